@@ -52,8 +52,8 @@ public:
     }
     Value(const char*) = delete;  // use u"…" or String::fromUtf8
 
-    Value(const Value& o) : kind_(o.kind_) { copyPayload(o); }
-    Value(Value&& o) noexcept : kind_(o.kind_) { movePayload(o); }
+    Value(const Value& o) : kind_(o.kind_), raw_{} { copyPayload(o); }
+    Value(Value&& o) noexcept : kind_(o.kind_), raw_{} { movePayload(o); }
     // Assignments go through a copy, so a value may take one that its old content holds.
     Value& operator=(const Value& o) {
         if (this != &o) {
@@ -109,6 +109,7 @@ public:
 private:
     // A tagged union: a move takes the text or reference and leaves the source's one null (as a
     // moved-from String or Ref is), with its kind unchanged; the plain kinds copy their bytes.
+    // A copy or move clears the bytes before it places the payload, as the plain kinds do.
     void copyPayload(const Value& o) {
         switch (kind_) {
             case Kind::String: new (&s_) String(o.s_); break;

@@ -205,7 +205,7 @@ TEST_F(AneManager91Test, OnIOSAndWithoutTheSdkEveryRequestIsNotAvailable) {
         EXPECT_EQ(sdkInits, 1);
         for (const char16_t* request : {u"91Login", u"91AppClickGM", u"91AppLogout", u"91Pay"}) post(u"AppMain", request);
         EXPECT_EQ(debugs, std::vector<std::string>(4, "91 not available"));
-        if (sdk) EXPECT_TRUE(sdk->calls.empty());
+        if (sdk) { EXPECT_TRUE(sdk->calls.empty()); }
     }
 }
 

@@ -38,10 +38,10 @@ TEST_F(ChannelBridgesTest, EachBridgeStartsOnThisDesktopAndItsListenersGoWithIt)
         EXPECT_TRUE(app::startChannelBridge(c.kind));
         EXPECT_EQ(sdkInits, 1);
         EXPECT_TRUE(appMain->hasEventListener(c.appMainType));
-        if (c.aneType) EXPECT_TRUE(ane->hasEventListener(c.aneType));
+        if (c.aneType) { EXPECT_TRUE(ane->hasEventListener(c.aneType)); }
         rt::Singletons::reset();
         EXPECT_FALSE(appMain->hasEventListener(c.appMainType));
-        if (c.aneType) EXPECT_FALSE(ane->hasEventListener(c.aneType));
+        if (c.aneType) { EXPECT_FALSE(ane->hasEventListener(c.aneType)); }
         EXPECT_FALSE(stage->hasEventListener(rt::ThrottleEvent::THROTTLE));
     }
 }

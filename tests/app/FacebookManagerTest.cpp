@@ -110,9 +110,9 @@ TEST_F(FacebookManagerTest, TheSessionStepsOnBothPaths) {
                 EXPECT_LT(indexOf(c.debugsInOrder[i]), indexOf(c.debugsInOrder[i + 1])) << c.debugsInOrder[i];
             EXPECT_TRUE(debugged(c.debugsInOrder.back())) << c.debugsInOrder.back();
             EXPECT_EQ(sdk.callsOf("openSessionWithPermissions").size(), c.sessionOpen ? 0u : 1u);
-            if (!c.sessionOpen) EXPECT_EQ(sdk.callsOf("openSessionWithPermissions")[0], "[]");  // nothing beyond the login's own
+            if (!c.sessionOpen) { EXPECT_EQ(sdk.callsOf("openSessionWithPermissions")[0], "[]"); }  // nothing beyond the login's own
             EXPECT_EQ(sdk.callsOf("requestWithGraphPath").size(), c.meRequested ? 1u : 0u);
-            if (c.meRequested) EXPECT_EQ(sdk.callsOf("requestWithGraphPath")[0], "me,{},GET");
+            if (c.meRequested) { EXPECT_EQ(sdk.callsOf("requestWithGraphPath")[0], "me,{},GET"); }
             ASSERT_FALSE(showInits.empty());
             EXPECT_TRUE(showInits.front());
             if (!c.gotId) {
@@ -122,7 +122,7 @@ TEST_F(FacebookManagerTest, TheSessionStepsOnBothPaths) {
                 EXPECT_EQ(showInits.back(), failedSession && !launcher);
             }
             EXPECT_TRUE(rt::Clipboard::getInstance()->record().empty());
-            if (!launcher) EXPECT_EQ(completed, c.gotId ? "100001234567890" : "");
+            if (!launcher) { EXPECT_EQ(completed, c.gotId ? "100001234567890" : ""); }
             if (launcher) {
                 if (c.gotId) {
                     ASSERT_TRUE(runUntil([&] { return fbLogins > 0; }));

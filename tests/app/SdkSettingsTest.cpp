@@ -49,7 +49,7 @@ TEST(SdkSettingsTest, EveryValueIsCheckedAgainstItsForm) {
         SCOPED_TRACE(rt::String(c.key).toUtf8() + "=" + rt::String(c.value).toUtf8());
         const std::string error = errorOf([&] { SdkSettings::set(c.key, c.value); });
         EXPECT_EQ(error, c.error ? c.error : "no error");
-        if (!c.error) EXPECT_EQ(SdkSettings::get(c.key), rt::String(c.value));
+        if (!c.error) { EXPECT_EQ(SdkSettings::get(c.key), rt::String(c.value)); }
     }
 }
 

@@ -43,14 +43,6 @@ using game::events::core::LoadResEvent;
 
 class MainTest : public BootLoaderFixture {};
 
-std::vector<std::string> itemsBetween(const std::vector<std::string>& all, const std::string& after, std::size_t n) {
-    auto it = std::find(all.begin(), all.end(), after);
-    std::vector<std::string> out;
-    if (it == all.end()) return out;
-    for (++it; it != all.end() && out.size() < n; ++it) out.push_back(*it);
-    return out;
-}
-
 TEST_F(MainTest, TheChainRunsInOrderAndHandsOverWithTheLoadingScreenOnTop) {
     start();
     EXPECT_EQ(stage()->frameRate(), 30);
@@ -121,11 +113,12 @@ TEST(MainContentTest, EveryLibraryHasItsRowFileAndCaption) {
         for (const char* language : {"en", "zh_cn"}) {
             std::string url = row.url;
             if (const auto at = url.find("{language}"); at != std::string::npos) url.replace(at, 10, language);
-            if (!program) EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url;
+            if (!program) { EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url; }
         }
-        if (*lib.captionId)
+        if (*lib.captionId) {
             for (const char* language : {"en", "zh_cn"})
                 EXPECT_FALSE(testsupport::bundledText(language, rt::String(lib.captionId).toUtf8()).empty()) << language;
+        }
     }
     for (const char* text : {"010101", "010110", "010116", "010117", "0101171"})
         for (const char* language : {"en", "zh_cn"}) EXPECT_FALSE(testsupport::bundledText(language, text).empty()) << text;

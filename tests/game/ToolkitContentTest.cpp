@@ -1371,7 +1371,7 @@ TEST_F(ToolkitContentTest, PostTabCellsTipAndCapacityPurchaseFromTheBundledLayou
     auto jobs = rt::make<game::utils::HashMap>();
     auto list = rt::getProperty(reply, u"jobs").as<rt::Array>();
     ASSERT_TRUE(list);
-    for (int i = 0; i < list->length(); ++i) jobs->add(rt::Value(game::vo::partners::JobSimpleVO::getInstanceByObject(list->get(i))));
+    for (std::size_t i = 0; i < list->length(); ++i) jobs->add(rt::Value(game::vo::partners::JobSimpleVO::getInstanceByObject(list->get(i))));
     const auto& model = game::model::PartnersModelLocator::getInstance()->partnersVO;
     stage()->addChild(tab);
     tab->show();

@@ -41,8 +41,9 @@ TEST(InflateTest, EachStreamShapeHasItsOutcome) {
                                            out.data(), c.size);
         EXPECT_EQ(result, c.expected) << c.name;
         for (std::size_t i = c.size; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << c.name << " wrote at " << i;
-        if (c.expected == rt::InflateResult::ok && c.size)
+        if (c.expected == rt::InflateResult::ok && c.size) {
             EXPECT_EQ(std::string(out.begin(), out.begin() + c.size), text + "tail") << c.name;
+        }
     }
 }
 

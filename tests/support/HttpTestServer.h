@@ -54,11 +54,11 @@ struct HttpReply {
 
     int status = 200;
     std::string contentType = "application/json";
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;
+    std::vector<std::pair<std::string, std::string>> headers{};
+    std::string body{};
     int delayBeforeHeadersMs = 0;
     int delayBeforeBodyMs = 0;
-    std::string gate;          // wait for releaseGate(gate) before the headers
+    std::string gate{};        // wait for releaseGate(gate) before the headers
     std::size_t chunkSize = 0;  // > 0: chunked transfer encoding, chunks of this size
     int delayBetweenChunksMs = 0;
     bool gzip = false;         // body sent gzip-encoded with Content-Encoding: gzip

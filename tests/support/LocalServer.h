@@ -105,13 +105,13 @@ public:
         std::size_t maxReplies = 4096;            // files under server/replies/
         std::size_t maxChatConnections = 16;      // later ones are closed at once
         std::size_t maxChatPendingBytes = 64u << 10;  // unparsed input per chat connection
-        std::string chatKey;                      // empty: a random key
+        std::string chatKey{};                    // empty: a random key
         bool chatSilent = false;                  // the chat server reads, records and never writes
-        std::string loginSignKey;                 // the web login's signing key (empty: none signs)
+        std::string loginSignKey{};               // the web login's signing key (empty: none signs)
         std::string passkey = "test";             // the account a web login signs in
         // Epoch ms at a reply, for "${now}" and "${nowSeconds+N}" (empty: the system clock);
         // called on the game server's threads.
-        std::function<double()> wallClockMs;
+        std::function<double()> wallClockMs{};
     };
 
     explicit LocalServer(Options options);

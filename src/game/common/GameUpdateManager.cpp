@@ -49,8 +49,6 @@ constexpr std::uint32_t RED = 0xFF0000;
 // A number as its shortest decimal text (45.6, 50).
 rt::String shortest(double v) { return rt::numberToString(v); }
 
-bool unknown(double v) { return !(v > 0); }
-
 // The flashes' colour: a colour transform tinting by the given share (a display object has no
 // "tintAmount" of its own to tween).
 rt::Value tint(std::uint32_t colour, double amount) {

@@ -186,7 +186,7 @@ bool Resource::addRes(const rt::String& name, const rt::String& url, const rt::S
             }
         }
     }
-    _loadList.push_back(Item{name, url, type, varsion, rt::String(), 0, caption, rt::String(u"")});
+    _loadList.push_back(Item{name, url, type, varsion, rt::String(), 0, caption, rt::String()});
     return false;
 }
 

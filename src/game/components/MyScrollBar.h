@@ -64,8 +64,10 @@ public:
     void lineHeight(std::int32_t value) { _lineHeight = value; }
     // The mask and the wheel background at the content, as wide as from the content to the skin.
     void createMask();
-    // Lays the skin out for a visible height.
+    // Lays the skin out for a visible height (the display object's own setHeight(double) stays
+    // in reach beside it).
     void setHeight(std::int32_t maxHeight, std::uint32_t lineHeight = 20);
+    using rt::MovieClip::setHeight;
     // A filled rectangle of shapeWidth x shapeHeight at (shapeX, shapeY), alpha 0.
     void setDisplayShape(const rt::Ref<rt::Shape>& shape, const rt::Value& parentObject, std::int32_t shapeWidth,
                          std::int32_t shapeHeight, std::int32_t shapeX = 0, std::int32_t shapeY = 0);

@@ -80,7 +80,7 @@ struct TypeRule {
 
 const TypeRule kTypeRules[] = {
     {u"ERROR_ACTION_CARGO_SPACES_CHANGE",
-     [](const Context& c) {
+     [](const Context&) {
          components::Alert::show(vo::item::ItemBasicVO::getColor(common::lang(u"200143"), u"ff1e00", false),
                                  components::Alert::Flags{{common::lang(u"200144")}}, nullptr, true, 0, u"alert3");
      },

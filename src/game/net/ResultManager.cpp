@@ -238,7 +238,7 @@ void ResultManager::addItemToStage(const rt::Value& entry) {
     TweenMax::to(item, 0.5 * s, {{u"autoAlpha", 1}, {u"onComplete", rt::tween::Callback(rt::weakly(this, [this, item] {
                                                        showCompleteBg(item);
                                                    }))}});
-    for (const rt::Ref<rt::DisplayObject> layer :
+    for (const rt::Ref<rt::DisplayObject>& layer :
          {rt::Ref<rt::DisplayObject>(item->_bgLayer), rt::Ref<rt::DisplayObject>(item->_gameLoader),
           rt::Ref<rt::DisplayObject>(item->_textLayer)})
         if (layer) TweenMax::fromTo(layer, 0.5 * s, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});

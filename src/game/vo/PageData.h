@@ -14,13 +14,12 @@ public:
     PageData();
     ~PageData() override;
 
-    // pageNum, dataList, showList and currentPage implement IPageData (its functions are pure:
-    // a signature that stopped matching would leave this class abstract and fail to compile).
-    GAME_BINDABLE(std::int32_t, pageNum);
-    GAME_BINDABLE(rt::Ref<utils::IHashMap>, dataList);
-    GAME_BINDABLE(rt::Ref<utils::IHashMap>, showList);
+    // pageNum, dataList, showList and currentPage implement IPageData.
+    GAME_BINDABLE_AS(override, std::int32_t, pageNum);
+    GAME_BINDABLE_AS(override, rt::Ref<utils::IHashMap>, dataList);
+    GAME_BINDABLE_AS(override, rt::Ref<utils::IHashMap>, showList);
     // Clears the held page first, so that every assignment notifies.
-    GAME_BINDABLE_CUSTOM(std::int32_t, currentPage, 1);
+    GAME_BINDABLE_CUSTOM_AS(override, std::int32_t, currentPage, 1);
     GAME_BINDABLE(std::int32_t, selectedIndex, -1);
 };
 

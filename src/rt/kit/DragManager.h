@@ -32,8 +32,8 @@ namespace rt::kit {
 
 struct DragOptions {
     // The area the sprite's x and y stay in; null: anywhere.
-    Ref<Rectangle> bounds;
-    std::function<void()> onStart, onMove, onStop;
+    Ref<Rectangle> bounds{};
+    std::function<void()> onStart{}, onMove{}, onStop{};
     bool lockCenter = false;
 };
 

@@ -189,7 +189,7 @@ TEST_F(AppLoaderPanelManagerTest, FailedTriesAreRetriedFiveSecondsApartThenGiven
         ASSERT_TRUE(runUntil([&] { return overs > 0 || alertShowing(); }));
         EXPECT_EQ(server_->hits(path), r.hits);
         EXPECT_EQ(fs::exists(stored(path)), r.stored);
-        if (r.stored) ASSERT_TRUE(runUntil([&] { return overs > 0; }));
+        if (r.stored) { ASSERT_TRUE(runUntil([&] { return overs > 0; })); }
         EXPECT_TRUE(noPartLeft()) << "the temporary file went with the entry";
         if (r.stored) {
             EXPECT_EQ(overs, 1);

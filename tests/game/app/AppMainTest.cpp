@@ -302,7 +302,7 @@ TEST_F(AppMainTest, OnlyTheStepThatEndsTheCurrentStateMovesTheLauncher) {
             if (!edge) {
                 EXPECT_EQ(main_->state(), s);
                 EXPECT_TRUE(changes.empty());
-                if (main_->debugField()) EXPECT_EQ(linesWith("logined"), logined);
+                if (main_->debugField()) { EXPECT_EQ(linesWith("logined"), logined); }
             } else if (edge->to == s) {
                 EXPECT_TRUE(changes.empty());
                 EXPECT_EQ(main_->state(), s);

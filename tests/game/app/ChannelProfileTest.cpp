@@ -27,7 +27,7 @@ TEST_F(ChannelProfileTest, AgreesWithTheConfigurationsChannelSwitches) {
         EXPECT_EQ(p.zanverPassport, AppConfig::isZanverPassport());
         EXPECT_EQ(p.zanverPassportIOS, AppConfig::isZanverPassportIOS());
         if (p.zanverPassportIOS) EXPECT_EQ(p.bridge, BridgeKind::ZanverIOS);
-        else if (p.zanverPassport) EXPECT_EQ(p.bridge, BridgeKind::Zanver);
+        else if (p.zanverPassport) { EXPECT_EQ(p.bridge, BridgeKind::Zanver); }
         EXPECT_EQ(ChannelProfile::bridgeExtensionId(p.bridge).isEmpty(), p.bridge == BridgeKind::None);
     }
     // The resource file check runs on these channels only.

@@ -98,7 +98,7 @@ TEST_F(GameSoundManagerTest, TheTrackFollowsThePreviousAndTheNewScene) {
             case General:
             case NextGeneral:
                 EXPECT_TRUE(now == u"sound10" || now == u"sound11" || now == u"sound12") << now.toUtf8();
-                if (c.choice == NextGeneral) EXPECT_NE(now, before);
+                if (c.choice == NextGeneral) { EXPECT_NE(now, before); }
                 EXPECT_EQ(music()->loop(), 1);
                 break;
             case Story:

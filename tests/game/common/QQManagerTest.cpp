@@ -148,9 +148,9 @@ TEST_F(QQManagerTest, TheCallbackOrdersAndWhatTheyRepeat) {
         qq().qqBuyJsFun(u"p", 17, failed(), resultFun());
         for (Step s : c.steps) {
             page(s, "ctx");
-            if (s == X) EXPECT_FALSE(ui->locked) << "every close unlocks";
+            if (s == X) { EXPECT_FALSE(ui->locked) << "every close unlocks"; }
         }
-        if (c.repeated) ASSERT_TRUE(waitForCalls("result", c.repeated));
+        if (c.repeated) { ASSERT_TRUE(waitForCalls("result", c.repeated)); }
         settle();
         EXPECT_EQ(server.requests().size() - before, c.repeated);
         EXPECT_EQ(callsNamed("result").size(), c.repeated);
@@ -227,7 +227,7 @@ TEST_F(QQManagerTest, WithoutAPageNothingIsLockedOrCalled) {
         EXPECT_TRUE(ExternalInterface::calls().empty());
         EXPECT_FALSE(ui->locked);
         EXPECT_EQ(logLines().size(), logged + 1) << "the purchase is logged as not available";
-        if (c.app) EXPECT_TRUE(ExternalInterface::callbackNames().empty()) << "no callbacks in the app build";
+        if (c.app) { EXPECT_TRUE(ExternalInterface::callbackNames().empty()) << "no callbacks in the app build"; }
     }
 }
 

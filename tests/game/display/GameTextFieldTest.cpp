@@ -75,7 +75,7 @@ TEST_F(GameTextFieldTest, TheFittingPass) {
         EXPECT_EQ(tf->rt::TextField::text(), c.shown);
         EXPECT_EQ(tf->text(), c.text);
         EXPECT_EQ(tf->toolTip(), c.tipIsWhole ? c.text : rt::String(u""));
-        if (c.width) EXPECT_EQ(tf->width(), c.width);  // a requested width stays in force
+        if (c.width) { EXPECT_EQ(tf->width(), c.width); }  // a requested width stays in force
     }
 }
 

@@ -6,7 +6,6 @@
 //   assets::SymbolRegistry::install();
 //   testsupport::defineWindowSkins(config);   // config: the FixtureConfig of CommonNew::config()
 #include <cstdio>
-#include <string>
 
 #include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
@@ -46,17 +45,12 @@ inline void defineWindowSkins(FixtureConfig& config) {
         "selectedSkin": "tab.Selected"})");
     config.setStyle("page1", R"({"prevBtn": {"view": "pager.Prev", "property": {"x": 0}},
         "nextBtn": {"view": "pager.Next", "property": {"x": 88}}, "numText": {"x": 30, "y": 2}})");
-    const char* close = R"("closeBtn": {"view": "win.Close", "property": {}, "paddingRight": 10, "paddingTop": 6})";
-    // Appended piece by piece: a temporary's concatenation draws a false bounds warning from an
-    // optimising compiler.
-    std::string panel2 = R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
-        "topTitle": {"view": "font.panel.Title"}, )";
-    panel2.append(close).append("}");
-    config.setStyle("singlePanel2", panel2);
-    std::string panel = R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40},
-        "backimg": {"view": "panel.Body"}, )";
-    panel.append(close).append("}");
-    config.setStyle("singlePanel", panel);
+    const char* panel = R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40}, %s,
+        "closeBtn": {"view": "win.Close", "property": {}, "paddingRight": 10, "paddingTop": 6}})";
+    std::snprintf(buf, sizeof buf, panel, R"("topTitle": {"view": "font.panel.Title"})");
+    config.setStyle("singlePanel2", buf);
+    std::snprintf(buf, sizeof buf, panel, R"("backimg": {"view": "panel.Body"})");
+    config.setStyle("singlePanel", buf);
 }
 
 }  // namespace testsupport

@@ -232,7 +232,7 @@ TEST_F(GameSocketTest, TheSilenceProbe) {
         {29999, nullptr, 0},
         {1, nullptr, 1},       // 30 s after the last message
         {30000, nullptr, 2},   // and every 30 s while the silence lasts
-        {20000, [](GameSocketTest& t) { ChatControl::getInstance()->sendCode(rt::Value(u"00:x")); }, 2},  // a write at 20 s
+        {20000, [](GameSocketTest&) { ChatControl::getInstance()->sendCode(rt::Value(u"00:x")); }, 2},  // a write at 20 s
         {29999, nullptr, 2},
         {1, nullptr, 3},       // moves the next probe to 30 s after it
     };
@@ -273,22 +273,22 @@ TEST_P(GameSocketLossTest, LosingTheConnection) {
     for (std::size_t i = 0; i < row.closesAfterMs.size(); ++i) {
         ASSERT_TRUE(connected(i + 1));
         got(i, kKey.size());
-        if (!row.silent) ASSERT_TRUE(runUntil([&] { return !received.empty(); }));  // the bundled notices
+        if (!row.silent) { ASSERT_TRUE(runUntil([&] { return !received.empty(); })); }  // the bundled notices
         advance(row.closesAfterMs[i]);
         server->dropChatConnections();
-        if (i + 1 < row.closesAfterMs.size()) ASSERT_TRUE(connected(i + 2));
+        if (i + 1 < row.closesAfterMs.size()) { ASSERT_TRUE(connected(i + 2)); }
     }
     runUntil([&] {
         return server->chatConnections() > row.connections ||
                alerts().size() + statusLines().size() >= row.alerts.size() + row.statusLines.size();
     });
-    if (row.connections > row.closesAfterMs.size()) ASSERT_TRUE(connected(row.connections));
+    if (row.connections > row.closesAfterMs.size()) { ASSERT_TRUE(connected(row.connections)); }
     settle();
     EXPECT_EQ(statusLines(), row.statusLines);
     EXPECT_EQ(alerts(), row.alerts);
     EXPECT_EQ(server->chatConnections(), row.connections);
     EXPECT_EQ(chat()->connectCount(), row.count);
-    if (row.app) EXPECT_EQ(recordTypes(), std::vector<std::string>{"connected"}) << "no record of the close";
+    if (row.app) { EXPECT_EQ(recordTypes(), std::vector<std::string>{"connected"}) << "no record of the close"; }
 }
 
 INSTANTIATE_TEST_SUITE_P(

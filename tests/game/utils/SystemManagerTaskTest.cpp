@@ -134,7 +134,7 @@ TEST_F(SystemManagerTaskTest, ACompletedDailyTaskRefreshesTheOpenDailyTabHalfASe
         EXPECT_TRUE(events.empty());
         advance(1);
         EXPECT_EQ(events, c.refreshed ? Lines{"getDailyTaskListEvent"} : Lines{});
-        if (c.refreshed) EXPECT_FALSE(game::common::Common::dailyTaskTabIsOpen());
+        if (c.refreshed) { EXPECT_FALSE(game::common::Common::dailyTaskTabIsOpen()); }
     }
 }
 

@@ -190,7 +190,7 @@ private:
     struct Drawn {
         Drawing drawing;
         rt::Ref<rt::MovieClip> line;
-        rt::Ref<rt::DisplayObject> spark, icon, plus, button;
+        rt::Ref<rt::DisplayObject> spark{}, icon{}, plus{}, button{};  // those the route has
     };
     Drawing drawing(const vo::autotrade::RouteVO& route) const;
     // addLine and addSparkLine, or the items of the same drawing before.

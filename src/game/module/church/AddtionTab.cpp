@@ -26,7 +26,6 @@
 #include "game/events/core/PageEvent.h"
 #include "game/events/fleet/equipment/GetShipEvent.h"
 #include "game/model/ChurchModelLocator.h"
-#include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
 #include "game/module/church/ItemBless.h"
 #include "game/module/gameUI/ItemBlessTipPanel.h"
@@ -78,7 +77,6 @@ using vo::shipyard::ShipSimpleVO;
 namespace {
 
 const rt::Ref<BlessManageVO>& bless() { return model::ChurchModelLocator::getInstance()->bless; }
-const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_CHURCH, e); }
 

@@ -102,7 +102,6 @@ using common::lang;
 namespace {
 
 rt::Ref<vo::corps::CorpsVO> corpsVO() { return model::CorpsModelLocator::getInstance()->corpsVO; }
-rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
 
 template <class T>
 rt::Ref<T> part(const ui::Layout& layout, rt::Ref<T> view, const char16_t* name, const char16_t* entry, rt::Sprite& parent) {

@@ -54,7 +54,6 @@ namespace {
 
 rt::Ref<vo::corps::CorpsVO> corpsVO() { return model::CorpsModelLocator::getInstance()->corpsVO; }
 rt::Ref<vo::main::CoolDownVO> cool() { return model::MainModelLocator::getInstance()->coolDown; }
-rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
 
 void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
     if (field) field->setHtmlText(text);

@@ -51,8 +51,8 @@ public:
     // Queues a boss record of a notice and plays it when no number is playing.
     void updateBossInfo(const rt::Ref<vo::corps::CorpsAttackSimpleVO>& vo);
     // Fade in over 1 s (only while hidden) / fade out over 1 s (only while visible).
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
 
     // The bar frame and the per cent (one decimal) of a life against a total life.
     static std::int32_t barFrame(double life, double totalLife);

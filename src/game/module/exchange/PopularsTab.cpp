@@ -105,7 +105,6 @@ void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& v) {
     if (t) t->setHtmlText(v);
 }
 rt::String decimal(std::int64_t v) { return rt::String::fromUtf8(std::to_string(v)); }
-const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
 bool running(const char16_t* category) {
     return utils::WorldGameActivityManager::getInstance()->checkWorldGameStart(category);
 }

@@ -89,7 +89,7 @@ public:
     const std::function<void()>& callFun() const { return _callFun; }
     bool update() const { return _update; }
     const rt::Value& report() const { return _report; }
-    const rt::Ref<FinishView>& finish() const { return _finish; }
+    const rt::Ref<FinishView>& finish() const override { return _finish; }
 
     // ---- the driver ----
     void timerHandler(rt::TimerEvent* e = nullptr);

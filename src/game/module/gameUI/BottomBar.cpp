@@ -641,45 +641,45 @@ void BottomBar::onClick(rt::MouseEvent& e) {
 }
 
 void BottomBar::onAutoTradeClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::autotrade::showAutoTrade();
+    if (common::Common::ui()) module::autotrade::showAutoTrade();
 }
 
 void BottomBar::onCorsairBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::corsair::showCorsair();
+    if (common::Common::ui()) module::corsair::showCorsair();
 }
 
 void BottomBar::onMapBtnClick(rt::MouseEvent&) {
     utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::BOTTOM_ICON_DISCOVER);
-    if (const auto& ui = common::Common::ui()) module::discover::showDiscover();
+    if (common::Common::ui()) module::discover::showDiscover();
 }
 
 void BottomBar::onTheaterBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::navigate::showNavigate(0, false, false, 1);
+    if (common::Common::ui()) module::navigate::showNavigate(0, false, false, 1);
 }
 
 void BottomBar::onTavernBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::inn::showInn();
+    if (common::Common::ui()) module::inn::showInn();
 }
 
 void BottomBar::onAchievementBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::achievement::showAchievement();
+    if (common::Common::ui()) module::achievement::showAchievement();
 }
 
 void BottomBar::onChurchBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::church::showChurch();
+    if (common::Common::ui()) module::church::showChurch();
 }
 
 void BottomBar::onTransactionBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::exchange::showExchange();
+    if (common::Common::ui()) module::exchange::showExchange();
 }
 
 void BottomBar::onBattleReportBtnClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::shipyard::showShipyard();
+    if (common::Common::ui()) module::shipyard::showShipyard();
 }
 
 void BottomBar::onInsideClick(rt::MouseEvent&) {
     utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::RIGHT_BOTTOM_ICON_TO_HARBOR);
-    if (const auto& ui = common::Common::ui()) module::mainHarbor::showMainHarbor();
+    if (common::Common::ui()) module::mainHarbor::showMainHarbor();
 }
 
 void BottomBar::onOutsideClick(rt::MouseEvent&) {
@@ -691,7 +691,7 @@ void BottomBar::onOutsideClick(rt::MouseEvent&) {
                                 &BottomBar::closeHandler, true, 0, u"alert3", u"");
         return;
     }
-    if (const auto& ui = common::Common::ui()) module::mainCity::showMainCity();
+    if (common::Common::ui()) module::mainCity::showMainCity();
 }
 
 void BottomBar::closeHandler(events::core::CloseEvent& e) {

@@ -127,7 +127,7 @@ void NoticeBoard::onClick(rt::MouseEvent&) {
 }
 
 void NoticeBoard::investmentClick(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) module::governor::showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
+    if (common::Common::ui()) module::governor::showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
 }
 
 void NoticeBoard::onOver(rt::MouseEvent&) {

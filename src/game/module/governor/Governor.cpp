@@ -44,11 +44,11 @@ void Governor::init() {
     addPanel(_investTab, WindowName::GOVERNOR_INVEST_TAB, lang(u"200901"), lang(u"200902"), true);
     addPanel(_harborArenaTab, WindowName::GOVERNOR_HARBOR_ARENA_TAB, lang(u"201000"), lang(u"201001"), true);
     addPanel(_harborWarTab, WindowName::GOVERNOR_HARBOR_WAR_TAB, lang(u"3300001"), lang(u"3300002"), true);
-    for (const rt::Ref<display::GameSprite> tab : {rt::Ref<display::GameSprite>(_investTab),
-                                                   rt::Ref<display::GameSprite>(_harborArenaTab),
-                                                   rt::Ref<display::GameSprite>(_peeragesTab),
-                                                   rt::Ref<display::GameSprite>(_promotionPeerageTab),
-                                                   rt::Ref<display::GameSprite>(_harborWarTab)})
+    for (const rt::Ref<display::GameSprite>& tab : {rt::Ref<display::GameSprite>(_investTab),
+                                                    rt::Ref<display::GameSprite>(_harborArenaTab),
+                                                    rt::Ref<display::GameSprite>(_peeragesTab),
+                                                    rt::Ref<display::GameSprite>(_promotionPeerageTab),
+                                                    rt::Ref<display::GameSprite>(_harborWarTab)})
         _closeListeners.on(*tab, u"close", this, &Governor::onClose);
 }
 

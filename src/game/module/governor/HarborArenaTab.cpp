@@ -81,8 +81,6 @@ HarborArenaTabState& state() {
     return *rt::Singletons::instance<HarborArenaTabState>([] { return rt::make<HarborArenaTabState>(); });
 }
 
-const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
-
 std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
     // A record without queues (or none): ordinal 0.
     if (!record || !record->queues || record->queues->length() == 0) return 0;

@@ -209,7 +209,7 @@ void BuildingItem::onMouseOut(rt::MouseEvent&) {
 }
 
 void BuildingItem::fade(bool in) {
-    for (const rt::Ref<rt::DisplayObject> part : {rt::Ref<rt::DisplayObject>(nameTextBg), rt::Ref<rt::DisplayObject>(nameText)}) {
+    for (const rt::Ref<rt::DisplayObject>& part : {rt::Ref<rt::DisplayObject>(nameTextBg), rt::Ref<rt::DisplayObject>(nameText)}) {
         part->setVisible(in);
         rt::tween::TweenMax::fromTo(part, 1, {{u"autoAlpha", in ? 0 : 1}}, {{u"autoAlpha", in ? 1 : 0}});
     }

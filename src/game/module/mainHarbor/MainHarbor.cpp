@@ -94,8 +94,6 @@ RT_DEFINE_CLASS(MainHarbor, "game.module.mainHarbor.MainHarbor") {
 
 namespace {
 
-const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
-
 rt::Ref<ShipSimpleVO> shipRecord(std::uint32_t flagshipId) {
     const auto table = common::StaticData::getInstance()->shipsStaticData();
     return table ? table->getValueByKey(rt::Value(flagshipId)).as<ShipSimpleVO>() : nullptr;

@@ -154,7 +154,7 @@ void HarborPointMC::zoomInComplete(double time) {
 }
 
 bool HarborPointMC::partsUntweened() const {
-    for (const rt::Ref<rt::Object> part : {rt::Ref<rt::Object>(_btnIcon), rt::Ref<rt::Object>(_newMc), rt::Ref<rt::Object>(_postName)})
+    for (const rt::Ref<rt::Object>& part : {rt::Ref<rt::Object>(_btnIcon), rt::Ref<rt::Object>(_newMc), rt::Ref<rt::Object>(_postName)})
         if (part && !TweenMax::getTweensOf(part).empty()) return false;
     return true;
 }

@@ -10,7 +10,6 @@
 #include "game/common/SceneName.h"
 #include "game/display/GameTextField.h"
 #include "game/model/FeatureModelLocator.h"
-#include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
@@ -35,10 +34,6 @@ using N = NavigateOperationRecordsInfo;
 RT_DEFINE_CLASS(NavigateOperationRecordsInfo, "game.module.navigate.NavigateOperationRecordsInfo") {
     c.var(u"expandBtn", &N::expandBtn).var(u"titleText", &N::titleText).constructible();
 }
-
-namespace {
-const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
-}  // namespace
 
 NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
     setName(u"navigateOperationRecordsInfo");

@@ -32,7 +32,6 @@ public:
     double bgHeight() const { return _bgHeight; }
 
 private:
-    const double _padding = 10;
     rt::Ref<TipBg> _bg;
     double _bgWidth = 0, _bgHeight = 0;
 };

@@ -94,7 +94,6 @@ const TabRow* rowOf(const rt::String& tab) {
     return nullptr;
 }
 
-const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
 const rt::Ref<vo::main::CoolDownVO>& coolDownVO() { return model::MainModelLocator::getInstance()->coolDown; }
 
 void setShown(const rt::Ref<rt::DisplayObject>& d, bool v) {

@@ -512,7 +512,7 @@ void Story::updataFortsList(const rt::Value& value) {
     _length = list ? static_cast<std::uint32_t>(list->length()) : 0;
     bool storyOver = false;
     const auto current = fortsList(_story);
-    for (std::int32_t n = 0; list && n < list->length(); ++n) {
+    for (std::size_t n = 0; list && n < list->length(); ++n) {
         auto fv = list->get(n).as<FortsVO>();
         if (!fv) continue;
         auto it = _fortsItemDict.find(fv->fort_id);
@@ -521,7 +521,7 @@ void Story::updataFortsList(const rt::Value& value) {
         const auto data = fortData(*mc, u"data");
         // The static targets carry the player's win counts.
         if (current && data && data->targets)
-            for (std::int32_t c = 0; c < current->length(); ++c) {
+            for (std::size_t c = 0; c < current->length(); ++c) {
                 auto item = current->get(c).as<FortsVO>();
                 if (!item || item->fort_id != data->fort_id || !item->targets) continue;
                 data->targets->eachValue([&](const rt::Value& tv) {
@@ -665,7 +665,7 @@ void Story::nextDo(const rt::Ref<rt::Array>& value) {
 }
 
 void Story::setReadForts(const rt::Ref<rt::Array>& value) {
-    for (std::int32_t n = 0; value && n < value->length(); ++n)
+    for (std::size_t n = 0; value && n < value->length(); ++n)
         if (auto fv = value->get(n).as<FortsVO>())
             utils::SharedObjectManager::write(common::Common::sharedObjectKey(), common::Common::uid(), u"storyForts",
                                               rt::numberToString(fv->fort_id), rt::Value(true));
@@ -682,7 +682,7 @@ std::uint32_t Story::getSelectFortsId(const rt::Ref<rt::Array>& value) {
     if (rt::toUint32(dict->get(rt::Value(_storyID))) == 0) {
         std::uint32_t first = 0;
         const auto forts = common::StaticData::getInstance()->storyFortStaticData();
-        for (std::int32_t n = 0; value && n < value->length() && first == 0; ++n) {
+        for (std::size_t n = 0; value && n < value->length() && first == 0; ++n) {
             auto fv = value->get(n).as<FortsVO>();
             auto st = fv && forts ? forts->getValueByKey(rt::Value(fv->fort_id)).as<FortsVO>() : nullptr;
             if (st && st->pre_fort_id == 0) first = fv->fort_id;

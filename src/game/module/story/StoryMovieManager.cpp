@@ -68,7 +68,7 @@ bool hasOwn(const rt::Value& data, const char16_t* key) {
 rt::Ref<rt::Array> copyOf(const rt::Ref<rt::Array>& lines) {
     auto copy = rt::make<rt::Array>();
     if (lines)
-        for (std::int32_t i = 0; i < lines->length(); ++i) copy->push(lines->get(i));
+        for (std::size_t i = 0; i < lines->length(); ++i) copy->push(lines->get(i));
     return copy;
 }
 

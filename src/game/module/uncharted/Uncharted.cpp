@@ -74,8 +74,6 @@ using vo::uncharted::UnchartedStepVO;
 
 ui::Layout config() { return ui::Layout::of(Constants::UIC_UNCHARTED(), u"Uncharted"); }
 
-rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
-
 double w() { return UnchartedItem::halfWidth(); }
 double v() { return UnchartedItem::halfHeight(); }
 

@@ -65,7 +65,7 @@ void StoredPanel::onCreated(Token) {
     }
     centre(*this);
     if (const auto& dispatcher = CommonNew::commonEventDispatcher())
-        _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &StoredPanel::initPositionResize);
+        _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &StoredPanel::centreOnResize);
 }
 
 StoredPanel::~StoredPanel() {
@@ -87,7 +87,7 @@ void StoredPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
-void StoredPanel::initPositionResize(rt::Event&) {
+void StoredPanel::centreOnResize(rt::Event&) {
     if (auto panel = existing()) centre(*panel);
 }
 

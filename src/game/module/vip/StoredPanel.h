@@ -44,7 +44,8 @@ protected:
     void addToLayer() override;
 
 private:
-    void initPositionResize(rt::Event& e);
+    // Centres the panel again after the game stage is resized.
+    void centreOnResize(rt::Event& e);
     void payClick(rt::MouseEvent& e);
     void completeFun();
 

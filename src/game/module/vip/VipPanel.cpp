@@ -76,8 +76,6 @@ using utils::StringUtil;
 
 namespace {
 
-constexpr std::uint32_t RED = 0xFF3300;
-
 rt::Ref<vo::main::RoleVO> role() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     return main ? main->role() : nullptr;

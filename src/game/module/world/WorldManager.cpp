@@ -104,7 +104,8 @@ rt::Ref<rt::Sprite> layer(const char16_t* name, bool mouse = true) {
     return s;
 }
 
-rt::Ref<rt::Stage> stage() {
+// The game's stage, the UI's: the map listens and measures there, on the display list or not.
+rt::Ref<rt::Stage> uiStage() {
     const auto& ui = Common::ui();
     return ui ? ui->stage() : nullptr;
 }
@@ -316,7 +317,7 @@ rt::Ref<HarborPointMC> WorldManager::getHarbor(std::uint32_t harborID) const {
 
 rt::Ref<rt::Point> WorldManager::getHarborCenterPointInWorld(std::uint32_t harborID) const {
     const auto p = NavigateManager::getInstance()->getBigHarborPoint(harborID);
-    const auto s = stage();
+    const auto s = uiStage();
     if (!p || !s) return nullptr;
     const rt::Point g = harborLayer->localToGlobal(rt::Point(p->x, p->y));
     return rt::make<rt::Point>(g.x - s->stageWidth() / 2, g.y - s->stageHeight() / 2);
@@ -511,7 +512,7 @@ void WorldManager::showCurrentHarbor(double time) {
 }
 
 void WorldManager::addEvent() {
-    const auto s = stage();
+    const auto s = uiStage();
     if (!s) return;
     if (!_listensForPresses) {
         _listensForPresses = true;
@@ -743,7 +744,7 @@ void WorldManager::onUpdataFun() {
     if (AppConfig::isApp()) {
         ox = g.x - CommonNew::gameStageWidth() / 2;
         oy = g.y - CommonNew::gameStageHeight() / 2;
-    } else if (const auto s = stage()) {
+    } else if (const auto s = uiStage()) {
         ox = g.x - s->stageWidth() / 2;
         oy = g.y - s->stageHeight() / 2;
     }
@@ -767,7 +768,7 @@ void WorldManager::showTextLink() {
 }
 
 void WorldManager::addEsc() {
-    const auto s = stage();
+    const auto s = uiStage();
     if (!s) return;
     _esc.on(*s, rt::KeyboardEvent::KEY_UP, this, &WorldManager::keyUpHandler);
     s->setFocus(s);
@@ -829,7 +830,7 @@ void WorldManager::onCompleteFun() {
 void WorldManager::handOver() {
     _timers.cancel(_mapTimer);
     _mapTimer = 0;
-    if (const auto s = stage(); s && !_listensForPresses) {
+    if (const auto s = uiStage(); s && !_listensForPresses) {
         _listensForPresses = true;
         _presses.on(*s, rt::MouseEvent::MOUSE_DOWN, this, &WorldManager::onMouseDown);
         _presses.on(*s, rt::MouseEvent::MOUSE_UP, this, &WorldManager::onMouseUp);

@@ -75,14 +75,19 @@ private:
 
 }  // namespace game::utils::bind
 
-#define GAME_BINDABLE(T, name, ...)                                                                                \
-    T name() const { return _##name; }                                                                             \
-    void name(::game::utils::bind::Param<T> value) { valueChanged(u"" #name, u"_" #name, _##name, value); }        \
+#define GAME_BINDABLE(T, name, ...) GAME_BINDABLE_AS(, T, name, __VA_ARGS__)
+#define GAME_BINDABLE_CUSTOM(T, name, ...) GAME_BINDABLE_CUSTOM_AS(, T, name, __VA_ARGS__)
+// The same with a specifier (override) after both accessors, for a property that implements an
+// interface's.
+
+#define GAME_BINDABLE_AS(specifier, T, name, ...)                                                                     \
+    T name() const specifier { return _##name; }                                                                      \
+    void name(::game::utils::bind::Param<T> value) specifier { valueChanged(u"" #name, u"_" #name, _##name, value); } \
     T _##name { __VA_ARGS__ }
 
-#define GAME_BINDABLE_CUSTOM(T, name, ...)            \
-    T name() const { return _##name; }                \
-    void name(::game::utils::bind::Param<T> value);   \
+#define GAME_BINDABLE_CUSTOM_AS(specifier, T, name, ...)     \
+    T name() const specifier { return _##name; }             \
+    void name(::game::utils::bind::Param<T> value)specifier; \
     T _##name { __VA_ARGS__ }
 
 #define GAME_REGISTER_BINDABLE(name) \

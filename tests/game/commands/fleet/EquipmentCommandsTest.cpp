@@ -262,7 +262,7 @@ TEST_F(EquipmentCommandsTest, TheShipRefreshReplacesWithoutAddingAndAlwaysSelect
         const auto before = main()->ships();
         exchange(Constants::MAIN, "fleet/get_ship", GameReply().raw("ship", c.ship), rt::make<eq::GetShipEvent>(u"x"));
         EXPECT_EQ(listOf(main()->ships()), c.after);
-        if (before && before->length() > 0) EXPECT_NE(main()->ships().get(), before.get());
+        if (before && before->length() > 0) { EXPECT_NE(main()->ships().get(), before.get()); }
         ASSERT_TRUE(main()->selectShip());
         const auto listed = main()->ships() ? main()->ships()->getValueByKey(rt::Value(main()->selectShip()->role_ship_id)).as<ShipSimpleVO>() : nullptr;
         if (listed) {

@@ -509,7 +509,7 @@ TEST_F(SpiritConversionTest, TheEquipmentLeavesBothListsAndAFailureStillRaisesTh
         else game::module::item::ItemsTab::itemData = nullptr;
         convert(u"e2", false);
         EXPECT_EQ(main()->equipments()->length(), 0);
-        if (*kept) EXPECT_EQ(listOf(u"equipments"), "e2xundefined");  // no stuffs: left alone
+        if (*kept) { EXPECT_EQ(listOf(u"equipments"), "e2xundefined"); }  // no stuffs: left alone
     }
 }
 

@@ -228,8 +228,9 @@ TEST_F(SailVoyageTest, TheHandOverToTheWorldMap) {
         sail(c.target, c.isskip, &journal);
         EXPECT_EQ(journal, "called") << "the callback does not wait for the voyage";
         EXPECT_EQ(events, c.atOnce);
-        if (!c.zoomedIn && !c.isskip && c.target == 4)
+        if (!c.zoomedIn && !c.isskip && c.target == 4) {
             EXPECT_EQ(WorldManager::getInstance()->fromHarborID, 3u) << "the departure while the zoom runs";
+        }
         advance(1100);
         EXPECT_EQ(events, c.afterZoom);
         EXPECT_EQ(WorldManager::getInstance()->fromHarborID, 0u);

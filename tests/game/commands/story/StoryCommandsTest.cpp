@@ -342,7 +342,7 @@ TEST_F(StoryCommandsTest, TheBundledQuickAttackSequenceReachesTheModelAndTheCall
         const auto error = data ? data->get(u"error").as<rt::DynObject>() : nullptr;
         heard.push_back({ok, error ? rt::toString(error->get(u"message")).toUtf8() : ""});
     };
-    for (std::int32_t i = 0; i < answers->length(); ++i) {
+    for (std::size_t i = 0; i < answers->length(); ++i) {
         replyTo("story/quick_attack", testsupport::HttpReply::json(rt::JSON::stringify(answers->get(i)).toUtf8()));
         MvcEventDispatcher::dispatchEvent(Constants::MN_STORY,
                                           rt::make<GetStoryQuickAttackEvent>(1, 2, 4, call, false, true));

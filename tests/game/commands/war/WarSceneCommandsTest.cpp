@@ -56,8 +56,6 @@ const char* kPrepare = R"({"war_id":5,
   "targets":[{"war_id":1,"harbor_id":21},{"war_id":2,"harbor_id":22,"selected":true}],
   "buff":{"level":1,"max_level":5,"need_gold":30,"effect_title":"attack"}})";
 
-std::string prepare(const std::string& inner) { return R"({"prepare_info":)" + inner + "}"; }
-
 class WarSceneCommandsTest : public testsupport::GameServerFixture {
 protected:
     void SetUp() override {

@@ -134,7 +134,7 @@ TEST_F(BlessFragmentItemTest, HoverReportsInTheWebBuildOnly) {
         item->blessImage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, false));
         item->blessImage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
         EXPECT_EQ(seen, isApp ? 0 : 1);
-        if (!isApp) EXPECT_FALSE(item->increaseBtn);
+        if (!isApp) { EXPECT_FALSE(item->increaseBtn); }
         item->removeEventListener(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, u"seen");
     }
 }

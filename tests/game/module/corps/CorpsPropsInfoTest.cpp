@@ -173,7 +173,7 @@ TEST_F(CorpsPropsInfoTest, APropUsedAtOnceIsSentOnlyWhenConfirmed) {
         auto close = rt::make<game::events::core::CloseEvent>(u"close", rt::Value(detail));
         alert->closeHandler(*close);
         alert->clear();
-        if (std::string(answer) == "cancel") EXPECT_TRUE(sent.empty());
+        if (std::string(answer) == "cancel") { EXPECT_TRUE(sent.empty()); }
     }
     EXPECT_EQ(sent, std::vector<std::string>{"use:a:me"});
     EXPECT_FALSE(vo()->selectCorpsPropVO());

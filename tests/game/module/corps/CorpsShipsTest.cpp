@@ -275,7 +275,7 @@ TEST_F(CorpsShipsTest, TheOwnRolesSailorsShowWhatWasLost) {
         EXPECT_EQ(floatingNumbers(), c.floating);
         // Placed by the layout's offset from the own ship when it rolls.
         EXPECT_EQ(rolling->x() != -1, c.rolling);
-        if (c.rolling) EXPECT_EQ(rolling->x(), static_cast<std::int32_t>(scene->roleShipSprite()->x()) + 60);
+        if (c.rolling) { EXPECT_EQ(rolling->x(), static_cast<std::int32_t>(scene->roleShipSprite()->x()) + 60); }
         advance(2000);
         EXPECT_EQ(floatingNumbers(), 0) << "gone once risen";
         vo()->effectRoleVO(nullptr);

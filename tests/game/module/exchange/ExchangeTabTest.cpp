@@ -434,7 +434,7 @@ TEST_F(ExchangeTabTest, TokensAndTheirBuyButton) {
         game::model::MainModelLocator::getInstance()->coolDown->exchange(record);
         EXPECT_EQ(text(tab->_limitNum), c.shownText);
         EXPECT_EQ(tab->clearToken->visible(), c.buyButton);
-        if (c.buyButton) EXPECT_EQ(tab->clearToken->x(), tab->_limitNum->x() + tab->_limitNum->textWidth() + 5);
+        if (c.buyButton) { EXPECT_EQ(tab->clearToken->x(), tab->_limitNum->x() + tab->_limitNum->textWidth() + 5); }
     }
 }
 
@@ -444,7 +444,7 @@ TEST_F(ExchangeTabTest, TheGuidePointsAndStep) {
     ASSERT_TRUE(p);
     EXPECT_EQ(p->x, 100 + tab->_allPurchaseBtn->width() / 2 - 4);
     EXPECT_EQ(p->y, 300);
-    if (tab->_allPurchaseBtn->width() == 60) EXPECT_EQ(p->x, 126);
+    if (tab->_allPurchaseBtn->width() == 60) { EXPECT_EQ(p->x, 126); }
     const auto& guide = game::module::guide::GuideExchangeManager::getInstance();
     const auto before = guide->calls().size();
     shown(exchange(100, goods(301, 30), ""));

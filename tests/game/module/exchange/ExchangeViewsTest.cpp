@@ -190,8 +190,9 @@ TEST_F(ExchangeViewsTest, AHarbourGoodsBoxShowsWhatIsOnOfferAndTheLockedLook) {
             EXPECT_EQ(box->goodspriceout()->textColor(), 0xFF3300u);
             EXPECT_EQ(box->goodspriceout()->x(), 55);
         }
-        if (c.row.find("\"name\"") != std::string::npos)
+        if (c.row.find("\"name\"") != std::string::npos) {
             EXPECT_NE(box->loader()->url().indexOf(u"items/silk.png"), -1) << box->loader()->url().toUtf8();
+        }
     }
     auto box = rt::make<GoodsBox>();
     box->setData(rt::Value(line(1, 1, 1)));  // not a market goods: no goods, nothing drawn

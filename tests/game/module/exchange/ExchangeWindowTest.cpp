@@ -108,7 +108,7 @@ TEST_F(ExchangeWindowTest, TheHotGoodsMarker) {
         harbour(c.here, 1);
         hots(c.hotsList);
         EXPECT_EQ(w->_hotSprit->visible(), c.shown);
-        if (c.shown) EXPECT_EQ(w->titleTxt->htmlText().toUtf8(), c.title);
+        if (c.shown) { EXPECT_EQ(w->titleTxt->htmlText().toUtf8(), c.title); }
         ui->opened.clear();
         w->titleTxt->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
         EXPECT_EQ(ui->opened, c.touch);

@@ -179,7 +179,7 @@ TEST_F(PopularsTabTest, AShowingPicksItsViewAndItsRequest) {
         EXPECT_EQ(tab->worningTxt->visible(), c.warning);
         EXPECT_EQ(tab->_allPurchaseBtn->visible(), c.purchase);
         EXPECT_EQ(tab->liaoningInfo->visible(), c.countDown);
-        if (c.linkHarbour == 7) EXPECT_EQ(text(tab->worningTxt), "Held in Havana");
+        if (c.linkHarbour == 7) { EXPECT_EQ(text(tab->worningTxt), "Held in Havana"); }
         tab->reset();
     }
 }
@@ -483,7 +483,7 @@ TEST_F(PopularsTabTest, ThePurchaseButtonWantsATokenAndAFreeCargoUnit) {
         EXPECT_EQ(sent, c.sent);
         const auto dialog = game::module::gameUI::BuyTokenPanel::existing();
         EXPECT_EQ(dialog && dialog->value, c.tokenDialog);
-        if (c.tokenDialog && dialog && dialog->value) EXPECT_EQ(dialog->value->cd_name.toUtf8(), "popular");
+        if (c.tokenDialog && dialog && dialog->value) { EXPECT_EQ(dialog->value->cd_name.toUtf8(), "popular"); }
         EXPECT_EQ(results->waiting() + (results->isDoing() ? 1 : 0) - before, c.messages);
     }
 }

@@ -678,7 +678,7 @@ TEST_F(FightTest, TheClosingMovieOfTheOpeningBattleAndOfARaiderBattle) {
         const double start = now();
         fight->BattleMovieDo(rt::make<BattleMovieVO>(c.movie));
         ASSERT_EQ(movies.size(), c.shown ? 1u : 0u);
-        if (c.shown) EXPECT_EQ(movies[0]->visible(), c.visible);
+        if (c.shown) { EXPECT_EQ(movies[0]->visible(), c.visible); }
         // The movie lasts time701, then the empty queue brings the finish 2000 ms later.
         while (!fight->finish()->visible() && now() - start < 20000) advance(10);
         const double expected = (c.shown ? m->time701 * 1000 : 0) + 2010;

@@ -194,10 +194,12 @@ TEST_F(ShipTest, GradesTitlesAndBars) {
         ship->init(v);
         EXPECT_TRUE(ship->visible());
         EXPECT_EQ(ship->gradeLoader()->visible(), c.icon) << c.grade;
-        if (c.icon)
+        if (c.icon) {
             EXPECT_NE(ship->gradeLoader()->url().indexOf(u"icons/grade" + rt::numberToString(c.grade) + u".png"), -1);
-        if (c.grade != 2)
+        }
+        if (c.grade != 2) {
             EXPECT_EQ(game::utils::ToolTipUtil::getInstance(ship->gradeLoader())->toolTip().toUtf8(), c.tip) << c.grade;
+        }
         const auto& shownField = c.titleShown ? ship->titleText() : ship->captionText();
         EXPECT_EQ(shownField->text().toUtf8(), c.shown);
         EXPECT_TRUE(shownField->visible());

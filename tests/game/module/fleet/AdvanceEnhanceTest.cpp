@@ -198,7 +198,7 @@ TEST_F(AdvanceEnhanceTest, TheEndOfTheLevelAndOfTheRun) {
         EXPECT_FALSE(panel().counting());
         EXPECT_EQ(requests, c.atOnce);
         EXPECT_DOUBLE_EQ(panel().exp, c.exp);
-        if (c.atOnce.empty()) EXPECT_EQ(timeText(), "");
+        if (c.atOnce.empty()) { EXPECT_EQ(timeText(), ""); }
         advance(1000);
         EXPECT_DOUBLE_EQ(panel().exp, c.exp) << "no more counting";
         advance(8999);
@@ -258,7 +258,7 @@ TEST_F(AdvanceEnhanceTest, TheOfferAndItsCoolDown) {
         EXPECT_EQ(p.infoTimeText->visible(), c.coolDown);
         EXPECT_EQ(p.usingStyle2, c.style2);
         EXPECT_EQ(p.efficiencyText->text().toUtf8(), "150%");
-        if (c.coolDown) EXPECT_EQ(p.infoTimeText->text().toUtf8().rfind("Rapid cool-down: ", 0), 0u);
+        if (c.coolDown) { EXPECT_EQ(p.infoTimeText->text().toUtf8().rfind("Rapid cool-down: ", 0), 0u); }
         panel().clearTimer();
     }
 }

@@ -401,8 +401,9 @@ TEST_F(CaptainTabTest, DroppingPartnersAndTheCaptain) {
         dragTo(at(*cell), to);
         const double fellX = cell->x(), fellY = cell->y();
         advance(300);
-        if (std::string(r.where) == "home")
+        if (std::string(r.where) == "home") {
             EXPECT_FALSE(cell->x() == x && cell->y() == y) << r.what << ": still gliding after 0.3 s";
+        }
         advance(700);
         EXPECT_EQ(sent, r.sent) << r.what;
         EXPECT_EQ(message(), r.message) << r.what;
@@ -479,7 +480,7 @@ TEST_F(CaptainTabTest, ClicksSelectPartnersAndTheSelectedOneOpensItsOptions) {
         const auto& chosen = model()->seletePartner();
         EXPECT_EQ(chosen ? chosen->role_partner_id.toUtf8() : "", r.selected) << r.what;
         EXPECT_EQ(options.isShow(), r.open) << r.what;
-        if (r.open) EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what;
+        if (r.open) { EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what; }
     }
     // The position: 50 right and 40 below the cell, in the game area's coordinates.
     model()->seletePartner(nullptr);

@@ -542,7 +542,7 @@ TEST_F(EnhanceTabActionsTest, TheDisabledFocusButtonExplainsItself) {
         t->focusBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
         const bool shown = ItemBlessTipPanel::exists() && ItemBlessTipPanel::getInstance()->isShow();
         EXPECT_EQ(shown, level < 70);
-        if (shown) EXPECT_EQ(ItemBlessTipPanel::getInstance()->titleText->text().toUtf8(), "Opens at level 70");
+        if (shown) { EXPECT_EQ(ItemBlessTipPanel::getInstance()->titleText->text().toUtf8(), "Opens at level 70"); }
         t->focusBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
         EXPECT_FALSE(ItemBlessTipPanel::exists() && ItemBlessTipPanel::getInstance()->isShow());
     }

@@ -331,7 +331,7 @@ TEST_F(EquipmentTabTest, DraggingOnAndOff) {
         }
         EXPECT_EQ(sent, r.sent) << r.what;
         // (The spare request of startup fails here, without a server: its error may show.)
-        if (*r.message) EXPECT_EQ(message(), r.message) << r.what;
+        if (*r.message) { EXPECT_EQ(message(), r.message) << r.what; }
     }
 }
 

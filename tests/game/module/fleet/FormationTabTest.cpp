@@ -90,7 +90,7 @@ TEST_F(FormationTabTest, TheBoardShowsOpenLockedAndAbsentSlots) {
         EXPECT_EQ(clip->name().toUtf8(), "slots" + std::to_string(n));
         const bool listed = n == 1 || n == 2 || n == 5 || n == 8;
         EXPECT_EQ(clip->visible(), listed) << n;
-        if (listed) EXPECT_EQ(clip->filters()->length(), n == 8 ? 1u : 0u) << n;
+        if (listed) { EXPECT_EQ(clip->filters()->length(), n == 8 ? 1u : 0u) << n; }
     }
     EXPECT_EQ(game::utils::ToolTipUtil::getInstance(clips[7])->toolTip().toUtf8(), "Opens at level 4");
     // Slot 8 open under the next formation loses its lock tip.

@@ -136,7 +136,7 @@ TEST_F(AutoSettingPanelTest, SelectAllTicksAtOnceAndWritesTwelveHundredMilliseco
             advance(2);
         }
         for (const auto& row : AutoSettingPanel::boxRows())
-            if (row.number != 100) EXPECT_EQ(setting(row.number), c.written) << row.number;
+            if (row.number != 100) { EXPECT_EQ(setting(row.number), c.written) << row.number; }
         if (!c.closeEarly) close();
         for (const auto& row : AutoSettingPanel::boxRows()) settings().removeAutoSetting(row.key, row.type);
     }

@@ -86,7 +86,7 @@ TEST_F(BuyCDPanelTest, ThePriceTheKeyAndTheRequestByCoolDown) {
         click(panel->okBtn);
         EXPECT_FALSE(panel->isShow());
         EXPECT_EQ(clears(), std::vector<std::string>{rt::String(c.name).toUtf8() + "/2"}) << "the request keeps the name";
-        if (c.key) EXPECT_TRUE(setting(c.key));
+        if (c.key) { EXPECT_TRUE(setting(c.key)); }
     }
     EXPECT_FALSE(setting(u"study2")) << "stored under the study key only";
     EXPECT_FALSE(setting(u"report"));

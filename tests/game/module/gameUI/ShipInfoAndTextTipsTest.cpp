@@ -201,7 +201,7 @@ TEST_F(ShipInfoAndTextTipsTest, TheCabinCellsIconByCategory) {
         cell->setData(rt::Value(space));
         const bool known = rt::String(c) != u"OTHER";
         ASSERT_EQ(cell->numChildren(), known ? 1 : 0);
-        if (known) EXPECT_EQ(cell->getChildAt(0)->width(), 25);
+        if (known) { EXPECT_EQ(cell->getChildAt(0)->width(), 25); }
     }
 }
 

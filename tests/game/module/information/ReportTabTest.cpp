@@ -454,7 +454,7 @@ TEST_F(ReportInfoTest, TheLayoutFollowsTheRewardBlock) {
         EXPECT_DOUBLE_EQ(p->mailBack->y(), p->initHeight - 45);
         EXPECT_DOUBLE_EQ(p->receiveText->y(), p->initHeight - 45 + 6);
         EXPECT_EQ(p->rewardTitleText->text(), c.block ? u"Reward" : u"");
-        if (c.block) EXPECT_DOUBLE_EQ(p->rewardIcon->y(), bottom + 30);
+        if (c.block) { EXPECT_DOUBLE_EQ(p->rewardIcon->y(), bottom + 30); }
         EXPECT_EQ(p->mailIcon->numChildren(), 1) << "the earlier icon goes";
         EXPECT_DOUBLE_EQ(p->lineSprite->scrollRect()->height, p->content->textHeight());
     }

@@ -251,8 +251,9 @@ TEST_F(MainHarborTest, NearbyShipsTakeTheirSlots) {
         res2->finish();
         EXPECT_EQ(ships().size(), c.ships);
         EXPECT_EQ(harbor->display()->visible(), c.pictureVisible);
-        if (c.name == std::string("the own role is skipped"))
+        if (c.name == std::string("the own role is skipped")) {
             for (const auto& s : ships()) EXPECT_EQ(s.find(":P0"), std::string::npos) << s;
+        }
         hideNow();
     }
 }

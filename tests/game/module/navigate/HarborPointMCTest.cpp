@@ -62,12 +62,12 @@ TEST_F(HarborPointMCTest, ThePictureOfEachHarbour) {
         EXPECT_EQ(static_cast<bool>(m->btnIcon()->parent()), c.icon);
         EXPECT_EQ(pictureLogs() - before, c.logged ? 1u : 0u);
         EXPECT_DOUBLE_EQ(m->postName()->scaleX(), 1.3);
-        if (c.id == 28) EXPECT_DOUBLE_EQ(m->postName()->x(), -m->postName()->width() / 2);
+        if (c.id == 28) { EXPECT_DOUBLE_EQ(m->postName()->x(), -m->postName()->width() / 2); }
         if (c.id == 1) {
             EXPECT_DOUBLE_EQ(m->postName()->y(), -20) << "centred above the picture";
             EXPECT_EQ(m->getChildAt(m->numChildren() - 1), m->postName()) << "the name above the picture";
         }
-        if (!c.picture) EXPECT_DOUBLE_EQ(m->postName()->x(), m->nameX - 15);
+        if (!c.picture) { EXPECT_DOUBLE_EQ(m->postName()->x(), m->nameX - 15); }
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(TradeRecordsTest, TheCoolDownLine) {
         EXPECT_EQ(panel->leftTime, c.left);
         EXPECT_EQ(panel->cdStyle(), c.style) << c.left;
         EXPECT_EQ(panel->exchangeTokenCdText->text().isEmpty(), c.empty) << c.left;
-        if (!c.empty) EXPECT_TRUE(panel->exchangeTokenCdText->text().startsWith(u"Trade cool-down: "));
+        if (!c.empty) { EXPECT_TRUE(panel->exchangeTokenCdText->text().startsWith(u"Trade cool-down: ")); }
     }
 }
 

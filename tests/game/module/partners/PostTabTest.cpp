@@ -455,7 +455,7 @@ TEST_F(PostTabTest, ClicksSelectAndTheSecondTapOpensTheOptions) {
         const auto& chosen = model()->seletePartner();
         EXPECT_EQ(chosen ? chosen->role_partner_id.toUtf8() : "", r.selected) << r.what;
         EXPECT_EQ(options.isShow(), r.open) << r.what;
-        if (r.open) EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what;
+        if (r.open) { EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what; }
     }
     // The roster's selection lights the chosen cell's icon; the fire button acts on it.
     EXPECT_EQ(tab->selectPartner()->role_partner_id, u"b");

@@ -165,7 +165,7 @@ TEST_F(RoleRankTabTest, APageRebuildsTheRowsThePagerAndTheWarning) {
         page(c.reply);
         EXPECT_EQ(rows().size(), c.rows);
         EXPECT_EQ(tab->warningText->visible(), c.warning);
-        if (c.warning) EXPECT_EQ(tab->warningText->text().toUtf8(), c.warningText);
+        if (c.warning) { EXPECT_EQ(tab->warningText->text().toUtf8(), c.warningText); }
     }
 }
 

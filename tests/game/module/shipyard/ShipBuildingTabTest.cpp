@@ -371,7 +371,7 @@ TEST_F(ShipBuildingTabTest, TheShipCell) {
         EXPECT_EQ(cell->levelText->text().toUtf8(), c.levelText);
         EXPECT_EQ(cell->statusText->text().toUtf8(), c.status);
         EXPECT_EQ(cell->enhanceMovie->visible(), c.movie);
-        if (!c.movie) EXPECT_EQ(cell->enhanceMovie->currentFrame(), 1);
+        if (!c.movie) { EXPECT_EQ(cell->enhanceMovie->currentFrame(), 1); }
         ASSERT_TRUE(cell->shipIcon);
         EXPECT_NE(cell->shipIcon->url().toUtf8().find("s1_50"), std::string::npos) << cell->shipIcon->url().toUtf8();
         EXPECT_EQ(cell->shipIcon->parent().get(), cell.get());

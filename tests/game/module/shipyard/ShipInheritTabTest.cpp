@@ -296,7 +296,7 @@ TEST_F(ShipInheritTabTest, ASlotHoldsACopyOfTheShipWithItsCellAndPanel) {
         EXPECT_EQ(static_cast<bool>(tab->parentShip()), r.inSlot) << r.what;
         EXPECT_EQ(static_cast<bool>(tab->slotItem(u"parentShip")), r.inSlot) << r.what;
         EXPECT_EQ(tab->parentInheritItem()->visible(), r.inSlot) << r.what;
-        if (r.inSlot) EXPECT_EQ(tab->parentShip()->level, r.slotLevel) << r.what;
+        if (r.inSlot) { EXPECT_EQ(tab->parentShip()->level, r.slotLevel) << r.what; }
     }
     EXPECT_TRUE(tab->parentTextField->visible());
 }

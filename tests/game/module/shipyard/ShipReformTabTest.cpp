@@ -254,7 +254,7 @@ TEST_F(ShipReformTabTest, ATouchedCabinOpensTheSpaceWindowInItsModeWhenTheVipLev
         advance(1000);
         EXPECT_EQ(main->selectedSpaces(), cell->data().as<ShipSpaceVO>());
         EXPECT_EQ(spacesWindowShown(), *c.mode != 0);
-        if (*c.mode) EXPECT_EQ(SpacesWindow::existing()->spaceStyle().toUtf8(), c.mode);
+        if (*c.mode) { EXPECT_EQ(SpacesWindow::existing()->spaceStyle().toUtf8(), c.mode); }
         EXPECT_EQ(feedback.lines, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         if (auto w = SpacesWindow::existing()) w->closePanel();
         advance(1000);

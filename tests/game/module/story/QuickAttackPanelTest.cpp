@@ -320,7 +320,7 @@ TEST_F(QuickAttackPanelTest, TheDoubleButtonGlowsUnderThePointer) {
     auto p = open();
     const auto glow = [&]() -> double {
         const auto filters = p->doubleBtn->filters();
-        for (std::int32_t i = 0; filters && i < filters->length(); ++i)
+        for (std::size_t i = 0; filters && i < filters->length(); ++i)
             if (auto g = filters->get(i).as<rt::GlowFilter>(); g && g->color == 0x00FFFF) return g->alpha;
         return -1;
     };

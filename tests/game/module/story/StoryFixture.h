@@ -102,7 +102,7 @@ inline const char16_t* kLayout = uR"(<Story>
 // Story 1 on "test.Map": fort1 (11, a starting fort: targets 101 with coins and a chest, 102 the
 // check point), fort2 (12 after 11: targets 103, 104), fort3 (13 after 12: target 105); story 7
 // and story 9 on the same map without forts.
-inline std::string stories(const std::string& chestState = "") {
+inline std::string stories() {
     return R"([{"story_id": 1, "title": "First voyage", "view": "test.Map", "name": "1", "consume_rate": 2,
       "story_chest": {"reward_chest": {"chest_id": 1001}, "buy_chest": {"chest_id": 1002, "buy_vip_limit": 6}},
       "forts": [

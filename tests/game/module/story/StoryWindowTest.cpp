@@ -184,7 +184,7 @@ TEST_F(StoryWindowTest, ACellShowsTheStateProgressChestAndSelection) {
         if (k.open) {
             EXPECT_EQ(first.progressText->visible(), k.progressShown);
             EXPECT_EQ(first.progressText->text().toUtf8(), k.progress);
-            if (k.full) EXPECT_EQ(first.progressText->color(), StoryItem::FULL_PROGRESS_COLOR);
+            if (k.full) { EXPECT_EQ(first.progressText->color(), StoryItem::FULL_PROGRESS_COLOR); }
         }
         int icons = 0;
         for (int i = 0; i < first.numChildren(); ++i)
@@ -288,9 +288,9 @@ TEST_F(StoryWindowTest, TheStoryTipShowsAnOpenStoryOrTheConditionOfAClosedOne) {
         EXPECT_TRUE(tip->isShow());
         EXPECT_EQ(tip->nameText->text().toUtf8(), k.name);
         EXPECT_EQ(tip->infoText->text().toUtf8(), k.info);
-        if (k.condition) EXPECT_NE(tip->woringText->text().toUtf8().find("Level 20"), std::string::npos);
-        if (k.id == 1) EXPECT_FALSE(tip->woringText->visible());
-        if (k.id == 3) EXPECT_EQ(tip->woringText->text().toUtf8(), "");
+        if (k.condition) { EXPECT_NE(tip->woringText->text().toUtf8().find("Level 20"), std::string::npos); }
+        if (k.id == 1) { EXPECT_FALSE(tip->woringText->visible()); }
+        if (k.id == 3) { EXPECT_EQ(tip->woringText->text().toUtf8(), ""); }
         // 180 x 40 introduction, 16 high condition: 200 x 96.
         EXPECT_EQ(tip->bg()->width(), 200);
         EXPECT_EQ(tip->bg()->height(), 96);

@@ -198,7 +198,7 @@ TEST_F(VipPanelTest, TheLevelDisplayByRolePlatformAndChannel) {
         EXPECT_EQ(p->vipTreasureBox->visible(), c.box);
         EXPECT_EQ(plain(p->qqYellowTxt), c.discount);
         EXPECT_EQ(p->totVip(), c.isQQ ? 9u : 13u);
-        if (c.bar == 100 && !c.isQQ) EXPECT_NE(p->vipNextTxt->text().indexOf(u"#FF3300"), -1) << "in red";
+        if (c.bar == 100 && !c.isQQ) { EXPECT_NE(p->vipNextTxt->text().indexOf(u"#FF3300"), -1) << "in red"; }
         EXPECT_EQ(p->goldenTxt->text().toUtf8(), "12W");
     }
 }

@@ -356,6 +356,20 @@ TEST_F(WorldManagerTest, CentringKeepsTheBigMapOverTheStage) {
     EXPECT_EQ(w->navigateShipSprite->y(), 1250);
 }
 
+// Before its chart puts it on the display list the map has no stage of its own: it measures
+// against the game's stage and listens there all the same.
+TEST_F(WorldManagerTest, OffTheDisplayListTheMapUsesTheGamesStage) {
+    const auto& w = WorldManager::getInstance();
+    ASSERT_FALSE(w->stage());
+    const auto p = w->getHarborMovePoint(3);
+    EXPECT_EQ(p->x, -1410);
+    EXPECT_EQ(p->y, -850);
+    w->zoomIn(1);
+    advance(1100);
+    EXPECT_TRUE(stage()->hasEventListener(u"mouseDown"));
+    EXPECT_TRUE(stage()->hasEventListener(u"mouseUp"));
+}
+
 TEST_F(WorldManagerTest, DraggingStaysWithinTheBoundsAndAFlickCoasts) {
     const auto& w = zoomedIn();
     // Slow drags far to the right and down: held at 0.

@@ -151,7 +151,7 @@ TEST_F(RequestModalMovieTest, TheTimeOutShowsTheNoticeAndItsButton) {
         input().clickOn(u"topLayer.RequestModalMovie.requestView.closeBtn");
         EXPECT_EQ(look(), "detached");
         EXPECT_EQ(rt::ExternalInterface::calls().size(), c.reloads);
-        if (c.reloads) EXPECT_EQ(rt::ExternalInterface::calls()[0].functionName, u"reload_game");
+        if (c.reloads) { EXPECT_EQ(rt::ExternalInterface::calls()[0].functionName, u"reload_game"); }
         overlay->show(u"role/get");  // the next request hides the notice, its next frame the dimming
         advance(50);
         EXPECT_EQ(look(), "blocking");

@@ -128,10 +128,12 @@ TEST_F(BlessManageVOTest, TheWarehouseIsPaddedToItsPagesAndNeverCut) {
         EXPECT_EQ(model->itemBlesses->length(), c.length);
         EXPECT_EQ(shown(), c.blessings);
         // The blessings come first, in the reply's order.
-        if (c.blessings > 0)
+        if (c.blessings > 0) {
             EXPECT_EQ(model->itemBlesses->getValueByIndex(0).as<BlessVO>()->role_item_id, u"r0");
-        if (c.length > c.blessings)
+        }
+        if (c.length > c.blessings) {
             EXPECT_FALSE(model->itemBlesses->getValueByIndex(c.length - 1).as<BlessVO>()->showFlag);
+        }
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(SpiritVOTest, BoardCellsAreSortedAndTheReplyListWithThem) {
     for (const Row& r : rows) {
         auto q = SpiritDivinationPerfectVO::getInstanceByObject(json(r.reply));
         EXPECT_EQ(static_cast<bool>(q->lattice_info), r.hasMap) << r.reply;
-        if (q->lattice_info) EXPECT_EQ(q->lattice_info->length(), 0) << r.reply;
+        if (q->lattice_info) { EXPECT_EQ(q->lattice_info->length(), 0) << r.reply; }
     }
 }
 

@@ -86,7 +86,7 @@ TEST(MailboxRecordsTest, AReportsExtraDataAndBattleSides) {
         SCOPED_TRACE(c.name);
         auto report = ReportSimpleVO::getInstanceByObject(json(c.reply));
         EXPECT_EQ(static_cast<bool>(report->others.as<rt::DynObject>()), c.othersObject);
-        if (!c.othersObject) EXPECT_TRUE(report->others.isNull());
+        if (!c.othersObject) { EXPECT_TRUE(report->others.isNull()); }
         EXPECT_EQ(u8(report->battleLeftNickName()), c.left);
         EXPECT_EQ(u8(report->battleRightNickName()), c.right);
     }

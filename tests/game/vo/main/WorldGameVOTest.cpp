@@ -53,7 +53,7 @@ TEST(WorldGameVOTest, OptionalPartsByTheirKeys) {
     for (const Case& c : cases) {
         auto vo = WorldGameVO::getInstanceByObject(json(c.reply));
         EXPECT_EQ(!!vo->ranks, c.ranks) << c.reply;
-        if (vo->ranks) EXPECT_EQ(vo->ranks->length(), c.rankRows) << c.reply;
+        if (vo->ranks) { EXPECT_EQ(vo->ranks->length(), c.rankRows) << c.reply; }
         EXPECT_EQ(!!vo->me, c.me) << c.reply;
         ASSERT_TRUE(vo->stages) << c.reply;
         EXPECT_EQ(vo->stages->length(), c.stages) << c.reply;

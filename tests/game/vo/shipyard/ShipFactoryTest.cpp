@@ -129,7 +129,7 @@ TEST_F(ShipFactoryTest, BaseAttributeAndCabins) {
         auto s = ship(r.reply);
         ASSERT_TRUE(s->spaces);
         ASSERT_EQ(s->spaces->length(), r.cabins);
-        if (r.cabins) EXPECT_EQ(s->spaces->arr()->get(0).as<ShipSpaceVO>()->space_id, r.firstId);
+        if (r.cabins) { EXPECT_EQ(s->spaces->arr()->get(0).as<ShipSpaceVO>()->space_id, r.firstId); }
     }
 }
 

@@ -219,7 +219,7 @@ void SpiritChangeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     if (const auto& panel = board->changeCard()) panel->changeCard(card);
 }
 
-void SpiritConversionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+void SpiritConversionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&) {
     IS_CONVERSION = true;
     if (!isSuccessful) return;
     const rt::String id = event().role_item_id;

@@ -15,7 +15,7 @@ rt::Ref<rt::DynObject> AcceptFriendCommand::params() {
     return p;
 }
 
-void AcceptFriendCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+void AcceptFriendCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&) {
     if (!isSuccessful) return;
     if (auto panel = module::information::mail::MailInfo::existing()) {
         panel->accept->setEnabled(false);

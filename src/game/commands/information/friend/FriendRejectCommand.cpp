@@ -22,7 +22,7 @@ rt::Ref<rt::DynObject> FriendRejectCommand::params() {
     return p;
 }
 
-void FriendRejectCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+void FriendRejectCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&) {
     if (!isSuccessful) return;
     if (auto panel = module::information::mail::MailInfo::existing()) panel->accept->setEnabled(false);
     steps::reloadMails();

@@ -10,7 +10,7 @@
 
 namespace game::commands::information::mail {
 
-void SendMailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+void SendMailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&) {
     if (!isSuccessful) return;
     const rt::String close = common::lang(u"190402");
     // The handler holds nothing of this command.

@@ -294,13 +294,13 @@ void ShipCreateTab::clear() {
 
 void ShipCreateTab::clearTempStuffItem() {
     if (!_stuffArray) return;
-    for (std::int32_t i = 0; i < _stuffArray->length(); ++i)
+    for (std::size_t i = 0; i < _stuffArray->length(); ++i)
         if (auto d = getChildByName(TEMP_CATEGORY + digits(i))) removeChild(d);
 }
 
 void ShipCreateTab::clearTempStuffCreatedItem() {
     if (!_stuffCreatedArray) return;
-    for (std::int32_t i = 0; i < _stuffCreatedArray->length(); ++i)
+    for (std::size_t i = 0; i < _stuffCreatedArray->length(); ++i)
         if (auto d = getChildByName(TEMP_CATEGORY_CREATED + digits(i))) removeChild(d);
 }
 
@@ -463,13 +463,13 @@ void ShipCreateTab::initImgListData() {
     _stuffCreatedArray = rt::make<rt::Array>();
     _stuffArray = rt::make<rt::Array>();
     std::uint32_t weight = 0, attack = 0, defence = 0, speed = 0, space = 0, sailors = 0, supplies = 0;
-    const bool built = d.stuffs && d.stuffs->length() == static_cast<std::int32_t>(slots.size());
+    const bool built = d.stuffs && d.stuffs->length() == slots.size();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         auto r = copyStuff(slots[i]);
         r->index = static_cast<std::uint32_t>(i);
         _stuffArray->push(rt::Value(r));
         if (!built) continue;
-        auto s = d.stuffs->get(static_cast<std::int32_t>(i)).as<ItemStuffVO>();
+        auto s = d.stuffs->get(i).as<ItemStuffVO>();
         if (!s) {
             _stuffCreatedArray->push(rt::null);
             continue;
@@ -699,7 +699,7 @@ void ShipCreateTab::showAttributes(const vo::shipyard::ShipBaseVO& base, double 
 rt::String ShipCreateTab::getCurrentWeightByAllStuffs() {
     std::uint32_t weight = 0, sailors = 0, supplies = 0, speed = 0, attack = 0, defence = 0, space = 0;
     if (_stuffArray)
-        for (std::int32_t i = 0; i < _stuffArray->length(); ++i) {
+        for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
             rt::Ref<ItemStuffVO> s;
             if (auto placed = rt::as<StuffItem>(getChildByName(TEMP_CATEGORY + digits(i))))
                 s = placed->data().as<ItemStuffVO>();
@@ -865,14 +865,15 @@ void ShipCreateTab::glow(bool on) {
     auto s = cell ? cell->data().as<ItemStuffVO>() : nullptr;
     if (!s || !_stuffArray) return;
     const bool fromList = _stuffList->contains(cell.get());
-    for (std::int32_t i = 0; i < _stuffArray->length(); ++i) {
+    for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
         auto r = _stuffArray->get(i).as<ItemStuffVO>();
         if (!r || r->design_set != s->design_set) continue;
         const bool lit = fromList ? (_selectDesignVO && _selectDesignVO->max_rare >= s->rare)
                                   : (!r->role_item_id.isEmpty() && static_cast<std::int32_t>(r->index) == cell->index);
         if (!lit) continue;
-        if (auto c = slotCell(i)) c->setGlowing(true);
-        _glowing.push_back(i);
+        const auto slot = static_cast<std::int32_t>(i);
+        if (auto c = slotCell(slot)) c->setGlowing(true);
+        _glowing.push_back(slot);
     }
 }
 
@@ -986,10 +987,10 @@ rt::Ref<rt::Point> ShipCreateTab::getShipStuffItemPoint() {
     if (!_selectDesignVO || !cell) return nullptr;
     auto s = cell->data().as<ItemStuffVO>();
     if (s && _stuffArray)
-        for (std::int32_t i = 0; i < _stuffArray->length(); ++i) {
+        for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
             auto r = _stuffArray->get(i).as<ItemStuffVO>();
             if (!r || !r->role_item_id.isEmpty() || r->design_set != s->design_set) continue;
-            if (auto c = slotCell(i)) {
+            if (auto c = slotCell(static_cast<std::int32_t>(i))) {
                 auto p = rt::make<rt::Point>(
                     localToGlobal(rt::Point(_imgList->x() + c->x() + c->width() / 2, _imgList->y() + c->y())));
                 guide->guideOperate(p, u"040204", 3, 2);
@@ -1004,7 +1005,7 @@ rt::Ref<rt::Point> ShipCreateTab::getShipStuffItemPoint() {
 bool ShipCreateTab::weightAndSlotTest() {
     _array = rt::make<rt::Array>();
     std::uint64_t weight = 0;
-    for (std::int32_t i = 0; i < _stuffArray->length(); ++i) {
+    for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
         auto r = _stuffArray->get(i).as<ItemStuffVO>();
         if (!r || r->role_item_id.isEmpty()) {
             tip(lang(u"380072"));

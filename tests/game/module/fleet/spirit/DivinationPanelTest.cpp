@@ -424,7 +424,7 @@ TEST_F(DivinationPanelTest, TheTakenListFliesToItsNextCellAndShiftsAFullPage) {
         seconds(0.1);
         EXPECT_EQ(list->x(), 197);
         EXPECT_EQ(list->y(), 75);
-        if (list->numChildren() > 0) EXPECT_EQ(list->getChildAt(0)->alpha(), 1);
+        if (list->numChildren() > 0) { EXPECT_EQ(list->getChildAt(0)->alpha(), 1); }
         EXPECT_EQ(cellNames(), r.shown) << "the first page of the new list";
         role(1000);
     }

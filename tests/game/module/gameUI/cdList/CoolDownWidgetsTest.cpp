@@ -78,7 +78,7 @@ TEST_F(CoolDownWidgetsTest, TheLineByTimeLeftAndBoundTime) {
         EXPECT_EQ(colorOf(*w->cdText), c.color);
         EXPECT_EQ(w->clearCDBtn->visible(), c.clearButton);
         EXPECT_EQ(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(u"NavigateCD"), c.ticking);
-        if (c.clearButton) EXPECT_GT(w->clearCDBtn->x(), 4) << "after the text";
+        if (c.clearButton) { EXPECT_GT(w->clearCDBtn->x(), 4) << "after the text"; }
         cd(R"({"navigate": {"left_time": 0}})");
     }
 }

@@ -14,7 +14,6 @@
 #include "game/events/corps/CorpsEnterEvent.h"
 #include "game/events/guild/GuildGetGamesEvent.h"
 #include "game/model/GuildModelLocator.h"
-#include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -69,8 +68,6 @@ void shown(const rt::Ref<components::Button>& button, bool visible) {
 }
 
 void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
-
-rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
 
 }  // namespace
 

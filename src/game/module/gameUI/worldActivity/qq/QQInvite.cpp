@@ -65,7 +65,7 @@ void QQInvite::mouseOverHandler(rt::MouseEvent&) { glow(1); }
 void QQInvite::mouseOutHandler(rt::MouseEvent&) { glow(0); }
 
 void QQInvite::mouseClickHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui())
+    if (common::Common::ui())
         module::assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_INVITE);
 }
 
