@@ -6,9 +6,10 @@
 
 plan keeps apart two files that both declare a name at file scope (a class, a function, a
 variable, an alias, inside an anonymous namespace or not, as far as the lines that start at the
-left margin tell), so their batch still compiles, and puts the files that open a namespace to
-the rest ("using namespace" at file scope) last in their batch, with only files that open the
-same namespaces. write copies each file whole under a banner
+left margin tell), a file that declares a function and one that names it, and a file that opens
+a namespace to the rest ("using namespace" at file scope) and one that declares a name it uses;
+the files that open namespaces come last in their batch, with only files that open the same
+ones. So every name means in the batch what it means in its file. write copies each file whole under a banner
 naming it, so every one of them stays in the main file (GCC checks the linkage of a test's
 fixture there as in the file itself); a quoted include found beside its file is written with its
 full path, and a macro a file defines is undefined after it.
@@ -29,6 +30,8 @@ DECLARED = [
                r'[^(=;{\[]*?([A-Za-z_]\w*)\s*(?:\(|=|\{|\[|;)'),
 ]
 REPEATABLE = DECLARED[1:4]
+FUNCTION = DECLARED[-1]
+WORD = re.compile(r'[A-Za-z_]\w*')
 USING_NAMESPACE = re.compile(r'^using\s+namespace\b')
 LOCAL_INCLUDE = re.compile(r'^(\s*#\s*include\s*")([^"]+)(".*)$')
 DEFINE = re.compile(r'^\s*#\s*define\s+([A-Za-z_]\w*)')
@@ -37,30 +40,40 @@ DEFINE = re.compile(r'^\s*#\s*define\s+([A-Za-z_]\w*)')
 NOT_NAMES = {'static_assert', 'decltype', 'sizeof', 'alignof', 'noexcept', 'operator'}
 
 
-def declared(path):
-    """The names the file declares at file scope, and whether it opens a namespace to the rest."""
-    names, opens = {}, set()
-    with open(path, errors='replace') as f:
-        for line in f:
+class Source:
+    """What planning needs of a test file: the names it declares at file scope (each with its
+    line when the same alias or using-declaration may come twice), the functions among them,
+    the namespaces it opens to the rest of the file, and every word in it."""
+
+    def __init__(self, path):
+        self.path = path
+        self.names, self.functions, opens = {}, set(), set()
+        with open(path, errors='replace') as f:
+            text = f.read()
+        self.words = set(WORD.findall(text))
+        for line in text.split('\n'):
             if USING_NAMESPACE.match(line):
                 opens.add(line.strip())
                 continue
             for pattern in DECLARED:
                 m = pattern.match(line)
-                if m:
-                    name = m.group(1)
-                    if re.fullmatch(r'[A-Z][A-Z0-9_]*', name) and not pattern.pattern.startswith('^#'):
-                        # A macro's use declares what its arguments name: keep the whole line.
-                        name = line.strip()
-                    if name in NOT_NAMES:
-                        break
-                    # The same alias or using-declaration twice is no clash; any other is.
-                    same = line.strip() if pattern in REPEATABLE else None
-                    if names.get(name, same) != same:
-                        same = None
-                    names[name] = same
+                if not m:
+                    continue
+                name = m.group(1)
+                if re.fullmatch(r'[A-Z][A-Z0-9_]*', name) and not pattern.pattern.startswith('^#'):
+                    # A macro's use declares what its arguments name: keep the whole line.
+                    name = line.strip()
+                elif pattern is FUNCTION and line[m.end() - 1] == '(':
+                    self.functions.add(name)
+                if name in NOT_NAMES:
                     break
-    return names, frozenset(opens)
+                # The same alias or using-declaration twice is no clash; any other is.
+                same = line.strip() if pattern in REPEATABLE else None
+                if self.names.get(name, same) != same:
+                    same = None
+                self.names[name] = same
+                break
+        self.opens = frozenset(opens)
 
 
 def clash(names, others):
@@ -77,29 +90,51 @@ def group(path):
     return folder
 
 
+class Batch:
+    def __init__(self, folder):
+        self.folder, self.plain, self.openers = folder, [], []
+        self.names, self.functions, self.words = {}, set(), set()
+        self.opens, self.opener_words = None, set()
+
+    def takes(self, source, size):
+        """Whether the file can join without changing what a name means in any of the files."""
+        if len(self.plain) + len(self.openers) >= size or clash(source.names, self.names):
+            return False
+        # A function's overloads would meet: no file may name another's function.
+        if source.functions & self.words or self.functions & source.words:
+            return False
+        # A "using namespace" reaches the files after it, and a file that opens a namespace
+        # would find the others' names beside the namespace's: openers come last, open the
+        # same namespaces, and name nothing the others declare.
+        if source.opens:
+            return self.opens in (None, source.opens) and not (set(self.names) & source.words)
+        return not (set(source.names) & self.opener_words)
+
+    def add(self, source):
+        for name, same in source.names.items():
+            self.names[name] = same if self.names.get(name, same) == same else None
+        self.functions |= source.functions
+        self.words |= source.words
+        if source.opens:
+            self.opens = source.opens
+            self.opener_words |= source.words
+            self.openers.append(source.path)
+        else:
+            self.plain.append(source.path)
+
+
 def plan(size, files):
-    # A "using namespace" reaches the files after it: the files that open namespaces come last
-    # in their batch, and only files that open the same ones share a batch.
-    batches = []  # [folder, files, names, the namespaces opened, the files that open them]
+    batches = []
     for path in sorted(files):
+        source = Source(path)
         folder = group(path)
-        names, opens = declared(path)
-        for batch in batches:
-            if (batch[0] == folder and len(batch[1]) + len(batch[4]) < size
-                    and not clash(names, batch[2]) and (not opens or batch[3] in (None, opens))):
-                break
-        else:
-            batch = [folder, [], {}, None, []]
+        batch = next((b for b in batches if b.folder == folder and b.takes(source, size)), None)
+        if batch is None:
+            batch = Batch(folder)
             batches.append(batch)
-        for name, same in names.items():
-            batch[2][name] = same if batch[2].get(name, same) == same else None
-        if opens:
-            batch[3] = opens
-            batch[4].append(path)
-        else:
-            batch[1].append(path)
-    for _, paths, _, _, last in batches:
-        print('|'.join(paths + last))
+        batch.add(source)
+    for batch in batches:
+        print('|'.join(batch.plain + batch.openers))
 
 
 def write(out, files):
