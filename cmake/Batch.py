@@ -18,6 +18,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from BuildFiles import write_if_changed  # noqa: E402
+
 DECLARED = [
     re.compile(r'^(?:template\s*<.*>\s*)?(?:class|struct|union|enum(?:\s+class|\s+struct)?)\s+'
                r'(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)'),
@@ -154,15 +157,7 @@ def write(out, files):
                     defined.append(d.group(1))
                 text.append(line if line.endswith('\n') else line + '\n')
         text.extend('#undef %s\n' % name for name in defined)
-    text = ''.join(text)
-    old = None
-    if os.path.exists(out):
-        with open(out) as f:
-            old = f.read()
-    if old != text:
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, 'w') as f:
-            f.write(text)
+    write_if_changed(out, ''.join(text))
 
 
 if __name__ == '__main__':

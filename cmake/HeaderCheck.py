@@ -24,6 +24,9 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+from BuildFiles import write_if_changed  # noqa: E402
+
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
 CONDITION_OPEN = re.compile(r'\s*#\s*if')
 CONDITION_CLOSE = re.compile(r'\s*#\s*endif')
@@ -147,15 +150,7 @@ def main(argv):
         wrapper = choose(project, path, sets)
         text = '#include "%s"\n' % wrapper if wrapper else ''
         text += '#include "%s"\n' % path
-        unit = os.path.join(out_dir, header + '.cpp')
-        old = None
-        if os.path.exists(unit):
-            with open(unit) as f:
-                old = f.read()
-        if old != text:
-            os.makedirs(os.path.dirname(unit), exist_ok=True)
-            with open(unit, 'w') as f:
-                f.write(text)
+        write_if_changed(os.path.join(out_dir, header + '.cpp'), text)
 
 
 if __name__ == '__main__':
