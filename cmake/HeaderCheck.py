@@ -138,8 +138,8 @@ def choose(project, path, sets):
 def main(argv):
     source_dir, out_dir, header_list = argv[1:4]
     sets = []
-    for spec in argv[4:]:
-        wrapper, members, hub = spec.split('=', 2)
+    for entry in argv[4:]:
+        wrapper, members, hub = entry.split('=', 2)
         sets.append((wrapper, set(m for m in members.split(',') if m),
                      os.path.normpath(hub) if hub else None))
     project = Project(source_dir)
