@@ -84,16 +84,20 @@ inline rt::Ref<game::components::Button> alertButton(const game::components::Ale
     return nullptr;
 }
 
+// True once the client has asked the game server for the record's action and that request is
+// answered (the record's requester has nothing in flight).
+inline bool answered(const LocalServer& server, const game::common::ServiceList::Record& service) {
+    const auto actions = server.gameActions();
+    return std::find(actions.begin(), actions.end(), service.actionText().toUtf8()) != actions.end() &&
+           !game::net::Service::getInstance(service.channelText())->pending();
+}
+
 // True once the client has asked the server for its role ("role/get") and that request is
 // answered. The bundled chat server pushes a role notice when the client joins the main city, at
 // a moment of its own: the client asks for its role then, and the bundled reply brings the
 // scripted role again. A test that checks a figure of the role its own request changed waits for
 // this first, so that the refresh never lands after that request's reply.
-inline bool roleRefreshAnswered(const LocalServer& server) {
-    const auto actions = server.gameActions();
-    return std::find(actions.begin(), actions.end(), "role/get") != actions.end() &&
-           !game::net::Service::getInstance(game::common::ServiceList::ROLE_GET.channelText())->pending();
-}
+inline bool roleRefreshAnswered(const LocalServer& server) { return answered(server, game::common::ServiceList::ROLE_GET); }
 
 }  // namespace testsupport
 
@@ -183,10 +187,14 @@ protected:
         using game::module::fleet::Fleet;
         return settle([&] { return Fleet::exists() && Fleet::existing()->stage(); });
     }
-    // Opens the fleet window (openFleet) and clicks its tab button of that name; false when the
-    // window does not open or has no such tab.
-    bool openFleetTab(const rt::String& name) {
+    // Opens the fleet window (openFleet) and clicks its tab button of that name once the tab the
+    // window opens on (the formation tab) has its answer; false when the window does not open,
+    // that answer does not come or the window has no such tab. That answer refills the role's
+    // ships as the other tabs' answers do, and the bundled replies list different ships: landing
+    // after the chosen tab's own answer, it would leave that tab with the formation's ships.
+    bool openFleetTab(const testsupport::LocalServer& server, const rt::String& name) {
         if (!openFleet()) return false;
+        if (!settle([&] { return testsupport::answered(server, game::common::ServiceList::GET_FORMATION); })) return false;
         const auto button =
             testsupport::findIn<game::components::TabButton>(game::module::fleet::Fleet::existing()->tabBtnBar(), name);
         if (!button) return false;

@@ -54,7 +54,7 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(openFleetTab(u"spiritTab"));
+    ASSERT_TRUE(openFleetTab(server, u"spiritTab"));
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && rt::Http::activeTransfers() == 0; }));

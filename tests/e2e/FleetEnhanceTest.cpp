@@ -46,7 +46,7 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(openFleetTab(u"enhanceTab"));
+    ASSERT_TRUE(openFleetTab(server, u"enhanceTab"));
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->enhanceTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "fleet/enhance") >= 1u; }));

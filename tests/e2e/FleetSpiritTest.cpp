@@ -57,7 +57,7 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(openFleetTab(u"spiritTab")) << "the bundled player has the spirit feature open";
+    ASSERT_TRUE(openFleetTab(server, u"spiritTab")) << "the bundled player has the spirit feature open";
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "spirit/get_data") >= 1u; }));
