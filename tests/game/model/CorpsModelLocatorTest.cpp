@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -152,13 +151,14 @@ TEST_F(CorpsModelLocatorTest, NothingStoredOrNoBattleObjectDoesNothing) {
     EXPECT_FALSE(main()->role()->effects);
 }
 
-TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndKeepsTheEmptyOwnState) {
+TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndOutscoresTheEmptyOwnState) {
     auto initial = vo()->corpsInfoVO();
-    EXPECT_TRUE(std::isnan(initial->bloods));
+    EXPECT_EQ(initial->bloods, 0);
     park(R"({"corps":{"bloods":50,"left_sailors":3,"ranks":[{"rank":1,"guild_id":10,"bloods":500}],
              "members":[{"rank":1,"quantity":4}],"roles":[{"id":1}],"effects":[{"effect":"E","add":2}]}})");
     model()->initEnterData();
-    EXPECT_EQ(vo()->corpsInfoVO().get(), initial.get()) << "no comparison with not-a-number succeeds";
+    ASSERT_NE(vo()->corpsInfoVO().get(), initial.get()) << "any damage beats the empty side's 0";
+    EXPECT_EQ(vo()->corpsInfoVO()->bloods, 50);
     ASSERT_TRUE(vo()->ranksHashMap());
     EXPECT_EQ(vo()->ranksHashMap()->length(), 1);
     ASSERT_TRUE(vo()->members());
@@ -168,6 +168,37 @@ TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndKeepsTheEmptyOwnSt
     const auto effects = main()->role()->effects;
     ASSERT_TRUE(effects);
     EXPECT_EQ(effects->length(), 1);
+}
+
+// A side built from a reply that lacks a figure holds 0 for it: more damage replaces it, and a
+// side without sailors is sunk (the fresh side keeps none, the inner map gives way to the outer).
+TEST_F(CorpsModelLocatorTest, ASideWithoutAFigureIsOutscoredAndSunk) {
+    struct Case {
+        const char* held;   // the reply the shown side was built from
+        const char* reply;  // the re-applied battle reply
+        bool replaced;
+        double leftSailors;
+        int outFort;
+    };
+    const std::vector<Case> table = {
+        {R"({"fort_id":2,"left_sailors":5})", R"({"corps":{"bloods":10,"left_sailors":5}})", true, 5, 0},
+        {R"({"fort_id":2,"bloods":10})", R"({"corps":{"bloods":20,"left_sailors":9}})", true, 0, 1},
+        {R"({"fort_id":2,"bloods":10})", R"({"corps":{"bloods":10,"left_sailors":9}})", false, 0, 1},
+        {R"({"fort_id":2,"bloods":10,"left_sailors":4})", R"({"corps":{"bloods":20,"left_sailors":9}})", true, 9, 0},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(std::string(c.held) + " then " + c.reply);
+        corps->log->clear();
+        corps->inner = true;
+        vo()->corpsInfoVO(CorpsInfoVO::getInstanceByObject(MyJson::parse(rt::String::fromUtf8(c.held))));
+        auto held = vo()->corpsInfoVO();
+        CorpsInfo::ATTACK_TIME_LEFT = 7;
+        park(c.reply);
+        model()->initEnterData();
+        EXPECT_EQ(vo()->corpsInfoVO().get() != held.get(), c.replaced);
+        EXPECT_EQ(vo()->corpsInfoVO()->left_sailors, c.leftSailors);
+        EXPECT_EQ(outFort(), c.outFort);
+    }
 }
 
 TEST_F(CorpsModelLocatorTest, OwnStateIsReplacedOnlyByMoreDamage) {

@@ -1,9 +1,9 @@
 #pragma once
 // The player's own state in the guild battle: fort, sailors left and at full strength, damage
-// done, side and attack cool-down. The figures stay not-a-number until a reply brings them.
+// done, side and attack cool-down. A figure the reply does not bring stays 0, so a side without
+// "bloods" is outscored by any later damage and one without "left_sailors" counts as sunk.
 #include "rt/Reflection.h"
 #include <cstdint>
-#include <limits>
 
 namespace game::vo::corps {
 
@@ -14,9 +14,9 @@ public:
     static constexpr const char16_t* DEFENCE = u"DEFENCE";
 
     std::uint32_t fort_id = 0;
-    double left_sailors = std::numeric_limits<double>::quiet_NaN();
-    double total_sailors = std::numeric_limits<double>::quiet_NaN();
-    double bloods = std::numeric_limits<double>::quiet_NaN();
+    double left_sailors = 0;
+    double total_sailors = 0;
+    double bloods = 0;
     // ATTACK or DEFENCE.
     rt::String corps_type = rt::String::empty();
     std::uint32_t attack_cd = 0;

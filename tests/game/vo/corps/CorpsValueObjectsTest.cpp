@@ -4,7 +4,6 @@
 // key, and replies that are not what they should be.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,11 +79,9 @@ TEST_F(CorpsValueObjectsTest, ANewBattleStateHoldsAnEmptySideAndNothingElse) {
     auto vo = rt::make<CorpsVO>();
     ASSERT_TRUE(vo->corpsInfoVO());
     EXPECT_EQ(vo->corpsInfoVO()->fort_id, 0u);
-    // The side's figures stay not-a-number until a reply brings them, where a plain new side
-    // would read 0: the enter reply sets the side whole, so the player sees the same either way.
-    EXPECT_TRUE(std::isnan(vo->corpsInfoVO()->bloods));
-    EXPECT_TRUE(std::isnan(vo->corpsInfoVO()->left_sailors));
-    EXPECT_TRUE(std::isnan(vo->corpsInfoVO()->total_sailors));
+    EXPECT_EQ(vo->corpsInfoVO()->bloods, 0);
+    EXPECT_EQ(vo->corpsInfoVO()->left_sailors, 0);
+    EXPECT_EQ(vo->corpsInfoVO()->total_sailors, 0);
     EXPECT_EQ(vo->prepare_seconds(), 0);
     EXPECT_FALSE(vo->fortsHashMap());
     EXPECT_FALSE(vo->ranksHashMap());
@@ -221,7 +218,8 @@ TEST_F(CorpsValueObjectsTest, TheSideIsReadKeyByKey) {
     EXPECT_EQ(full->attack_cd, 5u);
     auto part = CorpsInfoVO::getInstanceByObject(json(R"({"left_sailors":0})"));
     EXPECT_EQ(part->left_sailors, 0);
-    EXPECT_TRUE(std::isnan(part->bloods)) << "a key the reply lacks keeps its default";
+    EXPECT_EQ(part->bloods, 0) << "a key the reply lacks keeps its default";
+    EXPECT_EQ(part->total_sailors, 0);
     EXPECT_EQ(part->corps_type, u"");
 }
 
