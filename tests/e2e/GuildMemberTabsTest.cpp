@@ -1,6 +1,7 @@
 // The guild's member tabs end to end: on the bundled content a guild is founded from the main
 // city's chamber button; the information tab shows the guild's reply with its award log and sends
-// a typed declaration as typed; on the members tab a member's expel link is confirmed on the alert:
+// a declaration typed over the empty one's placeholder as typed, the placeholder left out; on the
+// members tab a member's expel link is confirmed on the alert:
 // "guilds/kick" goes with that member and the current page, and the reply's page replaces the
 // rows. On the shop tab the member's score from the guild information shows; exchanging the
 // priced stuff is confirmed: "guilds/exchange" goes with its item and the reply's lowered score
@@ -11,6 +12,7 @@
 
 #include "e2e/BundledClient.h"
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/components/Alert.h"
@@ -102,12 +104,13 @@ TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnIt
     EXPECT_EQ(info->guildILeaderText->rt::TextField::text(), u"Ada | Bram");
     EXPECT_EQ(info->guildScoreText->text(), u"500");
     ASSERT_TRUE(info->declarationBtn->visible());
+    EXPECT_EQ(info->guildDeclarationText->text(), game::common::lang(u"200082")) << "the empty declaration's placeholder";
     input.clickOn(namePath(*info->guildDeclarationText));
     input.type(u"Fair winds");
+    EXPECT_EQ(info->guildDeclarationText->text(), u"Fair winds") << "the placeholder gave way to the typing";
     input.clickOn(namePath(*info->declarationBtn));
     ASSERT_TRUE(settle([&] { return count(server, "guilds/set_declaration") == 1; }));
-    EXPECT_EQ(sent.rfind("declaration ", 0), 0u);
-    EXPECT_NE(sent.find("Fair winds"), std::string::npos) << sent;
+    EXPECT_EQ(sent, "declaration Fair winds") << "only what was typed goes out";
 
     // The members: expel the first plain member.
     input.clickOn(namePath(*membersButton));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "com/norrik/utils/MyString.h"
 #include "game/common/Common.h"
@@ -49,6 +50,7 @@
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "rt/Event.h"
 #include "rt/HtmlText.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
@@ -182,6 +184,10 @@ void GuildInfoTab::startup() {
     onLink(guildCreatorText, &T::guildCreatorClickHandler);
     onLink(guildLeaderText, &T::guildLeaderClickHandler);
     onLink(guildILeaderText, &T::guildILeaderClickHandler);
+    for (const auto& field : {guildDeclarationText, guildNoticeText})
+        if (field)
+            for (const char16_t* edit : {rt::TextEvent::TEXT_INPUT, rt::Event::CHANGE})
+                _shownListeners.on(*field, edit, this, &T::longTextEdited);
     click(_shownListeners, applyBtn, &T::applyBtnClickHandler);
     click(_shownListeners, awardLogBtn, &T::awardLogBtnClickHandler);
     _shownListeners.on(*mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN), u"guildBidGameCDUpdate", this,
@@ -216,6 +222,7 @@ void GuildInfoTab::clear() {
     for (const auto& field : {guildNameText, guildLevelText, guildCreatorText, guildLeaderText, guildILeaderText,
                               guildSituationText, guildDeclarationText, guildNoticeText, guildCoinsText})
         text(field, u"");
+    _declarationPlaceholder = _noticePlaceholder = false;
     shown(coinImg, false);
     shown(receiveBtn, false);
     shown(_scoreImg, false);
@@ -242,8 +249,8 @@ void GuildInfoTab::setData(const rt::Value& value) {
         html(guildILeaderText, guild->secretaries_nickname());
         html(guildCoinsText, utils::GameFormat::getMyriadNumber2(guild->coins));
         tipOf(guildCoinsText, lang(u"040111") + rt::numberToString(guild->coins));
-        text(guildDeclarationText, guild->declaration.isEmpty() ? lang(u"200082") : guild->declaration);
-        text(guildNoticeText, guild->notice.isEmpty() ? lang(u"200083") : guild->notice);
+        showLongText(guildDeclarationText, guild->declaration, u"200082", _declarationPlaceholder);
+        showLongText(guildNoticeText, guild->notice, u"200083", _noticePlaceholder);
         if (coinImg) {
             coinImg->setVisible(true);
             if (const auto parent = coinImg->parent()) parent->setChildIndex(coinImg, parent->numChildren() - 1);
@@ -328,15 +335,43 @@ void GuildInfoTab::setList(const rt::Value& value) {
 
 // ---- the controls -------------------------------------------------------------------------
 
+void GuildInfoTab::showLongText(const rt::Ref<display::GameTextField>& field, const rt::String& value,
+                                const char16_t* placeholderId, bool& placeholder) {
+    placeholder = value.isEmpty();
+    text(field, placeholder ? lang(placeholderId) : value);
+}
+
+void GuildInfoTab::longTextEdited(rt::Event& e) {
+    for (const auto& [field, placeholder] : {std::pair{guildDeclarationText.get(), &_declarationPlaceholder},
+                                             std::pair{guildNoticeText.get(), &_noticePlaceholder}}) {
+        if (!field || e.currentTarget() != field || !*placeholder) continue;
+        *placeholder = false;
+        field->setText(u"");  // a typed text then lands in the empty field
+    }
+}
+
+rt::String GuildInfoTab::typedText(const rt::Ref<display::GameTextField>& field, bool placeholder,
+                                   const char16_t* placeholderId) {
+    if (!field || (placeholder && field->text() == lang(placeholderId))) return u"";
+    return field->text();
+}
+
 void GuildInfoTab::declarationHandler(rt::MouseEvent&) {
-    dispatch(rt::make<events::guild::SetGuildDeclarationEvent>(guildDeclarationText ? guildDeclarationText->text()
-                                                                                    : rt::String(u"")));
-    if (common::CommonNew::language() == common::CommonNew::JP) text(guildDeclarationText, u"");
+    const rt::String typed = typedText(guildDeclarationText, _declarationPlaceholder, u"200082");
+    dispatch(rt::make<events::guild::SetGuildDeclarationEvent>(typed));
+    if (common::CommonNew::language() == common::CommonNew::JP) {
+        text(guildDeclarationText, u"");
+        _declarationPlaceholder = false;
+    }
 }
 
 void GuildInfoTab::noticeHandler(rt::MouseEvent&) {
-    dispatch(rt::make<events::guild::SetGuildNoticeEvent>(guildNoticeText ? guildNoticeText->text() : rt::String(u"")));
-    if (common::CommonNew::language() == common::CommonNew::JP) text(guildNoticeText, u"");
+    const rt::String typed = typedText(guildNoticeText, _noticePlaceholder, u"200083");
+    dispatch(rt::make<events::guild::SetGuildNoticeEvent>(typed));
+    if (common::CommonNew::language() == common::CommonNew::JP) {
+        text(guildNoticeText, u"");
+        _noticePlaceholder = false;
+    }
 }
 
 void GuildInfoTab::setTitleClickHandler(rt::MouseEvent&) {

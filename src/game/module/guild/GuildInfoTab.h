@@ -7,6 +7,10 @@
 // open the profiles (the chairman's and the creator's not for the player himself); the bidding
 // button follows the "guildBidGameCDUpdate" count-down on the "main" dispatcher.
 //
+// An empty declaration or notice shows its placeholder ("200082", "200083") in the field; the
+// placeholder goes at the player's first edit there (typing or deleting) and is never sent:
+// sending a field that still shows it sends the empty text.
+//
 // Each showing binds selectGuildInfo, role_guild and guildAwardLogHashmap and asks for the guild;
 // each hiding unbinds them and empties the texts, so a tab shown again stays empty until the reply.
 // The count-down's last value stays across hiding (not a number before the first).
@@ -80,6 +84,14 @@ private:
     void declarationHandler(rt::MouseEvent& e);
     void noticeHandler(rt::MouseEvent& e);
     void clear();
+    // The record's declaration or notice in its field, or the placeholder while it is empty.
+    void showLongText(const rt::Ref<display::GameTextField>& field, const rt::String& value,
+                      const char16_t* placeholderId, bool& placeholder);
+    // The player edits a long text: a placeholder still shown there gives way first.
+    void longTextEdited(rt::Event& e);
+    // What sending the field sends: its text, empty while it still shows its placeholder.
+    static rt::String typedText(const rt::Ref<display::GameTextField>& field, bool placeholder,
+                                const char16_t* placeholderId);
     void applyBtnClickHandler(rt::MouseEvent& e);
     void leftTimeUpdate(rt::Event& e);
     bool bidOffered() const;
@@ -94,6 +106,8 @@ private:
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _keptListeners;   // registered at the first showing, kept while the tab lives
     bool _keptRegistered = false;
+    // The declaration and the notice field show their placeholder.
+    bool _declarationPlaceholder = false, _noticePlaceholder = false;
 };
 
 }  // namespace game::module::guild

@@ -1,10 +1,13 @@
 // The guild information tab: the guild record as the texts show it, the controls the office's
 // rights and the mail setting give, the rename and profile links, the bidding button against the
 // count-down and the world activity, the championship notice, the award log list and the sent
-// declaration and notice.
+// declaration and notice, whose placeholders give way to the player's first edit and are never
+// sent.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/common/CommonNew.h"
@@ -43,6 +46,7 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/DynObject.h"
 #include "rt/InputDriver.h"
+#include "rt/KeyboardEvent.h"
 #include "rt/MouseEvent.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
@@ -391,6 +395,57 @@ TEST_F(GuildInfoTabTest, TheTextsGoAsTypedAndJapaneseEmptiesTheSentField) {
         ui->closeAllWindow();
         advance(1000);
     }
+}
+
+// An empty declaration or notice shows its placeholder; the player's first edit in the field
+// (a typed character, a deleted one) takes the placeholder away, and what goes out is only what
+// the player wrote: the empty text for a field left as it was.
+TEST_F(GuildInfoTabTest, ThePlaceholdersGiveWayToTheFirstEditAndAreNeverSent) {
+    struct Case {
+        const char* name;
+        std::function<void(rt::InputDriver&)> edit;
+        const char16_t* shown;  // the field after the edit
+        const char* sent;
+    };
+    const std::vector<Case> cases = {
+        {"typed", [](rt::InputDriver& in) { in.type(u"Fair winds"); }, u"Fair winds", "Fair winds"},
+        {"deleted", [](rt::InputDriver& in) { in.key(rt::Keyboard::DELETE); }, u"", ""},
+        {"deleted then typed",
+         [](rt::InputDriver& in) {
+             in.key(rt::Keyboard::DELETE);
+             in.type(u"Hi");
+         },
+         u"Hi", "Hi"},
+        {"left alone", [](rt::InputDriver&) {}, nullptr, ""},
+    };
+    CommonNew::setLanguage(u"en");
+    CommonNew::canWriteMail() = true;
+    member({.declaration = true, .notice = true});
+    auto tab = shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        guildVO()->selectGuildInfo(guild());  // a new record, declaration and notice empty
+        for (const auto& [field, placeholder, button, kind] :
+             {std::tuple{tab->guildDeclarationText, u"No declaration", tab->declarationBtn, "declaration"},
+              std::tuple{tab->guildNoticeText, u"No notice", tab->noticeBtn, "notice"}}) {
+            SCOPED_TRACE(kind);
+            ASSERT_EQ(field->type(), u"input");
+            EXPECT_EQ(field->text(), placeholder) << "the empty text's placeholder is shown";
+            sent.clear();
+            input().clickOn(*field);
+            c.edit(input());
+            EXPECT_EQ(field->text(), c.shown ? rt::String(c.shown) : rt::String(placeholder));
+            input().clickOn(*button);
+            EXPECT_EQ(sent, std::vector<std::string>{std::string(kind) + " " + c.sent});
+        }
+    }
+    // A written declaration is no placeholder: it is sent as it stands.
+    auto written = guild();
+    written->declaration = u"No declaration";
+    guildVO()->selectGuildInfo(written);
+    sent.clear();
+    input().clickOn(*tab->declarationBtn);
+    EXPECT_EQ(sent, std::vector<std::string>{"declaration No declaration"});
 }
 
 }  // namespace
