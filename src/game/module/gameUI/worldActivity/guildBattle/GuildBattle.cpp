@@ -1,7 +1,7 @@
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 
+#include "game/module/gameUI/worldActivity/activity/ActivityIcon.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/ServerTimeManager.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/main/MainVO.h"
@@ -28,9 +28,8 @@ void GuildBattle::recordGone() {
     setLeftTime(0);
 }
 
-double GuildBattle::timeLeftOf(const vo::main::WorldGameVO& r) const {
-    return r.stop_time * 1000 - utils::ServerTimeManager::getInstance()->serverTime();
-}
+// The count-downs' one clock rule (stop_time x 1000 - gap - serverTime), so the zone gap is out.
+double GuildBattle::timeLeftOf(const vo::main::WorldGameVO& r) const { return activity::ActivityIcon::timeLeft(r); }
 
 void GuildBattle::tick() {
     const auto r = record();

@@ -1,7 +1,8 @@
 #pragma once
-// The guild battle's HUD icon: counts the battle down from the record's stop_time against the
-// server clock (milliseconds, recomputed each tick), sends each value as "guildGameCDUpdate" on
-// "main", and ends the battle activity when the count-down runs out.
+// The guild battle's HUD icon: counts the battle down from the record's stop_time by the clock
+// rule of the other activity icons (ActivityIcon::timeLeft, milliseconds, recomputed each tick),
+// sends each value as "guildGameCDUpdate" on "main", and ends the battle activity when the
+// count-down runs out.
 // A tap opens GuildBattleInfoPanel with no value. See GuildBattleIcon.h.
 #include <limits>
 

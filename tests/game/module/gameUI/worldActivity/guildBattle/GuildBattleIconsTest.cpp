@@ -14,6 +14,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityIcon.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleBid.h"
@@ -77,7 +78,11 @@ protected:
         if (on) shows->push(16);
         game::model::FeatureModelLocator::getInstance()->shows = shows;
     }
-    static double serverNow() { return game::utils::ServerTimeManager::getInstance()->serverTime(); }
+    // The server's instant now: its clock reading with the gap (the zone gap in it) put back.
+    static double serverNow() {
+        const auto clock = game::utils::ServerTimeManager::getInstance();
+        return clock->serverTime() + clock->gap;
+    }
     // A battle record ending ms from now on the server clock.
     static rt::Ref<WorldGameVO> battle(double ms, std::int32_t left = 1, std::uint32_t leftSeconds = 3600) {
         auto r = rt::make<WorldGameVO>();
@@ -267,6 +272,30 @@ TEST_F(GuildBattleIconsTest, AnIconLetsGoOfItsTimerKeyWhenDestroyed) {
     EXPECT_FALSE(timerHeld(GuildBattleBid::KEY));
     main()->guildWorldGameSimpleVO(battle(100000));
     advance(2000);
+}
+
+// The battle's stop_time is an instant on the server; the clock's reading holds the zone gap
+// (device zone against the server's, 8 h with the bundled servers), which the count-down takes
+// out as every other activity icon does: an hour left shows an hour, whatever the gap.
+TEST_F(GuildBattleIconsTest, TheBattleCountsDownOnTheOtherActivityIconsClock) {
+    auto clock = game::utils::ServerTimeManager::getInstance();
+    auto icon = GuildBattle::create();
+    for (const double gap : {0.0, -8 * 3600000.0, 5 * 3600000.0}) {
+        SCOPED_TRACE(gap);
+        clock->gap = gap;
+        auto record = battle(3600000);
+        main()->guildWorldGameSimpleVO(record);
+        EXPECT_NEAR(GuildBattle::TIME_LEFT, 3600000, 1);
+        EXPECT_DOUBLE_EQ(GuildBattle::TIME_LEFT,
+                         game::module::gameUI::worldActivity::activity::ActivityIcon::timeLeft(*record));
+        EXPECT_TRUE(icon->visible());
+        battleEvents.clear();
+        advance(1000);
+        ASSERT_EQ(battleEvents.size(), 1u);
+        EXPECT_NEAR(battleEvents[0], 3599000, 1);
+        EXPECT_EQ(caption(icon->titleText), "[3000018]\n<font color='#5ce44e'>59:59</font>");
+    }
+    clock->gap = 0;
 }
 
 }  // namespace
