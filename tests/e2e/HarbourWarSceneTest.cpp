@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "game/common/UIManager.h"
@@ -30,7 +31,13 @@
 #include "game/vo/war/WarMemberSimpleVO.h"
 #include "game/vo/war/WarPrepareInfoVO.h"
 #include "game/vo/war/WarVO.h"
+#include "game/display/GameTextField.h"
+#include "game/module/PayPanel.h"
+#include "game/module/war/WarBars.h"
+#include "game/ui/Page1.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
+#include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
 
@@ -39,10 +46,35 @@ namespace {
 using game::module::gameUI::worldActivity::activity::ActivityList;
 using game::module::war::War;
 using game::module::war::WarFleetItem;
+using game::module::war::WarFleetListSprite;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class HarbourWarSceneTest : public BundledClientFixture {};
+class HarbourWarSceneTest : public BundledClientFixture {
+protected:
+    // The road into the scene: the participation icon on the main city, its "war/participate_data"
+    // and the scene that the reply opens with the first page of its fleet grid.
+    void openScene(LocalServer& server) {
+        auto hud = hudView();
+        ASSERT_TRUE(hud);
+        ASSERT_TRUE(game::model::MainModelLocator::getInstance()->main->warParticipateWorldGameSimpleVO())
+            << "the login carries the participation phase";
+        const auto column = hud->getActivityList();
+        ASSERT_TRUE(column);
+        ASSERT_TRUE(settle([&] {
+            const auto& icon = column->icon(ActivityList::Icon::warParticipateActivity);
+            return icon && icon->visible() && column->stage();
+        })) << "the participation icon shows on the main city";
+        const std::size_t asked = count(server, "war/participate_data");
+        rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u"._activityList.warParticipateActivity.activity");
+        ASSERT_TRUE(settle([&] { return count(server, "war/participate_data") > asked; })) << "the icon asks for the data";
+        ASSERT_TRUE(settle([&] {
+            if (!War::exists() || !War::existing()->stage() || !War::existing()->warParticipateSprite()) return false;
+            const auto& grid = War::existing()->warParticipateSprite()->warFleetListSprite;
+            return grid && grid->list() && grid->list()->numChildren() == WarFleetListSprite::pageEachNum;
+        })) << "the reply opens the scene with its first page of the fleet grid";
+    }
+};
 
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
@@ -50,28 +82,10 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
     LocalServer server(bundledServerOnTestClock());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = hudView();
-    ASSERT_TRUE(hud);
+    ASSERT_NO_FATAL_FAILURE(openScene(server));
     const auto& model = game::model::MainModelLocator::getInstance()->main;
-    ASSERT_TRUE(model->warParticipateWorldGameSimpleVO()) << "the login carries the participation phase";
-
-    const auto column = hud->getActivityList();
-    ASSERT_TRUE(column);
-    ASSERT_TRUE(settle([&] {
-        const auto& icon = column->icon(ActivityList::Icon::warParticipateActivity);
-        return icon && icon->visible() && column->stage();
-    })) << "the participation icon shows on the main city";
-
-    const std::size_t asked = count(server, "war/participate_data");
     auto& input = rt::Stage::getInstance()->input();
-    input.clickOn(namePath(*hud) + u"._activityList.warParticipateActivity.activity");
-    ASSERT_TRUE(settle([&] { return count(server, "war/participate_data") > asked; })) << "the icon asks for the data";
     const auto& prepare = game::model::WarModelLocator::getInstance()->warVO->prepare_info;
-    ASSERT_TRUE(settle([&] {
-        if (!War::exists() || !War::existing()->stage() || !War::existing()->warParticipateSprite()) return false;
-        const auto& grid = War::existing()->warParticipateSprite()->warFleetListSprite;
-        return grid && grid->list() && grid->list()->numChildren() == game::module::war::WarFleetListSprite::pageEachNum;
-    })) << "the reply opens the scene with its first page of the fleet grid";
     ASSERT_TRUE(prepare && prepare->members);
     EXPECT_EQ(prepare->members->length(), 11);
     const auto& grid = War::existing()->warParticipateSprite()->warFleetListSprite;
@@ -141,6 +155,74 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
         return first && first->harbor_id == 15;
     })) << "the dispatch's reply is in the model";
     EXPECT_EQ(count(server, "war/participate"), enlisted + 1) << "a dispatch enlists nobody";
+}
+
+// The scene's arrows page the fleet grid and its buff icon upgrades the war buff: the bundled
+// eleven members fill page 1 with ten cells and page 2 with the eleventh; the next arrow does
+// nothing on the last page, the previous arrow goes back. The buff icon asks for the upgrade's
+// gold; the confirmation sends "war/upgrade_buff" and its reply's buff shows in the top bar.
+TEST_F(HarbourWarSceneTest, TheArrowsReachThePagesOfTheFleetGridAndTheBuffIconUpgradesTheBuff) {
+    LocalServer server(bundledServerOnTestClock());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_NO_FATAL_FAILURE(openScene(server));
+    auto& input = rt::Stage::getInstance()->input();
+    const auto view = War::existing()->warParticipateSprite();
+    const auto& grid = view->warFleetListSprite;
+    const auto& members = game::model::WarModelLocator::getInstance()->warVO->prepare_info->members;
+    ASSERT_TRUE(members && members->length() == 11);
+    auto shownNames = [&] {
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < grid->list()->numChildren(); ++i) {
+            const auto cell = rt::as<WarFleetItem>(grid->list()->getChildAt(i));
+            names.push_back(cell && cell->titleText ? cell->titleText->rt::TextField::text().toUtf8() : "");
+        }
+        return names;
+    };
+    const auto nameOf = [&](std::int32_t i) {
+        return members->getValueByIndex(i).as<game::vo::war::WarMemberSimpleVO>()->role->nickname.toUtf8();
+    };
+    const std::vector<std::string> firstPage = shownNames();
+    ASSERT_EQ(firstPage.size(), 10u);
+    EXPECT_EQ(firstPage[9], nameOf(9));
+
+    // Each arrow shows its skin: an empty sprite has nothing a player could tap.
+    for (const auto& arrow : {view->leftArrow, view->rightArrow}) {
+        ASSERT_TRUE(arrow);
+        SCOPED_TRACE(arrow->name().toUtf8());
+        const rt::Rectangle box = arrow->getBounds(rt::Stage::getInstance().get());
+        EXPECT_GT(box.width, 0);
+        EXPECT_GT(box.height, 0);
+    }
+    input.clickOn(namePath(*view->rightArrow));
+    ASSERT_TRUE(settle([&] { return grid->list()->numChildren() == 1; })) << "page 2 holds the eleventh member";
+    EXPECT_EQ(shownNames(), std::vector<std::string>{nameOf(10)});
+    EXPECT_EQ(grid->page()->currentPage(), 2);
+    ASSERT_TRUE(grid->page()->numText());
+    EXPECT_EQ(grid->page()->numText()->text(), u"2  /  2");
+    input.clickOn(namePath(*view->rightArrow));
+    settle([] { return rt::Http::activeTransfers() == 0; });
+    EXPECT_EQ(shownNames(), std::vector<std::string>{nameOf(10)}) << "no page after the last";
+    input.clickOn(namePath(*view->leftArrow));
+    ASSERT_TRUE(settle([&] { return grid->list()->numChildren() == 10; }));
+    EXPECT_EQ(shownNames(), firstPage);
+
+    // The buff upgrade, priced in the pay prompt.
+    const auto& top = view->warTopBarSprite;
+    EXPECT_EQ(top->buffText->htmlText(), u"Attack +5%");
+    ASSERT_TRUE(top->buffSprite) << "the layout gives the buff icon";
+    EXPECT_GT(top->buffSprite->width(), 0) << "and its skin shows";
+    input.clickOn(namePath(*top->buffSprite));
+    ASSERT_TRUE(settle([] { return game::module::PayPanel::exists() && game::module::PayPanel::existing()->isShow(); }));
+    const auto pay = game::module::PayPanel::existing();
+    bool priced = false;
+    for (const auto& t : {pay->goldText1, pay->goldText2, pay->goldText3})
+        priced = priced || (t && t->visible() && t->text().toUtf8().find("50") != std::string::npos);
+    EXPECT_TRUE(priced) << "the upgrade's gold";
+    EXPECT_EQ(count(server, "war/upgrade_buff"), 0u);
+    input.clickOn(namePath(*pay->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "war/upgrade_buff") == 1; }));
+    ASSERT_TRUE(settle([&] { return top->buffText->htmlText() == u"Attack +10%"; })) << "the reply's buff shows";
 }
 
 }  // namespace
