@@ -34,6 +34,7 @@
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 
 namespace {
 
@@ -90,6 +91,12 @@ TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBala
     ASSERT_TRUE(chest);
     input.clickOn(namePath(*chest->exChangeBtn));
     ASSERT_TRUE(settle([&] { return alertOk() != nullptr; }));
+    // The confirmation: spend the price, get the item.
+    const auto item = chest->data().as<game::vo::item::ItemBasicVO>();
+    const auto alert = testsupport::findIn<Alert>(rt::Stage::getInstance());
+    ASSERT_TRUE(item && alert && alert->text());
+    EXPECT_EQ(alert->text()->rt::TextField::text().replaceAll(u"\r", u"").replaceAll(u"\n", u""),
+              u"花费" + rt::numberToString(item->exchange_require_points) + u"获得" + item->title);
     input.clickOn(namePath(*alertOk()));
     ASSERT_TRUE(settle([&] { return count(server, "kuafu/exchange") == 1; }));
     EXPECT_EQ(sent, "exchange 1002");

@@ -202,6 +202,18 @@ void PopularsTab::showPurchase(bool shown) {
         setShown(d, shown);
 }
 
+void PopularsTab::showNoActivity() {
+    _harbor_id = 0;
+    setHtml(worningTxt, lang(u"1500306"));
+    setShown(worningTxt, true);
+    showPurchase(false);
+    setShown(_buyLeftTime, false);
+    setShown(clearCDBtn, false);
+    // No tokens to buy for an activity that is not running.
+    setShown(clearToken, false);
+    _cdListener.clear();
+}
+
 void PopularsTab::startup() {
     GameSprite::startup();
     const bool popular = running(POPULAR);
@@ -228,14 +240,13 @@ void PopularsTab::startup() {
             setShown(worningTxt, false);
             setShown(clearCDBtn, false);
         }
-    } else if (!popular) {
-        _harbor_id = 0;
-        setHtml(worningTxt, lang(u"1500306"));
-        setShown(worningTxt, true);
-        showPurchase(false);
-        setShown(_buyLeftTime, false);
-        setShown(clearCDBtn, false);
-        _cdListener.clear();
+    } else {
+        // The popular-goods ranking's captions again, and no carrier count-down or link.
+        setHtml(ranktitle, lang(u"1500329"));
+        setHtml(rankQuantity, lang(u"1500330"));
+        setShown(liaoningInfo, false);
+        setShown(liaoningInfoLink, false);
+        if (!popular) showNoActivity();
     }
     if (harbourCheck && main && main->currentWorldGameSimpleVO()) {
         const auto& game = main->currentWorldGameSimpleVO();
@@ -437,13 +448,7 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
         quantityLabel = lang(u"1500328");
     }
     if (!game) {
-        _harbor_id = 0;
-        setHtml(worningTxt, lang(u"1500306"));
-        setShown(worningTxt, true);
-        showPurchase(false);
-        setShown(_buyLeftTime, false);
-        setShown(clearCDBtn, false);
-        _cdListener.clear();
+        showNoActivity();
         if (_BindUtilsCD) _BindUtilsCD->unbind();
         setShown(_shipsGoods, false);
         setShown(_harborGoods, false);

@@ -5,11 +5,13 @@
 // apart (at most GoodsBox::MAX_IN_COLUMN), the cargo, the tokens, the purchase cool-down and the
 // ranking), elsewhere (a link that sails to the activity's harbour), no activity (a link to the
 // activity calendar) and carrier (the carrier activity's daily count-down to 21:00 local time and
-// its ranking). The purchase goes through the token and cool-down test; the goods box offers no
-// more than the activity has left. The count-downs run on the shared one-second timer under
-// getPopularKey() and "liaoningTimeManager"; both go with the tab. While the purchase cool-down
-// runs, clearCDBtn (right of the count-down) opens the clear-cool-down dialog; the cargo list pages
-// six boxes at a time; hovering a goods box shows the item tip, a cargo box the exchange tip.
+// its ranking; a showing without the carrier activity gives the ranking its own captions back and
+// hides the carrier's count-down and link). The purchase goes through the token and cool-down
+// test; the goods box offers no more than the activity has left; the token button goes with the
+// activity. The count-downs run on the shared one-second timer under getPopularKey() and
+// "liaoningTimeManager"; both go with the tab. While the purchase cool-down runs, clearCDBtn
+// (right of the count-down) opens the clear-cool-down dialog; the cargo list pages six boxes at a
+// time; hovering a goods box shows the item tip, a cargo box the exchange tip.
 //
 // Layout: the element "popularsTab" of Constants::UIC_EXCHANGE: its texts and buttons by field
 // name, harborGoods, shipsGoods, shipsGoodsPage, list (places; list's lineHeight), scrollBar
@@ -119,6 +121,8 @@ private:
     void tipsOut();
     void refreshGoodsNum();
     void showPurchase(bool shown);
+    // The no-activity view: the calendar link, and none of the purchase elements or gold buttons.
+    void showNoActivity();
     void clear();
     void stopKey(const rt::String& key);
     std::int64_t getCargoesNum() const;

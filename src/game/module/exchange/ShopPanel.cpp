@@ -5,7 +5,6 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
@@ -27,7 +26,6 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
-#include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/exchange/ShopInfoVO.h"
 #include "game/vo/exchange/ShopShelfItemVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -68,17 +66,6 @@ rt::Ref<display::GameTextField> label() { return rt::make<display::GameTextField
 
 rt::Ref<rt::Sprite> holder(const ui::Layout& layout, const char16_t* name, rt::DisplayObjectContainer& panel) {
     return layout.place(rt::make<rt::Sprite>(), name, panel, name);
-}
-
-// The featured row's or the shelf entry's name.
-rt::String entryName(const ShopShelfItemVO& entry) {
-    const rt::String amount = u" " + utils::GameFormat::getMyriadNumber2(entry.capacity);
-    if (ShopShelfItem::isPlainResource(entry.resource, entry.child_id))
-        return vo::common::ResourceResultVO::getIconTip(entry.resource) + amount;
-    const auto item = common::StaticData::getInstance()->getItemData(entry.resource, rt::Value(entry.child_id));
-    const rt::String title = item && rt::hasProperty(*item, u"title") ? rt::toString(rt::getProperty(*item, u"title"))
-                                                                      : rt::String(u"");
-    return title + amount;
 }
 
 }  // namespace
@@ -290,7 +277,7 @@ void ShopPanel::shopInfoVOUpdate(const rt::Value& value) {
             auto price = rows.place(label(), u"priceTxt", *bestShelfSp, u"bestPrice" + n);
             name->setY(y);
             price->setY(y);
-            name->setText(entryName(*entry));
+            name->setText(ShopShelfItem::entryName(*entry));
             const std::uint32_t off = ShopShelfItem::discountText(entry->discount);
             const bool gold = entry->golds != 0;
             price->setText(gold ? StringUtil::substitute(lang(u"1500513"), rt::Value(entry->golds), rt::Value(off))

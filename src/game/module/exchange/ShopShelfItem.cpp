@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "com/norrik/utils/SuperCopy.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
@@ -108,6 +109,18 @@ std::uint32_t ShopShelfItem::discountText(double discount) {
     return rt::toUint32(rt::Value(std::isfinite(d) ? d : 0));
 }
 
+rt::Ref<rt::Object> ShopShelfItem::itemOf(const vo::exchange::ShopShelfItemVO& entry) {
+    if (isPlainResource(entry.resource, entry.child_id)) return nullptr;
+    const rt::String kind = entry.resource == u"ITEM" ? entry.item_categroy : entry.resource;
+    return common::StaticData::getInstance()->getItemData(kind, rt::Value(entry.child_id));
+}
+
+rt::String ShopShelfItem::entryName(const vo::exchange::ShopShelfItemVO& entry) {
+    const rt::String amount = u" " + utils::GameFormat::getMyriadNumber2(entry.capacity);
+    if (isPlainResource(entry.resource, entry.child_id)) return ResourceResultVO::getIconTip(entry.resource) + amount;
+    return textOf(itemOf(entry), u"title") + amount;
+}
+
 void ShopShelfItem::setData(const rt::Ref<vo::exchange::ShopShelfItemVO>& value) {
     if (!value) return;
     _shopShelfItemVo = value;
@@ -146,8 +159,7 @@ void ShopShelfItem::getItemVo() {
         utils::ToolTipUtil::getInstance(self<ShopShelfItem>())->setToolTip(tip);
         return;
     }
-    const rt::String kind = vo->resource == u"ITEM" ? vo->item_categroy : vo->resource;
-    const auto item = common::StaticData::getInstance()->getItemData(kind, rt::Value(vo->child_id));
+    const auto item = itemOf(*vo);
     if (!item) return;
     if (nameTxt) nameTxt->setText(textOf(item, u"title"));
     const rt::String name = textOf(item, u"name");
@@ -185,8 +197,11 @@ void ShopShelfItem::itemMouseOver(rt::MouseEvent&) {
         const auto& tip = ItemTipPanel::getInstance();
         if (auto table = data->equipmentsStaticData())
             if (auto equipment = table->getValueByKey(key).as<vo::fleet::EquipmentRoleSimpleVO>()) {
-                if (equipment->effects) equipment->baseEffects = equipment->effects;
-                tip->setEquipmentDataForRewards(equipment);
+                // The tip's own copy: the static row and its effect lists stay as every other reader finds them.
+                auto shown = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(equipment))
+                                 .as<vo::fleet::EquipmentRoleSimpleVO>();
+                if (shown && shown->effects) shown->baseEffects = shown->effects;
+                if (shown) tip->setEquipmentDataForRewards(shown);
             }
         for (const auto& table : {data->stuffsStaticData(), data->spiritsStaticData(), data->blessStaticData()})
             if (table)

@@ -3,7 +3,8 @@
 // gold (when the entry has a gold price) or coins, with the discount; a discount of 0.3 or less
 // colours the name #FF33CC and shows the spark; the recommended mark or the other one. Its
 // buy button ("btn") asks for confirmation (PayPanel) and then buys the entry. The item an entry
-// sells shows its tip while the pointer is over it. Layout: Exchange.xml "shopPanel/shelfItem"
+// sells shows its tip while the pointer is over it; a fragment's tip shows what it composes into
+// from a copy of that static row (the tips sort and fill what they are given). Layout: Exchange.xml "shopPanel/shelfItem"
 // (listbg with image, goodsTitle, numtext, goodspriceout, coinsIcon, goldIcon and spark; btn with
 // text; chaozhiIcon, tehuiIcon).
 #include "rt/Connections.h"
@@ -33,6 +34,12 @@ public:
     static bool isPlainResource(const rt::String& resource, std::uint32_t child_id);
     // The discount as the price text shows it.
     static std::uint32_t discountText(double discount);
+    // The static item an entry sells: looked up by its item_categroy when its resource is "ITEM",
+    // else by its resource, with its child_id; null for none (a plain resource included).
+    static rt::Ref<rt::Object> itemOf(const vo::exchange::ShopShelfItemVO& entry);
+    // The name of an entry: the plain resource's tip text or the item's title ("" for an unknown
+    // item), a blank and the amount.
+    static rt::String entryName(const vo::exchange::ShopShelfItemVO& entry);
 
     rt::Ref<rt::MovieClip> listbg, btn;
     rt::Ref<rt::DisplayObject> chaozhiIcon, tehuiIcon;

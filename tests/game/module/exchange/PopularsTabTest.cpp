@@ -267,18 +267,66 @@ TEST_F(PopularsTabTest, ThePurchaseGoesThroughTheTokensAndTheCargo) {
 }
 
 TEST_F(PopularsTabTest, AFinishedActivityTurnsThePurchaseViewIntoTheNoActivityView) {
-    games({popular(1)});
-    tab->startup();
-    ASSERT_TRUE(tab->_allPurchaseBtn->visible());
-    popularRecord(3, 5, 10, 90);
-    ASSERT_TRUE(tab->clearCDBtn->visible());
-    // What the purchase command does on "ERROR_POPULAR_FINISH".
-    game::utils::SystemManager::getInstance()->closeWorldGameByCategory(u"GAME_CATEGORY_POPULAR");
-    EXPECT_TRUE(tab->worningTxt->visible());
-    EXPECT_EQ(text(tab->worningTxt), "No activity");
-    EXPECT_FALSE(tab->_allPurchaseBtn->visible());
-    EXPECT_FALSE(tab->clearCDBtn->visible());
-    EXPECT_EQ(tab->harborId(), 0u);
+    // The purchase view's gold buttons, each shown by a record of its own: both go with the activity.
+    struct Case {
+        const char* name;
+        std::uint32_t tokens;
+        std::int32_t left;
+        bool clearCD, buyToken;
+    };
+    const Case cases[] = {
+        {"a running cool-down", 3, 90, true, false},
+        {"no tokens left", 0, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        games({popular(1)});
+        tab->startup();
+        ASSERT_TRUE(tab->_allPurchaseBtn->visible());
+        popularRecord(c.tokens, 5, 10, c.left);
+        ASSERT_EQ(tab->clearCDBtn->visible(), c.clearCD);
+        ASSERT_EQ(tab->clearToken->visible(), c.buyToken);
+        // What the purchase command does on "ERROR_POPULAR_FINISH".
+        game::utils::SystemManager::getInstance()->closeWorldGameByCategory(u"GAME_CATEGORY_POPULAR");
+        EXPECT_TRUE(tab->worningTxt->visible());
+        EXPECT_EQ(text(tab->worningTxt), "No activity");
+        EXPECT_FALSE(tab->_allPurchaseBtn->visible());
+        EXPECT_FALSE(tab->clearCDBtn->visible());
+        EXPECT_FALSE(tab->clearToken->visible()) << "no tokens to buy for an activity that is over";
+        EXPECT_EQ(tab->harborId(), 0u);
+        tab->reset();
+    }
+}
+
+// A showing after the carrier activity has gone gives the ranking back its popular-goods captions
+// and puts the carrier's count-down and link away, whichever view it picks.
+TEST_F(PopularsTabTest, AShowingWithoutTheCarrierPutsTheCarriersCaptionsAway) {
+    setText("1500329", "Buyers");
+    setText("1500330", "Bought");
+    struct Case {
+        const char* name;
+        std::vector<std::string> running;
+    };
+    const Case cases[] = {
+        {"purchase", {popular(1)}},
+        {"elsewhere", {popular(7)}},
+        {"no activity", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        games({carrier()});
+        tab->startup();
+        ASSERT_EQ(text(tab->ranktitle), "Carrier ranking");
+        ASSERT_TRUE(tab->liaoningInfoLink->visible());
+        tab->reset();
+        games(c.running);
+        tab->startup();
+        EXPECT_EQ(text(tab->ranktitle), "Buyers");
+        EXPECT_EQ(text(tab->rankQuantity), "Bought");
+        EXPECT_FALSE(tab->liaoningInfo->visible());
+        EXPECT_FALSE(tab->liaoningInfoLink->visible());
+        tab->reset();
+    }
 }
 
 TEST_F(PopularsTabTest, TheCarrierCountDownToNine) {

@@ -24,14 +24,19 @@
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/fleet/EquipmentEffectVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/exchange/ShopInfoVO.h"
 #include "game/vo/exchange/ShopShelfItemVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
 #include "rt/Event.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
@@ -86,8 +91,12 @@ protected:
               <displayObject view="test.Mark" name="chaozhiIcon"/><displayObject view="test.Mark" name="tehuiIcon"/></shelfItem>
             </shopPanel></Exchange>)");
         auto res = testsupport::JsonResource::install();
+        // The fragment composes into the long gun, whose effects come in the table's order (defence first).
         res->json[u"ItemStaticData"] = testsupport::json(R"({"stuffs": [{"item_id": 7001, "name": "Oak", "title": "Oak planks"}],
-            "fragments": [{"item_id": 3001, "name": "map_piece", "title": "Map fragment", "synthetic_id": 4001}]})");
+            "fragments": [{"item_id": 3001, "name": "map_piece", "title": "Map fragment", "synthetic_id": 4001}],
+            "spirits": [], "blessings": [],
+            "equipments": [{"item_id": 4001, "place": "WEAPON", "name": "gun", "title": "Long gun", "rare": 3, "effects": [
+              {"effect": "EFFECT_DEFENCE_ADD", "add": 9}, {"effect": "EFFECT_ATTACK_ADD", "add": 5}]}]})");
         res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 1, "name": "M_0001", "title": "Sloop"}])");
         game::common::StaticData::getInstance()->initStaticData();
         advance(10);
@@ -273,6 +282,51 @@ TEST_F(ShopPanelTest, AnEntrysItemGivesItsNamePictureAndTip) {
     EXPECT_EQ(fragment->listbg->getChildByName(u"image").get(), fragment->imgLoadler()->parent().get());
 }
 
+// The fragment's tip shows what it composes into from its own copy of the static equipment: the
+// table's row keeps its effect lists, their order and their objects for every later reader.
+TEST_F(ShopPanelTest, AFragmentsTipLeavesTheStaticEquipmentAsItWas) {
+    using game::vo::fleet::EquipmentEffectVO;
+    using game::vo::fleet::EquipmentRoleSimpleVO;
+    const auto row = game::common::StaticData::getInstance()->equipmentsStaticData()->getValueByKey(rt::Value(4001))
+                         .as<EquipmentRoleSimpleVO>();
+    ASSERT_TRUE(row && row->effects && row->baseEffects);
+    const auto order = [](const rt::Ref<rt::Array>& list) {
+        std::string out;
+        for (const auto& v : list->items())
+            if (const auto e = v.as<EquipmentEffectVO>()) out += (out.empty() ? "" : ",") + e->effect.toUtf8() + "+" + rt::numberToString(e->add).toUtf8();
+        return out;
+    };
+    const auto effects = row->effects, baseEffects = row->baseEffects;
+    const std::string effectsBefore = order(effects), baseBefore = order(baseEffects);
+    ASSERT_EQ(effectsBefore, "EFFECT_DEFENCE_ADD+9,EFFECT_ATTACK_ADD+5");
+
+    game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(uR"(<ItemTipPanel><text name="titleText"/>
+        <text name="levelText"/><text name="placeText"/><text name="blessLVText"/><text name="effectsText"/>
+        <text name="introductionText"/><iconImg/></ItemTipPanel>)"));
+    auto fragment = rt::make<ShopShelfItem>();
+    ui->topLayer->addChild(fragment);
+    fragment->setData(game::vo::exchange::ShopShelfItemVO::getInstanceByObject(
+        testsupport::json(entry(4, "FRAGMENT", R"("item_categroy": "FRAGMENT", "child_id": 3001)"))));
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        fragment->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+        const auto tip = game::module::gameUI::ItemTipPanel::existing();
+        ASSERT_TRUE(tip && tip->effectsText);
+        // The composed gun's effects, attack before defence, at their base values.
+        const std::string shown = tip->effectsText->rt::TextField::text().toUtf8();
+        const auto attack = shown.find(" 5 + "), defence = shown.find(" 9 + ");
+        ASSERT_NE(attack, std::string::npos) << shown;
+        ASSERT_NE(defence, std::string::npos) << shown;
+        EXPECT_LT(attack, defence) << shown;
+        fragment->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+    }
+    EXPECT_EQ(row->effects.get(), effects.get());
+    EXPECT_EQ(row->baseEffects.get(), baseEffects.get()) << "the row's base list is its own";
+    EXPECT_NE(row->baseEffects.get(), row->effects.get());
+    EXPECT_EQ(order(row->effects), effectsBefore) << "never sorted in place";
+    EXPECT_EQ(order(row->baseEffects), baseBefore);
+}
+
 TEST_F(ShopPanelTest, TheLogKeepsOnlyWellFormedProfileLinksEscaped) {
     struct Case {
         const char* name;
@@ -322,12 +376,28 @@ TEST_F(ShopPanelTest, ALogLineOpensAnotherPlayersProfileOnly) {
 TEST_F(ShopPanelTest, TheFeaturedRowsNameAndPriceTheirEntries) {
     auto p = open();
     shop(R"({"shelf": [], "logs": [], "best_shelf": [)" + entry(1, "SAILOR", R"("golds": 20, "discount": 0.8)") + "," +
-         entry(2, "SHIP", R"("child_id": 1, "coins": 3000, "discount": 0.5)") + "]}");
+         entry(2, "SHIP", R"("child_id": 1, "coins": 3000, "discount": 0.5)") + "," +
+         entry(3, "ITEM", R"("item_categroy": "STUFF", "child_id": 7001, "coins": 10, "discount": 0.5)") + "," +
+         entry(4, "FRAGMENT", R"("item_categroy": "FRAGMENT", "child_id": 3001, "coins": 10, "discount": 0.5)") + "," +
+         entry(5, "ITEM", R"("item_categroy": "STUFF", "child_id": 9, "coins": 10, "discount": 0.5)") + "]}");
     ASSERT_TRUE(p && p->bestShelfSp);
     const auto name1 = rt::as<rt::TextField>(p->bestShelfSp->getChildByName(u"bestName1"));
     ASSERT_TRUE(name1);
     EXPECT_EQ(name1->y(), 25);
-    EXPECT_EQ(text(name1), "Sloop " + game::utils::GameFormat::getMyriadNumber2(5).toUtf8());
+    // A row names its item as the shelf entry of the same entry does ("ITEM" by its category).
+    const std::string amount = " " + game::utils::GameFormat::getMyriadNumber2(5).toUtf8();
+    const std::vector<std::pair<const char16_t*, std::string>> names = {
+        {u"bestName0", game::vo::common::ResourceResultVO::getIconTip(u"SAILOR").toUtf8() + amount},
+        {u"bestName1", "Sloop" + amount},
+        {u"bestName2", "Oak planks" + amount},
+        {u"bestName3", "Map fragment" + amount},
+        {u"bestName4", amount}};
+    for (const auto& [row, shown] : names) {
+        SCOPED_TRACE(rt::String(row).toUtf8());
+        const auto name = rt::as<rt::TextField>(p->bestShelfSp->getChildByName(row));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(text(name), shown);
+    }
     const auto gold = p->bestShelfSp->getChildByName(u"bestGold0");
     const auto coins = p->bestShelfSp->getChildByName(u"bestCoins1");
     ASSERT_TRUE(gold && coins);

@@ -51,6 +51,7 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SymbolFixture.h"
 
 namespace {
 
@@ -262,6 +263,27 @@ TEST_F(ChampionShopTabTest, TheBalanceDecidesBetweenTheNoticeAndTheConfirmation)
         } else {
             EXPECT_EQ(sent, std::vector<std::string>{});
         }
+        closed();
+    }
+}
+
+// With the bundled texts the confirmation says what is spent and what is got for it.
+TEST_F(ChampionShopTabTest, TheConfirmationReadsSpendThePriceGetTheItemInBothLanguages) {
+    table({{"stuffs", items(7000, 1, 50)}});
+    balance(80);
+    struct Case {
+        const char* language;
+        const char16_t* reads;
+    };
+    for (const Case& c : {Case{"en", u"Spend 50Get T7000"}, Case{"zh_cn", u"花费50获得T7000"}}) {
+        SCOPED_TRACE(c.language);
+        for (const char* id : {"3400014", "3000005"}) setText(id, testsupport::bundledText(c.language, id));
+        auto tab = shown();
+        input().clickOn(*cell(tab, 0)->exChangeBtn);
+        const auto a = alert();
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->text()->rt::TextField::text().replaceAll(u"\r", u"").replaceAll(u"\n", u""), c.reads);
+        answer(a, false);
         closed();
     }
 }

@@ -8,6 +8,7 @@
 #include "game/display/GameTextField.h"
 #include "game/effects/ASStyle.h"
 #include "game/events/kuafu/KuafuVoteEvent.h"
+#include "game/module/gameUI/worldActivity/interservice/CountDownText.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuMyTeamPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -60,11 +61,6 @@ std::vector<rt::Value> valuesOf(const rt::Value& list) {
     if (const auto a = list.as<rt::Array>())
         for (std::size_t i = 0; i < a->length(); ++i) out.push_back(a->get(i));
     return out;
-}
-
-rt::String two(std::int32_t n) {
-    auto s = rt::toString(rt::Value(n));
-    return s.length() < 2 ? u"0" + s : s;
 }
 
 }  // namespace
@@ -194,6 +190,8 @@ void KuafuBillboardPanel::setValue(const rt::Value& value) {
     if (scoreTxt) scoreTxt->setHtmlText(intText(rt::getProperty(value, u"score")));
     myVotes = valuesOf(rt::getProperty(value, u"votes"));
     getTeamData(rt::getProperty(value, u"match"));
+    // This reply's votes alone say which guesses came true.
+    hideRightGuessMarks();
     initTeam();
     const std::int32_t lv = static_cast<std::int32_t>(record->level);
     const std::int32_t gs = getGuessStatus(lv);
@@ -332,12 +330,20 @@ rt::String KuafuBillboardPanel::convertStringToDate(std::int32_t s) {
         closePanel();
         return u"00:00:00";
     }
-    const std::int32_t hours = s / 3600;
-    const std::int32_t minutes = (s - hours * 3600) / 60;
-    return two(hours) + u":" + two(minutes) + u":" + two(s - hours * 3600 - minutes * 60);
+    return countDownText(s);
 }
 
-void KuafuBillboardPanel::startup() { SinglePanel1::startup(); }
+void KuafuBillboardPanel::startup() {
+    SinglePanel1::startup();
+    _started = true;
+}
+
+void KuafuBillboardPanel::hide() {
+    const bool opening = isShow() && !_started;
+    KuafuBracketPanel::hide();
+    // Hidden before its start-up, the panel gets no reset: its opening ends here.
+    if (opening) endOpening();
+}
 
 void KuafuBillboardPanel::addToLayer() {
     if (_endedFilling) return;
@@ -346,6 +352,11 @@ void KuafuBillboardPanel::addToLayer() {
 
 void KuafuBillboardPanel::reset() {
     SinglePanel1::reset();
+    _started = false;
+    endOpening();
+}
+
+void KuafuBillboardPanel::endOpening() {
     _timers.cancel(_out);
     _out = 0;
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);

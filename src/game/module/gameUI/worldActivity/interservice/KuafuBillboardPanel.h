@@ -7,8 +7,9 @@
 // the own pairing (myteamBtn, enabled once the player's team is in the round being guessed;
 // hidden in the results step 11) and a count-down of the step. One guess per pair: a click tints
 // the chosen button red and hides its partner; submit sends "kuafu/vote" with the pending votes
-// [{round, sid}] and disables itself. Closing drops unsent guesses and restores the buttons
-// clicked since the panel was opened.
+// [{round, sid}] and disables itself. Closing (also during the opening effect) drops unsent
+// guesses and restores the buttons clicked since the panel was opened; each reply draws the
+// right-guess marks from its own votes alone.
 //
 // The count-down recomputes the seconds left from the runtime clock every 500 ms, so late ticks
 // do not drift; at zero it shows "00:00:00" and closes the panel (a reply whose step has no
@@ -36,6 +37,9 @@ public:
     ~KuafuBillboardPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
+    // Closed before its start-up (during its opening effect), the panel ends its opening as a
+    // reset does.
+    void hide() override;
 
     // The step's statuses: the round open to guesses plus one (0 for none), the round being
     // prepared or fought, and the step's name ("" for none).
@@ -76,10 +80,13 @@ private:
     void showHelpPanel(rt::MouseEvent& e);
     void showMyTeamPanel(rt::MouseEvent& e);
     void getCoolDown();
+    // What closing ends: the count-down, unsent guesses and the buttons clicked since the opening.
+    void endOpening();
     std::int32_t level() const;
     // The partner of button (its pair's other button); null when there is none.
     rt::Ref<rt::MovieClip> partnerOf(const rt::Ref<rt::MovieClip>& button) const;
 
+    bool _started = false;      // between startup and reset
     bool _filling = false;      // in setValue
     bool _endedFilling = false;  // the count-down closed the panel in setValue
     rt::Timers _timers;

@@ -156,6 +156,11 @@ rt::Ref<rt::MovieClip> KuafuBracketPanel::getGuessMc() {
     return button;
 }
 
+void KuafuBracketPanel::hideRightGuessMarks() {
+    for (const auto& [k, button] : _guessDic)
+        if (const auto g = button->getChildByName(u"g")) g->setVisible(false);
+}
+
 void KuafuBracketPanel::guessClick(rt::MouseEvent& e) {
     auto* target = e.currentTargetAs<rt::MovieClip>();
     if (!target) return;

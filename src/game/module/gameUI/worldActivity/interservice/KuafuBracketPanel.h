@@ -114,6 +114,8 @@ protected:
     void initTeamData(std::int32_t round, bool isshow, const std::vector<rt::Value>* votes);
     // The champion's marker from the first round-4 entry (nothing without its role).
     void showChampion(const std::vector<rt::Value>* votes);
+    // Hides every guess button's right-guess mark "g".
+    void hideRightGuessMarks();
     // Called by a click on a guess button.
     virtual void onGuess(const rt::Ref<rt::MovieClip>&) {}
     // On the panel layer, under the profile and pairing panels it opens.

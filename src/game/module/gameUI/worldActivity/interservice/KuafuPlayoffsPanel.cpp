@@ -6,7 +6,10 @@
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
+#include "game/events/assistent/AssistentGetGameListEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/worldActivity/interservice/CountDownText.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/OpenedRecord.h"
 #include "game/vo/main/MainVO.h"
@@ -36,7 +39,7 @@ void KuafuPlayoffsPanel::onCreated(Token) {
         if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
 }
 
-KuafuPlayoffsPanel::~KuafuPlayoffsPanel() = default;
+KuafuPlayoffsPanel::~KuafuPlayoffsPanel() { _timers.clear(); }
 
 void KuafuPlayoffsPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
@@ -49,5 +52,25 @@ void KuafuPlayoffsPanel::startup() {
 }
 
 void KuafuPlayoffsPanel::reset() { SinglePanel1::reset(); }
+
+void KuafuPlayoffsPanel::getCoolDown() {
+    const std::int32_t elapsed = (rt::getTimer() - startdata) / 1000;
+    const auto text = convertStringToDate(totalsec - elapsed);
+    if (cooldownText) cooldownText->setText(text);
+}
+
+rt::String KuafuPlayoffsPanel::convertStringToDate(std::int32_t s) {
+    if (s < 1) {
+        _timers.cancel(_out);
+        _out = 0;
+        mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ASSISTENT,
+                                                        rt::make<events::assistent::AssistentGetGameListEvent>());
+        closePanel();
+        return u"00:00:00";
+    }
+    return countDownText(s);
+}
+
+void KuafuPlayoffsPanel::cancelBtnClick(rt::MouseEvent&) { closePanel(); }
 
 }  // namespace game::module::gameUI::worldActivity::interservice

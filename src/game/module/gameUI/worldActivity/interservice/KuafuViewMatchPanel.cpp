@@ -1,5 +1,6 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Lang.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
@@ -31,7 +32,7 @@ KuafuViewMatchPanel::~KuafuViewMatchPanel() = default;
 void KuafuViewMatchPanel::showInfoPanel() {
     const auto title = _main ? _main->historyTitle : rt::String::empty();
     if (title.isEmpty() || !activityTimeTxt) return;
-    activityTimeTxt->setHtmlText(title);
+    activityTimeTxt->setHtmlText(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(title));
     activityTimeTxt->setX(455);
 }
 

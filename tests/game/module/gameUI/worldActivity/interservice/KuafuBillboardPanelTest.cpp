@@ -18,6 +18,7 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuReportItem.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
 #include "rt/ColorMatrixFilter.h"
+#include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Reflection.h"
 #include "rt/Singletons.h"
@@ -153,6 +154,73 @@ TEST_F(KuafuBillboardPanelTest, SubmittedVotesShowRedWithTheMarkOfThoseThatCameT
     Lines expected{"0_3*", "0_6*"};
     for (const auto& k : roundKeys(1, {1, 2, 3, 4, 5, 6, 7, 8})) expected.push_back(k);
     EXPECT_EQ(shownButtons(p), expected) << "the other fought buttons are put away; round 1 is open";
+}
+
+// A right-guess mark belongs to the opening that found its vote come true: a later reply whose
+// votes or next round say otherwise shows the button without it.
+TEST_F(KuafuBillboardPanelTest, RightGuessMarksAreDrawnAgainByEachOpening) {
+    step(5);
+    auto teams = sixteen();
+    for (int sid : {1, 3, 5, 7, 9, 11, 13, 15}) teams.push_back({1, sid});
+    auto p = open(reply(teams, R"([{"round": 0, "sid": 3}])"));
+    ASSERT_TRUE(mark(button(p, "0_3")));
+    input().clickOn(*p->closeBtn());
+    advance(1000);
+
+    struct Case {
+        const char* name;
+        std::vector<Team> teams;
+        std::string votes;
+    };
+    auto without3 = sixteen();
+    for (int sid : {1, 4, 5, 7, 9, 11, 13, 15}) without3.push_back({1, sid});
+    const Case cases[] = {
+        {"no votes any more", teams, "[]"},
+        {"the voted team is not in the next round", without3, R"([{"round": 0, "sid": 3}])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        p = open(reply(teams, R"([{"round": 0, "sid": 3}])"));
+        ASSERT_TRUE(mark(button(p, "0_3")));
+        open(reply(c.teams, c.votes));  // a second reply while open
+        EXPECT_FALSE(mark(button(p, "0_3")));
+        input().clickOn(*p->closeBtn());
+        advance(1000);
+        p = open(reply(c.teams, c.votes));  // and the next opening
+        EXPECT_FALSE(mark(button(p, "0_3")));
+        input().clickOn(*p->closeBtn());
+        advance(1000);
+    }
+}
+
+// Closed while it still zooms in (before its start-up), the panel ends its opening all the same:
+// no count-down runs on, and a guess clicked meanwhile is dropped and its pair offered again.
+TEST_F(KuafuBillboardPanelTest, ClosedWhileItOpensThePanelEndsItsOpening) {
+    step(3);
+    Panel::showPanel(reply(sixteen(), "[]", 100));
+    const auto p = Panel::existing();
+    ASSERT_TRUE(p && p->isShow());
+    advance(100);
+    button(p, "0_3")->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    ASSERT_EQ(p->_guessData.size(), 1u);
+    ASSERT_NE(p->_out, 0u);
+    p->closePanel();
+    advance(1000);
+    EXPECT_FALSE(p->isShow());
+    EXPECT_EQ(p->_out, 0u) << "the count-down stopped";
+    EXPECT_TRUE(p->_guessData.empty()) << "the unsent guess is dropped";
+    EXPECT_FALSE(p->submitbtn->enabled());
+    for (const char* key : {"0_3", "0_4"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(button(p, key)->visible());
+        EXPECT_TRUE(button(p, key)->mouseEnabled());
+        EXPECT_TRUE(button(p, key)->filterList().empty());
+    }
+    const auto text = p->lefttimetxt->text();
+    advance(120000);
+    EXPECT_EQ(p->lefttimetxt->text(), text) << "nothing counts on";
+    EXPECT_FALSE(p->isShow());
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(KuafuBillboardPanelTest, TheResultsStepShowsTheWholeBracketWithoutGuessing) {

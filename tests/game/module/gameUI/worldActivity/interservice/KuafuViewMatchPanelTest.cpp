@@ -10,6 +10,7 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
 #include "rt/MovieClip.h"
+#include "rt/TextField.h"
 #include "support/FeedbackLog.h"
 
 namespace {
@@ -60,8 +61,20 @@ TEST_F(KuafuViewMatchPanelTest, APastContestIsDrawnWholeWithoutGuessing) {
     for (const auto& part : std::vector<rt::Ref<rt::DisplayObject>>{p->helptip, p->submitbtn, p->myteamBtn, p->lefttimetxt, p->guesstip})
         EXPECT_FALSE(part->visible()) << part->name().toUtf8();
     EXPECT_EQ(p->scoreTxt->htmlText().toUtf8(), "") << "no score";
-    EXPECT_EQ(p->activityTimeTxt->htmlText().toUtf8(), "Spring <cup>");
+    EXPECT_EQ(p->activityTimeTxt->rt::TextField::text().toUtf8(), "Spring <cup>") << "as the player reads it";
     EXPECT_EQ(p->activityTimeTxt->x(), 455);
+}
+
+// The title is the server's text: markup in it is shown as written, never drawn.
+TEST_F(KuafuViewMatchPanelTest, TheTitleShowsTheServersTextAsWritten) {
+    const char* titles[] = {"<font size='40' color='#ff0000'>Cup</font>", "<a href='event:showRole@1|x'>Link</a>", "Rock & Roll",
+                            "Plain cup"};
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        main()->historyTitle = rt::String::fromUtf8(title);
+        const auto p = open(reply(contest()));
+        EXPECT_EQ(p->activityTimeTxt->rt::TextField::text().toUtf8(), title) << "as the player reads it";
+    }
 }
 
 TEST_F(KuafuViewMatchPanelTest, AnEmptyTitleKeepsTheEarlierOne) {
