@@ -128,7 +128,9 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     ASSERT_GE(alert->flagCont()->numChildren(), 2);
     const auto closeButton = rt::as<game::components::Button>(alert->flagCont()->getChildAt(1));
     ASSERT_TRUE(closeButton);
-    EXPECT_TRUE(alert->text()->rt::TextField::text().contains(game::common::lang(u"190403")));
+    // The bundled texts: a mail to one player, not the guild mail's notice to every member.
+    EXPECT_TRUE(alert->text()->rt::TextField::text().contains(game::common::lang(u"190404")));
+    EXPECT_FALSE(alert->text()->rt::TextField::text().contains(game::common::lang(u"190403")));
     EXPECT_EQ(closeButton->label(), game::common::lang(u"190402"));
     EXPECT_TRUE(panel->isShow()) << "the panel stays open until the player chooses";
     input.clickOn(namePath(*closeButton));

@@ -259,6 +259,12 @@ Value StaticData::source(const char16_t* resourceName, const char16_t* zipEntry)
     return CommonNew::res()->getJson(resourceName);
 }
 
+Value StaticData::sourceIfAny(const char16_t* resourceName, const char16_t* zipEntry) {
+    if (_zipReader) return _zipReader->has(zipEntry) ? getJson(_zipReader->getFile(zipEntry)) : Value();
+    Value rows = CommonNew::res()->getJson(resourceName);
+    return rows.isNullish() ? Value() : rows;
+}
+
 Value StaticData::itemRows(const char16_t* itemKey) const {
     return asObject(_itemData)->get(itemKey);
 }
@@ -348,8 +354,6 @@ RT_FILE_TABLE(harborsStaticData, u"HarborsStaticData", u"HarborsStaticData", u"h
               vo::harbor::HarborSimpleVO)
 RT_FILE_TABLE(formationsStaticData, u"FormationsStaticData", u"FormationsStaticData", u"formations.gz",
               vo::fleet::FormationSimpleVO)
-RT_FILE_TABLE(miraclesStaticData, u"MiraclesStaticData", u"MiraclesStaticData", u"miracles.gz",
-              vo::information::finding::FindingSimpleVO)
 RT_FILE_TABLE(professionStaticData, u"ProfessionStaticData", u"ProfessionStaticData", u"profession.gz",
               vo::task::TaskProfessionVO)
 RT_FILE_TABLE(guildSkillsStaticData, u"GuildSkillsStaticData", u"GuildSkillsStaticData", u"guild_skills.gz",
@@ -365,6 +369,19 @@ RT_FILE_TABLE(peeragesStaticData, u"PeeragesStaticData", u"PeeragesStaticData", 
 RT_FILE_TABLE(movieStaticData, u"MovieStaticData", u"MovieStaticData", u"storyshows.gz", vo::story::StoryMovieVO)
 RT_FILE_TABLE(bargirlFavorsStaticData, u"BargirlFavorsStaticData", u"BargirlFavorsStaticData",
               u"bargirl_favors.gz", vo::inn::BargirlFavorsStaticVO)
+
+Ref<HashMap> StaticData::miraclesStaticData() {
+    using vo::information::finding::FindingSimpleVO;
+    return buildMap(
+        _miraclesStaticData, u"MiraclesStaticData", FindingSimpleVO::staticClassInfo(),
+        [this] {
+            Value rows = sourceIfAny(u"MiraclesStaticData", u"miracles.gz");
+            if (!rows.isUndefined()) return rows;
+            Log::print(this, u"the miracle table \"MiraclesStaticData\" is missing: the miracle catalogue is empty");
+            return Value(rt::make<rt::Array>());
+        },
+        factoryOf<FindingSimpleVO>());
+}
 
 Ref<HashMap> StaticData::corsairRouteStaticData() {
     return buildMap(

@@ -23,12 +23,12 @@
 // build); a cached entry that does not decode into the expected classes is dropped from the
 // store and the table is built from its source instead.
 //
-// Failures. A source that is missing or not of the expected shape fails with the null-reference
-// error, a JSON syntax error with rt::JSONError, a missing archive entry with rt::ArgumentError;
-// a failed build leaves its table (or group of tables) unset, so a later read tries again, and
-// passes the error to the reader. A parse step that fails dispatches INIT_STATIC_DATA_ERROR
-// (an rt::ErrorEvent whose text names the step and the error) and stops the parse, so the
-// start-up never waits for a completion that cannot come.
+// Failures. A source that is missing (the miracle table apart, which is then empty) or not of the
+// expected shape fails with the null-reference error, a JSON syntax error with rt::JSONError, a
+// missing archive entry with rt::ArgumentError; a failed build leaves its table (or group of
+// tables) unset, so a later read tries again, and passes the error to the reader. A parse step that
+// fails dispatches INIT_STATIC_DATA_ERROR (an rt::ErrorEvent whose text names the step and the
+// error) and stops the parse, so the start-up never waits for a completion that cannot come.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -111,6 +111,7 @@ public:
     // kind's class; null for another kind, a missing key or a value of another class. Only the
     // matching kind's table is read.
     rt::Ref<rt::Object> getItemData(const rt::String& type, const rt::Value& key);
+    // Empty without its source (logged once: the empty table is kept for the run).
     rt::Ref<game::utils::HashMap> miraclesStaticData();
     rt::Ref<game::utils::HashMap> formationsStaticData();
     rt::Ref<game::utils::HashMap> harborsStaticData();
@@ -152,6 +153,8 @@ private:
     static bool zipMode();
     // A whole-file source: the archive entry in ZIP mode, else the loader's resource (taken).
     rt::Value source(const char16_t* resourceName, const char16_t* zipEntry);
+    // The same, undefined when the archive holds no such entry or the loader no such resource.
+    rt::Value sourceIfAny(const char16_t* resourceName, const char16_t* zipEntry);
     rt::Value getJson(const rt::Ref<rt::ByteArray>& value);
     rt::Value itemRows(const char16_t* itemKey) const;
 

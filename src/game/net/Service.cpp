@@ -30,9 +30,11 @@
 #include "rt/IOErrorEvent.h"
 #include "rt/JSON.h"
 #include "rt/SecurityErrorEvent.h"
+#include "rt/Timing.h"
 #include "rt/Singletons.h"
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
+#include "rt/Weakly.h"
 
 namespace game::net {
 
@@ -146,7 +148,10 @@ void Service::send(const rt::String& action, const rt::Value& urlVariablesData, 
 
 void Service::post(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
                    std::uint32_t moduleID, ResultFun resultFun, bool alert) {
-    if (model::MainModelLocator::getInstance()->isLocked()) return;
+    if (model::MainModelLocator::getInstance()->isLocked()) {
+        dropped(action, std::move(resultFun));
+        return;
+    }
 
     // The parameters, then the common keys over them.
     auto body = rt::make<rt::DynObject>();
@@ -197,6 +202,18 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
 
     _pending = Pending{monitor, std::move(resultFun), alert, 0};
     _loader->load(request);
+}
+
+void Service::dropped(const rt::String& action, ResultFun resultFun) {
+    utils::Log::print(u"Service", u"not sent while the main state is locked:", action);
+    if (!resultFun) return;
+    // The caller's wait ends as after a refused reply, on a later turn as a reply would come: an
+    // empty reply, no common update, no alert.
+    rt::callLater(rt::weakly(this, [action, fun = std::move(resultFun)] {
+        auto nothing = rt::make<rt::DynObject>();
+        nothing->set(u"action", action);
+        fun(false, nothing, rt::String());
+    }));
 }
 
 void Service::close() {

@@ -23,11 +23,13 @@
 // when send is called travel with that request, so a dropped or later send never redirects
 // an earlier reply. Different labels load in parallel.
 //
-// Failures: while the main state is locked, send does nothing. A network failure or an HTTP
-// status other than 2xx shows the tip of text "010505" (when the request's alert flag is on),
-// is recorded in the monitor's failure list and reported; a reply that is not a JSON object
-// is written to the debug console (its first 200 characters, escaped) and reported; in both
-// cases no result function runs.
+// Failures: while the main state is locked, nothing is sent (logged) and the request's result
+// function is called on the next turn with false and a reply holding only "action", so every
+// caller's wait ends on its failure path; the pending request of the label stays. A network failure
+// or an HTTP status other than 2xx shows the tip of text "010505" (when the request's alert flag is
+// on), is recorded in the monitor's failure list and reported; a reply that is not a JSON object is
+// written to the debug console (its first 200 characters, escaped) and reported; in both cases no
+// result function runs.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -130,6 +132,8 @@ private:
     std::optional<Pending> take();
     void post(const rt::String& action, const rt::Value& params, const rt::String& fullUrl, std::uint32_t moduleID,
               ResultFun resultFun, bool alert);
+    // A request not sent (the main state locked): its result function gets the failure.
+    void dropped(const rt::String& action, ResultFun resultFun);
 
     rt::Ref<rt::URLLoader> _loader;
     ResultFun _resultFun;

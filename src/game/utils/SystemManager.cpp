@@ -240,9 +240,9 @@ void endBoss(bool leftSeconds) {
     }
 }
 
-bool isNumber(const rt::String& text) { return !text.trim().isEmpty() && !std::isnan(rt::toNumber(text)); }
-
 }  // namespace
+
+bool SystemManager::isNumber(const rt::String& text) { return !text.trim().isEmpty() && !std::isnan(rt::toNumber(text)); }
 
 void SystemManager::marquee(const rt::String& text) {
     if (auto gameUI = hud()) {

@@ -160,6 +160,9 @@ public:
     static constexpr const char16_t* SYSTME_PARAM_SPLIT = u"@";
     static constexpr const char16_t* SYSTEM_SPLIT = u"|";
 
+    // Whether a notice field reads as a number (not blank, not NaN).
+    static bool isNumber(const rt::String& text);
+
 private:
     void initDisplay(const rt::String& value, const rt::Value& obj);
     void exitFun(events::core::CloseEvent& e);

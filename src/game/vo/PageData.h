@@ -21,6 +21,10 @@ public:
     // Clears the held page first, so that every assignment notifies.
     GAME_BINDABLE_CUSTOM_AS(override, std::int32_t, currentPage, 1);
     GAME_BINDABLE(std::int32_t, selectedIndex, -1);
+
+    // Stores a server page's entries and announces them even when they are the ones held (an
+    // empty page after an empty page), so that every reply redraws the views bound to dataList.
+    void replaceDataList(const rt::Ref<utils::IHashMap>& value);
 };
 
 }  // namespace game::vo

@@ -637,6 +637,42 @@ TEST_F(StaticDataTest, ItemTablesAndGetItemData) {
     EXPECT_EQ(fake->taken.count(u"HarborsStaticData"), 0u);
 }
 
+TEST_F(StaticDataTest, WithoutItsSourceTheMiracleTableIsEmptyAndSaidOnce) {
+    struct Case {
+        const char* what;
+        bool archive;
+    } cases[] = {{"per file", false}, {"archive", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshRun();
+        log.clear();
+        fake->serveAll();
+        fake->json.erase(u"MiraclesStaticData");
+        if (c.archive) {
+            AppConfig::isApp() = true;
+            auto sources = fixtureSources();
+            sources.erase("miracles.gz");
+            fake->zip = rt::make<game::utils::zip::ZipReader>(rt::ByteArray::fromBytes(archiveOf(sources)));
+            listen();
+            data()->initStaticData();
+            for (int i = 0; i < 20; ++i) loop().advance(0);
+            ASSERT_TRUE(errors.empty()) << errors[0];
+        }
+        Ref<HashMap> table;
+        ASSERT_NO_THROW(table = data()->miraclesStaticData());
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->length(), 0);
+        EXPECT_EQ(data()->miraclesStaticData(), table) << "kept for the run";
+        // A reply's miracle keeps its own texts.
+        const auto miracle = game::vo::information::finding::FindingSimpleVO::getInstanceByObject(
+            rt::JSON::parse(std::string_view(R"({"id":3,"title":"Sunken bell"})")));
+        EXPECT_EQ(miracle->title, u"Sunken bell");
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.find("miracle") != std::string::npos; }),
+                  1)
+            << testing::PrintToString(log);
+    }
+}
+
 TEST_F(StaticDataTest, AFailedBuildLeavesTheTableUnsetSoTheNextReadTriesAgain) {
     fake->json[u"ShipsStaticData"] = rt::JSON::parse(std::string_view("{\"not\":\"a list\"}"));
     EXPECT_THROW(data()->shipsStaticData(), rt::TypeError);

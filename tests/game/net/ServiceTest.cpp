@@ -102,19 +102,23 @@ TEST_F(ServiceTest, NullParametersPostTheCommonKeysOnly) {
     EXPECT_TRUE(body->getBoolean(u"mute"));
 }
 
-TEST_F(ServiceTest, ALockedModelDropsTheSendAndLeavesThePendingRequest) {
+TEST_F(ServiceTest, ALockedModelDropsTheSendAsAFailureAndLeavesThePendingRequest) {
     replyTo("role/get", GameReply().result().http().gated("g"));
     send(u"role1", u"role/get", "first");
     ASSERT_TRUE(runUntil([&] { return server.waitingAt("g") == 1; }));
     setLocked(true);
     clearCalls();
     send(u"role1", u"role/get_other", "dropped");
-    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(calls().empty()) << "answered on a later turn, as a reply would be";
+    // The dropped send's caller gets its failure, without an alert.
+    ASSERT_TRUE(waitForCalls("result"));
+    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:dropped:false"});
+    EXPECT_TRUE(callsNamed("alert.show").empty());
     setLocked(false);
     server.releaseGate("g");
-    ASSERT_TRUE(waitForCalls("result"));
+    ASSERT_TRUE(waitForCalls("result", 2));
     settle();
-    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:first:true"});
+    EXPECT_EQ(callsNamed("result"), (std::vector<std::string>{"result:dropped:false", "result:first:true"}));
     EXPECT_EQ(server.requestCount(), 1u);
 }
 
@@ -306,8 +310,9 @@ TEST_F(ServiceTest, TheResultFunctionIsBoundToItsRequest) {
     send(u"role1", u"role/get", "other");
     setLocked(false);
     server.releaseGate("g");
-    ASSERT_TRUE(waitForCalls("result"));
-    EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:mine:true"});
+    ASSERT_TRUE(waitForCalls("result", 2));
+    settle();
+    EXPECT_EQ(callsNamed("result"), (std::vector<std::string>{"result:other:false", "result:mine:true"}));
 }
 
 TEST_F(ServiceTest, FailuresInTheReplyHandlingAreContainedAndThePasskeyIsNeverLogged) {

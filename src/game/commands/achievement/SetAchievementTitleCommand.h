@@ -1,7 +1,7 @@
 #pragma once
-// "achieves/set_tag" with the event's role_task_id: the reply's "role" (applied by the common
-// update) carries the new title in tag_id, and the views bound to the role redraw. A failed
-// reply or one without "role" leaves the role as it was.
+// "achieves/set_tag" with the event's role_task_id: the reply's "role" carries the new title in
+// tag_id and becomes the role (the common update leaves it to this command), and the views bound
+// to the role redraw. A failed reply or one without "role" leaves the role as it was.
 #include "game/events/achievement/SetAchievementTitleEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

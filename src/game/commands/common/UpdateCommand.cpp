@@ -252,7 +252,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         }
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
     });
-    step(u"role", has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD),
+    // The divination board applies a drawn card's role itself, and the title change applies its
+    // role only when the title was set (a refused change keeps the role).
+    step(u"role",
+         has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD) && !is(action, ServiceList::SET_ACHIEVEMENT_TITLE),
          [&] { mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role"))); });
     step(u"packs", has(u"packs"), [&] {
         auto& items = model::ItemModelLocator::getInstance();

@@ -3,7 +3,7 @@
 // parsed into a fresh page of the list's class and copied into the model's page record in the
 // order currentPage, pageNum, selectedIndex (-1: every reload clears the selection), total, the
 // variant's extras, dataList last (the tabs redraw on dataList and read the paging numbers
-// then). With the page fix, a current page or page count of 0 is stored as 1, also after total
+// then; every reply announces it, an empty page after an empty page too, so the pager is redrawn). With the page fix, a current page or page count of 0 is stored as 1, also after total
 // has recomputed the count; without it both are stored as the reply gives them.
 //
 //   if (steps::has(data, u"mails")) steps::reload(data, *mails, steps::PageFix::Raise);
@@ -32,7 +32,7 @@ rt::Ref<Page> reload(const rt::Ref<rt::DynObject>& data, Page& target, PageFix f
     target.total(page->total());
     if (raise && target.pageNum() == 0) target.pageNum(1);
     if (extras) extras(*page);
-    target.dataList(page->dataList());
+    target.replaceDataList(page->dataList());
     return page;
 }
 

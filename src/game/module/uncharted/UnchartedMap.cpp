@@ -4,8 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include <unordered_set>
+
 #include "game/components/GameLoader.h"
+#include "game/utils/ImgCache.h"
 #include "game/utils/ImgUrlUtil.h"
+#include "rt/Singletons.h"
+#include "rt/Weakly.h"
 
 namespace game::module::uncharted {
 
@@ -19,6 +24,15 @@ namespace {
 double halfAngle(std::uint32_t angle) { return angle * std::numbers::pi / 360; }
 
 std::int32_t tile(double units, double step) { return static_cast<std::int32_t>(std::floor(units * step / 100)); }
+
+// The tiles of this run whose picture did not load: each is asked for (and its failure logged)
+// once, not again on every redraw.
+struct MissingTiles : rt::Object {
+    std::unordered_set<rt::String> urls;
+};
+std::unordered_set<rt::String>& missingTiles() {
+    return rt::Singletons::instance<MissingTiles>([] { return rt::make<MissingTiles>(); })->urls;
+}
 
 }  // namespace
 
@@ -65,11 +79,17 @@ void UnchartedMap::SetUnchartedMap(std::int32_t row, std::int32_t col, std::uint
                                     rt::numberToString(j + 1);
             const rt::String url = utils::ImgUrlUtil::getUnchartedImage(name, u"jpg");
             _tiles.push_back(url);
+            if (missingTiles().count(url)) continue;
             auto loader = rt::make<components::GameLoader>(url, 100, 100, false, false);
             loader->setName(name);
             loader->setX(j * 100.0);
             loader->setY(i * 100.0);
             addChild(loader);
+            // The loader's own request answers this too (one load); a failure marks the tile.
+            utils::ImgCache::getInstance()->getImg(
+                loader->url(), rt::weakly(this, [url](rt::Event&, const rt::String&, const rt::Ref<rt::BitmapData>& image) {
+                    if (!image) missingTiles().insert(url);
+                }));
         }
 }
 

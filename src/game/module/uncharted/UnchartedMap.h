@@ -7,7 +7,8 @@
 // bottom corner would lie below tile row 7 (the grid's mask applies the same rule), then loads
 // tile rows from the top corner's to the bottom corner's and tile columns from the left corner's
 // to the right corner's. Tile indices are clamped to the chart (0 .. mapMaxRow - 1), so a lowered
-// row never asks for a tile outside it.
+// row never asks for a tile outside it. A tile whose picture did not load is not asked for again
+// in the run (its failure is logged once), and it leaves its place empty.
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
 
     void SetUnchartedMap(std::int32_t row, std::int32_t col, std::uint32_t rows, std::uint32_t cols, std::uint32_t angle,
                          std::uint32_t sideLength, std::uint32_t mapMaxRow = 27);
-    // The addresses asked for by the last SetUnchartedMap, rows outer.
+    // The addresses of the window of the last SetUnchartedMap, rows outer (a tile known missing
+    // among them, though it is not asked for).
     const std::vector<rt::String>& tiles() const { return _tiles; }
 
 private:

@@ -31,6 +31,8 @@ public:
     // null for a directory. A name the archive does not hold fails with rt::ArgumentError;
     // damaged entry data fails with rt::IOError (on every request).
     rt::Ref<rt::ByteArray> getFile(const rt::String& name);
+    // Whether the archive holds an entry of that name.
+    bool has(const rt::String& name) const { return _dict.count(name) > 0; }
 
 private:
     rt::Ref<rt::Array> _names;

@@ -1,5 +1,7 @@
 #include "game/vo/boss/BossBattleVO.h"
 
+#include <cmath>
+
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/boss/BossVO.h"
@@ -22,6 +24,8 @@ void BossBattleVO::updataBossData(const rt::Value& data) {
     const rt::Value boss = VOUtil::member(data, u"boss");
     if (!current || !boss.as<rt::DynObject>()) return;
     auto next = BossVO::getInstanceByObject(boss);
+    // A held boss without a life (or with one that is no number) has none left.
+    if (std::isnan(next->life)) next->life = 0;
     if (next->life > current->life) next->life = current->life;
     bossVO(next);
 }

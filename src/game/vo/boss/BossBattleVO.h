@@ -28,8 +28,8 @@ public:
     // The whole reply of the last attack that left the boss alive, held until the playback ends.
     rt::Value bossDataTempData = rt::null;
 
-    // Stores the boss of a held reply ("boss"), never showing more life than the current boss:
-    // nothing without a current boss or without a boss object in data.
+    // Stores the boss of a held reply ("boss"), never showing more life than the current boss (a
+    // missing life is 0): nothing without a current boss or without a boss object in data.
     void updataBossData(const rt::Value& data);
 };
 

@@ -159,6 +159,11 @@ TEST_F(AchievementCommandsTest, TheTitleComesWithTheRepliesRole) {
     exchange("achieves/set_tag", GameReply().error("ERROR_TEST", "TIP", "no"),
              rt::make<ev::SetAchievementTitleEvent>(u"r2"));
     EXPECT_EQ(main->role(), before) << "no role, or a failure, leaves the role";
+    // A refusal that carries a role keeps the title.
+    exchange("achieves/set_tag", GameReply().error("ERROR_TEST", "TIP", "no").raw("role", R"({"nickname":"Me","tag_id":2})"),
+             rt::make<ev::SetAchievementTitleEvent>(u"r2"));
+    EXPECT_EQ(main->role(), before);
+    EXPECT_EQ(main->role()->tag_id, 1u);
 }
 
 TEST_F(AchievementCommandsTest, RankRepliesBuildBothListsAndTheFirstOfEachAchievementIsKept) {

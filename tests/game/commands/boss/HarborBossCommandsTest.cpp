@@ -264,6 +264,9 @@ TEST(BossBattleVOTest, HeldDataNeverRaisesTheShownLife) {
     const std::vector<Case> table = {
         {"lower life is taken", 900, R"({"boss":{"life":700}})", "life 700 stages 0"},
         {"higher life is cut to the shown one", 600, R"({"boss":{"life":700}})", "life 600 stages 0"},
+        {"a held boss without a life has none left", 900, R"({"boss":{"level":3}})", "life 0 stages 0"},
+        {"a life that is no number is none", 900, R"({"boss":{"life":"lots"}})", "life 0 stages 0"},
+        {"a missing life never raises a lower one", -5, R"({"boss":{}})", "life -5 stages 0"},
         {"no current boss: nothing", none, R"({"boss":{"life":700}})", "none"},
         {"no boss in the reply: nothing", 900, R"({"ranks":[]})", "same"},
         {"a boss that is no object: nothing", 900, R"({"boss":"x"})", "same"},

@@ -238,6 +238,7 @@ TEST_F(UpdateCommandTest, ReplyKeysByAction) {
     // Applied one after the other: each case reads a member that no earlier case set.
     const std::vector<Case> cases = {
         {"spirit/take_card", "spirit1", "role", R"({"uid":"x"})", [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->role()); }},
+        {"achieves/set_tag", "achieves3", "role", R"({"uid":"x"})", [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->role()); }},
         {"story/attack", "story1", "role", R"({"uid":"x"})", [](UpdateCommandTest& t) { EXPECT_TRUE(t.main->role()); }},
         {"fleet/formation", "fleet1", "ship_briefs", R"([{"role_ship_id":"a"}])",
          [](UpdateCommandTest& t) { EXPECT_FALSE(t.main->ships()); }},

@@ -476,7 +476,9 @@ TEST_F(MailboxCommandsTest, AnExceededLimitAsksAndOnlyOkSendsTheSameIdsAgainWith
 }
 
 TEST_F(MailboxCommandsTest, ASentMailIsConfirmedAndOnlyTheCloseButtonClosesTheWritingPanel) {
-    language["190403"] = "Mail sent.";
+    // A mail to one player is not the guild mail's "sent to every member".
+    language["190403"] = "Mail sent to every member.";
+    language["190404"] = "Mail sent.";
     language["190405"] = "Write another";
     language["190402"] = "Close";
     struct Case {

@@ -259,6 +259,25 @@ TEST_F(UnchartedCommandsTest, TheStepLockHoldsUntilTheReply) {
     }
 }
 
+// A step the request layer refuses (the main state locked) ends as a failed one: the gate opens
+// again on the next turn and the run stays where it was; the next step goes out.
+TEST_F(UnchartedCommandsTest, AStepRefusedByTheRequestLockOpensTheGateAgain) {
+    enter();
+    const std::uint32_t col = main->uncharted->col;
+    setLocked(true);
+    MvcEventDispatcher::dispatchEvent(Constants::MN_UNCHARTED, rt::make<ev::GetUnchartedMoveEvent>(2, 3, true));
+    EXPECT_FALSE(UnchartedInfoPanel::canMove()) << "closed while the step is asked";
+    advance(0);
+    EXPECT_TRUE(UnchartedInfoPanel::canMove());
+    setLocked(false);
+    EXPECT_EQ(sent("uncharted/move"), 0u);
+    EXPECT_EQ(main->uncharted->col, col);
+    move(2, 3, GameReply().raw("step", step(2, 3, "EVENT_NONE")));
+    EXPECT_EQ(sent("uncharted/move"), 1u);
+    EXPECT_EQ(main->uncharted->col, 3u);
+    EXPECT_TRUE(UnchartedInfoPanel::canMove());
+}
+
 // Where a step lands decides about its event: a new cell with an event opens the panel and holds
 // the rewards; a new cell without one and a cell visited before do not, and the visited cell keeps
 // its event. The grid marks the last and first steps and keeps the raw steps.

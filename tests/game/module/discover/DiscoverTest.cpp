@@ -212,8 +212,11 @@ TEST_F(DiscoverTest, ChoosingAMapFillsTheBoxAndNormalDropsIt) {
     EXPECT_FALSE(scene->checkBox->visible());
 }
 
-// A running cool-down goes through the check; its record without queues passes ordinal 0.
+// A running cool-down goes through the check, in a dialog titled as the discovery cool-down (not
+// as the world map); its record without queues passes ordinal 0.
 TEST_F(DiscoverTest, ARunningCoolDownWithoutQueuesAsksWithOrdinalZero) {
+    setText("200418", "Discovery");
+    setText("110505", "World map");
     game::vo::main::CoolDownVO::upDataInstanceByObject(
         testsupport::json(R"({"discover": {"left_time": 300, "bound_time": 100, "second_price": 10000000}})"),
         game::model::MainModelLocator::getInstance()->coolDown);
@@ -221,6 +224,7 @@ TEST_F(DiscoverTest, ARunningCoolDownWithoutQueuesAsksWithOrdinalZero) {
     sail();
     auto clear = game::module::gameUI::BuyCDPanel::existing();
     ASSERT_TRUE(clear && clear->isShow());
+    EXPECT_EQ(clear->title(), u"Discovery");
     EXPECT_EQ(clear->value->cd_name, u"discover");
     EXPECT_EQ(clear->value->ordinal, 0u);
     EXPECT_TRUE(voyages.empty());

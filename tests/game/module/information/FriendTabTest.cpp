@@ -291,16 +291,17 @@ TEST_F(FriendTabTest, SearchPagingAndTheSourceOfTheFriendRequests) {
     EXPECT_EQ(sent, (Lines{"blacklist 2 'Bo'"}));
 }
 
-TEST_F(FriendTabTest, AnEmptyPageShowsOneOfOneAndAMissingMapLeavesThePager) {
+TEST_F(FriendTabTest, AnEmptyPageShowsOneOfOneAndAMissingMapRedrawsThePager) {
     auto tab = friendTab();
     auto view = tab->friendView();
     friends(players(1, 12), 30, 2);
     EXPECT_EQ(view->page()->pageNum(), 3);
     EXPECT_EQ(rows<game::module::information::friends::FriendListItem>(view->list()).size(), 12u);
-    // A reply with a page but no entries leaves no map: the grid empties, the pager keeps its numbers.
+    // A reply with a page but no entries leaves no map: the grid empties and the pager shows the
+    // reply's numbers, no page as page 1 of 1.
     friends("", 0, 0);
     EXPECT_TRUE(rows<game::module::information::friends::FriendListItem>(view->list()).empty());
-    EXPECT_EQ(view->page()->pageNum(), 3);
+    EXPECT_EQ(view->page()->numText()->text(), u"1  /  1");
     // A map with a page count of 0 shows page 1 of 1.
     auto map = game::vo::information::friends::FriendsVO::getInstanceByObject(
                    testsupport::json(R"({"total":0,"friends":[)" + players(1, 1) + "]}"))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/information/MailboxReplySteps.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/WindowName.h"
@@ -52,6 +53,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/InputDriver.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
@@ -191,6 +193,15 @@ protected:
         vo->max_archives = maxArchives;
         vo->dataList(parsed->dataList());
     }
+    // A reply's mail page through the reply step the mail list commands take.
+    static void reply(const std::string& mails, int total, int current) {
+        const auto data = testsupport::json(R"({"total":)" + std::to_string(total) + R"(,"current_page":)" +
+                                            std::to_string(current) + R"(,"max_archives":30,"mails":[)" + mails + "]}")
+                              .as<rt::DynObject>();
+        const auto& vo = InformationModelLocator::getInstance()->mailsVO;
+        game::commands::information::steps::reload(data, *vo, game::commands::information::steps::PageFix::Raise,
+                                                   [&](MailsVO&) { vo->max_archives = 30; });
+    }
     static std::string mail(int id, bool read, const std::string& extra = "") {
         return R"({"mail_id":)" + std::to_string(id) + R"(,"is_read":)" + (read ? "true" : "false") +
                R"(,"summary":"Title )" + std::to_string(id) + R"(\rLine","from_nickname":"N)" + std::to_string(id) +
@@ -319,6 +330,35 @@ TEST_F(MailTabTest, TheArchiveCounterAndThePageActions) {
     input().clickOn(*tab->deleteCPBtn);
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(feedback.lines, (Lines{"feedback:No page|"}));
+}
+
+TEST_F(MailTabTest, EveryReplyRedrawsThePagerAndTheArchiveRuleAnEmptyPageAfterAnEmptyPageToo) {
+    auto tab = mailTab();
+    struct Row {
+        const char* what;
+        int filter;  // the choice clicked first; -1: none
+        std::string mails;
+        int total, current;
+        const char16_t* pager;
+        bool counter;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"a page of two", -1, mail(1, false) + "," + mail(2, false), 6, 2, u"2  /  2", false},
+             {"the page emptied", -1, "", 0, 1, u"1  /  1", false},
+             {"an empty archive after the empty page", 2, "", 0, 1, u"1  /  1", true},
+             {"an empty page past the archive's end", -1, "", 5, 2, u"2  /  2", true}}) {
+        SCOPED_TRACE(r.what);
+        if (r.filter >= 0) input().clickOn(*choice(tab, r.filter));
+        reply(r.mails, r.total, r.current);
+        EXPECT_EQ(tab->page()->numText()->text(), rt::String(r.pager));
+        EXPECT_EQ(tab->limitText->visible(), r.counter);
+        if (r.counter) {
+            EXPECT_EQ(tab->limitText->rt::TextField::text(), u"Archived: 0 / 30");
+        }
+        EXPECT_EQ(tab->deleteCPBtn->visible(), !r.counter);
+        EXPECT_EQ(tab->noMail->visible(), r.mails.empty());
+        EXPECT_EQ(rows(tab).size(), r.mails.empty() ? 0u : 2u);
+    }
 }
 
 TEST_F(MailTabTest, TheRowsTitleLinksReadLookAndActions) {

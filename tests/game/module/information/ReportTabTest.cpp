@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/information/MailboxReplySteps.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
@@ -41,6 +42,7 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/InputDriver.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
@@ -174,6 +176,15 @@ protected:
         vo->total(parsed->total());
         vo->max_archives = maxArchives;
         vo->dataList(parsed->dataList());
+    }
+    // A reply's report page through the reply step the report list commands take.
+    static void reply(const std::string& reports, int total, int current) {
+        const auto data = testsupport::json(R"({"total":)" + std::to_string(total) + R"(,"current_page":)" +
+                                            std::to_string(current) + R"(,"reports":[)" + reports + "]}")
+                              .as<rt::DynObject>();
+        const auto& vo = InformationModelLocator::getInstance()->reportsVO;
+        game::commands::information::steps::reload(data, *vo, game::commands::information::steps::PageFix::Keep,
+                                                   [&](ReportsVO&) { vo->max_archives = 30; });
     }
     static std::string report(int id, bool read, const std::string& extra = "") {
         return R"({"mail_id":)" + std::to_string(id) + R"(,"is_read":)" + (read ? "true" : "false") +
@@ -311,6 +322,32 @@ TEST_F(ReportTabTest, TheFiltersTheArchiveCounterAndTheShareHolder) {
     advance(1000);
     EXPECT_EQ(Information::instance()->getCurrentReport(), second);
     input().clickOn(*choice(reportTab(), 1));
+}
+
+TEST_F(ReportTabTest, EveryReplyRedrawsThePagerAndTheArchiveRuleAnEmptyPageAfterAnEmptyPageToo) {
+    auto tab = reportTab();
+    struct Row {
+        const char* what;
+        int filter;  // the choice clicked first; -1: none
+        std::string reports;
+        int total, current;
+        const char16_t* pager;
+        bool counter;
+    };
+    for (const Row& r : std::vector<Row>{
+             {"a page of two", -1, report(1, false) + "," + report(2, false), 6, 2, u"2  /  2", false},
+             {"the page emptied", -1, "", 0, 1, u"1  /  1", false},
+             {"an empty archive after the empty page", 6, "", 0, 1, u"1  /  1", true},
+             {"an empty page past the archive's end", -1, "", 5, 2, u"2  /  2", true}}) {
+        SCOPED_TRACE(r.what);
+        if (r.filter >= 0) input().clickOn(*choice(tab, r.filter));
+        reply(r.reports, r.total, r.current);
+        EXPECT_EQ(tab->page()->numText()->text(), rt::String(r.pager));
+        EXPECT_EQ(tab->limitText->visible(), r.counter);
+        EXPECT_EQ(tab->deleteCPBtn->visible(), !r.counter);
+        EXPECT_EQ(tab->noMail->visible(), r.reports.empty());
+        EXPECT_EQ(rows(tab).size(), r.reports.empty() ? 0u : 2u);
+    }
 }
 
 TEST_F(ReportTabTest, TheRowsReadPlayTakeDeleteAndColour) {

@@ -3,12 +3,15 @@
 // the step it asks for, the quit button's glow, the treasure movie, the hidden chest and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../WindowFixture.h"
 #include "game/common/Common.h"
+#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/common/StaticData.h"
@@ -28,20 +31,27 @@
 #include "game/module/uncharted/UnchartedTopBar.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/display/GameTextField.h"
+#include "game/utils/ImgCache.h"
+#include "game/utils/ImgUrlUtil.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "game/vo/uncharted/UnchartedStepVO.h"
+#include "rt/BitmapData.h"
 #include "rt/Graphics.h"
+#include "rt/ImageDecoder.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
+#include "support/HttpTestServer.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -283,6 +293,58 @@ TEST_F(UnchartedTest, TheBackgroundTilesFollowTheAreaWithinTheChart) {
     EXPECT_EQ(scene->_unchartedMap->parent().get(), rt::as<rt::DisplayObjectContainer>(scene->unchartedBg).get());
     EXPECT_EQ(scene->_unchartedMap->x(), -20);
     EXPECT_FALSE(scene->_unchartedMap->tiles().empty());
+}
+
+// Every tile of the chart is in the bundled content, at the address the map asks for: a picture
+// of the tile's size.
+TEST(UnchartedContentTest, EveryChartTileIsABundledPictureOfItsSize) {
+    for (int row = 1; row <= 27; ++row)
+        for (int col = 1; col <= 27; ++col) {
+            const rt::String name = u"uncharted_27X27_map_r" + rt::numberToString(row) + u"_c" + rt::numberToString(col);
+            const std::string url = game::utils::ImgUrlUtil::getUnchartedImage(name, u"jpg").toUtf8();
+            SCOPED_TRACE(url);
+            const auto path = testsupport::bundledContent() / url;
+            ASSERT_TRUE(std::filesystem::exists(path));
+            const auto picture = rt::decodeImage(testsupport::readFileBytes(path));
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->width(), 100);
+            EXPECT_EQ(picture->height(), 100);
+        }
+}
+
+// A tile whose picture is missing is asked for, and its failure logged, once in the run: a
+// redraw of the same window leaves its place empty and asks for nothing.
+TEST_F(UnchartedTest, AMissingTileIsAskedForAndLoggedOncePerRun) {
+    testsupport::HttpTestServer pictures;  // every path: 404
+    game::common::CommonNew::resServer() = rt::String::fromUtf8(pictures.baseUrl());
+    const auto tileRequests = [&] {
+        std::size_t n = 0;
+        for (const auto& r : pictures.requests()) n += r.path.find("uncharted_27x27_map_") != std::string::npos;
+        return n;
+    };
+    const auto tileLines = [&] {
+        return std::count_if(logs().begin(), logs().end(),
+                             [](const std::string& l) { return l.find("uncharted_27x27_map_r6_c27") != std::string::npos; });
+    };
+    const auto idle = [&] { return runUntil([] { return game::utils::ImgCache::getInstance()->nowLoadingNum() == 0; }); };
+    auto map = rt::make<UnchartedMap>();
+    map->SetUnchartedMap(0, 25, 5, 5, 127, 60, 27);
+    ASSERT_EQ(map->tiles().size(), 3u);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(tileRequests(), 3u);
+    const auto said = tileLines();
+    EXPECT_GE(said, 1);
+    for (int redraw = 0; redraw < 2; ++redraw) {
+        SCOPED_TRACE(redraw);
+        map->removeChildren();
+        map->SetUnchartedMap(0, 25, 5, 5, 127, 60, 27);
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(map->tiles().size(), 3u) << "the window stays the same";
+        EXPECT_EQ(map->numChildren(), 0) << "the missing tiles' places stay empty";
+        EXPECT_EQ(tileRequests(), 3u);
+        EXPECT_EQ(tileLines(), said);
+    }
+    pictures.stop();
 }
 
 // Hovering a cell: the frame, the tip of its event kind, the neighbour's arrow at 0.5; a click

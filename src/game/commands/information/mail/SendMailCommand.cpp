@@ -15,7 +15,7 @@ void SendMailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&) {
     const rt::String close = common::lang(u"190402");
     // The handler holds nothing of this command.
     components::Alert::show(
-        common::lang(u"190403"), components::Alert::Flags{{common::lang(u"190405"), close}},
+        common::lang(u"190404"), components::Alert::Flags{{common::lang(u"190405"), close}},
         [close](events::core::CloseEvent& e) { closeHandler(e, close); }, true, 0, u"alert3");
 }
 

@@ -120,10 +120,11 @@ void FriendView::clear() {
 void FriendView::setList(const rt::Value& value) {
     const auto map = value.as<utils::IHashMap>();
     _list->setData(map);
-    if (!map) return;
-    if (_vo->pageNum() == 0) _vo->pageNum(1);
-    _page->setPageNum(_vo->pageNum());
+    if (map && _vo->pageNum() == 0) _vo->pageNum(1);
+    // Every page redraws the pager, an empty one too (as page 1 of 1 while there is none).
+    _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
     _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
+    if (!map) return;
     _list->setSelectedIndex(_vo->selectedIndex());
 }
 

@@ -216,8 +216,9 @@ void MailTab::setList(const rt::Value& value) {
         shown(deleteCPBtn, true);
         shown(limitText, false);
     }
-    if (!map) return;
+    // Every page redraws the pager, an empty one too.
     showPager();
+    if (!map) return;
     _list->setSelectedIndex(_vo->selectedIndex());
     listSelected();
     if (_checkBox->selected() && unread->length() > 0 && filter_name != ReportSimpleVO::UNREAD)

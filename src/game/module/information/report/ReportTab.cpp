@@ -229,12 +229,12 @@ void ReportTab::setList(const rt::Value& value) {
         shown(deleteCPBtn, true);
         shown(limitText, false);
     }
+    // Every page redraws the pager, an empty one too; it never shows page 0.
+    _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
+    _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
     if (!map) return;
     setReportReadCPBtnVisible();
     shown(noMail, false);
-    // The pager never shows page 0.
-    _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
-    _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
     _list->setSelectedIndex(_vo->selectedIndex());
     if (_checkBox->selected() && unread->length() > 0 && _vo->filter() != ReportSimpleVO::UNREAD)
         dispatch(rt::make<rev::ReportReadCurrentPageEvent>(unread, unsignedPage(_vo->currentPage()), _vo->filter()));

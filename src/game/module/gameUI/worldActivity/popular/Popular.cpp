@@ -1,5 +1,6 @@
 #include "game/module/gameUI/worldActivity/popular/Popular.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -209,6 +210,11 @@ void Popular::addLeftText(const rt::String& value) {
     utils::Log::print(this, value);
     if (!value.isEmpty()) {
         const auto parts = value.split(utils::SystemManager::SYSTEM_SPLIT);
+        // A field that is no number would read as 0 and end the activity: the notice goes.
+        if (!std::all_of(parts.begin(), parts.end(), &utils::SystemManager::isNumber)) {
+            utils::Log::print(this, u"a progress notice with a field that is no number; ignored");
+            return;
+        }
         std::int32_t t = parts.empty() ? 0 : rt::toInt32(rt::Value(parts[0]));
         const auto g = current();
         for (std::size_t i = 1; i < parts.size(); ++i) {

@@ -5,7 +5,8 @@
 // the shared one-second timer (key "popularActivity") and publishes every time left as
 // "popularCDUpdate" on "main" (the column's icon and the exchange's popular tab listen). Progress
 // notices ("5000|100|200": the start and the steps) are queued and worked one after another; the
-// quantity never rises through notices, and a step to 0 ends the activity.
+// quantity never rises through notices, and a step to 0 ends the activity. A notice with a field
+// that is no number is ignored (logged).
 //
 // Layout: GameUI.xml "popular" (titleText, leftText, timeText). Gated by the popular-goods
 // feature (taken off the HUD while locked).

@@ -145,6 +145,28 @@ TEST_F(PopularActivityTest, ProgressNoticesLowerTheQuantityStepByStep) {
     EXPECT_FALSE(timerHeld(Popular::KEY));
 }
 
+TEST_F(PopularActivityTest, ANoticeWithAFieldThatIsNoNumberIsIgnored) {
+    auto g = popular(3600000);
+    widget->addLeftText(u"5000|300");
+    ASSERT_EQ(g->left, 4700);
+    const std::uint32_t seconds = g->left_seconds;
+    for (const char16_t* notice : {u"abc|def", u"x|100", u"|", u"4700||4700", u"4700|100 coins", u"4700|y"}) {
+        SCOPED_TRACE(rt::String(notice).toUtf8());
+        hud->calls.clear();
+        widget->addLeftText(notice);
+        EXPECT_EQ(g->left, 4700);
+        EXPECT_EQ(g->left_seconds, seconds) << "the activity goes on";
+        EXPECT_TRUE(widget->isShow());
+        EXPECT_EQ(html(widget->leftText), "[200879]4700 / 8000");
+        EXPECT_EQ(widget->queued(), 0u);
+        EXPECT_TRUE(timerHeld(Popular::KEY));
+        EXPECT_EQ(hudCount("showGiftBtn"), 0);
+    }
+    // A well-formed notice still counts.
+    widget->addLeftText(u"4700|200");
+    EXPECT_EQ(html(widget->leftText), "[200879]4500 / 8000");
+}
+
 TEST_F(PopularActivityTest, TheIconShowsTheQuantityAndTheCountItHears) {
     auto icon = ActivityIcon::make<WorldActivity>();
     popular(3600000, 10, 100);
