@@ -14,7 +14,14 @@ The header's own text then meets the same declarations as when it is compiled on
 header that leaves out an include it needs still fails. The set is chosen again whenever a header
 changes; a unit is written only when its text changes, so only the headers concerned compile again.
 
-    HeaderCheck.py SOURCE_DIR OUT_DIR HEADER_LIST SET...
+Which headers are checked is the scope file's say (scripts/check-headers writes it): "all", or
+"since COMMIT" and the files changed since that commit (relative to SOURCE_DIR, one a line), which
+the full check has covered. Then a header is checked when it changed or reaches a changed file
+through its includes (any of them, conditional ones too); the unit of any other header is left
+empty. A changed build setting (CMakeLists.txt, CMakePresets.json, cmake/) or a header gone since
+(a header may still include it) checks them all.
+
+    HeaderCheck.py SOURCE_DIR OUT_DIR HEADER_LIST SCOPE_FILE SET...
 
 HEADER_LIST names the headers (relative to SOURCE_DIR), one a line; each SET is
 "WRAPPER=std1,std2,...=PROJECT_HEADER" (the file that includes the precompiled set, its standard
@@ -100,6 +107,26 @@ class Project:
             chain.append(follow)
             path = follow
 
+    def every_include(self, path):
+        """Every include of the file, inside #if sections too."""
+        return [m.groups() for m in map(INCLUDE.match, self.text(path)) if m]
+
+    def reaches(self, path, files):
+        """Whether the header, or any project file its includes reach, is one of the files."""
+        seen, stack = set(), [path]
+        while stack:
+            current = stack.pop()
+            if current in seen:
+                continue
+            if current in files:
+                return True
+            seen.add(current)
+            for kind, name in self.every_include(current):
+                target = self.resolve(current, kind, name)
+                if target:
+                    stack.append(target)
+        return False
+
     def outside_headers(self, path, includes):
         """The headers from outside the project that the includes reach for certain."""
         names, seen = set(), set()
@@ -135,22 +162,47 @@ def choose(project, path, sets):
     return best
 
 
+BUILD_SETTINGS = re.compile(r'(CMakeLists\.txt|CMakePresets\.json|cmake/.*)$')
+
+
+def read_scope(source_dir, scope_file):
+    """(the commit the scope counts from, the changed files as full paths), or (None, None) for all."""
+    with open(scope_file) as f:
+        lines = [line.strip() for line in f if line.strip()]
+    if not lines or not lines[0].startswith('since '):
+        return None, None
+    changed = lines[1:]
+    if any(BUILD_SETTINGS.match(name) or (name.endswith('.h') and not os.path.exists(os.path.join(source_dir, name)))
+           for name in changed):
+        return None, None
+    return lines[0][len('since '):], set(os.path.normpath(os.path.join(source_dir, name)) for name in changed)
+
+
 def main(argv):
-    source_dir, out_dir, header_list = argv[1:4]
+    source_dir, out_dir, header_list, scope_file = argv[1:5]
+    base, changed = read_scope(source_dir, scope_file)
     sets = []
-    for entry in argv[4:]:
+    for entry in argv[5:]:
         wrapper, members, hub = entry.split('=', 2)
         sets.append((wrapper, set(m for m in members.split(',') if m),
                      os.path.normpath(hub) if hub else None))
     project = Project(source_dir)
     with open(header_list) as f:
         headers = [line.strip() for line in f if line.strip()]
+    checked = 0
     for header in headers:
         path = os.path.normpath(os.path.join(source_dir, header))
+        if changed is not None and not project.reaches(path, changed):
+            write_if_changed(os.path.join(out_dir, header + '.cpp'),
+                             '// %s: as at %s, which the full check covered.\n' % (header, base))
+            continue
+        checked += 1
         wrapper = choose(project, path, sets)
         text = '#include "%s"\n' % wrapper if wrapper else ''
         text += '#include "%s"\n' % path
         write_if_changed(os.path.join(out_dir, header + '.cpp'), text)
+    if changed is not None:
+        print('header check: %d of %d headers changed since %s or reach a change' % (checked, len(headers), base[:12]))
 
 
 if __name__ == '__main__':
