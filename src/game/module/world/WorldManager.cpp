@@ -478,7 +478,12 @@ void WorldManager::onZoomCenterComplete() {
 }
 
 void WorldManager::moveGuildHarborToCenter() {
-    if (currentGuildHarborId == 0) return;
+    if (currentGuildHarborId == 0) {
+        // No guide harbour to centre on: nothing is pending any more, so the next pass may
+        // place its sailing arrow.
+        timeOutId = 0;
+        return;
+    }
     check = true;
     const auto p = getHarborMovePoint(currentGuildHarborId);
     TweenMax::to(harborLayer, 1,
