@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "../WindowSkins.h"
-#include "assets/SymbolRegistry.h"
 #include "game/GameWiring.h"
 #include "game/common/Common.h"
-#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
 #include "game/controls/NavigateController.h"
@@ -28,11 +26,9 @@
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
-#include "rt/JSON.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
 #include "support/GameServerFixture.h"
-#include "support/SymbolFixture.h"
 
 namespace {
 
@@ -58,20 +54,9 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        assets::SymbolRegistry::install();
-        auto config = rt::make<testsupport::FixtureConfig>();
-        game::common::CommonNew::config() = config;
-        testsupport::defineWindowSkins(*config);
-        testsupport::defineSymbols(R"([{"name": "t.Btn${up,over,down}", "kind": "MovieClip", "bounds": [0, 0, 60, 24]},
-            {"name": "t.Box${up,icon}", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
-        config->styles[u"tBtn"] = rt::JSON::parse(u"{\"upSkin\": \"t.Btn$up\", \"overSkin\": \"t.Btn$over\"}");
-        config->styles[u"checkBox1"] = rt::JSON::parse(u"{\"iconSkin\": \"t.Box$icon\", \"upSkin\": \"t.Box$up\"}");
-        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><buyPanel>
-            <line1><line11><text name="goldText1"/></line11><line12/><line13/></line1>
-            <line2><isShowCheckBox><style>checkBox1</style></isShowCheckBox>
-              <button style="tBtn" name="okBtn"/><button style="tBtn" name="cancelBtn"/></line2></buyPanel>
+        testsupport::installPurchaseDialogs(uR"(
             <supplementCD><text name="topTitle"/><text name="goldText"/><text name="woringtxt"/></supplementCD>
-            <supplementToken><text name="topTitle"/><text name="goldText"/></supplementToken></GameUI>)");
+            <supplementToken><text name="topTitle"/><text name="goldText"/></supplementToken>)");
         game::common::Constants::UIC_NAVIGATE() = rt::XML::parse(uR"(<Navigate><toNavigatePanel>
             <button style="tBtn" name="okBtn" labelID="010301" property='{"x": 96, "y": 180}'/>
             <button style="tBtn" name="cancelBtn" labelID="010302" property='{"x": 206, "y": 180}'/>
