@@ -18,12 +18,16 @@
 #include <memory>
 #include <string>
 
+#include "game/common/MapWheel.h"
+#include "game/common/SceneName.h"
 #include "game/common/ServiceList.h"
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/discover/Discover.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -31,6 +35,7 @@
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/net/Service.h"
+#include "game/vo/main/MainVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
@@ -219,6 +224,30 @@ protected:
         rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
         using game::module::guild::Guild;
         return settle([&] { return Guild::exists() && Guild::existing()->panel(); });
+    }
+    // Opens the discovery scene as a player does: the HUD's bottom bar takes the fleet into the home
+    // harbour, whose map button opens the scene; the scene once its far scope is in and its sail
+    // button shows, else null.
+    rt::Ref<game::module::discover::Discover> openDiscover() {
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar || !bar->inSideBtn()) return nullptr;
+        const auto& manager = game::common::UIManager::getInstance();
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        auto& input = rt::Stage::getInstance()->input();
+        input.clickOn(testsupport::namePath(*bar->inSideBtn()));
+        const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        if (!settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); })) return nullptr;
+        if (!bar->mapBtn || !bar->mapBtn->stage()) return nullptr;
+        input.clickOn(testsupport::namePath(*bar->mapBtn));
+        const auto discoverScene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
+        rt::Ref<game::module::discover::Discover> scene;
+        const bool shown = settle([&] {
+            scene = game::module::discover::Discover::existing();
+            return main->nowScene() == discoverScene && scene && scene->discoverBtn && scene->discoverBtn->stage() &&
+                   scene->slectScope() == u"SCOPE3";
+        });
+        return shown ? scene : nullptr;
     }
     // How many times the game server was asked for an action ("fleet/set_formation").
     static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {

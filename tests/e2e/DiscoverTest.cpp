@@ -12,8 +12,6 @@
 
 #include "e2e/BundledClient.h"
 #include "game/common/SceneName.h"
-#include "game/common/UIManager.h"
-#include "game/common/MapWheel.h"
 #include "game/components/Button.h"
 #include "game/components/RadioButton.h"
 #include "game/model/ItemModelLocator.h"
@@ -25,6 +23,19 @@
 #include "game/module/discover/Discover.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/discover/TreasureMapItem.h"
+#include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/components/CheckBox.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/events/discover/DiscoverSailEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/common/Constants.h"
+#include "rt/Connections.h"
+#include "rt/Http.h"
+#include "rt/Event.h"
+#include "rt/kit/GBox.h"
 #include "game/components/GameLoader.h"
 #include "game/utils/MoveHtmlText.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -62,27 +73,14 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    const auto& manager = game::common::UIManager::getInstance();
     const auto locator = game::model::MainModelLocator::getInstance();
     const auto& main = locator->main;
     auto& input = rt::Stage::getInstance()->input();
-    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->inSideBtn());
-    const auto& bar = hud->getBottomBar();
-    input.clickOn(namePath(*bar->inSideBtn()));
-    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
-    ASSERT_TRUE(bar->mapBtn && bar->mapBtn->stage());
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    const auto& bar = hudView()->getBottomBar();
     EXPECT_NE(namePath(*bar->mapBtn).indexOf(u"bottomBar.harborLayer.mapBtn"), -1);
-    input.clickOn(namePath(*bar->mapBtn));
-
     const auto discoverScene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
-    rt::Ref<game::module::discover::Discover> scene;
-    ASSERT_TRUE(settle([&] {
-        scene = game::module::discover::Discover::existing();
-        return main->nowScene() == discoverScene && scene && scene->discoverBtn && scene->discoverBtn->stage() &&
-               scene->slectScope() == u"SCOPE3";
-    }));
     const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList();
     ASSERT_TRUE(maps);
     EXPECT_EQ(maps->length(), 2) << "the harbour list's treasure maps";
@@ -131,6 +129,79 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     EXPECT_NE(found->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
     EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon12"));
     EXPECT_EQ(locator->discoverHarborList->length(), 0u);
+}
+
+// A voyage with a treasure map, end to end, where the server has opened the treasure maps (the
+// feature HARBOR_MAP): the discovery scene's MAP choice and its box open the map window, whose
+// 60 % map becomes the voyage's; the sail button asks in the treasure map dialog, which shows the
+// map's chance and, with the certain result ticked, 100 % and the gold price; its OK passes the
+// discovery cool-down check and sends "discover/sail" with the far scope, the map and the certain
+// result, and the bundled reply's cool-down reaches the model. The dialog then closes.
+TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) {
+    using game::module::discover::TreasureMapItem;
+    using game::module::discover::TreasureMapWindow;
+    using game::module::gameUI::TreasureMapCertainPanel;
+    testsupport::ContentCopy content;
+    content.replace("server/replies/login/getlogininfo.json",
+                    "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
+                    "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
+    content.replace("server/replies/login/getlogininfo.json", "\"shows\": [\n      60,", "\"shows\": [\n      67,\n      60,");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto locator = game::model::MainModelLocator::getInstance();
+    auto& input = rt::Stage::getInstance()->input();
+    std::vector<std::string> voyages;
+    rt::Connections channel;
+    channel.add(*game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_DISCOVER),
+                game::events::discover::DiscoverSailEvent::EVENT_ID, [&voyages](rt::Event& e) {
+                    const auto& v = dynamic_cast<game::events::discover::DiscoverSailEvent&>(e);
+                    voyages.push_back(v.scope.toUtf8() + "|" + v.role_map_id.toUtf8() + "|" +
+                                      (v.certain ? "certain" : "chance") + "|" + (v.auto_cd ? "auto_cd" : "-"));
+                });
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->mapRaido->visible()) << "the treasure maps are open";
+    input.clickOn(namePath(*scene->mapRaido));
+    ASSERT_TRUE(settle([&] { return scene->treasureMap->visible() && !rt::Http::activeTransfers(); }));
+    input.clickOn(namePath(*scene->treasureMap));
+    rt::Ref<TreasureMapWindow> window;
+    ASSERT_TRUE(settle([&] {
+        window = TreasureMapWindow::existing();
+        return window && window->stage() && window->list() && window->list()->numChildren() == 2;
+    }));
+    const auto cell = testsupport::cellOf<TreasureMapItem>(*window->list(), [](const rt::Value& v) {
+        const auto map = v.as<game::vo::item::ItemMapVO>();
+        return map && map->role_item_id == u"rm-1";
+    });
+    ASSERT_TRUE(cell);
+    input.clickOn(namePath(*cell));
+    ASSERT_TRUE(settle([&] { return scene->itemMapVO() && !window->stage(); }));
+    EXPECT_EQ(scene->itemMapVO()->probability, 60u);
+    EXPECT_FALSE(scene->checkBox->selected()) << "the scene's own sure-find box is left unticked";
+
+    input.clickOn(namePath(*scene->discoverBtn));
+    rt::Ref<TreasureMapCertainPanel> dialog;
+    ASSERT_TRUE(settle([&] {
+        dialog = TreasureMapCertainPanel::existing();
+        return dialog && dialog->stage() && dialog->isShow();
+    }));
+    EXPECT_TRUE(voyages.empty()) << "nothing goes before the dialog's OK";
+    EXPECT_EQ(dialog->ratioText->text(), u"60%");
+    EXPECT_FALSE(dialog->line11HBox->visible()) << "no price before the certain result is chosen";
+    input.clickOn(namePath(*dialog->checkBox()));
+    EXPECT_TRUE(dialog->checkBox()->selected());
+    EXPECT_EQ(dialog->ratioText->text(), u"100%");
+    EXPECT_TRUE(dialog->line11HBox->visible()) << "the gold price";
+    ASSERT_TRUE(dialog->okBtn);
+    input.clickOn(namePath(*dialog->okBtn));
+    EXPECT_EQ(voyages, std::vector<std::string>{"SCOPE3|rm-1|certain|-"});
+    ASSERT_TRUE(settle([&] {
+        const auto discover = locator->coolDown->discover();
+        return count(server, "discover/sail") == 1 && discover && discover->left_time == 600;
+    }));
+    ASSERT_TRUE(settle([&] { return !dialog->stage(); })) << "the dialog closes once the voyage is sent";
+    EXPECT_EQ(locator->discoverEvent, u"EVENT_HARBOR") << "the bundled reply's outcome";
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 //   testsupport::defineWindowSkins(config);   // config: the FixtureConfig of CommonNew::config()
 #include <cstdio>
 
+#include "assets/SymbolRegistry.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
+#include "rt/JSON.h"
+#include "rt/XML.h"
 #include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
 
@@ -51,6 +56,27 @@ inline void defineWindowSkins(FixtureConfig& config) {
     config.setStyle("singlePanel2", buf);
     std::snprintf(buf, sizeof buf, panel, R"("backimg": {"view": "panel.Body"})");
     config.setStyle("singlePanel", buf);
+}
+
+// The purchase dialogs for a fixture of another base (a request test on the loopback game server):
+// the registry, a FixtureConfig as CommonNew::config() with the window skins, a button and a check
+// box ("tBtn", "checkBox1") and GameUI.xml's purchase question (okBtn, cancelBtn, the remember box
+// and the gold line) followed by the dialogs' own blocks, e.g. u"<supplementCD>...</supplementCD>".
+inline rt::Ref<FixtureConfig> installPurchaseDialogs(const rt::String& blocks) {
+    assets::SymbolRegistry::install();
+    auto config = rt::make<FixtureConfig>();
+    game::common::CommonNew::config() = config;
+    defineWindowSkins(*config);
+    defineSymbols(R"([{"name": "t.Btn${up,over,down}", "kind": "MovieClip", "bounds": [0, 0, 60, 24]},
+        {"name": "t.Box${up,icon}", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
+    config->styles[u"tBtn"] = rt::JSON::parse(u"{\"upSkin\": \"t.Btn$up\", \"overSkin\": \"t.Btn$over\"}");
+    config->styles[u"checkBox1"] = rt::JSON::parse(u"{\"iconSkin\": \"t.Box$icon\", \"upSkin\": \"t.Box$up\"}");
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String(uR"(<GameUI><buyPanel>
+        <line1><line11><text name="goldText1"/></line11><line12/><line13/></line1>
+        <line2><isShowCheckBox><style>checkBox1</style></isShowCheckBox>
+          <button style="tBtn" name="okBtn"/><button style="tBtn" name="cancelBtn"/></line2></buyPanel>)") +
+                                                             blocks + u"</GameUI>");
+    return config;
 }
 
 }  // namespace testsupport

@@ -1,7 +1,5 @@
 #include "game/commands/navigate/NavigateSailCommand.h"
 
-#include <memory>
-
 #include "com/norrik/utils/MyNumber.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -22,10 +20,8 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/Event.h"
 #include "rt/Point.h"
 #include "rt/Timing.h"
-#include "rt/Weakly.h"
 
 namespace game::commands::navigate {
 
@@ -139,16 +135,8 @@ void NavigateSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
             w->fromHarborID = _fromHarborId;
             if (const auto& ui = Common::ui())
                 if (const auto chart = ui->iNavigate()) chart->appZoomInHandler();
-            // The ship starts when the zoom-in completes; the listener goes on its first call.
-            auto id = std::make_shared<rt::ListenerId>();
-            rt::Weak<WorldManager> map(w);
-            *id = w->addEventListener(WorldManager::ZOOM_IN_COMPLETE, [map, id, route](rt::Event&) {
-                const auto m = map.lock();
-                if (!m) return;
-                m->fromHarborID = 0;
-                m->removeEventListener(WorldManager::ZOOM_IN_COMPLETE, *id);
-                sail(route, skipsEveryVoyage());
-            });
+            // The ship starts when the zoom-in completes, unless the player left the chart first.
+            w->startAfterZoomIn([route] { sail(route, skipsEveryVoyage()); });
             w->zoomIn(1);
         }
         readVoyageKeys(data, _targetID);

@@ -5,7 +5,8 @@
 // when the request went out) to the target on the harbour graph, its length at the world map's
 // speed rounded to hundredths and stretched by NavigateShip::getTimeGap, and the hand-over to the
 // world map. Zoomed in, the ship starts at once; zoomed out, the map zooms in for one second and
-// the ship starts on its "zoom_in_complete". The event's isskip (and, in the application build,
+// the ship starts on its "zoom_in_complete" (WorldManager::startAfterZoomIn: not at all when the
+// player leaves the chart during the zoom). The event's isskip (and, in the application build,
 // Common::IS_GO_TO_NEW_HARBOR, asked again when the zoom-in completes) skips the animation: the
 // world map ends the voyage at once. A route the graph cannot give (a point without a big-map
 // position) is a skipped voyage too.

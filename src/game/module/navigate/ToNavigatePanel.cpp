@@ -178,11 +178,14 @@ void ToNavigatePanel::toNavigateHandle(rt::MouseEvent*) {
                                                        CoolDownSimpleVO::NAVIGATE_TYPE, firstOrdinal(navigate), next, true);
 }
 
-void ToNavigatePanel::requestFun2(bool) {
+void ToNavigatePanel::requestFun2(bool autoCD) {
     const auto voyage = recordOf(true);
-    common::CDRequestManager::getInstance()->checkCDDO(lang(u"200461"), voyage, 0, CoolDownSimpleVO::VOYAGE,
-                                                       firstOrdinal(voyage), rt::weakly(this, &ToNavigatePanel::requestFun),
-                                                       true);
+    // The sailing check's answer goes on with the voyage check's: the voyage asks the server to
+    // spend gold when either check cleared its cool-down.
+    const auto send = rt::weakly(this, &ToNavigatePanel::requestFun);
+    common::CDRequestManager::getInstance()->checkCDDO(
+        lang(u"200461"), voyage, 0, CoolDownSimpleVO::VOYAGE, firstOrdinal(voyage),
+        [send, autoCD](bool voyageCD) { send(autoCD || voyageCD); }, true);
 }
 
 void ToNavigatePanel::requestFun(bool autoCD) {

@@ -10,7 +10,9 @@
 //   - inside the Mediterranean: the sailing check, then NavigateSailEvent with the check's autoCD
 //     and isskip = the box;
 //   - from one region into another that is not the Mediterranean: the sailing check, the voyage
-//     check ("200461"), then NavigateSailNorthSeaEvent with the last check's autoCD;
+//     check ("200461"), then NavigateSailNorthSeaEvent with autoCD set when either check
+//     answered it (the player cleared, or lets the client clear, the sailing or the voyage
+//     cool-down);
 //   - any other voyage (inside another sea, back into the Mediterranean): the sailing check, then
 //     NavigateSailNorthSeaEvent with the check's autoCD.
 // A missing sailing or voyage cool-down record is replaced by an empty one first. A check that

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "game/commands/common/UpdateCommand.h"
 #include "game/common/AppConfig.h"
@@ -332,6 +333,9 @@ void WorldManager::clear() {
     reviewMapItemTimeOut = 0;
     stopMapDrag();
     _esc.clear();
+    // A voyage still waiting for the zoom-in goes with the chart, and so does its departure.
+    _zoomedIn.clear();
+    fromHarborID = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -478,7 +482,12 @@ void WorldManager::onZoomCenterComplete() {
 }
 
 void WorldManager::moveGuildHarborToCenter() {
-    if (currentGuildHarborId == 0) return;
+    if (currentGuildHarborId == 0) {
+        // No guide harbour to centre on: nothing is pending any more, so the next pass may
+        // place its sailing arrow.
+        timeOutId = 0;
+        return;
+    }
     check = true;
     const auto p = getHarborMovePoint(currentGuildHarborId);
     TweenMax::to(harborLayer, 1,
@@ -487,6 +496,16 @@ void WorldManager::moveGuildHarborToCenter() {
                   {u"onUpdate", rt::weakly(this, &WorldManager::onZoom)},
                   {u"onComplete", rt::weakly(this, &WorldManager::onZoomCenterComplete1)}});
     hideNavigateGuide();
+}
+
+void WorldManager::startAfterZoomIn(std::function<void()> start) {
+    auto id = std::make_shared<rt::ListenerId>();
+    *id = _zoomedIn.add(*this, ZOOM_IN_COMPLETE, [this, id, start = std::move(start)](rt::Event&) {
+        // The dispatch holds this handler while it runs, so it may let itself go first.
+        _zoomedIn.remove(*this, ZOOM_IN_COMPLETE, *id);
+        fromHarborID = 0;
+        start();
+    });
 }
 
 void WorldManager::onZoomCenterComplete1() {

@@ -21,8 +21,11 @@
 // Common::isShipMoveing() from a voyage's start to its hand-over.
 //
 // Lifetime: clear (the sea chart's reset) and leaving the stage drop the stage's press, release and
-// Esc listeners, the coasting, the drag and the pending tile check; destruction kills the tweens.
+// Esc listeners, the coasting, the drag and the pending tile check; clear also drops a voyage that
+// waits for the zoom-in, so none starts once the player has left the chart; destruction kills the
+// tweens.
 #include <cstdint>
+#include <functional>
 
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
@@ -134,6 +137,10 @@ public:
     void addEvent();
     void moveToTopLeft(double time);
     void moveGuildHarborToCenter();
+    // A voyage that waits for the zoom-in: start runs once, when the next zoom-in completes, with
+    // fromHarborID cleared first. clear (the chart left) drops every start still waiting and the
+    // departure with them.
+    void startAfterZoomIn(std::function<void()> start);
     // Where the layers go so that the harbour (else the departure, else the fleet's harbour) lies
     // near the centre while the big map covers the stage.
     rt::Ref<rt::Point> getHarborMovePoint(std::uint32_t harborId = 0) const;
@@ -226,6 +233,8 @@ private:
     double _initX1, _initY1;
     // The voyage under way has arrived (its arrival runs once).
     bool _arrived = true;
+    // The voyages waiting for the zoom-in (startAfterZoomIn), until they start or the chart is left.
+    rt::Connections _zoomedIn;
     rt::Connections _presses;
     rt::Connections _esc;
     rt::Connections _listeners;

@@ -275,6 +275,32 @@ TEST_F(SailVoyageTest, AFailedReplyStartsNothing) {
     EXPECT_TRUE(openers().empty());
 }
 
+// The player leaves the chart during the one-second zoom-in (the chart's reset clears the map):
+// the voyage waiting for the zoom never starts, and a later zoom-in starts nothing either.
+TEST_F(SailVoyageTest, LeavingTheChartDuringTheZoomInStartsNoVoyage) {
+    sail(4, false);
+    ASSERT_EQ(events, Strings{"zoom_in_start"});
+    advance(500);
+    WorldManager::getInstance()->clear();
+    EXPECT_EQ(WorldManager::getInstance()->fromHarborID, 0u) << "no departure waits any more";
+    advance(600);
+    EXPECT_EQ(events, (Strings{"zoom_in_start", "zoom_in_complete"})) << "the zoom ends, no ship sets out";
+    EXPECT_FALSE(game::common::Common::isShipMoveing());
+    events.clear();
+    WorldManager::getInstance()->zoomIn(1);
+    advance(20000);
+    EXPECT_EQ(events, (Strings{"zoom_in_start", "zoom_in_complete"}));
+    EXPECT_TRUE(openers().empty()) << "no voyage arrives";
+
+    // Back on the chart, zoomed out again: the next voyage waits for its own zoom-in and sails.
+    WorldManager::getInstance()->zoomOut(1);
+    advance(1100);
+    events.clear();
+    sail(4, false);
+    advance(1100);
+    EXPECT_EQ(events, (Strings{"zoom_in_start", "zoom_in_complete", "moveStart"}));
+}
+
 TEST_F(SailVoyageTest, TheMapGoingDuringTheZoomInLeavesNothingBehind) {
     sail(4, false);
     listeners.clear();

@@ -272,20 +272,9 @@ TEST_F(StoryCommandsTest, ARaiderBattleShownTwiceIsAskedForOnceAndMayThenBeSkipp
 
 TEST_F(StoryCommandsTest, TheDailyLimitOfAQuickAttackOpensTheTokenPurchase) {
     // The token dialog's window skins and layout.
-    assets::SymbolRegistry::install();
-    auto config = rt::make<testsupport::FixtureConfig>();
-    game::common::CommonNew::config() = config;
-    testsupport::defineWindowSkins(*config);
-    testsupport::defineSymbols(R"([{"name": "t.Btn${up,over,down}", "kind": "MovieClip", "bounds": [0, 0, 60, 24]},
-        {"name": "t.Box${up,icon}", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
-    config->styles[u"tBtn"] = rt::JSON::parse(u"{\"upSkin\": \"t.Btn$up\", \"overSkin\": \"t.Btn$over\"}");
-    config->styles[u"checkBox1"] = rt::JSON::parse(u"{\"iconSkin\": \"t.Box$icon\", \"upSkin\": \"t.Box$up\"}");
-    Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><buyPanel>
-        <line1><line11><text name="goldText1"/></line11><line12/><line13/></line1>
-        <line2><isShowCheckBox><style>checkBox1</style></isShowCheckBox>
-          <button style="tBtn" name="okBtn"/><button style="tBtn" name="cancelBtn"/></line2></buyPanel>
+    testsupport::installPurchaseDialogs(uR"(
         <supplementToken><text name="leveText"/><text name="cdText"/><text name="topTitle"/><text name="tokenName"/>
-          <text name="vipLabeTxt"/><text name="vipLinkText"/></supplementToken></GameUI>)");
+          <text name="vipLabeTxt"/><text name="vipLinkText"/></supplementToken>)");
     auto cd = rt::make<game::vo::main::CoolDownVO>();
     cd->story_9(rt::make<game::vo::main::CoolDownSimpleVO>());
     game::model::MainModelLocator::getInstance()->coolDown = cd;

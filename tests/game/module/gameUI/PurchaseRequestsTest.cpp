@@ -58,19 +58,8 @@ protected:
 // The clear dialog over the wire, with window skins and the purchase question's layout.
 TEST_F(PurchaseRequestsTest, TheClearDialogSendsTheCoolDownsNameAndOrdinal) {
     using game::module::gameUI::BuyCDPanel;
-    assets::SymbolRegistry::install();
-    auto config = rt::make<testsupport::FixtureConfig>();
-    game::common::CommonNew::config() = config;
-    testsupport::defineWindowSkins(*config);
-    testsupport::defineSymbols(R"([{"name": "t.Btn${up,over,down}", "kind": "MovieClip", "bounds": [0, 0, 60, 24]},
-        {"name": "t.Box${up,icon}", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
-    config->styles[u"tBtn"] = rt::JSON::parse(u"{\"upSkin\": \"t.Btn$up\", \"overSkin\": \"t.Btn$over\"}");
-    config->styles[u"checkBox1"] = rt::JSON::parse(u"{\"iconSkin\": \"t.Box$icon\", \"upSkin\": \"t.Box$up\"}");
-    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><buyPanel>
-        <line1><line11><text name="goldText1"/></line11><line12/><line13/></line1>
-        <line2><isShowCheckBox><style>checkBox1</style></isShowCheckBox>
-          <button style="tBtn" name="okBtn"/><button style="tBtn" name="cancelBtn"/></line2></buyPanel>
-        <supplementCD><text name="topTitle"/><text name="goldText"/><text name="woringtxt"/></supplementCD></GameUI>)");
+    testsupport::installPurchaseDialogs(
+        uR"(<supplementCD><text name="topTitle"/><text name="goldText"/><text name="woringtxt"/></supplementCD>)");
     game::common::Common::uid() = u"u42";
     auto record = rt::make<game::vo::main::CoolDownSimpleVO>();
     record->second_price = 5000000;

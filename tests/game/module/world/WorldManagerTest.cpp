@@ -798,6 +798,21 @@ TEST_F(WorldGuideTest, TheTradingAndSailingArrows) {
     }
 }
 
+// A centring on the fleet's harbour while no guide harbour is chosen yet: once its time is up
+// nothing is pending any more, so a later pass (the guide's sailing step begun) shows its arrow.
+TEST_F(WorldGuideTest, ACentringWithoutAGuideHarbourLeavesTheArrowFree) {
+    markers();
+    world()->showCurrentHarbor(1);
+    advance(1100);
+    EXPECT_EQ(world()->currentGuildHarborId, 0u);
+    EXPECT_EQ(world()->timeOutId, 0u) << "the centring's time is up";
+    arrows();
+    target(u"5", u"");
+    world()->checkGuide(false);
+    EXPECT_EQ(arrows(), Strings{"sail"});
+    EXPECT_EQ(world()->currentGuildHarborId, 1u);
+}
+
 }  // namespace
 
 namespace {
