@@ -272,8 +272,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
         if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
             !is(action, ServiceList::GET_FORMATION)) {
-            ships->sortOn(names({u"sort_slot", u"sort_route", u"rare", u"level"}),
-                          numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, descNumeric, descNumeric}));
+            vo::shipyard::ShipSimpleVO::sortList(*ships);
             mainVO->ships(ships);
         }
         // The formation tab's working copy and its start (copies share the records).
