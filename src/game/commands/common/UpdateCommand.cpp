@@ -270,6 +270,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"ship_briefs", has(u"ship_briefs"), [&] {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
+        if (ships) mainVO->keepSpiritStates(*ships, get(u"ship_briefs"));
         if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
             !is(action, ServiceList::GET_FORMATION)) {
             vo::shipyard::ShipSimpleVO::sortList(*ships);

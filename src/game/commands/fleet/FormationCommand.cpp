@@ -24,6 +24,7 @@ rt::Ref<utils::HashMap> FormationCommand::formationShips(const rt::Value& shipBr
     const auto& main = model::MainModelLocator::getInstance()->main;
     auto ships = main->getShipsHashMap(rt::Value(kept));
     if (!ships) ships = rt::make<utils::HashMap>();
+    main->keepSpiritStates(*ships, rt::Value(kept));
     vo::shipyard::ShipSimpleVO::sortList(*ships);
     return ships;
 }
