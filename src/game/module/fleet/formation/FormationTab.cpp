@@ -30,6 +30,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/components/Button.h"
 #include "game/module/skills/SkillsOpener.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
