@@ -28,9 +28,11 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "e2e/BundledClient.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
@@ -129,6 +131,33 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     ASSERT_TRUE(settle([&] { return !captains->selectCaptain; }));
     ASSERT_TRUE(settle([&] { return listed() == without + " rp1"; })) << listed();
     EXPECT_FALSE(captains->takeOffBtn->visible());
+}
+
+TEST_F(FleetCaptainsTest, ARefusedPutOnLeavesTheSpareDoubleClickable) {
+    testsupport::ContentCopy content;
+    content.write("server/replies/fleet/put_on_equipment.json",
+                  R"({"error": {"type": "TIP", "message": "The ship cannot wear that."}})");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = rt::Stage::getInstance()->input();
+    ASSERT_TRUE(openFleetTab(server, u"equipmentTab"));
+    const auto equip = Fleet::existing()->equipmentTab();
+    ASSERT_TRUE(settle([&] { return equip->stage() && count(server, "fleet/equipments") == 1u && !equip->dragArry().empty(); }));
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
+    auto weapon = [&]() -> rt::Ref<game::module::item::EquipmentItem> {
+        for (const auto& c : equip->dragArry())
+            if (c->data().as<EquipmentRoleSimpleVO>()->role_item_id == u"re2") return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(weapon());
+    input.doubleClickOn(namePath(*weapon()));
+    ASSERT_TRUE(settle([&] { return testsupport::answered(server, game::common::ServiceList::PUT_ON_EQUIPMENT); }));
+    // Refused: the spare stays on the page, and a second double-click asks again.
+    ASSERT_TRUE(weapon());
+    EXPECT_TRUE(weapon()->doubleClickEnabled());
+    input.doubleClickOn(namePath(*weapon()));
+    EXPECT_TRUE(settle([&] { return count(server, "fleet/put_on_equipment") == 2u; }));
 }
 
 }  // namespace

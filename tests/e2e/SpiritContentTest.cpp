@@ -3,6 +3,7 @@
 // the bundled spirit replies read as the spirit tab will read them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "game/common/StaticData.h"
@@ -94,6 +95,32 @@ TEST_F(SpiritContentTest, TheBundledRepliesReadAsTheTabReadsThem) {
     EXPECT_EQ(upgraded->spirit_info->spirit_level, 2u);
     ASSERT_TRUE(refreshed->spirit_info->effects);
     EXPECT_EQ(refreshed->spirit_info->effects->length(), 4);
+}
+
+TEST_F(SpiritContentTest, TheFleetScreenReplyCarriesTheSpiritStateOfTheShipsThatHaveOne) {
+    // The ships of the spirit data and of the enhancement screen, by id.
+    auto briefs = [](const std::string& file) {
+        std::map<std::string, rt::Value> out;
+        const auto list = read(file).as<rt::DynObject>()->get(u"ship_briefs").as<rt::Array>();
+        for (const rt::Value& row : list->items())
+            out[rt::toString(row.as<rt::DynObject>()->get(u"role_ship_id")).toUtf8()] = row;
+        return out;
+    };
+    const auto spirit = briefs("server/replies/spirit/get_data.json");
+    const auto screen = briefs("server/replies/fleet/enhance.json");
+    int compared = 0;
+    for (const auto& [id, row] : screen) {
+        SCOPED_TRACE(id);
+        const auto known = spirit.find(id);
+        ASSERT_NE(known, spirit.end()) << "a ship of the spirit data";
+        const auto state = known->second.as<rt::DynObject>();
+        if (!state->hasOwn(u"spirit_info")) continue;
+        const auto own = row.as<rt::DynObject>();
+        ASSERT_TRUE(own->hasOwn(u"spirit_info"));
+        EXPECT_EQ(rt::JSON::stringifyUtf8(own->get(u"spirit_info")), rt::JSON::stringifyUtf8(state->get(u"spirit_info")));
+        ++compared;
+    }
+    EXPECT_GT(compared, 0);
 }
 
 }  // namespace

@@ -200,6 +200,7 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/module/gameUI/ShipSpaceItem.h"
+#include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipSkillSprite.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
@@ -1247,6 +1248,13 @@ TEST_F(ToolkitContentTest, ShipyardViewsFromTheBundledLayout) {
     auto sheet = rt::make<ShipSkillSprite>();
     EXPECT_TRUE(sheet->magicText && sheet->sailorText && sheet->supplyText && sheet->speedText && sheet->attackText &&
                 sheet->defendText);
+
+    // The ship cell's backgrounds wear the skins of the styles the layout names (a missing one
+    // is logged below).
+    auto cell = rt::make<ShipItem>();
+    ASSERT_TRUE(cell->bg1 && cell->bg2);
+    for (const auto& bg : {cell->bg1, cell->bg2})
+        for (const auto& skin : {bg->upState(), bg->overState(), bg->disabledState()}) EXPECT_EQ(skin->width(), 64);
 
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());

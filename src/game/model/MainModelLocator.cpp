@@ -144,6 +144,7 @@ rt::Ref<utils::HashMap> MainModelLocator::getWorldGamesHashMap(const rt::Value& 
 
 void MainModelLocator::updataShip(const rt::Value& shipObj) {
     auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(shipObj);
+    main->keepSpiritState(*ship, shipObj);
     if (auto ships = main->ships()) {
         // Both the list entry and the key index name the new ship.
         if (ships->getIndexByHashData(rt::Value(ship)) >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));

@@ -67,7 +67,8 @@ public:
     // The world activities of a reply's list (never null).
     rt::Ref<utils::HashMap> getWorldGamesHashMap(const rt::Value& value) const;
     // The ship of a reply takes the place of the ship of its key in main.ships (list and key
-    // index; a ship the map does not hold is not added) and becomes main.selectShip.
+    // index; a ship the map does not hold is not added) and becomes main.selectShip; without
+    // "spirit_info" it keeps the spirit state of the ship it replaces (MainVO::keepSpiritState).
     void updataShip(const rt::Value& shipObj);
     // Applies an automatic-trade reply: the harbour list, the ships, the partners, the routes
     // and the cargo figures where the reply has them; then always the exchange of the current

@@ -273,10 +273,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"ship_briefs", has(u"ship_briefs"), [&] {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
+        if (ships) mainVO->keepSpiritStates(*ships, get(u"ship_briefs"));
         if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
             !is(action, ServiceList::GET_FORMATION)) {
-            ships->sortOn(names({u"sort_slot", u"sort_route", u"rare", u"level"}),
-                          numbers({rt::Array::DESCENDING, rt::Array::NUMERIC, descNumeric, descNumeric}));
+            vo::shipyard::ShipSimpleVO::sortList(*ships);
             mainVO->ships(ships);
         }
         // The formation tab's working copy and its start (copies share the records).

@@ -12,16 +12,6 @@
 
 namespace game::commands::fleet {
 
-namespace {
-
-rt::Value list(std::initializer_list<rt::Value> values) {
-    auto a = rt::make<rt::Array>();
-    for (const rt::Value& v : values) a->push(v);
-    return rt::Value(a);
-}
-
-}  // namespace
-
 rt::Ref<utils::HashMap> FormationCommand::formationShips(const rt::Value& shipBriefs) {
     auto briefs = shipBriefs.as<rt::Array>();
     auto kept = rt::make<rt::Array>();
@@ -31,12 +21,11 @@ rt::Ref<utils::HashMap> FormationCommand::formationShips(const rt::Value& shipBr
             if (row && !rt::toString(row->get(u"role_ship_id")).isEmpty() && !row->get(u"role_ship_id").isNullish())
                 kept->push(b);
         }
-    auto ships = model::MainModelLocator::getInstance()->main->getShipsHashMap(rt::Value(kept));
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    auto ships = main->getShipsHashMap(rt::Value(kept));
     if (!ships) ships = rt::make<utils::HashMap>();
-    const double descNumeric = rt::Array::DESCENDING | rt::Array::NUMERIC;
-    ships->sortOn(list({rt::Value(u"sort_slot"), rt::Value(u"sort_route"), rt::Value(u"rare"), rt::Value(u"level")}),
-                  list({rt::Value(double(rt::Array::DESCENDING)), rt::Value(double(rt::Array::NUMERIC)),
-                        rt::Value(descNumeric), rt::Value(descNumeric)}));
+    main->keepSpiritStates(*ships, rt::Value(kept));
+    vo::shipyard::ShipSimpleVO::sortList(*ships);
     return ships;
 }
 

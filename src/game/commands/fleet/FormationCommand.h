@@ -17,8 +17,7 @@ class FormationCommand
     : public mvc::commands::RequestCommand<events::fleet::FormationEvent, game::common::ServiceList::GET_FORMATION> {
 public:
     // The ships of a "ship_briefs" list for the formation (those with a role_ship_id), in the
-    // ship-brief order: sort_slot descending, then sort_route ascending by number, then rarity
-    // and level descending.
+    // order of the ship lists (ShipSimpleVO::sortList).
     static rt::Ref<utils::HashMap> formationShips(const rt::Value& shipBriefs);
 
 protected:

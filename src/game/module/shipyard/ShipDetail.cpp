@@ -25,6 +25,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/components/Button.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"

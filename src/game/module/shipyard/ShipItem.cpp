@@ -3,6 +3,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/Constants.h"
+#include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
@@ -21,7 +22,6 @@
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
-#include "rt/Shape.h"
 
 namespace game::module::shipyard {
 
@@ -95,8 +95,10 @@ ShipItem::ShipItem() {
     graphics()->drawRect(0, 0, SIZE, SIZE);
     graphics()->endFill();
     setMouseChildren(false);
-    bg1 = part<rt::Shape>(*this, u"bg1");
-    bg2 = part<rt::Shape>(*this, u"bg2");
+    ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipItem").build(*this, *this, {ui::Layout::Kind::Button});
+    // A layout without them: bare buttons, so the hosts' marks still have their part.
+    if (!bg1) bg1 = part<components::Button>(*this, u"bg1");
+    if (!bg2) bg2 = part<components::Button>(*this, u"bg2");
     enhanceMovie = part<rt::MovieClip>(*this, u"enhanceMovie");
     nameText = text(*this, u"nameText", 0);
     levelText = text(*this, u"levelText", 16);
@@ -154,6 +156,11 @@ void ShipItem::addEvent() {
 
 void ShipItem::clear() { _listeners.clear(); }
 
+void ShipItem::setSelected(bool value) {
+    setSelectedState(value);
+    for (const auto& bg : {bg1, bg2}) bg->setEnabled(!value);
+}
+
 namespace {
 using components::velmarComponents::events::ItemRendererEvent;
 }
@@ -163,11 +170,17 @@ void ShipItem::clickHandler(rt::MouseEvent&) {
 }
 
 void ShipItem::mouseOverHandler(rt::MouseEvent&) {
+    for (const auto& bg : {bg1, bg2}) bg->takeMouseOver();
     if (!common::AppConfig::isApp())
         dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<ShipItem>())));
 }
 
 void ShipItem::mouseOutHandler(rt::MouseEvent&) {
+    // The selected ship's cell keeps its hover look.
+    const auto& selected = model::MainModelLocator::getInstance()->main->selectShip();
+    const auto ship = data().as<vo::shipyard::ShipSimpleVO>();
+    if (!selected || (!selected->role_ship_id.isEmpty() && (!ship || selected->role_ship_id != ship->role_ship_id)))
+        for (const auto& bg : {bg1, bg2}) bg->takeMouseOut();
     if (!common::AppConfig::isApp())
         dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<ShipItem>())));
 }

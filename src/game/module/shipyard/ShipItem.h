@@ -2,11 +2,15 @@
 // The ship list cell of the shipyard's tabs, the detail panel and the fleet's tabs, 64 x 64: its
 // ship (data) with the title in its rarity colour, the level (empty for 0), the status ("710067"
 // on a fleet slot, "710068" on a trade route, which wins), the order number field for the host,
-// its two backgrounds (bg1, bg2; the hosts mark the shown ship with bg2) and the enhancement clip
+// its two backgrounds (bg1, bg2: the buttons of the styles Shipyard.xml "shipItem" names, bare
+// ones without; the hosts mark the shown ship with bg2) and the enhancement clip
 // (enhanceMovie), which plays only while the fleet's enhancement tab is the current panel and the
 // ship's run has time left. The cell takes the pointer over its whole area (its parts take none):
 // a click selects it in its list (ITEMRENDER_SELECTED), the pointer over and out report
-// ITEMRENDERER_ROLL_OVER / _OUT (not in the application build). clear takes those listeners away.
+// ITEMRENDERER_ROLL_OVER / _OUT (not in the application build). The pointer over gives both
+// backgrounds their hover look, the pointer out takes it back except on the cell of the main
+// model's selected ship; a selected cell shows them disabled (its selected look). clear takes
+// the cell's listeners away.
 // The ship's small picture is placed by Shipyard.xml "shipItem" > "shipicon"; in the application
 // build a small button opens the ship's tip.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
@@ -16,12 +20,10 @@
 namespace rt {
 class MouseEvent;
 class MovieClip;
-class Shape;
-}  // namespace rt
-namespace rt {
 class Object;
-}
+}  // namespace rt
 namespace game::components {
+class Button;
 class GameLoader;
 }
 namespace game::components::velmarComponents {
@@ -59,12 +61,12 @@ public:
 
     void clear();
     void addEvent();
-    // The selected cell shows its backgrounds disabled (the shapes have no such state), without
-    // the list's glow, so a host's filter (the market's grey) stays.
-    void setSelected(bool value) override { setSelectedState(value); }
+    // The selected cell shows its backgrounds disabled, without the list's glow, so a host's
+    // filter (the market's grey) stays.
+    void setSelected(bool value) override;
 
     rt::Ref<display::GameTextField> nameText, statusText, levelText, sortText;
-    rt::Ref<rt::Shape> bg1, bg2;
+    rt::Ref<components::Button> bg1, bg2;
     rt::Ref<rt::MovieClip> enhanceMovie;
     // The ship's small picture (its name + "_50", 46 x 46, placed by the layout's "shipicon").
     rt::Ref<components::GameLoader> shipIcon;

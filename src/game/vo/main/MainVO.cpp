@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <unordered_set>
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -25,6 +26,7 @@
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/story/FortsVO.h"
@@ -165,6 +167,37 @@ rt::Value MainVO::currentHarbor() const {
 
 rt::Ref<utils::HashMap> MainVO::getShipsHashMap(const rt::Value& value) const { return shipsOf(value, true); }
 rt::Ref<utils::HashMap> MainVO::getShipSimpledHashMap(const rt::Value& value) const { return shipsOf(value, false); }
+
+namespace {
+bool givesSpiritState(const rt::Value& row) {
+    const auto o = row.as<rt::DynObject>();
+    return o && o->hasOwn(u"spirit_info");
+}
+rt::String shipIdOf(const rt::Value& row) {
+    const rt::Value id = VOUtil::member(row, u"role_ship_id");
+    return id.isNullish() ? rt::String::empty() : rt::toString(id);
+}
+}  // namespace
+
+void MainVO::keepSpiritState(shipyard::ShipSimpleVO& ship, const rt::Value& row) const {
+    if (givesSpiritState(row) || ship.role_ship_id.isEmpty() || !_ships) return;
+    for (const rt::Value& v : _ships->arr()->items())
+        if (auto held = v.as<shipyard::ShipSimpleVO>(); held && held->role_ship_id == ship.role_ship_id) {
+            ship.spirit_info = held->spirit_info;
+            return;
+        }
+}
+
+void MainVO::keepSpiritStates(const utils::HashMap& made, const rt::Value& rows) const {
+    const auto list = rows.as<rt::Array>();
+    if (!list || !_ships) return;
+    std::unordered_set<rt::String> given;  // the ships whose rows give their state
+    for (const rt::Value& row : list->items())
+        if (givesSpiritState(row)) given.insert(shipIdOf(row));
+    for (const rt::Value& v : made.arr()->items())
+        if (auto ship = v.as<shipyard::ShipSimpleVO>(); ship && !given.contains(ship->role_ship_id))
+            keepSpiritState(*ship, rt::null);
+}
 
 rt::Ref<utils::HashMap> MainVO::getEquipmentsHashMap(const rt::Value& value) const {
     return mapOf<fleet::EquipmentRoleSimpleVO>(value);

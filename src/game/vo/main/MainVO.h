@@ -161,6 +161,11 @@ public:
     rt::Ref<utils::HashMap> getShipsHashMap(const rt::Value& value) const;
     // The same with six fields only.
     rt::Ref<utils::HashMap> getShipSimpledHashMap(const rt::Value& value) const;
+    // A reply's ship whose row leaves "spirit_info" out keeps the spirit state of the ship of the
+    // same role_ship_id in ships (a row that gives the key, null included, says it): for one
+    // ship and its row, or for the ships made from a list of rows.
+    void keepSpiritState(shipyard::ShipSimpleVO& ship, const rt::Value& row) const;
+    void keepSpiritStates(const utils::HashMap& made, const rt::Value& rows) const;
     rt::Ref<utils::HashMap> getEquipmentsHashMap(const rt::Value& value) const;
     // The contest ranking and voting histories: one KuafuRankVo per element, in order.
     rt::Ref<utils::HashMap> getkuafuRankHashMap(const rt::Value& value) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "com/norrik/utils/SuperCopy.h"
 #include "game/common/Lang.h"
@@ -225,6 +226,17 @@ double stuffRank(const rt::Value& v) {
 }
 
 }  // namespace
+
+void ShipSimpleVO::sortList(utils::HashMap& ships) {
+    auto names = rt::make<rt::Array>(), flags = rt::make<rt::Array>();
+    const double descending = rt::Array::DESCENDING | rt::Array::NUMERIC;
+    for (const auto& [key, flag] : {std::pair{u"sort_slot", descending}, std::pair{u"sort_route", double(rt::Array::NUMERIC)},
+                                    std::pair{u"rare", descending}, std::pair{u"level", descending}}) {
+        names->push(rt::Value(rt::String(key)));
+        flags->push(rt::Value(flag));
+    }
+    ships.sortOn(rt::Value(names), rt::Value(flags));
+}
 
 rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSimpleVO>();

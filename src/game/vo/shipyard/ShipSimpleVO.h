@@ -135,6 +135,10 @@ public:
 
     rt::Value hashMapKey() const override;
     static rt::Ref<ShipSimpleVO> getInstanceByObject(const rt::Value& object);
+    // The one order of the player's ship lists (the replies' and the formation tab's alike):
+    // ships on a fleet slot first, then those on no trade route, then by rarity and by level,
+    // highest first; every key compared as a number.
+    static void sortList(utils::HashMap& ships);
 };
 
 }  // namespace game::vo::shipyard

@@ -2,6 +2,7 @@
 // channel, and what its reply leaves in the main model and hands to the fleet window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
 #include "game/events/fleet/enhance/GetEnhanceEvent.h"
 #include "game/events/fleet/enhance/GetEnhanceInfoEvent.h"
+#include "game/events/fleet/FormationEvent.h"
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "game/model/FleetModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/Fleet.h"
@@ -266,6 +269,51 @@ TEST_F(EnhanceCommandsTest, TheExperienceReplyReplacesTheListAndLooksTheSelected
         EXPECT_EQ(s ? s->role_ship_id.toUtf8() + std::to_string(s->level) : "none", r.selected);
         EXPECT_EQ(idsOf(main()->ships()), r.list);
         EXPECT_EQ(tab->calls, r.calls);
+    }
+}
+
+TEST_F(EnhanceCommandsTest, ShipsWhoseReplyLeavesTheSpiritStateOutKeepTheirOwn) {
+    fleetController();
+    // Each ship's spirit level, "-" without a spirit state.
+    auto spirits = [this] {
+        std::string out;
+        for (int i = 0; i < main()->ships()->length(); ++i) {
+            auto s = main()->ships()->getValueByIndex(i).as<ShipSimpleVO>();
+            out += (i ? " " : "") + s->role_ship_id.toUtf8() + ":" +
+                   (s->spirit_info ? std::to_string(s->spirit_info->spirit_level) : "-");
+        }
+        return out;
+    };
+    const char* briefs = R"([{"role_ship_id": "kept"}, {"role_ship_id": "cleared", "spirit_info": null},
+        {"role_ship_id": "replaced", "spirit_info": {"spirit_level": 6}}, {"role_ship_id": "fresh"}])";
+    const struct {
+        const char* road;
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+        GameReply reply;
+        std::size_t replies;  // the screen's reply asks for its ship's state as well
+        const char* spirits;
+    } roads[] = {
+        {"the screen's ships", "fleet/enhance", [] { return rt::make<ev::GetEnhanceEvent>(); },
+         GameReply().raw("ship_briefs", briefs), 2, "kept:3 cleared:- replaced:6 fresh:-"},
+        {"the formation's ships", "fleet/formation", [] { return rt::make<game::events::fleet::FormationEvent>(); },
+         GameReply().raw("ship_briefs", briefs), 1, "kept:3 cleared:- replaced:6 fresh:-"},
+        {"one ship's state", "fleet/get_enhance_info", [] { return rt::make<ev::GetEnhanceInfoEvent>(u"kept"); },
+         GameReply().raw("ship", R"({"role_ship_id": "kept", "level": 7})"), 1, "kept:3 cleared:4 replaced:5"},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        main()->ships(main()->getShipsHashMap(testsupport::json(R"([
+            {"role_ship_id": "kept", "spirit_info": {"spirit_level": 3}},
+            {"role_ship_id": "cleared", "spirit_info": {"spirit_level": 4}},
+            {"role_ship_id": "replaced", "spirit_info": {"spirit_level": 5}}])")));
+        main()->selectShip(nullptr);
+        if (r.replies == 2) replyTo("fleet/get_enhance_info", GameReply());
+        replyTo(r.action, r.reply);
+        MvcEventDispatcher::dispatchEvent(Constants::MN_FLEET, r.event());
+        ASSERT_TRUE(waitForCalls("reply", handled += r.replies));
+        settle();
+        EXPECT_EQ(spirits(), r.spirits);
     }
 }
 

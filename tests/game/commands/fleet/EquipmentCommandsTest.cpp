@@ -218,13 +218,14 @@ TEST_F(EquipmentCommandsTest, ARepliesThatCannotReturnTheItemTakenOffChangeNothi
         const char* name;
         const char* action;
         GameReply reply;
+        bool refused = false;  // the spares assigned anew, unchanged, for the tab that waits on them
     } cases[] = {
         {"put on, no ship", "fleet/put_on_equipment", GameReply().raw("equip_id", R"("x1")").raw("off_equip_id", R"("w1")")},
         {"put on, a ship not in the list", "fleet/put_on_equipment",
          GameReply().raw("equip_id", R"("x1")").raw("off_equip_id", R"("w1")").raw("ship", R"({"role_ship_id": "s8"})")},
         {"take off, no ship", "fleet/take_off_equipment", GameReply().raw("off_equip_id", R"("w1")")},
         {"a failed put-on", "fleet/put_on_equipment",
-         GameReply().raw("equip_id", R"("x1")").raw("ship", R"({"role_ship_id": "s1"})").error("E", "TIP")},
+         GameReply().raw("equip_id", R"("x1")").raw("ship", R"({"role_ship_id": "s1"})").error("E", "TIP"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,11 +237,22 @@ TEST_F(EquipmentCommandsTest, ARepliesThatCannotReturnTheItemTakenOffChangeNothi
                                         ? rt::Ref<MvcEvent>(rt::make<eq::TakeOffEquipmentEvent>(u"s1", u"w1"))
                                         : rt::Ref<MvcEvent>(rt::make<eq::PutOnEquipmentEvent>(u"s1", u"x1", u"w1"));
         exchange(Constants::MN_FLEET, c.action, c.reply, e);
-        EXPECT_EQ(main()->equipments().get(), spares.get());
+        EXPECT_EQ(main()->equipments().get() != spares.get(), c.refused);
         EXPECT_EQ(listOf(main()->equipments()), "x1,x2");
+        EXPECT_EQ(main()->equipments()->getValueByIndex(0).as<EquipmentRoleSimpleVO>().get(),
+                  spares->getValueByIndex(0).as<EquipmentRoleSimpleVO>().get());
         EXPECT_EQ(main()->ships().get(), ships.get());
         EXPECT_FALSE(main()->selectShip());
     }
+}
+
+TEST_F(EquipmentCommandsTest, ARefusedPutOnWithoutSparesMakesNone) {
+    openFleet();
+    fleet();
+    main()->equipments(nullptr);
+    exchange(Constants::MN_FLEET, "fleet/put_on_equipment", GameReply().error("E", "TIP"),
+             rt::make<eq::PutOnEquipmentEvent>(u"s1", u"x1"));
+    EXPECT_FALSE(main()->equipments());
 }
 
 TEST_F(EquipmentCommandsTest, TheShipRefreshReplacesWithoutAddingAndAlwaysSelects) {

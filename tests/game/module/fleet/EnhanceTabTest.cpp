@@ -38,6 +38,7 @@
 #include "game/vo/item/ItemExpsVo.h"
 #include "rt/TextEvent.h"
 #include "support/JsonResource.h"
+#include "game/module/fleet/enhance/AdvanceEnhance.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
@@ -51,6 +52,9 @@
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "support/SourceDir.h"
+#include "support/GuideWatch.h"
+#include "game/module/guide/GuideManager.h"
+#include "rt/Point.h"
 
 namespace {
 
@@ -65,6 +69,8 @@ protected:
         game::common::Constants::UIC_FLEET() = rt::XML::parse(uR"(<Fleet><enhance>
             <list property='{"x": 10, "y": 200}'/><enhanceTime property='{"x": 300, "y": 40}'/>
             <button style="button1" name="acceptBtn" labelID="010301" property='{"x": 300, "y": 250}'/>
+            <tableTip property='{"x": 300, "y": 44}'>
+              <button style="button1" name="transformBtn" labelID="420011" property='{"x": 90, "y": 200}'/></tableTip>
             <sparkBoxX>3</sparkBoxX><sparkBoxY>4</sparkBoxY></enhance></Fleet>)");
         EnhanceTab::selectEhanceRadio() = nullptr;
         EnhanceTab::isShowSparkBox() = false;
@@ -208,6 +214,42 @@ TEST_F(EnhanceTabTest, IdleShowsTheOptionsTrainingTheAdvancedArea) {
         EXPECT_EQ(tab->acceptBtn->visible(), timeLeft == 0);
         EXPECT_EQ(tab->secondForm->visible(), timeLeft > 0);
         EXPECT_EQ(tab->getAcceptBtnPoint() != nullptr, timeLeft == 0);
+    }
+}
+
+TEST_F(EnhanceTabTest, TheGuideIsPointedAtTheRapidOrTheAcceptButton) {
+    testsupport::GuideWatch guide(*ui);
+    // The stage point of a spot in the tab, as the guide receives it.
+    auto at = [&](double x, double y) {
+        const rt::Point p = tab->localToGlobal(rt::Point(x, y));
+        return "guideOperate:" + rt::numberToString(p.x).toUtf8() + "," + rt::numberToString(p.y).toUtf8();
+    };
+    struct Case {
+        const char* name;
+        int ships;
+        std::uint32_t timeLeft;
+        bool rapid;  // the arrow at the rapid button of the training area, else at the accept button
+    } cases[] = {{"training", 2, 60, true}, {"idle", 2, 0, false}, {"no ships", 0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tab->list()->setData(nullptr);
+        if (c.ships) {
+            auto map = ships(c.ships, {10}, {1}, c.timeLeft);
+            tab->setList(map);
+            pick(map->getValueByIndex(0).as<ShipSimpleVO>());
+        }
+        guide.take();
+        EXPECT_EQ(tab->getTransformBtnPoint(), nullptr) << "the tab points the arrow itself";
+        advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+        const auto& form = tab->secondForm;
+        const auto& rapid = tab->advanceEnhance()->transformBtn;
+        const auto& accept = tab->acceptBtn;
+        ASSERT_TRUE(rapid && accept);
+        const std::string expected =
+            !c.ships ? ""
+            : c.rapid ? at(form->x() + rapid->x() + rapid->width() / 2 - 4, rapid->y() + form->y()) + "|040238|3|2"
+                      : at(accept->x() + accept->width() / 2 - 4, accept->y()) + "|040237|3|2";
+        EXPECT_EQ(guide.operated(), expected);
     }
 }
 

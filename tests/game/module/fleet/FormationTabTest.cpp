@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/commands/fleet/FormationCommand.h"
 #include "game/common/Constants.h"
+#include "game/display/GameTextField.h"
+#include "game/module/shipyard/ShipItem.h"
 #include "game/events/fleet/SetFormationEvent.h"
 #include "game/module/fleet/formation/FormationTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -142,6 +145,28 @@ TEST_F(FormationTabTest, DropsFollowTheAssignmentRulesAndTheOrderFollowsTheSlots
     EXPECT_EQ(placements(), "4:s5 5:s2 9:s4x");
     tab->shipDrag(u"new", 1);  // from the list onto a free slot
     EXPECT_EQ(orders({1, 4, 5, 9}), "1234");
+}
+
+TEST_F(FormationTabTest, TheListOrdersRarityAndLevelAsNumbersAsTheRepliesDo) {
+    // Rarities and levels of one and two digits: as text "9" would pass "10".
+    const auto briefs = json(R"([
+        {"role_ship_id": "lowLevel", "title": "lowLevel", "rare": 2, "level": 9},
+        {"role_ship_id": "highLevel", "title": "highLevel", "rare": 2, "level": 10},
+        {"role_ship_id": "rarest", "title": "rarest", "rare": 10, "level": 1},
+        {"role_ship_id": "rare", "title": "rare", "rare": 9, "level": 50},
+        {"role_ship_id": "routed", "title": "routed", "rare": 12, "level": 80, "route_id": 3}])");
+    const auto reply = game::commands::fleet::FormationCommand::formationShips(briefs);
+    std::string replied;
+    for (int i = 0; i < reply->length(); ++i)
+        replied += (i ? " " : "") + reply->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->title.toUtf8();
+    EXPECT_EQ(replied, "rarest rare highLevel lowLevel routed");
+    // The tab's list of the same ships, as its cells show them.
+    FormationTab::tempData() = rt::as<game::utils::HashMap>(reply->clone());
+    FormationTab::tempData()->sortOn(rt::Value(u"role_ship_id"));  // an order of its own first
+    tab->changeSlot(formation("1o"));
+    std::string listed;
+    for (const auto& cell : tab->listShips()) listed += (listed.empty() ? "" : " ") + cell->nameText->text().toUtf8();
+    EXPECT_EQ(listed, replied);
 }
 
 TEST_F(FormationTabTest, PagesAndTheAcceptButton) {

@@ -19,6 +19,7 @@
 #include "game/module/fleet/captain/CaptainItem.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/components/Button.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"

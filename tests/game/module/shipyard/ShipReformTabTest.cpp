@@ -18,6 +18,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/components/Button.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/module/shipyard/reform/ShipReformTab.h"
 #include "game/module/shipyard/reform/SpacesWindow.h"

@@ -11,6 +11,7 @@ namespace game::commands::fleet::enhance {
 void GetEnhanceInfoCommand::refreshShip(const rt::Value& shipObj) {
     const auto& main = model::MainModelLocator::getInstance()->main;
     auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(shipObj);
+    main->keepSpiritState(*ship, shipObj);
     rt::Ref<utils::HashMap> copy;
     if (const auto ships = main->ships()) {
         // Both the list entry and the key index name the new ship.

@@ -11,7 +11,8 @@ class GetEnhanceInfoCommand
 public:
     // The ship refresh: a ship built from shipObj takes the place of the entry of its key in the
     // main model's ships (a ship not in the list is not added), ships is assigned a copy (null
-    // when empty), and the new ship is selected.
+    // when empty), and the new ship is selected; a ship without "spirit_info" keeps the spirit
+    // state of the entry it replaces (MainVO::keepSpiritState).
     static void refreshShip(const rt::Value& shipObj);
 
 protected:

@@ -59,7 +59,11 @@ void wearResult(const rt::Ref<rt::DynObject>& data, bool takesSpare, const char1
 }  // namespace
 
 void PutOnEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful && data) wearResult(data, true, u"fleet/put_on_equipment");
+    if (isSuccessful && data) return wearResult(data, true, u"fleet/put_on_equipment");
+    // Refused: the equipment tab has already turned its page's double-clicks off (and may hold a
+    // dropped cell over a place); the spares as they were, assigned anew, redraw the page.
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    if (const auto spares = main->equipments()) main->equipments(rt::as<utils::HashMap>(spares->clone()));
 }
 
 void TakeOffEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

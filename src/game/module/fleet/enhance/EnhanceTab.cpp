@@ -519,8 +519,16 @@ rt::Ref<rt::Point> EnhanceTab::getAcceptBtnPoint() {
 rt::Ref<rt::Point> EnhanceTab::getTransformBtnPoint() {
     calls.push_back("getTransformBtnPoint()");
     if (_list->numChildren() == 0) return nullptr;
-    if (!secondForm->visible())
-        if (auto p = getAcceptBtnPoint()) guide::GuideManager::getInstance()->guideOperate(p, u"040237", 3, 2);
+    const auto& guide = guide::GuideManager::getInstance();
+    if (secondForm->visible()) {
+        // A run under way: its rapid enhancement, pointed at from above.
+        if (const auto& rapid = _advaceEnhance->transformBtn)
+            guide->guideOperate(rt::make<rt::Point>(localToGlobal(rt::Point(
+                                    secondForm->x() + rapid->x() + rapid->width() / 2 - 4, rapid->y() + secondForm->y()))),
+                                u"040238", 3, 2);
+    } else if (auto p = getAcceptBtnPoint()) {
+        guide->guideOperate(p, u"040237", 3, 2);
+    }
     return nullptr;
 }
 

@@ -100,9 +100,10 @@ public:
     // for an empty span, 100 at most.
     static std::int32_t progressFrame(double gained, double needed);
 
-    // Guide hooks: the accept button's stage point (null while hidden); the advanced or accept
-    // button pointed at by the guide (always null); the lowest-level ship of the page unless
-    // it is the selected one.
+    // Guide hooks: the accept button's stage point (null while hidden); the tab's own arrow
+    // (always null; nothing while the list is empty): "040238" at the training area's rapid
+    // button while a run is shown, else "040237" at the accept button; the lowest-level ship of
+    // the page unless it is the selected one.
     rt::Ref<rt::Point> getAcceptBtnPoint();
     rt::Ref<rt::Point> getTransformBtnPoint();
     rt::Ref<rt::Point> getLastShipPoint();

@@ -10,7 +10,8 @@
 // three bindings (bound between startup and reset; the ship detail may take them over while it
 // is open) and changes them only by requests on the fleet channel. A double-click on a spare
 // cell, or a drag of it onto the place of its kind, puts it on the selected ship (then the page's double-clicks stay off until the next page
-// is prepared, so one gesture sends one request); the two buttons send take-off-all and
+// is prepared, so one gesture sends one request: the reply's spares, or a refusal's unchanged
+// copy of them, prepare it); the two buttons send take-off-all and
 // put-on-best for the selected ship. A worn item dragged off its place ("tempEquip", a copy
 // of its picture; the place grey meanwhile) and released anywhere but on it is taken off.
 // During a drag no tip opens and the place of the item's kind is lit while the ship may wear

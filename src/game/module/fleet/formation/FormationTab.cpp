@@ -30,6 +30,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/components/Button.h"
 #include "game/module/skills/SkillsOpener.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -82,12 +83,6 @@ RT_DEFINE_CLASS(Shared, "game.module.fleet.formation.FormationTabShared") {}
 
 Shared& shared() {
     return *rt::Singletons::instance<Shared>([] { return rt::make<Shared>(); });
-}
-
-rt::Value valueList(std::initializer_list<rt::Value> values) {
-    auto a = rt::make<rt::Array>();
-    for (const rt::Value& v : values) a->push(v);
-    return rt::Value(a);
 }
 
 rt::String num(double n) { return rt::numberToString(n); }
@@ -448,12 +443,7 @@ void FormationTab::initSlotArray(const rt::Value& v) {
     _hashData->add(v);
 }
 
-void FormationTab::sortList() {
-    // rare and level compare as text, as the replies' own lists do.
-    _hashData->sortOn(valueList({rt::Value(u"sort_slot"), rt::Value(u"sort_route"), rt::Value(u"rare"), rt::Value(u"level")}),
-                      valueList({rt::Value(double(rt::Array::DESCENDING)), rt::Value(double(rt::Array::NUMERIC)),
-                            rt::Value(double(rt::Array::DESCENDING)), rt::Value(double(rt::Array::DESCENDING))}));
-}
+void FormationTab::sortList() { ShipSimpleVO::sortList(*_hashData); }
 
 void FormationTab::setFormationShip(const rt::Ref<ShipSimpleVO>& ship, std::size_t j) {
     const rt::String name = u"tempShip" + num(static_cast<double>(j));

@@ -120,7 +120,7 @@ public:
     void changeSlot(const rt::Ref<vo::fleet::FormationSimpleVO>& formation);
     // The ship list and the board from a map of ships (the model's ships, tempData after a
     // drop; null empties the list): a ship whose slot is an open slot of the shown formation
-    // stands on it, the others make the list (sorted: on a slot, on a route, rarity, level).
+    // stands on it, the others make the list (in the order of ShipSimpleVO::sortList).
     void setList(const rt::Ref<utils::HashMap>& value);
     // The drop rules of ship shipId on open slot d: from the list it takes the slot (its
     // occupant goes back); on its own slot nothing changes; on an occupied slot the two swap; on

@@ -23,6 +23,7 @@
 #include "game/module/guide/GuideShipYardManager.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/components/Button.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
