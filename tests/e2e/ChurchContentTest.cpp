@@ -12,6 +12,7 @@
 
 #include "game/common/Constants.h"
 #include "game/common/StaticData.h"
+#include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
 #include "game/module/church/BlessFragmentItem.h"
@@ -128,6 +129,21 @@ TEST_F(ChurchContentTest, TheBundledTablesHoldEveryKindTheChurchShows) {
         auto replied = PriestsVO::getInstanceByObject(rt::JSON::parse(std::string_view(
             R"({"id":)" + std::to_string(id) + R"(,"title":"from the reply"})")));
         EXPECT_EQ(replied->title, p->title);
+    }
+}
+
+// A priest's gold button of the bundled layout says what it does, in each language.
+TEST_F(ChurchContentTest, APriestsGoldButtonReadsGoldBlessingInBothLanguages) {
+    for (const auto& [language, label] : {std::pair{"en", "Gold blessing"}, std::pair{"zh_cn", "金币祝福"}}) {
+        SCOPED_TRACE(language);
+        loadContentTexts(language);
+        auto cell = rt::make<game::module::church::PriestListItem>();
+        stage()->addChild(cell);
+        cell->setData(rt::Value(PriestsVO::getInstanceByObject(rt::JSON::parse(
+            std::string_view(R"({"id":2,"require_golds":20,"is_allow_coins":true,"is_allow_golds":true})")))));
+        ASSERT_TRUE(cell->goldBlessBtn && cell->goldBlessBtn->visible());
+        EXPECT_EQ(cell->goldBlessBtn->label().toUtf8(), label);
+        stage()->removeChild(cell);
     }
 }
 

@@ -76,6 +76,13 @@ std::string testsupport::bundledText(const std::string& language, const std::str
     return doc.document_element().find_child_by_attribute("item", "id", id.c_str()).text().get();
 }
 
+std::vector<std::pair<std::string, std::string>> testsupport::bundledTexts(const std::string& language) {
+    const pugi::xml_document doc = bundledXml("assets/language/" + language + "/xml/Language.xml");
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (auto item : doc.document_element().children("item")) texts.emplace_back(item.attribute("id").value(), item.text().get());
+    return texts;
+}
+
 void testsupport::expectFeatureRows(const FeatureRows& rows) {
     const std::string url = bundledRow(rows.view).url;
     EXPECT_EQ(url, std::string("assets/swf/") + rows.file) << rows.view;

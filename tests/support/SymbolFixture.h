@@ -15,6 +15,7 @@
 #include <iosfwd>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/SymbolRegistry.h"
@@ -38,6 +39,8 @@ struct ResourceRow {
 ResourceRow bundledRow(const std::string& key);
 // The text of an id in a bundled language table ("en", "zh_cn"; "" when none).
 std::string bundledText(const std::string& language, const std::string& id);
+// Every text of a bundled language table, as (id, text) in the table's order.
+std::vector<std::pair<std::string, std::string>> bundledTexts(const std::string& language);
 // (A failure is recorded when a bundled table does not read.)
 
 // The content files of the boot's start-up libraries in the app build (no QQ), in queue order:

@@ -8,6 +8,8 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Button.h"
 #include "game/components/ModalTransparency.h"
 #include "game/module/IWindow.h"
 #include "game/module/feature/FeatureManager.h"
@@ -249,6 +251,22 @@ std::map<rt::String, rt::Value> testsupport::contentStyles() {
 
 void UiFixture::loadContentStyles() {
     for (auto& [id, style] : testsupport::contentStyles()) config->styles[id] = style;
+}
+
+std::vector<rt::Ref<game::components::Button>> UiFixture::alertButtons() const {
+    std::vector<rt::Ref<game::components::Button>> buttons;
+    for (auto i = ui->topLayer->numChildren() - 1; i >= 0; --i) {
+        auto alert = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i));
+        if (!alert) continue;
+        for (std::int32_t b = 0; b < alert->flagCont()->numChildren(); ++b)
+            if (auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(b))) buttons.push_back(button);
+        break;
+    }
+    return buttons;
+}
+
+void UiFixture::loadContentTexts(const std::string& language) {
+    for (const auto& [id, text] : testsupport::bundledTexts(language)) setText(id, text);
 }
 
 void UiFixture::defineContentLibrary(const std::string& url, const std::string& name) {

@@ -35,6 +35,9 @@ class Stage;
 namespace game::common {
 class UIManager;
 }
+namespace game::components {
+class Button;
+}
 namespace game::ui::main {
 class LoadBar;
 }
@@ -174,8 +177,13 @@ protected:
     void setText(const std::string& id, const std::string& text);
     // Every style of content/assets/xml/UIConfigs/Component.xml.
     void loadContentStyles();
+    // Every text of a bundled language table ("en", "zh_cn").
+    void loadContentTexts(const std::string& language = "en");
     // Defines the catalogue at content/<url> as library name.
     void defineContentLibrary(const std::string& url, const std::string& name);
+
+    // The buttons of the newest alert on the top layer, left to right (none without an alert).
+    std::vector<rt::Ref<game::components::Button>> alertButtons() const;
 
     // The result manager's text tips shown from now on, one after another: twelve turns of
     // 600 ms (a tip's time each); the tip showing at the last call is not read again.

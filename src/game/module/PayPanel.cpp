@@ -11,10 +11,25 @@
 #include "game/ui/Layout.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
+#include "rt/tween/TweenMax.h"
 
 namespace game::module {
 
 RT_DEFINE_CLASS(PayPanel, "game.module.PayPanel") { c.var(u"infoText", &PayPanel::infoText); }
+
+namespace {
+
+// A confirmation closes the panel with its hide effect (0.2 s, in the web build also a snapshot
+// shrinking into the click point), at whose end the panel leaves the stage and resets. A question
+// asked meanwhile ends that close first, so the panel then opens with the new request instead of
+// being taken off the stage, and its request cleared, under it.
+void finishClosing(PayPanel& panel) {
+    if (panel.isShow() || !panel.parent()) return;
+    if (panel.tempSprite) rt::tween::TweenMax::killTweensOf(panel.tempSprite, true);
+    rt::tween::TweenMax::killTweensOf(panel.self<PayPanel>(), true);
+}
+
+}  // namespace
 
 void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::function<void()> confirmFun,
                             const rt::String& key, const rt::String& type, std::uint32_t payType) {
@@ -29,6 +44,7 @@ void PayPanel::showPayPanel(const rt::String& info, std::int32_t gold, std::func
     value->set(u"key", key);
     value->set(u"type", type);
     value->set(u"payType", payType);
+    if (auto panel = existing()) finishClosing(*panel);
     open<PayPanel>(rt::Value(value));
 }
 

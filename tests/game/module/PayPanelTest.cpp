@@ -70,6 +70,34 @@ TEST_F(PayPanelTest, ATickedConfirmIsRememberedForTheKeyAndType) {
     EXPECT_TRUE(pay->isShow()) << "another type asks again";
 }
 
+// The web build's panel shrinks into the click point for 0.2 s after a confirmation; a question
+// asked again meanwhile (a reply that comes back at once) is shown, with its own request.
+TEST_F(PayPanelTest, AQuestionAskedAgainWhileThePanelClosesShows) {
+    web();
+    for (int later : {0, 50, 150, 250}) {
+        SCOPED_TRACE(later);
+        PayPanel::showPayPanel(u"Refresh the tasks?", 20, confirm());
+        advance(1000);
+        auto pay = PayPanel::existing();
+        ASSERT_TRUE(pay && pay->isShow());
+        const int before = confirms;
+        input().clickOn(*pay->okBtn);
+        EXPECT_EQ(confirms, before + 1);
+        advance(later);
+        PayPanel::showPayPanel(u"Refresh the inn?", 35, [this] { confirms += 10; });
+        advance(1000);
+        ASSERT_TRUE(pay->stage()) << "on the stage";
+        EXPECT_TRUE(pay->visible() && pay->alpha() == 1);
+        EXPECT_EQ(pay->infoText->text(), u"Refresh the inn?");
+        EXPECT_EQ(pay->goldText1->text(), u"35");
+        EXPECT_TRUE(pay->okBtn->visible());
+        input().clickOn(*pay->okBtn);
+        EXPECT_EQ(confirms, before + 11) << "the second question confirms its own request";
+        advance(1000);
+        EXPECT_FALSE(pay->stage());
+    }
+}
+
 TEST_F(PayPanelTest, TheVipLinkOpensTheVipPanelAndTheQuestionStays) {
     PayPanel::showPayPanel(u"Cheaper as VIP: ShowVip", 20, confirm());
     advance(1000);

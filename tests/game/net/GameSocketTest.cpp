@@ -36,6 +36,7 @@
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
+#include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -300,6 +301,46 @@ INSTANTIATE_TEST_SUITE_P(
         LossRow{"AcceptAndDropThrice", false, true, {5000, 5000, 5000}, {"retry 1", "retry 2"}, {"refused"}, 3, 3},
         LossRow{"AppBuildStatusOnly", true, false, {5000}, {"app lost"}, {}, 1, 0}),
     [](const ::testing::TestParamInfo<LossRow>& info) { return std::string(info.param.name); });
+
+// The words of the bundled tables: the web build's alert of a refused connection and the
+// application's chat line of a dropped one.
+struct TextRow {
+    const char* name;
+    const char* language;
+    bool app;
+    double closeAfterMs;
+    std::vector<std::string> statusLines;
+    std::vector<std::string> alerts;
+};
+
+class GameSocketTextTest : public GameSocketTest, public ::testing::WithParamInterface<TextRow> {};
+
+TEST_P(GameSocketTextTest, ARefusalAndADroppedConnectionSaySo) {
+    const TextRow& row = GetParam();
+    auto texts = rt::as<testsupport::FixtureConfig>(game::common::CommonNew::config());
+    for (const char* id : {"200818", "200894"})
+        texts->texts[rt::String::fromUtf8(id)] = rt::String::fromUtf8(testsupport::bundledText(row.language, id));
+    game::common::AppConfig::isApp() = row.app;
+    start(false);
+    chat()->connChat();
+    ASSERT_TRUE(connected(1));
+    got(0, kKey.size());
+    ASSERT_TRUE(runUntil([&] { return !received.empty(); }));
+    advance(row.closeAfterMs);
+    server->dropChatConnections();
+    runUntil([&] { return alerts().size() + statusLines().size() >= 1; });
+    settle();
+    EXPECT_EQ(statusLines(), row.statusLines);
+    EXPECT_EQ(alerts(), row.alerts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GameSocketTextTest,
+    ::testing::Values(TextRow{"RefusalEn", "en", false, 1500, {}, {"Could not connect to the chat server."}},
+                      TextRow{"RefusalZh", "zh_cn", false, 1500, {}, {"无法连接聊天服务器。"}},
+                      TextRow{"AppDropEn", "en", true, 5000, {"The chat connection was lost."}, {}},
+                      TextRow{"AppDropZh", "zh_cn", true, 5000, {"与聊天服务器的连接已断开。"}, {}}),
+    [](const ::testing::TestParamInfo<TextRow>& info) { return std::string(info.param.name); });
 
 TEST_F(GameSocketTest, ARefusedConnectIsRetriedEvery40sThenReported) {
     game::common::Common::uid() = u"u1";

@@ -181,7 +181,7 @@ void Fight::init() {
     _playerInfo->setName(u"playerInfo");
     _playerInfo->setScaleX(scale);
     _playerInfo->setScaleY(scale);
-    _finish = utils::Initialization::init(rt::make<FinishView>(), this);
+    _finish = utils::Initialization::init(FinishView::make(), this);
     _finish->setName(u"finish");
     _finish->setVisible(false);
 

@@ -96,21 +96,11 @@ rt::Ref<T> placed(const ui::Layout& layout, rt::Ref<T> part, const rt::String& e
 
 }  // namespace
 
-rt::Ref<FinishView>& FinishView::instance() {
-    static rt::Ref<FinishView> shared;
-    return shared;
-}
+rt::Ref<FinishView> FinishView::make() { return makeInstance(); }
 
-void FinishView::show(const rt::Value& value) {
-    auto& shared = instance();
-    if (!shared) {
-        shared = rt::make<FinishView>();
-        if (auto ui = common::Common::ui()) ui->centerToStage(shared);
-    }
-    shared->setValue(value);
-}
+void FinishView::show(const rt::Value& value) { open<FinishView>(value); }
 
-FinishView::FinishView()
+FinishView::FinishView(Token)
     : SinglePanel1(lang(u" "), common::WindowName::FIGHT_FINISH_VIEW, 425, 270, u"singlePanel2") {
     const auto layout = ui::Layout::of(common::Constants::UIC_FIGHT(), u"finish");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::Button});

@@ -10,13 +10,15 @@
 //   // replay: closes in 0.2 s and sends DataEvent "replay"; back: sends "back" at once and closes
 //   // 500 ms later (after an arena battle with a protected chest, the pop-up "0500003" first)
 //
-// The battle screen keeps one of its own ("finish"); show() opens a shared one. The result and
-// the viewer's side come from the battle model's report and the main model's role. Listeners
-// live from startup to reset.
+// The battle screen keeps one of its own ("finish", made by make()); show() opens the shared one,
+// the class's singleton (existing() answers it, null before the first show). The result and the
+// viewer's side come from the battle model's report and the main model's role. Listeners live
+// from startup to reset.
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Singleton.h"
 #include "rt/Timers.h"
 
 namespace rt {
@@ -46,14 +48,15 @@ namespace game::module::fight {
 
 class ResultView;
 
-class FinishView : public SinglePanel1 {
+class FinishView : public SinglePanel1, public rt::Singleton<FinishView> {
     RT_CLASS(FinishView, SinglePanel1)
 public:
-    FinishView();
+    explicit FinishView(Token);
     ~FinishView() override;
-    // Opens the shared panel (made on the first call) with a battle result.
+    // A panel of the caller's own, apart from the shared one (the battle screen's).
+    static rt::Ref<FinishView> make();
+    // Opens the shared panel (made and centred on the first call) with a battle result.
     static void show(const rt::Value& value);
-    static rt::Ref<FinishView>& instance();
 
     void setValue(const rt::Value& value = rt::null) override;
     void resultLinkStr(const rt::String& value) { _resultLinkStr = value; }

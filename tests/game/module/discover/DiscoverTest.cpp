@@ -15,7 +15,9 @@
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/StaticData.h"
+#include "game/components/Button.h"
 #include "game/components/CheckBox.h"
+#include "rt/InputDriver.h"
 #include "game/components/RadioButton.h"
 #include "game/display/GameTextField.h"
 #include "game/events/discover/DiscoverGetHarborsEvent.h"
@@ -194,6 +196,23 @@ TEST_F(DiscoverTest, TheVoyageChecksTheModeTheMapAndTheSureFind) {
         EXPECT_EQ(purchase && purchase->isShow(), c.purchase);
         if (purchase && purchase->isShow()) purchase->closePanel();
         advance(1000);
+    }
+}
+
+// The question of a map voyage without a map, in the bundled tables: its first button confirms.
+TEST_F(DiscoverTest, TheNoMapQuestionsFirstButtonReadsConfirmInBothLanguages) {
+    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+        SCOPED_TRACE(language);
+        for (const char* id : {"110425", "110206", "110521"}) setText(id, testsupport::bundledText(language, id));
+        scene->setTreasureMap(nullptr);
+        scene->mapRaido->setSelected(true);
+        sail();
+        const auto buttons = alertButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        input().clickOn(*buttons[0]);
+        advance(1000);
+        EXPECT_TRUE(voyages.empty()) << "no map: nothing to sail with";
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,14 @@
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
+#include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -44,6 +47,8 @@ using game::model::FightModelLocator;
 using game::module::fight::FinishView;
 using game::vo::battle::BattleReportVO;
 using game::vo::battle::BattleResultVO;
+
+static_assert(ClosedSingleton<FinishView>);
 
 class FinishViewTest : public UiFixture {
 protected:
@@ -88,7 +93,7 @@ protected:
         return r->result();
     }
     rt::Ref<FinishView> shown(const rt::Ref<BattleResultVO>& result) {
-        if (!panel) panel = rt::make<FinishView>();
+        if (!panel) panel = FinishView::make();
         panel->setValue(rt::Value(result));
         advance(1000);  // shown: startup ran
         return panel;
@@ -190,15 +195,37 @@ TEST_F(FinishViewTest, RewardRowPlacesAndEmpties) {
     EXPECT_EQ(row.resultLayer()->numChildren(), 0);
 }
 
+// The shared panel of show() is the client's: opened on its top layer, reused by every later
+// result, and gone with the rest of the client at the registry reset.
+TEST_F(FinishViewTest, TheSharedPanelIsTheClients) {
+    FinishView::show(rt::Value(battle("LEFT")));
+    advance(1000);
+    auto shared = rt::as<FinishView>(ui->topLayer->getChildByName(u"fightFinishView"));
+    ASSERT_TRUE(shared);
+    EXPECT_TRUE(shared->isShow());
+    EXPECT_EQ(shared->finishImg->numChildren(), 1) << "the outcome emblem";
+    FinishView::show(rt::Value(battle("RIGHT")));
+    advance(1000);
+    EXPECT_EQ(rt::as<FinishView>(ui->topLayer->getChildByName(u"fightFinishView")), shared) << "one shared panel";
+    shared->backHandler();
+    advance(1000);
+    EXPECT_FALSE(shared->stage());
+
+    const std::weak_ptr<rt::Object> kept = shared.shared();
+    shared = nullptr;
+    rt::Singletons::reset();
+    EXPECT_TRUE(kept.expired()) << "a later client opens a panel of its own";
+}
+
 TEST_F(FinishViewTest, JapaneseHidesShareAndCopy) {
     game::common::CommonNew::setLanguage(u"jp");
-    FinishView jp;
-    EXPECT_FALSE(jp.shareReportBtn->visible());
-    EXPECT_FALSE(jp.copyRepotBtn->visible());
+    auto jp = FinishView::make();
+    EXPECT_FALSE(jp->shareReportBtn->visible());
+    EXPECT_FALSE(jp->copyRepotBtn->visible());
     game::common::CommonNew::setLanguage(u"en");
-    FinishView en;
-    EXPECT_TRUE(en.shareReportBtn->visible());
-    EXPECT_TRUE(en.copyRepotBtn->visible());
+    auto en = FinishView::make();
+    EXPECT_TRUE(en->shareReportBtn->visible());
+    EXPECT_TRUE(en->copyRepotBtn->visible());
 }
 
 TEST_F(FinishViewTest, Buttons) {

@@ -43,6 +43,7 @@
 #include "rt/InputDriver.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
+#include "rt/Singletons.h"
 #include "support/Json.h"
 
 namespace {
@@ -410,6 +411,26 @@ TEST_F(GuildMemberListTabTest, ALinkClickSelectsItsRowAlone) {
     advance(1000);
     using game::module::guild::MemberInfoPanel;
     EXPECT_TRUE(MemberInfoPanel::exists() && MemberInfoPanel::getInstance()->isShow());
+}
+
+// The member information panel's title, in each bundled language.
+TEST_F(GuildMemberListTabTest, TheMemberPanelIsTitledDetails) {
+    using game::module::guild::MemberInfoPanel;
+    role({.appoint = true, .fire_member = true});
+    auto tab = shown();
+    page(1, 1, {member("a1", "MEMBER")});
+    for (const auto& [language, title] : {std::pair{"en", "Details"}, std::pair{"zh_cn", "详情"}}) {
+        SCOPED_TRACE(language);
+        setText("380016", testsupport::bundledText(language, "380016"));
+        rt::Singletons::drop<MemberInfoPanel>();  // titled when made
+        input().clickOn(*row(tab, 0)->guildNameText);
+        input().clickOn(*tab->guildDetailText);
+        advance(1000);
+        ASSERT_TRUE(MemberInfoPanel::exists() && MemberInfoPanel::getInstance()->isShow());
+        EXPECT_EQ(MemberInfoPanel::getInstance()->title().toUtf8(), title);
+        MemberInfoPanel::getInstance()->closePanel();
+        advance(1000);
+    }
 }
 
 }  // namespace

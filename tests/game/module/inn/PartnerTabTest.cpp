@@ -216,6 +216,27 @@ TEST_F(PartnerTabTest, TheRefreshCoolDownCountsDownWithItsStylesAndButtons) {
     EXPECT_FALSE(timers->hasEventListenerByKey(tab->getPartnerTabKey()));
 }
 
+
+// The star question's first button of the bundled tables confirms: it reads so and refreshes.
+TEST_F(PartnerTabTest, TheStarQuestionsFirstButtonConfirmsInBothLanguages) {
+    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+        SCOPED_TRACE(language);
+        for (const char* id : {"110425", "110206", "810321"}) setText(id, testsupport::bundledText(language, id));
+        auto tab = shown();
+        candidates("[" + candidate("a", 0, 100, 1) + "," + candidate("b", 2, 100, 1) + "]");
+        refreshCD(0, 0);
+        sent.clear();
+        input().clickOn(*tab->refreshBtn);
+        advance(1000);
+        const auto buttons = alertButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        input().clickOn(*buttons[0]);
+        advance(1000);
+        EXPECT_EQ(sent, std::vector<std::string>{"refresh 0 free"});
+    }
+}
+
 TEST_F(PartnerTabTest, TheJapaneseEditionNeverShowsTheGoldRefresh) {
     game::common::CommonNew::setLanguage(game::common::CommonNew::JP);
     auto tab = shown();

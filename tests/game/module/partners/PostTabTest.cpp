@@ -475,6 +475,18 @@ TEST_F(PostTabTest, ClicksSelectAndTheSecondTapOpensTheOptions) {
     EXPECT_FALSE(options.isShow());
 }
 
+// The automatic posting button of the bundled layout and tables.
+TEST_F(PostTabTest, TheAutomaticPostingButtonReadsAutoPostInBothLanguages) {
+    for (const auto& [language, label] : {std::pair{"en", "Auto post"}, std::pair{"zh_cn", "自动任职"}}) {
+        SCOPED_TRACE(language);
+        loadContentTexts(language);
+        auto post = rt::make<PostTab>();
+        auto button = rt::as<game::components::Button>(post->distributionBtn);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->label().toUtf8(), label);
+    }
+}
+
 TEST_F(PostTabTest, ButtonsAndTheirRefusals) {
     // Automatic posting wants a roster cell on the page, whatever the posts hold.
     partners({{"b", 2}});

@@ -373,6 +373,25 @@ TEST_F(TrainingTabTest, PreviewRequests) {
                                                             AutoBuySettingManager::FUNCTION);
 }
 
+// The gold question of the bundled tables names the option it pays for.
+TEST_F(TrainingTabTest, TheGoldQuestionNamesTheOptionInBothLanguages) {
+    using game::module::PayPanel;
+    auto a = officer("a", 0, {{"PE02", 0, 20}});
+    officers({a});
+    model()->seletePartner(a);
+    for (const auto& [language, question] : {std::pair{"en", "Spend gold on TPE02?"}, std::pair{"zh_cn", "是否花费金币进行TPE02？"}}) {
+        SCOPED_TRACE(language);
+        setText("610086", testsupport::bundledText(language, "610086"));
+        sent.clear();
+        click(tab->trainBtn);
+        auto pay = PayPanel::existing();
+        ASSERT_TRUE(pay && pay->isShow());
+        EXPECT_EQ(pay->infoText->text().toUtf8(), question);
+        click(pay->okBtn);
+        EXPECT_EQ(sent, std::vector<std::string>{"preview a PE02"});
+    }
+}
+
 TEST_F(TrainingTabTest, TheChosenOptionFollowsItsNameAcrossOfficers) {
     auto a = officer("a", 0, {{"PE01", 1000, 0}, {"PE02", 2000, 0}});
     auto b = officer("b", 0, {{"PE01", 1000, 0}, {"PE02", 2000, 0}});

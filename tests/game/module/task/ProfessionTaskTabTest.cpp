@@ -354,6 +354,25 @@ TEST_F(ProfessionTaskTabTest, RowsShowTheRankTheStatusColourTheFamilyIconAndTheL
     EXPECT_FALSE(row(0)->bg1->enabled());
 }
 
+// The free change's question of the bundled tables: its first button reads so and changes.
+TEST_F(ProfessionTaskTabTest, TheFreeChangesFirstButtonConfirmsInBothLanguages) {
+    model()->is_show_set_profession = true;
+    model()->set_profession_free = true;
+    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+        SCOPED_TRACE(language);
+        for (const char* id : {"110425", "110206", "110432"}) setText(id, testsupport::bundledText(language, id));
+        reply("[" + task("u", 2, "UNAVAILABLE") + "]", 0);
+        sent.clear();
+        input().clickOn(*tab->goldTaskBtn);
+        const auto buttons = alertButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        input().clickOn(*buttons[0]);
+        advance(1000);
+        EXPECT_EQ(sent, std::vector<std::string>{"set 2"});
+    }
+}
+
 TEST_F(ProfessionTaskTabTest, TheButtonsSendTheirRequests) {
     const auto shown = [&](const std::string& t) {
         reply("[" + t + "]", 0);

@@ -10,6 +10,7 @@
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "rt/KeyboardEvent.h"
 #include "game/components/Alert.h"
+#include "game/components/TextTime.h"
 #include "game/events/core/CloseEvent.h"
 #include "rt/Weakly.h"
 #include "game/common/AppManager.h"
@@ -69,22 +70,19 @@ std::size_t emoticonsOf(const rt::Ref<rt::XML>& content) {
 }  // namespace
 
 std::vector<rt::String> ChatNew::RegExpPrivate(const rt::String& str) {
-    // ^\[(\S+)\]\s+(.+)$
+    // ^\[(\S+)\]\s+(.+)$: "[" and "]" enclose the whole first word, so the name may hold a "]"
+    // of its own; blanks follow, and the message is the rest, without a line break. A text that
+    // ends in blanks leaves the last of them to the message when there are two or more.
     const auto v = str.view();
-    if (v.size() >= 4 && v[0] == u'[') {
-        std::size_t close = 1;
-        while (close < v.size() && v[close] != u']' && !isBlank(v[close])) ++close;
-        if (close > 1 && close < v.size() && v[close] == u']') {
-            std::size_t rest = close + 1;
-            while (rest < v.size() && isBlank(v[rest])) ++rest;
-            // the message runs to the end, without a line break inside it
-            const bool blanks = rest > close + 1;
-            const auto message = v.substr(std::min(rest, v.size()));
-            if (blanks && !message.empty() && message.find_first_of(u"\r\n") == std::u16string_view::npos)
-                return {rt::String(v.substr(1, close - 1)), rt::String(message)};
-        }
-    }
-    return {str};
+    std::size_t word = 0;
+    while (word < v.size() && !isBlank(v[word])) ++word;
+    if (word < 3 || word == v.size() || v[0] != u'[' || v[word - 1] != u']') return {str};
+    std::size_t rest = word;
+    while (rest < v.size() && isBlank(v[rest])) ++rest;
+    if (rest == v.size() && rest - word >= 2) --rest;
+    const auto message = v.substr(rest);
+    if (message.empty() || message.find_first_of(u"\r\n") != std::u16string_view::npos) return {str};
+    return {rt::String(v.substr(1, word - 2)), rt::String(message)};
 }
 
 std::int32_t ChatNew::countStr(const rt::String& text) {
@@ -386,6 +384,7 @@ void ChatNew::copyUserNameHandler() {
     if (!_currentChatItem) return;
     const rt::String name = plainOf(_currentChatItem->nickname);
     rt::Clipboard::getInstance()->setData(rt::ClipboardFormats::TEXT_FORMAT, rt::Value(name));
+    components::TextTime::show(lang(u"050601"));
     net::ResultManager::getInstance()->addSingleData(rt::Value(utils::StringUtil::substitute(lang(u"200864"), name)));
     _input->textfield()->appendText(name);
 }

@@ -12,6 +12,7 @@
 
 #include "game/common/AppConfig.h"
 #include "game/components/Alert.h"
+#include "game/components/TextTime.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
@@ -54,6 +55,7 @@
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
+#include "support/FeedbackLog.h"
 #include "support/TcpTestServer.h"
 #include "support/UiFixture.h"
 
@@ -170,6 +172,7 @@ TEST_F(ChatNewSendTest, ChecksRunInOrderBeforeAnythingLeaves) {
         {"every SYSTEM removed", 1, u"SYSTEMSYSTEM01x", R"({"type":1,"body":"0|01x"})", ""},
         {"SYSTEM made of the rest", 3, u"SYSSYSTEMTEM02", R"({"type":3,"body":"02"})", ""},
         {"private form", 4, u"[ann] hi, you, there", R"({"type":4,"body":"hi, you, there","to":"ann"})", "[ann] "},
+        {"a name holding a bracket", 4, u"[a]b] hi", R"({"type":4,"body":"hi","to":"a]b"})", "[a]b] "},
         {"private without the form", 4, u"hello", "", "hello"},
     };
     std::string expected;
@@ -182,7 +185,7 @@ TEST_F(ChatNewSendTest, ChecksRunInOrderBeforeAnythingLeaves) {
         EXPECT_EQ(wire(expected.size()), expected);
         EXPECT_EQ(chat->input()->text().toUtf8(), c.inputAfter);
     }
-    EXPECT_EQ(chat->historySize(), 6u) << "the private text without the form is recorded too";
+    EXPECT_EQ(chat->historySize(), 7u) << "the private text without the form is recorded too";
     chat->sendChannelId = 3;
     type(u"by enter");
     chat->input()->textfield()->dispatchEvent(rt::make<rt::KeyboardEvent>(rt::KeyboardEvent::KEY_DOWN, true, false, 13, 13));
@@ -293,6 +296,16 @@ TEST_F(ChatNewSendTest, ThePrivateForm) {
         {u"[] hi", {"[] hi"}},
         {u"[a] ", {"[a] "}},
         {u"hi [a] x", {"hi [a] x"}},
+        // The name is every character up to the last "]" before the blanks.
+        {u"[a]b] hi", {"a]b", "hi"}},
+        {u"[ann]] hi", {"ann]", "hi"}},
+        {u"[]] hi", {"]", "hi"}},
+        {u"[a]b]c hi", {"[a]b]c hi"}},
+        // The message is at least one character: of trailing blanks, the last one.
+        {u"[a]  ", {"a", " "}},
+        {u"[a] \t", {"a", "\t"}},
+        {u"[a] \n", {"[a] \n"}},
+        {u"[a] hi\nthere", {"[a] hi\nthere"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> got;
@@ -370,6 +383,38 @@ TEST_F(ChatNewSendTest, TheNameMenuAndTheBlockList) {
     game::common::CommonNew::canPrivateChat() = false;
     chat->setPrivateChat(u"ann");
     EXPECT_EQ(chat->sendChannelId, 2u);
+}
+
+TEST_F(ChatNewSendTest, CopyingANameFloatsTheNoteQueuesTheTipAndTypesTheName) {
+    setText("050601", "Copied");
+    setText("200864", "{0} copied.");
+    setText("200863", "Copy");
+    testsupport::FeedbackLog feedback;
+    auto r = rt::make<rt::DynObject>();
+    r->set(u"channel", 1);
+    r->set(u"body", u"0|hi");
+    r->set(u"name", u"bob");
+    r->set(u"sid", u"s7");
+    chat->ShowMsg(rt::Value(r));
+    const auto& c = chat->msgContainer();
+    chat->ShowUserOptions(rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1)));
+    advance(400);
+    type(u"hi ");
+    auto options = ChatUserOptionTipPanel::getInstance();
+    auto entry = options->getChildByName(u"userOption_5");
+    ASSERT_TRUE(entry);
+    input().clickOn(*entry);
+    advance(600);
+
+    std::vector<std::string> notes;
+    for (std::int32_t i = 0; i < ui->topLayer->numChildren(); ++i)
+        if (auto note = rt::as<game::components::TextTime>(ui->topLayer->getChildAt(i)); note && note->alpha() > 0)
+            notes.push_back(note->text().toUtf8());
+    EXPECT_EQ(notes, std::vector<std::string>{"Copied"}) << "the floating note over the game";
+    EXPECT_EQ(rt::toString(rt::Clipboard::getInstance()->getData(rt::ClipboardFormats::TEXT_FORMAT)).toUtf8(), "bob");
+    EXPECT_EQ(feedback.lines, std::vector<std::string>{"feedback:bob copied.|"});
+    EXPECT_EQ(chat->input()->text().toUtf8(), "hi bob");
+    EXPECT_FALSE(options->isShow() && options->alpha() == 1) << "the menu closes";
 }
 
 TEST_F(ChatNewSendTest, LinkKindsAndLinkClicks) {

@@ -195,6 +195,17 @@ TEST_F(ChatUserOptionTipPanelTest, AnAppMenuTakesTheGameScaleUntilTheNextClear) 
     EXPECT_EQ(panel->scaleY(), 1.5) << "the ship menu is";
 }
 
+// The ship menu's middle entry opens the ship's detail, and reads so in each bundled language.
+TEST_F(ChatUserOptionTipPanelTest, TheShipMenuOffersTheShipsDetail) {
+    for (const auto& [language, detail] : {std::pair{"en", "Details"}, std::pair{"zh_cn", "详情"}}) {
+        SCOPED_TRACE(language);
+        for (const char* id : {"200876", "380016", "1200002"}) setText(id, testsupport::bundledText(language, id));
+        panel->clear();
+        panel->initDisplayShipOptionTipPanel();
+        EXPECT_EQ(label(u"setDisplayShip_1"), detail);
+    }
+}
+
 TEST_F(ChatUserOptionTipPanelTest, ThePaletteGridIsFilledFromTheChatsEmoticons) {
     auto chat = ChatNew::getInstance();
     panel->appInitChatEipOption();
