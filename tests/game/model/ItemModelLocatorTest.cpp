@@ -32,6 +32,8 @@ protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
         modeltest::ModelStaticSource::install();
+        // The inventory tab keeps its last reply for the whole run; a test before may have left one.
+        game::module::item::ItemsTab::itemData = nullptr;
     }
     const rt::Ref<ItemModelLocator>& items() { return ItemModelLocator::getInstance(); }
     static std::vector<double> times(const rt::Value& gifts) {
