@@ -1,7 +1,10 @@
 #include "game/ui/Layout.h"
 
 #include <cmath>
+#include <algorithm>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 
 #include "game/utils/Initialization.h"
@@ -11,7 +14,9 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Error.h"
 #include "rt/JSON.h"
+#include "rt/Reflection.h"
 #include "rt/Singletons.h"
+#include "rt/Sprite.h"
 #include "rt/XML.h"
 
 namespace game::ui {
@@ -53,6 +58,64 @@ void dressWith(rt::Object& target, const rt::String& json, const rt::String& wha
         utils::Initialization::initJsonString(target, json);
     } catch (const rt::Error& e) {
         utils::Log::print(kTag, u"a property that does not decode:", what, e.message());
+    }
+}
+
+// The declared fields already reported missing since the last reset ("Class.field").
+struct MissingFields : rt::Object {
+    std::set<std::string> fields;
+};
+
+// The stand-ins made so far, by address (an address reused by a later object is told apart by
+// its weak reference).
+struct StandIns : rt::Object {
+    std::unordered_map<const rt::Object*, std::weak_ptr<rt::Object>> parts;
+    std::size_t purgeAt = 256;
+
+    void add(const rt::Ref<rt::DisplayObject>& part) {
+        if (parts.size() >= purgeAt) {
+            std::erase_if(parts, [](const auto& entry) { return entry.second.expired(); });
+            purgeAt = std::max<std::size_t>(256, parts.size() * 2);
+        }
+        parts[part.get()] = part.shared();
+    }
+};
+
+StandIns& standIns() { return *rt::Singletons::instance<StandIns>([] { return rt::make<StandIns>(); }); }
+
+// An empty part of the declared class: the class's own instance when it can be made without
+// arguments, else a sprite where a sprite fits the field; null when neither serves.
+rt::Ref<rt::DisplayObject> standIn(const rt::ClassInfo& declared) {
+    rt::Ref<rt::DisplayObject> part;
+    if (declared.constructible()) part = rt::as<rt::DisplayObject>(declared.create());
+    if (!part && rt::Sprite::staticClassInfo().isA(declared)) part = rt::make<rt::Sprite>();
+    return part;
+}
+
+// Every display-object field of the receiver's class table still empty gets an invisible part
+// of its declared class, kept out of the display list and named after the field.
+void fillDeclared(rt::Object& receiver) {
+    const rt::ClassInfo& info = receiver.classInfo();
+    const rt::ClassInfo& display = rt::DisplayObject::staticClassInfo();
+    for (const rt::MemberInfo* member : info.members()) {
+        if (member->kind != rt::MemberInfo::Kind::Variable || !member->classOf_ || !member->readable ||
+            !member->writable)
+            continue;
+        const rt::ClassInfo& declared = member->classOf_();
+        if (!declared.isA(display) || !member->get(receiver).isNullish()) continue;
+        const auto& missing = rt::Singletons::instance<MissingFields>([] { return rt::make<MissingFields>(); });
+        const std::string key = (info.name() + u"." + member->name).toUtf8();
+        const bool first = missing->fields.insert(key).second;
+        auto part = standIn(declared);
+        if (!part) {
+            if (first) utils::Log::print(kTag, u"no part can stand in for", info.name(), member->name);
+            continue;
+        }
+        if (first) utils::Log::print(kTag, u"no layout element for", info.name(), member->name);
+        part->setName(member->name);
+        part->setVisible(false);
+        standIns().add(part);
+        member->set(receiver, rt::Value(part));
     }
 }
 
@@ -100,9 +163,8 @@ void Layout::dress(rt::Object& target) const {
 
 void Layout::build(rt::DisplayObjectContainer& container, rt::Object& receiver,
                    std::initializer_list<Kind> kinds) const {
-    if (!_xml) return;
     using utils::SimpleUIUtil;
-    for (const Kind kind : kinds) {
+    for (const Kind kind : _xml ? kinds : std::initializer_list<Kind>{}) {
         switch (kind) {
             case Kind::DisplayObject: SimpleUIUtil::takeDisplayObject(_xml, container, receiver); break;
             case Kind::Pic: SimpleUIUtil::takePic(_xml, container, receiver); break;
@@ -112,9 +174,17 @@ void Layout::build(rt::DisplayObjectContainer& container, rt::Object& receiver,
             case Kind::GameButton: SimpleUIUtil::takeGameButton(_xml, container, receiver); break;
         }
     }
+    fillDeclared(receiver);
 }
 
 void Layout::build(rt::DisplayObjectContainer& container) const { build(container, container); }
+
+bool Layout::isStandIn(const rt::Ref<rt::DisplayObject>& part) {
+    if (!part) return false;
+    const auto& parts = standIns().parts;
+    const auto found = parts.find(part.get());
+    return found != parts.end() && found->second.lock().get() == part.get();
+}
 
 void Layout::placePart(const rt::Ref<rt::DisplayObject>& part, const rt::String& entryName,
                        rt::DisplayObjectContainer& container, const rt::String& name) const {

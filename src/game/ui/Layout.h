@@ -9,7 +9,8 @@
 // `of` takes a copy of the element at a name or a path of names ("chatNew/textGo", each step
 // the first child element of that name); a missing one (or a null document) gives an empty
 // layout, logged once per path until the next registry reset. Everything on an empty layout
-// reads "" and builds nothing, so a view with an incomplete document still builds.
+// reads "" and builds only the stand-in parts below, so a view with an incomplete document
+// still builds.
 //
 // The key rule: a key of an element is its attribute of that name, else the text of its first
 // child element of that name, else "" (`<scrollBar height="190"/>` and
@@ -20,7 +21,11 @@
 // game buttons; a view whose parts stack otherwise passes its kinds), each child element of that
 // kind in document order, added on top of the container and stored on the receiver under its
 // `name` through the receiver's class table (`c.var(u"goldIcon", &VipPanel::goldIcon)`); a name
-// the receiver does not take is built and logged. Neither argument is kept, so a view builds into
+// the receiver does not take is built and logged. Then every display-object field the receiver's
+// class table declares that is still empty (the document lacks its element, or the layout is
+// empty) gets an empty, invisible part of the declared class, named after the field and kept out
+// of the display list (logged once per field until the next registry reset): a view never
+// guards its own parts. A part made in code replaces it. Neither argument is kept, so a view builds into
 // itself in its constructor. While a base class's constructor runs the class table is the base's:
 // parts kept in a subclass's fields are built by the subclass's constructor.
 //
@@ -79,6 +84,9 @@ public:
                std::initializer_list<Kind> kinds = {Kind::DisplayObject, Kind::Pic, Kind::StaticText, Kind::Text,
                                                     Kind::Button, Kind::GameButton}) const;
     void build(rt::DisplayObjectContainer& container) const;
+    // Whether part is a stand-in build made for a field the document lacks (a view that makes
+    // such a part itself replaces it).
+    static bool isStandIn(const rt::Ref<rt::DisplayObject>& part);
 
     // The part dressed by the entry, named name (the entry's name when none is given) and added
     // to container; the part itself. A null part is logged and placed nowhere.

@@ -153,13 +153,47 @@ TEST_F(LayoutTest, BuildTakesTheKindsAViewAsksForInItsOrder) {
     auto view = rt::make<Board>();
     board().build(*view, *view, {Layout::Kind::Text, Layout::Kind::DisplayObject});
     EXPECT_EQ(names(*view), (std::vector<std::string>{"title", "bg", "stray"}));
-    EXPECT_FALSE(view->okBtn);
+    EXPECT_TRUE(Layout::isStandIn(view->okBtn)) << "a kind not asked for leaves its field to a stand-in";
 
     auto box = rt::make<rt::Sprite>();  // into a box, stored on the view
     auto other = rt::make<Board>();
     board().build(*box, *other, {Layout::Kind::Button});
     EXPECT_EQ(names(*box), (std::vector<std::string>{"okBtn"}));
     EXPECT_EQ(other->okBtn, box->getChildAt(0));
+}
+
+TEST_F(LayoutTest, AFieldTheDocumentLacksGetsAnInvisiblePartOfItsKindOutsideTheView) {
+    const auto partial = rt::XML::parse(uR"(<ui><board><text style="red" name="title"/></board></ui>)");
+    struct Case {
+        const char* what;
+        Layout layout;
+        bool titleBuilt;
+    };
+    for (const Case& c : {Case{"an element without two of the fields", Layout::of(partial, u"board"), true},
+                          Case{"an empty layout", Layout(), false}}) {
+        auto view = rt::make<Board>(c.layout);
+        ASSERT_TRUE(view->bg && view->title && view->okBtn) << c.what;
+        EXPECT_EQ(Layout::isStandIn(view->title), !c.titleBuilt) << c.what;
+        EXPECT_EQ(names(*view), c.titleBuilt ? std::vector<std::string>{"title"} : std::vector<std::string>{})
+            << c.what << ": stand-ins stay out of the display list";
+        for (const rt::Ref<rt::DisplayObject>& part : {view->bg, rt::Ref<rt::DisplayObject>(view->okBtn)}) {
+            EXPECT_TRUE(Layout::isStandIn(part)) << c.what;
+            EXPECT_FALSE(part->visible()) << c.what;
+            EXPECT_FALSE(part->parent()) << c.what;
+        }
+        EXPECT_EQ(view->bg->name(), u"bg") << "named after the field, so a name path can tell what is missing";
+        EXPECT_TRUE(rt::as<rt::Sprite>(view->bg)) << "a sprite stands in for a plain display object";
+        view->okBtn->setLabel(u"OK");  // a view uses its parts without guards
+        view->okBtn->setVisible(true);
+        EXPECT_EQ(view->numChildren(), c.titleBuilt ? 1 : 0) << "nothing a player could see";
+    }
+    EXPECT_EQ(logsContaining("no layout element for layouttest.Board bg"), 1u) << "once per field";
+    EXPECT_EQ(logsContaining("no layout element for layouttest.Board okBtn"), 1u);
+
+    auto built = rt::make<Board>(board());  // a part the document has is no stand-in
+    EXPECT_FALSE(Layout::isStandIn(built->okBtn));
+    EXPECT_FALSE(Layout::isStandIn(rt::make<rt::Sprite>()));
+    EXPECT_FALSE(Layout::isStandIn(nullptr));
 }
 
 TEST_F(LayoutTest, PlaceDressesNamesAndAddsAPartMadeInCode) {

@@ -896,7 +896,9 @@ void Story::setFightTimes() {
     // Each set-up replaces the earlier binding.
     if (_storyCDBind) _storyCDBind->clear();
     _storyCDBind = nullptr;
-    if (const auto& cd = model::MainModelLocator::getInstance()->coolDown)
+    // Only the stories with their own token record have one to follow.
+    const auto& cd = model::MainModelLocator::getInstance()->coolDown;
+    if (cd && cd->announces(storyKey(_storyID)))
         _storyCDBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Story::storyCDUpdate), cd, storyKey(_storyID), false);
 }
 

@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "game/utils/bind/Data.h"
 #include "game/utils/bind/DataChangeEvent.h"
+#include "rt/Error.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Singletons.h"
 
@@ -23,6 +25,15 @@ struct Registry {
 
 Registry& registry() {
     return *rt::Singletons::instance<Registry>([] { return rt::make<Registry>(); });
+}
+
+// A sealed host without that property can never announce it.
+void requireProperty(const rt::Ref<rt::EventDispatcher>& host, const rt::String& name) {
+    if (!host) rt::throwNullReference();
+    const rt::ClassInfo& info = host->classInfo();
+    const auto* data = dynamic_cast<const Data*>(host.get());
+    if (data ? data->announces(name) : (info.isDynamic() || info.findMember(name))) return;
+    throw rt::ReferenceError(u"no property " + name + u" to bind on " + info.name());
 }
 
 }  // namespace
@@ -67,6 +78,7 @@ void BindUtils::clear() {
 rt::Ref<BindUtils> BindUtils::bindProperty(const rt::Ref<rt::Object>& target, const rt::String& targetProp,
                                            const rt::Ref<rt::EventDispatcher>& host,
                                            const rt::String& hostProp, bool applyNow) {
+    requireProperty(host, hostProp);
     if (applyNow) {
         rt::Value current = rt::getProperty(*host, hostProp);
         rt::setProperty(*target, targetProp, current);
@@ -89,6 +101,7 @@ void BindUtils::allUnbind() {
 
 rt::Ref<BindUtils> BindUtils::bindSetter(const Setter& fun, const rt::Ref<rt::EventDispatcher>& dispatcher,
                                          const rt::String& key, bool isDoFun) {
+    requireProperty(dispatcher, key);
     if (isDoFun) {
         rt::Value current = rt::getProperty(*dispatcher, key);
         if (!fun) rt::throwNullReference();

@@ -4,7 +4,12 @@
 //
 // Bindings are made bound by the two factories and held by a registry until clear() or
 // allUnbind(); a view keeps its bindings, unbinds them while hidden and binds them when shown.
-// Only real changes reach a binding (the new value not loosely equal to the old one).
+// Only real changes reach a binding (the new value not loosely equal to the old one). A view
+// holds its bindings in a Bindings (game/utils/bind/Bindings.h), which clears them when it goes.
+//
+// A binding names what the host announces (a property of its class, any name on a dynamic host,
+// a bindable object's signals: Data::announces): the factories fail with a ReferenceError for
+// any other name, so a mistyped or stale name is found by the first test that builds the view.
 #include <functional>
 
 #include "rt/Connections.h"
@@ -49,6 +54,8 @@ public:
     virtual void clear();
     // Stops listening. A cleared binding fails with the null-reference error.
     virtual void unbind();
+    // Cleared (by clear() or allUnbind()): bind and unbind fail from now on.
+    bool cleared() const { return !_sHost; }
 
     // A binding that writes each new value of host.hostProp into target.targetProp; with
     // applyNow the current value is copied at once.

@@ -32,6 +32,11 @@ void Data::announceChange(const rt::String& publicAttributeName, const rt::Value
     dispatchEvent(event);
 }
 
+bool Data::announces(const rt::String& name) const {
+    const rt::ClassInfo& info = classInfo();
+    return info.isDynamic() || info.findMember(name) != nullptr;
+}
+
 rt::Value Data::getProperty(const rt::String& attributeName) { return rt::getProperty(*this, attributeName); }
 
 void Data::setProperty(const rt::String& attributeName, const rt::Value& value) {

@@ -46,6 +46,11 @@ public:
     Data();
     ~Data() override;
 
+    // Whether this object announces changes under that name: a member of its class (a dynamic
+    // class: any name), or a signal a class announces beyond its members (it says so by
+    // overriding this). Bindings may name only what is announced.
+    virtual bool announces(const rt::String& name) const;
+
 protected:
     // Stores newValue under privateAttributeName (always) and, when it is not loosely equal
     // to the value held before (undefined counting as null), dispatches a DataChangeEvent

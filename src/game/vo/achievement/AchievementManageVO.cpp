@@ -14,6 +14,8 @@ RT_DEFINE_CLASS(AchievementManageVO, "game.vo.achievement.AchievementManageVO") 
                     .constructible();
 }
 
+bool AchievementManageVO::announces(const rt::String& name) const { return name == u"achievementList_ship" || name == u"achievementList_title" || name == u"achievementList_other" || Data::announces(name); }
+
 AchievementManageVO::AchievementManageVO()
     : _achievementFastRankList(rt::make<utils::HashMap>()),
       _achievementFirstRankList(rt::make<utils::HashMap>()),

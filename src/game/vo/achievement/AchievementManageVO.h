@@ -22,6 +22,8 @@ namespace game::vo::achievement {
 class AchievementManageVO : public utils::bind::Data {
     RT_CLASS(AchievementManageVO, utils::bind::Data)
 public:
+    // Also its signals "achievementList_ship", "achievementList_title", "achievementList_other".
+    bool announces(const rt::String& name) const override;
     AchievementManageVO();
     ~AchievementManageVO() override;
 

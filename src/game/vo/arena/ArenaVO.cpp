@@ -23,6 +23,8 @@ RT_DEFINE_CLASS(ArenaVO, "game.vo.arena.ArenaVO") {
         .constructible();
 }
 
+bool ArenaVO::announces(const rt::String& name) const { return name == u"arenaUpdate" || Data::announces(name); }
+
 ArenaVO::ArenaVO() = default;
 ArenaVO::~ArenaVO() = default;
 

@@ -18,6 +18,8 @@ namespace game::vo::arena {
 class ArenaVO : public utils::bind::Data {
     RT_CLASS(ArenaVO, utils::bind::Data)
 public:
+    // Also its signal "arenaUpdate".
+    bool announces(const rt::String& name) const override;
     ArenaVO();
     ~ArenaVO() override;
 

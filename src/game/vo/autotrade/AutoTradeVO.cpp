@@ -23,6 +23,8 @@ RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO") {
         .constructible();
 }
 
+bool AutoTradeVO::announces(const rt::String& name) const { return name == u"updataAutoTradeCargo" || Data::announces(name); }
+
 AutoTradeVO::AutoTradeVO() = default;
 AutoTradeVO::~AutoTradeVO() = default;
 

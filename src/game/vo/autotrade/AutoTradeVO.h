@@ -23,6 +23,8 @@ class RouteVO;
 class AutoTradeVO : public utils::bind::Data {
     RT_CLASS(AutoTradeVO, utils::bind::Data)
 public:
+    // Also its signal "updataAutoTradeCargo".
+    bool announces(const rt::String& name) const override;
     AutoTradeVO();
     ~AutoTradeVO() override;
 

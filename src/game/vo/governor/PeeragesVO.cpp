@@ -18,6 +18,8 @@ RT_DEFINE_CLASS(PeeragesVO, "game.vo.governor.PeeragesVO") {
         .constructible();
 }
 
+bool PeeragesVO::announces(const rt::String& name) const { return name == u"salaryUpdate" || Data::announces(name); }
+
 PeeragesVO::PeeragesVO() = default;
 PeeragesVO::~PeeragesVO() = default;
 

@@ -21,6 +21,8 @@ namespace game::vo::governor {
 class PeeragesVO : public utils::bind::Data {
     RT_CLASS(PeeragesVO, utils::bind::Data)
 public:
+    // Also its signal "salaryUpdate".
+    bool announces(const rt::String& name) const override;
     PeeragesVO();
     ~PeeragesVO() override;
 

@@ -68,6 +68,8 @@ RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO") {
         .constructible();
 }
 
+bool MainVO::announces(const rt::String& name) const { return name == u"unchartedChangeFlag" || Data::announces(name); }
+
 namespace {
 // Copies the named members from a static ship where both ships declare them.
 void takeFromStatic(rt::Object& ship, const rt::Object& fromStatic, std::initializer_list<const char16_t*> names) {

@@ -106,6 +106,8 @@ class CartsVO;
 class MainVO : public utils::bind::Data {
     RT_CLASS(MainVO, utils::bind::Data)
 public:
+    // Also its signal "unchartedChangeFlag".
+    bool announces(const rt::String& name) const override;
     MainVO();
     ~MainVO() override;
 

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/utils/bind/BindUtils.h"
+#include "game/utils/bind/Bindings.h"
 #include "game/utils/bind/Data.h"
 #include "game/utils/bind/DataChangeEvent.h"
 #include "rt/DynObject.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Sprite.h"
 
 namespace datatest {
 
@@ -90,6 +93,41 @@ RT_DEFINE_CLASS(Ship, "datatest.Ship") {
     c.var(u"name", &Ship::name) GAME_REGISTER_BINDABLE(info) GAME_REGISTER_BINDABLE(level) GAME_REGISTER_BINDABLE(crew)
         .constructible();
 }
+
+// A model with a signal beyond its members, and a dynamic one.
+class Arena : public Data {
+    RT_CLASS(Arena, Data)
+public:
+    bool announces(const rt::String& name) const override { return name == u"arenaUpdate" || Data::announces(name); }
+};
+RT_DEFINE_CLASS(Arena, "datatest.Arena") { c.constructible(); }
+
+class Loose : public Data {
+    RT_CLASS(Loose, Data)
+};
+RT_DEFINE_CLASS(Loose, "datatest.Loose") { c.dynamic().constructible(); }
+
+// A view whose setters write into its own state, so a call after it is gone is a use after free.
+class LevelView : public rt::Sprite {
+    RT_CLASS(LevelView, rt::Sprite)
+public:
+    LevelView(const rt::Ref<FleetModel>& model, std::vector<std::string>* seen) : _seen(seen) {
+        _levelBind = _bindings.setter(model, u"level", [this](const rt::Value& v) { show(v); });
+        _bindings.setter(model, u"info", this, &LevelView::redraw);
+    }
+    void show(const rt::Value& v) {
+        _text = "level " + rt::toString(v).toUtf8();
+        _seen->push_back(_text);
+    }
+    void redraw() { _seen->push_back("redraw " + _text); }
+    rt::Ref<game::utils::bind::BindUtils> _levelBind;
+    game::utils::bind::Bindings _bindings;
+
+private:
+    std::vector<std::string>* _seen;
+    std::string _text;
+};
+RT_DEFINE_CLASS(LevelView, "datatest.LevelView") {}
 
 }  // namespace datatest
 
@@ -348,6 +386,86 @@ TEST_F(BindingFixture, OtherChangeEventsOfTheHostAreIgnored) {
     DataChangeEvent same(u"info", Value(1), Value(u"1"));
     model->dispatchEvent(same);
     EXPECT_TRUE(calls.empty());
+}
+
+// ---- a view's bindings, owned ----
+
+struct OwnedBindingFixture : ::testing::Test {
+    void SetUp() override { BindUtils::allUnbind(); }
+    static BindUtils::Setter record() {
+        return [](const Value&) {};
+    }
+    rt::Ref<FleetModel> model = rt::make<FleetModel>();
+    std::vector<std::string> seen;
+};
+
+TEST_F(OwnedBindingFixture, ABoundViewDestroyedIsNeverCalledAgainAndLeavesTheRegistry) {
+    auto view = rt::make<datatest::LevelView>(model, &seen);
+    model->setLevel(3);
+    model->setInfo(Value(u"x"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"level 3", "redraw level 3"}));
+    view.reset();
+    model->setLevel(4);
+    model->setInfo(Value(u"y"));
+    EXPECT_EQ(seen.size(), 2u) << "nothing reaches the destroyed view";
+    EXPECT_EQ(BindUtils::bindSetter(record(), model, u"level")->_index, 3) << "numbers run on";
+    BindUtils::allUnbind();
+}
+
+TEST_F(OwnedBindingFixture, AViewDestroyedByAnEarlierSetterOfTheSameChangeIsSkipped) {
+    rt::Ref<datatest::LevelView> victim;
+    auto killer = BindUtils::bindSetter([&](const Value&) { victim.reset(); }, model, u"level");
+    victim = rt::make<datatest::LevelView>(model, &seen);
+    model->setLevel(5);  // the killer runs first; the view's setter is still due in this change
+    EXPECT_TRUE(seen.empty());
+    auto survivor = rt::make<datatest::LevelView>(model, &seen);
+    model->setLevel(6);
+    EXPECT_EQ(seen, (std::vector<std::string>{"level 6"}));
+    killer->clear();
+}
+
+TEST_F(OwnedBindingFixture, TheOwnerBindsUnbindsAndOutlivesAnAllUnbind) {
+    auto view = rt::make<datatest::LevelView>(model, &seen);
+    view->_bindings.unbind();  // hidden
+    model->setLevel(1);
+    view->_bindings.bind();  // shown again
+    view->_bindings.bind();  // twice: still one call per change
+    model->setLevel(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"level 2"}));
+    EXPECT_EQ(view->_bindings.size(), 2u);
+    BindUtils::allUnbind();  // the registry's reset clears them under the owner
+    view->_bindings.unbind();
+    view->_bindings.bind();
+    model->setLevel(3);
+    EXPECT_EQ(seen.size(), 1u);
+    view->_bindings.clear();
+    EXPECT_EQ(view->_bindings.size(), 0u);
+    view.reset();  // and the owner's own clear finds nothing to do
+}
+
+TEST_F(OwnedBindingFixture, ABindingNamesWhatTheHostAnnounces) {
+    struct Case {
+        const char* what;
+        rt::Ref<rt::EventDispatcher> host;
+        const char16_t* name;
+        bool bindable;
+    };
+    for (const Case& c : {Case{"a property", model, u"level", true},
+                          Case{"a hidden field", model, u"_level", true},
+                          Case{"a mistyped name", model, u"levle", false},
+                          Case{"a signal of the class", rt::make<datatest::Arena>(), u"arenaUpdate", true},
+                          Case{"another name on that class", rt::make<datatest::Arena>(), u"arenaUpdated", false},
+                          Case{"any name on a dynamic host", rt::make<datatest::Loose>(), u"anything", true},
+                          Case{"a plain dispatcher's non-member", rt::make<rt::EventDispatcher>(), u"level", false}}) {
+        if (c.bindable) {
+            EXPECT_NO_THROW(BindUtils::bindSetter(record(), c.host, c.name)) << c.what;
+        } else {
+            EXPECT_THROW(BindUtils::bindSetter(record(), c.host, c.name), rt::ReferenceError) << c.what;
+            EXPECT_THROW(BindUtils::bindProperty(rt::make<datatest::Label>(), u"text", c.host, c.name), rt::ReferenceError)
+                << c.what;
+        }
+    }
+    BindUtils::allUnbind();
 }
 
 }  // namespace
