@@ -23,8 +23,6 @@ Achievement::Achievement(Token)
 
 void Achievement::onCreated(Token) { init(); }
 
-Achievement::~Achievement() = default;
-
 void Achievement::init() {
     mvc::control::FrontController::install<controls::AchievementController>();
     _itemAchievementTab = rt::make<EquipAchievementTab>(EquipAchievementTab::ACHIEVEMENT_TYPE_EQUIP);
@@ -44,11 +42,11 @@ void Achievement::init() {
 void Achievement::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
 void Achievement::miracle_id(std::uint32_t value) {
-    if (_findingTab) _findingTab->miracle_id(value);
+    _findingTab->miracle_id(value);
 }
 
-std::uint32_t Achievement::miracle_id() const { return _findingTab ? _findingTab->miracle_id() : 0; }
+std::uint32_t Achievement::miracle_id() const { return _findingTab->miracle_id(); }
 
-rt::Ref<rt::Point> Achievement::getReportBtn() { return _findingTab ? _findingTab->getReportBtn() : nullptr; }
+rt::Ref<rt::Point> Achievement::getReportBtn() { return _findingTab->getReportBtn(); }
 
 }  // namespace game::module::achievement

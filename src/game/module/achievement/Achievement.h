@@ -25,7 +25,6 @@ class Achievement : public TabWindow, public IAchievement, public rt::Singleton<
 public:
     explicit Achievement(Token);
     void onCreated(Token);
-    ~Achievement() override;
     static rt::Ref<Achievement> instance() { return getInstance(); }
 
     void miracle_id(std::uint32_t value) override;

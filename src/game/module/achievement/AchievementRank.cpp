@@ -8,7 +8,6 @@
 #include "game/module/achievement/AchievementRankItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/achievement/AchievementManageVO.h"
 #include "rt/MouseEvent.h"
 
@@ -40,20 +39,13 @@ AchievementRank::AchievementRank() {
     config.place(_fastText, u"fastText", *this, u"fastText");
     _achievementRankList = config.place(rt::make<List>(3, 1, &AchievementRankItem::staticClassInfo(), 8, 20),
                                         u"achievementRankItemList", *this, u"achievementRankItemList");
-    using utils::bind::BindUtils;
-    _fastBind = BindUtils::bindSetter([this](const rt::Value& v) { FastRankListChange(v); }, model(), u"achievementFastRankList");
-    _complateBind = BindUtils::bindSetter([this](const rt::Value& v) { EquipComplateChange(v); }, model(), u"equipComplate");
+    _bindings.setter(model(), u"achievementFastRankList", this, &P::FastRankListChange);
+    _bindings.setter(model(), u"equipComplate", this, &P::EquipComplateChange);
     _listeners.on(*_frontText, rt::MouseEvent::CLICK, this, &P::frontClick);
     _listeners.on(*_fastText, rt::MouseEvent::CLICK, this, &P::fastClick);
     _frontText->setHtmlText(u"<a href='event:#'>" + common::lang(u"201305") + u"</a>");
     _fastText->setHtmlText(u"<a href='event:#'>" + common::lang(u"201306") + u"</a>");
-    if (processText) processText->setHtmlText(u"0%");
-}
-
-AchievementRank::~AchievementRank() {
-    _listeners.clear();
-    for (const auto& b : {_fastBind, _complateBind})
-        if (b) b->clear();
+    processText->setHtmlText(u"0%");
 }
 
 void AchievementRank::RankFrontHandle(rt::MouseEvent*) {
@@ -74,7 +66,7 @@ void AchievementRank::fastClick(rt::MouseEvent& e) { RankFastHandle(&e); }
 void AchievementRank::FastRankListChange(const rt::Value&) { RankFastHandle(); }
 
 void AchievementRank::EquipComplateChange(const rt::Value&) {
-    if (processText) processText->setHtmlText(model()->equipComplate());
+    processText->setHtmlText(model()->equipComplate());
 }
 
 }  // namespace game::module::achievement

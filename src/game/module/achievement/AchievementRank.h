@@ -8,6 +8,7 @@
 // Layout: Achievement.xml "equipAchievementTab/achievementRank" (frontText, fastText,
 // achievementRankItemList; the skins and texts, processText among them).
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -19,9 +20,6 @@ class List;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::achievement {
 
@@ -29,7 +27,6 @@ class AchievementRank : public display::GameSprite {
     RT_CLASS(AchievementRank, display::GameSprite)
 public:
     AchievementRank();
-    ~AchievementRank() override;
 
     static constexpr std::uint32_t SHOWN = 0xFBB26F;
     static constexpr std::uint32_t OTHER = 0x7D725D;
@@ -51,8 +48,8 @@ private:
 
     rt::Ref<display::GameTextField> _frontText, _fastText;
     rt::Ref<components::velmarComponents::List> _achievementRankList;
-    rt::Ref<utils::bind::BindUtils> _fastBind, _complateBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::achievement

@@ -32,8 +32,6 @@ AchievementRankItem::AchievementRankItem() {
     _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &P::NameTextClickHandle);
 }
 
-AchievementRankItem::~AchievementRankItem() = default;
-
 rt::String AchievementRankItem::timeText(std::uint32_t value) {
     if (value < 500000000u) return utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(value));
     const rt::Date d(static_cast<double>(value) * 1000.0);
@@ -45,14 +43,14 @@ rt::String AchievementRankItem::timeText(std::uint32_t value) {
 void AchievementRankItem::dataChanged() {
     _achievement = data().as<vo::achievement::AchievementRankVO>();
     if (!_achievement) {
-        for (const auto& t : {rankText, datetimeText}) if (t) t->setText(u"");
+        for (const auto& t : {rankText, datetimeText}) t->setText(u"");
         nameText->setHtmlText(u"");
         return;
     }
-    if (rankText) rankText->setText(u"No." + rt::toString(rt::Value(_achievement->_roleRank)) + u":");
+    rankText->setText(u"No." + rt::toString(rt::Value(_achievement->_roleRank)) + u":");
     const rt::String nickname = _achievement->_role ? _achievement->_role->nickname : rt::String::empty();
     nameText->setHtmlText(MyString::getEventHtmlString(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(nickname), u"#"));
-    if (datetimeText) datetimeText->setText(timeText(_achievement->_roleComplateSecond));
+    datetimeText->setText(timeText(_achievement->_roleComplateSecond));
 }
 
 void AchievementRankItem::NameTextClickHandle(rt::MouseEvent&) {

@@ -29,7 +29,6 @@ class AchievementRankItem : public components::velmarComponents::abstract::ItemR
     RT_CLASS(AchievementRankItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     AchievementRankItem();
-    ~AchievementRankItem() override;
 
     // The time text of a value (see the class comment).
     static rt::String timeText(std::uint32_t value);

@@ -84,10 +84,8 @@ EquipAchievementItem::EquipAchievementItem() {
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     _itemIcon = config.place(rt::make<rt::Sprite>(), u"itemIcon", *this, u"itemIcon");
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
-    if (achievementItem) {
-        _listeners.on(*achievementItem, rt::MouseEvent::ROLL_OVER, this, &P::overHandler);
-        _listeners.on(*achievementItem, rt::MouseEvent::ROLL_OUT, this, &P::outHandler);
-    }
+    _listeners.on(*achievementItem, rt::MouseEvent::ROLL_OVER, this, &P::overHandler);
+    _listeners.on(*achievementItem, rt::MouseEvent::ROLL_OUT, this, &P::outHandler);
     _listeners.on(*this, rt::TextEvent::LINK, this, &P::tipClickHandler);
     _rateStar = rt::make<gameUI::StartNumberScript>();
     _rateStar->setName(u"rateStar");
@@ -110,20 +108,15 @@ EquipAchievementItem::EquipAchievementItem() {
         *this, 43, 9, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-EquipAchievementItem::~EquipAchievementItem() {
-    _listeners.clear();
-    _bless.clear();
-}
-
 rt::Ref<AchievementVO> EquipAchievementItem::achievement() const { return data().as<AchievementVO>(); }
 
 void EquipAchievementItem::setSelectTitleRadio(bool bol) {
-    if (selectTitleRadio) selectTitleRadio->setSelected(bol);
+    selectTitleRadio->setSelected(bol);
 }
 
 void EquipAchievementItem::dataChanged() {
     const auto a = achievement();
-    if (increaseBtn) increaseBtn->setVisible(false);
+    if (increaseBtn) increaseBtn->setVisible(false);  // none on the web
     _bless.clear();
     while (_itemIcon->numChildren() > 0) _itemIcon->removeChildAt(0);
     _gameLoader = nullptr;
@@ -131,8 +124,8 @@ void EquipAchievementItem::dataChanged() {
     selectTitleRadio->setMouseEnabled(false);
     selectTitleRadio->setMouseChildren(false);
     if (!a) {
-        if (nameText) nameText->setHtmlText(u"");
-        if (tipText) tipText->setHtmlText(u"");
+        nameText->setHtmlText(u"");
+        tipText->setHtmlText(u"");
         _rateStar->setData(0, false);
         return;
     }
@@ -185,23 +178,14 @@ void EquipAchievementItem::dataChanged() {
         _bless.draw(*this, *_itemIcon, rare, *_gameLoader);
     }
     const rt::String title = found ? textOf(target, u"title") : rt::String::empty();
-    if (nameText) {
-        nameText->setHtmlText(progress.isEmpty() ? title : utils::StringUtil::substitute(common::lang(u"201330"), title, progress));
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(rare));
-    }
-    if (tipText) {
-        tipText->setHtmlText(task::TaskGuideManager::getInstance()->getTransferString(a->introduction, u"0b7200"));
-        tipText->setToolTip(a->detail.replaceAll(u"|", u""));
-    }
+    nameText->setHtmlText(progress.isEmpty() ? title : utils::StringUtil::substitute(common::lang(u"201330"), title, progress));
+    tipText->setHtmlText(task::TaskGuideManager::getInstance()->getTransferString(a->introduction, u"0b7200"));
+    tipText->setToolTip(a->detail.replaceAll(u"|", u""));
     _rateStar->setData(static_cast<std::uint32_t>(rare), completed);
-    if (completed) {
-        if (nameText) nameText->setTextColor(vo::item::ItemBasicVO::rareColor(rare));
-    } else if (nameText) {
-        nameText->setTextColor(0xA7A7A7);
-    }
+    nameText->setTextColor(completed ? vo::item::ItemBasicVO::rareColor(rare) : 0xA7A7A7);
     for (const auto& view : {rt::Ref<rt::DisplayObject>(_itemIcon), rt::Ref<rt::DisplayObject>(_rateStar),
                              rt::Ref<rt::DisplayObject>(nameText)})
-        if (view) view->setFilters(grayFilters(!completed));
+        view->setFilters(grayFilters(!completed));
 }
 
 void EquipAchievementItem::clickHandler(rt::MouseEvent&) {

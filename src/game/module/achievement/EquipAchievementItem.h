@@ -44,7 +44,6 @@ class EquipAchievementItem : public components::velmarComponents::abstract::Item
     RT_CLASS(EquipAchievementItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     EquipAchievementItem();
-    ~EquipAchievementItem() override;
 
     // Marks the title radio (the tab: true for the role's current title).
     void setSelectTitleRadio(bool bol);

@@ -27,7 +27,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/SystemManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/achievement/AchievementManageVO.h"
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
@@ -94,26 +93,16 @@ EquipAchievementTab::EquipAchievementTab(std::uint32_t type) : _achievementType(
     _achievementList = config.place(rt::make<List>(4, 2, &EquipAchievementItem::staticClassInfo(), 5, 35), u"equipList",
                                     *this, u"equipList");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    using utils::bind::BindUtils;
     if (_achievementType == ACHIEVEMENT_TYPE_TITLE) {
-        _roleBind = BindUtils::bindSetter([this](const rt::Value& v) { roleChanged(v); },
-                                          model::MainModelLocator::getInstance()->main, u"role");
+        _roleBind = _bindings.setter(model::MainModelLocator::getInstance()->main, u"role", this, &P::roleChanged);
         _roleBind->unbind();
     }
-    _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setAchievementList(v); }, model(),
-                                      rowOf(_achievementType).change);
+    _bindings.setter(model(), rowOf(_achievementType).change, this, &P::setAchievementList);
     auto rank = rt::make<AchievementRank>();
     rank->show();  // a sprite placed unshown would take itself out again
     _achievementRank = config.place(rank, u"achievementRank", *this, u"achievementRank");
-    if (backBtn) _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandle);
+    _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandle);
     initItemRadioList();
-}
-
-EquipAchievementTab::~EquipAchievementTab() {
-    _shownListeners.clear();
-    _listeners.clear();
-    for (const auto& b : {_listBind, _roleBind})
-        if (b) b->clear();
 }
 
 rt::String EquipAchievementTab::category() const { return rowOf(_achievementType).category; }
@@ -150,7 +139,7 @@ void EquipAchievementTab::startup() {
     GameSprite::startup();
     // A rank reply that landed while no tab was shown is not kept over the visit.
     model()->achievementRankDict.clear();
-    if (_roleBind) {
+    if (_roleBind) {  // only the title tab follows the role
         _roleBind->bind();
         initRole();
     }
@@ -168,7 +157,7 @@ void EquipAchievementTab::reset() {
     model()->achievementRankDict.clear();
     hideTips();
     _shownListeners.clear();
-    if (_roleBind) _roleBind->unbind();
+    if (_roleBind) _roleBind->unbind();  // only the title tab follows the role
     GameSprite::reset();
 }
 
@@ -248,7 +237,7 @@ void EquipAchievementTab::setSelected() {
     for (const auto& row : rows()) {
         const auto a = row->achievement();
         if (!a || a->task_id != system.task_achieve_id) continue;
-        if (row->achievementItem) row->achievementItem->setFilters(glow(1));
+        row->achievementItem->setFilters(glow(1));
         system.task_achieve_id = 0;
         mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ACHIEVEMENT,
                                                         rt::make<events::achievement::GetAchievementRankEvent>(a->task_id));
@@ -273,7 +262,7 @@ void EquipAchievementTab::itemSelectedHandler(ListEvent& e) {
         const auto a = row->achievement();
         const bool on = a && a->task_id == picked->task_id;
         if (on && row == chosen) showRanks(a->task_id);
-        if (row->achievementItem) row->achievementItem->setFilters(glow(on ? 1 : 0));
+        row->achievementItem->setFilters(glow(on ? 1 : 0));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -46,9 +47,6 @@ class PageEvent;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::item {
 class ItemRadioSimpleVO;
 }
@@ -68,7 +66,6 @@ public:
     static constexpr std::int32_t PAGE_SIZE = 8;
 
     explicit EquipAchievementTab(std::uint32_t type = ACHIEVEMENT_TYPE_EQUIP);
-    ~EquipAchievementTab() override;
 
     // The bound setter of the tab's category list: sorts and shows it.
     void setAchievementList(const rt::Value& value);
@@ -120,9 +117,10 @@ private:
     rt::Ref<vo::item::ItemRadioSimpleVO> _selectRadio;
     rt::Ref<AchievementRank> _achievementRank;
     std::uint32_t _titleId = 0;
-    rt::Ref<utils::bind::BindUtils> _listBind, _roleBind;
-    rt::Connections _shownListeners;  // those of a shown tab
-    rt::Connections _listeners;       // the last member: it goes first
+    rt::Ref<utils::bind::BindUtils> _roleBind;  // the title tab's, bound while shown
+    rt::Connections _shownListeners;            // those of a shown tab
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::achievement

@@ -71,18 +71,12 @@ ActivityDetail::ActivityDetail() {
     _rewardIcon = config.place(rt::make<rt::Sprite>(), u"rewardIcon", *this, u"rewardIcon");
 }
 
-ActivityDetail::~ActivityDetail() {
-    _pictureListeners.clear();
-    _glows.clear();
-}
-
 bool ActivityDetail::restartPending() const {
     return std::any_of(_glows.begin(), _glows.end(), [](const auto& g) { return g->restartPending(); });
 }
 
 void ActivityDetail::clear() {
-    for (const auto& t : {activityTimeText, activityRewardText, activityIntroText})
-        if (t) t->setHtmlText(u"");
+    for (const auto& t : {activityTimeText, activityRewardText, activityIntroText}) t->setHtmlText(u"");
 }
 
 rt::String ActivityDetail::dayText(const AssistentGameSimpleVO& value) {
@@ -122,23 +116,22 @@ void ActivityDetail::setData(const rt::Ref<AssistentGameSimpleVO>& value) {
     clearPictures();
     if (!value) return;
     const rt::String days = dayText(*value);
-    if (activityTimeText && !days.isEmpty()) activityTimeText->setHtmlText(days + u" " + value->time);
-    if (activityRewardText) activityRewardText->setHtmlText(value->rewords);
-    if (activityIntroText) activityIntroText->setHtmlText(value->introduction);
-    if (activityTimeTitle) activityTimeTitle->setText(common::lang(u"2700011"));
-    const double rewardY = activityRewardText ? activityRewardText->y() : 0;
-    const double h = std::max(20.0, activityRewardText ? std::floor(activityRewardText->height()) : 0.0);
+    if (!days.isEmpty()) activityTimeText->setHtmlText(days + u" " + value->time);
+    activityRewardText->setHtmlText(value->rewords);
+    activityIntroText->setHtmlText(value->introduction);
+    activityTimeTitle->setText(common::lang(u"2700011"));
+    const double rewardY = activityRewardText->y();
+    const double h = std::max(20.0, std::floor(activityRewardText->height()));
     auto below = [&](double by) {
-        for (const auto& t : {activityIntroText, activityTimeTitle})
-            if (t) t->setY(std::floor(rewardY + by));
+        for (const auto& t : {activityIntroText, activityTimeTitle}) t->setY(std::floor(rewardY + by));
     };
     below(h);
-    if (value->count() == 8 && activityTimeText) activityTimeText->setHtmlText(days);
+    if (value->count() == 8) activityTimeText->setHtmlText(days);
     // A lone gold or military reward draws as a one-code list.
     const rt::String& rewords = value->rewords;
     const bool lone = rewords == R::MILITARY || rewords == R::GOLD;
     if (!lone && !rewords.contains(u"|")) return;
-    if (activityRewardText) activityRewardText->setHtmlText(u"");
+    activityRewardText->setHtmlText(u"");
     below(50);
     for (const rt::String& code : lone ? std::vector<rt::String>{rewords} : rewords.split(u"|"))
         if (!code.isEmpty()) setRewards(code, value->title);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/module/church/BlessPicture.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -28,9 +29,6 @@ class MouseEvent;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::module::church {
-class BlessPicture;
 }
 namespace game::vo::assistent {
 class AssistentGameSimpleVO;
@@ -42,7 +40,6 @@ class ActivityDetail : public rt::Sprite {
     RT_CLASS(ActivityDetail, rt::Sprite)
 public:
     ActivityDetail();
-    ~ActivityDetail() override;
 
     void setData(const rt::Ref<vo::assistent::AssistentGameSimpleVO>& value);
     // Empties the days, rewards and description texts.

@@ -31,28 +31,25 @@ ActivityGameItem::ActivityGameItem() {
     setButtonMode(true);
 }
 
-ActivityGameItem::~ActivityGameItem() { _listeners.clear(); }
-
 rt::Ref<AssistentGameSimpleVO> ActivityGameItem::entry() const { return data().as<AssistentGameSimpleVO>(); }
 
 void ActivityGameItem::dataChanged() {
     setName(rt::String(u"row") + rt::numberToString(index));
     const auto vo = entry();
-    if (!vo || !nameText) return;
+    if (!vo) return;
     if (vo->onlineRewards && vo->onlineRewards->length() > 0) {
         nameText->setHtmlText(common::lang(u"2700026"));
     } else if (vo->inviteRewards && vo->inviteRewards->length() > 0) {
         nameText->setHtmlText(common::lang(u"2700032"));
     } else {
         nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(vo->title, u"#"));
-        if (vo->count() == 8 && timeText) timeText->setHtmlText(u"");
+        if (vo->count() == 8) timeText->setHtmlText(u"");
     }
 }
 
 void ActivityGameItem::setSelected(bool value) {
     setSelectedState(value);
-    for (const auto& b : {bg1, bg2})
-        if (b) b->setEnabled(!value);
+    for (const auto& b : {bg1, bg2}) b->setEnabled(!value);
 }
 
 void ActivityGameItem::clickHandler(rt::MouseEvent&) {
@@ -60,14 +57,12 @@ void ActivityGameItem::clickHandler(rt::MouseEvent&) {
 }
 
 void ActivityGameItem::mouseOverHandler(rt::MouseEvent&) {
-    for (const auto& b : {bg1, bg2})
-        if (b) b->takeMouseOver();
+    for (const auto& b : {bg1, bg2}) b->takeMouseOver();
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<P>())));
 }
 
 void ActivityGameItem::mouseOutHandler(rt::MouseEvent&) {
-    for (const auto& b : {bg1, bg2})
-        if (b) b->takeMouseOut();
+    for (const auto& b : {bg1, bg2}) b->takeMouseOut();
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<P>())));
 }
 

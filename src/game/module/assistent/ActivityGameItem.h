@@ -28,7 +28,6 @@ class ActivityGameItem : public components::velmarComponents::abstract::ItemRend
     RT_CLASS(ActivityGameItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ActivityGameItem();
-    ~ActivityGameItem() override;
 
     void setSelected(bool value) override;
     rt::Ref<vo::assistent::AssistentGameSimpleVO> entry() const;

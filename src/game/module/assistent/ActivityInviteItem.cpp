@@ -39,36 +39,28 @@ ActivityInviteItem::ActivityInviteItem() {
     using Kind = ui::Layout::Kind;
     _local1.build(*this, *this, {Kind::DisplayObject, Kind::Button, Kind::Text});
     _rewardIcon = _local1.place(rt::make<rt::Sprite>(), u"icon", *this, u"rewardIcon");
-    if (rewardBtn) _listeners.on(*rewardBtn, rt::MouseEvent::CLICK, this, &P::clickHandler);
-    if (timeText) _listeners.on(*timeText, rt::TextEvent::LINK, this, &P::timeTextClickHandler);
+    _listeners.on(*rewardBtn, rt::MouseEvent::CLICK, this, &P::clickHandler);
+    _listeners.on(*timeText, rt::TextEvent::LINK, this, &P::timeTextClickHandler);
 }
-
-ActivityInviteItem::~ActivityInviteItem() { _listeners.clear(); }
 
 void ActivityInviteItem::dataChanged() {
     const auto vo = data().as<AssistentInviteRewardSimpleVO>();
     if (!vo) return;
     setName(rt::String(u"invite") + rt::numberToString(vo->level));
-    if (amountText)
-        amountText->setHtmlText(rt::numberToString(vo->current) + u" / " + rt::numberToString(vo->amount));
+    amountText->setHtmlText(rt::numberToString(vo->current) + u" / " + rt::numberToString(vo->amount));
     const auto chestVO = common::StaticData::getInstance()->chestsStaticData()->getValueByKey(rt::Value(vo->chest_id))
                              .as<vo::item::ItemChestVO>();
-    if (chestVO && chest) utils::ToolTipUtil::getInstance(chest)->setToolTip(chestVO->introduction);
-    if (timeText) {
-        timeText->setHtmlText(vo->title);
-        if (vo->level == 0) {
-            const rt::String link = com::norrik::utils::MyString::getEventHtmlString(
-                vo::item::ItemBasicVO::getColor(rt::String(u"<u>") + common::lang(u"2700034") + u"</u>", u"0b7200", false),
-                INVITE);
-            timeText->setHtmlText(timeText->htmlText() + u"  " + link);
-        }
+    if (chestVO) utils::ToolTipUtil::getInstance(chest)->setToolTip(chestVO->introduction);
+    timeText->setHtmlText(vo->title);
+    if (vo->level == 0) {
+        const rt::String link = com::norrik::utils::MyString::getEventHtmlString(
+            vo::item::ItemBasicVO::getColor(rt::String(u"<u>") + common::lang(u"2700034") + u"</u>", u"0b7200", false), INVITE);
+        timeText->setHtmlText(timeText->htmlText() + u"  " + link);
     }
     const bool takable = vo->current != 0;
-    if (rewardBtn) rewardBtn->setVisible(takable);
-    if (rewardText) {
-        const bool dayLimit = vo->level == 0 && vo->limit == AssistentInviteRewardSimpleVO::DAY_LIMIT;
-        rewardText->setHtmlText(!takable && dayLimit ? common::lang(u"2700041") : rt::String(u""));
-    }
+    rewardBtn->setVisible(takable);
+    const bool dayLimit = vo->level == 0 && vo->limit == AssistentInviteRewardSimpleVO::DAY_LIMIT;
+    rewardText->setHtmlText(!takable && dayLimit ? common::lang(u"2700041") : rt::String(u""));
     drawRewardStrip(*_rewardIcon, _local1, vo->rewards);
 }
 

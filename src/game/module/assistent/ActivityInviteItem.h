@@ -32,7 +32,6 @@ public:
     static constexpr const char16_t* INVITE = u"INVITE";
 
     ActivityInviteItem();
-    ~ActivityInviteItem() override;
 
     void setSelected(bool) override {}
 

@@ -40,7 +40,6 @@ using vo::assistent::AssistentOnlineRewardSimpleVO;
 using R = vo::common::ResourceResultVO;
 
 void rewardGlow(const rt::Ref<rt::DisplayObject>& target, bool on) {
-    if (!target) return;
     if (!on) {
         target->setFilters(rt::make<rt::Array>());
         return;
@@ -101,10 +100,8 @@ ActivityOnlineItem::ActivityOnlineItem() {
     using Kind = ui::Layout::Kind;
     _local1.build(*this, *this, {Kind::DisplayObject, Kind::Button, Kind::Text});
     _rewardIcon = _local1.place(rt::make<rt::Sprite>(), u"icon", *this, u"rewardIcon");
-    if (rewardBtn) _listeners.on(*rewardBtn, rt::MouseEvent::CLICK, this, &P::clickHandler);
+    _listeners.on(*rewardBtn, rt::MouseEvent::CLICK, this, &P::clickHandler);
 }
-
-ActivityOnlineItem::~ActivityOnlineItem() { _listeners.clear(); }
 
 void ActivityOnlineItem::dataChanged() {
     const auto vo = data().as<AssistentOnlineRewardSimpleVO>();
@@ -113,18 +110,14 @@ void ActivityOnlineItem::dataChanged() {
     const auto chestVO = common::StaticData::getInstance()->chestsStaticData()->getValueByKey(rt::Value(vo->chest_id))
                              .as<vo::item::ItemChestVO>();
     if (chestVO) {
-        if (timeText) timeText->setHtmlText(chestVO->title);
-        if (chest) utils::ToolTipUtil::getInstance(chest)->setToolTip(chestVO->introduction);
+        timeText->setHtmlText(chestVO->title);
+        utils::ToolTipUtil::getInstance(chest)->setToolTip(chestVO->introduction);
     }
     const bool taken = vo->is_taken, takable = !taken && vo->is_allow_take;
-    if (rewardText) {
-        rewardText->setHtmlText(taken ? common::lang(u"2700027") : rt::String(u""));
-        rewardText->setVisible(taken);
-    }
-    if (rewardBtn) {
-        if (!taken) rewardBtn->setEnabled(takable);
-        rewardBtn->setVisible(takable);
-    }
+    rewardText->setHtmlText(taken ? common::lang(u"2700027") : rt::String(u""));
+    rewardText->setVisible(taken);
+    if (!taken) rewardBtn->setEnabled(takable);
+    rewardBtn->setVisible(takable);
     rewardGlow(itemBG, taken || takable);
     flag = taken || takable;
     drawRewardStrip(*_rewardIcon, _local1, vo->rewards);

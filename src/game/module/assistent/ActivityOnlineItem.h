@@ -41,7 +41,6 @@ class ActivityOnlineItem : public components::velmarComponents::abstract::ItemRe
     RT_CLASS(ActivityOnlineItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ActivityOnlineItem();
-    ~ActivityOnlineItem() override;
 
     void setSelected(bool) override {}
 

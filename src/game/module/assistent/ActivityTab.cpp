@@ -32,7 +32,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "rt/MouseEvent.h"
@@ -52,10 +51,6 @@ using utils::HashMap;
 using vo::assistent::AssistentGameSimpleVO;
 
 namespace {
-
-void setShown(const rt::Ref<rt::DisplayObject>& d, bool on) {
-    if (d) d->setVisible(on);
-}
 
 void emptyOut(rt::DisplayObjectContainer& c) {
     while (c.numChildren() > 0) c.removeChildAt(0);
@@ -83,21 +78,14 @@ ActivityTab::ActivityTab(bool isWeek) : _isWeek(isWeek) {
         utils::Log::print(this, u"no scroll bar:", e);
         scrollBar = nullptr;
     }
-    _setListBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"assistentGameList");
-    _setListBind->unbind();
-    if (scrollBar) scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"), 20);
+    _bindings.setter(_vo, u"assistentGameList", this, &P::setList);
+    _bindings.unbind();
+    if (scrollBar) scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"), 20);  // none without its skin
     _scrollList = config.place(rt::make<ActivityDetail>(), u"activityDetail", *this, u"activityDetail");
     _icon->setButtonMode(true);
     _listeners.on(*_icon, rt::MouseEvent::CLICK, this, &P::iconClickHandler);
     _onlineIcon = config.place(rt::make<rt::Sprite>(), u"onlineIcon", *this, u"onlineIcon");
     clear();
-}
-
-ActivityTab::~ActivityTab() {
-    _sectionListeners.clear();
-    _shownListeners.clear();
-    _listeners.clear();
-    if (_setListBind) _setListBind->clear();
 }
 
 bool ActivityTab::safeName(const rt::String& name) {
@@ -109,9 +97,9 @@ bool ActivityTab::safeName(const rt::String& name) {
 
 void ActivityTab::startup() {
     GameSprite::startup();
-    _setListBind->bind();
+    _bindings.bind();
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backBtnClickHandler);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backBtnClickHandler);
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::itemSelectedHandler);
     _shownListeners.on(*_page, PageEvent::FLIP, this, &P::pageChangeHandler);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ASSISTENT,
@@ -121,7 +109,7 @@ void ActivityTab::startup() {
 void ActivityTab::reset() {
     GameSprite::reset();
     _list->setData(nullptr);
-    _setListBind->unbind();
+    _bindings.unbind();
     clear();
     _category = u"";
     _shownListeners.clear();
@@ -214,7 +202,7 @@ void ActivityTab::setSelectChange(const rt::Ref<AssistentGameSimpleVO>& value) {
             row->index = i;
             row->setData(value->onlineRewards->getValueByIndex(i));
             stack(*_onlineIcon, row, y, i == 0);
-            if (row->flag && timeText) timeText->setHtmlText(utils::StringUtil::substitute(common::lang(u"2700029"), i + 1));
+            if (row->flag) timeText->setHtmlText(utils::StringUtil::substitute(common::lang(u"2700029"), i + 1));
         }
         return;
     }
@@ -222,8 +210,8 @@ void ActivityTab::setSelectChange(const rt::Ref<AssistentGameSimpleVO>& value) {
         _onlineIcon->setVisible(true);
         const auto label = section.entry(u"inviteLabel");
         label.build(*_onlineIcon, *this, {Kind::StaticText, Kind::Text, Kind::Button});
-        if (inviteBtn) _sectionListeners.on(*inviteBtn, rt::MouseEvent::CLICK, this, &P::inviteBtnClickHandler);
-        if (friendBtn) _sectionListeners.on(*friendBtn, rt::MouseEvent::CLICK, this, &P::friendBtnClickHandler);
+        _sectionListeners.on(*inviteBtn, rt::MouseEvent::CLICK, this, &P::inviteBtnClickHandler);
+        _sectionListeners.on(*friendBtn, rt::MouseEvent::CLICK, this, &P::friendBtnClickHandler);
         _listSprite = rt::make<rt::Sprite>();
         _listSprite->setName(u"listSprite");
         _onlineIcon->addChild(_listSprite);
@@ -254,10 +242,10 @@ void ActivityTab::setSelectChange(const rt::Ref<AssistentGameSimpleVO>& value) {
     else
         utils::ToolTipUtil::getInstance(_icon)->setToolTip(common::lang(u"2700016"));
     _scrollList->setData(value);
-    if (scrollBar) scrollBar->source(_scrollList);
-    setShown(_icon, true);
-    setShown(_scrollList, true);
-    setShown(_onlineIcon, false);
+    if (scrollBar) scrollBar->source(_scrollList);  // none without its skin
+    _icon->setVisible(true);
+    _scrollList->setVisible(true);
+    _onlineIcon->setVisible(false);
 }
 
 void ActivityTab::clear() {
@@ -269,10 +257,10 @@ void ActivityTab::clear() {
     timeText = nullptr;
     inviteBtn = nullptr;
     friendBtn = nullptr;
-    setShown(_icon, false);
-    setShown(_scrollList, false);
-    if (scrollBar) setShown(scrollBar->scrollBar, false);
-    setShown(_onlineIcon, false);
+    _icon->setVisible(false);
+    _scrollList->setVisible(false);
+    if (scrollBar && scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);  // none without its skin
+    _onlineIcon->setVisible(false);
     _scrollList->clear();
 }
 

@@ -25,6 +25,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -52,9 +53,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::assistent {
 class AssistentGameSimpleVO;
 class AssistentVO;
@@ -70,7 +68,6 @@ public:
     static constexpr std::int32_t eachNum = 8;
 
     explicit ActivityTab(bool isWeek = false);
-    ~ActivityTab() override;
 
     void startup() override;
     void reset() override;
@@ -111,7 +108,6 @@ private:
     ui::Layout config;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<vo::assistent::AssistentVO> _vo;
-    rt::Ref<utils::bind::BindUtils> _setListBind;
     rt::Ref<ui::Page1> _page;
     rt::Ref<utils::HashMap> _activityData;
     rt::Ref<rt::Sprite> _icon, _onlineIcon, _listSprite;
@@ -119,7 +115,8 @@ private:
     rt::Ref<ActivityDetail> _scrollList;
     rt::Connections _sectionListeners;  // on the buttons of the invite section
     rt::Connections _shownListeners;    // those of a shown tab
-    rt::Connections _listeners;         // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::assistent

@@ -26,8 +26,6 @@ Assistent::Assistent(Token)
 
 void Assistent::onCreated(Token) { init(); }
 
-Assistent::~Assistent() = default;
-
 void Assistent::init() {
     _assistentTab = rt::make<AssistentTab>();
     _activityTab = rt::make<ActivityTab>(false);

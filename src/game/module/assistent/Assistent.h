@@ -22,7 +22,6 @@ class Assistent : public TabWindow, public IAssistent, public rt::Singleton<Assi
 public:
     explicit Assistent(Token);
     void onCreated(Token);
-    ~Assistent() override;
     static rt::Ref<Assistent> instance() { return getInstance(); }
 
     void initCategory(const rt::String& value) override;

@@ -40,11 +40,9 @@ AssistentActivityItem::AssistentActivityItem() {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &P::overHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &P::outHandler);
-    if (chestBtn) _listeners.on(*chestBtn, rt::MouseEvent::CLICK, this, &P::takeHandler);
+    _listeners.on(*chestBtn, rt::MouseEvent::CLICK, this, &P::takeHandler);
     if (const auto& model = model::AssistentModelLocator::getInstance()->assistentVO) vo = model->roleActivityVO();
 }
-
-AssistentActivityItem::~AssistentActivityItem() { _listeners.clear(); }
 
 rt::Ref<AssistentRewardVO> AssistentActivityItem::reward() const { return data().as<AssistentRewardVO>(); }
 
@@ -52,23 +50,20 @@ void AssistentActivityItem::dataChanged() {
     const auto r = reward();
     if (!r) return;
     setName(u"chest" + rt::toString(rt::Value(r->activity)));
-    if (activityText) activityText->setText(rt::toString(rt::Value(r->activity)));
+    activityText->setText(rt::toString(rt::Value(r->activity)));
     if (vo) {
         const bool below = vo->today_activity < r->activity;
         const bool taken = !below && r->chest_id == 0;
-        if (chestBtn) {
-            chestBtn->setVisible(!taken);
-            auto filters = rt::make<rt::Array>();
-            if (below) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
-            chestBtn->setFilters(filters);
-        }
-        if (openChestBtn) openChestBtn->setVisible(taken);
-    } else if (receiveBtn) {
+        chestBtn->setVisible(!taken);
+        auto filters = rt::make<rt::Array>();
+        if (below) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
+        chestBtn->setFilters(filters);
+        openChestBtn->setVisible(taken);
+    } else {
         receiveBtn->setLabel(common::lang(u"2700006"));
         receiveBtn->setEnabled(false);
     }
-    for (const auto& chest : {chestBtn, openChestBtn})
-        if (chest) utils::ToolTipUtil::getInstance(chest)->setToolTip(r->chest_text);
+    for (const auto& chest : {chestBtn, openChestBtn}) utils::ToolTipUtil::getInstance(chest)->setToolTip(r->chest_text);
 }
 
 void AssistentActivityItem::clickHandler(rt::MouseEvent&) {

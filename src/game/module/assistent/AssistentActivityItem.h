@@ -30,7 +30,6 @@ class AssistentActivityItem : public components::velmarComponents::abstract::Ite
     RT_CLASS(AssistentActivityItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     AssistentActivityItem();
-    ~AssistentActivityItem() override;
 
     rt::Ref<display::GameTextField> activityText;
     rt::Ref<rt::DisplayObject> itemLine, chestBtn, openChestBtn;

@@ -63,16 +63,12 @@ AssistentItem::AssistentItem() {
     ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"assistentTab/assistentItem")
         .build(*this, *this, {Kind::DisplayObject, Kind::Text});
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
-    if (redeemIcon) {
-        _listeners.on(*redeemIcon, rt::MouseEvent::MOUSE_OVER, this, &P::redeemOver);
-        _listeners.on(*redeemIcon, rt::MouseEvent::MOUSE_OUT, this, &P::redeemOut);
-        _listeners.on(*redeemIcon, rt::MouseEvent::CLICK, this, &P::redeemClick);
-        redeemIcon->setVisible(false);
-    }
-    if (titleText) _listeners.on(*titleText, rt::TextEvent::LINK, this, &P::linkHandler);
+    _listeners.on(*redeemIcon, rt::MouseEvent::MOUSE_OVER, this, &P::redeemOver);
+    _listeners.on(*redeemIcon, rt::MouseEvent::MOUSE_OUT, this, &P::redeemOut);
+    _listeners.on(*redeemIcon, rt::MouseEvent::CLICK, this, &P::redeemClick);
+    redeemIcon->setVisible(false);
+    _listeners.on(*titleText, rt::TextEvent::LINK, this, &P::linkHandler);
 }
-
-AssistentItem::~AssistentItem() { _listeners.clear(); }
 
 rt::Ref<vo::assistent::AssistentTaskVO> AssistentItem::task() const {
     return data().as<vo::assistent::AssistentTaskVO>();
@@ -82,29 +78,23 @@ void AssistentItem::dataChanged() {
     const auto vo = task();
     redeem = nullptr;
     if (!vo) {
-        if (redeemIcon) redeemIcon->setVisible(false);
+        redeemIcon->setVisible(false);
         return;
     }
     setName(u"task" + rt::toString(rt::Value(vo->task_id)));
     const std::uint32_t done = std::min(vo->completes, vo->total);
     if (const auto basic = vo->taskBasicVO()) {
         const bool finished = vo->completes >= vo->total;
-        if (statusIcon) statusIcon->setVisible(finished);
+        statusIcon->setVisible(finished);
         const rt::String color = rt::String::fromUtf8(finished ? FINISHED_COLOR : UNFINISHED_COLOR);
-        if (titleText) {
-            titleText->setHtmlText(task::TaskGuideManager::getInstance()->getTransferString(basic->title, color));
-            titleText->setToolTip(basic->detail + u"," +
-                                  utils::StringUtil::substitute(common::lang(u"2700007"), basic->activity));
-        }
-        if (activityText)
-            activityText->setText(done == 0 ? rt::String(u"") : u"+" + rt::toString(rt::Value(done * basic->activity)));
+        titleText->setHtmlText(task::TaskGuideManager::getInstance()->getTransferString(basic->title, color));
+        titleText->setToolTip(basic->detail + u"," + utils::StringUtil::substitute(common::lang(u"2700007"), basic->activity));
+        activityText->setText(done == 0 ? rt::String(u"") : u"+" + rt::toString(rt::Value(done * basic->activity)));
     }
-    if (completeText)
-        completeText->setText(rt::toString(rt::Value(done)) + u" / " + rt::toString(rt::Value(vo->total)));
+    completeText->setText(rt::toString(rt::Value(done)) + u" / " + rt::toString(rt::Value(vo->total)));
     const auto& model = model::AssistentModelLocator::getInstance()->assistentVO;
     const auto offers = model ? model->assistentRedeemHashMap() : nullptr;
     redeem = offers ? offers->getValueByKey(rt::Value(vo->task_id)).as<vo::assistent::AssistentRedeemVO>() : nullptr;
-    if (!redeemIcon) return;
     if (redeem) setChildIndex(redeemIcon, numChildren() - 1);
     redeemIcon->setVisible(redeem != nullptr);
 }

@@ -34,7 +34,6 @@ public:
     static constexpr const char* FINISHED_COLOR = "0b7200";
 
     AssistentItem();
-    ~AssistentItem() override;
 
     rt::Ref<display::GameTextField> titleText, completeText, activityText;
     rt::Ref<rt::DisplayObject> statusIcon, itemLine, redeemIcon;

@@ -22,7 +22,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/MyDebug.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentRewardVO.h"
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentTaskVO.h"
@@ -41,7 +40,6 @@ RT_DEFINE_CLASS(AssistentTab, "game.module.assistent.AssistentTab") {
 
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
-using utils::bind::BindUtils;
 
 AssistentTab::AssistentTab() {
     setName(common::WindowName::ASSISTENT_ASSISTENT_TAB);
@@ -57,48 +55,37 @@ AssistentTab::AssistentTab() {
         utils::Log::print(this, u"no scroll bar:", e);
         scrollBar = nullptr;
     }
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"assistentTaskHashMap");
-    _setRoleActivityBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { setRoleActivity(v); }, _vo, u"roleActivityVO");
+    _bindings.setter(_vo, u"assistentTaskHashMap", this, &P::setList);
+    _bindings.setter(_vo, u"roleActivityVO", this, &P::setRoleActivity);
     itemLayer = rt::make<rt::Sprite>();
     itemLayer->setName(u"itemLayer");
     addChild(itemLayer);
-    _setListBind->unbind();
-    _setRoleActivityBind->unbind();
-    if (scrollBar)
+    _bindings.unbind();
+    if (scrollBar)  // none without its skin
         scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"),
                              static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
 }
 
-AssistentTab::~AssistentTab() {
-    _listListeners.clear();
-    _listeners.clear();
-    if (_setListBind) _setListBind->clear();
-    if (_setRoleActivityBind) _setRoleActivityBind->clear();
-}
-
 void AssistentTab::startup() {
     GameSprite::startup();
-    _setListBind->bind();
-    _setRoleActivityBind->bind();
+    _bindings.bind();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ASSISTENT,
                                                     rt::make<events::assistent::AssistentGetDataEvent>());
     _listeners.clear();
-    if (backBtn) _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
+    _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
     if (const auto& ui = common::Common::ui())
         if (const auto stage = ui->stage()) stage->setFocus(self<AssistentTab>());
 }
 
 void AssistentTab::reset() {
     GameSprite::reset();
-    if (titleText) titleText->setText(u"");
-    if (activityText) activityText->setText(u"");
+    titleText->setText(u"");
+    activityText->setText(u"");
     _listListeners.clear();
-    if (_list) _list->setData(nullptr);
+    if (_list) _list->setData(nullptr);  // none before the first task list
     clearChests();
-    if (activityProcessBG) activityProcessBG->gotoAndStop(1);
-    _setListBind->unbind();
-    _setRoleActivityBind->unbind();
+    if (activityProcessBG) activityProcessBG->gotoAndStop(1);  // none when no library defines the bar
+    _bindings.unbind();
     _listeners.clear();
 }
 
@@ -121,7 +108,7 @@ void AssistentTab::setList(const rt::Value& value) {
     auto names = rt::make<rt::Array>();
     names->push(rt::Value(rt::String(u"sort_complete")));
     map->sortOn(rt::Value(names), rt::Value(static_cast<double>(rt::Array::NUMERIC | rt::Array::DESCENDING)));
-    if (titleText) titleText->setHtmlText(utils::StringUtil::substitute(common::lang(u"2700004"), unfinished));
+    titleText->setHtmlText(utils::StringUtil::substitute(common::lang(u"2700004"), unfinished));
     const std::int32_t rows = (map->length() + 1) / 2;
     _list = config.place(rt::make<List>(rows, 2, &AssistentItem::staticClassInfo(), 0, 0, u"", false), u"list", *this,
                          u"list");
@@ -129,7 +116,7 @@ void AssistentTab::setList(const rt::Value& value) {
     _list->setData(map);
     utils::MyDebug::addTime(u"assistent1");
     utils::Log::print(this, utils::MyDebug::getDifferenceList({u"assistent", u"assistent1"}));
-    if (scrollBar) scrollBar->source(_list);
+    if (scrollBar) scrollBar->source(_list);  // none without its skin
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::rollOver);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &P::rollOut);
 }
@@ -149,7 +136,7 @@ void AssistentTab::setRoleActivity(const rt::Value& value) {
     clearChests();
     const auto points = value.as<vo::assistent::AssistentRoleActivityVO>();
     if (!points) return;
-    if (activityText) activityText->setText(rt::toString(rt::Value(points->today_activity)));
+    activityText->setText(rt::toString(rt::Value(points->today_activity)));
     const auto rewards = points->rewards;
     if (!rewards || rewards->length() == 0) return;
     const auto item = config.entry(u"assistentActivityItem");
@@ -157,7 +144,7 @@ void AssistentTab::setRoleActivity(const rt::Value& value) {
     const double initX = item.integer(u"initX");
     const double initY = item.integer(u"initY");
     const std::uint32_t max = points->max_activity();
-    if (activityProcessBG) activityProcessBG->gotoAndStop(barFrame(points->today_activity, max));
+    if (activityProcessBG) activityProcessBG->gotoAndStop(barFrame(points->today_activity, max));  // see reset
     for (int i = 0; i < rewards->length(); ++i) {
         const rt::Value threshold = rewards->getValueByIndex(i);
         const auto r = threshold.as<vo::assistent::AssistentRewardVO>();
@@ -175,7 +162,7 @@ void AssistentTab::setRoleActivity(const rt::Value& value) {
 }
 
 void AssistentTab::setDebug(std::uint32_t debugActivity) {
-    if (activityText) activityText->setText(rt::toString(rt::Value(debugActivity)));
+    activityText->setText(rt::toString(rt::Value(debugActivity)));
     const auto points = _vo->roleActivityVO();
     if (activityProcessBG && points && points->max_activity() > 0)
         activityProcessBG->gotoAndStop(barFrame(debugActivity, points->max_activity()));

@@ -17,6 +17,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -36,9 +37,6 @@ class ListEvent;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::assistent {
 class AssistentVO;
 }
@@ -51,7 +49,6 @@ class AssistentTab : public display::GameSprite {
     RT_CLASS(AssistentTab, display::GameSprite)
 public:
     AssistentTab();
-    ~AssistentTab() override;
 
     void startup() override;
     void reset() override;
@@ -81,9 +78,9 @@ private:
     ui::Layout config;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<vo::assistent::AssistentVO> _vo;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _setRoleActivityBind;
     rt::Connections _listListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::assistent

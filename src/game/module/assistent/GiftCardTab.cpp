@@ -30,23 +30,18 @@ GiftCardTab::GiftCardTab() {
     if (cardTxt) _fieldListeners.on(*cardTxt, rt::KeyboardEvent::KEY_DOWN, this, &P::keyHandler);
 }
 
-GiftCardTab::~GiftCardTab() {
-    _listeners.clear();
-    _fieldListeners.clear();
-}
-
 void GiftCardTab::startup() {
     GameSprite::startup();
     _listeners.clear();
-    if (backBtn) _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
-    if (okBtn) _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okHandler);
-    if (cardTxt) cardTxt->setText(u"");
+    _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
+    _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okHandler);
+    if (cardTxt) cardTxt->setText(u"");  // none when no library defines the input
 }
 
 void GiftCardTab::reset() {
     GameSprite::reset();
     _listeners.clear();
-    if (cardTxt) cardTxt->setText(u"");
+    if (cardTxt) cardTxt->setText(u"");  // see startup
 }
 
 void GiftCardTab::send() {

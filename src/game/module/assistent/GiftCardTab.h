@@ -25,7 +25,6 @@ class GiftCardTab : public display::GameSprite {
     RT_CLASS(GiftCardTab, display::GameSprite)
 public:
     GiftCardTab();
-    ~GiftCardTab() override;
 
     void startup() override;
     void reset() override;

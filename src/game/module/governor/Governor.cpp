@@ -30,8 +30,6 @@ Governor::Governor(Token)
 
 void Governor::onCreated(Token) { init(); }
 
-Governor::~Governor() = default;
-
 void Governor::init() {
     mvc::control::FrontController::install<controls::GovernorController>();
     _investTab = rt::make<InvestTab>();
@@ -74,15 +72,15 @@ void Governor::startup() {
 
 void Governor::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
-rt::Ref<rt::Point> Governor::getInputPoint() { return _investTab ? _investTab->getInputPoint() : nullptr; }
-rt::Ref<rt::Point> Governor::getFightBtnPoint() { return _harborArenaTab ? _harborArenaTab->getFightBtnPoint() : nullptr; }
-rt::Ref<rt::Point> Governor::getReportBtnPoint() { return _peeragesTab ? _peeragesTab->getReportBtnPoint() : nullptr; }
+rt::Ref<rt::Point> Governor::getInputPoint() { return _investTab->getInputPoint(); }
+rt::Ref<rt::Point> Governor::getFightBtnPoint() { return _harborArenaTab->getFightBtnPoint(); }
+rt::Ref<rt::Point> Governor::getReportBtnPoint() { return _peeragesTab->getReportBtnPoint(); }
 rt::Ref<rt::Point> Governor::getPromotionBtnPoint() {
-    return _promotionPeerageTab ? _promotionPeerageTab->getPromotionBtnPoint() : nullptr;
+    return _promotionPeerageTab->getPromotionBtnPoint();
 }
 
 void Governor::initPageDataHandler() {
-    if (_harborWarTab) _harborWarTab->initPageDataHandler();
+    _harborWarTab->initPageDataHandler();
 }
 
 }  // namespace game::module::governor

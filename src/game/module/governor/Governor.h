@@ -30,7 +30,6 @@ class Governor : public TabWindow, public IGovernor, public rt::Singleton<Govern
 public:
     explicit Governor(Token);
     void onCreated(Token);
-    ~Governor() override;
     static rt::Ref<Governor> instance() { return getInstance(); }
 
     rt::Ref<rt::Point> getPromotionBtnPoint() override;

@@ -48,14 +48,7 @@ HarborArenaRankItem::HarborArenaRankItem() {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GOVERNOR(), u"harborArenaRankItem")
         .build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    for (auto* f : {&rankText, &nicknameText, &levelText, &equityText, &fight})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    if (!linebg) {
-        linebg = rt::make<rt::Sprite>();
-        linebg->setName(u"linebg");
-        addChildAt(linebg, 0);
-    }
-    if (fightIcon) fightIcon->setVisible(false);
+    fightIcon->setVisible(false);
     setButtonMode(true);
     for (const auto& t : {rankText, levelText, equityText}) t->setMouseEnabled(false);
     _listeners.on(*linebg, rt::MouseEvent::CLICK, this, &HarborArenaRankItem::clickHandler);
@@ -63,16 +56,14 @@ HarborArenaRankItem::HarborArenaRankItem() {
     _listeners.on(*fight, rt::MouseEvent::CLICK, this, &HarborArenaRankItem::toFightHandler);
 }
 
-HarborArenaRankItem::~HarborArenaRankItem() = default;
-
 void HarborArenaRankItem::dataChanged() {
     const auto e = data().as<vo::governor::HarborArenaRankSimpleVO>();
     if (!e) return;
     _userID = e->user_id;
     _rank = rt::numberToString(e->rank);
     const std::int32_t m = e->moraleValue();
-    if (rightdownarrow && m >= 50 && m <= 99) rightdownarrow->setVisible(true);
-    if (downarrow && m >= 1 && m <= 49) downarrow->setVisible(true);
+    if (m >= 50 && m <= 99) rightdownarrow->setVisible(true);
+    if (m >= 1 && m <= 49) downarrow->setVisible(true);
     rankText->setText(_rank);
     // The name is the player's own text: escaped before it goes into the link.
     nicknameText->setHtmlText(link(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(e->nickname)));
@@ -81,11 +72,10 @@ void HarborArenaRankItem::dataChanged() {
     std::snprintf(equity, sizeof equity, "%.1f%%", e->equity / 10.0);
     equityText->setText(rt::String::fromUtf8(equity));
     _isToFight = e->is_allow_fight;
-    if (fightIcon) fightIcon->setVisible(_isToFight);
+    fightIcon->setVisible(_isToFight);
     fight->setHtmlText(_isToFight ? link(lang(u"200211")) : rt::String(u""));
     const rt::String tip = utils::StringUtil::substitute(lang(u"201020"), e->morale);
-    for (const auto& arrow : {downarrow, rightdownarrow})
-        if (arrow) utils::ToolTipUtil::getInstance(arrow)->setToolTip(tip);
+    for (const auto& arrow : {downarrow, rightdownarrow}) utils::ToolTipUtil::getInstance(arrow)->setToolTip(tip);
     if (index == 9)
         if (const auto bg = rt::as<rt::DisplayObjectContainer>(linebg))
             if (const auto line = bg->getChildByName(u"line")) line->setVisible(false);

@@ -26,7 +26,6 @@ public:
     static constexpr const char16_t* TO_FIGHT = u"harborArenaToFight";
 
     HarborArenaRankItem();
-    ~HarborArenaRankItem() override;
 
     rt::Ref<display::GameTextField> rankText, nicknameText, levelText, equityText, fight;
     rt::Ref<rt::DisplayObject> linebg, downarrow, rightdownarrow, fightIcon;

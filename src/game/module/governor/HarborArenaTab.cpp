@@ -25,7 +25,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/governor/HarborArenaRankSimpleVO.h"
 #include "game/vo/governor/HarborArenaVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -101,9 +100,6 @@ HarborArenaTab::HarborArenaTab() {
     const auto config = ui::Layout::of(common::Constants::UIC_GOVERNOR(), u"harborArenaTab");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
                                 ui::Layout::Kind::Button});
-    for (auto* f : {&occupancyText, &nicknameText, &titleText, &levelText, &rankText, &prerogativeLink, &cdText,
-                    &timesText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
     _HarborArenaVO = model::GovernorModelLocator::getInstance()->harborArenaVO;
     roleHead = rt::as<rt::MovieClip>(config.view(u"roleHead", *this, u"roleHead"));
     if (!roleHead) roleHead = config.place(rt::make<rt::MovieClip>(), u"roleHead", *this, u"roleHead");
@@ -128,19 +124,16 @@ HarborArenaTab::HarborArenaTab() {
     window->addChild(roleHeadLoader);
     _listeners.on(*roleHeadLoader, rt::Event::COMPLETE, this, &HarborArenaTab::onImageComplete);
     prerogativeLink->setHtmlText(u"<a href='event:#'>" + lang(u"200904") + u"</a>");
-    for (const auto& arrow : {rightdownarrow, downarrow})
-        if (arrow) arrow->setVisible(false);
+    for (const auto& arrow : {rightdownarrow, downarrow}) arrow->setVisible(false);
 
-    using utils::bind::BindUtils;
-    if (const auto& main = mainVO())
-        _bindHarbor = BindUtils::bindSetter([this](const rt::Value& v) { harborChange(v); }, main, u"harbor");
+    if (const auto& main = mainVO()) _bindings.setter(main, u"harbor", this, &HarborArenaTab::harborChange);
     if (_HarborArenaVO) {
-        _bindRanks = BindUtils::bindSetter([this](const rt::Value& v) { ranksUpdate(v); }, _HarborArenaVO, u"ranks");
-        _bindRival = BindUtils::bindSetter([this](const rt::Value& v) { rivalUpdate(v.as<HarborArenaRankSimpleVO>()); },
-                                           _HarborArenaVO, u"rival");
+        _bindings.setter(_HarborArenaVO, u"ranks", this, &HarborArenaTab::ranksUpdate);
+        _bindings.setter(_HarborArenaVO, u"rival",
+                         [this](const rt::Value& v) { rivalUpdate(v.as<HarborArenaRankSimpleVO>()); });
     }
     if (const auto& cd = model::MainModelLocator::getInstance()->coolDown)
-        _bindCD = BindUtils::bindSetter([this](const rt::Value& v) { challengeCDChange(v); }, cd, u"challenge");
+        _bindings.setter(cd, u"challenge", this, &HarborArenaTab::challengeCDChange);
     _listeners.on(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), HarborArenaRankItem::TO_FIGHT,
                   this, &HarborArenaTab::onRankItemFightClick);
 
@@ -149,14 +142,11 @@ HarborArenaTab::HarborArenaTab() {
     const auto normal = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal");
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
-    if (clearCDBtn) clearCDBtn->setVisible(false);
+    clearCDBtn->setVisible(false);
 }
 
-HarborArenaTab::~HarborArenaTab() {
-    for (const auto& b : {_bindHarbor, _bindRanks, _bindRival, _bindCD})
-        if (b) b->clear();
-    leaveProfessionTimer();
-}
+// The shared clock's key of the cool-down tick goes with the tab.
+HarborArenaTab::~HarborArenaTab() { leaveProfessionTimer(); }
 
 void HarborArenaTab::startup() {
     GameSprite::startup();
@@ -164,20 +154,20 @@ void HarborArenaTab::startup() {
                                                     rt::make<events::governor::GetHarborArenaEvent>());
     if (const auto& main = mainVO()) harborChange(rt::Value(main->harbor()));
     using rt::MouseEvent;
-    if (clearCDBtn) _shownListeners.on(*clearCDBtn, MouseEvent::CLICK, this, &HarborArenaTab::click_clearCDBtn);
-    if (fightBtn) _shownListeners.on(*fightBtn, MouseEvent::CLICK, this, &HarborArenaTab::fightHandle);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &HarborArenaTab::backHandle);
+    _shownListeners.on(*clearCDBtn, MouseEvent::CLICK, this, &HarborArenaTab::click_clearCDBtn);
+    _shownListeners.on(*fightBtn, MouseEvent::CLICK, this, &HarborArenaTab::fightHandle);
+    _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &HarborArenaTab::backHandle);
     _shownListeners.on(*prerogativeLink, MouseEvent::CLICK, this, &HarborArenaTab::prerogatClick);
     _shownListeners.on(*_rankList, components::velmarComponents::events::ListEvent::ITEM_SELECTED, this,
                        &HarborArenaTab::arenaListClic);
-    if (rankBtn) _shownListeners.on(*rankBtn, MouseEvent::CLICK, this, &HarborArenaTab::doRankHandle);
+    _shownListeners.on(*rankBtn, MouseEvent::CLICK, this, &HarborArenaTab::doRankHandle);
 }
 
 void HarborArenaTab::reset() {
     GameSprite::reset();
     _shownListeners.clear();
     _isInTern = false;
-    if (rankBtn) rankBtn->setLabel(lang(u"200214"));
+    rankBtn->setLabel(lang(u"200214"));
     clear();
 }
 
@@ -185,8 +175,7 @@ void HarborArenaTab::clear() {
     for (const auto& f : {levelText, nicknameText, titleText, rankText}) f->setText(u"");
     arenaRoleID() = rt::Value(rt::String(u""));
     arenaRoleRank() = rt::Value(rt::String(u""));
-    for (const auto& arrow : {rightdownarrow, downarrow})
-        if (arrow) arrow->setVisible(false);
+    for (const auto& arrow : {rightdownarrow, downarrow}) arrow->setVisible(false);
 }
 
 void HarborArenaTab::harborChange(const rt::Value& value) {
@@ -233,11 +222,11 @@ void HarborArenaTab::ranksUpdate(const rt::Value& value) {
 void HarborArenaTab::doRankHandle(rt::MouseEvent&) {
     if (_isInTern) {
         _rankList->setData(_myDate);
-        if (rankBtn) rankBtn->setLabel(lang(u"200214"));
+        rankBtn->setLabel(lang(u"200214"));
         _isInTern = false;
     } else {
         _rankList->setData(_topTernDate);
-        if (rankBtn) rankBtn->setLabel(lang(u"200216"));
+        rankBtn->setLabel(lang(u"200216"));
         _isInTern = true;
     }
 }
@@ -253,11 +242,10 @@ void HarborArenaTab::rivalUpdate(const rt::Ref<HarborArenaRankSimpleVO>& e) {
     arenaRoleRank() = rt::Value(rank);
     rankText->setHtmlText(utils::StringUtil::substitute(lang(u"201011"), rank));
     const std::int32_t m = e->moraleValue();
-    if (rightdownarrow) rightdownarrow->setVisible(m >= 50 && m <= 99);
-    if (downarrow) downarrow->setVisible(m >= 1 && m <= 49);
+    rightdownarrow->setVisible(m >= 50 && m <= 99);
+    downarrow->setVisible(m >= 1 && m <= 49);
     const rt::String tip = utils::StringUtil::substitute(lang(u"201020"), e->morale);
-    for (const auto& arrow : {rightdownarrow, downarrow})
-        if (arrow) utils::ToolTipUtil::getInstance(arrow)->setToolTip(tip);
+    for (const auto& arrow : {rightdownarrow, downarrow}) utils::ToolTipUtil::getInstance(arrow)->setToolTip(tip);
 }
 
 void HarborArenaTab::onImageComplete(rt::Event&) {
@@ -362,18 +350,16 @@ void HarborArenaTab::professionReview() {
                                                      rt::numberToString(cd->token_total)));
     if (_challengeTime < 1) {
         cdText->setText(u"00:00:00");
-        if (clearCDBtn) clearCDBtn->setVisible(false);
+        clearCDBtn->setVisible(false);
         cdText->setStyle(_style2);
         return;
     }
     cdText->setText(utils::GameFormat::getTimeStringBySecond(_challengeTime));
-    if (clearCDBtn) {
-        clearCDBtn->setX(cdText->x() + cdText->textWidth() + 10);
-        clearCDBtn->setY(cdText->y() + 4);
-        clearCDBtn->setVisible(true);
-        utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
-                                                 lang(u"201000"), cd, _challengeTime, u""));
-    }
+    clearCDBtn->setX(cdText->x() + cdText->textWidth() + 10);
+    clearCDBtn->setY(cdText->y() + 4);
+    clearCDBtn->setVisible(true);
+    utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(lang(u"201000"), cd,
+                                                                                              _challengeTime, u""));
     cdText->setStyle(double(_challengeTime) < double(cd->bound_time) ? _style2 : _style3);
 }
 
@@ -382,7 +368,7 @@ void HarborArenaTab::prerogatClick(rt::MouseEvent&) { PrerogativePanel::showPane
 void HarborArenaTab::backHandle(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>(u"close")); }
 
 rt::Ref<rt::Point> HarborArenaTab::getFightBtnPoint() {
-    if (!fightBtn || !fightBtn->visible()) return nullptr;
+    if (!fightBtn->visible()) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(fightBtn->x() + fightBtn->width() / 2 - 4, fightBtn->y())));
 }
 

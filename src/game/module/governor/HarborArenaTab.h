@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -43,9 +44,6 @@ class MvcEvent;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::governor {
 class HarborArenaRankSimpleVO;
@@ -117,9 +115,9 @@ private:
     std::int32_t _challengeTime = 0;
     bool _isInTern = false;
     bool _ticking = false;
-    rt::Ref<utils::bind::BindUtils> _bindHarbor, _bindRanks, _bindRival, _bindCD;
     rt::Connections _listeners;
-    rt::Connections _shownListeners;  // the last member: it goes first
+    rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

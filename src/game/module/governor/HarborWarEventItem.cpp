@@ -25,21 +25,10 @@ HarborWarEventItem::HarborWarEventItem() {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GOVERNOR(), u"harborWarTab/list")
         .build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    for (auto* f : {&titleText, &timeText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    for (auto* bg : {&itemBg, &itemBg1}) {
-        if (!*bg) {
-            *bg = rt::make<rt::Sprite>();
-            (*bg)->setName(bg == &itemBg ? u"itemBg" : u"itemBg1");
-            addChildAt(*bg, 0);
-        }
-        (*bg)->setVisible(false);
-    }
+    for (const auto& bg : {itemBg, itemBg1}) bg->setVisible(false);
     equal = false;
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &HarborWarEventItem::clickHandler);
 }
-
-HarborWarEventItem::~HarborWarEventItem() = default;
 
 void HarborWarEventItem::dataChanged() {
     _vo = data().as<vo::war::WarDeclareInfoEventSimpleVO>();

@@ -26,7 +26,6 @@ public:
     static constexpr const char16_t* SPACE_STRING = u"   ";
 
     HarborWarEventItem();
-    ~HarborWarEventItem() override;
 
     rt::Ref<display::GameTextField> titleText, timeText;
     rt::Ref<rt::DisplayObject> itemBg, itemBg1;

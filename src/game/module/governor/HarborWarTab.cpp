@@ -58,8 +58,6 @@ HarborWarTab::HarborWarTab() {
     const auto config = layout();
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text,
                                 Layout::Kind::Button});
-    for (auto* f : {&searchText, &harborLevelText, &warTimeText, &timeText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
     comBoBox = rt::make<components::MyComboBox>();
     if (const auto& settings = common::CommonNew::config()) {
         const rt::Value style = settings->getStyle(u"comboBox1");
@@ -81,8 +79,6 @@ HarborWarTab::HarborWarTab() {
     updateDeclareBtn();
 }
 
-HarborWarTab::~HarborWarTab() = default;
-
 void HarborWarTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GOVERNOR,
@@ -90,8 +86,8 @@ void HarborWarTab::startup() {
     using rt::MouseEvent;
     _shownListeners.clear();
     _shownListeners.on(*searchText, MouseEvent::CLICK, this, &HarborWarTab::searchTextClickHandler);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &HarborWarTab::cancelBtnClickHandler);
-    if (declareBtn) _shownListeners.on(*declareBtn, MouseEvent::CLICK, this, &HarborWarTab::declareBtnClickHandler);
+    _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &HarborWarTab::cancelBtnClickHandler);
+    _shownListeners.on(*declareBtn, MouseEvent::CLICK, this, &HarborWarTab::declareBtnClickHandler);
     _shownListeners.on(*comBoBox, rt::Event::CHANGE, this, &HarborWarTab::changeHandler);
 }
 
@@ -108,7 +104,7 @@ void HarborWarTab::showScale(const rt::Value& harbour) {
 
 void HarborWarTab::updateDeclareBtn() {
     // Without a harbour in the drop-down its value names no harbour: nothing to declare on.
-    if (declareBtn) declareBtn->setEnabled(comBoBox->length() > 0 && comBoBox->selectedIndex() >= 0);
+    declareBtn->setEnabled(comBoBox->length() > 0 && comBoBox->selectedIndex() >= 0);
 }
 
 void HarborWarTab::initPageDataHandler() {
@@ -118,7 +114,7 @@ void HarborWarTab::initPageDataHandler() {
                                           u"", true),
                            u"list", *this, u"_list");
     _list->setData(logs);
-    if (scrollBar) scrollBar->source(_list);
+    if (scrollBar) scrollBar->source(_list);  // none without its skin
     if (_warVO && _warVO->warDeclareInfoSimpleVO)
         // The server's notice is shown as text, never as markup.
         timeText->setText(_warVO->warDeclareInfoSimpleVO->declare_message);

@@ -44,7 +44,6 @@ class HarborWarTab : public display::GameSprite {
     RT_CLASS(HarborWarTab, display::GameSprite)
 public:
     HarborWarTab();
-    ~HarborWarTab() override;
 
     // Redraws from the harbour war model.
     void initPageDataHandler();

@@ -48,15 +48,11 @@ InvestItem::InvestItem() {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GOVERNOR(), u"investItem")
         .build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    for (auto* f : {&rankText, &nicknameText, &coinsText, &equityText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    if (bg1) bg1->setVisible(false);
+    bg1->setVisible(false);
     setButtonMode(true);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &InvestItem::clickHandler);
     _listeners.on(*nicknameText, rt::MouseEvent::CLICK, this, &InvestItem::roleInfoClick);
 }
-
-InvestItem::~InvestItem() = default;
 
 void InvestItem::dataChanged() {
     const auto s = data().as<vo::governor::ShareholderSimpleVO>();
@@ -76,8 +72,8 @@ void InvestItem::dataChanged() {
     char equity[32];
     std::snprintf(equity, sizeof equity, "%.1f%%", s->equity / 10.0);
     equityText->setText(rt::String::fromUtf8(equity));
-    if (linebg && index == 9) linebg->setVisible(false);
-    if (bg1 && !s->user_id.isEmpty() && s->user_id == playerUid()) {
+    if (index == 9) linebg->setVisible(false);
+    if (!s->user_id.isEmpty() && s->user_id == playerUid()) {
         bg1->setVisible(true);
         bg1->setAlpha(0.8);
     }

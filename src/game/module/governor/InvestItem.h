@@ -20,7 +20,6 @@ class InvestItem : public components::velmarComponents::abstract::ItemRendererBa
     RT_CLASS(InvestItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     InvestItem();
-    ~InvestItem() override;
 
     rt::Ref<display::GameTextField> rankText, nicknameText, coinsText, equityText;
     rt::Ref<rt::DisplayObject> linebg, bg1;

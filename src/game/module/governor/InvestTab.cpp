@@ -135,9 +135,6 @@ InvestTab::InvestTab() {
     bloodBar = viewOf(config, u"bloodBar", *this);
     rewardIcon = viewOf(config, u"rewardIcon", *this);
     config.build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Text, ui::Layout::Kind::Button});
-    for (auto* f : {&occupancyText, &scopeText, &developmentalText, &totalInvestedText, &nextNeedText, &timesText,
-                    &cdText, &maxCoins, &prerogativeLink})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
     if (const auto box = rt::as<rt::DisplayObjectContainer>(inputBox))
         _inputUint = rt::as<rt::TextField>(box->getChildByName(u"inputTxt"));
     if (!_inputUint) {
@@ -159,19 +156,14 @@ InvestTab::InvestTab() {
     rewardIcon->setMouseChildren(false);
     prerogativeLink->setHtmlText(u"<a href='event:#'>" + lang(u"200904") + u"</a>");
 
-    using utils::bind::BindUtils;
     if (const auto& cd = model::MainModelLocator::getInstance()->coolDown)
-        _bindCD = BindUtils::bindSetter([this](const rt::Value& v) { investCDChange(v); }, cd, u"invest");
-    if (const auto& main = mainVO())
-        _bindHarbor = BindUtils::bindSetter([this](const rt::Value& v) { harborChange(v); }, main, u"harbor");
+        _bindings.setter(cd, u"invest", this, &InvestTab::investCDChange);
+    if (const auto& main = mainVO()) _bindings.setter(main, u"harbor", this, &InvestTab::harborChange);
     if (_investVO) {
-        _bindMax = BindUtils::bindSetter([this](const rt::Value& v) { max_coinsUpdate(v); }, _investVO, u"max_coins");
-        _bindEconomy = BindUtils::bindSetter([this](const rt::Value& v) { harborEconomyUpdate(v); }, _investVO,
-                                             u"harborEconomyVO");
-        _bindShareholders = BindUtils::bindSetter([this](const rt::Value& v) { shareholdersUpdate(v); }, _investVO,
-                                                  u"shareholders");
-        _bindInvestment = BindUtils::bindSetter([this](const rt::Value& v) { investmentUpdate(v); }, _investVO,
-                                                u"investmentVO");
+        _bindings.setter(_investVO, u"max_coins", this, &InvestTab::max_coinsUpdate);
+        _bindings.setter(_investVO, u"harborEconomyVO", this, &InvestTab::harborEconomyUpdate);
+        _bindings.setter(_investVO, u"shareholders", this, &InvestTab::shareholdersUpdate);
+        _bindings.setter(_investVO, u"investmentVO", this, &InvestTab::investmentUpdate);
     }
 
     const auto row = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/invest");
@@ -180,17 +172,12 @@ InvestTab::InvestTab() {
     _style1 = normal.json(u"style1");
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
-    if (clearCDBtn) clearCDBtn->setVisible(false);
-    if (clearToken) clearToken->setVisible(false);
+    clearCDBtn->setVisible(false);
+    clearToken->setVisible(false);
 }
 
-InvestTab::~InvestTab() {
-    for (const auto& b : {_bindCD, _bindHarbor, _bindMax, _bindEconomy, _bindShareholders, _bindInvestment})
-        if (b) b->clear();
-    resteTimer();
-    if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();
-    leaveProfessionTimer();
-}
+// The shared clock's key of the cool-down tick goes with the tab.
+InvestTab::~InvestTab() { leaveProfessionTimer(); }
 
 void InvestTab::startup() {
     GameSprite::startup();
@@ -198,14 +185,14 @@ void InvestTab::startup() {
                                                     rt::make<events::governor::GetInvestEvent>());
     if (const auto& main = mainVO()) harborChange(rt::Value(main->harbor()));
     using rt::MouseEvent;
-    if (cancelBtn) _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &InvestTab::backHandle);
+    _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &InvestTab::backHandle);
     _shownListeners.on(*fullLink, MouseEvent::CLICK, this, &InvestTab::fullLinkHandle);
     _shownListeners.on(*prerogativeLink, MouseEvent::CLICK, this, &InvestTab::prerogatClick);
-    if (investedBtn) _shownListeners.on(*investedBtn, MouseEvent::CLICK, this, &InvestTab::investedHandle);
-    if (rankBtn) _shownListeners.on(*rankBtn, MouseEvent::CLICK, this, &InvestTab::doRankHandle);
-    if (clearCDBtn) _shownListeners.on(*clearCDBtn, MouseEvent::CLICK, this, &InvestTab::click_clearCDBtn);
+    _shownListeners.on(*investedBtn, MouseEvent::CLICK, this, &InvestTab::investedHandle);
+    _shownListeners.on(*rankBtn, MouseEvent::CLICK, this, &InvestTab::doRankHandle);
+    _shownListeners.on(*clearCDBtn, MouseEvent::CLICK, this, &InvestTab::click_clearCDBtn);
     // The token button's listener stays once added; adding it again adds no second call.
-    if (clearToken && !_tokenListening) {
+    if (!_tokenListening) {
         _tokenListening = true;
         _tokenListener.on(*clearToken, MouseEvent::CLICK, this, &InvestTab::click_clearTokenBtn);
     }
@@ -220,7 +207,7 @@ void InvestTab::reset() {
     _inputUint->setText(u"");
     _isInTern = false;
     _isOpen = false;
-    if (rankBtn) rankBtn->setLabel(lang(u"200214"));
+    rankBtn->setLabel(lang(u"200214"));
     _shownListeners.clear();
 }
 
@@ -286,7 +273,7 @@ void InvestTab::investmentUpdate(const rt::Value& value) {
         _myTimer = rt::make<rt::Timer>(100);
         _timerListeners.on(*_myTimer, rt::TimerEvent::TIMER, this, &InvestTab::setTotalInvested);
         _myTimer->start();
-        if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();
+        if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();  // none before the first change
         using rt::tween::props;
         _totalInvestedTweenMx = rt::tween::TweenMax::fromTo(
             totalInvestedText, 0.6, {{u"colorTransform", rt::Value(props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
@@ -327,11 +314,11 @@ void InvestTab::resteTimer() {
 void InvestTab::doRankHandle(rt::MouseEvent&) {
     if (_isInTern) {
         _list->setData(_myDate);
-        if (rankBtn) rankBtn->setLabel(lang(u"200214"));
+        rankBtn->setLabel(lang(u"200214"));
         _isInTern = false;
     } else {
         _list->setData(_topTernDate);
-        if (rankBtn) rankBtn->setLabel(lang(u"200216"));
+        rankBtn->setLabel(lang(u"200216"));
         _isInTern = true;
     }
 }
@@ -413,29 +400,25 @@ void InvestTab::professionReview() {
     if (!cd) return;
     timesText->setText(utils::StringUtil::substitute(lang(u"200912"), rt::numberToString(cd->tokens),
                                                      rt::numberToString(cd->token_total)));
-    if (clearToken) {
-        if (cd->tokens != 0) {
-            clearToken->setVisible(false);
-        } else if (const auto r = role(); r && r->vip > 3) {
-            clearToken->setX(std::floor(timesText->x() + timesText->width() + 10));
-            clearToken->setY(std::floor(timesText->y()));
-            clearToken->setVisible(true);
-        }
+    if (cd->tokens != 0) {
+        clearToken->setVisible(false);
+    } else if (const auto r = role(); r && r->vip > 3) {
+        clearToken->setX(std::floor(timesText->x() + timesText->width() + 10));
+        clearToken->setY(std::floor(timesText->y()));
+        clearToken->setVisible(true);
     }
     if (_invesTime < 1) {
         cdText->setText(u"00:00:00");
         cdText->setStyle(_style2);
-        if (clearCDBtn) clearCDBtn->setVisible(false);
+        clearCDBtn->setVisible(false);
         return;
     }
     cdText->setText(GameFormat::getTimeStringBySecond(_invesTime));
-    if (clearCDBtn) {
-        clearCDBtn->setX(std::floor(cdText->x() + cdText->textWidth() + 10));
-        clearCDBtn->setY(std::floor(cdText->y() + 4));
-        clearCDBtn->setVisible(true);
-        utils::ToolTipUtil::bind(clearCDBtn,
-                                 model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200915"), cd, _invesTime, u""));
-    }
+    clearCDBtn->setX(std::floor(cdText->x() + cdText->textWidth() + 10));
+    clearCDBtn->setY(std::floor(cdText->y() + 4));
+    clearCDBtn->setVisible(true);
+    utils::ToolTipUtil::bind(clearCDBtn,
+                             model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200915"), cd, _invesTime, u""));
     cdText->setStyle(double(_invesTime) < double(cd->bound_time) ? _style2 : _style3);
 }
 
@@ -469,7 +452,7 @@ rt::Ref<rt::Point> InvestTab::getInputPoint() {
 }
 
 rt::Ref<rt::Point> InvestTab::getInvestBtnPoint() {
-    if (!investedBtn || !investedBtn->visible()) return nullptr;
+    if (!investedBtn->visible()) return nullptr;
     return rt::make<rt::Point>(
         localToGlobal(rt::Point(investedBtn->x() + investedBtn->width() / 2 - 4, investedBtn->y())));
 }

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -48,9 +49,6 @@ class GameTextField;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::governor {
 class InvestVO;
@@ -146,10 +144,10 @@ private:
     bool _isOpen = true;
     bool _ticking = false;
     bool _tokenListening = false;
-    rt::Ref<utils::bind::BindUtils> _bindCD, _bindHarbor, _bindMax, _bindEconomy, _bindShareholders, _bindInvestment;
     rt::Connections _timerListeners;
     rt::Connections _tokenListener;
-    rt::Connections _shownListeners;  // the last member: it goes first
+    rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

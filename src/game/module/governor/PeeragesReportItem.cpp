@@ -30,15 +30,11 @@ using components::velmarComponents::events::ItemRendererEvent;
 PeeragesReportItem::PeeragesReportItem() {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GOVERNOR(), u"reportItem").build(*this, *this, {Layout::Kind::Text, Layout::Kind::DisplayObject});
-    for (auto* f : {&militaryText, &reputationText, &titleText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    if (militaryIcon) utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201212"));
-    if (reputationIcon) utils::ToolTipUtil::getInstance(reputationIcon)->setToolTip(lang(u"201213"));
+    utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201212"));
+    utils::ToolTipUtil::getInstance(reputationIcon)->setToolTip(lang(u"201213"));
     setButtonMode(true);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &PeeragesReportItem::clickHandler);
 }
-
-PeeragesReportItem::~PeeragesReportItem() = default;
 
 void PeeragesReportItem::dataChanged() {
     const auto r = data().as<vo::governor::PeeragesReportVO>();
@@ -58,7 +54,7 @@ void PeeragesReportItem::dataChanged() {
 }
 
 void PeeragesReportItem::clickHandler(rt::MouseEvent&) {
-    if (radio) radio->setSelected(true);
+    if (radio) radio->setSelected(true);  // none before the row's record
     dispatchEvent(
         rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<PeeragesReportItem>())));
 }

@@ -24,7 +24,6 @@ class PeeragesReportItem : public components::velmarComponents::abstract::ItemRe
     RT_CLASS(PeeragesReportItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     PeeragesReportItem();
-    ~PeeragesReportItem() override;
 
     rt::Ref<display::GameTextField> militaryText, reputationText, titleText;
     rt::Ref<rt::DisplayObject> militaryIcon, reputationIcon;

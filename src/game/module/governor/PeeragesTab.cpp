@@ -25,7 +25,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/governor/PeeragesReportVO.h"
 #include "game/vo/governor/PeeragesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -97,50 +96,38 @@ PeeragesTab::PeeragesTab() {
     const auto config = ui::Layout::of(common::Constants::UIC_GOVERNOR(), u"peeragesTab");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
                                 ui::Layout::Kind::Button});
-    for (auto* f : {&nowPeeragesText, &nextPeeragesText, &maxShipText, &maxPartnerText, &maxStoryText, &NmaxShipText,
-                    &NmaxPartnerText, &NmaxStoryText, &reportCdText, &reportTimesText, &woring1Text, &goldReportLab,
-                    &militaryText, &goldtokenText, &woring2Text})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
     woring1Text->setText(lang(u"201131"));
     woring2Text->setText(lang(u"201132"));
-    using utils::bind::BindUtils;
     const auto& locator = model::MainModelLocator::getInstance();
-    if (locator->main) _bindRole = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); }, locator->main, u"role");
+    if (locator->main) _bindings.setter(locator->main, u"role", this, &PeeragesTab::roleUpdate);
     if (locator->coolDown) {
-        _bindReport = BindUtils::bindSetter([this](const rt::Value& v) { reportCDChange(v); }, locator->coolDown, u"report");
-        _bindEntertain =
-            BindUtils::bindSetter([this](const rt::Value& v) { entertainCDChange(v); }, locator->coolDown, u"entertain");
+        _bindings.setter(locator->coolDown, u"report", this, &PeeragesTab::reportCDChange);
+        _bindings.setter(locator->coolDown, u"entertain", this, &PeeragesTab::entertainCDChange);
     }
     if (const auto& p = model::GovernorModelLocator::getInstance()->peeragesVO) {
-        _bindReports = BindUtils::bindSetter([this](const rt::Value& v) { peeragesReportUpdate(v); }, p,
-                                             u"peeragesReportHashMap");
-        _bindGolds = BindUtils::bindSetter(
-            [this](const rt::Value& v) {
-                _goldReportPrice = rt::toUint32(v);
-                goldReportLab->setText(rt::numberToString(_goldReportPrice));
-            },
-            p, u"entertain_golds");
-        _bindReputation = BindUtils::bindSetter(
-            [this](const rt::Value& v) { militaryText->setText(utils::GameFormat::getMyriadNumber2(rt::toUint32(v))); },
-            p, u"entertain_reputation");
+        _bindings.setter(p, u"peeragesReportHashMap", this, &PeeragesTab::peeragesReportUpdate);
+        _bindings.setter(p, u"entertain_golds", [this](const rt::Value& v) {
+            _goldReportPrice = rt::toUint32(v);
+            goldReportLab->setText(rt::numberToString(_goldReportPrice));
+        });
+        _bindings.setter(p, u"entertain_reputation", [this](const rt::Value& v) {
+            militaryText->setText(utils::GameFormat::getMyriadNumber2(rt::toUint32(v)));
+        });
     }
     using components::velmarComponents::List;
     _list = config.place(rt::make<List>(3, 1, &PeeragesReportItem::staticClassInfo()), u"list", *this, u"_list");
     group() = rt::make<components::RadioButtonGroup>();
-    if (goldenIcon) utils::ToolTipUtil::getInstance(goldenIcon)->setToolTip(lang(u"2300042"));
-    if (reputationIcon) utils::ToolTipUtil::getInstance(reputationIcon)->setToolTip(lang(u"201213"));
+    utils::ToolTipUtil::getInstance(goldenIcon)->setToolTip(lang(u"2300042"));
+    utils::ToolTipUtil::getInstance(reputationIcon)->setToolTip(lang(u"201213"));
     const auto normal = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal");
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
-    for (const auto& hidden : {arrow, clearCDBtn}) if (hidden) hidden->setVisible(false);
+    for (const auto& hidden : {arrow, clearCDBtn}) hidden->setVisible(false);
     for (const auto& hidden : {NmaxShipText, NmaxPartnerText, NmaxStoryText}) hidden->setVisible(false);
 }
 
-PeeragesTab::~PeeragesTab() {
-    for (const auto& b : {_bindRole, _bindReport, _bindEntertain, _bindReports, _bindGolds, _bindReputation})
-        if (b) b->clear();
-    leaveProfessionTimer();
-}
+// The shared clock's key of the cool-down tick goes with the tab.
+PeeragesTab::~PeeragesTab() { leaveProfessionTimer(); }
 
 void PeeragesTab::startup() {
     GameSprite::startup();
@@ -149,10 +136,10 @@ void PeeragesTab::startup() {
                        &PeeragesTab::postItemSelectedHandler);
     if (const auto& main = model::MainModelLocator::getInstance()->main) roleUpdate(rt::Value(main->role()));
     using rt::MouseEvent;
-    if (clearCDBtn) _shownListeners.on(*clearCDBtn, MouseEvent::CLICK, this, &PeeragesTab::click_clearCDBtn);
-    if (reportBtn) _shownListeners.on(*reportBtn, MouseEvent::CLICK, this, &PeeragesTab::toReporHandler);
-    if (goldReportBtn) _shownListeners.on(*goldReportBtn, MouseEvent::CLICK, this, &PeeragesTab::goldenReporHandler);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &PeeragesTab::backHandler);
+    _shownListeners.on(*clearCDBtn, MouseEvent::CLICK, this, &PeeragesTab::click_clearCDBtn);
+    _shownListeners.on(*reportBtn, MouseEvent::CLICK, this, &PeeragesTab::toReporHandler);
+    _shownListeners.on(*goldReportBtn, MouseEvent::CLICK, this, &PeeragesTab::goldenReporHandler);
+    _shownListeners.on(*cancelBtn, MouseEvent::CLICK, this, &PeeragesTab::backHandler);
     _shownListeners.on(*nextPeeragesText, MouseEvent::MOUSE_MOVE, this, &PeeragesTab::hoverPeerage);
     _shownListeners.on(*nextPeeragesText, MouseEvent::MOUSE_OUT, this, &PeeragesTab::outPeerage);
 }
@@ -160,7 +147,7 @@ void PeeragesTab::startup() {
 void PeeragesTab::reset() {
     GameSprite::reset();
     _shownListeners.clear();
-    if (reportBtn) reportBtn->setLabel(lang(u"201116"));
+    reportBtn->setLabel(lang(u"201116"));
 }
 
 void PeeragesTab::clear() {
@@ -182,7 +169,7 @@ void PeeragesTab::roleUpdate(const rt::Value& value) {
 void PeeragesTab::hoverPeerage(rt::MouseEvent&) {
     // At the top of the ladder there is nothing to preview.
     if (!_nextPreeagesVO) return;
-    if (arrow) arrow->setVisible(true);
+    arrow->setVisible(true);
     NmaxShipText->setText(rt::numberToString(_nextPreeagesVO->max_ships));
     NmaxPartnerText->setText(rt::numberToString(_nextPreeagesVO->max_partners));
     NmaxStoryText->setText(rt::numberToString(_nextPreeagesVO->max_stories));
@@ -190,7 +177,7 @@ void PeeragesTab::hoverPeerage(rt::MouseEvent&) {
 }
 
 void PeeragesTab::outPeerage(rt::MouseEvent&) {
-    if (arrow) arrow->setVisible(false);
+    arrow->setVisible(false);
     for (const auto& f : {NmaxShipText, NmaxPartnerText, NmaxStoryText}) f->setVisible(false);
 }
 
@@ -245,18 +232,16 @@ void PeeragesTab::professionReview() {
     reportTimesText->setText(rt::numberToString(cd->tokens) + u" / " + rt::numberToString(cd->token_total));
     if (_reportTime != 0) {
         reportCdText->setText(utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(_reportTime)));
-        if (clearCDBtn) {
-            clearCDBtn->setX(reportCdText->x() + reportCdText->textWidth() + 10);
-            clearCDBtn->setY(reportCdText->y() + 4);
-            if (cd->tokens != 0) clearCDBtn->setVisible(true);
-        }
+        clearCDBtn->setX(reportCdText->x() + reportCdText->textWidth() + 10);
+        clearCDBtn->setY(reportCdText->y() + 4);
+        if (cd->tokens != 0) clearCDBtn->setVisible(true);
         reportCdText->setStyle(double(_reportTime) < double(cd->bound_time) ? _style2 : _style3);
     } else {
         reportCdText->setText(u"00:00:00");
-        if (clearCDBtn) clearCDBtn->setVisible(false);
+        clearCDBtn->setVisible(false);
         reportCdText->setStyle(_style2);
     }
-    if (reportBtn) reportBtn->setVisible(cd->tokens != 0);
+    reportBtn->setVisible(cd->tokens != 0);
     woring1Text->setVisible(cd->tokens == 0);
 }
 
@@ -290,12 +275,12 @@ void PeeragesTab::entertainCDChange(const rt::Value& value) {
                                u")");
         goldtokenText->setTextColor(0xFFFFFF);
         const bool left = record->tokens != 0;
-        if (goldReportBtn) goldReportBtn->setVisible(left);
+        goldReportBtn->setVisible(left);
         woring2Text->setVisible(!left);
     } else {
         goldtokenText->setText(lang(u"201127"));
         goldtokenText->setTextColor(0xFF0000);
-        if (goldReportBtn) goldReportBtn->setVisible(false);
+        goldReportBtn->setVisible(false);
         woring2Text->setVisible(false);
     }
 }
@@ -311,7 +296,7 @@ void PeeragesTab::goldenReporHandler(rt::MouseEvent&) {
 void PeeragesTab::backHandler(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>(u"close")); }
 
 rt::Ref<rt::Point> PeeragesTab::getReportBtnPoint() {
-    if (!reportBtn || !reportBtn->visible()) return nullptr;
+    if (!reportBtn->visible()) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(reportBtn->x() + reportBtn->width() / 2 - 4, reportBtn->y())));
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -29,9 +30,6 @@ class List;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -92,8 +90,8 @@ private:
     std::uint32_t _reportTime = 0;
     std::uint32_t _goldReportPrice = 0;
     bool _ticking = false;
-    rt::Ref<utils::bind::BindUtils> _bindRole, _bindReport, _bindEntertain, _bindReports, _bindGolds, _bindReputation;
-    rt::Connections _shownListeners;  // the last member: it goes first
+    rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

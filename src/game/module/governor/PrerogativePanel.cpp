@@ -33,12 +33,9 @@ void PrerogativePanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_GOVERNOR(), u"prerogativePanel").build(*this, *this);
     const std::pair<rt::Ref<display::GameTextField>*, const char16_t*> lines[] = {
         {&leve1, u"200935"}, {&leve2, u"200934"}, {&leve3, u"200933"}, {&leve4, u"200932"}, {&leve5, u"200931"}};
-    for (const auto& [field, id] : lines)
-        if (*field) (*field)->setHtmlText(lang(id));
-    if (cancelBtn) _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &PrerogativePanel::cancelBtnClick);
+    for (const auto& [field, id] : lines) (*field)->setHtmlText(lang(id));
+    _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &PrerogativePanel::cancelBtnClick);
 }
-
-PrerogativePanel::~PrerogativePanel() = default;
 
 void PrerogativePanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());

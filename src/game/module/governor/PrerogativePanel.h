@@ -28,7 +28,6 @@ public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit PrerogativePanel(Token);
     void onCreated(Token);
-    ~PrerogativePanel() override;
 
     rt::Ref<components::Button> cancelBtn;
     rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5;

@@ -17,7 +17,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/governor/PeeragesVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
@@ -70,32 +69,16 @@ PromotionPeerageTab::PromotionPeerageTab() {
     const auto config = ui::Layout::of(common::Constants::UIC_GOVERNOR(), u"promotionPeerageTab");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
                                 ui::Layout::Kind::Button});
-    for (auto* f : {&nowPeeragesText, &NPeerageText, &NTopText, &NShipText, &NPartnerText, &NRouteNumText,
-                    &peerageInfoText, &nextPeeragesText, &PpeerageText, &PTopText, &PShipText, &PPartnerText,
-                    &PRouteNumText, &needMilitaryText, &woringText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    for (auto* d : {&militaryOk, &militaryNo, &storyOk, &storyNo})
-        if (!*d) *d = rt::make<rt::Sprite>(), addChild(*d);
-    if (!promotionBtn) promotionBtn = rt::make<components::Button>(), promotionBtn->setName(u"promotionBtn"), addChild(promotionBtn);
-
-    using utils::bind::BindUtils;
     if (const auto& main = model::MainModelLocator::getInstance()->main)
-        _bindRole = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); }, main, u"role");
+        _bindings.setter(main, u"role", this, &PromotionPeerageTab::roleUpdate);
     if (const auto& p = peerages()) {
-        _bindSalary = BindUtils::bindSetter([this](const rt::Value& v) { salaryUpdate(rt::toUint32(v)); }, p,
-                                            u"salary_left_seconds");
-        _bindRefresh = BindUtils::bindSetter(
-            [this](const rt::Value&) { salaryUpdate(peerages() ? peerages()->salary_left_seconds() : 0); }, p,
-            u"salaryUpdate");
+        _bindings.setter(p, u"salary_left_seconds", [this](const rt::Value& v) { salaryUpdate(rt::toUint32(v)); });
+        _bindings.setter(p, u"salaryUpdate",
+                         [this](const rt::Value&) { salaryUpdate(peerages() ? peerages()->salary_left_seconds() : 0); });
     }
     needStory = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"needStory", *this, u"needStory");
     woringText->setText(lang(u"201227"));
     woringText->setVisible(false);
-}
-
-PromotionPeerageTab::~PromotionPeerageTab() {
-    for (const auto& b : {_bindRole, _bindSalary, _bindRefresh})
-        if (b) b->clear();
 }
 
 void PromotionPeerageTab::startup() {
@@ -103,7 +86,7 @@ void PromotionPeerageTab::startup() {
     dispatch(rt::make<events::governor::GetPeeragesEvent>());
     if (const auto& main = model::MainModelLocator::getInstance()->main) roleUpdate(rt::Value(main->role()));
     salaryUpdate(peerages() ? peerages()->salary_left_seconds() : 0);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &PromotionPeerageTab::backHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &PromotionPeerageTab::backHandler);
     _shownListeners.on(*promotionBtn, rt::MouseEvent::CLICK, this, &PromotionPeerageTab::toPromotHandler);
     _shownListeners.on(*needStory, rt::MouseEvent::CLICK, this, &PromotionPeerageTab::needStoryHandler);
 }

@@ -10,6 +10,7 @@
 // guide's arrow itself ("040247" to promote, "040274" for the salary).
 // Layout: Governor.xml "promotionPeerageTab" (texts, marks, buttons; needStory by property).
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -23,9 +24,6 @@ class TextLink;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::main {
 class PeerageSimpleVO;
 }
@@ -36,7 +34,6 @@ class PromotionPeerageTab : public display::GameSprite {
     RT_CLASS(PromotionPeerageTab, display::GameSprite)
 public:
     PromotionPeerageTab();
-    ~PromotionPeerageTab() override;
 
     void startup() override;
     void reset() override;
@@ -59,8 +56,8 @@ private:
     void backHandler(rt::MouseEvent& e);
 
     rt::Ref<vo::main::PeerageSimpleVO> _nowPreeagesVO, _nextPreeagesVO;
-    rt::Ref<utils::bind::BindUtils> _bindRole, _bindSalary, _bindRefresh;
-    rt::Connections _shownListeners;  // the last member: it goes first
+    rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

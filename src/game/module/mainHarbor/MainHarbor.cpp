@@ -42,7 +42,6 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
@@ -228,11 +227,10 @@ MainHarbor::MainHarbor(Token) {
 
 void MainHarbor::onCreated(Token) { init(); }
 
+// The endless sway of the flag ship and of the boss stops with the harbour.
 MainHarbor::~MainHarbor() {
-    if (_shipTween) _shipTween->kill();
-    if (_bossTweenMax) _bossTweenMax->kill();
-    for (const auto& b : {_updataFlagShipBind, _nearbyHashMapChangeBind, _setBattleDataBind})
-        if (b) b->unbind();
+    _shipTween->kill();
+    if (_bossTweenMax) _bossTweenMax->kill();  // none before a boss came
 }
 
 void MainHarbor::init() {
@@ -279,13 +277,11 @@ void MainHarbor::init() {
     Initialization::init(otherShipLayer, _bgLayer.get());
 
     _main = mainVO();
-    _updataFlagShipBind =
-        utils::bind::BindUtils::bindSetter(rt::weakly(this, &MainHarbor::updataFlagShip), _main, u"role");
-    _nearbyHashMapChangeBind =
-        utils::bind::BindUtils::bindSetter(rt::weakly(this, &MainHarbor::nearbyHashMapChange), _main, u"nearbyHashMap");
+    _updataFlagShipBind = _bindings.setter(_main, u"role", this, &MainHarbor::updataFlagShip);
+    _nearbyHashMapChangeBind = _bindings.setter(_main, u"nearbyHashMap", this, &MainHarbor::nearbyHashMapChange);
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
     if (_vo)  // for the whole run, also while another scene is shown
-        _setBattleDataBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &MainHarbor::setBattleData), _vo, u"bossVO");
+        _bindings.setter(_vo, u"bossVO", this, &MainHarbor::setBattleData);
     _updataFlagShipBind->unbind();
     _nearbyHashMapChangeBind->unbind();
 
@@ -358,7 +354,7 @@ void MainHarbor::addShip() {
         wake->setVisible(false);
         ship.shipTailing = wake;
     }
-    if (_shipTween) _shipTween->play();
+    _shipTween->play();
     loaderNearbyShip();
     if (ship.hasShip()) dispatchShowComplete();
 }
@@ -443,7 +439,7 @@ void MainHarbor::initPositionResize(rt::Event*) {
             parts->push(v);
         common::UIPositionManager::getInstance()->initMainHarborHandler(parts);
     }
-    if (_bossBg) _bossBg->setX((CommonNew::gameStageWidth() - _bossBg->width()) / 2);
+    if (_bossBg) _bossBg->setX((CommonNew::gameStageWidth() - _bossBg->width()) / 2);  // none before a boss came
 }
 
 // ---- life cycle ----
@@ -452,7 +448,7 @@ void MainHarbor::startup() {
     Module::startup();
     _updataFlagShipBind->bind();
     _nearbyHashMapChangeBind->bind();
-    const auto& ui = Common::ui();
+    const auto& ui = Common::ui();  // none before the game's interface is up
     if (ui) ui->startMapDrag(_bgLayer);
     if (_isShowName && _main->harbor()) showHarborName(_main->harbor()->title);
 
@@ -472,7 +468,7 @@ void MainHarbor::startup() {
                     _seaLayer->addChild(sea);
                     _seaLayer->setChildIndex(sea, 0);
                 }
-        if (_shipTween) _shipTween->play();
+        _shipTween->play();
         initPositionResize();
         common::AppManager::getInstance()->initSceneIncreaseHandler(_bgLayer);
     } else {
@@ -491,7 +487,7 @@ void MainHarbor::reset() {
     _nearbyHashMapChangeBind->unbind();
     if (const auto& ui = Common::ui()) ui->stopMapDrag(_bgLayer);
     _isRequest = false;
-    if (_shipTween) _shipTween->pause();
+    _shipTween->pause();
     removeNameMc();
     for (std::int32_t i = 0; i < otherShipLayer->numChildren(); ++i)
         if (auto ship = rt::as<ShipSprite>(otherShipLayer->getChildAt(i)); ship && ship->tweenMax)
@@ -527,7 +523,7 @@ void MainHarbor::nearbyHashMapChange(const rt::Value& value) {
 void MainHarbor::showNearbyShips() {
     if (!_newNearbyHashMap) return;
     otherRoleVOArr = rt::make<rt::Array>();
-    const auto& res2 = CommonNew::res2();
+    const auto& res2 = CommonNew::res2();  // none before the loaders are made
     for (std::int32_t i = 0; i < _newNearbyHashMap->length(); ++i) {
         const auto role = _newNearbyHashMap->getValueByIndex(i).as<RoleVO>();
         if (!role) continue;
@@ -551,7 +547,7 @@ void MainHarbor::addOtherShip() {
     std::size_t count = roles ? roles->length() : 0;
     const bool bossHarbor = model::BossModelLocator::getInstance()->isBossHarbor();
     if (bossHarbor) {
-        if (_display) _display->setVisible(false);
+        _display->setVisible(false);
         count = std::min(count, BOSS_HARBOR_SHIPS);
     }
     const std::vector<Slot>& slots = slotsOf(bossHarbor ? u"bossshipsLayer" : u"shipsLayer");
@@ -724,7 +720,7 @@ void MainHarbor::initBossBgHandler() {
 void MainHarbor::removeBossListeners() { _bossListeners.clear(); }
 
 void MainHarbor::bossHarborHandler() {
-    const auto& ui = Common::ui();
+    const auto& ui = Common::ui();  // none before the game's interface is up
     if (ui) ui->hideLoadBar();
     guide::GuideManager::getInstance()->checkData();
     const auto boss = _vo ? _vo->bossVO() : nullptr;
@@ -775,7 +771,7 @@ void MainHarbor::bossHarborHandler() {
         _bossListeners.on(*target, rt::MouseEvent::MOUSE_OVER, this, &MainHarbor::mouseOverHandler);
         _bossListeners.on(*target, rt::MouseEvent::MOUSE_OUT, this, &MainHarbor::mouseOutHandler);
     }
-    if (_bossTweenMax) _bossTweenMax->kill();
+    if (_bossTweenMax) _bossTweenMax->kill();  // none before the first figure
     const double duration = com::norrik::utils::MyRandom::randBetween(1, 1.2);
     _bossTweenMax = contains(bossImg) ? TweenMax::to(bossImg, duration,
                                                      {{u"x", bossImg->x() + 5}, {u"y", bossImg->y() + 5},
@@ -785,7 +781,7 @@ void MainHarbor::bossHarborHandler() {
 }
 
 void MainHarbor::setBossImgVisible(bool flag) {
-    if (_bossBg) _bossBg->setVisible(flag);
+    if (_bossBg) _bossBg->setVisible(flag);  // none before a boss came
     if (Common::IS_SHOW_SAIL_MOVIE() && bossImg) {
         TweenMax::to(bossImg, 0, {{u"autoAlpha", 0}});
         return;

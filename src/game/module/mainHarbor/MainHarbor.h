@@ -31,6 +31,7 @@
 #include "game/module/Module.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -42,9 +43,6 @@ class MouseEvent;
 }  // namespace rt
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::boss {
 class BossBattleVO;
@@ -198,11 +196,12 @@ private:
     std::vector<DrawnShip> _spareShips;
     // The label dressing the spares wear.
     LabelLayout _spareLabels;
+    // Bound while the harbour is shown (the boss binding holds for the whole run).
     rt::Ref<utils::bind::BindUtils> _updataFlagShipBind;
     rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind;
-    rt::Ref<utils::bind::BindUtils> _setBattleDataBind;
     rt::Connections _bossListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::mainHarbor

@@ -70,7 +70,7 @@ void MainHarborManager::onCreated(Token) {
 }
 
 MainHarborManager::~MainHarborManager() {
-    if (_nowTweenMax) _nowTweenMax->kill();
+    if (_nowTweenMax) _nowTweenMax->kill();  // only while the ship sails out
     removeTransparency();
 }
 
@@ -80,7 +80,7 @@ void MainHarborManager::removeTransparency() {
 
 void MainHarborManager::onDisCover() {
     Common::IS_SHOW_SAIL_MOVIE() = true;
-    const auto& ui = Common::ui();
+    const auto& ui = Common::ui();  // none before the game's interface is up
     if (ui && ui->stage()) utils::Initialization::init(_transparency, ui->stage().get());
     _isOnHideUICompleteDo = false;
     _isComplete = false;
@@ -111,7 +111,7 @@ void MainHarborManager::onShowTimeout() {
 void MainHarborManager::onShowComplete(rt::Event*) {
     _timers.cancel(_showTimeout);
     _showTimeout = 0;
-    const auto& ui = Common::ui();
+    const auto& ui = Common::ui();  // none before the game's interface is up
     if (ui) ui->setMouseWheelSceneChangeHandler(false, u"onShowComplete");
     _listeners.clear();
     const auto h = harbour();
@@ -151,7 +151,7 @@ void MainHarborManager::onHideUIComplete() {
 }
 
 void MainHarborManager::onMove1Complete() {
-    if (_nowTweenMax) _nowTweenMax->kill();
+    if (_nowTweenMax) _nowTweenMax->kill();  // none when no ship sailed
     _nowTweenMax = nullptr;
     onAllHideComplete();
     if (const auto& harbor = model::MainModelLocator::getInstance()->main->harbor()) harbor->temp_harbor_id = harbor->harbor_id;

@@ -29,14 +29,15 @@ ShipSprite::ShipSprite() {
     addChild(textSprit);
 }
 
+// The bobbing is endless: it stops with the ship.
 ShipSprite::~ShipSprite() {
-    if (tweenMax) tweenMax->kill();
+    if (tweenMax) tweenMax->kill();  // none before the harbour sets one
 }
 
-bool ShipSprite::hasShip() const { return shipLayer && shipLayer->numChildren() > 0; }
+bool ShipSprite::hasShip() const { return shipLayer->numChildren() > 0; }
 
 void ShipSprite::kill() {
-    if (tweenMax) tweenMax->kill();
+    if (tweenMax) tweenMax->kill();  // see the destructor
     tweenMax = nullptr;
     listeners.clear();
 }

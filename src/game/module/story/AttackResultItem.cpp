@@ -54,13 +54,6 @@ rt::Ref<display::GameTextField> field(const rt::String& name) {
     return f;
 }
 
-rt::Ref<display::GameTextField> ensure(rt::Ref<display::GameTextField>& f, const char16_t* name, rt::Sprite& parent) {
-    if (!f) {
-        f = field(name);
-        parent.addChild(f);
-    }
-    return f;
-}
 
 }  // namespace
 
@@ -70,13 +63,10 @@ AttackResultItem::AttackResultItem() {
     setName(u"attackResultItem");
     ui::Layout::of(common::Constants::UIC_STORY(), u"attackResultItem")
         .build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    ensure(titleText, u"titleText", *this);
-    ensure(fightTxt, u"fightTxt", *this)->setText(lang(u"110630"));
-    ensure(lossText, u"lossText", *this)->setText(lang(u"050203"));
-    ensure(getText, u"getText", *this)->setText(lang(u"3000005"));
+    fightTxt->setText(lang(u"110630"));
+    lossText->setText(lang(u"050203"));
+    getText->setText(lang(u"3000005"));
 }
-
-AttackResultItem::~AttackResultItem() { _listeners.clear(); }
 
 void AttackResultItem::clearRows() {
     _listeners.clear();

@@ -25,7 +25,6 @@ class AttackResultItem : public components::velmarComponents::abstract::ItemRend
     RT_CLASS(AttackResultItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     AttackResultItem();
-    ~AttackResultItem() override;
 
     rt::Ref<display::GameTextField> titleText, fightTxt, lossText, getText;
     // The item record of a gain's icon or text (null for the other kinds).

@@ -21,7 +21,7 @@ void ChestToolTip::onCreated(Token) {
     _bg->setName(u"bg");
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
-    if (woringText) woringText->setVisible(false);
+    woringText->setVisible(false);
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ChestToolTip>());
 }
 
@@ -33,7 +33,7 @@ void ChestToolTip::clear() {
 }
 
 void ChestToolTip::setData(const rt::Ref<vo::item::ItemChestVO>& value) {
-    if (!value || !nameText || !infoText) return;
+    if (!value) return;
     clear();
     nameText->setText(value->title);
     infoText->setColor(vo::item::ItemBasicVO::rareColor(value->rare));

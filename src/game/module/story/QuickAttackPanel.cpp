@@ -32,7 +32,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "game/vo/item/ItemFragmentVO.h"
@@ -80,14 +79,6 @@ std::uint32_t storyTokens() {
     return story ? story->tokens : 0;
 }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
-void label(const rt::Ref<components::Button>& button, const char16_t* id) {
-    if (button) button->setLabel(lang(id));
-}
-
 rt::Ref<StoryQuickAttackVO> panelLine(std::uint32_t overClass, const rt::String& error) {
     auto line = rt::make<StoryQuickAttackVO>();
     line->overClass = overClass;
@@ -121,9 +112,9 @@ void QuickAttackPanel::onCreated(Token) {
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button,
                            ui::Layout::Kind::Text});
-    if (timelabe) timelabe->setText(lang(u"110625"));
-    if (infotext) infotext->setText(lang(u"110634"));
-    if (maxTimetext) maxTimetext->setHtmlText(utils::StringUtil::substitute(lang(u"200232"), rt::Value(lang(u"200913"))));
+    timelabe->setText(lang(u"110625"));
+    infotext->setText(lang(u"110634"));
+    maxTimetext->setHtmlText(utils::StringUtil::substitute(lang(u"200232"), rt::Value(lang(u"200913"))));
     _getSprit = l.place(rt::make<rt::Sprite>(), u"getSprit", *this, u"getSprit");
     _inputbox = rt::as<rt::DisplayObjectContainer>(l.view(u"inputbg", *this, u"inputbg"));
     if (!_inputbox) _inputbox = l.place(rt::make<rt::Sprite>(), u"inputbg", *this, u"inputbg");
@@ -145,23 +136,17 @@ void QuickAttackPanel::onCreated(Token) {
                          static_cast<std::uint32_t>(l.entry(u"list").integer(u"lineHeight", 120)));
     _listHasHMap = rt::make<utils::HashMap>();
 
-    using utils::bind::BindUtils;
-    _attackBind = BindUtils::bindSetter(rt::weakly(this, &QuickAttackPanel::updataStoryQuickAttack),
-                                        model::StoryModelLocator::getInstance()->story, u"StoryQuickAttack", false);
-    _cdBind = BindUtils::bindSetter(rt::weakly(this, &QuickAttackPanel::quick_attackCDupdate),
-                                    model::MainModelLocator::getInstance()->coolDown, u"quick_attack", false);
+    _bindings.setter(model::StoryModelLocator::getInstance()->story, u"StoryQuickAttack", this,
+                     &QuickAttackPanel::updataStoryQuickAttack);
+    _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"quick_attack", this,
+                     &QuickAttackPanel::quick_attackCDupdate);
     inputGroup(true);
-    shown(timetext, false);
-    label(attackBtn, u"110623");
+    timetext->setVisible(false);
+    attackBtn->setLabel(lang(u"110623"));
 }
 
-QuickAttackPanel::~QuickAttackPanel() {
-    clearTimeOut();
-    _shownListeners.clear();
-    _buyListeners.clear();
-    for (auto* binding : {&_attackBind, &_cdBind})
-        if (*binding) (*binding)->clear();
-}
+// The scheduled attack's handle is the panel's own: a closed panel leaves none pending.
+QuickAttackPanel::~QuickAttackPanel() { clearTimeOut(); }
 
 void QuickAttackPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
@@ -174,20 +159,20 @@ rt::String QuickAttackPanel::countPreset() {
 
 void QuickAttackPanel::setPreset() {
     const rt::String preset = countPreset();
-    if (_inputTxt) _inputTxt->setText(preset);
+    _inputTxt->setText(preset);
     const auto tokens = storyTokens();
     leftAttackTimes = tokens > 9 ? 10 : static_cast<std::int32_t>(tokens);
 }
 
 void QuickAttackPanel::inputGroup(bool visible) {
-    shown(_inputbox, visible);
-    shown(timelabe, visible);
-    shown(maxTimetext, visible);
+    _inputbox->setVisible(visible);
+    timelabe->setVisible(visible);
+    maxTimetext->setVisible(visible);
 }
 
 // The count field as a whole number above 0; false for anything else ("", "00", "-3", "2.5").
 bool QuickAttackPanel::readCount(std::int32_t& count) const {
-    const rt::String text = _inputTxt ? _inputTxt->text() : rt::String::empty();
+    const rt::String text = _inputTxt->text();
     if (text.isEmpty() || text.length() > 9) return false;
     std::int32_t value = 0;
     for (std::size_t i = 0; i < text.length(); ++i) {
@@ -211,7 +196,7 @@ void QuickAttackPanel::setValue(const rt::Value& value) {
     // Without the story's state the automatic mode and the double button stay hidden.
     isAlowDouble = state && state->is_enable_auto_quickattack;
     _CheckBox1->setVisible(isAlowDouble);
-    shown(doubleBtn, state && state->is_enable_quickattack_double_military);
+    doubleBtn->setVisible(state && state->is_enable_quickattack_double_military);
     buildYields();
 }
 
@@ -252,15 +237,13 @@ void QuickAttackPanel::buildYields() {
 void QuickAttackPanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &QuickAttackPanel::cancelHandle);
-    if (attackBtn) _shownListeners.on(*attackBtn, rt::MouseEvent::CLICK, this, &QuickAttackPanel::attackHandle);
-    if (_inputTxt) _shownListeners.on(*_inputTxt, rt::FocusEvent::FOCUS_OUT, this, &QuickAttackPanel::inputOutHandle);
-    if (maxTimetext) _shownListeners.on(*maxTimetext, rt::MouseEvent::CLICK, this, &QuickAttackPanel::maxInputHandle);
-    if (doubleBtn) {
-        _shownListeners.on(*doubleBtn, rt::MouseEvent::CLICK, this, &QuickAttackPanel::doubleBtnHandle);
-        _shownListeners.on(*doubleBtn, rt::MouseEvent::MOUSE_OVER, this, &QuickAttackPanel::doubleBtnOverHandle);
-        _shownListeners.on(*doubleBtn, rt::MouseEvent::MOUSE_OUT, this, &QuickAttackPanel::doubleBtnOutHandle);
-    }
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &QuickAttackPanel::cancelHandle);
+    _shownListeners.on(*attackBtn, rt::MouseEvent::CLICK, this, &QuickAttackPanel::attackHandle);
+    _shownListeners.on(*_inputTxt, rt::FocusEvent::FOCUS_OUT, this, &QuickAttackPanel::inputOutHandle);
+    _shownListeners.on(*maxTimetext, rt::MouseEvent::CLICK, this, &QuickAttackPanel::maxInputHandle);
+    _shownListeners.on(*doubleBtn, rt::MouseEvent::CLICK, this, &QuickAttackPanel::doubleBtnHandle);
+    _shownListeners.on(*doubleBtn, rt::MouseEvent::MOUSE_OVER, this, &QuickAttackPanel::doubleBtnOverHandle);
+    _shownListeners.on(*doubleBtn, rt::MouseEvent::MOUSE_OUT, this, &QuickAttackPanel::doubleBtnOutHandle);
     _shownListeners.on(*_CheckBox1, rt::Event::CHANGE, this, &QuickAttackPanel::onChange);
     const auto& cd = model::MainModelLocator::getInstance()->coolDown;
     quick_attackCDupdate(rt::Value(cd ? cd->quick_attack() : nullptr));
@@ -273,16 +256,16 @@ void QuickAttackPanel::reset() {
     SinglePanel1::reset();
     _shownListeners.clear();
     _getSprit->removeChildren();
-    if (_list) _list->setData(nullptr);
-    shown(infotext, true);
+    if (_list) _list->setData(nullptr);  // none before the first answer
+    infotext->setVisible(true);
     _listHasHMap = rt::make<utils::HashMap>();
     clearTimeOut();
     leftAttackTimes = 0;
-    shown(timetext, false);
+    timetext->setVisible(false);
     inputGroup(true);
-    if (_inputTxt) _inputTxt->setText(countPreset());
+    _inputTxt->setText(countPreset());
     isAttack = false;
-    label(attackBtn, u"110623");
+    attackBtn->setLabel(lang(u"110623"));
     // A fragment that can now be combined: its notice.
     const rt::String fragmentId = utils::SystemManager::getInstance()->integrate_id;
     if (!fragmentId.isEmpty()) {
@@ -303,7 +286,7 @@ void QuickAttackPanel::inputOutHandle(rt::Event&) {
 
 void QuickAttackPanel::maxInputHandle(rt::MouseEvent&) {
     const auto tokens = storyTokens();
-    if (_inputTxt) _inputTxt->setText(rt::numberToString(tokens));
+    _inputTxt->setText(rt::numberToString(tokens));
     leftAttackTimes = static_cast<std::int32_t>(tokens);
 }
 
@@ -312,8 +295,8 @@ void QuickAttackPanel::attackHandle(rt::MouseEvent&) {
         // Stop by hand: an attack already sent still gets its answer; none follows.
         isAttack = false;
         clearTimeOut();
-        label(attackBtn, u"110623");
-        shown(timetext, false);
+        attackBtn->setLabel(lang(u"110623"));
+        timetext->setVisible(false);
         outFight();
         inputGroup(true);
         std::int32_t count = 0;
@@ -324,13 +307,13 @@ void QuickAttackPanel::attackHandle(rt::MouseEvent&) {
     if (!readCount(count)) return;  // a count the client can tell is wrong starts nothing
     // Held: the remaining count carries on; otherwise the field's count.
     if (leftAttackTimes <= 0) leftAttackTimes = count;
-    shown(infotext, false);
-    if (_list) _list->setData(nullptr);
+    infotext->setVisible(false);
+    if (_list) _list->setData(nullptr);  // none before the first answer
     _listHasHMap = rt::make<utils::HashMap>();
     isAttack = true;
     toAttack();
-    label(attackBtn, u"110628");
-    shown(timetext, true);
+    attackBtn->setLabel(lang(u"110628"));
+    timetext->setVisible(true);
     inputGroup(false);
 }
 
@@ -343,12 +326,10 @@ void QuickAttackPanel::toAttack() {
         rt::make<events::story::GetStoryQuickAttackEvent>(_targetVO->story_id, _targetVO->fort_id, _targetVO->target_id,
                                                           rt::weakly(this, &QuickAttackPanel::GetQuickAttackResult),
                                                           automatic, automatic, true));
-    if (timetext) {
-        timetext->setText(utils::StringUtil::substitute(lang(u"110622"), rt::Value(leftAttackTimes)));
-        timetext->setVisible(true);
-    }
+    timetext->setText(utils::StringUtil::substitute(lang(u"110622"), rt::Value(leftAttackTimes)));
+    timetext->setVisible(true);
     inputGroup(false);
-    label(attackBtn, u"110628");
+    attackBtn->setLabel(lang(u"110628"));
 }
 
 void QuickAttackPanel::dropPanelLines() {
@@ -398,7 +379,7 @@ void QuickAttackPanel::autoAttack(std::int32_t delay) {
     if (delay == 0 || leftAttackTimes <= 0) {
         isAttack = false;
         clearTimeOut();
-        label(attackBtn, u"110623");
+        attackBtn->setLabel(lang(u"110623"));
         return;
     }
     clearTimeOut();
@@ -413,10 +394,10 @@ void QuickAttackPanel::clearTimeOut() {
 void QuickAttackPanel::GetQuickAttackResult(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     dropPanelLines();
     if (isSuccessful) {
-        if (timetext) timetext->setText(utils::StringUtil::substitute(lang(u"110622"), rt::Value(leftAttackTimes)));
+        timetext->setText(utils::StringUtil::substitute(lang(u"110622"), rt::Value(leftAttackTimes)));
         if (leftAttackTimes <= 0) {
             inFight(2);
-            shown(timetext, false);
+            timetext->setVisible(false);
             inputGroup(true);
             std::int32_t count = 0;
             leftAttackTimes = readCount(count) ? count : 0;
@@ -432,15 +413,14 @@ void QuickAttackPanel::GetQuickAttackResult(bool isSuccessful, const rt::Ref<rt:
     inFight(3, message);
     isAttack = false;
     clearTimeOut();
-    label(attackBtn, u"110623");
-    shown(timetext, false);
+    attackBtn->setLabel(lang(u"110623"));
+    timetext->setVisible(false);
     inputGroup(true);
     setPreset();
 }
 
 void QuickAttackPanel::quick_attackCDupdate(const rt::Value& value) {
     _coolDownSimpleVO = value.as<vo::main::CoolDownSimpleVO>();
-    if (!doubleBtn) return;
     // Without a record the button is greyed with 0 tokens.
     const std::uint32_t tokens = _coolDownSimpleVO ? _coolDownSimpleVO->tokens : 0;
     if (tokens > 0) {
@@ -498,11 +478,11 @@ rt::Ref<rt::DynObject> doubleGlow(double alpha) {
 }  // namespace
 
 void QuickAttackPanel::doubleBtnOverHandle(rt::MouseEvent&) {
-    if (doubleBtn) rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(1))}});
+    rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(1))}});
 }
 
 void QuickAttackPanel::doubleBtnOutHandle(rt::MouseEvent&) {
-    if (doubleBtn) rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(0))}});
+    rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(0))}});
 }
 
 }  // namespace game::module::story

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -46,10 +47,7 @@ class List;
 }  // namespace game::components
 namespace game::utils {
 class HashMap;
-namespace bind {
-class BindUtils;
 }
-}  // namespace game::utils
 
 namespace game::module::story {
 
@@ -128,9 +126,9 @@ private:
     rt::Ref<rt::Sprite> _getSprit;
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
     unsigned _settimeOut = 0;
-    rt::Ref<utils::bind::BindUtils> _attackBind, _cdBind;
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _buyListeners;    // the purchase dialog's reset
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::story

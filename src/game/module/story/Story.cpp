@@ -45,7 +45,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "com/norrik/utils/SuperCopy.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -116,7 +115,7 @@ void removeFromParent(const rt::Ref<rt::DisplayObject>& d) {
 }
 
 void kill(rt::Ref<TweenMax>& t) {
-    if (t) t->kill();
+    if (t) t->kill();  // none pending
     t = nullptr;
 }
 
@@ -181,8 +180,7 @@ void Story::onCreated(Token) {
     chestMc->gotoAndStop(1);
     _story = model::StoryModelLocator::getInstance()->story;
     if (_story)
-        _fortsBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Story::updataFortsList), _story,
-                                                        u"storyFortsList", false);
+        _bindings.setter(_story, u"storyFortsList", this, &Story::updataFortsList);
     initPositionResize();
     startMapDrag();
     if (const auto& dispatcher = common::CommonNew::commonEventDispatcher())
@@ -196,15 +194,9 @@ void Story::onCreated(Token) {
     initLineMoveHandler();
 }
 
+// The map's pending calls and tweens stop with it, and the shared manager lets it go.
 Story::~Story() {
-    _listeners.clear();
-    _fortListeners.clear();
-    _chestListeners.clear();
-    _movieListeners.clear();
-    _shipListeners.clear();
     stopTimers();
-    for (auto* b : {&gameFortCDBind, &_fortsBind, &_storyCDBind})
-        if (*b) (*b)->clear();
     if (auto m = StoryManager::existing()) m->release();
     if (chestMc) TweenMax::killTweensOf(chestMc);
     for (const auto& [id, mc] : _fortsItemDict) TweenMax::killTweensOf(mc);
@@ -459,10 +451,8 @@ void Story::doWithFortsList() {
                     const auto fortRecord = cd ? cd->game_fort() : nullptr;
                     if (auto text = rt::as<rt::TextField>(gameFort); text && fortRecord)
                         text->setText(rt::numberToString(fortRecord->tokens) + u" / " + rt::numberToString(fortRecord->token_total));
-                    if (gameFortCDBind) gameFortCDBind->clear();
-                    if (cd)
-                        gameFortCDBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Story::gameFortUpdate), cd,
-                                                                            u"game_fort", false);
+                    if (gameFortCDBind) gameFortCDBind->clear();  // none before the first game fort
+                    if (cd) gameFortCDBind = _bindings.setter(cd, u"game_fort", this, &Story::gameFortUpdate);
                 }
                 mc->setVisible(false);
                 mc->gotoAndStop(1);
@@ -565,7 +555,7 @@ void Story::updataFortsList(const rt::Value& value) {
                                                                     u"storyOver", u"_" + rt::numberToString(_storyID))))
                     storyOver = true;
             });
-        if (chest) chest->setVisible(hasChest);
+        if (chest) chest->setVisible(hasChest);  // a fort clip may have no chest
         if (isFirstForts(fv->fort_id))
             firstFortsView(mc, lineMc);
         else
@@ -894,12 +884,12 @@ void Story::setFightTimes() {
         _isBuyCDStory = false;
     }
     // Each set-up replaces the earlier binding.
-    if (_storyCDBind) _storyCDBind->clear();
+    if (_storyCDBind) _storyCDBind->clear();  // none for a story without its own record
     _storyCDBind = nullptr;
     // Only the stories with their own token record have one to follow.
     const auto& cd = model::MainModelLocator::getInstance()->coolDown;
     if (cd && cd->announces(storyKey(_storyID)))
-        _storyCDBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Story::storyCDUpdate), cd, storyKey(_storyID), false);
+        _storyCDBind = _bindings.setter(cd, storyKey(_storyID), this, &Story::storyCDUpdate);
 }
 
 void Story::storyCDUpdate(const rt::Value& value) {

@@ -34,6 +34,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/story/IStory.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Point.h"
 #include "rt/Singleton.h"
@@ -57,9 +58,6 @@ class GameTextField;
 }
 namespace game::mvc::control {
 class MvcEvent;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -198,7 +196,8 @@ private:
     // Line clips by name, in the map clip's child order.
     std::vector<std::pair<rt::String, rt::Ref<rt::MovieClip>>> _lineDict;
     std::vector<rt::Ref<rt::MovieClip>> _storyItemArr;
-    rt::Ref<utils::bind::BindUtils> gameFortCDBind, _fortsBind, _storyCDBind;
+    // The current map's game-fort and story cool-down bindings, each replaced by the next map.
+    rt::Ref<utils::bind::BindUtils> gameFortCDBind, _storyCDBind;
     bool _isShowLineMovie = false, _isRaiderBattle = false, _isBuyCDStory = false, _isNeedStartupRequest = false;
     std::uint32_t _showComplete = 0, _length = 0;
     rt::Ref<vo::story::TargetVO> doubleFireTargetVo;
@@ -211,7 +210,8 @@ private:
     // The reveal tweens and line scripts of the current pass.
     std::vector<rt::Ref<rt::MovieClip>> _scriptedLines;
     rt::Connections _fortListeners, _chestListeners, _movieListeners, _shipListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::story

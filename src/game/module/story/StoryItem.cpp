@@ -15,7 +15,6 @@
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/story/ChestSimpleVO.h"
 #include "game/vo/story/StoryChestSimpleVO.h"
@@ -46,7 +45,8 @@ StoryItem::StoryItem() {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_STORY(), u"storyItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    if (!storyImage) storyImage = config.place(rt::make<rt::Sprite>(), u"storyImage", *this);
+    // The document draws no picture frame of its own: the row makes the one it clicks on.
+    if (ui::Layout::isStandIn(storyImage)) storyImage = config.place(rt::make<rt::Sprite>(), u"storyImage", *this);
     storyImage->setButtonMode(true);
     storyImage->setMouseChildren(false);
     setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::GRAY_FILTER())});
@@ -60,17 +60,10 @@ StoryItem::StoryItem() {
     storyItemLoader->setName(u"storyItemLoader");
     _storyIcon->addChild(storyItemLoader);
     _story = model::StoryModelLocator::getInstance()->story;
-    _stateBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onStateChange(v); }, _story,
-                                                    u"storyListStatesDictUpdate", false);
+    _bindings.setter(_story, u"storyListStatesDictUpdate", this, &StoryItem::onStateChange);
     _listeners.on(*storyImage, rt::MouseEvent::CLICK, this, &StoryItem::clickHandler);
     _listeners.on(*storyImage, rt::MouseEvent::MOUSE_MOVE, this, &StoryItem::overHandler);
     _listeners.on(*storyImage, rt::MouseEvent::MOUSE_OUT, this, &StoryItem::outHandler);
-}
-
-StoryItem::~StoryItem() {
-    _listeners.clear();
-    _chestListeners.clear();
-    if (_stateBind) _stateBind->clear();
 }
 
 void StoryItem::setData(const rt::Value& value) {
@@ -79,7 +72,7 @@ void StoryItem::setData(const rt::Value& value) {
     if (!vo) return;
     setName(u"storyItem" + rt::numberToString(vo->story_id));
     storyItemLoader->loadElement(utils::ImgUrlUtil::getStoryBg(vo->name, true));
-    if (nameText) nameText->setText(vo->title);
+    nameText->setText(vo->title);
 }
 
 void StoryItem::setSelected(bool value) {
@@ -94,7 +87,6 @@ void StoryItem::setSelected(bool value) {
 }
 
 void StoryItem::setProgress(std::uint32_t value) {
-    if (!progressText) return;
     progressText->setText(rt::numberToString(value) + u"%");
     progressText->setVisible(value != 0);
     if (value == 100) progressText->setColor(FULL_PROGRESS_COLOR);
@@ -118,10 +110,10 @@ void StoryItem::onStateChange(const rt::Value&) {
         setFilterList(std::vector<rt::Ref<rt::BitmapFilter>>{});
         storyImage->setButtonMode(true);
         setProgress(entry->progress);
-        if (_chestbox) _chestbox->setVisible(true);
+        if (_chestbox) _chestbox->setVisible(true);  // only while a chest is on offer
     } else {
         storyImage->setButtonMode(false);
-        if (_chestbox) _chestbox->setVisible(false);
+        if (_chestbox) _chestbox->setVisible(false);  // see above
     }
     const auto& main = model::MainModelLocator::getInstance()->main;
     auto chosen = main ? main->selectStory() : nullptr;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -22,9 +23,6 @@ class GameLoader;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::story {
 class ChestSimpleVO;
@@ -40,7 +38,6 @@ public:
     static constexpr std::uint32_t FULL_PROGRESS_COLOR = 0xCC6633;
 
     StoryItem();
-    ~StoryItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool value) override;
@@ -68,9 +65,9 @@ private:
     rt::Ref<vo::story::StoryVO> _story;
     rt::Ref<rt::Sprite> _chestbox;
     rt::Ref<vo::story::ChestSimpleVO> _ChestSimpleVO;
-    rt::Ref<utils::bind::BindUtils> _stateBind;
     rt::Connections _chestListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::story

@@ -343,12 +343,12 @@ void StoryManager::centerMoveHandler(const std::vector<rt::Point>& route) {
 
 void StoryManager::onCompleteFun() {
     _num = 0;
-    if (navigateShipSprite) navigateShipSprite->setVisible(true);
+    if (navigateShipSprite) navigateShipSprite->setVisible(true);  // none once released
     lastMoveHandler();
 }
 
 void StoryManager::lastMoveHandler() {
-    if (_lastTweenMax) _lastTweenMax->kill();
+    if (_lastTweenMax) _lastTweenMax->kill();  // none before the first leg
     auto target = getTargetMc();
     if (!target || !navigateShipSprite) return;
     _lastTweenMax = TweenMax::to(navigateShipSprite, _lastDistance / 100,

@@ -72,11 +72,6 @@ void StoryMovieDialogView::removedFromStage(rt::Event& e) {
     if (e.target() == this) dialogtxt->stop();
 }
 
-StoryMovieDialogView::~StoryMovieDialogView() {
-    // The typing's timer and its stage click go with the box.
-    if (dialogtxt) dialogtxt->stop();
-}
-
 void StoryMovieDialogView::setText(bool isLeft, const rt::Ref<vo::story::StoryMovieDialogSimpleVO>& dialog) {
     const auto xml = layout();
     const rt::String side = isLeft ? u"leftProperty" : u"rightProperty";

@@ -44,7 +44,6 @@ public:
     static constexpr const char16_t* TALK_OVER = u"talkOver";
 
     StoryMovieDialogView();
-    ~StoryMovieDialogView() override;
 
     void setText(bool isLeft, const rt::Ref<vo::story::StoryMovieDialogSimpleVO>& dialog);
     // The whole line at once, the prompt and "talkOver".

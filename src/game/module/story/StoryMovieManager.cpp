@@ -27,7 +27,6 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Log.h"
 #include "game/utils/SharedObjectManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/story/StoryMovieDialogSimpleVO.h"
 #include "game/vo/story/StoryMovieVO.h"
@@ -103,10 +102,8 @@ void StoryMovieManager::onCreated(Token) { init(); }
 
 StoryMovieManager::~StoryMovieManager() {
     killTweens();
-    rt::clearTimeout(_startTimer);
-    if (_bingSceneChange) _bingSceneChange->clear();
     // A movie cut short: its box stops typing and its parts leave the top layer.
-    if (_storyMovieDialog) _storyMovieDialog->clear();
+    _storyMovieDialog->clear();
     for (const auto& part : {rt::Ref<rt::DisplayObject>(_bgLayer), rt::Ref<rt::DisplayObject>(_topLine),
                              rt::Ref<rt::DisplayObject>(_bottomLine), rt::Ref<rt::DisplayObject>(_middleLine),
                              rt::Ref<rt::DisplayObject>(_imageGameLoader), rt::Ref<rt::DisplayObject>(_storyMovieDialog)})
@@ -154,8 +151,7 @@ void StoryMovieManager::init() {
     _storyMovieArray = rt::make<rt::Array>();
     _main = model::MainModelLocator::getInstance()->main;
     if (_main) {
-        _bingSceneChange =
-            utils::bind::BindUtils::bindSetter(rt::weakly(this, &StoryMovieManager::onSceneChange), _main, u"nowScene");
+        _bingSceneChange = _bindings.setter(_main, u"nowScene", this, &StoryMovieManager::onSceneChange);
         _bingSceneChange->unbind();
     }
     initPositionResize();
@@ -211,7 +207,7 @@ void StoryMovieManager::startMovie(bool isBegin, const rt::String& type) {
     }
     if (_storyMovie) {
         if (!_data.isNullish()) utils::GoogleGuideManager::getInstance()->dialogueAfterFight(targetId());
-        if (_bingSceneChange) {
+        if (_bingSceneChange) {  // none without the main model
             _bingSceneChange->bind();
             _watching = true;
         }
@@ -226,7 +222,7 @@ void StoryMovieManager::startMovie(bool isBegin, const rt::String& type) {
 }
 
 void StoryMovieManager::onSceneChange(const rt::Value&) {
-    if (_bingSceneChange) _bingSceneChange->unbind();
+    if (_bingSceneChange) _bingSceneChange->unbind();  // none without the main model
     _watching = false;
     if (!_data.isNullish() && hasOwn(_data, u"is_victory") && rt::strictEquals(rt::getProperty(_data, u"is_victory"), rt::Value(true)) &&
         _storyMovie) {
@@ -261,12 +257,11 @@ void StoryMovieManager::getTaskShowMovie(std::int32_t taskID) {
         mainCity::showMainCity();
         delay = 100;
     }
-    rt::clearTimeout(_startTimer);
-    _startTimer = rt::setTimeout(rt::weakly(this, [this] {
-                                     _startTimer = 0;
-                                     showMovie();
-                                 }),
-                                 delay);
+    _timers.cancel(_startTimer);
+    _startTimer = _timers.after(delay, this, [this] {
+        _startTimer = 0;
+        showMovie();
+    });
 }
 
 std::vector<rt::Ref<rt::Object>> StoryMovieManager::interfaceLayers(bool withTabLayer) const {
@@ -410,7 +405,7 @@ void StoryMovieManager::hideMovie() {
     if (!(first && _isBegin))
         for (const auto& layer : interfaceLayers(true)) TweenMax::to(layer, 1, {{u"autoAlpha", 1}});
     if (first && !_isBegin) {
-        rt::setTimeout(rt::weakly(this, [] { common::MovieManager::getInstance()->startGame(); }), 0);
+        _timers.after(0, this, [] { common::MovieManager::getInstance()->startGame(); });
         utils::GoogleManager::getInstance()->sendNewBieStep(utils::GoogleManager::NEWBIE_OVER_MOVIE);
     }
     killTweens();

@@ -20,7 +20,9 @@
 // tweens of its parts go with the player (one for the run).
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
+#include "rt/Timers.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
@@ -33,9 +35,6 @@ class Sprite;
 }  // namespace rt
 namespace game::components {
 class GameLoader;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class MainVO;
@@ -135,7 +134,7 @@ private:
     rt::Ref<rt::Sprite> _topLine, _bottomLine, _middleLine;
     rt::Ref<StoryMovieDialogView> _storyMovieDialog;
     rt::Ref<components::GameLoader> _imageGameLoader;
-    rt::Ref<utils::bind::BindUtils> _bingSceneChange;
+    rt::Ref<utils::bind::BindUtils> _bingSceneChange;  // bound while a fight runs; none without the main model
     bool _watching = false;
     rt::Ref<vo::main::MainVO> _main;
     bool _isTipResult = false;
@@ -146,9 +145,11 @@ private:
     bool _canClickToNext = true;
     bool _closing = false;  // the bars are leaving
     double _imageWidth = 0, _imageHeight = 0;
-    unsigned _startTimer = 0;
+    rt::Timers::Id _startTimer = 0;
     rt::Connections _stageListeners;   // the stage's clicks while lines play
     rt::Connections _listeners;        // the resize, the box's "talkOver"
+    utils::bind::Bindings _bindings;
+    rt::Timers _timers;  // the last member: it goes first
 };
 
 }  // namespace game::module::story

@@ -17,7 +17,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/story/StoryRaidersVO.h"
 #include "game/vo/story/StoryVO.h"
 #include "game/vo/story/TargetVO.h"
@@ -45,19 +44,9 @@ void StoryRaiderInfoPanel::onCreated(Token) {
     const auto l = ui::Layout::of(common::Constants::UIC_STORY(), u"storyRaiderInfoPanel");
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
                            ui::Layout::Kind::Button});
-    if (!titleText) {
-        titleText = rt::make<display::GameTextField>();
-        titleText->setName(u"titleText");
-        addChild(titleText);
-    }
     _list = l.place(rt::make<List>(5, 1, &StoryRaiderItem::staticClassInfo(), 0, 0, u"", false), u"list", *this, u"list");
-    _raidersBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &StoryRaiderInfoPanel::freeList),
-                                                      model::StoryModelLocator::getInstance()->story, u"raidersHashMap", false);
-}
-
-StoryRaiderInfoPanel::~StoryRaiderInfoPanel() {
-    _shownListeners.clear();
-    if (_raidersBind) _raidersBind->clear();
+    _bindings.setter(model::StoryModelLocator::getInstance()->story, u"raidersHashMap", this,
+                     &StoryRaiderInfoPanel::freeList);
 }
 
 void StoryRaiderInfoPanel::addToLayer() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -29,9 +30,6 @@ class ListEvent;
 }
 }  // namespace velmarComponents
 }  // namespace game::components
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::story {
 
@@ -45,7 +43,6 @@ public:
 
     explicit StoryRaiderInfoPanel(Token);
     void onCreated(Token);
-    ~StoryRaiderInfoPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 
@@ -65,8 +62,8 @@ private:
     void onClick(rt::MouseEvent& e);
 
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> _raidersBind;
     rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::story

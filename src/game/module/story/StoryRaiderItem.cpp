@@ -28,14 +28,6 @@ RT_DEFINE_CLASS(StoryRaiderItem, "game.module.story.StoryRaiderItem") {
 StoryRaiderItem::StoryRaiderItem() {
     setName(u"storyRaiderItem");
     ui::Layout::of(common::Constants::UIC_STORY(), u"storyRaiderItem").build(*this, *this, {ui::Layout::Kind::Text});
-    for (auto* f : {&nameText, &forceText, &linkText}) {
-        if (*f) continue;
-        *f = rt::make<display::GameTextField>();
-        addChild(*f);
-    }
-    nameText->setName(u"nameText");
-    forceText->setName(u"forceText");
-    linkText->setName(u"linkText");
     _listeners.on(*linkText, rt::MouseEvent::CLICK, this, &StoryRaiderItem::clickHandler);
     auto line = rt::make<rt::Sprite>();
     line->graphics()->beginFill(0xA09A80, 1);
@@ -44,8 +36,6 @@ StoryRaiderItem::StoryRaiderItem() {
     addChild(line);
     _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &StoryRaiderItem::nameClick);
 }
-
-StoryRaiderItem::~StoryRaiderItem() { _listeners.clear(); }
 
 void StoryRaiderItem::dataChanged() {
     setName(u"storyRaiderItem" + rt::numberToString(index));

@@ -18,7 +18,6 @@ class StoryRaiderItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(StoryRaiderItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     StoryRaiderItem();
-    ~StoryRaiderItem() override;
 
     rt::Ref<display::GameTextField> nameText, forceText, linkText;
     rt::String roleID = rt::String::empty();

@@ -52,12 +52,7 @@ StoryTab::StoryTab() {
         utils::Log::print(this, u"no scroll bar:", e);
         scrollBar = nullptr;
     }
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &StoryTab::cancelHandler);
-}
-
-StoryTab::~StoryTab() {
-    _listListeners.clear();
-    _listeners.clear();
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &StoryTab::cancelHandler);
 }
 
 void StoryTab::startup() {
@@ -82,7 +77,7 @@ void StoryTab::reset() {
     if (auto tip = StoryToolTip::existing()) tip->removeEvent();
     _listListeners.clear();
     module::task::TaskGuideManager::getInstance()->storyId = 0;
-    if (_list) _list->setVisible(false);
+    if (_list) _list->setVisible(false);  // none before the first story table
 }
 
 void StoryTab::setCurrentPage(std::uint32_t) {
@@ -99,7 +94,7 @@ void StoryTab::setCurrentPage(std::uint32_t) {
     auto source = sub ? stories->subStaticData : stories->mainStaticData;
     // Every story of the source in table order; the list makes cells for the first twelve.
     if (source && source->length() > 0) onDataChange(source);
-    if (_list) _list->setVisible(true);
+    if (_list) _list->setVisible(true);  // none without a readable story table
 }
 
 void StoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
@@ -107,7 +102,7 @@ void StoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
     _list = panelLayout().place(rt::make<List>(4, 3, &StoryItem::staticClassInfo(), 5, 10, u"", false), u"list", *this);
     _list->setData(value);
-    if (scrollBar) scrollBar->setSource(_list, _lineHeight);
+    if (scrollBar) scrollBar->setSource(_list, _lineHeight);  // none without its skin
     _listListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &StoryTab::itemSelectedHandler);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &StoryTab::itemOverHandler);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &StoryTab::itemOutHandler);

@@ -38,7 +38,6 @@ class StoryTab : public display::GameSprite {
     RT_CLASS(StoryTab, display::GameSprite)
 public:
     StoryTab();
-    ~StoryTab() override;
 
     void startup() override;
     void reset() override;

@@ -29,13 +29,12 @@ void StoryToolTip::onCreated(Token) {
 }
 
 void StoryToolTip::clear() {
-    for (const auto& t : {nameText, infoText, woringText})
-        if (t) t->setText(u"");
+    for (const auto& t : {nameText, infoText, woringText}) t->setText(u"");
 }
 
 void StoryToolTip::setData(const rt::Ref<vo::story::StorySimpleVO>& value) {
     clear();
-    if (!value || !nameText || !infoText || !woringText) return;
+    if (!value) return;
     const auto& model = model::StoryModelLocator::getInstance()->story;
     if (!model->storyListStatesDict) return;
     const rt::Value key(value->story_id);

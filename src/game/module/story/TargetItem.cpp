@@ -31,7 +31,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -86,6 +85,7 @@ void gray(const rt::Ref<rt::DisplayObject>& d, bool on) {
         d->setFilterList(std::vector<rt::Ref<rt::BitmapFilter>>{});
 }
 
+// A part of the head box's art, which may lack it.
 void show(const rt::Ref<rt::DisplayObject>& d, bool on) {
     if (d) d->setVisible(on);
 }
@@ -130,15 +130,7 @@ TargetItem::TargetItem() {
     _listeners.on(*_chest, rt::MouseEvent::MOUSE_OUT, this, &TargetItem::chestOutHandler);
     show(headChild(u"missIcon"), false);
     if (const auto& cd = model::MainModelLocator::getInstance()->coolDown)
-        _cdBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { storyCDUpdate(v); }, cd, u"story", false);
-}
-
-TargetItem::~TargetItem() {
-    _listeners.clear();
-    _buttonListeners.clear();
-    if (_cdBind) _cdBind->clear();
-    if (_topBg) TweenMax::killTweensOf(_topBg);
-    if (_quickAttackBtn) TweenMax::killTweensOf(_quickAttackBtn);
+        _bindings.setter(cd, u"story", this, &TargetItem::storyCDUpdate);
 }
 
 rt::Ref<rt::DisplayObject> TargetItem::headChild(const rt::String& name) const {
@@ -151,8 +143,8 @@ void TargetItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     if (!_targetVO) return;
     setName(u"targetItem" + rt::numberToString(index));
-    if (itemLeve) itemLeve->setText(rt::numberToString(_targetVO->level));
-    if (nameText) nameText->setText(_targetVO->target_name);
+    itemLeve->setText(rt::numberToString(_targetVO->level));
+    nameText->setText(_targetVO->target_name);
     const auto stories = common::StaticData::getInstance()->storyStaticData();
     _storyVo = stories ? stories->getValueByKey(rt::Value(_targetVO->story_id)).as<vo::story::StorySimpleVO>() : nullptr;
     // A target whose story the static table lacks: name, level and skins only.
@@ -171,14 +163,14 @@ void TargetItem::setData(const rt::Value& value) {
                                      rt::Value(std::floor(_targetVO->military * (_storyListStateVO->military_multiply + 100) / 100)));
     if (_targetVO->reputation != 0) tip += StringUtil::substitute(common::lang(u"110610"), rt::Value(_targetVO->reputation));
     if (_targetVO->coins != 0) {
-        show(_chest, false);
-        show(_military, false);
-        show(_coins, true);
+        _chest->setVisible(false);
+        _military->setVisible(false);
+        _coins->setVisible(true);
         tip += StringUtil::substitute(common::lang(u"110609"), rt::Value(_targetVO->coins));
     }
     if (_targetVO->chest()) {
-        show(_chest, true);
-        show(_military, false);
+        _chest->setVisible(true);
+        _military->setVisible(false);
     }
     utils::ToolTipUtil::getInstance(_military)->setToolTip(tip);
     utils::ToolTipUtil::getInstance(_coins)->setToolTip(tip);

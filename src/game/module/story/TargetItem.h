@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -34,9 +35,6 @@ class TextLink;
 }  // namespace game::components
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -55,7 +53,6 @@ public:
     static constexpr std::uint32_t QUICK_ATTACK_GUIDE_TASK = 938;
 
     TargetItem();
-    ~TargetItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}
@@ -101,9 +98,9 @@ private:
     rt::Ref<vo::main::CoolDownSimpleVO> _CoolDownSimpleVO;
     rt::Ref<vo::story::StoryListStateVO> _storyListStateVO;
     rt::Ref<vo::story::StorySimpleVO> _storyVo;
-    rt::Ref<utils::bind::BindUtils> _cdBind;
     rt::Connections _buttonListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::story

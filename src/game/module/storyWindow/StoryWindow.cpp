@@ -33,14 +33,12 @@ void StoryWindow::onCreated(Token) {
     for (const auto& t : {_mainStoryTab, _subStoryTab}) _closeListeners.on(*t, rt::Event::CLOSE, this, &StoryWindow::onClose);
 }
 
-StoryWindow::~StoryWindow() = default;
-
 void StoryWindow::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
 rt::Ref<rt::Point> StoryWindow::getItemPointById(std::uint32_t storyId) {
     const bool main = model::StoryModelLocator::getInstance()->getTabByStoryID(storyId) == u"main";
     const auto& tab = main ? _mainStoryTab : _subStoryTab;
-    return tab ? tab->getItemPointById(storyId) : nullptr;
+    return tab->getItemPointById(storyId);
 }
 
 }  // namespace game::module::storyWindow

@@ -23,7 +23,6 @@ class StoryWindow : public TabWindow, public IStoryWindow, public rt::Singleton<
 public:
     explicit StoryWindow(Token);
     void onCreated(Token);
-    ~StoryWindow() override;
     static rt::Ref<StoryWindow> instance() { return getInstance(); }
 
     rt::Ref<rt::Point> getItemPointById(std::uint32_t storyId) override;

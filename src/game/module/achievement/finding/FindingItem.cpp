@@ -30,19 +30,13 @@ FindingItem::FindingItem() {
     ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"FindingItem")
         .build(*this, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
-    if (nameText) {
-        _listeners.add(*nameText, rt::MouseEvent::MOUSE_OVER, [this](rt::Event&) {
-            for (const auto& b : {bg1, bg2})
-                if (b) b->takeMouseOver();
-        });
-        _listeners.add(*nameText, rt::MouseEvent::MOUSE_OUT, [this](rt::Event&) {
-            for (const auto& b : {bg1, bg2})
-                if (b) b->takeMouseOut();
-        });
-    }
+    _listeners.add(*nameText, rt::MouseEvent::MOUSE_OVER, [this](rt::Event&) {
+        for (const auto& b : {bg1, bg2}) b->takeMouseOver();
+    });
+    _listeners.add(*nameText, rt::MouseEvent::MOUSE_OUT, [this](rt::Event&) {
+        for (const auto& b : {bg1, bg2}) b->takeMouseOut();
+    });
 }
-
-FindingItem::~FindingItem() { _listeners.clear(); }
 
 rt::Ref<FindingClassVO> FindingItem::findingClass() const { return data().as<FindingClassVO>(); }
 
@@ -50,15 +44,13 @@ void FindingItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto cls = value.as<FindingClassVO>();
     if (!cls) return;
-    if (nameText) nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cls->title, u"#"));
-    if (numText)
-        numText->setText(u"(" + rt::toString(rt::Value(cls->current())) + u"/" + rt::toString(rt::Value(cls->total)) + u")");
-    if (tipIcon && !cls->allReported()) tipIcon->setVisible(true);
+    nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cls->title, u"#"));
+    numText->setText(u"(" + rt::toString(rt::Value(cls->current())) + u"/" + rt::toString(rt::Value(cls->total)) + u")");
+    if (!cls->allReported()) tipIcon->setVisible(true);
 }
 
 void FindingItem::setSelected(bool value) {
-    for (const auto& b : {bg1, bg2})
-        if (b) b->setEnabled(!value);
+    for (const auto& b : {bg1, bg2}) b->setEnabled(!value);
 }
 
 void FindingItem::clickHandler(rt::MouseEvent&) {

@@ -27,7 +27,6 @@ class FindingItem : public components::velmarComponents::abstract::ItemRendererB
     RT_CLASS(FindingItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     FindingItem();
-    ~FindingItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool value) override;

@@ -79,11 +79,6 @@ FindingMakeup::FindingMakeup() {
     });
 }
 
-FindingMakeup::~FindingMakeup() {
-    _listeners.clear();
-    _regionListeners.clear();
-}
-
 void FindingMakeup::clear() {
     _regionListeners.clear();
     for (auto& [raw, held] : _loaders) held->unload();

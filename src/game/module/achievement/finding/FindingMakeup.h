@@ -56,7 +56,6 @@ public:
     static constexpr double WIDTH = 450, HEIGHT = 225;
 
     FindingMakeup();
-    ~FindingMakeup() override;
 
     void setData(const rt::Ref<vo::information::finding::FindingClassVO>& findObj);
     void clear();

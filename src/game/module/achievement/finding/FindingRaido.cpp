@@ -25,14 +25,14 @@ FindingRaido::FindingRaido() {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &FindingRaido::clickHandler);
 }
 
+// The tab's group is shared by every row: a row that goes takes its button out of it.
 FindingRaido::~FindingRaido() {
-    _listeners.clear();
-    if (_radio) _radio->setGroup(nullptr);
+    if (_radio) _radio->setGroup(nullptr);  // none before a catalogue entry
 }
 
 void FindingRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
-    if (_radio) {
+    if (_radio) {  // none before a catalogue entry
         _radio->setGroup(nullptr);
         removeChild(_radio);
     }
@@ -55,7 +55,7 @@ void FindingRaido::setData(const rt::Value& value) {
 
 void FindingRaido::clickHandler(rt::MouseEvent&) {
     if (!data().as<FindingCatalogVO>()) return;
-    if (_radio) _radio->setSelected(true);
+    _radio->setSelected(true);  // a catalogue entry made it
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<FindingRaido>())));
 }
 

@@ -30,7 +30,6 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/information/finding/FindingCatalogVO.h"
@@ -67,14 +66,6 @@ using vo::information::finding::FindingVO;
 rt::Ref<components::RadioButtonGroup> FindingTab::group;
 rt::Ref<FindingCatalogVO> FindingTab::selectRadio;
 
-namespace {
-
-void setShown(const rt::Ref<rt::DisplayObject>& d, bool on) {
-    if (d) d->setVisible(on);
-}
-
-}  // namespace
-
 FindingTab::FindingTab() {
     _local1 = ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"FindingView");
     _local1.build(*this, *this,
@@ -91,44 +82,32 @@ FindingTab::FindingTab() {
     addChild(_findMakeup);
     group = rt::make<components::RadioButtonGroup>();
     _vo = model::InformationModelLocator::getInstance()->findingVO;
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo->findingList, u"showList");
-    _selectFindingSimpleChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectFindingSimpleChange(v); }, _vo, u"selectFindingSimple");
-    _selectFindingClassChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectFindingClassChange(v); }, _vo, u"selectFindingClass");
-    _selectFindingCatalogChange =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectFindingCatalogChange(v); }, _vo, u"selectFindingCatalog");
-    for (const auto& b : {_setListBind, _selectFindingSimpleChangeBind, _selectFindingClassChangeBind, _selectFindingCatalogChange})
-        b->unbind();
-    if (receiveText) receiveText->setText(common::lang(u"1300014"));
-    if (reportedText) reportedText->setHtmlText(common::lang(u"190505"));
-    setShown(reportBtn, false);
-    setShown(receiveBtn, false);
-    setShown(reportedText, false);
-    setShown(receiveText, false);
-}
-
-FindingTab::~FindingTab() {
-    _shownListeners.clear();
-    for (const auto& b : {_setListBind, _selectFindingSimpleChangeBind, _selectFindingClassChangeBind, _selectFindingCatalogChange})
-        if (b) b->clear();
+    _bindings.setter(_vo->findingList, u"showList", this, &P::setList);
+    _bindings.setter(_vo, u"selectFindingSimple", this, &P::selectFindingSimpleChange);
+    _bindings.setter(_vo, u"selectFindingClass", this, &P::selectFindingClassChange);
+    _bindings.setter(_vo, u"selectFindingCatalog", this, &P::selectFindingCatalogChange);
+    _bindings.unbind();
+    receiveText->setText(common::lang(u"1300014"));
+    reportedText->setHtmlText(common::lang(u"190505"));
+    reportBtn->setVisible(false);
+    receiveBtn->setVisible(false);
+    reportedText->setVisible(false);
+    receiveText->setVisible(false);
 }
 
 void FindingTab::startup() {
     GameSprite::startup();
     if (gameUI::result::ResultItemMiracleNotifyTipPanel::exists())
         gameUI::result::ResultItemMiracleNotifyTipPanel::getInstance()->removeEvent();
-    for (const auto& b : {_setListBind, _selectFindingSimpleChangeBind, _selectFindingClassChangeBind, _selectFindingCatalogChange})
-        b->bind();
+    _bindings.bind();
     if (!_isInit) initRadios();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_INFORMATION,
                                                     rt::make<events::information::finding::GetFindingDataEvent>());
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::listItemClick);
     _shownListeners.on(*findingRadioList, ListEvent::ITEM_SELECTED, this, &P::radioItemClick);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
-    if (reportBtn) _shownListeners.on(*reportBtn, rt::MouseEvent::CLICK, this, &P::reportHandler);
-    if (receiveBtn) _shownListeners.on(*receiveBtn, rt::MouseEvent::CLICK, this, &P::receiveHandler);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
+    _shownListeners.on(*reportBtn, rt::MouseEvent::CLICK, this, &P::reportHandler);
+    _shownListeners.on(*receiveBtn, rt::MouseEvent::CLICK, this, &P::receiveHandler);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChangeHandler);
 }
 
@@ -138,9 +117,8 @@ void FindingTab::reset() {
     selectRadio = nullptr;
     _vo->selectFindingClass(nullptr);
     _vo->selectFindingSimple(nullptr);
-    setShown(receiveText, false);
-    for (const auto& b : {_setListBind, _selectFindingSimpleChangeBind, _selectFindingClassChangeBind, _selectFindingCatalogChange})
-        b->unbind();
+    receiveText->setVisible(false);
+    _bindings.unbind();
     _shownListeners.clear();
     mId = 0;
     GameSprite::reset();
@@ -168,9 +146,9 @@ void FindingTab::initRadios() {
 void FindingTab::clear() {
     _findMakeup->clear();
     _list->setData(nullptr);
-    if (introText) introText->setText(u"");
-    setShown(reportedText, false);
-    setShown(reportBtn, false);
+    introText->setText(u"");
+    reportedText->setVisible(false);
+    reportBtn->setVisible(false);
 }
 
 void FindingTab::setList(const rt::Value& value) {
@@ -185,8 +163,8 @@ rt::Ref<utils::IHashMap> FindingTab::chosenClasses() const {
 
 void FindingTab::selectFindingCatalogChange(const rt::Value& value) {
     clear();
-    setShown(reportedText, false);
-    setShown(reportBtn, false);
+    reportedText->setVisible(false);
+    reportBtn->setVisible(false);
     _vo->selectFindingClass(nullptr);
     const auto catalog = value.as<FindingCatalogVO>();
     if (!catalog) return;
@@ -194,11 +172,10 @@ void FindingTab::selectFindingCatalogChange(const rt::Value& value) {
     const auto filed = _vo->getFindingDict(all ? rt::String(FindingVO::ALL) : catalog->category);
     const double found = filed ? filed->currentFindding() : 0;
     const double total = all ? _vo->total() : catalog->total();
-    if (categoryText)
-        categoryText->setText(utils::StringUtil::substitute(common::lang(all ? u"190506" : u"190507"), rt::Value(found),
-                                                            rt::Value(total)));
+    categoryText->setText(
+        utils::StringUtil::substitute(common::lang(all ? u"190506" : u"190507"), rt::Value(found), rt::Value(total)));
     const double percent = total > 0 ? std::floor(found / total * 1000) / 10 : 0;
-    if (completeText) completeText->setHtmlText(rt::toString(rt::Value(percent)) + u"%");
+    completeText->setHtmlText(rt::toString(rt::Value(percent)) + u"%");
     if (_page->currentPage() == 0 || _page->pageNum() == 0) {
         _page->setPageNum(1);
         _page->setCurrentPage(1);
@@ -224,7 +201,7 @@ void FindingTab::selectFindingCatalogChange(const rt::Value& value) {
 }
 
 void FindingTab::listSelected() {
-    if (introText) introText->setText(u"");
+    introText->setText(u"");
     if (!_list->data() || _list->data()->length() == 0) return;
     if (const auto chosen = _vo->selectFindingClass()) {
         _list->setSelectedItem(rt::Value(chosen));
@@ -284,55 +261,55 @@ void FindingTab::showRewardLine(const FindingClassVO& cls) {
 }
 
 void FindingTab::selectFindingClassChange(const rt::Value& value) {
-    setShown(reportedText, false);
-    setShown(reportBtn, false);
-    setShown(receiveText, false);
+    reportedText->setVisible(false);
+    reportBtn->setVisible(false);
+    receiveText->setVisible(false);
     com::norrik::utils::MyDisplayObject::removeAllChildren(_rewardIcon);
     const auto cls = value.as<FindingClassVO>();
     _findMakeup->clear();
     if (!cls) {
-        setShown(receiveBtn, false);
+        receiveBtn->setVisible(false);
         return;
     }
     _findMakeup->setData(cls);
-    if (cls->is_rewarded) setShown(receiveText, true);
+    if (cls->is_rewarded) receiveText->setVisible(true);
     const bool reward = rewardShown(*cls);
-    setShown(receiveBtn, reward);
+    receiveBtn->setVisible(reward);
     if (reward) {
-        setShown(reportedText, false);
-        setShown(reportBtn, false);
+        reportedText->setVisible(false);
+        reportBtn->setVisible(false);
     }
     showRewardLine(*cls);
     guide::GuideManager::getInstance()->checkData();
 }
 
 void FindingTab::selectFindingSimpleChange(const rt::Value& value) {
-    setShown(receiveText, false);
-    setShown(reportedText, false);
-    setShown(reportBtn, false);
+    receiveText->setVisible(false);
+    reportedText->setVisible(false);
+    reportBtn->setVisible(false);
     const auto f = value.as<FindingSimpleVO>();
     const auto cls = _vo->selectFindingClass();
     if (!f || !cls) {
-        if (_masked) setShown(_masked->lightMc, false);
+        if (_masked) _masked->lightMc->setVisible(false);
         return;
     }
-    if (_masked) setShown(_masked->lightMc, true);
-    setShown(receiveText, cls->is_rewarded);
+    if (_masked) _masked->lightMc->setVisible(true);
+    receiveText->setVisible(cls->is_rewarded);
     const bool reward = rewardShown(*cls);
-    setShown(receiveBtn, reward);
+    receiveBtn->setVisible(reward);
     if (f->is_reported) {
-        setShown(reportedText, !reward && !cls->is_rewarded);
-        setShown(reportBtn, false);
-        if (_masked) setShown(_masked->tip, false);
+        reportedText->setVisible(!reward && !cls->is_rewarded);
+        reportBtn->setVisible(false);
+        if (_masked && _masked->tip) _masked->tip->setVisible(false);  // a region without its marker symbol has none
     } else {
-        setShown(reportedText, false);
-        setShown(reportBtn, !reward);
+        reportedText->setVisible(false);
+        reportBtn->setVisible(!reward);
     }
     if (cls->allReported()) {
         for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
             const auto row = rt::as<FindingItem>(_list->getChildAt(i));
             const auto rowClass = row ? row->findingClass() : nullptr;
-            if (rowClass && rowClass->title == cls->title) setShown(row->tipIcon, false);
+            if (rowClass && rowClass->title == cls->title) row->tipIcon->setVisible(false);
         }
     }
 }
@@ -356,7 +333,7 @@ void FindingTab::findingSimpleSelectedHandler(const rt::Ref<FindingRegion>& mask
 
 rt::Ref<rt::Point> FindingTab::getReportBtn() {
     rt::Ref<rt::Point> local;
-    if (reportBtn && reportBtn->visible()) {
+    if (reportBtn->visible()) {
         local = rt::make<rt::Point>(reportBtn->x() + reportBtn->width() / 2 - 4, reportBtn->y());
     } else if (const auto element = _findMakeup->getFindingMap()) {
         local = rt::make<rt::Point>(_findMakeup->x() + element->x() + element->width() / 2 - 4, _findMakeup->y() + element->y());

@@ -18,6 +18,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -46,9 +47,6 @@ class Page1;
 namespace game::utils {
 class IHashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::information::finding {
 class FindingCatalogVO;
 class FindingClassVO;
@@ -72,7 +70,6 @@ public:
     static rt::Ref<vo::information::finding::FindingCatalogVO> selectRadio;
 
     FindingTab();
-    ~FindingTab() override;
 
     // The stage point at which the guide points to teach reporting, or null.
     rt::Ref<rt::Point> getReportBtn();
@@ -122,9 +119,8 @@ private:
     rt::Ref<FindingMakeup> _findMakeup;
     rt::Ref<FindingRegion> _masked;
     rt::Ref<rt::Sprite> _rewardIcon;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectFindingSimpleChangeBind, _selectFindingClassChangeBind,
-        _selectFindingCatalogChange;
     rt::Connections _shownListeners;  // those of a shown tab
+    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::achievement::finding

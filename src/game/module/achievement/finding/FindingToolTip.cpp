@@ -26,7 +26,6 @@ RT_DEFINE_CLASS(FindingToolTip, "game.module.achievement.finding.FindingToolTip"
 }
 
 FindingToolTip::FindingToolTip(Token) {}
-FindingToolTip::~FindingToolTip() = default;
 
 void FindingToolTip::onCreated(Token) {
     _bg = rt::make<TipBg>();
@@ -49,8 +48,8 @@ void FindingToolTip::onCreated(Token) {
 }
 
 void FindingToolTip::initData(const rt::Ref<vo::information::finding::FindingSimpleVO>& obj) {
-    if (titleText) titleText->setText(obj->title);
-    if (introductionText) introductionText->setText(obj->introduction);
+    titleText->setText(obj->title);
+    introductionText->setText(obj->introduction);
     com::norrik::utils::MyDisplayObject::removeAllChildren(_starContainer);
     for (std::uint32_t i = 0; i < obj->rare && i < 32; ++i) {
         auto star = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(_starView));
@@ -63,10 +62,10 @@ void FindingToolTip::initData(const rt::Ref<vo::information::finding::FindingSim
 }
 
 void FindingToolTip::onResize() {
-    const double intro = introductionText ? introductionText->height() : 0;
-    if (tipLine) tipLine->setY(intro + 82);
-    if (tipText) tipText->setY((tipLine ? tipLine->y() : intro + 82) + 5);
-    _bg->setSize(WIDTH, intro + 90 + (tipText ? tipText->height() : 0));
+    const double intro = introductionText->height();
+    tipLine->setY(intro + 82);
+    tipText->setY(tipLine->y() + 5);
+    _bg->setSize(WIDTH, intro + 90 + tipText->height());
 }
 
 void FindingToolTip::setData(const rt::Ref<vo::information::finding::FindingSimpleVO>& obj) {
@@ -89,7 +88,7 @@ void FindingToolTip::selectChange(const rt::Ref<vo::information::finding::Findin
 void FindingToolTip::selectChangeApp(const rt::Ref<vo::information::finding::FindingSimpleVO>& info) {
     if (!info) return;
     initData(info);
-    if (_closeBtn) {
+    if (_closeBtn) {  // the application build's only
         _closeBtn->setX(std::floor(_bg->width()));
         _closeBtn->setY(0);
         _closeBtn->setVisible(true);
@@ -100,7 +99,7 @@ void FindingToolTip::selectChangeApp(const rt::Ref<vo::information::finding::Fin
 }
 
 void FindingToolTip::closeBtnClickHandler() {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    if (_closeBtn) _closeBtn->setVisible(false);  // the application build's only
     setScaleX(1);
     setScaleY(1);
     common::AppManager::getInstance()->hideModalTransparency();

@@ -29,7 +29,6 @@ public:
     static constexpr double STAR_STEP = 25;
 
     explicit FindingToolTip(Token);
-    ~FindingToolTip() override;
     void onCreated(Token);
 
     // Fills the tip and shows it after the tips' delay.
