@@ -5,10 +5,8 @@
 //
 //   game::wireClient();
 //
-// Built subsystems call each other directly (a lower layer through the small header of free
-// functions of the feature it reaches, as game/module/gameUI/IGameUI.h); the slots left in
-// NetNeighbours, ModelNeighbours and UpdateCommand::neighbours() each wait for a subsystem not
-// built yet, and that subsystem's work replaces them with direct calls. A new front
+// Subsystems call each other directly (a lower layer through the small header of free
+// functions of the feature it reaches, as game/module/gameUI/IGameUI.h). A new front
 // controller is registered here.
 //
 // Calling it again is harmless: the controllers are registered once per registry lifetime

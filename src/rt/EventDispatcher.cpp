@@ -372,7 +372,7 @@ bool EventDispatcher::dispatchOne(Event& event) {
 
     // No phase would run a listener (adding a child to a deep tree, most often; or a stage
     // event that does not bubble, whose ancestors listen for it only at themselves): the path
-    // is not built; the event ends as a walk would leave it.
+    // is never made; the event ends as a walk would leave it.
     if (!reachesAnyListener(event)) {
         event.phase_ = event.bubbles_ ? Event::BUBBLING_PHASE : Event::AT_TARGET;
         return !event.defaultPrevented_;

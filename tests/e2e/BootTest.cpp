@@ -49,8 +49,6 @@
 #include "game/events/login/LoginGetLoginInfoEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/model/MainModelLocator.h"
-#include "game/model/ModelNeighbours.h"
-#include "game/net/NetNeighbours.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/utils/Log.h"
@@ -140,7 +138,6 @@
 #include "support/LargeStaticData.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
-#include "support/SlotStandIns.h"
 #include "support/SymbolFixture.h"
 #include "support/ManualClockFixture.h"
 #include "support/TempDir.h"
@@ -278,14 +275,9 @@ protected:
         freshState();
     }
 
-    // The game's own diagnostics go to the test's log, not to the terminal. Every slot starts
-    // as a recorded stand-in: the start-up's wiring puts the real functions over those whose
-    // subsystems are built, and the others stay stand-ins.
+    // The game's own diagnostics go to the test's log, not to the terminal.
     void freshState() {
         game::utils::Log::setTraceSink([this](const rt::String& l) { gameLog.push_back(l.toUtf8()); });
-        for (auto slots : {game::net::NetNeighbours::get().slots(), game::model::ModelNeighbours::get().slots(),
-                           game::commands::common::UpdateCommand::neighbours().slots()})
-            testsupport::recordSlots(slots, [this](const std::string& l) { standInCalls.push_back(l); });
     }
 
     Settings settingsFor(const fs::path& content, const LocalServer& server) const {
@@ -378,7 +370,6 @@ protected:
     TempDir storage{"boot-storage"};
     int runs = 0;
     std::vector<std::string> gameLog;
-    std::vector<std::string> standInCalls;
 };
 
 // The static-data archive as the bundled game server builds it.
@@ -525,7 +516,7 @@ TEST_F(BootTest, AnAccountWithoutARoleStopsAtTheLoginInformationUntilItsRoleIsCr
     const Outcome out = boot(s);
     expectFailure(out, "loginInfo", {"the account has no role yet (role creation)"});
     EXPECT_FALSE(out.summary.uid.empty());
-    for (const std::vector<std::string>* lines : std::initializer_list<const std::vector<std::string>*>{&out.progress, &out.errors, &gameLog, &standInCalls})
+    for (const std::vector<std::string>* lines : std::initializer_list<const std::vector<std::string>*>{&out.progress, &out.errors, &gameLog})
         for (const auto& l : *lines) EXPECT_EQ(l.find("a-new-key-5150"), std::string::npos) << l;
 
     // The role creation the window will do, on the client the start-up left signed in.

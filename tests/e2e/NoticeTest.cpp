@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         NoticeFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         testsupport::LocalServer::Options o;
         o.contentDir = testsupport::bundledContent();
         o.chatKey = "notice-key";

@@ -25,10 +25,7 @@
 #include "rt/InputDriver.h"
 #include "rt/Rectangle.h"
 #include "game/commands/common/UpdateCommand.h"
-#include "game/model/ModelNeighbours.h"
-#include "game/net/NetNeighbours.h"
 #include "support/HttpTestServer.h"
-#include "support/SlotStandIns.h"
 #include "support/SymbolFixture.h"
 #include "support/JsonResource.h"
 #include "support/LocalServer.h"
@@ -41,15 +38,6 @@ using testsupport::HttpTestServer;
 
 class GameMainTest : public BootLoaderFixture {
 protected:
-    // Every slot starts as a recorded stand-in; the wiring puts the real functions over those
-    // whose subsystems are built.
-    void SetUp() override {
-        BootLoaderFixture::SetUp();
-        for (auto slots : {game::net::NetNeighbours::get().slots(), game::model::ModelNeighbours::get().slots(),
-                           game::commands::common::UpdateCommand::neighbours().slots()})
-            testsupport::recordSlots(slots, [](const std::string&) {});
-    }
-
     // The "AppMain" channel's lines (the launcher's debug overlay).
     void listenToLauncher() {
         launcherListeners.add(*game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain"), u"AppDebug",

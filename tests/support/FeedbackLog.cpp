@@ -5,7 +5,7 @@
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/net/ResultString.h"
 #include "rt/Stage.h"
-#include "support/SlotStandIns.h"
+#include "support/DescribeValue.h"
 #include "support/UiFixture.h"
 
 namespace testsupport {
@@ -19,9 +19,9 @@ void watchFeedback(std::function<void(const std::string& line)> sink) {
         if (auto text = entry.as<game::vo::net::ResultString>()) {
             line += text->value.toUtf8() + "|" + text->action.toUtf8();
         } else if (auto change = entry.as<game::vo::common::ResourceResultVO>()) {
-            line += describeSlotArgument(entry) + "|" + change->action.toUtf8();
+            line += describeValue(entry) + "|" + change->action.toUtf8();
         } else {
-            line += describeSlotArgument(entry) + "|";
+            line += describeValue(entry) + "|";
         }
         sink(line);
     });

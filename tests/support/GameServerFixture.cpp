@@ -16,7 +16,6 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/monitor/MonitorManager.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
 #include "game/utils/Log.h"
@@ -32,7 +31,6 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/Analytics.h"
-#include "support/SlotStandIns.h"
 
 namespace testsupport {
 
@@ -117,7 +115,7 @@ void GameServerFixture::SetUp() {
     language["010302"] = "Cancel";
     language["190546"] = " take anyway?";
     game::utils::Log::setTraceSink([this](const rt::String& line) { logLines_.push_back(u8(line)); });
-    installNeighbours();
+    installRecorders();
     // Alerts go on the stand-in UI manager's top layer; each is recorded as it arrives.
     ui = TestUI::install();
     rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [this](rt::Event& e) {
@@ -138,23 +136,7 @@ void GameServerFixture::TearDown() {
     ManualClockFixture::TearDown();
 }
 
-void GameServerFixture::recordUpdateStandIns() {
-    recordSlots(game::commands::common::UpdateCommand::neighbours().slots(),
-                [this](const std::string& line) { record(line); }, notInstalled);
-}
-
-void GameServerFixture::installNeighbours() {
-    auto& n = game::net::NetNeighbours::get();
-    // The calls that tell are recorded; the queries answer their defaults quietly, apart from
-    // the answers the fixture sets.
-    recordSlots(
-        n.slots(), [this](const std::string& line) { record(line); }, withoutResult,
-        [](const rt::Value& v) -> std::optional<std::string> {
-            if (auto monitor = v.as<game::vo::monitor::MonitorNetVO>()) return u8(monitor->action);
-            if (v.as<rt::Date>()) return "date";
-            return std::nullopt;
-        });
-    defaultSlots(n.slots(), withResult);
+void GameServerFixture::installRecorders() {
     auto overlay = rt::make<RecordingOverlay>();
     overlay->sink = [this](const std::string& line) { record(line); };
     game::common::Common::request() = overlay;

@@ -1,8 +1,7 @@
 #pragma once
 // A game-server stand-in for request tests: a loopback HttpTestServer answering per action
 // (FIFO and defaults), the client settings a request needs (service URL, pass key, user, server
-// version, device id, a language table), and stand-ins in every NetNeighbours slot: the calls
-// are recorded by slot name, the queries answer as set below (or their defaults).
+// version, device id, a language table) and a record of what the client did.
 //
 //   class MyTest : public GameServerFixture {};
 //   TEST_F(MyTest, X) {
@@ -11,9 +10,8 @@
 //       ASSERT_TRUE(waitForCalls("feedback"));
 //   }
 //
-// calls() lists what the neighbours were asked, in order, one text each: "slot name:arg|arg"
-// (support/SlotStandIns.h; a request record appears as its action, a date as "date"). Each
-// reply handled is recorded as "reply:<action>" when the request monitor keeps its record: its
+// calls() lists, in order, one text each: the request overlay's calls, the alerts shown and the
+// reward feedback's entries (support/FeedbackLog.h). Each reply handled is recorded as "reply:<action>" when the request monitor keeps its record: its
 // result handler has run, and its error reactions follow at once (waitForCalls("reply") is the
 // "reply handled" marker).
 #include <functional>
@@ -113,12 +111,9 @@ protected:
     // handler|style").
     void pressAlertButton(const std::string& label);
     rt::Ref<testsupport::TestUI> ui;
-    // Records every call the common update makes into subsystems not built yet (its slots that
-    // nothing installed), like the fixture's own calls.
-    void recordUpdateStandIns();
 
 private:
-    void installNeighbours();
+    void installRecorders();
     std::vector<std::string> calls_;
     std::vector<std::string> logLines_;
     std::size_t pageviewsCleared_ = 0;

@@ -12,7 +12,6 @@
 #include <system_error>
 
 #include "rt/Singletons.h"
-#include "rt/Slot.h"
 #include "rt/Untied.h"
 #include "support/OpenerRecorder.h"
 
@@ -29,13 +28,6 @@ class FreshClient : public ::testing::EmptyTestEventListener {
     }
 };
 
-void failOnUninstalledSlot(const rt::SlotBase& slot) {
-    std::string waiting;
-    if (!slot.waitingFor().empty()) waiting = " (it waits for " + std::string(slot.waitingFor()) + ")";
-    ADD_FAILURE() << "slot " << slot.name() << " was called with nothing installed" << waiting
-                  << ": install the client's wiring or a stand-in in the test";
-}
-
 void failOnUntied(const std::string& message) { ADD_FAILURE() << message; }
 
 }  // namespace
@@ -46,7 +38,6 @@ int main(int argc, char** argv) {
     if (!mkdtemp(data.data())) data.clear();
     if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshClient);
-    rt::setUninstalledSlotHook(failOnUninstalledSlot);
     testsupport::installOpenerRecorder();
     rt::setUntiedHook(failOnUntied);
     const int result = RUN_ALL_TESTS();

@@ -6,7 +6,6 @@
 #include "game/model/MainModelLocator.h"
 #include "game/net/GameSocket.h"
 #include "game/net/HandlerRegister.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/OpCode.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"

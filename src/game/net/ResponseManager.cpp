@@ -21,7 +21,6 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/module/story/QuickAttackPanel.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/ResultManager.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/JSManager.h"
@@ -54,7 +53,6 @@ struct ErrorView {
 };
 
 struct Context {
-    NetNeighbours& n;
     const ErrorView& error;
     const rt::Ref<MonitorNetVO>& monitor;
     const ResultFun& resultFun;
@@ -231,7 +229,7 @@ void ResponseManager::handle(bool isSuccess, const rt::Ref<rt::DynObject>& data,
 void ResponseManager::onError(const rt::Value& error, const rt::Ref<MonitorNetVO>& monitor, const ResultFun& resultFun,
                               bool isAlertError) {
     ErrorView view{error.as<rt::DynObject>(), error};
-    Context c{NetNeighbours::get(), view, monitor, resultFun, isAlertError};
+    Context c{view, monitor, resultFun, isAlertError};
     rt::String type = view.text(u"type");
     for (const TypeRule& rule : kTypeRules) {
         if (type == rt::String(rule.type)) {

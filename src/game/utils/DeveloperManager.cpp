@@ -48,7 +48,6 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ChatControl.h"
 #include "game/net/GameSocket.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/ResultManager.h"
 #include "game/net/Service.h"
 #include "game/utils/DeveloperConsole.h"

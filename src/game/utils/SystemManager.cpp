@@ -31,7 +31,6 @@
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/utils/ServerTimeManager.h"
 #include "game/vo/achievement/AchievementManageVO.h"
 #include "game/vo/achievement/AchievementVO.h"

@@ -55,7 +55,6 @@ protected:
     }
     void prepare() {
         game::wireClient();
-        recordUpdateStandIns();
         assets::SymbolRegistry::install();
         assets::SymbolRegistry::getInstance()->defineLibrary(
             u"AppMain", u"AppMain.swf", testsupport::readFileBytes(testsupport::bundledContent() / "AppMain.swf"));

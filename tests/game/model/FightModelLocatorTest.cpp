@@ -55,7 +55,6 @@
 #include "rt/Singletons.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
-#include "support/SlotStandIns.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "game/vo/monitor/MonitorVO.h"
 #include "game/net/GameSocket.h"
 #include "game/net/HandlerRegister.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/SocketResponseData.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
@@ -26,7 +25,6 @@
 #include "rt/Error.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
-#include "support/SlotStandIns.h"
 #include "support/TcpTestServer.h"
 #include "support/UiFixture.h"
 

@@ -41,7 +41,6 @@
 #include "game/module/world/WorldPathVO.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/ResultManager.h"
 #include "game/net/Service.h"
 #include "game/utils/DeveloperConsole.h"
@@ -67,14 +66,13 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FakeGameUI.h"
+#include "support/DescribeValue.h"
 #include "support/FeedbackLog.h"
 #include "support/HttpTestServer.h"
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
-#include "support/SlotStandIns.h"
 #include "support/UiFixture.h"
 #include "game/module/BuyPanelFixture.h"
-#include "game/model/ModelNeighbours.h"
 
 namespace {
 
@@ -187,7 +185,7 @@ private:
 template <class T>
 Lines texts(const std::vector<T>& values) {
     Lines out;
-    for (const auto& v : values) out.push_back(testsupport::describeSlotArgument(rt::Value(v)));
+    for (const auto& v : values) out.push_back(testsupport::describeValue(rt::Value(v)));
     return out;
 }
 
@@ -239,10 +237,7 @@ protected:
         res = rt::make<RecordingResource>();
         CommonNew::res() = res;
         const auto sink = [this](const std::string& line) { slotCalls.push_back(line); };
-        testsupport::recordSlots(game::net::NetNeighbours::get().slots(), sink);
-        testsupport::recordSlots(game::commands::common::UpdateCommand::neighbours().slots(), sink);
         testsupport::watchFeedback(sink);
-        testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), sink);
         for (const char16_t* type : {u"getUnchartedEnterEvent", u"GAME_TARGET_UPDATE"}) listenFor(u"main", type);
         listenFor(u"AppMain", u"APP_PAY");
         // A sea graph of harbours 3 and 9 over anchor 1, and the chain of harbours 10 to 100.
@@ -263,8 +258,8 @@ protected:
         game::mvc::control::MvcEventDispatcher::getInstance(channel)->addEventListener(type, [this, channel](rt::Event& e) {
             std::string line = utf8(channel) + "|" + utf8(e.type());
             if (auto* mvc = dynamic_cast<game::mvc::control::MvcEvent*>(&e))
-                line += "|" + testsupport::describeSlotArgument(mvc->data);
-            if (rt::hasProperty(e, u"id")) line += "|id " + testsupport::describeSlotArgument(rt::getProperty(e, u"id"));
+                line += "|" + testsupport::describeValue(mvc->data);
+            if (rt::hasProperty(e, u"id")) line += "|id " + testsupport::describeValue(rt::getProperty(e, u"id"));
             events.push_back(line);
         });
     }
@@ -334,14 +329,14 @@ protected:
         effects.log("chat", [] {
             Lines out;
             for (const auto& msg : gameUI::chatnew::ChatNew::getInstance()->shown())
-                out.push_back(testsupport::describeSlotArgument(msg));
+                out.push_back(testsupport::describeValue(msg));
             return out;
         });
         effects.log("page", [] {
             Lines out;
             for (const auto& call : rt::ExternalInterface::calls()) {
                 std::string line = utf8(call.functionName);
-                for (const auto& a : call.args) line += "|" + testsupport::describeSlotArgument(a);
+                for (const auto& a : call.args) line += "|" + testsupport::describeValue(a);
                 out.push_back(line);
             }
             return out;
@@ -391,7 +386,7 @@ protected:
         effects.value("UIC_FEATURE",
                       [] { return Constants::UIC_FEATURE() ? utf8(Constants::UIC_FEATURE()->toXMLString()) : "null"; });
         effects.value("clipboard", [] {
-            return testsupport::describeSlotArgument(rt::Clipboard::getInstance()->getData(rt::ClipboardFormats::TEXT_FORMAT));
+            return testsupport::describeValue(rt::Clipboard::getInstance()->getData(rt::ClipboardFormats::TEXT_FORMAT));
         });
         effects.value("staticCommodities", [] {
             const auto& harbor = game::model::MainModelLocator::getInstance()->main->harbor();

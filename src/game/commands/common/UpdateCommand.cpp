@@ -80,7 +80,6 @@ void closeAllWindow() {
 
 struct State : rt::Object {
     RT_CLASS(State, rt::Object)
-    UpdateCommand::Neighbours neighbours;
     bool isShowTaskComplete = false;
     rt::Ref<rt::Dictionary> showDict;
     // The last applied lists; nothing applied yet counts as two empty lists.
@@ -136,7 +135,6 @@ RT_DEFINE_CLASS(UpdateCommand, "game.commands.common.UpdateCommand") {
     c.implements<mvc::commands::ICommand>().constructible();
 }
 
-UpdateCommand::Neighbours& UpdateCommand::neighbours() { return state().neighbours; }
 bool& UpdateCommand::isShowTaskComplete() { return state().isShowTaskComplete; }
 const rt::Ref<rt::Dictionary>& UpdateCommand::showDict() { return state().showDict; }
 

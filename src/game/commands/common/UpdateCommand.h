@@ -2,15 +2,14 @@
 // Applies the common state keys that any reply may carry to the models, in a fixed order, and
 // 10 ms later the feature switches ("uiconfig"), whose change rebuilds the feature gating
 // (FeatureManager::updateStateDict). It also owns the once-per-task "task completed" banner.
-// The models it reaches directly; what it hands to subsystems not built yet goes through the
-// slots of neighbours().
+// It reaches the models directly and the features through their small headers of free
+// functions.
 // Every step is contained: a step that throws is logged with its name and the others still run,
 // so the requesting command's result follows whatever one step met.
 #include <cstdint>
 #include <vector>
 
 #include "game/mvc/commands/ICommand.h"
-#include "rt/Slot.h"
 
 namespace rt {
 class DynObject;
@@ -26,17 +25,6 @@ namespace game::commands::common {
 class UpdateCommand : public rt::Object, public mvc::commands::ICommand {
     RT_CLASS(UpdateCommand, rt::Object)
 public:
-    // Named slots (rt/Slot.h) of the subsystems not built yet that the update reaches: each
-    // waits for its subsystem and does nothing until that subsystem's work replaces it with a
-    // direct call.
-    struct Neighbours {
-        // Every slot of the table, in declaration order.
-        std::vector<rt::SlotBase*> slots() { return rt::slotsWithin(this, sizeof *this); }
-
-    };
-    // The slots of this run (fresh after every registry reset).
-    static Neighbours& neighbours();
-
     UpdateCommand();
     ~UpdateCommand() override;
 

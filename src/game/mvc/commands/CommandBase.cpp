@@ -4,7 +4,6 @@
 
 #include "game/mvc/commands/ConfirmResend.h"
 #include "game/mvc/control/MvcEvent.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/Service.h"
 #include "game/utils/Log.h"
 #include "rt/DynObject.h"

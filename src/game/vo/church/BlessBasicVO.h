@@ -1,7 +1,7 @@
 #pragma once
 // A blessing kind of the static item tables, keyed by item_id: its type (1 for the fragments
 // entry of the warehouse), its sale price in coins, its highest level, the experience it gives,
-// the number of fragments that build it (0: not built from fragments) and its effects
+// the number of fragments that make it (0: not made from fragments) and its effects
 // (BlessEffectVO; null when the row has no "effects", empty when that is no list).
 #include <cstdint>
 

@@ -59,7 +59,6 @@ protected:
         GameServerFixture::SetUp();
         modeltest::ModelStaticSource::install();
         game::wireClient();
-        recordUpdateStandIns();
         game::mvc::control::FrontController::install<game::controls::ArenaController>();
         arena = game::model::ArenaModelLocator::getInstance()->arenaVO;
         ranking = game::model::RankModelLocator::getInstance()->roleRankVO;

@@ -55,7 +55,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         vo = game::model::AssistentModelLocator::getInstance()->assistentVO;
     }
     void exchange(const std::string& action, const GameReply& reply, const Event& event,

@@ -72,7 +72,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         ui = testsupport::TestUI::install();
         hud = rt::make<testsupport::FakeGameUI>();
         textGo = rt::make<testsupport::FakeTextGo>();

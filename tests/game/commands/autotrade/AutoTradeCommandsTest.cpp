@@ -52,7 +52,6 @@ protected:
         GameServerFixture::SetUp();
         modeltest::ModelStaticSource::install();
         game::wireClient();
-        recordUpdateStandIns();
         game::mvc::control::FrontController::install<game::controls::AutoTradeController>();
         trade = game::model::AutoTradeModelLocator::getInstance()->autoTrade;
     }

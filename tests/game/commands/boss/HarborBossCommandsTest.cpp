@@ -81,7 +81,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         ui = testsupport::TestUI::install();
         battle()->addEventListener(game::utils::bind::DataChangeEvent::CHANGE, [this](rt::Event& e) {
             if (auto* change = dynamic_cast<game::utils::bind::DataChangeEvent*>(&e))

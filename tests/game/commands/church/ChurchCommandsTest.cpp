@@ -66,7 +66,6 @@ protected:
         GameServerFixture::SetUp();
         modeltest::ModelStaticSource::install();
         game::wireClient();
-        recordUpdateStandIns();
         bless = game::model::ChurchModelLocator::getInstance()->bless;
     }
     void exchange(const std::string& action, const GameReply& r, const rt::Ref<MvcEvent>& e) {

@@ -22,7 +22,6 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/FightModelLocator.h"
-#include "game/model/ModelNeighbours.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -73,7 +72,6 @@
 #include "rt/SimpleButton.h"
 #include "game/common/Constants.h"
 #include "game/events/task/daily/GetDailyTaskListEvent.h"
-#include "support/SlotStandIns.h"
 #include "game/model/FakeShipSource.h"
 #include "game/model/ModelStaticSource.h"
 #include "game/utils/GoogleGuideManager.h"
@@ -117,8 +115,6 @@ protected:
         addTask(*data, 5, u"TASK_CATEGORY_MAIN", u"Harbour");
         game::common::Common::staticData() = data;
         modeltest::FakeShipSource::install();
-        // The subsystems the update reaches that are not built yet.
-        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
     }
     static void addTask(FakeStaticData& d, std::uint32_t id, const char16_t* category, const char16_t* title) {
@@ -360,8 +356,6 @@ TEST_F(UpdateCommandTest, ACompletedDiscoveryTaskStartsItsFunnelTracking) {
 }
 
 TEST_F(UpdateCommandTest, ABattleReplyArmsTheBannerAndLeavingTheBattleShowsIt500msLater) {
-    testsupport::recordSlots(game::model::ModelNeighbours::get().slots(), [this](const std::string& l) { record(l); },
-                             testsupport::notInstalled);
     exchange("story/attack", "story1", GameReply().raw("task_completes", "[12]"));
     EXPECT_FALSE(bannerShown());
     game::model::FightModelLocator::getInstance()->exitfight();

@@ -59,7 +59,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         ui = testsupport::TestUI::install();
         auto res = testsupport::JsonResource::install();
         res->json[u"CorsairRouteStaticData"] =

@@ -63,7 +63,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
         auto harbor = rt::make<game::vo::harbor::HarborSimpleVO>();
         harbor->harbor_id = 5;

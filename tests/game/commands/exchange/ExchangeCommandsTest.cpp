@@ -73,7 +73,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         FrontController::install<game::controls::ExchangeController>();
         main = MainModelLocator::getInstance()->main;
         auto role = rt::make<game::vo::main::RoleVO>();

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
     }
 
     void fetch(const char16_t* id, bool chestProtected = false, std::function<void()> callFun = nullptr) {

@@ -64,7 +64,6 @@ protected:
         game::wireClient();
         auto res = testsupport::JsonResource::install();
         for (const char16_t* table : {u"ShipsStaticData", u"SkillsStaticData"}) res->json[table] = testsupport::json("[]");
-        recordUpdateStandIns();
         language["420016"] = "changed";
     }
     void fleetController() { game::mvc::control::FrontController::install<game::controls::FleetController>(); }

@@ -71,7 +71,6 @@ protected:
             "equipments": [], "blessings": []})");
         game::common::StaticData::getInstance()->initStaticData();
         settle();
-        recordUpdateStandIns();
     }
     void openFleet() { game::mvc::control::FrontController::install<game::controls::FleetController>(); }
     const rt::Ref<game::vo::main::MainVO>& main() const { return game::model::MainModelLocator::getInstance()->main; }

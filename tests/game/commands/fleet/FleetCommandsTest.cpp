@@ -58,7 +58,6 @@ protected:
         auto res = testsupport::JsonResource::install();
         for (const char16_t* table : {u"ShipsStaticData", u"FormationsStaticData", u"SkillsStaticData"})
             res->json[table] = testsupport::json("[]");
-        recordUpdateStandIns();
         game::mvc::control::FrontController::install<game::controls::FleetController>();
         game::mvc::control::FrontController::install<game::controls::DockController>();
     }

@@ -72,7 +72,6 @@ protected:
             "blessings": [], "equipments": [{"item_id": 2146, "title": "Golden cannon", "rare": 5, "place": "WEAPON"}]})");
         game::common::StaticData::getInstance()->initStaticData();
         settle();
-        recordUpdateStandIns();
         ui = testsupport::TestUI::install();
         hud = rt::make<testsupport::FakeGameUI>();
         hud->makeParts();

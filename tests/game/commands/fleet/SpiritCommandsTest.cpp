@@ -98,7 +98,6 @@ protected:
         res->json[u"ItemStaticData"] = json(R"({"equipments": [], "stuffs": [{"item_id": 5}], "fragments": [], "spirits": []})");
         game::common::StaticData::getInstance()->initStaticData();
         settle();
-        recordUpdateStandIns();
         game::mvc::control::FrontController::install<game::controls::FleetController>();
         game::mvc::control::FrontController::install<game::controls::MainController>();
         SpiritConversionCommand::IS_CONVERSION = false;

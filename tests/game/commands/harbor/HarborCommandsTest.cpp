@@ -61,7 +61,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         FrontController::install<game::controls::MainCityController>();
         FrontController::install<game::controls::MainHarborController>();
         FrontController::install<game::controls::NavigateController>();

@@ -115,7 +115,6 @@ protected:
         GameServerFixture::SetUp();
         game::wireClient();
         modeltest::FakeShipSource::install();
-        recordUpdateStandIns();
     }
 
     // A reply of the keys given (key -> JSON text).

@@ -85,7 +85,6 @@ protected:
         GameServerFixture::SetUp();
         game::wireClient();
         modeltest::FakeShipSource::install();
-        recordUpdateStandIns();
         main = MainModelLocator::getInstance()->main;
         main->addEventListener(game::utils::bind::DataChangeEvent::CHANGE, this, u"count", [this](rt::Event& e) {
             ++changes[u8(static_cast<game::utils::bind::DataChangeEvent&>(e).valueName)];

@@ -95,7 +95,6 @@ protected:
         modeltest::ModelStaticSource::install();
         game::common::CommonNew::res() = rt::make<StorySource>();
         game::wireClient();
-        recordUpdateStandIns();
         story = StoryModelLocator::getInstance()->story;
     }
     void exchange(const std::string& action, const GameReply& r, const rt::String& channel, const rt::Ref<MvcEvent>& e) {

@@ -76,7 +76,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         auto res = testsupport::JsonResource::install();
         res->json[u"UnchartedStaticData"] = testsupport::json(
             R"({"uncharted":[{"id":1,"rows":5,"cols":5,"title":"Fog bank"}],"events":[]})");

@@ -37,7 +37,6 @@ protected:
         rt::RuntimeSettings::setApplicationRoot(storage.path() / "app");
         rt::RuntimeSettings::setStorageRoot(storage.path() / "data");
         game::wireClient();
-        recordUpdateStandIns();  // the subsystems the update reaches that are not built yet
         testsupport::TestUI::install();
         listeners.add(*game::mvc::control::MvcEventDispatcher::getInstance(u"main"), u"REVIEW_FEATURE_VIEW",
                       [this](rt::Event&) { ++reviews; });

@@ -21,7 +21,6 @@
 #include "game/module/vip/VipPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/net/NetNeighbours.h"
 #include "game/net/ResponseManager.h"
 #include "game/ui/Page1.h"
 #include "game/utils/Log.h"
@@ -43,7 +42,6 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SingletonChecks.h"
-#include "support/SlotStandIns.h"
 
 using game::common::CommonNew;
 using game::module::vip::StoredPanel;
@@ -377,7 +375,6 @@ TEST_F(VipPanelTest, AnAmountThatIsNoPositiveWholeNumberPaysNothing) {
 }
 
 TEST_F(VipPanelTest, TheVipAndGoldErrorsOfAReplyOpenThePanel) {
-    testsupport::recordSlots(game::net::NetNeighbours::get().slots(), [](const std::string&) {});
     role(0, 0);
     for (const char16_t* type : {u"ERROR_ACTION_NEED_VIP_LEVEL_NOT_REQUIRED", u"ERROR_NOT_ENOUGH_GOLDS"}) {
         SCOPED_TRACE(rt::String(type).toUtf8());

@@ -26,7 +26,6 @@
 #include "game/module/navigate/NavigateBtnScene.h"
 #include "game/module/world/MapItem.h"
 #include "game/module/world/WorldManager.h"
-#include "game/net/NetNeighbours.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/model/BossModelLocator.h"
@@ -59,7 +58,6 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "support/GuideWatch.h"
 #include "support/Json.h"
-#include "support/SlotStandIns.h"
 #include "support/UiFixture.h"
 
 using game::common::Common;
@@ -140,8 +138,6 @@ protected:
         CommonNew::gameStageHeight() = 800;
         res = rt::make<FakeRes>();
         CommonNew::res() = res;
-        testsupport::recordSlots(game::net::NetNeighbours::get().slots(),
-                                 [this](const std::string& line) { slotCalls.push_back(line); });
         defineSymbols(R"([
             {"name": "test.WorldMap", "kind": "MovieClip", "bounds": [0, 0, 1280, 800]},
             {"name": "test.Build", "kind": "MovieClip", "bounds": [0, 0, 60, 60]},
@@ -227,7 +223,6 @@ protected:
 
     rt::Ref<FakeRes> res;
     std::vector<std::string> events;
-    std::vector<std::string> slotCalls;
     rt::Connections listeners;
 };
 

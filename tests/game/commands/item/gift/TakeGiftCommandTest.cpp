@@ -28,7 +28,6 @@ protected:
     void SetUp() override {
         GameServerFixture::SetUp();
         game::wireClient();
-        recordUpdateStandIns();
         qq = testsupport::installQQ();
         qq->addEventListener(game::utils::bind::DataChangeEvent::CHANGE, this, u"seen", [this](rt::Event& e) {
             changed.insert(static_cast<game::utils::bind::DataChangeEvent&>(e).valueName.toUtf8());
