@@ -45,6 +45,14 @@ RT_DEFINE_CLASS(FleetShipTab, "game.module.fleet.FleetShipTab") {}
 
 FleetShipTab::FleetShipTab() { _main = model::MainModelLocator::getInstance()->main; }
 
+FleetShipTab::~FleetShipTab() {
+    // An open ship detail gives back no binding of a tab that is gone.
+    if (auto detail = shipyard::ShipDetail::existing()) {
+        auto& held = detail->parentBindArray;
+        for (const auto& b : _binds) std::erase(held, b);
+    }
+}
+
 // ---- helpers ----
 
 gameUI::chatnew::ChatUserOptionTipPanel& FleetShipTab::options() {

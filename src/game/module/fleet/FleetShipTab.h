@@ -60,6 +60,8 @@ class FleetShipTab : public display::GameSprite {
 public:
     static constexpr std::int32_t shipEachNum = 6;
 
+    ~FleetShipTab() override;
+
     const rt::Ref<components::velmarComponents::List>& shipList() const { return _list; }
     const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
     const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }

@@ -207,6 +207,14 @@ SpiritTab::SpiritTab() {
     clear();
 }
 
+SpiritTab::~SpiritTab() {
+    // An open ship detail gives back no binding of a tab that is gone.
+    if (auto detail = shipyard::ShipDetail::existing()) {
+        auto& held = detail->parentBindArray;
+        for (const auto& b : {_setListBind, _selectChangeBind}) std::erase(held, b);
+    }
+}
+
 // ---- lifecycle ----
 
 void SpiritTab::startup() {

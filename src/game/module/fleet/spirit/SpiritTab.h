@@ -103,6 +103,7 @@ public:
     static constexpr std::uint32_t LOCK_CACHE_TIME = 2000;
 
     SpiritTab();
+    ~SpiritTab() override;
 
     // ---- the fleet window's members ----
     void gold_refresh_vip(std::uint32_t value);
