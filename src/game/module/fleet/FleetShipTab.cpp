@@ -51,9 +51,6 @@ FleetShipTab::~FleetShipTab() {
         auto& held = detail->parentBindArray;
         for (const auto& b : _binds) std::erase(held, b);
     }
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : _binds)
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- helpers ----
@@ -68,9 +65,7 @@ void FleetShipTab::closeShipTip() {
 
 std::int32_t FleetShipTab::pages(std::int32_t n, std::int32_t each) { return n / each + (n % each ? 1 : 0); }
 
-void FleetShipTab::showPart(const rt::Ref<rt::InteractiveObject>& b, bool v) {
-    if (b) b->setVisible(v);
-}
+void FleetShipTab::showPart(const rt::Ref<rt::InteractiveObject>& b, bool v) { b->setVisible(v); }
 
 rt::Value FleetShipTab::cellData(const ListEvent& e) {
     auto render = e.data.as<ItemRendererBase>();
@@ -93,24 +88,18 @@ rt::Ref<rt::Array> FleetShipTab::glow(double alpha) {
 
 // ---- bindings and listeners ----
 
-void FleetShipTab::bindShips(const rt::Ref<utils::bind::BindUtils>& third) {
-    using utils::bind::BindUtils;
-    _binds[0] = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
+void FleetShipTab::bindShips(const rt::Ref<rt::EventDispatcher>& host, const rt::String& key,
+                             utils::bind::Bindings::Setter third) {
+    _binds[0] = _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::HashMap>()); });
     _binds[1] =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _binds[2] = third;
-    for (const auto& b : _binds) b->unbind();
+        _bindings.setter(_main, u"selectShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
+    _binds[2] = _bindings.setter(host, key, std::move(third));
+    _bindings.unbind();
 }
 
-void FleetShipTab::bindAll() {
-    for (const auto& b : _binds)
-        if (b->_sHost) b->bind();
-}
+void FleetShipTab::bindAll() { _bindings.bind(); }
 
-void FleetShipTab::unbindAll() {
-    for (const auto& b : _binds)
-        if (b->_sHost) b->unbind();
-}
+void FleetShipTab::unbindAll() { _bindings.unbind(); }
 
 void FleetShipTab::listenToShips(rt::Connections& visit) {
     visit.on(*_list, ListEvent::ITEM_SELECTED, this, &FleetShipTab::shipItemSelectedHandler);
@@ -120,7 +109,7 @@ void FleetShipTab::listenToShips(rt::Connections& visit) {
         _shipRollListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &FleetShipTab::shipItemMouseOutHandler);
     }
     visit.on(*_shipPage, events::core::PageEvent::FLIP, this, &FleetShipTab::shipPageChange);
-    if (cancelBtn) visit.on(*cancelBtn, rt::MouseEvent::CLICK, this, &FleetShipTab::cancelHandler);
+    visit.on(*cancelBtn, rt::MouseEvent::CLICK, this, &FleetShipTab::cancelHandler);
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
         visit.on(*bg, rt::MouseEvent::CLICK, this, &FleetShipTab::getShipDetailHandler);
 }
@@ -156,25 +145,20 @@ void FleetShipTab::shipPageChange(events::core::PageEvent& e) {
 }
 
 void FleetShipTab::showShip(const rt::Ref<ShipSimpleVO>& value) {
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (star) star->setData(value->rare, true);
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
-    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
+    nameText->setText(value->title);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    star->setData(value->rare, true);
+    tejiText->setText(value->magic);
+    tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
+    shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
     shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
     shipyard::ShipItem::markShown(*_list, *value);
 }
 
 void FleetShipTab::clearShip() {
-    for (const auto& t : {nameText, tejiText, shipInfoText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0, true);
-    if (shipImg && shipImg->numChildren() > 0) shipImg->removeChildAt(0);
+    for (const auto& t : {nameText, tejiText, shipInfoText}) t->setText(u"");
+    star->setData(0, true);
+    if (shipImg->numChildren() > 0) shipImg->removeChildAt(0);
 }
 
 void FleetShipTab::shipItemSelectedHandler(ListEvent& e) {

@@ -5,12 +5,13 @@
 // beside these two, so the ship detail takes over all three while it is open.
 //
 // A click on a ship selects it; a click on the selected ship opens its options. Rolling over a
-// ship shows its tip unless a cell is dragged. The destructor clears the bindings.
+// ship shows its tip unless a cell is dragged.
 #include <array>
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -44,9 +45,6 @@ class Page1;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class MainVO;
@@ -83,8 +81,9 @@ protected:
     virtual void shipPageShown() {}
     virtual void shipItemMouseOutHandler(components::velmarComponents::events::ListEvent& e);
 
-    // The ships' and selectShip's bindings and the tab's own third one, all left unbound.
-    void bindShips(const rt::Ref<utils::bind::BindUtils>& third);
+    // The ships' and selectShip's bindings and the tab's own third one (third on host's key),
+    // all left unbound.
+    void bindShips(const rt::Ref<rt::EventDispatcher>& host, const rt::String& key, utils::bind::Bindings::Setter third);
     void bindAll();
     void unbindAll();
     // The ship list's, ship pager's, cancel button's and ship name's listeners of a visit.
@@ -124,6 +123,9 @@ private:
 
     bool _shipRollOn = false;
     rt::Connections _shipRollListeners;  // added at the first visit, kept
+
+protected:
+    utils::bind::Bindings _bindings;  // the three of _binds
 };
 
 }  // namespace game::module::fleet

@@ -161,17 +161,14 @@ void ShipDetail::onCreated(Token) {
     addChild(formationIcon);
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }, _main, u"ships");
-    _selectChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _setListBind->unbind();
-    _selectChangeBind->unbind();
+    _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); });
+    _bindings.setter(_main, u"selectShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
+    _bindings.unbind();
 
     ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     for (const auto& t : {levelText, tejiText, attackText, defendText, speedText, supplyText, sailorText, stuffText,
                           spiritTitleText})
-        if (t) t->setTextType(u"htmlText");
+        t->setTextType(u"htmlText");
 
     addChild(blessBG);
     _captainItem = rt::make<fleet::captain::CaptainItem>();
@@ -180,11 +177,6 @@ void ShipDetail::onCreated(Token) {
     _captainItem->setY(290);
     _captainItem->setVisible(false);
     addChild(_captainItem);
-}
-
-ShipDetail::~ShipDetail() {
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- opening ----
@@ -213,8 +205,7 @@ void ShipDetail::setPages(std::int32_t count) {
 
 void ShipDetail::setValue(const rt::Value& value) {
     SinglePanel::setValue(value);
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     if (value.isNullish()) {
         setPages(1);
         return;
@@ -285,18 +276,14 @@ void ShipDetail::startup() {
         _listeners.on(*place, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &ShipDetail::placeOut);
     }
     _listeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &ShipDetail::shipPageChange);
-    if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &ShipDetail::sellClicked);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipDetail::cancelClicked);
+    _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &ShipDetail::sellClicked);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipDetail::cancelClicked);
     _listeners.on(*blessBG, rt::MouseEvent::MOUSE_OVER, this, &ShipDetail::blessOver);
     _listeners.on(*blessBG, rt::MouseEvent::MOUSE_OUT, this, &ShipDetail::blessTipOut);
-    if (stuffText) {
-        _listeners.on(*stuffText, rt::MouseEvent::MOUSE_OVER, this, &ShipDetail::stuffOver);
-        _listeners.on(*stuffText, rt::MouseEvent::MOUSE_OUT, this, &ShipDetail::blessTipOut);
-    }
-    if (spiritTitleText) {
-        _listeners.on(*spiritTitleText, rt::MouseEvent::MOUSE_OVER, this, &ShipDetail::spiritOver);
-        _listeners.on(*spiritTitleText, rt::MouseEvent::MOUSE_OUT, this, &ShipDetail::blessTipOut);
-    }
+    _listeners.on(*stuffText, rt::MouseEvent::MOUSE_OVER, this, &ShipDetail::stuffOver);
+    _listeners.on(*stuffText, rt::MouseEvent::MOUSE_OUT, this, &ShipDetail::blessTipOut);
+    _listeners.on(*spiritTitleText, rt::MouseEvent::MOUSE_OVER, this, &ShipDetail::spiritOver);
+    _listeners.on(*spiritTitleText, rt::MouseEvent::MOUSE_OUT, this, &ShipDetail::blessTipOut);
     _listeners.on(*_captainItem, rt::MouseEvent::MOUSE_OVER, this, &ShipDetail::captainOver);
     _listeners.on(*_captainItem, rt::MouseEvent::MOUSE_OUT, this, &ShipDetail::captainOut);
 }
@@ -310,8 +297,7 @@ void ShipDetail::reset() {
     _listeners.clear();
     clear();
     clearPlaces();
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     _selection.clear();
 }
 
@@ -392,63 +378,55 @@ void ShipDetail::selectChange(const rt::Ref<ShipSimpleVO>& value) {
 // ---- the display shared with the detail tab ----
 
 void ShipDetailDisplay::clearPlaces() const {
-    for (const auto& place : {artillery, armor, bowImg, aftercastle})
-        if (place) place->clear();
+    for (const auto& place : {artillery, armor, bowImg, aftercastle}) place->clear();
 }
 
 void ShipDetailDisplay::clear() const {
     for (const auto& t : {nameText, tejiText, levelText, skillText, sailorText, supplyText, speedText, attackText,
                           defendText, maxAltText, maxCargoText, maxSailorText, maxSupplyText, infoText, stuffText,
                           spiritTitleText, priceText})
-        if (t) t->setText(u"");
-    if (coinsIcon) coinsIcon->setVisible(false);
-    if (star) star->setData(0);
-    if (spaces) {
-        spaces->setData(nullptr);
-        spaces->removeChildren();
-    }
-    if (shipImg) shipImg->removeChildren();
+        if (t) t->setText(u"");  // the last three are only in some views
+    if (coinsIcon) coinsIcon->setVisible(false);  // only the detail tab has it
+    star->setData(0);
+    spaces->setData(nullptr);
+    spaces->removeChildren();
+    shipImg->removeChildren();
 }
 
 void ShipDetailDisplay::show(const rt::Ref<ShipSimpleVO>& value) const {
     if (!value) return;
-    if (star) star->setData(value->rare);
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    star->setData(value->rare);
+    nameText->setText(value->title);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    if (options.level)
+        levelText->setText(digits(value->level));
+    else
+        levelText->setHtmlText(value->force.isNullish() ? rt::String() : rt::toString(value->force));
+    infoText->setText(value->introduction);
+    skillText->setText(value->magic);
+    if (options.experience) {
+        tejiText->setText(digits(value->experience));
+    } else {
+        double blessed = 0;
+        if (value->blessings)
+            for (int i = 0; i < value->blessings->length(); ++i)
+                if (auto b = value->blessings->getValueByIndex(i).as<vo::church::BlessVO>()) blessed += b->experience;
+        tejiText->setHtmlText(digits(blessed));
     }
-    if (levelText) {
-        if (options.level)
-            levelText->setText(digits(value->level));
-        else
-            levelText->setHtmlText(value->force.isNullish() ? rt::String() : rt::toString(value->force));
-    }
-    if (infoText) infoText->setText(value->introduction);
-    if (skillText) skillText->setText(value->magic);
-    if (tejiText) {
-        if (options.experience) {
-            tejiText->setText(digits(value->experience));
-        } else {
-            double blessed = 0;
-            if (value->blessings)
-                for (int i = 0; i < value->blessings->length(); ++i)
-                    if (auto b = value->blessings->getValueByIndex(i).as<vo::church::BlessVO>()) blessed += b->experience;
-            tejiText->setHtmlText(digits(blessed));
-        }
-    }
-    if (skillText) skillText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    if (maxAltText) maxAltText->setText(digits(value->max_artilleries));
-    if (maxSailorText) maxSailorText->setText(digits(value->max_sailor_room));
-    if (maxSupplyText) maxSupplyText->setText(digits(value->max_supply_space));
-    if (maxCargoText) maxCargoText->setText(digits(value->max_cargo_space));
+    skillText->setToolTip(value->magic + u"\n" + value->magic_intro);
+    maxAltText->setText(digits(value->max_artilleries));
+    maxSailorText->setText(digits(value->max_sailor_room));
+    maxSupplyText->setText(digits(value->max_supply_space));
+    maxCargoText->setText(digits(value->max_cargo_space));
     if (options.salePrice) {
         if (priceText) {
             priceText->setHtmlText(utils::GameFormat::getMyriadNumber2(value->sell_price));
             priceText->setToolTip(utils::StringUtil::substitute(lang(u"380084"), rt::Value(digits(value->sell_price))));
         }
-        if (coinsIcon) coinsIcon->setVisible(true);
+        if (coinsIcon) coinsIcon->setVisible(true);  // only the detail tab has it
     }
-    if (stuffText) stuffText->setHtmlText(value->stuffs && value->stuffs->length() > 0 ? lang(u"710121") : rt::String());
+    if (stuffText)  // only the detail panel has it
+        stuffText->setHtmlText(value->stuffs && value->stuffs->length() > 0 ? lang(u"710121") : rt::String());
     showValues(*value, attackText, defendText, speedText, supplyText, sailorText);
     if (value->equipments)
         for (int i = 0; i < value->equipments->length(); ++i) {
@@ -461,16 +439,14 @@ void ShipDetailDisplay::show(const rt::Ref<ShipSimpleVO>& value) const {
                                : place == EquipmentSimpleVO::HEAD  ? bowImg
                                : place == EquipmentSimpleVO::POOP  ? aftercastle
                                                                    : rt::Ref<EquipmentPlace>();
-            if (slot) slot->setData(item);
+            if (slot) slot->setData(item);  // no place for an unknown one
         }
-    if (shipImg) {
-        shipImg->addChild(
-            rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
-        shipImg->setAlpha(0.5);
-    }
+    shipImg->addChild(
+        rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
+    shipImg->setAlpha(0.5);
     if (value->spaces) value->spaces->sortOn(rt::Value(u"sort_category_id"), rt::Value(double(rt::Array::NUMERIC)));
-    if (spaces) spaces->setData(value->spaces);
-    if (ships) ShipItem::markShown(*ships, *value);
+    spaces->setData(value->spaces);
+    ShipItem::markShown(*ships, *value);
     if (value->spirit_info && spiritTitleText)
         spiritTitleText->setHtmlText(lang(u"1400385") + u" " +
                                      vo::item::ItemBasicVO::getColor(digits(value->spirit_info->spirit_level), u"383838"));

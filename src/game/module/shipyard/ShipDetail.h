@@ -23,6 +23,7 @@
 
 #include "game/module/SinglePanel.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -153,7 +154,6 @@ public:
 
     explicit ShipDetail(Token);
     void onCreated(Token);
-    ~ShipDetail() override;
 
     // Opens the panel for a ship (null: the formation mode follows through showForBattle).
     static void show(const rt::Value& value);
@@ -235,10 +235,10 @@ private:
     rt::Ref<ui::Page1> _shipPage;
     rt::Ref<ShipItem> _shipicon;
     rt::Ref<fleet::captain::CaptainItem> _captainItem;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
     std::vector<rt::Ref<utils::HashMap>> _battleSides;
     rt::Connections _selection;  // the list's ITEM_SELECTED, by mode
-    rt::Connections _listeners;  // of an opening; the last member: it goes first
+    rt::Connections _listeners;  // of an opening
+    utils::bind::Bindings _bindings;  // ships and selectShip, bound while open
 };
 
 }  // namespace game::module::shipyard

@@ -80,11 +80,10 @@ void ShipItem::touch(vo::main::MainVO& main, const rt::Ref<vo::shipyard::ShipSim
 
 void ShipItem::markShown(components::velmarComponents::List& list, const vo::shipyard::ShipSimpleVO& shown) {
     for (std::int32_t i = 0; i < list.numChildren(); ++i)
-        if (auto cell = rt::as<ShipItem>(list.getChildAt(i)))
-            if (cell->bg2) {
-                auto ship = cell->data().as<vo::shipyard::ShipSimpleVO>();
-                cell->bg2->setVisible(ship && ship->role_ship_id == shown.role_ship_id);
-            }
+        if (auto cell = rt::as<ShipItem>(list.getChildAt(i))) {
+            auto ship = cell->data().as<vo::shipyard::ShipSimpleVO>();
+            cell->bg2->setVisible(ship && ship->role_ship_id == shown.role_ship_id);
+        }
 }
 
 ShipItem::ShipItem() {
@@ -97,8 +96,8 @@ ShipItem::ShipItem() {
     setMouseChildren(false);
     ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipItem").build(*this, *this, {ui::Layout::Kind::Button});
     // A layout without them: bare buttons, so the hosts' marks still have their part.
-    if (!bg1) bg1 = part<components::Button>(*this, u"bg1");
-    if (!bg2) bg2 = part<components::Button>(*this, u"bg2");
+    if (ui::Layout::isStandIn(bg1)) bg1 = part<components::Button>(*this, u"bg1");
+    if (ui::Layout::isStandIn(bg2)) bg2 = part<components::Button>(*this, u"bg2");
     enhanceMovie = part<rt::MovieClip>(*this, u"enhanceMovie");
     nameText = text(*this, u"nameText", 0);
     levelText = text(*this, u"levelText", 16);
@@ -121,7 +120,7 @@ void ShipItem::dataChanged() {
     }
     nameText->setText(ship->title);
     levelText->setText(ship->level ? rt::numberToString(ship->level) : rt::String::empty());
-    if (shipIcon && shipIcon->parent()) shipIcon->parent()->removeChild(shipIcon);
+    if (shipIcon && shipIcon->parent()) shipIcon->parent()->removeChild(shipIcon);  // from the last data
     shipIcon = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipItem")
                    .place(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(ship->name + u"_50"), 46, 46,
                                                            true, false),

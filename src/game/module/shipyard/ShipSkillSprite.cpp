@@ -38,15 +38,12 @@ rt::String digits(double n) { return rt::numberToString(n); }
 
 // The frame of a percentage: rounded, within the clip's frames (1 at least).
 void standAt(const rt::Ref<rt::MovieClip>& bar, double percent) {
-    if (!bar) return;
     double frame = std::round(percent);
     if (!std::isfinite(frame) || frame < 1) frame = 1;
     bar->gotoAndStop(rt::Value(frame));
 }
 
-void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) {
-    if (t) t->setHtmlText(text);
-}
+void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) { t->setHtmlText(text); }
 
 }  // namespace
 
@@ -56,7 +53,7 @@ ShipSkillSprite::ShipSkillSprite() {
     layout.build(*this, *this,
                  {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     for (auto* bar : {&sailorBar, &supplyBar, &speedBar, &attackBar, &defenceBar}) {
-        if (*bar) continue;
+        if (!ui::Layout::isStandIn(*bar)) continue;  // a layout without the bar: a plain clip of 100 frames
         rt::Timeline frames;
         frames.totalFrames = 100;
         *bar = rt::make<rt::MovieClip>(frames);
@@ -68,7 +65,7 @@ ShipSkillSprite::ShipSkillSprite() {
     attackBar->setName(u"attackBar");
     defenceBar->setName(u"defenceBar");
     for (const auto& t : {magicText, sailorText, supplyText, speedText, attackText, defendText})
-        if (t) t->setTextType(u"htmlText");
+        t->setTextType(u"htmlText");
 }
 
 ShipSkillSprite::~ShipSkillSprite() = default;
@@ -76,7 +73,7 @@ ShipSkillSprite::~ShipSkillSprite() = default;
 void ShipSkillSprite::setValue(const rt::Ref<ShipSimpleVO>& value, bool isBase) {
     if (!value) return;
     html(magicText, value->magic);
-    if (magicText) magicText->setToolTip(value->magic_intro);
+    magicText->setToolTip(value->magic_intro);
     if (const auto& base = value->shipBase) {
         const double cannon = value->getValueByStuffCategory(ItemStuffVO::CANNON);
         const double deck = value->getValueByStuffCategory(ItemStuffVO::DECK);

@@ -57,6 +57,7 @@ rt::Ref<rt::MovieClip> childClip(const rt::Ref<rt::MovieClip>& parent, const cha
     return parent ? rt::as<rt::MovieClip>(parent->getChildByName(name)) : nullptr;
 }
 
+// The movie's layers and holders are looked up by name: a movie may lack any of them.
 void empty(std::initializer_list<rt::Ref<rt::MovieClip>> holders) {
     for (const auto& h : holders)
         if (h) h->removeChildren();
@@ -87,12 +88,6 @@ bool reached(const rt::Ref<rt::MovieClip>& clip, int& last) {
 }  // namespace
 
 ShowNewShipNotifyPanel::ShowNewShipNotifyPanel(Token) {}
-
-ShowNewShipNotifyPanel::~ShowNewShipNotifyPanel() {
-    _frameListeners.clear();
-    _listeners.clear();
-    _timers.clear();
-}
 
 rt::Ref<rt::MovieClip> ShowNewShipNotifyPanel::layer(const rt::String& name) const {
     return _newShipNotifyPanel ? rt::as<rt::MovieClip>(_newShipNotifyPanel->getChildByName(name)) : nullptr;
@@ -152,7 +147,7 @@ void ShowNewShipNotifyPanel::init() {
     _rareTitleMc = childClip(_rareLayer, u"rareTitleText");
     empty({_rareTitleMc});
     _rareTitleText = textIn(_rareTitleMc, u"rareTitleText");
-    if (_rareTitleText) _rareTitleText->setHtmlText(lang(u"1400346"));
+    _rareTitleText->setHtmlText(lang(u"1400346"));
     // The introduction.
     _introductionLayer = layer(u"introductionLayer");
     _introductionTextMc = childClip(_introductionLayer, u"introductionTextMc");
@@ -396,10 +391,10 @@ void ShowNewShipNotifyPanel::rareLayerMovieComplete(rt::Event&) {
 }
 
 void ShowNewShipNotifyPanel::btnLayerMovieComplete(rt::Event&) {
-    if (enhanceBtn) enhanceBtn->autoSetPosition();
+    enhanceBtn->autoSetPosition();
     if (!reached(_btnLayer, _seen.btn)) return;
     if (_btnLayer->currentFrame() == 8) {
-        if (enhanceBtn) enhanceBtn->setLabel(lang(u"710136"));
+        enhanceBtn->setLabel(lang(u"710136"));
         _frameListeners.off(*_btnLayer, rt::Event::ENTER_FRAME, this, &ShowNewShipNotifyPanel::btnLayerMovieComplete);
     }
 }

@@ -55,7 +55,6 @@ class ShowNewShipNotifyPanel : public rt::Object, public rt::Singleton<ShowNewSh
     RT_CLASS(ShowNewShipNotifyPanel, rt::Object)
 public:
     explicit ShowNewShipNotifyPanel(Token);
-    ~ShowNewShipNotifyPanel() override;
 
     // Shows the ship (null: the static ship 34); the card's library loads first when needed.
     void showNewShipPanel(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);

@@ -46,23 +46,19 @@ CaptainItem::CaptainItem() {
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-CaptainItem::~CaptainItem() { _listeners.clear(); }
-
 void CaptainItem::dataChanged() {
     const auto partner = data().as<vo::partners::PartnerSimpleVO>();
     if (!partner || partner->header.isEmpty()) {
         if (_gameLoader && _gameLoader->parent()) _gameLoader->parent()->removeChild(_gameLoader);
-        if (increaseBtn) increaseBtn->setVisible(false);
+        if (increaseBtn) increaseBtn->setVisible(false);  // only in the app
         return;
     }
     _gameLoader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(partner->header, u"png"), 50, 50, true, false);
     _gameLoader->setName(u"_gameLoader");
     addChild(_gameLoader);
-    if (statusText) {
-        if (partner->route_id != 0) statusText->setText(common::lang(u"710068"));
-        if (partner->job_id != 0) statusText->setHtmlText(partner->getStatusStringByJobId());
-        addChild(statusText);
-    }
+    if (partner->route_id != 0) statusText->setText(common::lang(u"710068"));
+    if (partner->job_id != 0) statusText->setHtmlText(partner->getStatusStringByJobId());
+    addChild(statusText);
     if (increaseBtn && increaseBtn->parent()) {
         increaseBtn->setVisible(true);
         increaseBtn->parent()->addChild(increaseBtn);

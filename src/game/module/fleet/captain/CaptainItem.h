@@ -23,7 +23,6 @@ class CaptainItem : public components::velmarComponents::abstract::ItemRendererB
     RT_CLASS(CaptainItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     CaptainItem();
-    ~CaptainItem() override;
 
     rt::Ref<rt::DisplayObject> exclamation, ask, postIcon;
     rt::Ref<display::GameTextField> statusText;

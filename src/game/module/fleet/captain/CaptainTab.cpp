@@ -99,14 +99,9 @@ CaptainTab::CaptainTab() {
     _equipmentPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"equipmentPage", *this);
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this);
 
-    bindShips(utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { setCaptainsList(v.as<utils::HashMap>()); }, _partnersVO, u"partnersHashMap"));
-    if (skillIcon) utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(common::lang(u"1400319"));
-}
-
-CaptainTab::~CaptainTab() {
-    _dragListeners.clear();
-    _drag.cancel();
+    bindShips(_partnersVO, u"partnersHashMap",
+              [this](const rt::Value& v) { setCaptainsList(v.as<utils::HashMap>()); });
+    utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(common::lang(u"1400319"));
 }
 
 // ---- lifecycle ----
@@ -122,7 +117,7 @@ void CaptainTab::startup() {
     _listeners.on(*_captainList, ListEvent::ITEM_ROLL_OVER, this, &CaptainTab::onMouseOver);
     _listeners.on(*_captainList, ListEvent::ITEM_ROLL_OUT, this, &CaptainTab::onMouseOut);
     _listeners.on(*_equipmentPage, events::core::PageEvent::FLIP, this, &CaptainTab::captainPageChange);
-    if (takeOffBtn) _listeners.on(*takeOffBtn, rt::MouseEvent::CLICK, this, &CaptainTab::takeOffAllHandler);
+    _listeners.on(*takeOffBtn, rt::MouseEvent::CLICK, this, &CaptainTab::takeOffAllHandler);
 }
 
 void CaptainTab::reset() {
@@ -161,7 +156,7 @@ void CaptainTab::clear() {
     if (selectCaptain && selectCaptain->parent()) selectCaptain->parent()->removeChild(selectCaptain);
     selectCaptain = nullptr;
     clearShip();
-    if (captainEffectText) captainEffectText->setHtmlText(u"");
+    captainEffectText->setHtmlText(u"");
 }
 
 void CaptainTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
@@ -183,18 +178,16 @@ void CaptainTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         _captainListeners.on(*selectCaptain, rt::MouseEvent::CLICK, this, &CaptainTab::mouseClick);
         _captainListeners.on(*selectCaptain, rt::MouseEvent::MOUSE_OVER, this, &CaptainTab::captainMouseOver);
         _captainListeners.on(*selectCaptain, rt::MouseEvent::MOUSE_OUT, this, &CaptainTab::captainMouseOut);
-        if (captainEffectText) captainEffectText->setHtmlText(heading + value->partner->captainEffectString());
-    } else if (captainEffectText) {
+        captainEffectText->setHtmlText(heading + value->partner->captainEffectString());
+    } else {
         rt::String lines = heading;
         for (const char16_t* id : {u"710128", u"710129", u"710130", u"710131"})
             lines = lines + lang(id) + u"+" + ItemBasicVO::getColor(u"0", u"0b7200") + u"\n";
         captainEffectText->setHtmlText(lines);
     }
-    if (captainWarningText) {
-        if (captainEffectText) captainWarningText->setY(captainEffectText->y() + captainEffectText->height());
-        captainWarningText->setHtmlText(lang(u"710133"));
-        captainWarningText->setToolTip(lang(u"710134"));
-    }
+    captainWarningText->setY(captainEffectText->y() + captainEffectText->height());
+    captainWarningText->setHtmlText(lang(u"710133"));
+    captainWarningText->setToolTip(lang(u"710134"));
     guide::GuideFleetManager::getInstance()->guideFleet();
 }
 
@@ -314,7 +307,7 @@ void CaptainTab::mouseReleased(rt::MouseEvent&) {
     _dragListeners.clear();
     _currentItem = nullptr;
     std::vector<rt::Ref<rt::DisplayObject>> targets;
-    if (selectCaptainIcon) targets.push_back(selectCaptainIcon);
+    targets.push_back(selectCaptainIcon);
     const bool onPlace = _drag.release(*this, targets).target == 0;
     clearMouseEvent(false);
     guide::GuideFleetManager::getInstance()->guideFleet();
@@ -414,7 +407,7 @@ void CaptainTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
 
 void CaptainTab::clearMouseEvent(bool flag) {
     // The tips' handlers stay silent while a cell is dragged (they ask the drag); the place glows.
-    if (selectCaptainIcon) selectCaptainIcon->setFilters(glow(flag ? 1 : 0));
+    selectCaptainIcon->setFilters(glow(flag ? 1 : 0));
 }
 
 void CaptainTab::endDrag() {

@@ -88,7 +88,6 @@ public:
     static constexpr double RETURN_SECONDS = 0.5;
 
     CaptainTab();
-    ~CaptainTab() override;
 
     // The guide's point (stage coordinates) 20 below the partner list's top left corner, while
     // the first partner listed is free (no ship, no route, no post); null otherwise.

@@ -65,12 +65,8 @@ using common::lang;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
-void setText(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
-    if (t) t->setText(s);
-}
+void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) { d->setVisible(visible); }
+void setText(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setText(s); }
 rt::Value decodeStyle(const rt::String& text) {
     if (text.isEmpty()) return rt::null;
     try {
@@ -99,21 +95,19 @@ AdvanceEnhance::AdvanceEnhance() {
                    u"upgradeCDUpdate", [this](rt::Event& e) {
                        if (auto* m = dynamic_cast<mvc::control::MvcEvent*>(&e)) onUpgradeCDUpdate(*m);
                    });
-    if (transformBtn) _listeners.on(*transformBtn, rt::MouseEvent::CLICK, this, &P::transformHandler);
-    if (clearCDBtn) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &P::click_clearCDBtn);
-    if (skillText) _listeners.on(*skillText, rt::MouseEvent::CLICK, this, &P::skillClickHandler);
-    if (skillText2) _listeners.on(*skillText2, rt::MouseEvent::CLICK, this, &P::skillClickHandler2);
-    if (transformBtn) utils::ToolTipUtil::getInstance(transformBtn)->setToolTip(lang(u"420120"));
-    if (militaryIcon) utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201112"));
-    if (coinImg) utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"420130"));
+    _listeners.on(*transformBtn, rt::MouseEvent::CLICK, this, &P::transformHandler);
+    _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &P::click_clearCDBtn);
+    _listeners.on(*skillText, rt::MouseEvent::CLICK, this, &P::skillClickHandler);
+    _listeners.on(*skillText2, rt::MouseEvent::CLICK, this, &P::skillClickHandler2);
+    utils::ToolTipUtil::getInstance(transformBtn)->setToolTip(lang(u"420120"));
+    utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201112"));
+    utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"420130"));
     showPart(clearCDBtn, false);
     showPart(infoTimeText, false);
 }
 
-AdvanceEnhance::~AdvanceEnhance() {
-    removeTimer();
-    cancelRefresh();
-}
+// The shared clock's key goes with the panel.
+AdvanceEnhance::~AdvanceEnhance() { removeTimer(); }
 
 std::int32_t AdvanceEnhance::roleLevel() const {
     const auto& role = model::MainModelLocator::getInstance()->main->role();
@@ -149,16 +143,13 @@ void AdvanceEnhance::data(const rt::Ref<vo::fleet::EnhanceVO>& value) {
     showPart(militaryIcon, _hasRapid);
     showPart(militaryText, _hasRapid);
     if (rapid) {
-        if (infoText)
-            infoText->setHtmlText(utils::StringUtil::substitute(
-                lang(u"1400304"), rt::Value(utils::GameFormat::getMyriadNumber2(rapid->addition_exp))));
-        if (militaryText) {
-            militaryText->setHtmlText(utils::GameFormat::getMyriadNumber2(rapid->military));
-            militaryText->setToolTip(
-                vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::MILITARY, rapid->military));
-        }
-        if (militaryIcon && infoText) militaryIcon->setX(infoText->x() + infoText->width() + 3);
-        if (militaryText && militaryIcon) militaryText->setX(militaryIcon->x() + militaryIcon->width());
+        infoText->setHtmlText(utils::StringUtil::substitute(
+            lang(u"1400304"), rt::Value(utils::GameFormat::getMyriadNumber2(rapid->addition_exp))));
+        militaryText->setHtmlText(utils::GameFormat::getMyriadNumber2(rapid->military));
+        militaryText->setToolTip(
+            vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::MILITARY, rapid->military));
+        militaryIcon->setX(infoText->x() + infoText->width() + 3);
+        militaryText->setX(militaryIcon->x() + militaryIcon->width());
         rapidTime = static_cast<std::int32_t>(rapid->need_time);
     } else {
         rapidTime = 0;
@@ -168,14 +159,12 @@ void AdvanceEnhance::data(const rt::Ref<vo::fleet::EnhanceVO>& value) {
     currentShip = tab ? tab->selectShip : nullptr;
     if (currentShip) {
         showPart(coinImg, currentShip->level > 50);
-        if (tab->enhanceText) {
-            const double gained = currentShip->experience - currentShip->prev_exp;
-            if (static_cast<std::int32_t>(currentShip->level) > roleLevel())
-                tab->enhanceText->setText(rt::numberToString(gained));
-            else
-                tab->enhanceText->setText(rt::numberToString(gained) + u" / " +
-                                          rt::numberToString(currentShip->upgrade_exp - currentShip->prev_exp));
-        }
+        const double gained = currentShip->experience - currentShip->prev_exp;
+        if (static_cast<std::int32_t>(currentShip->level) > roleLevel())
+            tab->enhanceText->setText(rt::numberToString(gained));
+        else
+            tab->enhanceText->setText(rt::numberToString(gained) + u" / " +
+                                      rt::numberToString(currentShip->upgrade_exp - currentShip->prev_exp));
     }
     setText(enhanceTimeText, utils::GameFormat::getTimeStringBySecond(upgradeTime));
     if (tab && tab->selectShip) exp = tab->selectShip->experience;
@@ -206,7 +195,7 @@ void AdvanceEnhance::upgradeReview() {
         const double needed = currentShip->upgrade_exp - currentShip->prev_exp;
         if (static_cast<std::int32_t>(currentShip->level) == level && currentShip->upgrade_exp <= exp)
             exp = tab && tab->selectShip ? tab->selectShip->upgrade_exp : currentShip->upgrade_exp;
-        if (tab && tab->enhanceText) {
+        if (tab) {
             if (static_cast<std::int32_t>(currentShip->level) > level)
                 tab->enhanceText->setText(rt::numberToString(currentShip->experience - currentShip->prev_exp));
             else
@@ -262,25 +251,18 @@ void AdvanceEnhance::upgradeShipHandler() {
 
 void AdvanceEnhance::rapidReview() {
     if (!_hasRapid || rapidTime < 1) {
-        if (infoTimeText) {
-            infoTimeText->setText(u"");
-            infoTimeText->setVisible(false);
-        }
+        infoTimeText->setText(u"");
+        infoTimeText->setVisible(false);
         showPart(clearCDBtn, false);
         return;
     }
     const rt::String text = lang(u"1400308") + utils::GameFormat::getTimeStringBySecond(rapidTime);
-    if (infoTimeText) {
-        infoTimeText->setText(text);
-        if (clearCDBtn) {
-            clearCDBtn->setX(infoTimeText->x() + infoTimeText->textWidth() + paddingLeft);
-            clearCDBtn->setY(infoTimeText->y() + 4);
-        }
-        infoTimeText->setVisible(true);
-    }
+    infoTimeText->setText(text);
+    clearCDBtn->setX(infoTimeText->x() + infoTimeText->textWidth() + paddingLeft);
+    clearCDBtn->setY(infoTimeText->y() + 4);
+    infoTimeText->setVisible(true);
     showPart(clearCDBtn, true);
     clearCDTooltipBind();
-    if (!infoTimeText) return;
     // Without an upgrade cool-down record there is no bound: the style of a time past it.
     const auto& upgrade = _coolDown->upgrade();
     if (upgrade && rapidTime < static_cast<std::int32_t>(upgrade->bound_time)) {
@@ -300,7 +282,6 @@ void AdvanceEnhance::onUpgradeCDUpdate(mvc::control::MvcEvent& e) {
 }
 
 void AdvanceEnhance::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     rt::Weak<AdvanceEnhance> weak(this);
     utils::ToolTipUtil::bind(clearCDBtn, u"", [weak]() -> rt::String {
         auto panel = weak.lock();
@@ -356,8 +337,8 @@ void AdvanceEnhance::setSkill() {
         return com::norrik::utils::MyString::getEventHtmlString(utils::StringUtil::substitute(
             lang(u"1400348"), rt::Value(s->title), rt::Value(rt::numberToString(s->level))));
     };
-    if (skillText) skillText->setHtmlText(link(fleet.skillVO));
-    if (skillText2) skillText2->setHtmlText(link(fleet.skillVO2));
+    skillText->setHtmlText(link(fleet.skillVO));
+    skillText2->setHtmlText(link(fleet.skillVO2));
 }
 
 void AdvanceEnhance::skillClickHandler(rt::MouseEvent&) {

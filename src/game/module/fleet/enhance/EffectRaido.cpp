@@ -31,22 +31,18 @@ EffectRaido::EffectRaido() {
     config.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &EffectRaido::onClick);
     for (auto [icon, text] : {std::pair{coinImg, u"810406"}, std::pair{goldImg, u"810407"}, std::pair{militaryImg, u"201112"}})
-        if (icon) utils::ToolTipUtil::getInstance(icon)->setToolTip(lang(text));
+        utils::ToolTipUtil::getInstance(icon)->setToolTip(lang(text));
 }
-
-EffectRaido::~EffectRaido() { _listeners.clear(); }
 
 void EffectRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     auto effect = data().as<vo::fleet::EnhanceSimpleVO>();
     if (!effect) return;
     auto price = [&](const rt::Ref<rt::DisplayObject>& shown, const char16_t* tip, double amount) {
-        if (coinText) {
-            coinText->setText(rt::numberToString(amount));
-            utils::ToolTipUtil::getInstance(coinText)->setToolTip(lang(tip) + rt::numberToString(amount));
-        }
+        coinText->setText(rt::numberToString(amount));
+        utils::ToolTipUtil::getInstance(coinText)->setToolTip(lang(tip) + rt::numberToString(amount));
         for (const auto& icon : {coinImg, goldImg, militaryImg})
-            if (icon) icon->setVisible(icon == shown);
+            icon->setVisible(icon == shown);
     };
     if (effect->coins != 0) price(coinImg, u"040111", effect->coins);
     if (effect->golds != 0) price(goldImg, u"040114", effect->golds);
@@ -61,7 +57,7 @@ void EffectRaido::setData(const rt::Value& value) {
 }
 
 void EffectRaido::onClick(rt::MouseEvent&) {
-    if (_local3) _local3->setSelected(true);
+    if (_local3) _local3->setSelected(true);  // made by setData
     dispatchEvent(rt::make<components::velmarComponents::events::ItemRendererEvent>(
         components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EffectRaido>())));
 }

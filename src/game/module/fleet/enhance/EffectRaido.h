@@ -24,7 +24,6 @@ class EffectRaido : public components::velmarComponents::abstract::ItemRendererB
     RT_CLASS(EffectRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     EffectRaido();
-    ~EffectRaido() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

@@ -12,7 +12,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/CartsSimpleVO.h"
 #include "game/vo/main/CartsVO.h"
 #include "game/vo/main/MainVO.h"
@@ -42,31 +41,25 @@ EnhanceExpBuyPanel::EnhanceExpBuyPanel(Token)
 
 void EnhanceExpBuyPanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"expsbugpanel").build(*body, *this, {ui::Layout::Kind::Text});
-    if (exptip)
-        exptip->setHtmlText(
-            utils::StringUtil::substitute(lang(u"420125"), rt::Value(rt::String(u"<font color='#fa222c'>2</font>"))));
-    _cartsVoBind = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { cartsChanged(v.as<vo::main::CartsVO>()); },
-        model::MainModelLocator::getInstance()->main, u"cartsVO");
-    _cartsVoBind->unbind();
+    exptip->setHtmlText(
+        utils::StringUtil::substitute(lang(u"420125"), rt::Value(rt::String(u"<font color='#fa222c'>2</font>"))));
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"cartsVO",
+                     [this](const rt::Value& v) { cartsChanged(v.as<vo::main::CartsVO>()); });
+    _bindings.unbind();
     review();
-}
-
-EnhanceExpBuyPanel::~EnhanceExpBuyPanel() {
-    if (_cartsVoBind && _cartsVoBind->_sHost) _cartsVoBind->clear();
 }
 
 void EnhanceExpBuyPanel::startup() {
     BuyBasicSinglePanel::startup();
-    if (_cartsVoBind->_sHost) _cartsVoBind->bind();
-    if (okBtn) okBtn->setEnabled(false);
+    _bindings.bind();
+    okBtn->setEnabled(false);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::role::GetTokenInfoEvent>(u"exp"));
 }
 
 void EnhanceExpBuyPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (_cartsVoBind->_sHost) _cartsVoBind->unbind();
+    _bindings.unbind();
 }
 
 void EnhanceExpBuyPanel::cartsChanged(const rt::Ref<vo::main::CartsVO>& carts) {
@@ -76,15 +69,14 @@ void EnhanceExpBuyPanel::cartsChanged(const rt::Ref<vo::main::CartsVO>& carts) {
             buyCoins = static_cast<std::int32_t>(first->golds);
     if (buyCoins == NO_PRICE) buyCoins = 0;
     tokens = carts->left;
-    if (cdText)
-        cdText->setText(lang(u"22010041") + rt::numberToString(carts->left) + u"/" + rt::numberToString(carts->total));
+    cdText->setText(lang(u"22010041") + rt::numberToString(carts->left) + u"/" + rt::numberToString(carts->total));
     setValue();
 }
 
 void EnhanceExpBuyPanel::setValue(const rt::Value&) {
     if (buyCoins != 0) _obj = purchaseRequest(this, &EnhanceExpBuyPanel::request, buyCoins, {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
-    if (okBtn) okBtn->setEnabled(tokens > 0);
+    okBtn->setEnabled(tokens > 0);
 }
 
 void EnhanceExpBuyPanel::request() {

@@ -13,10 +13,7 @@
 #include <cstdint>
 
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::utils::bind {
-class BindUtils;
-}
+#include "game/utils/bind/Bindings.h"
 namespace game::vo::main {
 class CartsVO;
 }
@@ -37,7 +34,6 @@ public:
 
     explicit EnhanceExpBuyPanel(Token);
     void onCreated(Token);
-    ~EnhanceExpBuyPanel() override;
 
     // The price (once known) and OK's state from the last token reply.
     void setValue(const rt::Value& value = rt::null) override;
@@ -56,8 +52,8 @@ protected:
 private:
     void request();
 
-    rt::Ref<utils::bind::BindUtils> _cartsVoBind;
     rt::Ref<rt::DynObject> _obj;
+    utils::bind::Bindings _bindings;  // the purchases' binding, bound while shown
 };
 
 }  // namespace game::module::fleet::enhance

@@ -35,19 +35,16 @@ EnhanceRaido::EnhanceRaido() {
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &EnhanceRaido::onClick);
     for (auto [icon, text] : {std::pair{coinImg, u"810406"}, std::pair{goldImg, u"810407"}, std::pair{militaryImg, u"201112"}})
-        if (icon) utils::ToolTipUtil::getInstance(icon)->setToolTip(lang(text));
+        utils::ToolTipUtil::getInstance(icon)->setToolTip(lang(text));
 }
 
-EnhanceRaido::~EnhanceRaido() { _listeners.clear(); }
-
 void EnhanceRaido::showCurrency(const rt::Ref<rt::DisplayObject>& shown) {
-    for (const auto& icon : {coinImg, goldImg, militaryImg})
-        if (icon) icon->setVisible(icon == shown);
+    for (const auto& icon : {coinImg, goldImg, militaryImg}) icon->setVisible(icon == shown);
 }
 
 void EnhanceRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
-    if (coinText) coinText->setText(u"");
+    coinText->setText(u"");
     auto option = data().as<vo::fleet::EnhanceSimpleVO>();
     if (!option) return;
     _local3 = rt::make<components::RadioButton>(common::style(config.entry(u"enhancelist").key(u"itemStyle")));
@@ -57,10 +54,8 @@ void EnhanceRaido::setData(const rt::Value& value) {
     _local3->value = rt::Value(option);
     _local3->setLabel(option->title);
     auto price = [&](const rt::Ref<rt::DisplayObject>& icon, const rt::String& shown, const char16_t* tip, double amount) {
-        if (coinText) {
-            coinText->setText(shown);
-            utils::ToolTipUtil::getInstance(coinText)->setToolTip(lang(tip) + rt::numberToString(amount));
-        }
+        coinText->setText(shown);
+        utils::ToolTipUtil::getInstance(coinText)->setToolTip(lang(tip) + rt::numberToString(amount));
         showCurrency(icon);
     };
     if (option->coins != 0) price(coinImg, utils::GameFormat::getMyriadNumber2(option->coins), u"040111", option->coins);
@@ -75,7 +70,7 @@ void EnhanceRaido::setData(const rt::Value& value) {
 }
 
 void EnhanceRaido::onClick(rt::MouseEvent&) {
-    if (_local3) _local3->setSelected(true);
+    if (_local3) _local3->setSelected(true);  // made by setData
     dispatchEvent(rt::make<components::velmarComponents::events::ItemRendererEvent>(
         components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EnhanceRaido>())));
 }

@@ -26,7 +26,6 @@ class EnhanceRaido : public components::velmarComponents::abstract::ItemRenderer
     RT_CLASS(EnhanceRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     EnhanceRaido();
-    ~EnhanceRaido() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

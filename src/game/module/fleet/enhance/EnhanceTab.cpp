@@ -57,7 +57,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "game/vo/fleet/EnhanceVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -125,9 +124,7 @@ void closeShipTip() {
     if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
 }
 
-void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
+void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) { d->setVisible(visible); }
 
 bool sameShip(const rt::Ref<ShipSimpleVO>& a, const rt::Ref<ShipSimpleVO>& b) {
     return a && b && a->role_ship_id == b->role_ship_id;
@@ -183,14 +180,14 @@ EnhanceTab::EnhanceTab() {
     group() = rt::make<components::RadioButtonGroup>();
     _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"enhance");
     _layout.build(*this, *this);
-    if (!progressbar) {  // a layout without the bar: a plain clip of 100 frames
+    if (ui::Layout::isStandIn(progressbar)) {  // a layout without the bar: a plain clip of 100 frames
         rt::Timeline frames;
         frames.totalFrames = 100;
         progressbar = rt::make<rt::MovieClip>(frames);
         progressbar->setName(u"progressbar");
         addChild(progressbar);
     }
-    if (!sparkBox) {
+    if (ui::Layout::isStandIn(sparkBox)) {
         sparkBox = rt::make<rt::MovieClip>();
         sparkBox->setName(u"sparkBox");
         addChild(sparkBox);
@@ -206,56 +203,45 @@ EnhanceTab::EnhanceTab() {
     _page = _layout.place(rt::make<ui::Page1>(u"page1"), u"page", *this, u"page");
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
+    _setListBind = _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::HashMap>()); });
     _selectChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
+        _bindings.setter(_main, u"selectShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
-    _onCoolDownChangeShipBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onCoolDownChangeShip(v.as<vo::main::CoolDownSimpleVO>()); }, _coolDown, u"ship");
+    _onCoolDownChangeShipBind = _bindings.setter(
+        _coolDown, u"ship", [this](const rt::Value& v) { onCoolDownChangeShip(v.as<vo::main::CoolDownSimpleVO>()); });
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind}) b->unbind();
     setFocusBtn();
     _item = _layout.place(rt::make<item::ItemList>(), u"itemList", *this, u"item");
-    if (focusBtn) {
-        _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OVER, this, &EnhanceTab::focusBtnOverHandler);
-        _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OUT, this, &EnhanceTab::focusBtnOutHandler);
-        _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
-    }
-    _expsCDBind = BindUtils::bindSetter([this](const rt::Value& v) { setCdExps(v); }, _coolDown, u"exp");
+    _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OVER, this, &EnhanceTab::focusBtnOverHandler);
+    _listenersForLife.on(*focusBtn, rt::MouseEvent::MOUSE_OUT, this, &EnhanceTab::focusBtnOutHandler);
+    _listenersForLife.on(*focusBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::focusBtnClickHandler);
+    _bindings.setter(_coolDown, u"exp", [this](const rt::Value& v) { setCdExps(v); });
     // The ship detail's link, from the first visit on.
-    if (shipInfoText)
-        _listenersForLife.add(*shipInfoText, rt::TextEvent::LINK, this, u"showShip", [this](rt::Event&) {
-            rt::MouseEvent click(rt::MouseEvent::CLICK);
-            getShipDetailHandler(click);
-        });
+    _listenersForLife.add(*shipInfoText, rt::TextEvent::LINK, this, u"showShip", [this](rt::Event&) {
+        rt::MouseEvent click(rt::MouseEvent::CLICK);
+        getShipDetailHandler(click);
+    });
     _checkBox = _layout.place(rt::make<components::CheckBox>(common::style(u"checkBox1"), common::lang(u"420131")),
                               u"checkBox1", *this, u"checkBox");
     _checkBox->setSelected(true);
 
     using common::lang;
-    if (skillIcon) utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(lang(u"1400319"));
-    if (enhanceTitleText) enhanceTitleText->setHtmlText(lang(u"420123"));
-    if (transformTitleText) transformTitleText->setHtmlText(lang(u"420003"));
-    if (freeText) freeText->setHtmlText(lang(u"1400424"));
+    utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(lang(u"1400319"));
+    enhanceTitleText->setHtmlText(lang(u"420123"));
+    transformTitleText->setHtmlText(lang(u"420003"));
+    freeText->setHtmlText(lang(u"1400424"));
     utils::ToolTipUtil::getInstance(progressbar)->setToolTip(lang(u"1400347"));
     sparkBox->setVisible(false);
     clear();
-}
-
-EnhanceTab::~EnhanceTab() {
-    cancelTipCall();
-    if (_expsCDBind && _expsCDBind->_sHost) _expsCDBind->clear();
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- lifecycle ----
 
 void EnhanceTab::startup() {
     GameSprite::startup();
+    // A binding the registry let go (BindUtils::allUnbind) is not bound again.
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
-        if (b->_sHost) b->bind();
+        if (!b->cleared()) b->bind();
     showIdle(true);
     _page->setCurrentPage(1);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET,
@@ -264,8 +250,8 @@ void EnhanceTab::startup() {
     initListEvent();
     _listeners.on(*_enhancesList, ListEvent::ITEM_SELECTED, this, &EnhanceTab::enhancesItemClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &EnhanceTab::pageChange);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::cancelHandler);
-    if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::acceptHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::cancelHandler);
+    _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &EnhanceTab::acceptHandler);
     if (const auto& b = _advaceEnhance->cancelEnhanceBtn)
         _listeners.add(*b, rt::MouseEvent::CLICK, this, u"cancelEnhance", [this](rt::Event&) { cancelEnhanceHandler(); });
     if (const auto& b = _advaceEnhance->enhanceBtn)
@@ -284,9 +270,9 @@ void EnhanceTab::reset() {
     options().removeEvent();
     closeShipTip();
     clear();
-    if (teamText) teamText->setText(u"");
+    teamText->setText(u"");
     for (const auto& b : {_setListBind, _selectChangeBind, _onCoolDownChangeShipBind})
-        if (b->_sHost) b->unbind();
+        if (!b->cleared()) b->unbind();
     showIdle(true);
     _list->setData(nullptr);
     _enhancesList->setData(nullptr);
@@ -382,20 +368,16 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     selectShip = value;
     if (!value) return;
     closeShipTip();
-    if (star) star->setData(value->rare);
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (shipLevelText) shipLevelText->setText(rt::numberToString(value->level));
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
+    star->setData(value->rare);
+    nameText->setText(value->title);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    shipLevelText->setText(rt::numberToString(value->level));
+    tejiText->setText(value->magic);
+    tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
     const double gained = value->experience - value->prev_exp, needed = value->upgrade_exp - value->prev_exp;
-    if (enhanceText) enhanceText->setText(rt::numberToString(gained) + u" / " + rt::numberToString(needed));
+    enhanceText->setText(rt::numberToString(gained) + u" / " + rt::numberToString(needed));
     progressbar->gotoAndStop(rt::Value(progressFrame(gained, needed)));
-    if (shipInfoText) shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
+    shipInfoText->setHtmlText(u"<a href='event:showShip'>" + common::lang(u"380016") + u"</a>");
     showShipPicture(value->name);
 
     _shipEnhance = value->shipEnhance;
@@ -431,15 +413,12 @@ void EnhanceTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         }
         showIdle(idle);
         if (idle) {
-            if (enhanceBg) {
-                enhanceBg->setHeight(_enhancesList->height() + _layout.integer(u"enhanceStopHeightDistance"));
-                if (acceptBtn)
-                    acceptBtn->setY(enhanceBg->y() + enhanceBg->height() - _layout.integer(u"enhanceBtnHeight"));
-            }
+            enhanceBg->setHeight(_enhancesList->height() + _layout.integer(u"enhanceStopHeightDistance"));
+            acceptBtn->setY(enhanceBg->y() + enhanceBg->height() - _layout.integer(u"enhanceBtnHeight"));
         } else {
             secondForm->addChild(_advaceEnhance);
             _advaceEnhance->data(_shipEnhance);
-            if (enhanceBg) enhanceBg->setHeight(_layout.integer(u"enhanceHeight"));
+            enhanceBg->setHeight(_layout.integer(u"enhanceHeight"));
         }
         clearTransformInfo(idle);
         if (!idle) _advaceEnhance->setSkill();
@@ -498,11 +477,10 @@ void EnhanceTab::clearTransformInfo(bool hide) {
 }
 
 void EnhanceTab::clear() {
-    for (const auto& t : {nameText, tejiText, enhanceText, shipInfoText, shipLevelText})
-        if (t) t->setText(u"");
+    for (const auto& t : {nameText, tejiText, enhanceText, shipInfoText, shipLevelText}) t->setText(u"");
     showIdle(true);
     progressbar->gotoAndStop(rt::Value(100));
-    if (star) star->setData(0);
+    star->setData(0);
     shipImg->removeChildren();
     clearTransformInfo(true);
     clearEnhanceInfo(true);
@@ -512,7 +490,7 @@ void EnhanceTab::clear() {
 
 rt::Ref<rt::Point> EnhanceTab::getAcceptBtnPoint() {
     calls.push_back("getAcceptBtnPoint()");
-    if (!acceptBtn || !acceptBtn->visible()) return nullptr;
+    if (!acceptBtn->visible()) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(acceptBtn->x() + acceptBtn->width() / 2 - 4, acceptBtn->y())));
 }
 
@@ -607,17 +585,16 @@ void EnhanceTab::setCdExps(const rt::Value& v) {
     else
         return;
     tokensnum = std::isfinite(tokens) ? static_cast<std::int32_t>(tokens) : 0;
-    if (freeText) freeText->setHtmlText(common::lang(tokens >= 1 ? u"1400424" : u"420126"));
+    freeText->setHtmlText(common::lang(tokens >= 1 ? u"1400424" : u"420126"));
 }
 
 void EnhanceTab::onCoolDownChangeShip(const rt::Ref<vo::main::CoolDownSimpleVO>& value) {
     _coolDownSimpleShipVO = value;
     if (!value) return;
-    if (teamText) teamText->setText(rt::numberToString(value->tokens) + u" / " + rt::numberToString(value->token_total));
+    teamText->setText(rt::numberToString(value->tokens) + u" / " + rt::numberToString(value->token_total));
     const std::uint32_t vip = _main->role() ? _main->role()->vip : 0;
     const bool blocked = value->tokens == 0 && (value->token_total == 6 || (value->token_total == 5 && vip <= 7));
     enableButton(acceptBtn, !blocked);
-    if (!acceptBtn) return;
     if (blocked)
         utils::ToolTipUtil::getInstance(acceptBtn)->setToolTip(common::lang(u"1400416"));
     else

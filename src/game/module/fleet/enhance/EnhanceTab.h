@@ -20,6 +20,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -86,7 +87,6 @@ public:
     static constexpr double TIP_DELAY_MS = 2000;
 
     EnhanceTab();
-    ~EnhanceTab() override;
 
     // The option list's radio group (made anew before each new list) and the option chosen in
     // it (null: none yet; the first item given data then takes it), for the run.
@@ -204,13 +204,13 @@ private:
     rt::Ref<vo::main::CoolDownVO> _coolDown;
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleShipVO;
     rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _onCoolDownChangeShipBind;
-    rt::Ref<utils::bind::BindUtils> _expsCDBind;  // for the tab's life
     unsigned _timeOutId = 0;
     bool _tipsOn = false;
     rt::Connections _tipListeners;  // the list's hover tips
     rt::Connections _payListeners;  // the one-time wait for the pay panel's end
     rt::Connections _listenersForLife;  // the focus button's, for the tab's life
-    rt::Connections _listeners;     // of a visit; the last member: it goes first
+    rt::Connections _listeners;     // of a visit
+    utils::bind::Bindings _bindings;  // the three handles above, and the exp cool-downs' for the tab's life
 };
 
 }  // namespace game::module::fleet::enhance

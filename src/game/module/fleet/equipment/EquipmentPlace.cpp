@@ -43,8 +43,6 @@ EquipmentPlace::EquipmentPlace() {
     setButtonMode(true);
 }
 
-EquipmentPlace::~EquipmentPlace() { _listeners.clear(); }
-
 void EquipmentPlace::setData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& value) {
     if (!value) return;
     const ui::Layout layout(config);
@@ -63,7 +61,7 @@ void EquipmentPlace::setData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& va
 }
 
 void EquipmentPlace::clear() {
-    if (_loader) _loader->setVisible(false);
+    if (_loader) _loader->setVisible(false);  // made by the first setData
     removeChildren();
     nameText = nullptr;
     flagText = nullptr;

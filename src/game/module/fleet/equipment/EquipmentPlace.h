@@ -28,7 +28,6 @@ class EquipmentPlace : public components::velmarComponents::abstract::ComponentB
     RT_CLASS(EquipmentPlace, components::velmarComponents::abstract::ComponentBase)
 public:
     EquipmentPlace();
-    ~EquipmentPlace() override;
 
     rt::Ref<rt::XML> config;
     rt::Ref<vo::fleet::EquipmentRoleSimpleVO> placeData;

@@ -114,15 +114,9 @@ EquipmentTab::EquipmentTab() {
     _equipmentPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"equipmentPage", *this);
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this);
 
-    bindShips(utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { setEquipmentsList(v.as<utils::HashMap>()); }, _main, u"equipments"));
-    if (skillIcon) utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(common::lang(u"1400319"));
-    if (cancelBtn) common::AppManager::getInstance()->hideBackBtnInShipEquipmentTab(cancelBtn);
-}
-
-EquipmentTab::~EquipmentTab() {
-    _dragListeners.clear();
-    _drag.cancel();
+    bindShips(_main, u"equipments", [this](const rt::Value& v) { setEquipmentsList(v.as<utils::HashMap>()); });
+    utils::ToolTipUtil::getInstance(skillIcon)->setToolTip(common::lang(u"1400319"));
+    common::AppManager::getInstance()->hideBackBtnInShipEquipmentTab(cancelBtn);
 }
 
 // ---- lifecycle ----
@@ -141,8 +135,8 @@ void EquipmentTab::startup() {
         _listeners.on(*p, rt::MouseEvent::MOUSE_DOWN, this, &EquipmentTab::equipmentPlaceDown);
     }
     _listeners.on(*_equipmentPage, events::core::PageEvent::FLIP, this, &EquipmentTab::equipPageChange);
-    if (takeOffBtn) _listeners.on(*takeOffBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::takeOffAllHandler);
-    if (takeBestBtn) _listeners.on(*takeBestBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::takeBestHandler);
+    _listeners.on(*takeOffBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::takeOffAllHandler);
+    _listeners.on(*takeBestBtn, rt::MouseEvent::CLICK, this, &EquipmentTab::takeBestHandler);
 }
 
 void EquipmentTab::reset() {
@@ -478,7 +472,7 @@ void EquipmentTab::takeBestHandler(rt::MouseEvent&) {
 // ---- the guide ----
 
 rt::Ref<rt::Point> EquipmentTab::getBestEquipBtn() {
-    if (!takeBestBtn || !takeBestBtn->visible()) return nullptr;
+    if (!takeBestBtn->visible()) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(takeBestBtn->x() + takeBestBtn->width() / 2 - 4, takeBestBtn->y())));
 }
 

@@ -93,7 +93,6 @@ public:
     static constexpr std::int32_t equipEachNum = 12;
 
     EquipmentTab();
-    ~EquipmentTab() override;
 
     // The guide's points (stage coordinates): the put-on-best button while it shows; the ship
     // of the ship page wearing the fewest items unless it is the selected one. Null otherwise.

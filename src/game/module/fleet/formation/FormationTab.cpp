@@ -102,9 +102,7 @@ rt::Ref<rt::MovieClip> diagramSlot(const FormationItem& item, std::uint32_t n) {
     return rt::as<rt::MovieClip>(item.fleet()->getChildByName(u"slot" + num(n)));
 }
 
-void hidePart(const rt::Ref<rt::DisplayObject>& d) {
-    if (d) d->setVisible(false);
-}
+void hidePart(const rt::Ref<rt::DisplayObject>& d) { d->setVisible(false); }
 
 gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
 
@@ -195,15 +193,14 @@ FormationTab::FormationTab() : _slotsArr(rt::make<rt::Array>()), _hashData(rt::m
     magicTipPanel->setVisible(false);
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this);
 
-    using utils::bind::BindUtils;
-    _binds[0] = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
-    _binds[1] = BindUtils::bindSetter([this](const rt::Value& v) { setFormationList(v.as<utils::HashMap>()); }, _vo,
-                                      u"formationList");
-    _binds[2] = BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<FormationSimpleVO>()); }, _vo,
-                                      u"selectedFormation");
-    _binds[3] = BindUtils::bindSetter([this](const rt::Value& v) { selectShipChange(v.as<ShipSimpleVO>()); }, _main,
-                                      u"selectShip");
-    for (const auto& b : _binds) b->unbind();
+    _binds[0] = _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::HashMap>()); });
+    _binds[1] = _bindings.setter(_vo, u"formationList",
+                                 [this](const rt::Value& v) { setFormationList(v.as<utils::HashMap>()); });
+    _binds[2] = _bindings.setter(_vo, u"selectedFormation",
+                                 [this](const rt::Value& v) { selectChange(v.as<FormationSimpleVO>()); });
+    _binds[3] = _bindings.setter(_main, u"selectShip",
+                                 [this](const rt::Value& v) { selectShipChange(v.as<ShipSimpleVO>()); });
+    _bindings.unbind();
 
     using common::lang;
     const std::pair<rt::Ref<rt::DisplayObject>, rt::String> tips[] = {
@@ -213,32 +210,23 @@ FormationTab::FormationTab() : _slotsArr(rt::make<rt::Array>()), _hashData(rt::m
         {artilleryIcon, lang(u"390007") + lang(u"1400314")},
         {defendIcon, lang(u"390008") + lang(u"1400315")},
     };
-    for (const auto& [icon, tip] : tips)
-        if (icon) utils::ToolTipUtil::getInstance(icon)->setToolTip(tip);
+    for (const auto& [icon, tip] : tips) utils::ToolTipUtil::getInstance(icon)->setToolTip(tip);
     clear();
-}
-
-FormationTab::~FormationTab() {
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : _binds)
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- lifecycle ----
 
 void FormationTab::startup() {
     GameSprite::startup();
-    for (const auto& b : _binds)
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, rt::make<events::fleet::FormationEvent>());
     _listeners.on(*_formationList, ListEvent::ITEM_SELECTED, this, &FormationTab::formationSelectedHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &FormationTab::pageChange);
-    if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &FormationTab::onAccept);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &FormationTab::cancelHandler);
+    _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &FormationTab::onAccept);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &FormationTab::cancelHandler);
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
         _listeners.on(*bg, rt::MouseEvent::CLICK, this, &FormationTab::getShipDetailHandler);
-    if (formationInfoText)
-        _listeners.on(*formationInfoText, rt::MouseEvent::CLICK, this, &FormationTab::formationInfoClickHandler);
+    _listeners.on(*formationInfoText, rt::MouseEvent::CLICK, this, &FormationTab::formationInfoClickHandler);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &FormationTab::removeChatUserOptionHandler);
     initDestionArray();
@@ -250,17 +238,14 @@ void FormationTab::reset() {
     _dragListeners.clear();
     clear();
     _slotsArr = rt::make<rt::Array>();
-    if (star) star->setData(0);
+    star->setData(0);
     magicTipPanel->removeEvent();
     options().removeEvent();
     closeShipTip();
-    for (const auto& t : {shipInfoText, nameText})
-        if (t) t->setHtmlText(u"");
-    for (const auto& t : {skillText, attText, defText, supText, sailorText})
-        if (t) t->setText(u"");
+    for (const auto& t : {shipInfoText, nameText}) t->setHtmlText(u"");
+    for (const auto& t : {skillText, attText, defText, supText, sailorText}) t->setText(u"");
     _selectShip = nullptr;
-    for (const auto& b : _binds)
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     _vo->selectedFormation(nullptr);
     _shown = nullptr;
     _list->setData(nullptr);
@@ -275,8 +260,8 @@ void FormationTab::reset() {
 // ---- the board ----
 
 void FormationTab::clear() {
-    if (cancelBtn) cancelBtn->setVisible(true);
-    if (gainBtn) gainBtn->setVisible(false);
+    cancelBtn->setVisible(true);
+    gainBtn->setVisible(false);
     for (const auto& clip : _slots) clip->setVisible(false);
 }
 
@@ -375,8 +360,8 @@ void FormationTab::setFormationList(const rt::Ref<utils::HashMap>& value) {
     for (int i = 0; i < shown->length(); ++i) {
         auto f = shown->getValueByIndex(i).as<FormationSimpleVO>();
         if (f->formation_id != _vo->formation_id) continue;
-        if (formationInfoText) formationInfoText->setText(f->title);
-        if (formationIntroText) formationIntroText->setText(f->introduction);
+        formationInfoText->setText(f->title);
+        formationIntroText->setText(f->introduction);
         selectChange(f);
         break;
     }
@@ -649,10 +634,9 @@ void FormationTab::formationSelectedHandler(ListEvent& e) {
             }
     // Without the role's formation skill the link shows the title alone.
     const rt::String title = com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(formation->title);
-    if (formationInfoText)
-        formationInfoText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
-            skill ? title + u" Lv." + num(skill->level) : title, u"#"));
-    if (formationIntroText) formationIntroText->setText(formation->introduction);
+    formationInfoText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
+        skill ? title + u" Lv." + num(skill->level) : title, u"#"));
+    formationIntroText->setText(formation->introduction);
     if (formation->formation_id != previous && previous != 0 && _slotsArr->length() > 0) save();
 }
 
@@ -674,39 +658,27 @@ void FormationTab::formationInfoClickHandler(rt::MouseEvent&) {
 void FormationTab::selectShipChange(const rt::Ref<ShipSimpleVO>& ship) {
     if (!ship) return;
     using common::lang;
-    if (shipInfoText) shipInfoText->setHtmlText(lang(u"710069"));
-    if (star) star->setData(ship->rare);
-    if (skillText) {
-        skillText->setText(ship->magic);
-        skillText->setToolTip(ship->magic + u"\n" + ship->magic_intro);
-    }
+    shipInfoText->setHtmlText(lang(u"710069"));
+    star->setData(ship->rare);
+    skillText->setText(ship->magic);
+    skillText->setToolTip(ship->magic + u"\n" + ship->magic_intro);
     using vo::item::ItemStuffVO;
     if (ship->shipBase) {
         const double attack = ship->shipBase->attack, defence = ship->shipBase->defence;
-        if (attText) {
-            attText->setHtmlText(num(attack) + ship->getValueByCategory(ItemStuffVO::CANNON, u"0b7200"));
-            attText->setToolTip(lang(u"390007") + num(attack + ship->getValueByStuffCategory(ItemStuffVO::CANNON)));
-        }
-        if (defText) {
-            defText->setHtmlText(num(defence) + ship->getValueByCategory(ItemStuffVO::DECK, u"0b7200"));
-            defText->setToolTip(lang(u"390008") + num(defence + ship->getValueByStuffCategory(ItemStuffVO::DECK)));
-        }
+        attText->setHtmlText(num(attack) + ship->getValueByCategory(ItemStuffVO::CANNON, u"0b7200"));
+        attText->setToolTip(lang(u"390007") + num(attack + ship->getValueByStuffCategory(ItemStuffVO::CANNON)));
+        defText->setHtmlText(num(defence) + ship->getValueByCategory(ItemStuffVO::DECK, u"0b7200"));
+        defText->setToolTip(lang(u"390008") + num(defence + ship->getValueByStuffCategory(ItemStuffVO::DECK)));
     }
     if (ship->shipAttribute) {
         const rt::String supplies = num(ship->shipAttribute->supplies), sailors = num(ship->shipAttribute->sailors);
-        if (supText) {
-            supText->setText(supplies);
-            supText->setToolTip(lang(u"380010") + supplies);
-        }
-        if (sailorText) {
-            sailorText->setText(sailors);
-            sailorText->setToolTip(lang(u"380009") + sailors);
-        }
+        supText->setText(supplies);
+        supText->setToolTip(lang(u"380010") + supplies);
+        sailorText->setText(sailors);
+        sailorText->setToolTip(lang(u"380009") + sailors);
     }
-    if (nameText) {
-        nameText->setText(ship->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
-    }
+    nameText->setText(ship->title);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
     _selectShip = ship;
     guide::GuideFleetManager::getInstance()->guideFleet();
 }

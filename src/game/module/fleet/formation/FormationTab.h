@@ -37,6 +37,7 @@
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -96,7 +97,6 @@ public:
     static constexpr std::uint32_t GLOW_COLOR = 0xFCFF00;
 
     FormationTab();
-    ~FormationTab() override;
 
     static rt::Ref<utils::HashMap>& tempData();
     static rt::Ref<utils::HashMap>& startData();
@@ -222,7 +222,8 @@ private:
     utils::CellDrag _drag;
     rt::Connections _viewListeners;  // on the ship views
     rt::Connections _dragListeners;  // the release of the drag under way
-    rt::Connections _listeners;      // of a visit; the last member: it goes first
+    rt::Connections _listeners;      // of a visit
+    utils::bind::Bindings _bindings;  // the four of _binds
 };
 
 }  // namespace game::module::fleet::formation

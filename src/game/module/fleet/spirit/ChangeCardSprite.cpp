@@ -54,6 +54,7 @@ namespace {
 
 ui::Layout layout() { return ui::Layout::of(common::Constants::UIC_FLEET(), u"changeCardSprite"); }
 
+// Also for the card's two sides, which a card item makes only from a document that has them.
 void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
     if (view) view->setVisible(visible);
 }
@@ -102,16 +103,15 @@ void ChangeCardSprite::onCreated() {
     spiritIcon = config.place(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(ResourceResultVO::SPIRIT), 0, 0, true, false),
                               u"spiritIcon", *this, u"spiritIcon");
     utils::ToolTipUtil::getInstance(spiritIcon)->setToolTip(ResourceResultVO::getIconTip(ResourceResultVO::SPIRIT));
-    if (spiritTitleText) spiritTitleText->setHtmlText(lang(u"1400414"));
+    spiritTitleText->setHtmlText(lang(u"1400414"));
     hide();
     initPositionResize();
     if (const auto& dispatcher = CommonNew::commonEventDispatcher())
         _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &C::onResize);
 }
 
+// The parts' tweens stop with the sprite.
 ChangeCardSprite::~ChangeCardSprite() {
-    _resizeListeners.clear();
-    _shownListeners.clear();
     for (const rt::Ref<rt::DisplayObject>& target :
          {rt::Ref<rt::DisplayObject>(cardMovieItem), rt::Ref<rt::DisplayObject>(cardIcon), rt::Ref<rt::DisplayObject>(_middleLine)})
         if (target) TweenMax::killTweensOf(target);
@@ -143,12 +143,10 @@ void ChangeCardSprite::show() {
     _middleLine->setVisible(true);
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &C::okBtnClickHandler);
-    if (goldBtn) {
-        _shownListeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &C::goldBtnClickHandler);
-        _shownListeners.on(*goldBtn, rt::MouseEvent::MOUSE_OVER, this, &C::goldBtnMouseOverHandler);
-        _shownListeners.on(*goldBtn, rt::MouseEvent::MOUSE_OUT, this, &C::goldBtnMouseOutHandler);
-    }
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &C::okBtnClickHandler);
+    _shownListeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &C::goldBtnClickHandler);
+    _shownListeners.on(*goldBtn, rt::MouseEvent::MOUSE_OVER, this, &C::goldBtnMouseOverHandler);
+    _shownListeners.on(*goldBtn, rt::MouseEvent::MOUSE_OUT, this, &C::goldBtnMouseOutHandler);
     _shownListeners.on(*cardIcon, rt::MouseEvent::MOUSE_OVER, this, &C::cardIconMouseOverHandler);
     _shownListeners.on(*cardIcon, rt::MouseEvent::MOUSE_OUT, this, &C::cardIconMouseOutHandler);
 }
@@ -183,14 +181,12 @@ void ChangeCardSprite::showComplete() {
     cardIcon->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getCardImg(card->name), 0, 0, true, false));
     if (auto board = DivinationPanel::instance()) board->cardMovieItem->setData(card->name);
     const std::uint32_t v = getSpiritValue();
-    if (spiritValueText) {
-        spiritValueText->setHtmlText(vo::item::ItemBasicVO::getColor(rt::numberToString(v), u"ffff00", false) + u"    " + lang(u"1400415"));
-        spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, v));
-    }
+    spiritValueText->setHtmlText(vo::item::ItemBasicVO::getColor(rt::numberToString(v), u"ffff00", false) + u"    " + lang(u"1400415"));
+    spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, v));
     tweenBestGroup();
     if (CommonNew::language() == CommonNew::JP) {
         shown(goldBtn, false);
-        if (okBtn) okBtn->setX(454);
+        okBtn->setX(454);
     }
 }
 

@@ -113,9 +113,7 @@ rt::Ref<CoolDownSimpleVO> divineCD() {
     return cd ? cd->divine() : nullptr;
 }
 
-void visibleIf(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
+void visibleIf(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisible(visible); }
 
 rt::Value glow(std::uint32_t color, double alpha, double blur, double strength) {
     auto g = rt::make<rt::DynObject>();
@@ -180,24 +178,20 @@ void DivinationPanel::onCreated(Token) {
     _timeList = config.place(rt::make<rt::Sprite>(), u"timeList", *this, u"timeList");
     _cardArr = {card1, card2, card3, card4, card5};
 
-    using utils::bind::BindUtils;
-    const auto weak = rt::weakly(this, [this](const rt::Value& v) { roleDataChange(v); });
-    _setRoleDataChange = BindUtils::bindSetter(weak, model::MainModelLocator::getInstance()->main, u"role", false);
-    _coolDownChangeBind = BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value& v) { coolDownChange(v); }),
-                                                model::MainModelLocator::getInstance()->coolDown, CoolDownSimpleVO::DIVINE, false);
-    _setRoleDataChange->unbind();
-    _coolDownChangeBind->unbind();
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"role", this, &P::roleDataChange);
+    _bindings.setter(model::MainModelLocator::getInstance()->coolDown, CoolDownSimpleVO::DIVINE, this, &P::coolDownChange);
+    _bindings.unbind();
 
-    if (ruleText) ruleText->setHtmlText(lang(u"1400376"));
+    ruleText->setHtmlText(lang(u"1400376"));
     _changeCard = rt::make<ChangeCardSprite>();
     _changeCard->onCreated();
-    if (militaryIcon) utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201112"));
-    if (goldTitleText) goldTitleText->setHtmlText(lang(u"1400399"));
-    if (goldIcon) utils::ToolTipUtil::getInstance(goldIcon)->setToolTip(ResourceResultVO::getIconTip(ResourceResultVO::GOLD));
+    utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201112"));
+    goldTitleText->setHtmlText(lang(u"1400399"));
+    utils::ToolTipUtil::getInstance(goldIcon)->setToolTip(ResourceResultVO::getIconTip(ResourceResultVO::GOLD));
     _spiritIcon = config.place(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(ResourceResultVO::SPIRIT), 0, 0, true, false),
                                u"spiritIcon", *this, u"spiritIcon");
     utils::ToolTipUtil::getInstance(_spiritIcon)->setToolTip(ResourceResultVO::getIconTip(ResourceResultVO::SPIRIT));
-    if (spiritTimeTitleText) spiritTimeTitleText->setHtmlText(lang(u"1400361"));
+    spiritTimeTitleText->setHtmlText(lang(u"1400361"));
     _openCardMovie = config.place(rt::make<OpenCardMovie>(), u"openCardMovie", *this, u"openCardMovie");
     cardMovieItem = config.place(rt::make<CardMovieItem>(), u"cardMovieItem", *this, u"cardMovieItem");
     _spiritResult = config.place(rt::make<SpiritResult>(), u"spiritResult", *this, u"spiritResult");
@@ -211,22 +205,18 @@ void DivinationPanel::onCreated(Token) {
     _changeCardY = number(config, u"changeCardY");
 }
 
+// The shared clock's key and the card on the top layer go with the panel.
 DivinationPanel::~DivinationPanel() {
-    _shownListeners.clear();
-    _cardListeners.clear();
-    for (auto* binding : {&_setRoleDataChange, &_coolDownChangeBind})
-        if (*binding) (*binding)->clear();
     removeTick();
-    killTweens();
-    if (_changeCard) _changeCard->dispose();
+    _changeCard->dispose();
 }
 
 void DivinationPanel::killTweens() {
-    if (_stepTweenMx) _stepTweenMx->kill();
+    if (_stepTweenMx) _stepTweenMx->kill();  // the last step's tween, if one ran
     for (const rt::Ref<rt::DisplayObject>& target :
          {rt::Ref<rt::DisplayObject>(cardMovieItem), rt::Ref<rt::DisplayObject>(_list), rt::Ref<rt::DisplayObject>(spiritValueText)})
-        if (target) TweenMax::killTweensOf(target);
-    if (_list) TweenMax::killChildTweensOf(_list);
+        TweenMax::killTweensOf(target);
+    TweenMax::killChildTweensOf(_list);
     if (auto fly = getChildByName(FLYCARD)) TweenMax::killTweensOf(fly);
 }
 
@@ -242,20 +232,17 @@ std::uint32_t DivinationPanel::lattice() const {
 
 void DivinationPanel::startup() {
     SinglePanel1::startup();
-    _setRoleDataChange->bind();
-    _coolDownChangeBind->bind();
+    _bindings.bind();
     initData();
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
-    if (divinationBtn) _shownListeners.on(*divinationBtn, rt::MouseEvent::CLICK, this, &P::divinationBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _shownListeners.on(*divinationBtn, rt::MouseEvent::CLICK, this, &P::divinationBtnClickHandler);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, rt::make<events::fleet::spirit::SpiritDivineInfoEvent>());
     addOrRemoveCardEvent(true);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
-    if (ruleText) {
-        _shownListeners.on(*ruleText, rt::MouseEvent::CLICK, this, &P::ruleClick);
-        _shownListeners.on(*ruleText, rt::MouseEvent::MOUSE_OVER, this, &P::ruleOver);
-        _shownListeners.on(*ruleText, rt::MouseEvent::MOUSE_OUT, this, &P::ruleOut);
-    }
+    _shownListeners.on(*ruleText, rt::MouseEvent::CLICK, this, &P::ruleClick);
+    _shownListeners.on(*ruleText, rt::MouseEvent::MOUSE_OVER, this, &P::ruleOver);
+    _shownListeners.on(*ruleText, rt::MouseEvent::MOUSE_OUT, this, &P::ruleOut);
     // The record as it stands now (the binding only reports changes).
     coolDownChange(rt::Value(divineCD()));
 }
@@ -263,10 +250,9 @@ void DivinationPanel::startup() {
 void DivinationPanel::reset() {
     emptyListFilters();
     SinglePanel1::reset();
-    _setRoleDataChange->unbind();
-    _coolDownChangeBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
-    if (resultText) resultText->setHtmlText(rt::String::empty());
+    resultText->setHtmlText(rt::String::empty());
     _spiritResult->hide();
     addOrRemoveCardEvent(false);
     _cardList->setData(nullptr);
@@ -281,13 +267,13 @@ void DivinationPanel::cancelBtnClickHandler(rt::MouseEvent&) { click_closeBtn();
 void DivinationPanel::initData() {
     const auto& r = model::MainModelLocator::getInstance()->main->role();
     const double spirit = r ? r->spirit : 0;
-    if (spiritValueText) spiritValueText->setHtmlText(rt::numberToString(spirit));
+    spiritValueText->setHtmlText(rt::numberToString(spirit));
     setToolTip(spirit);
     initRecommendCard(0, 0);
 }
 
 void DivinationPanel::setToolTip(double num) {
-    if (spiritValueText) spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, num));
+    spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, num));
 }
 
 std::int32_t DivinationPanel::shownSpirit() const {
@@ -325,11 +311,11 @@ void DivinationPanel::setMilitary(double num) {
 void DivinationPanel::coolDownChange(const rt::Value& value) {
     auto cd = value.as<CoolDownSimpleVO>();
     if (!cd) return;
-    if (spiritTimeText) spiritTimeText->setHtmlText(rt::numberToString(cd->tokens) + u"/" + rt::numberToString(cd->token_total));
+    spiritTimeText->setHtmlText(rt::numberToString(cd->tokens) + u"/" + rt::numberToString(cd->token_total));
     DIVINE_TIME() = cd->left_time;
     if (cd->left_time < 1) {
         removeTick();
-        if (cdText) cdText->setText(rt::String::empty());
+        cdText->setText(rt::String::empty());
         visibleIf(clearCDBtn, false);
     } else {
         auto timers = utils::MyTimerManager::getInstance();
@@ -348,10 +334,8 @@ void DivinationPanel::coolDownChange(const rt::Value& value) {
         return;
     } else {
         for (const auto& v : {goldIcon, rt::Ref<rt::DisplayObject>(goldTitleText), rt::Ref<rt::DisplayObject>(goldText)}) visibleIf(v, true);
-        if (goldText) {
-            goldText->setHtmlText(rt::numberToString(cd->token_price));
-            goldText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::GOLD, cd->token_price));
-        }
+        goldText->setHtmlText(rt::numberToString(cd->token_price));
+        goldText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::GOLD, cd->token_price));
         visibleIf(spiritTimeText, false);
         visibleIf(spiritTimeTitleText, false);
         if (CommonNew::language() == CommonNew::JP) {
@@ -371,23 +355,20 @@ void DivinationPanel::review(rt::TimerEvent&) {
     auto keep = self<DivinationPanel>();
     DIVINE_TIME() -= 1;
     if (DIVINE_TIME() > 0) {
-        if (cdText) {
-            cdText->setHtmlText(lang(u"1400377") + utils::GameFormat::getTimeStringBySecond(DIVINE_TIME()));
-            const auto cd = divineCD();
-            const rt::Value& style = cd && DIVINE_TIME() < static_cast<std::int64_t>(cd->bound_time) ? _style2 : _style3;
-            if (!style.isNullish()) cdText->setStyle(style);
-            if (clearCDBtn) clearCDBtn->setX(cdText->x() + cdText->width() + 3);
-        }
+        cdText->setHtmlText(lang(u"1400377") + utils::GameFormat::getTimeStringBySecond(DIVINE_TIME()));
+        const auto cd = divineCD();
+        const rt::Value& style = cd && DIVINE_TIME() < static_cast<std::int64_t>(cd->bound_time) ? _style2 : _style3;
+        if (!style.isNullish()) cdText->setStyle(style);
+        clearCDBtn->setX(cdText->x() + cdText->width() + 3);
         return;
     }
     // The count-down stops at 0; a record with time left starts it again.
-    if (cdText) cdText->setHtmlText(rt::String::empty());
+    cdText->setHtmlText(rt::String::empty());
     visibleIf(clearCDBtn, false);
     removeTick();
 }
 
 void DivinationPanel::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     utils::ToolTipUtil::getInstance(clearCDBtn)
         ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"1400376"), divineCD(), DIVINE_TIME(), u""));
 }
@@ -497,7 +478,7 @@ void DivinationPanel::initAllOpenCard() {
 // ---- shuffle
 
 void DivinationPanel::startMovie() {
-    if (resultText) resultText->setHtmlText(rt::String::empty());
+    resultText->setHtmlText(rt::String::empty());
     _spiritResult->hide();
     closeCard();
     emptyListFilters();
@@ -511,7 +492,7 @@ void DivinationPanel::closeCard() {
 }
 
 void DivinationPanel::onCompleteFun() {
-    if (divinationBtn) divinationBtn->setEnabled(true);
+    divinationBtn->setEnabled(true);
     _is_allow_take_card = true;
     visibleIf(divinationBtn, !(_is_allow_take_card || _isJpAndNeedGold));
     showCard(true);
@@ -593,7 +574,7 @@ void DivinationPanel::showPlainResult() {
     setRole();
     cCard = cardOf(cellAt(cellCount() - 1));
     if (!cCard) return;
-    if (resultText) resultText->setHtmlText(lang(u"1400405") + u" " + rt::numberToString(cCard->spirit));
+    resultText->setHtmlText(lang(u"1400405") + u" " + rt::numberToString(cCard->spirit));
     _spiritResult->setResult(cCard->spirit);
 }
 
@@ -651,9 +632,8 @@ void DivinationPanel::showResult(const rt::Ref<rt::DisplayObject>& cell) {
         return;
     }
     pulse(cell, false, nullptr);
-    if (resultText)
-        resultText->setHtmlText(lang(u"1400404") + u" " + rt::numberToString(currentGroup->spirit) + u"    " + lang(u"1400405") + u" " +
-                                rt::numberToString(cCard->spirit));
+    resultText->setHtmlText(lang(u"1400404") + u" " + rt::numberToString(currentGroup->spirit) + u"    " + lang(u"1400405") + u" " +
+                            rt::numberToString(cCard->spirit));
     _spiritResult->setDoubleResult(currentGroup->spirit, cCard->spirit);
     setRole();
 }

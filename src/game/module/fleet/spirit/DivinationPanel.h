@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Singleton.h"
 #include "rt/Connections.h"
 
@@ -228,10 +229,10 @@ private:
     rt::String random;
     rt::Value _style2 = rt::null, _style3 = rt::null;
     double _flyMovie = 0, _delayFlyMovie = 0, _flyX = 0, _flyY = 0, _changeCardX = 0, _changeCardY = 0;
-    rt::Ref<utils::bind::BindUtils> _setRoleDataChange, _coolDownChangeBind;
     rt::Ref<rt::tween::TweenMax> _stepTweenMx;
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _cardListeners;   // the five places, while they take clicks
+    utils::bind::Bindings _bindings;  // the role's and the divine cool-down's, bound while shown
 };
 
 }  // namespace game::module::fleet::spirit

@@ -53,7 +53,7 @@ void DivinationRulePanel::onCreated(Token) {
     _titleBg->setBgSize(static_cast<std::uint32_t>(std::max(0, bg.integer(u"width"))),
                         static_cast<std::uint32_t>(std::max(0, bg.integer(u"height"))));
     config.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::Button});
-    if (ruleText) ruleText->setHtmlText(lang(u"1400382"));
+    ruleText->setHtmlText(lang(u"1400382"));
     const auto list = config.entry(u"list");
     _list = config.place(rt::make<components::velmarComponents::List>(10, 2, &SpiritComposeItem::staticClassInfo(),
                                                                       std::max(0, list.integer(u"width")),
@@ -61,13 +61,11 @@ void DivinationRulePanel::onCreated(Token) {
                          u"list", *this, u"list");
 }
 
-DivinationRulePanel::~DivinationRulePanel() { _shownListeners.clear(); }
-
 void DivinationRulePanel::startup() {
     SinglePanel1::startup();
     _list->setData(common::StaticData::getInstance()->spiritGroupsStaticData());
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &R::cancelBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &R::cancelBtnClickHandler);
 }
 
 void DivinationRulePanel::reset() {

@@ -41,7 +41,6 @@ public:
 
     explicit DivinationRulePanel(Token);
     void onCreated(Token);
-    ~DivinationRulePanel() override;
 
     rt::Ref<display::GameTextField> ruleText;
     rt::Ref<components::Button> cancelBtn;

@@ -30,8 +30,8 @@ OpenCardMovie::OpenCardMovie() {
     hide();
 }
 
+// The cards' tweens stop with the movie.
 OpenCardMovie::~OpenCardMovie() {
-    _frameListeners.clear();
     for (const auto& card : cardArr) TweenMax::killTweensOf(card);
 }
 

@@ -44,8 +44,6 @@ SpiritCardItem::SpiritCardItem() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &SpiritCardItem::mouseOutHandler);
 }
 
-SpiritCardItem::~SpiritCardItem() { _listeners.clear(); }
-
 void SpiritCardItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     vo = value.as<vo::shipyard::SpiritCardVO>();
@@ -54,7 +52,7 @@ void SpiritCardItem::setData(const rt::Value& value) {
     icon = layout().place(rt::make<components::GameLoader>(vo->name.isEmpty() ? rt::String::empty() : utils::ImgUrlUtil::getCardImg(vo->name),
                                                            0, 0, true, false),
                           u"icon", *this, u"icon");
-    if (cardtext) cardtext->setHtmlText(rt::String::empty());
+    cardtext->setHtmlText(rt::String::empty());
 }
 
 void SpiritCardItem::mouseOverHandler(rt::MouseEvent& e) {

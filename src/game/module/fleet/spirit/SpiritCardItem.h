@@ -23,7 +23,6 @@ class SpiritCardItem : public components::velmarComponents::abstract::ItemRender
     RT_CLASS(SpiritCardItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     SpiritCardItem();
-    ~SpiritCardItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -62,26 +62,22 @@ void SpiritDecomposePanel::onCreated(Token) {
                             u"checkBox", *this, u"checkBox");
 }
 
-SpiritDecomposePanel::~SpiritDecomposePanel() { _shownListeners.clear(); }
-
 void SpiritDecomposePanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     if (value.isNull() || value.isUndefined()) return;
-    if (titleText) titleText->setHtmlText(rt::toString(rt::getProperty(value, u"title")));
+    titleText->setHtmlText(rt::toString(rt::getProperty(value, u"title")));
     const auto& role = model::MainModelLocator::getInstance()->main->role();
     const std::uint32_t spirit = role ? role->spirit : 0;
-    if (spiritValueText) {
-        spiritValueText->setHtmlText(rt::numberToString(spirit));
-        spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, spirit));
-    }
+    spiritValueText->setHtmlText(rt::numberToString(spirit));
+    spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, spirit));
     confirmFun = rt::getProperty(value, u"confirmFun").as<rt::Function>();
 }
 
 void SpiritDecomposePanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClickHandler);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
 }
 
 void SpiritDecomposePanel::reset() {

@@ -50,7 +50,6 @@ public:
 
     explicit SpiritDecomposePanel(Token);
     void onCreated(Token);
-    ~SpiritDecomposePanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -42,29 +42,25 @@ SpiritItem::SpiritItem() {
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     _enableColor = config.entry(u"config").key(u"enableColor");
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &SpiritItem::clickHandler);
-    if (spiritText) _listeners.on(*spiritText, rt::MouseEvent::CLICK, this, &SpiritItem::spiritTextClickHandler);
+    _listeners.on(*spiritText, rt::MouseEvent::CLICK, this, &SpiritItem::spiritTextClickHandler);
 }
-
-SpiritItem::~SpiritItem() { _listeners.clear(); }
 
 void SpiritItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto effect = value.as<vo::shipyard::ShipSpiritEffectVO>();
     if (!effect) return;
     const auto colour = ItemBasicVO::rareColorString(colorIndex(effect->rare));
-    if (spiritText) {
-        if (effect->enable) {
-            rt::String html = com::norrik::utils::MyString::getEventHtmlString(
-                ItemBasicVO::getEffectString(effect->effect, effect->add, colour, colour, true), u"#");
-            if (effect->is_max) html += ItemBasicVO::getColor(lang(u"1400427"), u"ff1e00", false);
-            spiritText->setHtmlText(html);
-        } else {
-            spiritText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
-                                        ItemBasicVO::getEffectString(effect->effect, effect->add, _enableColor, _enableColor, true),
-                                        u"#") +
-                                    ItemBasicVO::getColor(lang(u"1400403"), u"ff1e00", false));
-            spiritText->setToolTip(lang(u"1400395"));
-        }
+    if (effect->enable) {
+        rt::String html = com::norrik::utils::MyString::getEventHtmlString(
+            ItemBasicVO::getEffectString(effect->effect, effect->add, colour, colour, true), u"#");
+        if (effect->is_max) html += ItemBasicVO::getColor(lang(u"1400427"), u"ff1e00", false);
+        spiritText->setHtmlText(html);
+    } else {
+        spiritText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
+                                    ItemBasicVO::getEffectString(effect->effect, effect->add, _enableColor, _enableColor, true),
+                                    u"#") +
+                                ItemBasicVO::getColor(lang(u"1400403"), u"ff1e00", false));
+        spiritText->setToolTip(lang(u"1400395"));
     }
     utils::ToolTipUtil::getInstance(checkBox)->setToolTip(lang(u"1400396"));
     checkBox->setLabel(lang(u"1400398"));

@@ -31,7 +31,6 @@ class SpiritItem : public components::velmarComponents::abstract::ItemRendererBa
     RT_CLASS(SpiritItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     SpiritItem();
-    ~SpiritItem() override;
 
     void setData(const rt::Value& value) override;
     // Whether the lock box is ticked.

@@ -23,7 +23,7 @@ SpiritItem1::~SpiritItem1() = default;
 void SpiritItem1::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const std::int32_t k = index + 1;
-    if (warningText) warningText->setHtmlText(utils::StringUtil::substitute(common::lang(u"1400380"), k, 10 * k));
+    warningText->setHtmlText(utils::StringUtil::substitute(common::lang(u"1400380"), k, 10 * k));
     setVisible(false);
 }
 

@@ -49,8 +49,6 @@ SpiritRecommendSprite::SpiritRecommendSprite() {
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
 }
 
-SpiritRecommendSprite::~SpiritRecommendSprite() { _listeners.clear(); }
-
 void SpiritRecommendSprite::setData(std::uint32_t card_id, std::uint32_t group_id) {
     const auto& data = common::StaticData::getInstance();
     const auto cards = data->spiritCardsStaticData();
@@ -64,13 +62,11 @@ void SpiritRecommendSprite::setData(std::uint32_t card_id, std::uint32_t group_i
         return;
     }
     const rt::String line = lang(u"1400408") + SpiritTimeItem::darkTitle(card->card_id, card->title) + lang(u"1400409");
-    if (recommendCardTitleText) recommendCardTitleText->setHtmlText(utils::StringUtil::substitute(lang(u"1400406"), line));
-    if (recommendCardSpiritText) {
-        recommendCardSpiritText->setHtmlText(rt::numberToString(group->spirit));
-        recommendCardSpiritText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, group->spirit));
-    }
-    if (recommendCardTitleText) recommendCardSpirit->setX(recommendCardTitleText->x() + recommendCardTitleText->width());
-    if (recommendCardSpiritText) recommendCardSpiritText->setX(recommendCardSpirit->x() + recommendCardSpirit->width() - 10);
+    recommendCardTitleText->setHtmlText(utils::StringUtil::substitute(lang(u"1400406"), line));
+    recommendCardSpiritText->setHtmlText(rt::numberToString(group->spirit));
+    recommendCardSpiritText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, group->spirit));
+    recommendCardSpirit->setX(recommendCardTitleText->x() + recommendCardTitleText->width());
+    recommendCardSpiritText->setX(recommendCardSpirit->x() + recommendCardSpirit->width() - 10);
     recommendCard->removeChildren();
     recommendCardVO = card;
     auto picture = rt::make<components::GameLoader>(utils::ImgUrlUtil::getCardImg(card->name), 0, 0, true, false);

@@ -33,7 +33,6 @@ class SpiritRecommendSprite : public rt::Sprite {
     RT_CLASS(SpiritRecommendSprite, rt::Sprite)
 public:
     SpiritRecommendSprite();
-    ~SpiritRecommendSprite() override;
 
     void setData(std::uint32_t card_id, std::uint32_t group_id);
 

@@ -106,13 +106,9 @@ constexpr std::uint32_t RED = 0xFF1E00;
 
 void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
 
-void shown(const rt::Ref<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
+void shown(const rt::Ref<rt::DisplayObject>& d, bool v) { d->setVisible(v); }
 
-void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 void send(const rt::Ref<mvc::control::MvcEvent>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_FLEET, e);
@@ -183,18 +179,16 @@ SpiritTab::SpiritTab() {
     _page = _config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     // 5-6: the bindings, made and stopped at once.
     _main = model::MainModelLocator::getInstance()->main;
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"ships");
+    _setListBind = _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::HashMap>()); });
     _selectChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _setRoleDataChange =
-        BindUtils::bindSetter([this](const rt::Value& v) { roleDataChange(v.as<vo::main::RoleVO>()); }, _main, u"role");
+        _bindings.setter(_main, u"selectShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
+    _bindings.setter(_main, u"role", [this](const rt::Value& v) { roleDataChange(v.as<vo::main::RoleVO>()); });
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
-    _coolDownChangeBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { coolDownChange(v.as<vo::main::CoolDownSimpleVO>()); }, _coolDown, u"spirit_refresh");
-    for (const auto& b : {_setListBind, _selectChangeBind, _setRoleDataChange, _coolDownChangeBind}) b->unbind();
+    _bindings.setter(_coolDown, u"spirit_refresh",
+                     [this](const rt::Value& v) { coolDownChange(v.as<vo::main::CoolDownSimpleVO>()); });
+    _bindings.unbind();
     // 7: tips, the feed link, the item cell and the icons.
-    if (coinImg) utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"200368"));
+    utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"200368"));
     setText(addValueLinkText, com::norrik::utils::MyString::getEventHtmlString(lang(u"1400354"), u"#"));
     _item = _config.place(rt::make<item::ItemList>(), u"itemList", *this, u"item");
     const auto icon = [this](const char16_t* type, const char16_t* entry, const char16_t* name) {
@@ -214,38 +208,33 @@ SpiritTab::SpiritTab() {
 }
 
 SpiritTab::~SpiritTab() {
-    if (_stepTweenMx) _stepTweenMx->kill();
     // An open ship detail gives back no binding of a tab that is gone.
     if (auto detail = shipyard::ShipDetail::existing()) {
         auto& held = detail->parentBindArray;
         for (const auto& b : {_setListBind, _selectChangeBind}) std::erase(held, b);
     }
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : {_setListBind, _selectChangeBind, _setRoleDataChange, _coolDownChangeBind})
-        if (b && b->_sHost) b->clear();
 }
 
 // ---- lifecycle ----
 
 void SpiritTab::startup() {
     GameSprite::startup();
-    for (const auto& b : {_setListBind, _selectChangeBind, _setRoleDataChange, _coolDownChangeBind})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     _listeners.clear();
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::shipItemSelectedHandler);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &T::shipItemMouseOverHandler);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &T::shipItemMouseOutHandler);
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg)) _listeners.on(*bg, rt::MouseEvent::CLICK, this, &T::shipDetailHandler);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &T::cancelClickHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &T::cancelClickHandler);
     send(rt::make<events::fleet::spirit::SpiritGetDataEvent>());
     initData();
-    if (divinationBtn) _listeners.on(*divinationBtn, rt::MouseEvent::CLICK, this, &T::divinationBtnClickHandler);
-    if (addBtn) _listeners.on(*addBtn, rt::MouseEvent::CLICK, this, &T::addBtnClickHandler);
-    if (addValueLinkText) _listeners.on(*addValueLinkText, rt::MouseEvent::CLICK, this, &T::addBtnClickHandler);
-    if (freshBtn) _listeners.on(*freshBtn, rt::MouseEvent::CLICK, this, &T::freshBtnClickHandler);
-    if (updateBtn) _listeners.on(*updateBtn, rt::MouseEvent::CLICK, this, &T::updateBtnClickHandler);
-    if (allFreshBtn) _listeners.on(*allFreshBtn, rt::MouseEvent::CLICK, this, &T::allFreshBtnClickHandler);
+    _listeners.on(*divinationBtn, rt::MouseEvent::CLICK, this, &T::divinationBtnClickHandler);
+    _listeners.on(*addBtn, rt::MouseEvent::CLICK, this, &T::addBtnClickHandler);
+    _listeners.on(*addValueLinkText, rt::MouseEvent::CLICK, this, &T::addBtnClickHandler);
+    _listeners.on(*freshBtn, rt::MouseEvent::CLICK, this, &T::freshBtnClickHandler);
+    _listeners.on(*updateBtn, rt::MouseEvent::CLICK, this, &T::updateBtnClickHandler);
+    _listeners.on(*allFreshBtn, rt::MouseEvent::CLICK, this, &T::allFreshBtnClickHandler);
 }
 
 void SpiritTab::reset() {
@@ -253,16 +242,15 @@ void SpiritTab::reset() {
     _list->setData(nullptr);
     _page->clear();
     _gold_refresh = false;
-    for (const auto& b : {_setListBind, _selectChangeBind, _setRoleDataChange, _coolDownChangeBind})
-        if (b->_sHost) b->unbind();
-    if (_stepTweenMx) _stepTweenMx->kill();
+    _bindings.unbind();
+    if (_stepTweenMx) _stepTweenMx->kill();  // the spirit value's flashing, if one ran
     _stepTweenMx = nullptr;
     _listeners.clear();
 }
 
 void SpiritTab::initData() {
     const auto& role = _main->role();
-    if (!role || !spiritValueText) return;
+    if (!role) return;
     spiritValueText->setHtmlText(decimal(role->spirit));
     spiritValueText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, role->spirit));
 }
@@ -444,21 +432,21 @@ void SpiritTab::shipItemMouseOutHandler(ListEvent&) {
 // ---- the selected ship ----
 
 void SpiritTab::clear() {
-    if (star) star->setData(0, true);
+    star->setData(0, true);
     for (const auto& t : {titleText, shipSpiritValueText, spiritLevelText}) setText(t, u"");
     shipImg->removeChildren();
-    if (addValueText) addValueText->setText(u"0");
+    addValueText->setText(u"0");
     clearWarningData();
 }
 
 void SpiritTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     clear();
-    if (freshBtn) utils::ToolTipUtil::clear(freshBtn);
+    utils::ToolTipUtil::clear(freshBtn);
     if (!value) return;
     shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
     if (!_config.entry(u"shipImg").key(u"alpha").isEmpty())
         shipImg->setAlpha(rt::toNumber(rt::Value(_config.entry(u"shipImg").key(u"alpha"))));
-    if (star) star->setData(value->rare, true);
+    star->setData(value->rare, true);
     setText(titleText, value->title);
     if (const auto& info = value->spirit_info) {
         setText(shipSpiritValueText, decimal(info->spirit) + u"/" + decimal(info->upgrade_spirit));
@@ -466,14 +454,14 @@ void SpiritTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
         _spiritList->setData(info->effects);
         getNormailString();
         setText(coinText, utils::GameFormat::getMyriadNumber2(info->refresh_effect_coins));
-        if (coinText) coinText->setToolTip(lang(u"040111") + decimal(info->refresh_effect_coins));
+        coinText->setToolTip(lang(u"040111") + decimal(info->refresh_effect_coins));
     } else {
         setText(shipSpiritValueText, u"0");
         setText(spiritLevelText, u"0");
         // No effects to show: the previous ship's go.
         _spiritList->setData(nullptr);
         setText(coinText, u"");
-        if (coinText) coinText->setToolTip(u"");
+        coinText->setToolTip(u"");
     }
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         auto cell = rt::as<shipyard::ShipItem>(_list->getChildAt(i));
@@ -498,7 +486,7 @@ std::vector<rt::Ref<SpiritItem>> SpiritTab::spiritCells() const {
 // ---- spirit points ----
 
 void SpiritTab::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
-    if (!role || !spiritValueText) return;
+    if (!role) return;
     if (const auto shown = wholeNumber(spiritValueText->text())) {
         if (role->spirit > *shown) doSteps(GREEN);
         else if (role->spirit < *shown) doSteps(RED);
@@ -507,8 +495,7 @@ void SpiritTab::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
 }
 
 void SpiritTab::doSteps(std::uint32_t colour) {
-    if (_stepTweenMx) _stepTweenMx->resume();
-    if (!spiritValueText) return;
+    if (_stepTweenMx) _stepTweenMx->resume();  // the last flashing, if one ran
     using rt::tween::props;
     _stepTweenMx = rt::tween::TweenMax::fromTo(
         spiritValueText, 0.6, {{u"colorTransform", rt::Value(props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
@@ -560,14 +547,14 @@ void SpiritTab::setCurrentUpdateSpritItem() {
     auto button = rt::as<components::Button>(updateBtn);
     if (checkHasSpirit()) {
         _item->setData(rt::Value(getCurrentSpirit()));
-        if (button) button->setEnabled(true);
-        if (updateBtn) utils::ToolTipUtil::clear(updateBtn);
+        if (button) button->setEnabled(true);  // a plain part has no enabled state
+        utils::ToolTipUtil::clear(updateBtn);
         checkGuide();
     } else {
         _item->setData(rt::Value(getSpirit()));
         _item->setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::GRAY_FILTER())});
         if (button) button->setEnabled(false);
-        if (updateBtn) utils::ToolTipUtil::getInstance(updateBtn)->setToolTip(lang(u"1400397"));
+        utils::ToolTipUtil::getInstance(updateBtn)->setToolTip(lang(u"1400397"));
     }
 }
 
@@ -663,7 +650,7 @@ void SpiritTab::getNormailString() {
         const std::int32_t price = getGold(true);
         setText(normalTitleText, lang(u"1400378"));
         setText(normalText, decimal(price));
-        if (normalText) normalText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, price));
+        normalText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::SPIRIT, price));
         placeNumber(distance);
         shown(normalIcon, true);
         shown(freshBtn, true);
@@ -674,7 +661,7 @@ void SpiritTab::getNormailString() {
             shown(normalIcon, false);
             setText(normalTitleText, lang(u"1400399"));
             setText(normalText, decimal(gold));
-            if (normalText) normalText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::GOLD, gold));
+            normalText->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::GOLD, gold));
             placeNumber(distance);
             shown(goldIcon, true);
             shown(allFreshBtn, true);
@@ -683,7 +670,7 @@ void SpiritTab::getNormailString() {
     }
     if (const auto& cd = _coolDown->spirit_refresh(); cd && cd->tokens > 0) {
         setText(normalText, decimal(cd->tokens));
-        if (normalText) normalText->setToolTip(u"");
+        normalText->setToolTip(u"");
         setText(normalTitleText, lang(u"1400401"));
         placeNumber(0);
         shown(normalIcon, false);

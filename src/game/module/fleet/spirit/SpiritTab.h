@@ -31,6 +31,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -205,9 +206,10 @@ private:
     rt::Ref<components::velmarComponents::List> _list, _spiritList, _warningList;
     rt::Ref<ui::Page1> _page;
     rt::Ref<item::ItemList> _item;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _setRoleDataChange, _coolDownChangeBind;
+    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;  // handed to the ship detail
     rt::Ref<rt::tween::TweenMax> _stepTweenMx;
-    rt::Connections _listeners;  // of a visit; the last member: it goes first
+    rt::Connections _listeners;  // of a visit
+    utils::bind::Bindings _bindings;  // the two handles above, the role's and the refresh cool-down's
 };
 
 }  // namespace game::module::fleet::spirit

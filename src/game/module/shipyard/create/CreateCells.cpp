@@ -88,11 +88,9 @@ void ShipDesignItem::setData(const rt::Value& value) {
     auto ship = common::StaticData::getInstance()->shipsStaticData()->getValueByKey(rt::Value(double(design->ship_id)))
                     .as<vo::shipyard::ShipSimpleVO>();
     if (!ship) return;
-    if (nameText) {
-        nameText->setTextType(u"htmlText");
-        nameText->setHtmlText(ship->title);
-        nameText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
-    }
+    nameText->setTextType(u"htmlText");
+    nameText->setHtmlText(ship->title);
+    nameText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
     rareGlow(*itemIcon, static_cast<std::int32_t>(ship->rare));
     const auto iconNode = cellLayout(u"shipDesignItem/shipicon");
     if (icon && icon->parent()) icon->parent()->removeChild(icon);
@@ -100,15 +98,13 @@ void ShipDesignItem::setData(const rt::Value& value) {
     if (design->available) {
         loader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(design->name), 50, 50, true, false);
         utils::Initialization::initJsonString(*loader, iconNode.key(u"property"));
-        if (statusText) statusText->setHtmlText(u"");
+        statusText->setHtmlText(u"");
     } else {
         loader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(ship->name + u"_50"), 46, 46, true, false);
         utils::Initialization::initJsonString(*loader, iconNode.key(u"shipProperty"));
-        if (statusText) {
-            statusText->setTextType(u"htmlText");
-            statusText->setHtmlText(common::lang(u"380087"));
-            setChildIndex(statusText, numChildren() - 1);
-        }
+        statusText->setTextType(u"htmlText");
+        statusText->setHtmlText(common::lang(u"380087"));
+        setChildIndex(statusText, numChildren() - 1);
     }
     itemIcon->addChild(loader);
     icon = loader;
@@ -143,7 +139,7 @@ void ShipStuffItem::setData(const rt::Value& value) {
                                  {vo::item::ItemStuffVO::SPACE, u"380069", u"littleRedBG"}};
     for (const auto& k : kinds) {
         if (record->design_set != k.set) continue;
-        if (nameText) nameText->setText(common::lang(k.text));
+        nameText->setText(common::lang(k.text));
         const auto node = ui::Layout::of(common::Constants::UIC_SHIPYARD(), rt::String(u"shipCreateTab/") + k.bg);
         if (auto bg = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(node.key(u"view")))) {
             bg->setName(k.bg);
@@ -151,7 +147,7 @@ void ShipStuffItem::setData(const rt::Value& value) {
             background = bg;
         }
     }
-    if (nameText) setChildIndex(nameText, numChildren() - 1);
+    setChildIndex(nameText, numChildren() - 1);
 }
 
 std::int32_t ShipStuffItem::slotIndex() const {

@@ -119,23 +119,16 @@ void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleD
 
 rt::String digits(double n) { return rt::numberToString(n); }
 
-void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
+void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) { d->setVisible(visible); }
 
 void html(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
-    if (!t) return;
     t->setTextType(u"htmlText");
     t->setHtmlText(s);
 }
 
-void plain(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
-    if (t) t->setText(s);
-}
+void plain(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setText(s); }
 
-void toolTip(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
-    if (t) t->setToolTip(s);
-}
+void toolTip(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setToolTip(s); }
 
 rt::Ref<ShipSimpleVO> shipOf(std::uint32_t shipId) {
     return common::StaticData::getInstance()->shipsStaticData()->getValueByKey(rt::Value(double(shipId))).as<ShipSimpleVO>();
@@ -187,16 +180,14 @@ ShipCreateTab::ShipCreateTab() {
     _main = model::MainModelLocator::getInstance()->main;
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
 
-    using utils::bind::BindUtils;
-    _designsBind = BindUtils::bindSetter([this](const rt::Value& v) { onShowDesignListChange(v.as<utils::HashMap>()); },
-                                         _shipsVO, u"shipDesignsHashMap", false);
-    _stuffsBind = BindUtils::bindSetter([this](const rt::Value& v) { onShowStuffListChange(v.as<utils::HashMap>()); },
-                                        _shipsVO, u"shipStuffsHashMap", false);
-    _designsBind->unbind();
-    _stuffsBind->unbind();
+    _bindings.setter(_shipsVO, u"shipDesignsHashMap",
+                     [this](const rt::Value& v) { onShowDesignListChange(v.as<utils::HashMap>()); });
+    _bindings.setter(_shipsVO, u"shipStuffsHashMap",
+                     [this](const rt::Value& v) { onShowStuffListChange(v.as<utils::HashMap>()); });
+    _bindings.unbind();
 
     auto iconTip = [](const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
-        if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
+        utils::ToolTipUtil::getInstance(d)->setToolTip(text);
     };
     iconTip(skillIcon, lang(u"1400319"));
     iconTip(artilleryIcon, lang(u"390007") + lang(u"1400314"));
@@ -211,7 +202,7 @@ ShipCreateTab::ShipCreateTab() {
     if (comboStyle.as<rt::Object>()) utils::Initialization::init(_typeSearch, nullptr, comboStyle);
     _layout.place(_typeSearch, u"typeSearch", *this, u"typeSearch");
     initComboBox();
-    if (cancelBtn) common::AppManager::getInstance()->hideBackBtnInShipCreateTab(cancelBtn);
+    common::AppManager::getInstance()->hideBackBtnInShipCreateTab(cancelBtn);
 
     _stuffArray = rt::make<rt::Array>();
     _stuffCreatedArray = rt::make<rt::Array>();
@@ -219,20 +210,12 @@ ShipCreateTab::ShipCreateTab() {
     _array = rt::make<rt::Array>();
 }
 
-ShipCreateTab::~ShipCreateTab() {
-    _dragListeners.clear();
-    _drag.cancel();
-    for (const auto& b : {_designsBind, _stuffsBind})
-        if (b && b->_sHost) b->clear();
-}
-
 // ---- lifecycle ----
 
 void ShipCreateTab::startup() {
     GameSprite::startup();
     _shown = true;
-    for (const auto& b : {_designsBind, _stuffsBind})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_SHIPYARD,
                                                     rt::make<events::shipyard::create::ShipyardGetDesignInfoEvent>());
     _listeners.clear();
@@ -241,14 +224,13 @@ void ShipCreateTab::startup() {
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipCreateTab::itemMouseOutHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &ShipCreateTab::pageChange);
     _listeners.on(*_stuffPage, events::core::PageEvent::FLIP, this, &ShipCreateTab::stuffPageChange);
-    if (confirmReCreateBtn)
-        _listeners.on(*confirmReCreateBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::confirmReCreateBtnClickHandler);
-    if (createBtn) _listeners.on(*createBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::acceptHandler);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::cancelHandler);
-    if (embattleBtn) _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::embattleHandler);
+    _listeners.on(*confirmReCreateBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::confirmReCreateBtnClickHandler);
+    _listeners.on(*createBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::acceptHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::cancelHandler);
+    _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::embattleHandler);
     _listeners.on(*_stuffList, ListEvent::ITEM_ROLL_OVER, this, &ShipCreateTab::stuffOverHandler);
     _listeners.on(*_stuffList, ListEvent::ITEM_ROLL_OUT, this, &ShipCreateTab::stuffOutHandler);
-    if (addWeightBtn) _listeners.on(*addWeightBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::addWeightBtnClickHandler);
+    _listeners.on(*addWeightBtn, rt::MouseEvent::CLICK, this, &ShipCreateTab::addWeightBtnClickHandler);
     _listeners.on(*_typeSearch, rt::Event::CHANGE, this, &ShipCreateTab::changeHandler);
 }
 
@@ -260,8 +242,7 @@ void ShipCreateTab::reset() {
     _drag.cancel();
     clearTempStuffItem();
     clearTempStuffCreatedItem();
-    for (const auto& b : {_designsBind, _stuffsBind})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     clear();
     showPart(createBtn, false);
     showPart(confirmReCreateBtn, false);
@@ -284,7 +265,7 @@ void ShipCreateTab::clear() {
     html(weightText, u"");
     for (const auto& t : {attackText, defendText, buyInfoText}) plain(t, u"");
     showPart(createBtn, true);
-    if (star) star->setData(0, true, rt::null);
+    star->setData(0, true, rt::null);
     html(stuffWeightText, u"");
     setWeightFrame(1);
     _imgList->setData(nullptr);
@@ -407,8 +388,8 @@ void ShipCreateTab::onSelectChange(const rt::Ref<ItemDesignVO>& v) {
     if (ship) {
         shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(ship->name), 200, 200, true, false));
         html(nameText, ship->title);
-        if (nameText) nameText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
-        if (star) star->setData(ship->rare, true, rt::null);
+        nameText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(ship->rare)));
+        star->setData(ship->rare, true, rt::null);
         plain(tejiText, ship->magic);
         toolTip(tejiText, ship->magic + u"\n" + ship->magic_intro);
     }
@@ -1110,7 +1091,7 @@ void ShipCreateTab::embattleHandler(rt::MouseEvent&) { fleet::showFleet(); }
 // ---- the guide's points ----
 
 rt::Ref<rt::Point> ShipCreateTab::getCreateBtnPoint() const {
-    if (!createBtn) return nullptr;
+    if (ui::Layout::isStandIn(createBtn)) return nullptr;  // a document without the button: nothing to point at
     return rt::make<rt::Point>(localToGlobal(rt::Point(createBtn->x() + createBtn->width() / 2 - 4, createBtn->y())));
 }
 
@@ -1155,10 +1136,9 @@ rt::Ref<rt::Point> ShipCreateTab::getStuffPoint() {
             _main->nowPanelName() == common::WindowName::SHIPYARD_SHIP_CREATE_TAB) {
             for (const rt::Value& v : _stuffArray->items())
                 if (auto r = v.as<ItemStuffVO>(); r && r->role_item_id.isEmpty()) return nullptr;
-            if (confirmReCreateBtn)
-                guide->guideOperate(rt::make<rt::Point>(localToGlobal(rt::Point(
-                                        confirmReCreateBtn->x() + confirmReCreateBtn->width() / 2 - 4, confirmReCreateBtn->y()))),
-                                    u"040269", 3, 2);
+            guide->guideOperate(rt::make<rt::Point>(localToGlobal(rt::Point(
+                                    confirmReCreateBtn->x() + confirmReCreateBtn->width() / 2 - 4, confirmReCreateBtn->y()))),
+                                u"040269", 3, 2);
         }
     }
     return nullptr;

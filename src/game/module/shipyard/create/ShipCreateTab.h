@@ -26,6 +26,7 @@
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -94,7 +95,6 @@ public:
     static constexpr std::int32_t BOARD_CELLS = 8;
 
     ShipCreateTab();
-    ~ShipCreateTab() override;
 
     // ---- the guide's points (stage coordinates) ----
     // The construct button's top centre.
@@ -232,7 +232,6 @@ private:
     rt::Ref<components::velmarComponents::List> _list, _imgList, _stuffList;
     rt::Ref<ui::Page1> _page, _stuffPage;
     rt::Ref<components::MyComboBox> _typeSearch;
-    rt::Ref<utils::bind::BindUtils> _designsBind, _stuffsBind;
     rt::Weak<StuffItem> _currentStuffItem;
     rt::Weak<ShipStuffItem> _currentStuffDesition;
     std::vector<std::pair<double, double>> _homes;  // the stuff cells' resting positions, by list order
@@ -244,7 +243,8 @@ private:
     rt::Connections _placedListeners;  // of the placed and built stuffs on the board
     rt::Connections _cellListeners;    // of the stuff list's cells
     rt::Connections _dragListeners;    // the release of the drag under way
-    rt::Connections _listeners;        // of a visit; the last member: it goes first
+    rt::Connections _listeners;  // of a visit
+    utils::bind::Bindings _bindings;  // the designs' and stuffs' bindings, bound during a visit
 };
 
 }  // namespace game::module::shipyard::create

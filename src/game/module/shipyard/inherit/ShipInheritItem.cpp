@@ -37,12 +37,8 @@ using common::lang;
 
 namespace {
 
-void show(const rt::Ref<rt::DisplayObject>& view, bool on) {
-    if (view) view->setVisible(on);
-}
-void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void show(const rt::Ref<rt::DisplayObject>& view, bool on) { view->setVisible(on); }
+void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 rt::String decimal(double v) { return rt::toString(rt::Value(v)); }
 
 }  // namespace
@@ -52,7 +48,7 @@ ShipInheritItem::ShipInheritItem() {
     const auto config = Layout::of(common::Constants::UIC_SHIPYARD(), u"shipInheritTab/shipInheritItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
     rareStar = config.place(rt::make<gameUI::StartNumberScript>(), u"rareStar", *this, u"rareStar");
-    if (titleBG) _listeners.on(*titleBG, rt::MouseEvent::CLICK, this, &ShipInheritItem::titleBGClickHandler);
+    _listeners.on(*titleBG, rt::MouseEvent::CLICK, this, &ShipInheritItem::titleBGClickHandler);
     setHtml(arrowText, lang(u"380117"));
 }
 
@@ -69,13 +65,13 @@ void ShipInheritItem::clear() {
 void ShipInheritItem::setData(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) {
     if (!value) return;
     selectShip = value;
-    if (rareStar) rareStar->setData(value->rare, true, rt::null);
+    rareStar->setData(value->rare, true, rt::null);
     setHtml(nameText, value->title);
     setHtml(levelText, decimal(value->level));
     const double gained = rt::toInt32(value->experience - value->prev_exp);
     const double needed = rt::toInt32(value->upgrade_exp - value->prev_exp);
     setHtml(enhanceValueText, decimal(gained) + u"/" + decimal(needed));
-    if (enhanceProcessBar) enhanceProcessBar->gotoAndStop(rt::Value(InheritRules::barFrame(gained, needed, value->experience)));
+    enhanceProcessBar->gotoAndStop(rt::Value(InheritRules::barFrame(gained, needed, value->experience)));
     clear();
     if (value->spirit_info) {
         setHtml(spiritTitleText, lang(u"1400385"));

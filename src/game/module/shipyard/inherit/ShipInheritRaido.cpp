@@ -53,7 +53,7 @@ void ShipInheritRaido::setData(const rt::Value& value) {
     const bool coins = option->enhance_id == InheritRules::COIN_OPTION;
     if (coins || option->enhance_id == InheritRules::GOLD_OPTION) {
         _radio->setLabel(lang(coins ? u"380048" : u"380049"));
-        if (coinTxet) coinTxet->setText(lang(coins ? u"380056" : u"380057"));
+        coinTxet->setText(lang(coins ? u"380056" : u"380057"));
         const double price = coins ? static_cast<double>(option->coins) : static_cast<double>(option->golds);
         utils::ToolTipUtil::getInstance(self<ShipInheritRaido>())
             ->setToolTip(utils::StringUtil::substitute(lang(coins ? u"380084" : u"380085"), rt::Value(price)));

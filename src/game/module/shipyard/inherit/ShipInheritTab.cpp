@@ -96,13 +96,12 @@ void send(const rt::Ref<rt::Event>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_SHIPYARD, e);
 }
 
+// Also for the sparks, which only a document with their views has.
 void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) {
     if (view) view->setVisible(on);
 }
 
-void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 rt::String decimal(double v) { return rt::numberToString(v); }
 
@@ -141,12 +140,12 @@ ShipInheritTab::ShipInheritTab() {
 
     _vo = model::MainModelLocator::getInstance()->main;
     _shipsVO = model::ShipyardModelLocator::getInstance()->sellShips;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<game::utils::HashMap>()); }, _vo, u"ships");
-    _setRadioListBind = BindUtils::bindSetter([this](const rt::Value& v) { setRadioList(v.as<game::utils::HashMap>()); },
-                                              _shipsVO, u"shipInheritList");
-    _setInheritShipsBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { setInheritShips(v.as<game::utils::HashMap>()); }, _shipsVO, u"shipInheritHashMap");
-    for (const auto& b : {_setListBind, _setRadioListBind, _setInheritShipsBind}) b->unbind();
+    _bindings.setter(_vo, u"ships", [this](const rt::Value& v) { setList(v.as<game::utils::HashMap>()); });
+    _bindings.setter(_shipsVO, u"shipInheritList",
+                     [this](const rt::Value& v) { setRadioList(v.as<game::utils::HashMap>()); });
+    _bindings.setter(_shipsVO, u"shipInheritHashMap",
+                     [this](const rt::Value& v) { setInheritShips(v.as<game::utils::HashMap>()); });
+    _bindings.unbind();
 
     setHtml(parentTextField, lang(u"380082"));
     setHtml(childTextField, lang(u"380083"));
@@ -159,11 +158,8 @@ ShipInheritTab::ShipInheritTab() {
     setShown(sparkBoxChild, false);
 }
 
-ShipInheritTab::~ShipInheritTab() {
-    endDrag();
-    for (const auto& b : {_setListBind, _setRadioListBind, _setInheritShipsBind})
-        if (b && b->_sHost) b->clear();
-}
+// A drag under way ends with the tab: the ship tips come back.
+ShipInheritTab::~ShipInheritTab() { endDrag(); }
 
 rt::Ref<game::utils::IHashMap> ShipInheritTab::radioList() const { return _inheritRadioList->data(); }
 
@@ -177,15 +173,15 @@ bool ShipInheritTab::inList(const rt::DisplayObject& item) const { return item.p
 
 void ShipInheritTab::startup() {
     GameSprite::startup();
-    for (const auto& b : {_setListBind, _setRadioListBind, _setInheritShipsBind}) b->bind();
+    _bindings.bind();
     if (const auto& ships = _vo->ships()) _tempShipData = rt::as<game::utils::HashMap>(ships->clone());
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
     _listeners.on(*_inheritRadioList, ListEvent::ITEM_SELECTED, this, &T::inheritRadioItemClickHandler);
     send(rt::make<events::shipyard::inherit::ShipyardGetInheritInfoEvent>());
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &T::cancelHandler);
-    if (inheritBtn) _listeners.on(*inheritBtn, rt::MouseEvent::CLICK, this, &T::inhertBtnClickHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &T::cancelHandler);
+    _listeners.on(*inheritBtn, rt::MouseEvent::CLICK, this, &T::inhertBtnClickHandler);
 }
 
 void ShipInheritTab::reset() {
@@ -205,7 +201,7 @@ void ShipInheritTab::reset() {
     setShown(_childInheritShip, false);
     setShown(parentTextField, true);
     setShown(childTextField, true);
-    for (const auto& b : {_setListBind, _setRadioListBind, _setInheritShipsBind}) b->unbind();
+    _bindings.unbind();
     setShown(sparkBoxParent, false);
     setShown(sparkBoxChild, false);
     setShown(inheritArrow, false);

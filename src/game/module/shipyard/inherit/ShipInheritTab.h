@@ -30,6 +30,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -181,11 +182,11 @@ private:
     rt::String _tempCategory;
     std::uint32_t _childLevel = 0;
     game::utils::CellDrag _drag;
-    rt::Ref<game::utils::bind::BindUtils> _setListBind, _setRadioListBind, _setInheritShipsBind;
     rt::Connections _dragListeners;   // the release of the drag under way
     rt::Connections _itemListeners;   // on the shown page's cells
     rt::Connections _slotListeners;   // on the slots' cells
-    rt::Connections _listeners;       // of a visit; the last member: it goes first
+    rt::Connections _listeners;  // of a visit
+    game::utils::bind::Bindings _bindings;  // ships, the inherit list and the slots' ships, bound during a visit
 };
 
 }  // namespace game::module::shipyard::inherit

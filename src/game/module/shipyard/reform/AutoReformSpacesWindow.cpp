@@ -77,8 +77,8 @@ void AutoReformSpacesWindow::setValue(const rt::Value& value) {
     if (!ship) return;
     _selectShip = ship;
     _spaceStyle = ship->auto_type;
-    if (list) list->setData(rows(ship->spaces));
-    if (reformList) reformList->setData(rows(ship->autoSpaces));
+    list->setData(rows(ship->spaces));
+    reformList->setData(rows(ship->autoSpaces));
     // A price of 0 or less (or none) shows 0, not a wrapped-around figure.
     BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(this, &AutoReformSpacesWindow::confirmFunction,
                                                             ship->total_price > 0 ? rt::toUint32(ship->total_price) : 0u,
@@ -104,8 +104,8 @@ void AutoReformSpacesWindow::confirmFunction() {
 }
 
 void AutoReformSpacesWindow::clear() {
-    if (list) list->setData(nullptr);
-    if (reformList) reformList->setData(nullptr);
+    list->setData(nullptr);
+    reformList->setData(nullptr);
 }
 
 void AutoReformSpacesWindow::reset() {

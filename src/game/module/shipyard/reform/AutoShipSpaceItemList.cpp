@@ -35,7 +35,7 @@ void AutoShipSpaceItemList::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     if (_icon) removeChild(_icon);
     _icon = nullptr;
-    if (numText) numText->setHtmlText(u"");
+    numText->setHtmlText(u"");
     auto row = value.as<ShipSimpleVO>();
     if (!row || !row->spaces || row->spaces->length() == 0) return;
     const auto first = row->spaces->getValueByIndex(0).as<ShipSpaceVO>();
@@ -43,7 +43,7 @@ void AutoShipSpaceItemList::setData(const rt::Value& value) {
     _icon = rt::make<gameUI::ShipSpaceItem>();
     _icon->setData(rt::Value(first));
     ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"AutoShipSpaceItem").place(_icon, u"initSpaceIcon", *this);
-    if (numText) numText->setHtmlText(u"x " + rt::toString(rt::Value(row->spaces->length())));
+    numText->setHtmlText(u"x " + rt::toString(rt::Value(row->spaces->length())));
     if (const auto& ship = model::MainModelLocator::getInstance()->main->selectShip())
         utils::ToolTipUtil::getInstance(self<AutoShipSpaceItemList>())->setToolTip(ship->getSpaceIntro(first->category));
 }

@@ -103,30 +103,21 @@ ShipReformTab::ShipReformTab() {
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
 
     _vo = model::MainModelLocator::getInstance()->main;
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }, _vo, u"ships");
+    _setListBind = _bindings.setter(_vo, u"ships", [this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); });
     _selectChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _vo, u"selectShip");
-    _setListBind->unbind();
-    _selectChangeBind->unbind();
+        _bindings.setter(_vo, u"selectShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
+    _bindings.unbind();
 
     ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     for (const auto& t : {attackText, defendText, speedText, sailorText, supplyText, shipInfoText})
-        if (t) t->setTextType(u"htmlText");
-}
-
-ShipReformTab::~ShipReformTab() {
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b && b->_sHost) b->clear();
+        t->setTextType(u"htmlText");
 }
 
 // ---- lifecycle ----
 
 void ShipReformTab::startup() {
     GameSprite::startup();
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     _vo->selectShip(nullptr);
     setList(_vo->ships());
     if (const auto& ui = common::Common::ui())
@@ -136,10 +127,10 @@ void ShipReformTab::startup() {
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipReformTab::shipItemMouseOutHandler);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &ShipReformTab::itemSelectedHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &ShipReformTab::pageChange);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::cancelHandler);
-    if (formationBtn) _listeners.on(*formationBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::formationClickHandler);
-    if (tradeBtn) _listeners.on(*tradeBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::tradeClickHandler);
-    if (embattleBtn) _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::embattleHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::cancelHandler);
+    _listeners.on(*formationBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::formationClickHandler);
+    _listeners.on(*tradeBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::tradeClickHandler);
+    _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipReformTab::embattleHandler);
     _listeners.on(*imgList, ListEvent::ITEM_SELECTED, this, &ShipReformTab::spacesSelectedHandler);
     if (nameTitleBg)
         if (auto plate = rt::as<rt::InteractiveObject>(nameTitleBg))
@@ -150,8 +141,7 @@ void ShipReformTab::reset() {
     GameSprite::reset();
     _vo->selectShip(nullptr);
     _list->setData(nullptr);
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     closeOptions();
     closeShipTip();
     _listeners.clear();
@@ -203,10 +193,9 @@ void ShipReformTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
 void ShipReformTab::clear() {
     for (const auto& t : {nameText, tejiText, sailorText, supplyText, speedText, attackText, defendText, shipInfoText,
                           maxArtillerText, maxSailorText, maxCargoText, maxSupplyText})
-        if (t) t->setText(u"");
-    for (const auto& b : {tradeBtn, cancelBtn, embattleBtn})
-        if (b) b->setVisible(true);
-    if (star) star->setData(0, true, rt::null);
+        t->setText(u"");
+    for (const auto& b : {tradeBtn, cancelBtn, embattleBtn}) b->setVisible(true);
+    star->setData(0, true, rt::null);
     shipImg->removeChildren();
     imgList->setData(nullptr);
     imgList->removeChildren();
@@ -216,21 +205,17 @@ void ShipReformTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     clear();
     _selectShip = value;
     if (!value) return;
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
+    nameText->setText(value->title);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    tejiText->setText(value->magic);
+    tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
     ShipDetailDisplay::showValues(*value, attackText, defendText, speedText, supplyText, sailorText);
-    if (star) star->setData(value->rare, true, rt::null);
-    if (maxSailorText) maxSailorText->setText(digits(value->max_sailor_room));
-    if (maxArtillerText) maxArtillerText->setText(digits(value->max_artilleries));
-    if (maxSupplyText) maxSupplyText->setText(digits(value->max_supply_space));
-    if (maxCargoText) maxCargoText->setText(digits(value->max_cargo_space));
-    if (shipInfoText) shipInfoText->setHtmlText(lang(u"710069"));
+    star->setData(value->rare, true, rt::null);
+    maxSailorText->setText(digits(value->max_sailor_room));
+    maxArtillerText->setText(digits(value->max_artilleries));
+    maxSupplyText->setText(digits(value->max_supply_space));
+    maxCargoText->setText(digits(value->max_cargo_space));
+    shipInfoText->setHtmlText(lang(u"710069"));
     shipImg->removeChildren();
     shipImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
     if (value->spaces) {
@@ -293,7 +278,7 @@ void ShipReformTab::cancelHandler(rt::MouseEvent&) {
 }
 
 rt::Ref<rt::Point> ShipReformTab::getFirstSpacePoint() const {
-    if (!embattleBtn) return nullptr;
+    if (ui::Layout::isStandIn(embattleBtn)) return nullptr;  // a document without the button: nothing to point at
     return rt::make<rt::Point>(
         localToGlobal(rt::Point(embattleBtn->x() + embattleBtn->width() / 2 - 4, embattleBtn->y())));
 }

@@ -21,6 +21,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -68,7 +69,6 @@ public:
     static constexpr std::int32_t shipEachNum = 6;
 
     ShipReformTab();
-    ~ShipReformTab() override;
 
     // The stage point the guide shows at: above the middle of the battle refit button; null
     // without the button.
@@ -118,8 +118,9 @@ private:
     rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
     rt::Ref<components::velmarComponents::List> _list, imgList;
     rt::Ref<ui::Page1> _page;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
-    rt::Connections _listeners;  // of a visit; the last member: it goes first
+    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;  // handed to the ship detail
+    rt::Connections _listeners;  // of a visit
+    utils::bind::Bindings _bindings;  // the two handles above, bound during a visit
 };
 
 }  // namespace game::module::shipyard::reform

@@ -83,13 +83,13 @@ SpacesWindow::~SpacesWindow() = default;
 void SpacesWindow::startup() {
     BuyBasicSinglePanel::startup();
     if (auto s = stage()) s->setFocus(self<SpacesWindow>());
-    if (imgList) _listeners.on(*imgList, ListEvent::ITEM_SELECTED, this, &SpacesWindow::spacesSelectedHandler);
+    _listeners.on(*imgList, ListEvent::ITEM_SELECTED, this, &SpacesWindow::spacesSelectedHandler);
 }
 
 void SpacesWindow::reset() {
     BuyBasicSinglePanel::reset();
-    if (warningText) warningText->setText(rt::String::empty());
-    if (okBtn) okBtn->setEnabled(true);
+    warningText->setText(rt::String::empty());
+    okBtn->setEnabled(true);
     _listeners.clear();
 }
 
@@ -103,22 +103,22 @@ void SpacesWindow::setValue(const rt::Value& value) {
             space->category = lang(c.key);
             _json->add(rt::Value(space));
         }
-        if (imgList) imgList->setData(_json);
+        imgList->setData(_json);
     }
     _spaceStyle = value.isString() ? value.asString() : rt::String::empty();
     const auto& main = model::MainModelLocator::getInstance()->main;
     _currentSpace = main->selectedSpaces();
     _selectSpace = _currentSpace;
     _selectShip = main->selectShip();
-    if (priceInfoText) priceInfoText->setText(lang(u"140502"));
+    priceInfoText->setText(lang(u"140502"));
     if (!_currentSpace || !_selectShip) return;
     auto request = rt::make<rt::DynObject>();
     request->set(u"info", rt::String::empty());
     request->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { confirmFunction(); }));
     if (_spaceStyle == UPDATE) {
         initSpace(_currentSpace->category);
-        if (warningText) warningText->setText(lang(u"380026"));
-        if (okBtn) okBtn->setEnabled(false);
+        warningText->setText(lang(u"380026"));
+        okBtn->setEnabled(false);
         request->set(u"gold", 0u);
         request->set(u"key", rt::String::empty());
         request->set(u"type", rt::String::empty());
@@ -128,7 +128,7 @@ void SpacesWindow::setValue(const rt::Value& value) {
         initSpace(addCategory());
         _selectSpace = rt::make<ShipSpaceVO>();
         _selectSpace->category = addCategory();
-        if (shipSpaceInfo) shipSpaceInfo->setHtmlText(getSpaceInfo(addCategory()));
+        shipSpaceInfo->setHtmlText(getSpaceInfo(addCategory()));
         request->set(u"gold", _currentSpace->golds);
     } else {
         return;
@@ -183,8 +183,8 @@ void SpacesWindow::initSpace(const rt::String& category) {
         if (!space || space->category != category) filters->push(rt::Ref<rt::Object>(effects::ASStyle::GRAY_FILTER()));
         icon->setFilters(filters);
     }
-    if (shipSpaceName) shipSpaceName->setText(getSpaceName(category));
-    if (shipSpaceInfo) shipSpaceInfo->setHtmlText(getSpaceInfo(category));
+    shipSpaceName->setText(getSpaceName(category));
+    shipSpaceInfo->setHtmlText(getSpaceInfo(category));
 }
 
 void SpacesWindow::spacesSelectedHandler(ListEvent& e) {
@@ -199,15 +199,13 @@ void SpacesWindow::spacesSelectedHandler(ListEvent& e) {
     if (_spaceStyle != UPDATE || !_currentSpace) return;
     if (space->category == _currentSpace->category) {
         setPay(0, COINS_TYPE);
-        if (okBtn) okBtn->setEnabled(false);
-        if (warningText) warningText->setText(lang(u"380026"));
+        okBtn->setEnabled(false);
+        warningText->setText(lang(u"380026"));
     } else {
         setPay(static_cast<std::int32_t>(_currentSpace->coins), COINS_TYPE);
-        if (okBtn) {
-            utils::ToolTipUtil::clear(okBtn);
-            okBtn->setEnabled(true);
-        }
-        if (warningText) warningText->setText(rt::String::empty());
+        utils::ToolTipUtil::clear(okBtn);
+        okBtn->setEnabled(true);
+        warningText->setText(rt::String::empty());
     }
 }
 

@@ -111,23 +111,15 @@ ShipDetailTab::ShipDetailTab() {
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
     _main = model::MainModelLocator::getInstance()->main;
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }, _main, u"ships");
-    _selectChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _main, u"selectShip");
-    _setListBind->unbind();
-    _selectChangeBind->unbind();
+    _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); });
+    _bindings.setter(_main, u"selectShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
+    _bindings.unbind();
 
     ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     tipOf(coinsIcon, lang(u"810406"));
     for (const auto& t : {tejiText, attackText, defendText, speedText, supplyText, sailorText, priceText})
-        if (t) t->setTextType(u"htmlText");
-    if (coinsIcon) coinsIcon->setVisible(false);
-}
-
-ShipDetailTab::~ShipDetailTab() {
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b && b->_sHost) b->clear();
+        t->setTextType(u"htmlText");
+    coinsIcon->setVisible(false);
 }
 
 ShipDetailDisplay ShipDetailTab::display() const {
@@ -142,8 +134,7 @@ ShipDetailDisplay ShipDetailTab::display() const {
 
 void ShipDetailTab::startup() {
     GameSprite::startup();
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     setList(_main->ships());
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipDetailTab::stageClick);
@@ -155,14 +146,13 @@ void ShipDetailTab::startup() {
         _listeners.on(*place, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &ShipDetailTab::placeOut);
     }
     _listeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &ShipDetailTab::shipPageChange);
-    if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &ShipDetailTab::sellHandler);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipDetailTab::cancelHandler);
+    _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &ShipDetailTab::sellHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipDetailTab::cancelHandler);
 }
 
 void ShipDetailTab::reset() {
     GameSprite::reset();
-    for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     closeItemTip();
     _main->selectShip(nullptr);
     _list->setData(nullptr);

@@ -17,6 +17,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -72,7 +73,6 @@ public:
     static constexpr std::int32_t shipEachNum = 6;
 
     ShipDetailTab();
-    ~ShipDetailTab() override;
 
     const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
@@ -113,8 +113,8 @@ private:
     rt::Ref<utils::HashMap> _shipData;
     rt::Ref<components::velmarComponents::List> _list, imgLIst;
     rt::Ref<ui::Page1> _shipPage;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
-    rt::Connections _listeners;  // of a visit; the last member: it goes first
+    rt::Connections _listeners;  // of a visit
+    utils::bind::Bindings _bindings;  // ships and selectShip, bound during a visit
 };
 
 }  // namespace game::module::shipyard::shipDetail

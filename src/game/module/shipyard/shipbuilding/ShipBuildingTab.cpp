@@ -87,9 +87,7 @@ void closeShipTip() {
     if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
 }
 
-void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
+void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) { d->setVisible(visible); }
 
 void tipOf(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
     if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
@@ -120,37 +118,26 @@ ShipBuildingTab::ShipBuildingTab() {
     _main = model::MainModelLocator::getInstance()->main;
     _vo = model::ShipyardModelLocator::getInstance()->sellShips;
 
-    using utils::bind::BindUtils;
     const auto& pages = _vo->shipList;
-    _pageNumBind = BindUtils::bindSetter([this](const rt::Value& v) { _page->setPageNum(rt::toInt32(v)); }, pages,
-                                         u"pageNum", true);
-    _currentPageBind = BindUtils::bindSetter([this](const rt::Value& v) { _page->setCurrentPage(rt::toInt32(v)); },
-                                             pages, u"currentPage", true);
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }, pages,
-                                         u"showList");
+    _bindings.setter(pages, u"pageNum", [this](const rt::Value& v) { _page->setPageNum(rt::toInt32(v)); }, true);
+    _bindings.setter(pages, u"currentPage", [this](const rt::Value& v) { _page->setCurrentPage(rt::toInt32(v)); }, true);
+    _setListBind = _bindings.setter(pages, u"showList", [this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); });
     _selectChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }, _vo, u"selectedShip");
+        _bindings.setter(_vo, u"selectedShip", [this](const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); });
 
     ShipDetailDisplay::tipIcons(skillIcon, sailorIcon, dockIcon, artilleryIcon, defendIcon, speedIcon);
     tipOf(coinsIcon, lang(u"810406"));
-    if (warningText) {
-        warningText->setTextType(u"htmlText");
-        warningText->setHtmlText(lang(u"380092"));
-    }
-}
-
-ShipBuildingTab::~ShipBuildingTab() {
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : {_setListBind, _selectChangeBind, _pageNumBind, _currentPageBind})
-        if (b && b->_sHost) b->clear();
+    warningText->setTextType(u"htmlText");
+    warningText->setHtmlText(lang(u"380092"));
 }
 
 // ---- lifecycle ----
 
 void ShipBuildingTab::startup() {
     GameSprite::startup();
+    // A binding the registry let go (BindUtils::allUnbind) is not bound again.
     for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->bind();
+        if (!b->cleared()) b->bind();
     model::ShipyardModelLocator::getInstance()->tab = 0;
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_SHIPYARD,
                                                     rt::make<events::shipyard::shipbuilding::ShipsEvent>());
@@ -158,15 +145,15 @@ void ShipBuildingTab::startup() {
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipBuildingTab::shipItemMouseOverHandler);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipBuildingTab::shipItemMouseOutHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &ShipBuildingTab::pageChange);
-    if (buyBtn) _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &ShipBuildingTab::buyClicked);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipBuildingTab::cancelHandler);
-    if (embattleBtn) _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipBuildingTab::embattleHandler);
+    _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &ShipBuildingTab::buyClicked);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ShipBuildingTab::cancelHandler);
+    _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &ShipBuildingTab::embattleHandler);
 }
 
 void ShipBuildingTab::reset() {
     GameSprite::reset();
     for (const auto& b : {_setListBind, _selectChangeBind})
-        if (b->_sHost) b->unbind();
+        if (!b->cleared()) b->unbind();
     closeShipTip();
     clear();
     showPart(warningText, false);
@@ -252,24 +239,17 @@ void ShipBuildingTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
     if (!value) return;
     closeShipTip();
     const std::uint32_t level = _main->role() ? _main->role()->level : 0;
-    if (buyInfoText)
-        buyInfoText->setText(level < value->prev_level
-                                 ? utils::StringUtil::substitute(lang(u"380039"), rt::Value(double(value->prev_level)))
-                                 : rt::String());
-    if (star) star->setData(value->rare, true, rt::null);
-    if (nameText) {
-        nameText->setText(value->title);
-        nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
-    }
-    if (tejiText) {
-        tejiText->setText(value->magic);
-        tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
-    }
-    if (priceText) {
-        priceText->setTextType(u"htmlText");
-        priceText->setHtmlText(utils::GameFormat::getMyriadNumber2(value->price));
-        priceText->setToolTip(utils::StringUtil::substitute(lang(u"380084"), rt::Value(digits(value->price))));
-    }
+    buyInfoText->setText(level < value->prev_level
+                             ? utils::StringUtil::substitute(lang(u"380039"), rt::Value(double(value->prev_level)))
+                             : rt::String());
+    star->setData(value->rare, true, rt::null);
+    nameText->setText(value->title);
+    nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(value->rare)));
+    tejiText->setText(value->magic);
+    tejiText->setToolTip(value->magic + u"\n" + value->magic_intro);
+    priceText->setTextType(u"htmlText");
+    priceText->setHtmlText(utils::GameFormat::getMyriadNumber2(value->price));
+    priceText->setToolTip(utils::StringUtil::substitute(lang(u"380084"), rt::Value(digits(value->price))));
     if (const auto& base = value->shipBase) {
         const struct {
             const rt::Ref<display::GameTextField>& field;
@@ -307,8 +287,8 @@ void ShipBuildingTab::selectChange(const rt::Ref<ShipSimpleVO>& value) {
 void ShipBuildingTab::clear() {
     for (const auto& t :
          {nameText, tejiText, priceText, sailorText, supplyText, speedText, attackText, defendText, buyInfoText})
-        if (t) t->setText(u"");
-    if (star) star->setData(0, true, rt::null);
+        t->setText(u"");
+    star->setData(0, true, rt::null);
     imgLIst->setData(nullptr);
     imgLIst->removeChildren();
     shipImg->removeChildren();
@@ -357,7 +337,7 @@ void ShipBuildingTab::cancelHandler(rt::MouseEvent&) {
 void ShipBuildingTab::embattleHandler(rt::MouseEvent&) { fleet::showFleet(); }
 
 rt::Ref<rt::Point> ShipBuildingTab::getBuyBtnPoint() const {
-    if (!buyBtn) return nullptr;
+    if (ui::Layout::isStandIn(buyBtn)) return nullptr;  // a document without the button: nothing to point at
     return rt::make<rt::Point>(localToGlobal(rt::Point(buyBtn->x() + buyBtn->width() / 2 - 4, buyBtn->y())));
 }
 

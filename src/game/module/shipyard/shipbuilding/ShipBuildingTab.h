@@ -16,6 +16,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -67,7 +68,6 @@ public:
     static constexpr std::int32_t shipEachNum = 6;
 
     ShipBuildingTab();
-    ~ShipBuildingTab() override;
 
     // The stage point the guide shows the buy button at; null while the tab has no button.
     rt::Ref<rt::Point> getBuyBtnPoint() const;
@@ -119,8 +119,9 @@ private:
     rt::Ref<utils::HashMap> _shipData;
     rt::Ref<components::velmarComponents::List> _list, imgLIst;
     rt::Ref<ui::Page1> _page;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind, _pageNumBind, _currentPageBind;
-    rt::Connections _listeners;  // of a visit; the last member: it goes first
+    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
+    rt::Connections _listeners;  // of a visit
+    utils::bind::Bindings _bindings;  // the two handles above (during a visit) and the pager's, for the tab's life
 };
 
 }  // namespace game::module::shipyard::shipbuilding
