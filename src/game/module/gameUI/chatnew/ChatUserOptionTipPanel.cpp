@@ -289,7 +289,7 @@ void ChatUserOptionTipPanel::initChatEipOption() {
         initOption(true);
         return;
     }
-    if (_closeBtn) _closeBtn->setVisible(true);
+    _closeBtn->setVisible(true);
     app.initTipScaleHandler(self<ChatUserOptionTipPanel>(), static_cast<std::uint32_t>(std::max(0, configInt(u"width5"))),
                             static_cast<std::uint32_t>(std::max(0, configInt(u"height5"))), 0, 0, false);
     initOptionToPosition(x(), y());
@@ -335,6 +335,7 @@ void ChatUserOptionTipPanel::clearContent() {
     common::AppManager::getInstance()->initSendChannelScaleReturnHandler(self<ChatUserOptionTipPanel>());
     removeCloseBtn();
     removeChatUserOptionEvent();
+    // The grid exists once the face list was shown.
     if (_list) _list->setData(nullptr);
     clearChatSendChannelOption();
     clearChatSetOption();
