@@ -65,7 +65,7 @@ BuyCDPanel::BuyCDPanel(Token)
 
 void BuyCDPanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"supplementCD").build(*body, *this, {ui::Layout::Kind::Text});
-    if (topTitle) topTitle->setTextType(u"htmlText");
+    topTitle->setTextType(u"htmlText");
     review();
 }
 
@@ -117,7 +117,7 @@ void BuyCDPanel::request() {
     else if (cool)
         mvc::control::MvcEventDispatcher::dispatchEvent(
             common::Constants::MAIN, rt::make<events::role::ClearCDEvent>(cool->cd_name, cool->ordinal));
-    if (woringtxt) woringtxt->setVisible(false);
+    woringtxt->setVisible(false);
 }
 
 }  // namespace game::module::gameUI

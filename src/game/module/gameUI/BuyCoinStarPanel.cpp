@@ -39,7 +39,7 @@ void BuyCoinStarPanel::onCreated(Token) {
     _obj = rt::make<rt::DynObject>();
     Layout::of(common::Constants::UIC_GAME_UI(), u"supplementStar")
         .build(*body, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
-    if (labe1) labe1->setHtmlText(lang(u"2202000"));
+    labe1->setHtmlText(lang(u"2202000"));
     review();
 }
 
@@ -57,16 +57,16 @@ void BuyCoinStarPanel::startup() {
         const auto coins = [](double amount) {
             return utils::StringUtil::substitute(lang(u"2202001"), utils::GameFormat::getMyriadNumber2(amount));
         };
-        if (oldCoins) oldCoins->setText(coins(_buyconis));
-        if (newCoins) newCoins->setText(coins(_buyconis * (1 + _StarsItemSimpleVO->multiply / 100.0)));
+        oldCoins->setText(coins(_buyconis));
+        newCoins->setText(coins(_buyconis * (1 + _StarsItemSimpleVO->multiply / 100.0)));
     }
     setValue();
 }
 
 void BuyCoinStarPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (oldCoins) oldCoins->setText(u"");
-    if (newCoins) newCoins->setText(u"");
+    oldCoins->setText(u"");
+    newCoins->setText(u"");
 }
 
 void BuyCoinStarPanel::request() {

@@ -48,7 +48,7 @@ void InfoOneLineTipPanel::setString(const rt::String& title, const rt::String& i
 }
 
 void InfoOneLineTipPanel::initAppString(const rt::String& title, const rt::String& info) {
-    if (titleText) titleText->setHtmlText(u"");
+    titleText->setHtmlText(u"");
     if (title.isNull() || title.isEmpty()) return;
     if (_closeBtn) _closeBtn->setVisible(true);
     fill(title, info);

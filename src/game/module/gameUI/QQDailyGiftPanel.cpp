@@ -85,8 +85,8 @@ void QQDailyGiftPanel::onCreated(Token) {
         _bindings.push_back(BindUtils::bindSetter([this](const rt::Value& v) { qqInfoUpdate(v); }, qq, u"info"));
     }
 
-    if (takeGift) takeGift->setText(lang(u"010609"));
-    if (takeBtn) takeBtn->setLabel(lang(u"1300001"));
+    takeGift->setText(lang(u"010609"));
+    takeBtn->setLabel(lang(u"1300001"));
 
     upYellowBtn = layout.view(u"UpYellowBtn", *this, u"upYellowBtn");
     openYearYellowBtn = layout.view(u"OpenYearYellowBtn", *this, u"openYearYellowBtn");
@@ -105,8 +105,8 @@ QQDailyGiftPanel::~QQDailyGiftPanel() {
 void QQDailyGiftPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     const rt::String word = common::QQManager::diamondWord();
-    if (titleTxt) titleTxt->setText(StringUtil::substitute(lang(u"010614"), word, word));
-    if (titleTxt2) titleTxt2->setText(StringUtil::substitute(lang(u"010608"), word));
+    titleTxt->setText(StringUtil::substitute(lang(u"010614"), word, word));
+    titleTxt2->setText(StringUtil::substitute(lang(u"010608"), word));
     const auto& qq = model::MainModelLocator::getInstance()->qq;
     if (qq) {
         daliyPackUpdate(rt::Value(qq->yellow_daily_packs()));

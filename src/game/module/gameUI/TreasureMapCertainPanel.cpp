@@ -73,7 +73,7 @@ TreasureMapCertainPanel::~TreasureMapCertainPanel() { _shownListeners.clear(); }
 
 void TreasureMapCertainPanel::setValue(const rt::Value& value) {
     _initData = value.as<vo::item::ItemMapVO>();
-    if (ratioText) ratioText->setText(percent(_initData ? _initData->probability : 0));
+    ratioText->setText(percent(_initData ? _initData->probability : 0));
     _obj = purchaseRequest(this, &TreasureMapCertainPanel::request, _initData ? _initData->certain_price : 0u,
                            {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
@@ -101,10 +101,10 @@ void TreasureMapCertainPanel::checkBoxClick(rt::MouseEvent&) {
         shown(line11HBox, !qd);
         shown(line12HBox, qd);
         shown(line13HBox, false);
-        if (ratioText) ratioText->setText(percent(100));
+        ratioText->setText(percent(100));
     } else {
         for (const auto& line : {line11HBox, line12HBox, line13HBox}) shown(line, false);
-        if (ratioText) ratioText->setText(percent(_initData ? _initData->probability : 0));
+        ratioText->setText(percent(_initData ? _initData->probability : 0));
     }
     if (line1HBox) line1HBox->layout();
 }

@@ -58,7 +58,7 @@ TextGo::TextGo() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &TextGo::mouseOutHandler);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &TextGo::stageChange);
     _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &TextGo::stageChange);
-    if (textGoBG) textGoBG->setVisible(false);
+    textGoBG->setVisible(false);
 }
 
 TextGo::~TextGo() {
@@ -99,7 +99,7 @@ void TextGo::showTextGo() {
     }
     _textGo->setHtmlText(text);
     initShape();
-    if (textGoBG) textGoBG->setVisible(true);
+    textGoBG->setVisible(true);
     _textGo->setVisible(true);
     if (!_goStatus) return;
     using rt::tween::TweenMax;
@@ -136,7 +136,7 @@ void TextGo::onTextGoComplete() {
     if (!_goStatus) return;
     if (!_textGoArray.empty()) _textGoArray.erase(_textGoArray.begin());
     leftFlag = false;
-    if (textGoBG) textGoBG->setVisible(false);
+    textGoBG->setVisible(false);
     if (!_textGoArray.empty()) textGoEvent();
     else _removeTextGoTween = nullptr;
     _textGo->setX(startX());
