@@ -416,8 +416,8 @@ private:
     rt::Ref<utils::HashMap> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents, _hover;
-    utils::bind::Bindings _bindings;
-    rt::Timers _timers;  // the last member: it goes first
+    rt::Timers _timers;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::chatnew

@@ -100,20 +100,17 @@ Announcement::Announcement() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &Announcement::onStage);
 }
 
-Announcement::~Announcement() { stop(); }
-
 void Announcement::bind(bool applyNow) {
-    if (_binding) return;
-    _binding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setBulletin(v); },
-                                                  model::MainModelLocator::getInstance()->chatNewVO, u"bulletin",
-                                                  applyNow);
+    if (_bindings.size() > 0) return;
+    _bindings.setter(model::MainModelLocator::getInstance()->chatNewVO, u"bulletin", this, &Announcement::setBulletin,
+                     applyNow);
 }
 
 void Announcement::stop() {
-    if (_binding) _binding->clear();
-    _binding = nullptr;
+    _bindings.clear();
     _timers.clear();
     _announceTimeoutId = 0;
+    // The removal's tween exists while a bulletin slides out.
     if (_removeAnnounceTween) _removeAnnounceTween->kill();
     _removeAnnounceTween = nullptr;
 }
@@ -125,7 +122,7 @@ void Announcement::onStage(rt::Event& e) {
         return;
     }
     // Back on the stage after a removal: the block held now, and its changes from here on.
-    if (!_binding) bind(true);
+    bind(true);
 }
 
 void Announcement::init() {
