@@ -78,11 +78,9 @@ void QQDailyGiftPanel::onCreated(Token) {
 
     const auto& qq = model::MainModelLocator::getInstance()->qq;
     if (qq) {
-        using utils::bind::BindUtils;
-        _bindings.push_back(BindUtils::bindSetter([this](const rt::Value& v) { daliyPackUpdate(v); }, qq, u"yellow_daily_packs"));
-        _bindings.push_back(
-            BindUtils::bindSetter([this](const rt::Value& v) { yearDaliyPackUpdate(v); }, qq, u"yellow_year_daily_packs"));
-        _bindings.push_back(BindUtils::bindSetter([this](const rt::Value& v) { qqInfoUpdate(v); }, qq, u"info"));
+        _bindings.setter(qq, u"yellow_daily_packs", this, &QQDailyGiftPanel::daliyPackUpdate);
+        _bindings.setter(qq, u"yellow_year_daily_packs", this, &QQDailyGiftPanel::yearDaliyPackUpdate);
+        _bindings.setter(qq, u"info", this, &QQDailyGiftPanel::qqInfoUpdate);
     }
 
     takeGift->setText(lang(u"010609"));
@@ -96,10 +94,6 @@ void QQDailyGiftPanel::onCreated(Token) {
     upYearBlueBtn = layout.view(u"upYearBlueBtn", *this);
     for (const auto& b : {upYellowBtn, openYearYellowBtn, upYearYellowBtn, upBlueBtn, openYearBlueBtn, upYearBlueBtn})
         L::show(b, false);
-}
-
-QQDailyGiftPanel::~QQDailyGiftPanel() {
-    for (const auto& b : _bindings) b->clear();
 }
 
 void QQDailyGiftPanel::setValue(const rt::Value& value) {
