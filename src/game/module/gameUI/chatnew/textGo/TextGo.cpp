@@ -1,6 +1,7 @@
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 
 #include <cmath>
+#include <utility>
 #include <limits>
 
 #include "game/common/Constants.h"
@@ -61,11 +62,6 @@ TextGo::TextGo() {
     textGoBG->setVisible(false);
 }
 
-TextGo::~TextGo() {
-    _listeners.clear();
-    cancelMovement();
-}
-
 double TextGo::layout(const rt::String& key) const {
     const rt::String text = _layout.entry(u"textGoConfig").key(key);
     if (text.isEmpty()) return 0;
@@ -122,14 +118,12 @@ void TextGo::showTextGo() {
 
 void TextGo::onTextGoToStageLeft() {
     if (!_goStatus) return;
-    if (_textStopTimeId != 0) rt::clearTimeout(_textStopTimeId);
+    _timers.cancel(_textStopTimeId);
     leftFlag = true;
-    _textStopTimeId = rt::setTimeout(rt::weakly(this,
-                                                [this] {
-                                                    _textStopTimeId = 0;
-                                                    if (!_textGoArray.empty()) showTextGo();
-                                                }),
-                                     toInt(layout(u"stopTime")) * 1000.0);
+    _textStopTimeId = _timers.after(toInt(layout(u"stopTime")) * 1000.0, this, [this] {
+        _textStopTimeId = 0;
+        if (!_textGoArray.empty()) showTextGo();
+    });
 }
 
 void TextGo::onTextGoComplete() {
@@ -144,6 +138,7 @@ void TextGo::onTextGoComplete() {
 
 void TextGo::mouseOverHandler(rt::MouseEvent&) {
     _goStatus = false;
+    // The line's tween exists while a line runs.
     if (_removeTextGoTween) _removeTextGoTween->updateTo({{u"x", _textGo->x()}}, false);
 }
 
@@ -153,10 +148,10 @@ void TextGo::mouseOutHandler(rt::MouseEvent&) {
 }
 
 void TextGo::cancelMovement() {
+    // The line's tween exists while a line runs.
     if (_removeTextGoTween) _removeTextGoTween->kill();
     _removeTextGoTween = nullptr;
-    if (_textStopTimeId != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_textStopTimeId);
-    _textStopTimeId = 0;
+    _timers.cancel(std::exchange(_textStopTimeId, 0));
 }
 
 void TextGo::stageChange(rt::Event& e) {
