@@ -69,8 +69,6 @@ void TreasureMapCertainPanel::onCreated(Token) {
     review();
 }
 
-TreasureMapCertainPanel::~TreasureMapCertainPanel() { _shownListeners.clear(); }
-
 void TreasureMapCertainPanel::setValue(const rt::Value& value) {
     _initData = value.as<vo::item::ItemMapVO>();
     ratioText->setText(percent(_initData ? _initData->probability : 0));
