@@ -90,12 +90,10 @@ void BuyCDPanel::setValue(const rt::Value&) {
     }
     auto keep = self<BuyCDPanel>();
     BuyBasicSinglePanel::setValue(rt::Value(request));
-    if (!woringtxt) return;
     if (coolDown->second_price != 0) {
         woringtxt->setVisible(false);
     } else {
-        for (const auto& line : {line11HBox, line12HBox, line13HBox})
-            if (line) line->setVisible(false);
+        for (const auto& line : {line11HBox, line12HBox, line13HBox}) line->setVisible(false);
         const auto table = common::StaticData::getInstance()->cdStaticData();
         const auto record = table ? table->getValueByKey(rt::Value(key)).as<vo::main::CoolDownStaticDataVO>() : nullptr;
         // Without a static record there is no free level to name.

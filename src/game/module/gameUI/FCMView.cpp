@@ -31,7 +31,7 @@ rt::Ref<rt::TextField> inputOf(const rt::Ref<rt::DisplayObject>& box, const char
         utils::Log::print(u"FCMView", u"missing input of", name);
         input = rt::make<rt::TextField>();
         input->setName(u"inputTxet");
-        if (container) container->addChild(input);
+        if (container) container->addChild(input);  // a box that is no container holds none
     }
     return input;
 }
@@ -88,8 +88,8 @@ void FCMView::reset() {
 }
 
 void FCMView::clear() {
-    if (truenameText) truenameText->setText(u"");
-    if (idcardText) idcardText->setText(u"");
+    truenameText->setText(u"");
+    idcardText->setText(u"");
 }
 
 void FCMView::submitClick(rt::MouseEvent&) {

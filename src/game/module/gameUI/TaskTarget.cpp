@@ -120,12 +120,6 @@ TaskTarget::TaskTarget() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &TaskTarget::onStage);
 }
 
-TaskTarget::~TaskTarget() {
-    _mainListeners.clear();
-    _timers.clear();
-    if (_glowTween) _glowTween->kill();
-}
-
 void TaskTarget::listenMain() {
     if (_listening) return;
     _listening = true;
@@ -182,6 +176,7 @@ void TaskTarget::glow(double alpha, double duration, int repeat, bool complete) 
 }
 
 void TaskTarget::stopGlow() {
+    // The glow's tween exists while it glows.
     if (_glowTween) _glowTween->kill();
     _glowTween = nullptr;
 }

@@ -72,7 +72,7 @@ void AnnouncementWindow::setValue(const rt::Value& value) {
 
 void AnnouncementWindow::reset() {
     SinglePanel1::reset();
-    if (_list) _list->setData(nullptr);
+    _list->setData(nullptr);
 }
 
 void AnnouncementWindow::cancelHandler(rt::MouseEvent&) { click_closeBtn(); }
