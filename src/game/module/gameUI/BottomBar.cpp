@@ -374,7 +374,7 @@ void BottomBar::appReset() {
     const auto hud = gameUI();
     if (!hud) return;
     show(hud->appChangeBottomBtn(), true);
-    const auto back = hud->returnOldSecneBtn();
+    const auto back = hud->returnOldSecneBtn();  // the app build's only
     show(back, false);
     show(hud->changeIDBtn(), true);
     show(hud->settingBtn(), true);
@@ -393,7 +393,7 @@ void BottomBar::appSceneChanges(std::uint32_t scene) {
     const auto hud = gameUI();
     if (!hud) return;
     const auto toggle = hud->appChangeBottomBtn();
-    const auto back = hud->returnOldSecneBtn();
+    const auto back = hud->returnOldSecneBtn();  // the app build's only
     const auto account = hud->changeIDBtn();
     const auto setting = hud->settingBtn();
     auto music = [&](bool v) {

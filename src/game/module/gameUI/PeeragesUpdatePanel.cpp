@@ -244,8 +244,7 @@ void PeeragesUpdatePanel::textMcComplete() {
 void PeeragesUpdatePanel::reset() {
     if (const auto& ui = common::Common::ui())
         if (const auto backdrop = ui->panelModalTransparency()) backdrop->setVisible(false);
-    for (const auto& clip : {_panelMc, _npcMc, _textMc, _levemc, _shipmc, _partnermc, _linemc})
-        if (clip) clip->gotoAndStop(1);
+    for (const auto& clip : {_panelMc, _npcMc, _textMc, _levemc, _shipmc, _partnermc, _linemc}) clip->gotoAndStop(1);
     for (const rt::Ref<rt::DisplayObject>& obj : std::initializer_list<rt::Ref<rt::DisplayObject>>{
              _leveText, _shipText, _partnerText, _lineText, titleText, infoText, backUpBtn}) {
         if (!obj) continue;

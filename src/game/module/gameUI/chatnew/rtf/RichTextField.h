@@ -52,7 +52,6 @@ public:
     };
 
     RichTextField();
-    ~RichTextField() override;
 
     // append adds HTML paragraphs instead of plain text.
     bool html = false;
