@@ -28,7 +28,7 @@ void BuyCoinStarPanel::showPanel(const rt::Value& value, std::uint32_t buyCoins)
         p._StarsItemSimpleVO = value.as<vo::main::StarsItemSimpleVO>();
         p._buyconis = buyCoins;
     });
-    if (panel) panel->setSize(400, 227);
+    if (panel) panel->setSize(400, 227);  // null: the panel could not be made
 }
 
 BuyCoinStarPanel::BuyCoinStarPanel(Token)
