@@ -69,8 +69,6 @@ void BuyCDPanel::onCreated(Token) {
     review();
 }
 
-BuyCDPanel::~BuyCDPanel() = default;
-
 void BuyCDPanel::setValue(const rt::Value&) {
     if (!value || !value->coolDown) return;
     const auto& coolDown = value->coolDown;

@@ -43,8 +43,6 @@ void BuyCoinStarPanel::onCreated(Token) {
     review();
 }
 
-BuyCoinStarPanel::~BuyCoinStarPanel() = default;
-
 void BuyCoinStarPanel::setValue(const rt::Value&) {
     if (_StarsItemSimpleVO)
         _obj = purchaseRequest(this, &BuyCoinStarPanel::request, _StarsItemSimpleVO->need_gold, {.keepOpen = true});

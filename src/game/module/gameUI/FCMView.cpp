@@ -56,8 +56,6 @@ void FCMView::onCreated(Token) {
     _clicks.on(*submitBtn, rt::MouseEvent::CLICK, this, &FCMView::submitClick);
 }
 
-FCMView::~FCMView() = default;
-
 void FCMView::showPanel(const rt::Value& value) {
     if (common::CommonNew::platform_name() == common::CommonNew::PLATFORM_BAIDU) {
         const rt::String url = common::Config::getInstance()->realNameUrl;

@@ -81,8 +81,6 @@ QQGiftItem::QQGiftItem() {
     _listeners.on(*takeGift, rt::MouseEvent::CLICK, this, &QQGiftItem::takeGiftClick);
 }
 
-QQGiftItem::~QQGiftItem() = default;
-
 void QQGiftItem::setData(const rt::Ref<vo::qq::QQPacksVO>& value, bool isHaveTake) {
     _data = value;
     if (!_data) return;

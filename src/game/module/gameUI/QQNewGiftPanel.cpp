@@ -61,8 +61,6 @@ void QQNewGiftPanel::onCreated(Token) {
     L::show(infoTxt, false);
 }
 
-QQNewGiftPanel::~QQNewGiftPanel() = default;
-
 void QQNewGiftPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     _giftSprit->removeChildren();

@@ -51,8 +51,6 @@ ChatChannelItem::ChatChannelItem() {
     showFrame(1);
 }
 
-ChatChannelItem::~ChatChannelItem() = default;
-
 std::uint32_t ChatChannelItem::id() const {
     const auto channel = data().as<ChannelSimpleVO>();
     return channel && channel->id > 0 ? static_cast<std::uint32_t>(channel->id) : 0;

@@ -127,8 +127,6 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<ChatUserOptionTipPanel>());
 }
 
-ChatUserOptionTipPanel::~ChatUserOptionTipPanel() = default;
-
 void ChatUserOptionTipPanel::note(const char16_t* call) {
     // The trail keeps the latest calls only: every click on the stage clears the panel.
     if (_calls.size() >= kTrail) _calls.erase(_calls.begin(), _calls.begin() + kTrail / 2);

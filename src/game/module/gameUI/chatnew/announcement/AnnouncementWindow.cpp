@@ -52,8 +52,6 @@ void AnnouncementWindow::onCreated(Token) {
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &AnnouncementWindow::pageChangeHandler);
 }
 
-AnnouncementWindow::~AnnouncementWindow() = default;
-
 void AnnouncementWindow::show(const rt::Value& value) { open<AnnouncementWindow>(value); }
 
 void AnnouncementWindow::addToLayer() {
