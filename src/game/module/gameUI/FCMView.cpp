@@ -47,12 +47,6 @@ void FCMView::onCreated(Token) {
     layout.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
     truenameText = inputOf(truename, u"truename");
     idcardText = inputOf(idcard, u"idcard");
-    if (!submitBtn) {
-        utils::Log::print(u"FCMView", u"missing part", u"submitBtn");
-        submitBtn = rt::make<components::Button>();
-        submitBtn->setName(u"submitBtn");
-        addChild(submitBtn);
-    }
     _clicks.on(*submitBtn, rt::MouseEvent::CLICK, this, &FCMView::submitClick);
 }
 

@@ -113,15 +113,6 @@ void PeeragesUpdatePanel::onCreated(Token) {
         bg->addChild(row.value);
     }
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
-    if (!titleText || !infoText) utils::Log::print(u"PeeragesUpdatePanel", u"missing titleText or infoText");
-    if (!titleText) addChild(titleText = field());
-    if (!infoText) addChild(infoText = field());
-    if (!backUpBtn) {
-        utils::Log::print(u"PeeragesUpdatePanel", u"missing backUpBtn");
-        backUpBtn = rt::make<components::Button>();
-        backUpBtn->setName(u"backUpBtn");
-        addChild(backUpBtn);
-    }
     _closeBtn = childPath<rt::InteractiveObject>(_panelMc, {u"panel", u"closeBtn"});
     _peeragesMc = childPath<rt::MovieClip>(_textMc, {u"fontmc"});
     _npcImg = childPath<rt::MovieClip>(_npcMc, {u"npc", u"npcimg"});

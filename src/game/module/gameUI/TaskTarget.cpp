@@ -99,12 +99,6 @@ TaskTarget::TaskTarget() {
     _title->setY(-5);
     // 7. the target text
     layout.build(*this, *this, {ui::Layout::Kind::Text});
-    if (!oderText) {
-        utils::Log::print(u"TaskTarget", u"missing part", u"oderText");
-        oderText = rt::make<display::GameTextField>();
-        oderText->setName(u"oderText");
-        addChild(oderText);
-    }
     oderText->setMouseEnabled(false);
     // 8. the app build's background opens the list too
     if (common::AppConfig::isApp()) {

@@ -40,16 +40,6 @@ namespace {
 
 constexpr const char16_t* TIP = u"200849";
 
-rt::Ref<display::GameTextField> textPart(rt::Ref<display::GameTextField> text, const char16_t* name,
-                                         rt::Sprite& parent) {
-    if (text) return text;
-    utils::Log::print(u"Announcement", u"missing part", name);
-    text = rt::make<display::GameTextField>();
-    text->setName(name);
-    parent.addChild(text);
-    return text;
-}
-
 }  // namespace
 
 Announcement::Announcement() {
@@ -62,15 +52,6 @@ Announcement::Announcement() {
     _shapeWidth = rt::toNumber(rt::Value(config.key(u"shapeWidth")));
     if (!(_shapeWidth >= 0)) _shapeWidth = 0;
     _shapeHeight = config.integer(u"shapeHeight");
-    announcementText = textPart(announcementText, u"announcementText", *this);
-    titleText = textPart(titleText, u"titleText", *this);
-    if (!announcementTip) {
-        utils::Log::print(u"Announcement", u"missing part", u"announcementTip");
-        auto tip = rt::make<rt::Sprite>();
-        tip->setName(u"announcementTip");
-        addChild(tip);
-        announcementTip = tip;
-    }
     // 3. the app build's width
     if (common::AppConfig::isApp()) {
         const double guss = common::AppConfig::guss() > 0 ? common::AppConfig::guss() : 1;
