@@ -61,6 +61,8 @@ RichTextField::RichTextField()
     _textRenderer->setRestrict(rt::String(u"^") + rt::String(&PLACEHOLDER, 1));
 }
 
+RichTextField::~RichTextField() = default;
+
 void RichTextField::listenTyping() {
     if (_typing) return;
     _typing = true;
