@@ -60,8 +60,6 @@ AppAccountPanel::AppAccountPanel(const rt::String& panelName, double width, doub
     layout.place(infoText, u"infoText", *this);
 }
 
-AppAccountPanel::~AppAccountPanel() = default;
-
 void AppAccountPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     infoText->setHtmlText(infoHtml());

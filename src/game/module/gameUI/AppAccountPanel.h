@@ -31,7 +31,6 @@ namespace game::module::gameUI {
 class AppAccountPanel : public SinglePanel1 {
     RT_CLASS(AppAccountPanel, SinglePanel1)
 public:
-    ~AppAccountPanel() override;
 
     // Refills the information text after the base has shown the dialog.
     void setValue(const rt::Value& value = rt::null) override;

@@ -36,8 +36,6 @@ AppChangeIdPanel::AppChangeIdPanel(Token)
     layout.build(*this, *this, {ui::Layout::Kind::Button});
 }
 
-AppChangeIdPanel::~AppChangeIdPanel() = default;
-
 rt::String AppChangeIdPanel::infoHtml() const {
     if (common::AppConfig::isZanverPassport() || common::AppConfig::isZanverPassportIOS())
         return composeInfo(u"0403101", u"");

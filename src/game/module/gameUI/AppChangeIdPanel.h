@@ -23,7 +23,6 @@ public:
     static std::function<void()>& closeFunction();
 
     explicit AppChangeIdPanel(Token);
-    ~AppChangeIdPanel() override;
 
     rt::Ref<components::Button> okBtn;
 

@@ -15,8 +15,6 @@ AppGoToWebGamePanel::AppGoToWebGamePanel(Token)
     layout.build(*this, *this, {ui::Layout::Kind::Button});
 }
 
-AppGoToWebGamePanel::~AppGoToWebGamePanel() = default;
-
 rt::String AppGoToWebGamePanel::infoHtml() const {
     const rt::String html = composeInfo(u"040312", emailText());
     const rt::String& email = common::CommonNew::email();

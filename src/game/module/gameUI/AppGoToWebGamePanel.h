@@ -14,7 +14,6 @@ public:
     static void show(ClassCall = {});
 
     explicit AppGoToWebGamePanel(Token);
-    ~AppGoToWebGamePanel() override;
 
 protected:
     rt::String infoHtml() const override;

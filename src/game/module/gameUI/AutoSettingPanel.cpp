@@ -88,11 +88,6 @@ void AutoSettingPanel::showPanel(const rt::Value& value) { open<AutoSettingPanel
 AutoSettingPanel::AutoSettingPanel(Token)
     : SinglePanel1(lang(u"041225"), common::WindowName::AUTO_SETTING_WINDOW, 600, 410, u"singlePanel2") {}
 
-AutoSettingPanel::~AutoSettingPanel() {
-    _shownListeners.clear();
-    if (_timer) _timer->stop();
-}
-
 void AutoSettingPanel::onCreated(Token) {
     _timer = rt::make<rt::Timer>(SELECT_ALL_DELAY, 1);
     using ui::Layout;

@@ -48,7 +48,6 @@ public:
     static constexpr std::uint32_t SELECT_ALL_DELAY = 1200;
 
     explicit AutoSettingPanel(Token);
-    ~AutoSettingPanel() override;
     void onCreated(Token);
 
     static void showPanel(const rt::Value& value = rt::null);

@@ -33,7 +33,6 @@
 #include "game/utils/Log.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -110,11 +109,6 @@ rt::Ref<T> placeholder(const rt::String& name) {
     return made;
 }
 
-template <class T>
-void ensure(rt::Ref<T>& part, const rt::String& name) {
-    if (!part) part = placeholder<T>(name);
-}
-
 // The named child of a group as T; an empty one added to the group when it has none.
 template <class T>
 rt::Ref<T> childOf(const rt::Ref<rt::MovieClip>& group, const rt::String& name) {
@@ -124,6 +118,7 @@ rt::Ref<T> childOf(const rt::Ref<rt::MovieClip>& group, const rt::String& name) 
     return made;
 }
 
+// d may be a lookup that found nothing.
 void show(const rt::Ref<rt::DisplayObject>& d, bool v) {
     if (d) d->setVisible(v);
 }
@@ -156,33 +151,14 @@ BottomBar::BottomBar() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &BottomBar::offStage);
 }
 
-BottomBar::~BottomBar() {
-    _listeners.clear();
-    unlisten();
-    if (roleBindUtils) roleBindUtils->clear();
-    if (_sceneBind) _sceneBind->clear();
-    tweenStop();
-    stopGlowTimer();
-}
 
 void BottomBar::build() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bottomBar");
     layout.dress(*this);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button});
 
-    // A part the layout lacks (or gives of another kind) is an empty one of its kind.
-    ensure(bg, u"bg");
-    ensure(rightBackThreeBg, u"rightBackThreeBg");
-    ensure(changeSceneBtn, u"changeSceneBtn");
     for (const auto& part : {bg, rt::Ref<rt::DisplayObject>(rightBackThreeBg), rt::Ref<rt::DisplayObject>(changeSceneBtn)})
         if (!part->parent()) addChild(part);
-    const std::pair<rt::Ref<rt::SimpleButton>*, const char16_t*> buttons[] = {
-        {&churchBtn, u"churchBtn"},     {&transactionBtn, u"transactionBtn"}, {&officialBtn, u"officialBtn"},
-        {&battleReportBtn, u"battleReportBtn"}, {&chamberBtn, u"chamberBtn"}, {&tavernBtn, u"tavernBtn"},
-        {&achievementBtn, u"achievementBtn"}, {&mapBtn, u"mapBtn"},         {&theaterBtn, u"theaterBtn"},
-        {&supplyBtn, u"supplyBtn"},       {&managedTradeBtn, u"managedTradeBtn"}, {&corsairBtn, u"corsairBtn"},
-        {&lineupBtn, u"lineupBtn"}};
-    for (const auto& [btn, name] : buttons) ensure(*btn, name);
 
     // The reputation bar, from its own entry.
     reputation = rt::as<rt::MovieClip>(utils::Initialization::getInstance(layout.entry(u"reputation").key(u"view")));
@@ -285,14 +261,12 @@ void BottomBar::listen() {
     const auto main = mainvo();
     if (main) {
         if (!_sceneBind)
-            _sceneBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { nowSceneDataChange(v); }, main,
-                                                            u"nowScene", false);
+            _sceneBind = _bindings.setter(main, u"nowScene", this, &BottomBar::nowSceneDataChange);
         else
             _sceneBind->bind();
         if (!_roleFilled) {
             if (!roleBindUtils)
-                roleBindUtils = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { roleDataChange(v); },
-                                                                   main, u"role", false);
+                roleBindUtils = _bindings.setter(main, u"role", this, &BottomBar::roleDataChange);
             else
                 roleBindUtils->bind();
         }
@@ -305,8 +279,8 @@ void BottomBar::unlisten() {
     if (!_listening) return;
     _listening = false;
     _mainListeners.clear();
-    if (_sceneBind) _sceneBind->unbind();
-    if (roleBindUtils && !_roleFilled) roleBindUtils->unbind();
+    // The role binding is unbound already once the bar was filled.
+    _bindings.unbind();
     if (const auto main = mainvo()) {
         _sceneWhenOff = main->nowScene();
         _roleWhenOff = main->role();
@@ -400,7 +374,7 @@ void BottomBar::appReset() {
     const auto hud = gameUI();
     if (!hud) return;
     show(hud->appChangeBottomBtn(), true);
-    const auto back = hud->returnOldSecneBtn();
+    const auto back = hud->returnOldSecneBtn();  // the app build's only
     show(back, false);
     show(hud->changeIDBtn(), true);
     show(hud->settingBtn(), true);
@@ -419,7 +393,7 @@ void BottomBar::appSceneChanges(std::uint32_t scene) {
     const auto hud = gameUI();
     if (!hud) return;
     const auto toggle = hud->appChangeBottomBtn();
-    const auto back = hud->returnOldSecneBtn();
+    const auto back = hud->returnOldSecneBtn();  // the app build's only
     const auto account = hud->changeIDBtn();
     const auto setting = hud->settingBtn();
     auto music = [&](bool v) {
@@ -603,7 +577,7 @@ void BottomBar::roleDataChange(const rt::Value& value) {
     for (const char16_t* name : {u"doinggoto", u"maingoto", u"headStart"})
         if (auto clip = rt::as<rt::MovieClip>(reputation->getChildByName(name))) clip->gotoAndStop(rt::Value(percent));
     _roleFilled = true;
-    if (roleBindUtils) roleBindUtils->unbind();
+    roleBindUtils->unbind();
     const double shown = std::floor(ratio * 1000) / 10;
     const rt::String gainedText = myriad(gained, gained);
     const rt::String spanText = myriad(span, span);
@@ -803,25 +777,17 @@ void BottomBar::tweenStart() {
     stopGlowTimer();
     tweenStop();
     if (!rt::EventLoop::currentIfAny()) return;
-    _timeOutId = rt::setTimeout(rt::weakly(this,
-                                           [this] {
-                                               _timeOutId = 0;
-                                               tweenTask();
-                                           }),
-                                times);
+    _glowPause = _timers.after(times, this, &BottomBar::tweenTask);
 }
 
-void BottomBar::stopGlowTimer() {
-    if (_timeOutId != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_timeOutId);
-    _timeOutId = 0;
-}
+void BottomBar::stopGlowTimer() { _timers.cancel(std::exchange(_glowPause, 0)); }
 
 void BottomBar::tweenStop() {
+    // The glow's tweens exist only while it glows.
     if (tween1) tween1->kill();
     if (tween2) tween2->kill();
     tween1 = nullptr;
     tween2 = nullptr;
-    if (!taskBtn) return;
     taskBtn->setFilters(rt::make<rt::Array>());
     taskBtn->setColorTransform(rt::ColorTransform());
 }

@@ -21,7 +21,9 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Sprite.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class DisplayObject;
@@ -40,9 +42,6 @@ class CloseEvent;
 namespace game::module::feature {
 class FeatureBasic;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::main {
 class MainVO;
 class RoleVO;
@@ -56,7 +55,6 @@ class BottomBar : public rt::Sprite {
     RT_CLASS(BottomBar, rt::Sprite)
 public:
     BottomBar();
-    ~BottomBar() override;
 
     // The glow of the task button.
     void tweenTask();
@@ -116,7 +114,7 @@ public:
     std::uint32_t times = 5000;
     // Whether the task button glows now (a glow tween runs) and whether a pause is pending.
     bool isGlowing() const;
-    bool isResting() const { return _timeOutId != 0; }
+    bool isResting() const { return _timers.pending(_glowPause); }
 
 private:
     void build();
@@ -165,7 +163,7 @@ private:
     rt::Ref<utils::bind::BindUtils> _sceneBind;
     bool _roleFilled = false;
     rt::Ref<feature::FeatureBasic> _inSideFeature, _outSideFeature, _reputationFeature;
-    unsigned _timeOutId = 0;
+    rt::Timers::Id _glowPause = 0;
     rt::Ref<rt::tween::TweenMax> tween1, tween2;
     bool _listening = false;
     // The scene and role when the bar left the stage (what changed meanwhile applies on return).
@@ -173,6 +171,8 @@ private:
     rt::Ref<vo::main::RoleVO> _roleWhenOff;
     rt::Connections _mainListeners;
     rt::Connections _listeners;
+    rt::Timers _timers;
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::gameUI

@@ -65,11 +65,9 @@ BuyCDPanel::BuyCDPanel(Token)
 
 void BuyCDPanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"supplementCD").build(*body, *this, {ui::Layout::Kind::Text});
-    if (topTitle) topTitle->setTextType(u"htmlText");
+    topTitle->setTextType(u"htmlText");
     review();
 }
-
-BuyCDPanel::~BuyCDPanel() = default;
 
 void BuyCDPanel::setValue(const rt::Value&) {
     if (!value || !value->coolDown) return;
@@ -90,12 +88,10 @@ void BuyCDPanel::setValue(const rt::Value&) {
     }
     auto keep = self<BuyCDPanel>();
     BuyBasicSinglePanel::setValue(rt::Value(request));
-    if (!woringtxt) return;
     if (coolDown->second_price != 0) {
         woringtxt->setVisible(false);
     } else {
-        for (const auto& line : {line11HBox, line12HBox, line13HBox})
-            if (line) line->setVisible(false);
+        for (const auto& line : {line11HBox, line12HBox, line13HBox}) line->setVisible(false);
         const auto table = common::StaticData::getInstance()->cdStaticData();
         const auto record = table ? table->getValueByKey(rt::Value(key)).as<vo::main::CoolDownStaticDataVO>() : nullptr;
         // Without a static record there is no free level to name.
@@ -117,7 +113,7 @@ void BuyCDPanel::request() {
     else if (cool)
         mvc::control::MvcEventDispatcher::dispatchEvent(
             common::Constants::MAIN, rt::make<events::role::ClearCDEvent>(cool->cd_name, cool->ordinal));
-    if (woringtxt) woringtxt->setVisible(false);
+    woringtxt->setVisible(false);
 }
 
 }  // namespace game::module::gameUI

@@ -33,7 +33,6 @@ public:
 
     explicit BuyCDPanel(Token);
     void onCreated(Token);
-    ~BuyCDPanel() override;
 
     // Opens the one dialog for the cool-down of value and keeps requestFun (may be empty),
     // hasCD and requestHasCD for after the clearing.

@@ -28,7 +28,7 @@ void BuyCoinStarPanel::showPanel(const rt::Value& value, std::uint32_t buyCoins)
         p._StarsItemSimpleVO = value.as<vo::main::StarsItemSimpleVO>();
         p._buyconis = buyCoins;
     });
-    if (panel) panel->setSize(400, 227);
+    if (panel) panel->setSize(400, 227);  // null: the panel could not be made
 }
 
 BuyCoinStarPanel::BuyCoinStarPanel(Token)
@@ -39,11 +39,9 @@ void BuyCoinStarPanel::onCreated(Token) {
     _obj = rt::make<rt::DynObject>();
     Layout::of(common::Constants::UIC_GAME_UI(), u"supplementStar")
         .build(*body, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
-    if (labe1) labe1->setHtmlText(lang(u"2202000"));
+    labe1->setHtmlText(lang(u"2202000"));
     review();
 }
-
-BuyCoinStarPanel::~BuyCoinStarPanel() = default;
 
 void BuyCoinStarPanel::setValue(const rt::Value&) {
     if (_StarsItemSimpleVO)
@@ -57,16 +55,16 @@ void BuyCoinStarPanel::startup() {
         const auto coins = [](double amount) {
             return utils::StringUtil::substitute(lang(u"2202001"), utils::GameFormat::getMyriadNumber2(amount));
         };
-        if (oldCoins) oldCoins->setText(coins(_buyconis));
-        if (newCoins) newCoins->setText(coins(_buyconis * (1 + _StarsItemSimpleVO->multiply / 100.0)));
+        oldCoins->setText(coins(_buyconis));
+        newCoins->setText(coins(_buyconis * (1 + _StarsItemSimpleVO->multiply / 100.0)));
     }
     setValue();
 }
 
 void BuyCoinStarPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (oldCoins) oldCoins->setText(u"");
-    if (newCoins) newCoins->setText(u"");
+    oldCoins->setText(u"");
+    newCoins->setText(u"");
 }
 
 void BuyCoinStarPanel::request() {

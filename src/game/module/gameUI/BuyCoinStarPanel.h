@@ -29,7 +29,6 @@ public:
 
     explicit BuyCoinStarPanel(Token);
     void onCreated(Token);
-    ~BuyCoinStarPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

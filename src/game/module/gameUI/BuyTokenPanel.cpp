@@ -61,10 +61,6 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 rt::String number(double value) { return rt::toString(rt::Value(value)); }
 
 bool isStory(const rt::String& name) {
@@ -108,11 +104,10 @@ void BuyTokenPanel::onCreated(Token) {
     _obj2 = rt::make<rt::DynObject>();
     const auto layout = Layout::of(common::Constants::UIC_GAME_UI(), u"supplementToken");
     layout.build(*body, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
-    if (vipLabeTxt) vipLabeTxt->setText(lang(u"200453"));
-    if (vipLinkText)
-        vipLinkText->setHtmlText(
-            com::norrik::utils::MyString::getEventHtmlString(lang(CommonNew::is_QQ() ? u"200456" : u"200453"), u"#"));
-    if (topTitle) topTitle->setTextType(u"htmlText");
+    vipLabeTxt->setText(lang(u"200453"));
+    vipLinkText->setHtmlText(
+        com::norrik::utils::MyString::getEventHtmlString(lang(CommonNew::is_QQ() ? u"200456" : u"200453"), u"#"));
+    topTitle->setTextType(u"htmlText");
 
     coinsCombo = rt::make<components::MyComboBox>();
     const rt::Value comboStyle = CommonNew::config()->getStyle(u"comboBox1");
@@ -122,23 +117,17 @@ void BuyTokenPanel::onCreated(Token) {
     coinsCombo->setVisible(false);
 
     const auto& main = model::MainModelLocator::getInstance()->main;
-    _cartsVoBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { cartsChanged(v); }, main, u"cartsVO");
+    _cartsVoBind = _bindings.setter(main, u"cartsVO", this, &BuyTokenPanel::cartsChanged);
     _cartsVoBind->unbind();
-    _roleBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { roleChange(v); }, main, u"role");
+    _bindings.setter(main, u"role", this, &BuyTokenPanel::roleChange);
     review();
-}
-
-BuyTokenPanel::~BuyTokenPanel() {
-    _shownListeners.clear();
-    for (auto* binding : {&_cartsVoBind, &_roleBind})
-        if (*binding) (*binding)->clear();
 }
 
 void BuyTokenPanel::startup() {
     BuyBasicSinglePanel::startup();
     _cartsVoBind->bind();
     _shownListeners.clear();
-    if (vipLinkText) _shownListeners.on(*vipLinkText, rt::MouseEvent::CLICK, this, &BuyTokenPanel::toGold);
+    _shownListeners.on(*vipLinkText, rt::MouseEvent::CLICK, this, &BuyTokenPanel::toGold);
     _shownListeners.on(*coinsCombo, rt::Event::CHANGE, this, &BuyTokenPanel::coinsComboChange);
     if (value) {
         setVisible(false);  // until the offer arrives
@@ -150,14 +139,14 @@ void BuyTokenPanel::startup() {
 
 void BuyTokenPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (_cartsVoBind) _cartsVoBind->unbind();
+    _cartsVoBind->unbind();
     _shownListeners.clear();
-    if (okBtn) okBtn->setLabel(lang(u"010301"));
-    if (cancelBtn) cancelBtn->setLabel(lang(u"010605"));
-    shown(vipLabeTxt, false);
-    shown(line1HBox, true);
-    shown(cdText, true);
-    if (topTitle) topTitle->setY(90);
+    okBtn->setLabel(lang(u"010301"));
+    cancelBtn->setLabel(lang(u"010605"));
+    vipLabeTxt->setVisible(false);
+    line1HBox->setVisible(true);
+    cdText->setVisible(true);
+    topTitle->setY(90);
 }
 
 void BuyTokenPanel::cartsChanged(const rt::Value& v) {
@@ -176,17 +165,16 @@ void BuyTokenPanel::cartsChanged(const rt::Value& v) {
         _obj2->set(u"gold", _gold);
         setValue();
     }
-    if (cdText)
-        cdText->setText(lang(value->cd_name == CoolDownSimpleVO::MOVE_TYPE ? u"2201004" : u"22010041") +
-                        number(carts->left) + u"/" + number(carts->total));
+    cdText->setText(lang(value->cd_name == CoolDownSimpleVO::MOVE_TYPE ? u"2201004" : u"22010041") +
+                    number(carts->left) + u"/" + number(carts->total));
     _leftToken = carts->left;
     const bool soldOut = carts->left == 0 && CommonNew::is_pay();
-    shown(vipLinkText, soldOut);
+    vipLinkText->setVisible(soldOut);
     for (const rt::Ref<rt::DisplayObject>& part :
          {rt::Ref<rt::DisplayObject>(line1HBox), rt::Ref<rt::DisplayObject>(okBtn), rt::Ref<rt::DisplayObject>(topTitle),
           rt::Ref<rt::DisplayObject>(isShowCheckBox)})
-        shown(part, !soldOut);
-    if (isStory(value->cd_name)) shown(isShowCheckBox, false);
+        part->setVisible(!soldOut);
+    if (isStory(value->cd_name)) isShowCheckBox->setVisible(false);
 }
 
 void BuyTokenPanel::setValue(const rt::Value&) {
@@ -194,25 +182,25 @@ void BuyTokenPanel::setValue(const rt::Value&) {
     setVisible(true);
     const rt::String& title = value->showTitle;
     const rt::String& name = value->cd_name;
-    if (tokenName) tokenName->setText(StringUtil::substitute(lang(u"040136"), title));
+    tokenName->setText(StringUtil::substitute(lang(u"040136"), title));
     rt::String question = StringUtil::substitute(lang(data ? u"200454" : u"200434"), title, title);
     _obj2 = rt::make<rt::DynObject>();
     if (name == CoolDownSimpleVO::MOVE_TYPE) {
-        if (cancelBtn) cancelBtn->setLabel(lang(u"201411"));
+        cancelBtn->setLabel(lang(u"201411"));
         _obj2->set(u"cancelFun", rt::makeFunction([this](const std::vector<rt::Value>&) { _concelClick(); }));
     } else if (name == CoolDownSimpleVO::QUICK_ATTACK) {
         question = lang(u"110648");
     } else if (name == CoolDownSimpleVO::TRADE_POPULAR) {
         question = lang(u"1500332");
-        if (okBtn) okBtn->setLabel(lang(u"200446"));
+        okBtn->setLabel(lang(u"200446"));
     } else if (isStory(name)) {
         question = StringUtil::substitute(lang(u"110657"), title, title);
     } else if (name == CoolDownSimpleVO::GOLD_ROUTE) {
         question = StringUtil::substitute(lang(u"9200125"), title);
-        if (topTitle) topTitle->setY(60);
-        shown(cdText, false);
+        topTitle->setY(60);
+        cdText->setVisible(false);
     }
-    if (topTitle) topTitle->setHtmlText(question);
+    topTitle->setHtmlText(question);
     _obj2->set(u"gold", _gold);
     _obj2->set(u"confirmFun", rt::makeFunction([this](const std::vector<rt::Value>&) { request(); }));
     _obj2->set(u"type", AutoBuySettingManager::TOKEN);

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "game/module/BuyBasicSinglePanel.h"
+#include "game/utils/bind/Bindings.h"
 
 namespace rt {
 class DynObject;
@@ -42,7 +43,6 @@ public:
 
     explicit BuyTokenPanel(Token);
     void onCreated(Token);
-    ~BuyTokenPanel() override;
 
     // Opens the one dialog for the purchase value; data is the cool-down check's context or null.
     static void showPanel(const rt::Ref<events::role::PurchaseTokenEvent>& value,
@@ -77,8 +77,9 @@ private:
     std::uint32_t _leftToken = 0;
     std::int32_t _gold = 0;
     rt::Ref<rt::DynObject> _obj2;
-    rt::Ref<utils::bind::BindUtils> _cartsVoBind, _roleBind;
+    rt::Ref<utils::bind::BindUtils> _cartsVoBind;  // bound while shown
     rt::Connections _shownListeners;  // the recharge link and the offer box, from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::gameUI

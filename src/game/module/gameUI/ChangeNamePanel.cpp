@@ -38,8 +38,6 @@ void ChangeNamePanel::onCreated(Token) {
     review();
 }
 
-ChangeNamePanel::~ChangeNamePanel() = default;
-
 void ChangeNamePanel::setValue(const rt::Value&) {
     BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(
         this, &ChangeNamePanel::request, common::Config::getInstance()->change_nickname_price, {.keepOpen = true})));

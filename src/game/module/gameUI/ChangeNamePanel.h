@@ -29,7 +29,6 @@ public:
 
     explicit ChangeNamePanel(Token);
     void onCreated(Token);
-    ~ChangeNamePanel() override;
 
     // The price and the confirm action (the argument is not read).
     void setValue(const rt::Value& value = rt::null) override;

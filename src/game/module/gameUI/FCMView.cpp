@@ -31,7 +31,7 @@ rt::Ref<rt::TextField> inputOf(const rt::Ref<rt::DisplayObject>& box, const char
         utils::Log::print(u"FCMView", u"missing input of", name);
         input = rt::make<rt::TextField>();
         input->setName(u"inputTxet");
-        if (container) container->addChild(input);
+        if (container) container->addChild(input);  // a box that is no container holds none
     }
     return input;
 }
@@ -47,16 +47,8 @@ void FCMView::onCreated(Token) {
     layout.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
     truenameText = inputOf(truename, u"truename");
     idcardText = inputOf(idcard, u"idcard");
-    if (!submitBtn) {
-        utils::Log::print(u"FCMView", u"missing part", u"submitBtn");
-        submitBtn = rt::make<components::Button>();
-        submitBtn->setName(u"submitBtn");
-        addChild(submitBtn);
-    }
     _clicks.on(*submitBtn, rt::MouseEvent::CLICK, this, &FCMView::submitClick);
 }
-
-FCMView::~FCMView() = default;
 
 void FCMView::showPanel(const rt::Value& value) {
     if (common::CommonNew::platform_name() == common::CommonNew::PLATFORM_BAIDU) {
@@ -88,8 +80,8 @@ void FCMView::reset() {
 }
 
 void FCMView::clear() {
-    if (truenameText) truenameText->setText(u"");
-    if (idcardText) idcardText->setText(u"");
+    truenameText->setText(u"");
+    idcardText->setText(u"");
 }
 
 void FCMView::submitClick(rt::MouseEvent&) {

@@ -25,7 +25,6 @@ class FCMView : public SinglePanel1, public rt::Singleton<FCMView> {
 public:
     explicit FCMView(Token);
     void onCreated(Token);
-    ~FCMView() override;
 
     // Opens the form with value (made and centred on the first call), or the platform's page.
     static void showPanel(const rt::Value& value = rt::null);

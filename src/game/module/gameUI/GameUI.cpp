@@ -85,9 +85,8 @@ GameUI::GameUI(Token) {}
 void GameUI::onCreated(Token) { init(); }
 
 GameUI::~GameUI() {
+    // The popularity icon and its feature gate hold each other.
     if (auto popular = rt::as<worldActivity::popular::Popular>(_popular)) popular->releaseFeature();
-    _listeners.clear();
-    _stageListeners.clear();
 }
 
 // ---- construction --------------------------------------------------------------------------
@@ -174,6 +173,7 @@ void GameUI::init() {
     setting = makeButton(u"setting");
     appGoToWebGameLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(TEXT_WEB_GAME), u"#"));
     _listeners.on(*appGoToWebGameLink, rt::TextEvent::LINK, this, &GameUI::showAppGotoWebgame);
+    // A button is missing when the library lacks its skin.
     auto hideIf = [](const auto& part) {
         if (part) part->setVisible(false);
     };
@@ -295,28 +295,22 @@ void GameUI::onAdded(rt::Event& e) {
 
 void GameUI::showRight() {
     if (AppConfig::isApp() && bottomBar && bottomBar->visible()) {
-        if (noticeBoard) {
-            noticeBoard->setVisible(true);
-            addChild(noticeBoard);
-        }
+        noticeBoard->setVisible(true);
+        addChild(noticeBoard);
         return;
     }
-    if (rightButtonBar) rightButtonBar->setVisible(true);
-    if (noticeBoard) noticeBoard->setVisible(true);
+    rightButtonBar->setVisible(true);
+    noticeBoard->setVisible(true);
 }
 
 void GameUI::hideRight() {
-    if (rightButtonBar) rightButtonBar->setVisible(false);
-    if (noticeBoard) noticeBoard->setVisible(false);
+    rightButtonBar->setVisible(false);
+    noticeBoard->setVisible(false);
 }
 
-void GameUI::hideRightButtonBar() {
-    if (rightButtonBar) rightButtonBar->setVisible(false);
-}
-void GameUI::showRightButtonBar() {
-    if (rightButtonBar) rightButtonBar->setVisible(true);
-}
-bool GameUI::isRightButtonBarShow() const { return rightButtonBar && rightButtonBar->visible(); }
+void GameUI::hideRightButtonBar() { rightButtonBar->setVisible(false); }
+void GameUI::showRightButtonBar() { rightButtonBar->setVisible(true); }
+bool GameUI::isRightButtonBarShow() const { return rightButtonBar->visible(); }
 
 void GameUI::screenCaptureArrowVisible(bool) {}
 
@@ -378,12 +372,10 @@ void GameUI::showGoldenBoat() {
 }
 
 void GameUI::resetChat() {
-    if (_chatNew) {
-        addChild(_chatNew);
-        _chatNew->setY(CommonNew::gameStageHeight() - 229);
-        _chatNew->setX(35);
-    }
-    if (bottomBar) addChild(bottomBar);
+    addChild(_chatNew);
+    _chatNew->setY(CommonNew::gameStageHeight() - 229);
+    _chatNew->setX(35);
+    addChild(bottomBar);
 }
 
 // The first request renders the first frame of the sea symbol into the clip, over a square of
@@ -495,21 +487,23 @@ bool GameUI::isOpenMusic() const {
 
 void GameUI::showDefaultPlaySoundBtn() {
     ++_defaultPlaySoundShows;
-    const bool on = common::GameSoundManager::getInstance()->isDefaultPlaySound();
-    if (musicOff) musicOff->setVisible(!on);
+    showMusicButtons(common::GameSoundManager::getInstance()->isDefaultPlaySound());
+}
+
+void GameUI::showMusicButtons(bool on) {
+    // Either button is missing when the library lacks its skin.
     if (musicOn) musicOn->setVisible(on);
+    if (musicOff) musicOff->setVisible(!on);
 }
 
 void GameUI::musicOffBtnClick(rt::MouseEvent&) {
     playMusicHandler();
-    if (musicOn) musicOn->setVisible(true);
-    if (musicOff) musicOff->setVisible(false);
+    showMusicButtons(true);
 }
 
 void GameUI::musicOnBtnClick(rt::MouseEvent&) {
     stopMusicHandler(true);
-    if (musicOn) musicOn->setVisible(false);
-    if (musicOff) musicOff->setVisible(true);
+    showMusicButtons(false);
 }
 
 // ---- other buttons -----------------------------------------------------------------------
@@ -531,7 +525,8 @@ void GameUI::showAppGotoWebgame(rt::Event&) { AppGoToWebGamePanel::show(); }
 void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
     auto toggle = rt::as<rt::MovieClip>(e.target() ? e.target()->self<rt::Object>() : nullptr);
     if (!toggle) toggle = _appChangeBottomBtn;
-    if (rightButtonBar) rightButtonBar->setY(CommonNew::gameStageHeight() - rightButtonBar->height() - 95);
+    rightButtonBar->setY(CommonNew::gameStageHeight() - rightButtonBar->height() - 95);
+    // The HUD's own buttons are missing when the library lacks their skins.
     auto show = [](const auto& part, bool v) {
         if (part) part->setVisible(v);
     };
@@ -539,11 +534,12 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
     auto chatChild = [&chat](const char16_t* name, bool v) {
         if (auto c = chat->getChildByName(name)) c->setVisible(v);
     };
-    if (bottomBar && bottomBar->visible()) {
+    if (bottomBar->visible()) {
+        // The toggle is missing when the library lacks its skin.
         if (toggle) toggle->gotoAndPlay(2);
         show(bottomBar, false);
         show(rightButtonBar, true);
-        if (_notify) _notify->hide();
+        _notify->hide();
         const bool on = common::GameSoundManager::getInstance()->isDefaultPlaySound();
         show(musicOn, on);
         show(musicOff, !on);
@@ -560,7 +556,7 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
         if (toggle) toggle->gotoAndPlay(1);
         show(bottomBar, true);
         show(rightButtonBar, false);
-        if (_notify) _notify->show();
+        _notify->show();
         for (const auto* part : {&musicOn, &musicOff, &setting, &changeID, &APPGmBtn}) show(*part, false);
         show(appGoToWebGameLink, false);
         chatChild(u"announcement", false);

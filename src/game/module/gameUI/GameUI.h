@@ -157,6 +157,7 @@ private:
     void forward(const std::function<void(worldActivity::activity::ActivityList&)>& fn);
     void initActivityList();
     void musicOnBtnClick(rt::MouseEvent& e);
+    void showMusicButtons(bool on);
     void musicOffBtnClick(rt::MouseEvent& e);
     void changeIDBtnClick(rt::MouseEvent& e);
     void APPGmBtnClick(rt::MouseEvent& e);

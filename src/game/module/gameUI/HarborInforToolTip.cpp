@@ -46,6 +46,7 @@ void HarborInforToolTip::setData(const rt::Ref<vo::harbor::HarborSimpleVO>& valu
     lvText->setText(common::lang(u"9100001") + value->scale);
     nowNumText->setText(rt::toString(rt::Value(value->prosperity)) + u" / " +
                         rt::toString(rt::Value(value->next_scale_prosperity)));
+    // The bar is the library's; without its symbol the tip has none.
     if (progressbar) progressbar->gotoAndStop(barFrame(value->prosperity, value->next_scale_prosperity));
     onResize();
     init();

@@ -40,8 +40,7 @@ void showHomeRegionButtons(bool visible) {
     auto hud = currentHud();
     const auto bar = hud ? hud->getBottomBar() : nullptr;
     if (!bar) return;
-    for (const auto& btn : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn})
-        if (btn) btn->setVisible(visible);
+    for (const auto& btn : {bar->mapBtn, bar->managedTradeBtn, bar->corsairBtn}) btn->setVisible(visible);
 }
 
 void quitGame() { RoleInfo::quitBtnClick(); }

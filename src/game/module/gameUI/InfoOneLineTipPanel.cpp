@@ -48,8 +48,9 @@ void InfoOneLineTipPanel::setString(const rt::String& title, const rt::String& i
 }
 
 void InfoOneLineTipPanel::initAppString(const rt::String& title, const rt::String& info) {
-    if (titleText) titleText->setHtmlText(u"");
+    titleText->setHtmlText(u"");
     if (title.isNull() || title.isEmpty()) return;
+    // The close button is the app build's only.
     if (_closeBtn) _closeBtn->setVisible(true);
     fill(title, info);
     const auto w = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->width())));
@@ -64,17 +65,15 @@ void InfoOneLineTipPanel::initAppString(const rt::String& title, const rt::Strin
 
 void InfoOneLineTipPanel::onResize() {
     const double w = std::floor(std::max(titleText->width(), introductionText->width()) + 20);
-    if (tipLine) {
-        tipLine->setWidth(w - 10);
-        tipLine->setY(titleText->y() + titleText->height() + 5);
-        introductionText->setY(tipLine->y() + 5);
-    }
+    tipLine->setWidth(w - 10);
+    tipLine->setY(titleText->y() + titleText->height() + 5);
+    introductionText->setY(tipLine->y() + 5);
     const double h = std::floor(introductionText->y() + introductionText->height() + 10);
     _bg->setSize(w, h);
 }
 
 void InfoOneLineTipPanel::closeBtnClickHandler(rt::Event&) {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
     if (const auto& manager = common::Common::ui())

@@ -131,9 +131,8 @@ void ItemTip::setData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info) {
 }
 
 void ItemTip::initData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info) {
-    if (!titleText || !placeText || !effectsText || !introductionText || !levelText) return;
     iconImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(info->name), 50, 50, true, false));
-    if (blessLVText) blessLVText->setVisible(false);
+    blessLVText->setVisible(false);
     titleText->setText(info->title);
     titleText->setTextColor(ItemBasicVO::rareColor(info->rare));
     const rt::String placeId = placeTextId(info->place);
@@ -147,19 +146,17 @@ void ItemTip::initData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info) {
     introductionText->setHtmlText(withSource(info->introduction, info->source));
     if (info->level > 0) {
         levelText->setHtmlText(rt::String(u"+") + rt::numberToString(info->level));
-        setChildIndex(levelText, numChildren() - 1);
+        // A level text the layout lacks stands outside the tip.
+        if (!ui::Layout::isStandIn(levelText)) setChildIndex(levelText, numChildren() - 1);
     }
     onResize();
 }
 
 void ItemTip::onResize() {
-    if (!effectsText || !titleText || !introductionText) return;
     const double w = layoutWidth(effectsText->textWidth(), titleText->textWidth());
     const double lineY = effectsText->y() + effectsText->textHeight() + 10;
-    if (tipLine) {
-        tipLine->setY(lineY);
-        tipLine->setWidth(w - 10);
-    }
+    tipLine->setY(lineY);
+    tipLine->setWidth(w - 10);
     introductionText->setWidth(w - 15);
     introductionText->setY(lineY + 3);
     _bg->setSize(w, introductionText->y() + introductionText->height() + 10);

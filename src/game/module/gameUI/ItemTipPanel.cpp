@@ -86,15 +86,9 @@ void ItemTipPanel::onCreated(Token) {
     iconImg = layout.place(rt::make<rt::Sprite>(), u"iconImg", *this, u"iconImg");
     _main = model::MainModelLocator::getInstance()->main;
     if (_main) {
-        using utils::bind::BindUtils;
-        setSelectEquipBind = BindUtils::bindSetter(
-            rt::weakly(this, &ItemTipPanel::selectedEquipmentsChanged),
-            _main, u"selectedEquipments");
-        setSelectBlessBind = BindUtils::bindSetter(
-            rt::weakly(this, &ItemTipPanel::selectBlessChanged), _main,
-            u"selectBless");
-        setSelectEquipBind->unbind();
-        setSelectBlessBind->unbind();
+        _bindings.setter(_main, u"selectedEquipments", this, &ItemTipPanel::selectedEquipmentsChanged);
+        _bindings.setter(_main, u"selectBless", this, &ItemTipPanel::selectBlessChanged);
+        _bindings.unbind();
     }
     _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
         210, 0, *this, rt::weakly(this, &ItemTipPanel::closeBtnClickHandler));
@@ -142,6 +136,7 @@ rt::String ItemTipPanel::blessEffectLabel(const rt::String& effect) {
 // ---- showing ---------------------------------------------------------------------------------
 
 void ItemTipPanel::hideCloseBtn() {
+    // The close button is the app build's only.
     if (_closeBtn) _closeBtn->setVisible(false);
 }
 
@@ -250,13 +245,11 @@ void ItemTipPanel::selectChangeBlessApp(const rt::Ref<BlessVO>& info) {
 }
 
 void ItemTipPanel::chatDisplayInfoBind() {
-    if (setSelectEquipBind) setSelectEquipBind->bind();
-    if (setSelectBlessBind) setSelectBlessBind->bind();
+    _bindings.bind();
 }
 
 void ItemTipPanel::clearBind() {
-    if (setSelectEquipBind) setSelectEquipBind->unbind();
-    if (setSelectBlessBind) setSelectBlessBind->unbind();
+    _bindings.unbind();
     removeEvent(rt::null);
     currentEquip = nullptr;
     currentBless = nullptr;
@@ -277,22 +270,20 @@ void ItemTipPanel::removeEvent(const rt::Value& obj) { ToolTipInfo::removeEvent(
 // ---- the common parts ------------------------------------------------------------------------
 
 void ItemTipPanel::clear() {
-    if (iconImg && iconImg->numChildren() > 0) iconImg->removeChildAt(0);
-    if (blessLVText) blessLVText->setHtmlText(u"");
-    for (const auto* field : {&titleText, &placeText, &effectsText})
-        if (*field) (*field)->setText(u"");
-    for (const auto* field : {&introductionText, &levelText})
-        if (*field) (*field)->setHtmlText(u"");
+    if (iconImg->numChildren() > 0) iconImg->removeChildAt(0);
+    blessLVText->setHtmlText(u"");
+    for (const auto* field : {&titleText, &placeText, &effectsText}) (*field)->setText(u"");
+    for (const auto* field : {&introductionText, &levelText}) (*field)->setHtmlText(u"");
     itemTip->setVisible(false);
     itemTip->setAlpha(0);
     itemTip->setX(0);
     itemTip->setY(0);
     itemTip->clearInit();
-    if (iconImg) rt::tween::TweenMax::to(iconImg, 0, {{u"colorMatrixFilter", rt::Value(rt::tween::props({}))}});
+    rt::tween::TweenMax::to(iconImg, 0, {{u"colorMatrixFilter", rt::Value(rt::tween::props({}))}});
 }
 
 void ItemTipPanel::setPicture(const rt::String& url, bool isFragment) {
-    if (iconImg) iconImg->addChild(rt::make<components::GameLoader>(url, 50, 50, true, isFragment));
+    iconImg->addChild(rt::make<components::GameLoader>(url, 50, 50, true, isFragment));
 }
 
 void ItemTipPanel::setTitle(const rt::String& title, std::int32_t rare) {
@@ -301,17 +292,15 @@ void ItemTipPanel::setTitle(const rt::String& title, std::int32_t rare) {
 }
 
 void ItemTipPanel::levelOnTop() {
-    if (levelText) setChildIndex(levelText, numChildren() - 1);
+    // A level text the layout lacks stands outside the tip.
+    if (!ui::Layout::isStandIn(levelText)) setChildIndex(levelText, numChildren() - 1);
 }
 
 void ItemTipPanel::onResize() {
-    if (!effectsText || !titleText || !introductionText) return;
     newWidth = rt::toUint32(ItemTip::layoutWidth(effectsText->textWidth(), titleText->textWidth()));
     const double lineY = effectsText->y() + effectsText->textHeight() + 10;
-    if (tipLine) {
-        tipLine->setY(lineY);
-        tipLine->setWidth(newWidth - 10.0);
-    }
+    tipLine->setY(lineY);
+    tipLine->setWidth(newWidth - 10.0);
     introductionText->setWidth(newWidth - 15.0);
     introductionText->setY(lineY + 3);
     _bg->setSize(newWidth, introductionText->y() + introductionText->height() + 10);
@@ -320,9 +309,9 @@ void ItemTipPanel::onResize() {
 // ---- equipment -------------------------------------------------------------------------------
 
 void ItemTipPanel::initData(const rt::Ref<EquipmentRoleSimpleVO>& info) {
-    if (!info || !titleText || !placeText || !effectsText || !introductionText || !levelText) return;
+    if (!info) return;
     setPicture(utils::ImgUrlUtil::getGoodPic(info->name));
-    if (blessLVText) blessLVText->setVisible(false);
+    blessLVText->setVisible(false);
     setTitle(info->title, info->rare);
     const rt::String placeId = ItemTip::placeTextId(info->place);
     placeText->setText(placeId.isEmpty() ? rt::String::empty() : lang(placeId));
@@ -340,7 +329,6 @@ void ItemTipPanel::initData(const rt::Ref<EquipmentRoleSimpleVO>& info) {
 }
 
 void ItemTipPanel::fillRewardEquipment(const rt::Ref<EquipmentRoleSimpleVO>& info) {
-    if (!titleText || !placeText || !effectsText || !introductionText) return;
     setPicture(utils::ImgUrlUtil::getGoodPic(info->name));
     setTitle(info->title, info->rare);
     const rt::String placeId = info->place == EquipmentSimpleVO::BLESS ? rt::String::empty() : ItemTip::placeTextId(info->place);
@@ -357,20 +345,18 @@ void ItemTipPanel::fillRewardEquipment(const rt::Ref<EquipmentRoleSimpleVO>& inf
 
 void ItemTipPanel::initBless(const rt::Ref<BlessVO>& info) {
     clear();
-    if (!info || !titleText || !placeText || !effectsText || !introductionText) return;
+    if (!info) return;
     auto basic = common::StaticData::getInstance()->blessStaticData()->getValueByKey(rt::Value(info->item_id)).as<BlessBasicVO>();
     if (!basic) return;
     setPicture(utils::ImgUrlUtil::getGoodPic(basic->name));
     setTitle(basic->title, basic->rare);
     placeText->setText(lang(u"200317"));
-    if (blessLVText) {
-        if (empty(info->role_item_id)) {
-            blessLVText->setVisible(false);
-        } else {
-            blessLVText->setText(rt::String(u"LV.") + numberToString(info->level));
-            blessLVText->setVisible(true);
-            setChildIndex(blessLVText, numChildren() - 1);
-        }
+    if (empty(info->role_item_id)) {
+        blessLVText->setVisible(false);
+    } else {
+        blessLVText->setText(rt::String(u"LV.") + numberToString(info->level));
+        blessLVText->setVisible(true);
+        if (!ui::Layout::isStandIn(blessLVText)) setChildIndex(blessLVText, numChildren() - 1);
     }
     rt::String text = lang(u"040127") + numberToString(info->experience);
     if (basic->type != 2) text = text + u" / " + numberToString(info->next_experience);
@@ -402,7 +388,7 @@ void ItemTipPanel::initBless(const rt::Ref<BlessVO>& info) {
 void ItemTipPanel::initItemData(const rt::Ref<ItemBasicVO>& info, const rt::String& category, bool isSkill) {
     obj = rt::Value(info);
     clear();
-    if (!info || !titleText || !placeText || !effectsText || !introductionText || !levelText) return;
+    if (!info) return;
     auto design = rt::as<vo::item::ItemDesignVO>(info);
     rt::String introduction = info->introduction;
     std::int32_t rare = info->rare;
@@ -525,7 +511,6 @@ rt::String ItemTipPanel::getCorpsEffectString() const {
 }
 
 void ItemTipPanel::setFramgmentTitle(const rt::Ref<ItemBasicVO>& fragment) {
-    if (!titleText) return;
     titleText->setText(titleText->text() + u"(" + lang(u"710089") + u")");
     if (fragment) titleText->setTextColor(nameColor(fragment->rare));
     onResize();
@@ -535,7 +520,7 @@ void ItemTipPanel::setFramgmentTitle(const rt::Ref<ItemBasicVO>& fragment) {
 
 void ItemTipPanel::setGuildSkillData(const rt::Ref<vo::guild::GuildSkillSimpleVO>& vo) {
     clear();
-    if (!vo || !titleText || !placeText || !effectsText || !introductionText) return;
+    if (!vo) return;
     setPicture(utils::ImgUrlUtil::getSkillPic(vo->name));
     titleText->setHtmlText(vo->title);
     placeText->setText(rt::String(u"Lv.") + numberToString(vo->level));

@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -129,8 +130,8 @@ private:
 
     rt::Ref<TipBg> _bg;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<utils::bind::BindUtils> setSelectEquipBind, setSelectBlessBind;
     rt::Ref<rt::InteractiveObject> _closeBtn;
+    utils::bind::Bindings _bindings;  // bound between chatDisplayInfoBind and clearBind
 };
 
 }  // namespace game::module::gameUI

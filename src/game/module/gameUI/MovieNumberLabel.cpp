@@ -41,11 +41,6 @@ MovieNumberLabel::MovieNumberLabel() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &MovieNumberLabel::removedFromStage);
 }
 
-MovieNumberLabel::~MovieNumberLabel() {
-    _listeners.clear();
-    if (_timer) _timer->reset();
-}
-
 void MovieNumberLabel::text(const rt::String& value) { _label->setText(value); }
 void MovieNumberLabel::htmlText(const rt::String& value) { _label->setHtmlText(value); }
 void MovieNumberLabel::size(std::int32_t value) { _label->setSize(value); }

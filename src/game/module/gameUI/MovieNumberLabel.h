@@ -34,7 +34,6 @@ class MovieNumberLabel : public rt::Sprite {
     RT_CLASS(MovieNumberLabel, rt::Sprite)
 public:
     MovieNumberLabel();
-    ~MovieNumberLabel() override;
 
     rt::String upColor;
     rt::String tips1 = u"";

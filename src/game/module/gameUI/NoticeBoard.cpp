@@ -36,37 +36,19 @@ RT_DEFINE_CLASS(NoticeBoard, "game.module.gameUI.NoticeBoard") {
         .constructible();
 }
 
-namespace {
-
-// A text the layout did not give: a plain one, so the board still works.
-void ensure(rt::Ref<display::GameTextField>& text, const char16_t* name, rt::DisplayObjectContainer& board) {
-    if (text) return;
-    utils::Log::print(u"NoticeBoard", u"missing part", name);
-    text = rt::make<display::GameTextField>();
-    text->setName(name);
-    board.addChild(text);
-}
-
-}  // namespace
-
 NoticeBoard::NoticeBoard() {
     setName(u"noticeBoard");
     using Kind = ui::Layout::Kind;
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"noticeBoard");
     layout.dress(*this);
     layout.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text});
-    ensure(harborNameText, u"harborNameText", *this);
-    ensure(vipLabeText, u"vipLabeText", *this);
-    ensure(vipUserText, u"vipUserText", *this);
-    ensure(lvText, u"lvText", *this);
 
     vipLabeText->setText(lang(u"9100002"));
     vipLabeText->setToolTip(lang(u"9100006"));
 
     _model = model::MainModelLocator::getInstance();
-    _harborBind = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { harborDataChange(v.as<vo::harbor::HarborSimpleVO>()); }, _model->main, u"harbor",
-        false);
+    _bindings.setter(_model->main, u"harbor",
+                     [this](const rt::Value& v) { harborDataChange(v.as<vo::harbor::HarborSimpleVO>()); });
     for (const auto& text : {harborNameText, lvText}) {
         _listeners.on(*text, rt::MouseEvent::MOUSE_OVER, this, &NoticeBoard::onOver);
         _listeners.on(*text, rt::MouseEvent::MOUSE_OUT, this, &NoticeBoard::onOut);
@@ -75,20 +57,15 @@ NoticeBoard::NoticeBoard() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &NoticeBoard::onStage);
 }
 
-NoticeBoard::~NoticeBoard() {
-    _listeners.clear();
-    if (_harborBind) _harborBind->clear();
-}
-
 void NoticeBoard::onStage(rt::Event& e) {
-    if (e.target() != this || !_harborBind) return;
+    if (e.target() != this) return;
     const auto harbor = _model->main ? _model->main->harbor() : nullptr;
     if (e.type() == rt::Event::ADDED_TO_STAGE) {
-        _harborBind->bind();
+        _bindings.bind();
         // A harbour that arrived while the board was off the stage is drawn now.
         if (harbor != _harborWhenOff) harborDataChange(harbor);
     } else {
-        _harborBind->unbind();
+        _bindings.unbind();
         _harborWhenOff = harbor;
     }
 }

@@ -8,6 +8,7 @@
 // replacement of the main model's harbour while it is on the stage (and from its construction
 // until it first leaves it); a harbour that arrived while it was off the stage is drawn when it
 // returns.
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -36,7 +37,6 @@ class NoticeBoard : public rt::Sprite {
     RT_CLASS(NoticeBoard, rt::Sprite)
 public:
     NoticeBoard();
-    ~NoticeBoard() override;
 
     void harborDataChange(const rt::Ref<vo::harbor::HarborSimpleVO>& value);
     void roleDataChange(const rt::Ref<vo::main::RoleVO>& value);
@@ -57,9 +57,9 @@ private:
 
     rt::Ref<model::MainModelLocator> _model;
     rt::Ref<vo::harbor::HarborSimpleVO> _harborSimpleVo;
-    rt::Ref<utils::bind::BindUtils> _harborBind;
     rt::Ref<vo::harbor::HarborSimpleVO> _harborWhenOff;
     rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // bound while on the stage
 };
 
 }  // namespace game::module::gameUI

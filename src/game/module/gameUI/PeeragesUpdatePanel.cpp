@@ -113,15 +113,6 @@ void PeeragesUpdatePanel::onCreated(Token) {
         bg->addChild(row.value);
     }
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
-    if (!titleText || !infoText) utils::Log::print(u"PeeragesUpdatePanel", u"missing titleText or infoText");
-    if (!titleText) addChild(titleText = field());
-    if (!infoText) addChild(infoText = field());
-    if (!backUpBtn) {
-        utils::Log::print(u"PeeragesUpdatePanel", u"missing backUpBtn");
-        backUpBtn = rt::make<components::Button>();
-        backUpBtn->setName(u"backUpBtn");
-        addChild(backUpBtn);
-    }
     _closeBtn = childPath<rt::InteractiveObject>(_panelMc, {u"panel", u"closeBtn"});
     _peeragesMc = childPath<rt::MovieClip>(_textMc, {u"fontmc"});
     _npcImg = childPath<rt::MovieClip>(_npcMc, {u"npc", u"npcimg"});
@@ -244,8 +235,7 @@ void PeeragesUpdatePanel::textMcComplete() {
 void PeeragesUpdatePanel::reset() {
     if (const auto& ui = common::Common::ui())
         if (const auto backdrop = ui->panelModalTransparency()) backdrop->setVisible(false);
-    for (const auto& clip : {_panelMc, _npcMc, _textMc, _levemc, _shipmc, _partnermc, _linemc})
-        if (clip) clip->gotoAndStop(1);
+    for (const auto& clip : {_panelMc, _npcMc, _textMc, _levemc, _shipmc, _partnermc, _linemc}) clip->gotoAndStop(1);
     for (const rt::Ref<rt::DisplayObject>& obj : std::initializer_list<rt::Ref<rt::DisplayObject>>{
              _leveText, _shipText, _partnerText, _lineText, titleText, infoText, backUpBtn}) {
         if (!obj) continue;

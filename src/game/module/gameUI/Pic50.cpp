@@ -23,8 +23,6 @@ Pic50::Pic50() {
     _config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
 }
 
-Pic50::~Pic50() = default;
-
 void Pic50::addPicture(const rt::String& url, bool isFragment, double x, double y) {
     const ui::Layout size = _config.entry(u"loader");
     loader = rt::make<components::GameLoader>(url, size.integer(u"width"), size.integer(u"height"), true, isFragment);

@@ -22,7 +22,6 @@ class Pic50 : public rt::Sprite {
     RT_CLASS(Pic50, rt::Sprite)
 public:
     Pic50();
-    ~Pic50() override;
 
     // The item picture of name at (1, 1), as a fragment when isFragment.
     void setImage(const rt::String& value, bool isFragment = false);

@@ -32,8 +32,6 @@ PlayerInfoDialog::PlayerInfoDialog() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &PlayerInfoDialog::removedFromStage);
 }
 
-PlayerInfoDialog::~PlayerInfoDialog() { unsubscribe(); }
-
 void PlayerInfoDialog::closeOnStagePress() {
     const auto s = stage();
     if (!s || _subscribed) return;

@@ -23,7 +23,6 @@ class PlayerInfoDialog : public display::GameSprite {
     RT_CLASS(PlayerInfoDialog, display::GameSprite)
 public:
     PlayerInfoDialog();
-    ~PlayerInfoDialog() override;
 
     rt::Ref<display::GameTextField> officerText;
     rt::Ref<display::GameTextField> legionText;

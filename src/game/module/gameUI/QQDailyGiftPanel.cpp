@@ -78,15 +78,13 @@ void QQDailyGiftPanel::onCreated(Token) {
 
     const auto& qq = model::MainModelLocator::getInstance()->qq;
     if (qq) {
-        using utils::bind::BindUtils;
-        _bindings.push_back(BindUtils::bindSetter([this](const rt::Value& v) { daliyPackUpdate(v); }, qq, u"yellow_daily_packs"));
-        _bindings.push_back(
-            BindUtils::bindSetter([this](const rt::Value& v) { yearDaliyPackUpdate(v); }, qq, u"yellow_year_daily_packs"));
-        _bindings.push_back(BindUtils::bindSetter([this](const rt::Value& v) { qqInfoUpdate(v); }, qq, u"info"));
+        _bindings.setter(qq, u"yellow_daily_packs", this, &QQDailyGiftPanel::daliyPackUpdate);
+        _bindings.setter(qq, u"yellow_year_daily_packs", this, &QQDailyGiftPanel::yearDaliyPackUpdate);
+        _bindings.setter(qq, u"info", this, &QQDailyGiftPanel::qqInfoUpdate);
     }
 
-    if (takeGift) takeGift->setText(lang(u"010609"));
-    if (takeBtn) takeBtn->setLabel(lang(u"1300001"));
+    takeGift->setText(lang(u"010609"));
+    takeBtn->setLabel(lang(u"1300001"));
 
     upYellowBtn = layout.view(u"UpYellowBtn", *this, u"upYellowBtn");
     openYearYellowBtn = layout.view(u"OpenYearYellowBtn", *this, u"openYearYellowBtn");
@@ -98,15 +96,11 @@ void QQDailyGiftPanel::onCreated(Token) {
         L::show(b, false);
 }
 
-QQDailyGiftPanel::~QQDailyGiftPanel() {
-    for (const auto& b : _bindings) b->clear();
-}
-
 void QQDailyGiftPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     const rt::String word = common::QQManager::diamondWord();
-    if (titleTxt) titleTxt->setText(StringUtil::substitute(lang(u"010614"), word, word));
-    if (titleTxt2) titleTxt2->setText(StringUtil::substitute(lang(u"010608"), word));
+    titleTxt->setText(StringUtil::substitute(lang(u"010614"), word, word));
+    titleTxt2->setText(StringUtil::substitute(lang(u"010608"), word));
     const auto& qq = model::MainModelLocator::getInstance()->qq;
     if (qq) {
         daliyPackUpdate(rt::Value(qq->yellow_daily_packs()));

@@ -11,7 +11,7 @@
 // http/https pages open). The yearly button and note follow the yellow yearly membership on
 // both platforms; with no yearly pack both are hidden.
 #include "game/module/SinglePanel1.h"
-#include "game/utils/bind/BindUtils.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -39,7 +39,6 @@ public:
 
     explicit QQDailyGiftPanel(Token);
     void onCreated(Token);
-    ~QQDailyGiftPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 
@@ -63,8 +62,8 @@ private:
     void upYellowClick(rt::MouseEvent& e);
     void openYearYellowClick(rt::MouseEvent& e);
 
-    std::vector<rt::Ref<utils::bind::BindUtils>> _bindings;
-    rt::Connections _clicks;  // last: goes first
+    rt::Connections _clicks;
+    utils::bind::Bindings _bindings;  // last: goes first
 };
 
 }  // namespace game::module::gameUI

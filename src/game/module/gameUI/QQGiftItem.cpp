@@ -69,19 +69,12 @@ QQGiftItem::QQGiftItem() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem");
     _numtxtProperty = layout.entry(u"numtxt").property();
     layout.build(*this, *this, {ui::Layout::Kind::Text});
-    if (!takeGift) {
-        takeGift = rt::make<display::GameTextField>();
-        takeGift->setName(u"takeGift");
-        addChild(takeGift);
-    }
     takeGift->setHtmlText(StringUtil::substitute(lang(u"200232"), lang(u"1300001")));
     spritLayer = rt::make<rt::Sprite>();
     spritLayer->setName(u"spritLayer");
     addChild(spritLayer);
     _listeners.on(*takeGift, rt::MouseEvent::CLICK, this, &QQGiftItem::takeGiftClick);
 }
-
-QQGiftItem::~QQGiftItem() = default;
 
 void QQGiftItem::setData(const rt::Ref<vo::qq::QQPacksVO>& value, bool isHaveTake) {
     _data = value;

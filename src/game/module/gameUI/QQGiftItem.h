@@ -37,7 +37,6 @@ class QQGiftItem : public rt::MovieClip {
     RT_CLASS(QQGiftItem, rt::MovieClip)
 public:
     QQGiftItem();
-    ~QQGiftItem() override;
 
     rt::Ref<display::GameTextField> takeGift;
     rt::Ref<rt::Sprite> spritLayer;

@@ -61,8 +61,6 @@ void QQNewGiftPanel::onCreated(Token) {
     L::show(infoTxt, false);
 }
 
-QQNewGiftPanel::~QQNewGiftPanel() = default;
-
 void QQNewGiftPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     _giftSprit->removeChildren();
@@ -73,8 +71,8 @@ void QQNewGiftPanel::setValue(const rt::Value& value) {
             if (auto pack = v.as<vo::qq::QQPacksVO>()) _qqNewGift.push_back(pack);
 
     const rt::String word = common::QQManager::diamondWord();
-    if (titleTxt) titleTxt->setText(StringUtil::substitute(lang(u"010602"), word, word));
-    if (infoTxt) infoTxt->setText(lang(u"010603"));
+    titleTxt->setText(StringUtil::substitute(lang(u"010602"), word, word));
+    infoTxt->setText(lang(u"010603"));
     for (std::size_t i = 0; i < _qqNewGift.size(); ++i) {
         auto item = rt::make<QQGiftItem>();
         item->setData(_qqNewGift[i], false);
@@ -86,7 +84,7 @@ void QQNewGiftPanel::setValue(const rt::Value& value) {
     const auto info = _qqVO ? _qqVO->info() : nullptr;
     // One platform's pair: the member's upgrade button, or the non-member's opening button.
     auto choose = [this](bool member, const rt::Ref<rt::DisplayObject>& up, const rt::Ref<rt::DisplayObject>& open) {
-        if (cancelBtn) cancelBtn->setLabel(lang(member ? u"1300001" : u"1300004"));
+        cancelBtn->setLabel(lang(member ? u"1300001" : u"1300004"));
         for (const auto& b : {upYellowBtn, openYellowBtn, upBlueBtn, openBlueBtn}) L::show(b, b == (member ? up : open));
     };
     if (QQCompassBasicVO::isYellow()) choose(info && info->is_yellow_vip == 1, upYellowBtn, openYellowBtn);

@@ -40,7 +40,6 @@ public:
 
     explicit QQNewGiftPanel(Token);
     void onCreated(Token);
-    ~QQNewGiftPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

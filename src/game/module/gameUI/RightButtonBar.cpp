@@ -68,8 +68,6 @@ RightButtonBar::RightButtonBar() {
     _goodsGate = FeatureBasic::creatFeature(_goodsBtn, FeatureViewKey::RIGHT_ICON_ITEM);
 }
 
-RightButtonBar::~RightButtonBar() { _listeners.clear(); }
-
 void RightButtonBar::onClick(rt::MouseEvent& e) {
     const auto& ui = common::Common::ui();
     if (!ui) return;

@@ -24,7 +24,6 @@ class RightButtonBar : public rt::Sprite {
     RT_CLASS(RightButtonBar, rt::Sprite)
 public:
     RightButtonBar();
-    ~RightButtonBar() override;
 
     // With isGuide: 10 left of the button's left edge at half its height; without: its
     // top-left corner; in stage coordinates.

@@ -139,7 +139,7 @@ RoleInfo::RoleInfo() {
     yellowSprit->setButtonMode(true);
     yellowSprit->setUseHandCursor(true);
 
-    // 4. the skin's parts
+    // 4. the skin's parts: a part the skin lacks is null, and each use of it below checks it
     _roleInfoView = numChildren() > 0 ? rt::as<rt::MovieClip>(getChildAt(0)) : nullptr;
     const rt::Ref<rt::DisplayObject> view = _roleInfoView;
     headMsk = childOf<rt::DisplayObject>(view, u"headMsk");
@@ -224,11 +224,9 @@ RoleInfo::RoleInfo() {
     // 11. the role and the QQ membership
     const auto& model = model::MainModelLocator::getInstance();
     if (model->main)
-        _roleBinding = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { roleDataChange(v.as<vo::main::RoleVO>()); }, model->main, u"role", false);
+        _bindings.setter(model->main, u"role", [this](const rt::Value& v) { roleDataChange(v.as<vo::main::RoleVO>()); });
     if (model->qq)
-        _qqBinding = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { qqInfoChange(v.as<vo::qq::QQInfoVO>()); }, model->qq, u"info", false);
+        _bindings.setter(model->qq, u"info", [this](const rt::Value& v) { qqInfoChange(v.as<vo::qq::QQInfoVO>()); });
 
     // 12. the clicks
     const auto click = [this](const rt::Ref<rt::DisplayObject>& target, void (RoleInfo::*fn)(rt::MouseEvent&)) {
@@ -272,7 +270,7 @@ RoleInfo::RoleInfo() {
 
     // 16.
     if (vipBtn) vipBtn->setVisible(CommonNew::is_pay());
-    if (addGoldBtn) addGoldBtn->setVisible(CommonNew::is_pay());
+    addGoldBtn->setVisible(CommonNew::is_pay());
 
     // 17.
     _taskTarget = rt::make<TaskTarget>();
@@ -283,20 +281,12 @@ RoleInfo::RoleInfo() {
     _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &RoleInfo::stageChange);
 }
 
-RoleInfo::~RoleInfo() {
-    _listeners.clear();
-    if (_roleBinding) _roleBinding->clear();
-    if (_qqBinding) _qqBinding->clear();
-}
-
 void RoleInfo::stageChange(rt::Event& e) {
     if (e.target() != this) return;
-    const bool on = e.type() == rt::Event::ADDED_TO_STAGE;
-    for (const auto& b : {_roleBinding, _qqBinding}) {
-        if (!b) continue;
-        if (on) b->bind();
-        else b->unbind();
-    }
+    if (e.type() == rt::Event::ADDED_TO_STAGE)
+        _bindings.bind();
+    else
+        _bindings.unbind();
 }
 
 void RoleInfo::showTaskTarget(const rt::String& src) {
@@ -373,11 +363,14 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     // 6.-7. coins and military merit with their maxima
     const auto pair = [this](const rt::Ref<rt::TextField>& value, const rt::Ref<display::GameTextField>& cut,
                              const rt::Ref<display::GameTextField>& max, double v, double m, const char16_t* valueTip) {
-        if (value) value->setText(GameFormat::getMyriadNumber2(v));
-        if (max) max->setText(GameFormat::getMyriadNumber2(m));
-        if (cut) cut->setText(lang(u"040125"));
-        if (value && cut) cut->setX(value->x() + value->textWidth() + 3);
-        if (cut && max) max->setX(cut->x() + cut->textWidth() + 3);
+        max->setText(GameFormat::getMyriadNumber2(m));
+        cut->setText(lang(u"040125"));
+        // The value is the skin's, which may lack it.
+        if (value) {
+            value->setText(GameFormat::getMyriadNumber2(v));
+            cut->setX(value->x() + value->textWidth() + 3);
+        }
+        max->setX(cut->x() + cut->textWidth() + 3);
         tip(max, lang(u"040126") + num(m));
         tip(value, lang(valueTip) + num(v));
         (void)this;

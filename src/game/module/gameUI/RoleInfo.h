@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -65,7 +66,6 @@ public:
     static void settingBtnClick();
 
     RoleInfo();
-    ~RoleInfo() override;
 
     const rt::Ref<TaskTarget>& taskTarget() const { return _taskTarget; }
     // The panel's view (the cool-down list places the task target under its height).
@@ -137,12 +137,11 @@ private:
     bool _showLittle = false;
     bool _noPortraitLogged = false;  // a role without a portrait name is logged once
     rt::Ref<TaskTarget> _taskTarget;
-    rt::Ref<utils::bind::BindUtils> _roleBinding;
-    rt::Ref<utils::bind::BindUtils> _qqBinding;
     // The gates of its buttons and bars: a gate made before sign-in waits for it and is held by
     // nothing else until then.
     std::vector<rt::Ref<feature::FeatureBasic>> _gates;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // bound while on the stage
 };
 
 }  // namespace game::module::gameUI

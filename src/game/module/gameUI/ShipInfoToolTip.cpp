@@ -74,9 +74,8 @@ void ShipInfoToolTip::onCreated(Token) {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     star = layout.place(rt::make<StartNumberScript>(), u"star", *this, u"star");
     if (_main) {
-        _selectChangeShip =
-            utils::bind::BindUtils::bindSetter(rt::weakly(this, &ShipInfoToolTip::selectShipChanged), _main, u"selectShip");
-        _selectChangeShip->unbind();
+        _bindings.setter(_main, u"selectShip", this, &ShipInfoToolTip::selectShipChanged);
+        _bindings.unbind();
     }
     setX(x() + 100);
     setY(y() + 30);
@@ -87,18 +86,22 @@ void ShipInfoToolTip::onCreated(Token) {
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ShipInfoToolTip>());
 }
 
+void ShipInfoToolTip::hideCloseBtn() {
+    // The close button is the app build's only.
+    if (_closeBtn) _closeBtn->setVisible(false);
+}
+
 void ShipInfoToolTip::selectShipChanged(const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }
 
 void ShipInfoToolTip::clear() {
-    for (const auto* bar : {&sailorBar, &supplyBar, &speedBar, &attackBar, &defenceBar})
-        if (*bar) (*bar)->gotoAndStop(rt::Value(1));
+    for (const auto* bar : {&sailorBar, &supplyBar, &speedBar, &attackBar, &defenceBar}) (*bar)->gotoAndStop(rt::Value(1));
     starContainer->removeChildren();
     star->setData(0, true, rt::null);
     shipImg->removeChildren();
     spaceList->removeChildren();
     _shipItem = nullptr;
     for (const auto* field : {&titleText, &introductionText, &attackText, &defendText, &speedText, &supplyText, &sailorText})
-        if (*field) (*field)->setText(u"");
+        (*field)->setText(u"");
 }
 
 void ShipInfoToolTip::initData(const rt::Ref<ShipSimpleVO>& value, bool isBase) {
@@ -127,7 +130,7 @@ void ShipInfoToolTip::initData(const rt::Ref<ShipSimpleVO>& value, bool isBase) 
     auto S = [&](const char16_t* k) { return double(value->getValueByStuffCategory(k)); };
     auto T = [&](const char16_t* k) { return value->getValueByCategory(k, u"00fe00"); };
     auto frame = [](const rt::Ref<rt::MovieClip>& bar, double fill) {
-        if (bar) bar->gotoAndStop(rt::Value(std::floor(fill)));
+        bar->gotoAndStop(rt::Value(std::floor(fill)));
     };
     if (const auto& b = value->shipBase) {
         attackText->setHtmlText(numberToString(b->attack) + T(ItemStuffVO::CANNON));
@@ -164,7 +167,7 @@ void ShipInfoToolTip::initData(const rt::Ref<ShipSimpleVO>& value, bool isBase) 
         view->setX(25.0 * i);
     }
     auto count = [&](const rt::Ref<display::GameTextField>& field, const char16_t* category) {
-        if (field) field->setHtmlText(rt::String(u"x ") + numberToString(value->getNumByCategory(category)));
+        field->setHtmlText(rt::String(u"x ") + numberToString(value->getNumByCategory(category)));
     };
     count(sailorNumText, ShipSpaceVO::SAILOR);
     count(supplyNumText, ShipSpaceVO::SUPPLY);
@@ -174,14 +177,13 @@ void ShipInfoToolTip::initData(const rt::Ref<ShipSimpleVO>& value, bool isBase) 
 }
 
 void ShipInfoToolTip::onResize() {
-    if (!introductionText) return;
     _bg->setSize(256, std::trunc(introductionText->y() + introductionText->height() + 10));
 }
 
 void ShipInfoToolTip::setData(const rt::Ref<ShipSimpleVO>& value) {
     clear();
     if (!value) return;
-    if (_closeBtn) _closeBtn->setVisible(false);
+    hideCloseBtn();
     initData(value, false);
     init();
 }
@@ -190,7 +192,7 @@ void ShipInfoToolTip::setBaseData(const rt::Ref<ShipSimpleVO>& value) {
     clear();
     if (!value) return;
     initData(value, true);
-    if (_closeBtn) _closeBtn->setVisible(false);
+    hideCloseBtn();
     init();
 }
 
@@ -223,18 +225,18 @@ void ShipInfoToolTip::selectChangeApp(const rt::Ref<ShipSimpleVO>& obj) {
 }
 
 void ShipInfoToolTip::chatDisplayInfoBind() {
-    if (_selectChangeShip) _selectChangeShip->bind();
+    _bindings.bind();
 }
 
 void ShipInfoToolTip::clearBind() {
-    if (_selectChangeShip) _selectChangeShip->unbind();
+    _bindings.unbind();
     removeEvent(rt::null);
     currentShip = nullptr;
     common::AppManager::getInstance()->hideModalTransparency();
 }
 
 void ShipInfoToolTip::closeBtnClickHandler(rt::Event&) {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    hideCloseBtn();
     setScaleX(1);
     setScaleY(1);
     if (const auto& manager = common::Common::ui())

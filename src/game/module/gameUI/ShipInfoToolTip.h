@@ -16,6 +16,7 @@
 // ship is changed). The cabin grid spaceList is made and emptied, never filled. The binding on
 // MainVO.selectShip is off except between chatDisplayInfoBind and clearBind.
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -75,6 +76,7 @@ public:
     const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
 
 private:
+    void hideCloseBtn();
     void selectShipChanged(const rt::Value& v);
     void initData(const rt::Ref<vo::shipyard::ShipSimpleVO>& value, bool isBase = false);
     void clear();
@@ -83,9 +85,9 @@ private:
     rt::Ref<TipBg> _bg;
     rt::Ref<shipyard::ShipItem> _shipItem;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<utils::bind::BindUtils> _selectChangeShip;
     rt::Ref<rt::InteractiveObject> _closeBtn;
     rt::String _starView;
+    utils::bind::Bindings _bindings;  // bound between chatDisplayInfoBind and clearBind
 };
 
 }  // namespace game::module::gameUI

@@ -69,13 +69,13 @@ void SkillToolTip::setData(const rt::Ref<vo::skills::SkillVO>& info) {
             requireLevelText->setHtmlText(StringUtil::substitute(lang(u"520002"), condition->require_role_level));
         if (condition->require_coins != 0) {
             requireCostText->setHtmlText(StringUtil::substitute(lang(u"520004"), condition->require_coins));
-            if (coinsIcon) coinsIcon->setVisible(true);
-            if (militaryIcon) militaryIcon->setVisible(false);
+            coinsIcon->setVisible(true);
+            militaryIcon->setVisible(false);
         }
         if (condition->require_military != 0) {
             requireCostText->setHtmlText(StringUtil::substitute(lang(u"520005"), condition->require_military));
-            if (militaryIcon) militaryIcon->setVisible(true);
-            if (coinsIcon) coinsIcon->setVisible(false);
+            militaryIcon->setVisible(true);
+            coinsIcon->setVisible(false);
         }
         studyTimeText->setHtmlText(StringUtil::substitute(lang(u"520006"), condition->cooldown));
     }
@@ -86,7 +86,7 @@ void SkillToolTip::setData(const rt::Ref<vo::skills::SkillVO>& info) {
 void SkillToolTip::onResize() {
     double w = 210;
     if (titleText->textWidth() > 135) w = std::trunc(titleText->textWidth() + 75);
-    if (tipLine) tipLine->setWidth(w - 10);
+    tipLine->setWidth(w - 10);
     introductionText->setWidth(w - 15);
     _bg->setSize(w, introductionText->height() + 135);
 }

@@ -39,13 +39,13 @@ StartNumberScript::StartNumberScript() : data(rt::Value(rt::make<rt::DynObject>(
 }
 
 void StartNumberScript::setData(std::uint32_t rare, bool flag, const rt::Value& value) {
-    if (numberTxt) numberTxt->gotoAndStop(static_cast<double>(rare) + 1);
+    numberTxt->gotoAndStop(static_cast<double>(rare) + 1);
     if (rare == 0) {
-        if (startImg) startImg->setVisible(false);
-        if (numberTxt) numberTxt->setVisible(false);
+        startImg->setVisible(false);
+        numberTxt->setVisible(false);
     } else if (rare <= 7) {
-        if (startImg) startImg->setVisible(true);
-        if (numberTxt) numberTxt->setVisible(true);
+        startImg->setVisible(true);
+        numberTxt->setVisible(true);
         if (flag && startImg)
             rt::tween::TweenMax::to(startImg, 0,
                                     {{u"colorMatrixFilter", rt::Value(rt::tween::props({{u"colorize", rt::Value(tintOf(rare))},

@@ -67,10 +67,6 @@ using vo::main::StarsItemSimpleVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 rt::String number(double value) { return rt::toString(rt::Value(value)); }
 
 // A greyed star: the colour matrix colorized 0x666666 at amount 1, at once.
@@ -103,20 +99,17 @@ void SupplementCoinsPanel::onCreated(Token) {
     _startSp = layout.place(rt::make<rt::Sprite>(), u"startSp", *body, u"startSp");
 
     const auto& model = model::MainModelLocator::getInstance();
-    _cartsVoBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { cartsChanged(v); }, model->main,
-                                                      u"cartsVO");
+    _cartsVoBind = _bindings.setter(model->main, u"cartsVO", this, &SupplementCoinsPanel::cartsChanged);
     _cartsVoBind->unbind();
-    _roleBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { roleChange(v); }, model->main, u"role");
-    _coinsCDChangeBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { coinsCDChange(v); },
-                                                            model->coolDown, u"coins");
+    _bindings.setter(model->main, u"role", this, &SupplementCoinsPanel::roleChange);
+    _coinsCDChangeBind = _bindings.setter(model->coolDown, u"coins", this, &SupplementCoinsPanel::coinsCDChange);
     _coinsCDChangeBind->unbind();
 
-    if (vipLinkText)
-        vipLinkText->setHtmlText(
-            com::norrik::utils::MyString::getEventHtmlString(lang(CommonNew::is_QQ() ? u"200456" : u"200453"), u"#"));
-    if (coinsIcon) utils::ToolTipUtil::getInstance(coinsIcon)->setToolTip(lang(u"810406"));
-    if (goldIcon) utils::ToolTipUtil::getInstance(goldIcon)->setToolTip(lang(u"810407"));
-    if (labe1) labe1->setText(lang(u"2201007"));
+    vipLinkText->setHtmlText(
+        com::norrik::utils::MyString::getEventHtmlString(lang(CommonNew::is_QQ() ? u"200456" : u"200453"), u"#"));
+    utils::ToolTipUtil::getInstance(coinsIcon)->setToolTip(lang(u"810406"));
+    utils::ToolTipUtil::getInstance(goldIcon)->setToolTip(lang(u"810407"));
+    labe1->setText(lang(u"2201007"));
 
     if (!model->coolDown->coins()) {
         auto record = rt::make<CoolDownSimpleVO>();
@@ -127,24 +120,17 @@ void SupplementCoinsPanel::onCreated(Token) {
     review();
 }
 
-SupplementCoinsPanel::~SupplementCoinsPanel() {
-    _shownListeners.clear();
-    _starListeners.clear();
-    for (auto* binding : {&_cartsVoBind, &_coinsCDChangeBind, &_roleBind})
-        if (*binding) (*binding)->clear();
-}
-
 void SupplementCoinsPanel::setValue(const rt::Value&) {
     _obj = purchaseRequest(this, &SupplementCoinsPanel::request, -1, {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
     // The base shows its OK button again; a sold-out counter keeps it hidden.
     const bool soldOut = coinsCoolDownSimpleVO && coinsCoolDownSimpleVO->tokens == 0 && CommonNew::is_pay();
-    shown(okBtn, !soldOut);
+    okBtn->setVisible(!soldOut);
 }
 
 void SupplementCoinsPanel::startup() {
     BuyBasicSinglePanel::startup();
-    shown(_startSp, false);
+    _startSp->setVisible(false);
     _cartsVoBind->bind();
     _coinsCDChangeBind->bind();
     _shownListeners.clear();
@@ -159,9 +145,9 @@ void SupplementCoinsPanel::startup() {
 
 void SupplementCoinsPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (_cartsVoBind) _cartsVoBind->unbind();
-    if (_coinsCDChangeBind) _coinsCDChangeBind->unbind();
-    shown(okBtn, true);
+    _cartsVoBind->unbind();
+    _coinsCDChangeBind->unbind();
+    okBtn->setVisible(true);
     _shownListeners.clear();
 }
 
@@ -179,14 +165,14 @@ void SupplementCoinsPanel::coinsCDChange(const rt::Value& value) {
 void SupplementCoinsPanel::coinsReview() {
     const std::uint32_t tokens = coinsCoolDownSimpleVO ? coinsCoolDownSimpleVO->tokens : 0;
     const std::uint32_t total = coinsCoolDownSimpleVO ? coinsCoolDownSimpleVO->token_total : 0;
-    if (cdText) cdText->setText(lang(u"22010041") + number(tokens) + u"/" + number(total));
+    cdText->setText(lang(u"22010041") + number(tokens) + u"/" + number(total));
     const bool soldOut = tokens == 0 && CommonNew::is_pay();
-    shown(vipLinkText, soldOut);
+    vipLinkText->setVisible(soldOut);
     for (const rt::Ref<rt::DisplayObject>& part :
          {rt::Ref<rt::DisplayObject>(labe1), rt::Ref<rt::DisplayObject>(labe2), rt::Ref<rt::DisplayObject>(coinsCombo),
           coinsIcon2, rt::Ref<rt::DisplayObject>(getCoinsText), rt::Ref<rt::DisplayObject>(line1HBox),
           rt::Ref<rt::DisplayObject>(okBtn)})
-        shown(part, !soldOut);
+        part->setVisible(!soldOut);
     setValue();
 }
 
@@ -213,18 +199,15 @@ void SupplementCoinsPanel::cartsChanged(const rt::Value& value) {
     const auto first = coinsCombo->getItemDataAt(0).as<CartsSimpleVO>();
     buyconis = first->coins;
     if (first->golds > 0) setPay(static_cast<std::int32_t>(first->golds), GOLD_TYPE);
-    if (getCoinsText) getCoinsText->setToolTip(lang(u"040111") + number(first->coins));
-    if (goldText) {
-        goldText->setText(StringUtil::substitute(lang(u"2201014"), first->golds));
-        goldText->setToolTip(lang(u"040114") + number(first->golds));
-    }
+    getCoinsText->setToolTip(lang(u"040111") + number(first->coins));
+    goldText->setText(StringUtil::substitute(lang(u"2201014"), first->golds));
+    goldText->setToolTip(lang(u"040114") + number(first->golds));
     selectnum = first->n;
     guide::GuideManager::getInstance()->checkData();
-    shown(_startSp, model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::COINS_STAR));
+    _startSp->setVisible(model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::COINS_STAR));
     startinforVo = carts->starinfo;
-    if (getCoinsText)
-        getCoinsText->setText(
-            StringUtil::substitute(lang(u"2201013"), utils::GameFormat::getMyriadNumber2(shownCoins(first->coins))));
+    getCoinsText->setText(
+        StringUtil::substitute(lang(u"2201013"), utils::GameFormat::getMyriadNumber2(shownCoins(first->coins))));
     if (!startinforVo) return;
     rebuildStars();
 }
@@ -263,15 +246,11 @@ void SupplementCoinsPanel::coinsComboChange(rt::Event& event) {
     if (!combo) return;
     const auto row = combo->getItemDataAt(combo->selectedIndex()).as<CartsSimpleVO>();
     if (!row) return;
-    if (getCoinsText) {
-        getCoinsText->setText(
-            StringUtil::substitute(lang(u"2201013"), utils::GameFormat::getMyriadNumber2(shownCoins(row->coins))));
-        getCoinsText->setToolTip(lang(u"040111") + number(row->coins));
-    }
-    if (goldText) {
-        goldText->setText(StringUtil::substitute(lang(u"2201014"), row->golds));
-        goldText->setToolTip(lang(u"040114") + number(row->golds));
-    }
+    getCoinsText->setText(
+        StringUtil::substitute(lang(u"2201013"), utils::GameFormat::getMyriadNumber2(shownCoins(row->coins))));
+    getCoinsText->setToolTip(lang(u"040111") + number(row->coins));
+    goldText->setText(StringUtil::substitute(lang(u"2201014"), row->golds));
+    goldText->setToolTip(lang(u"040114") + number(row->golds));
     selectnum = row->n;
     buyconis = row->coins;
     if (row->golds > 0) setPay(static_cast<std::int32_t>(row->golds), GOLD_TYPE);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "game/module/BuyBasicSinglePanel.h"
+#include "game/utils/bind/Bindings.h"
 
 namespace rt {
 class Event;
@@ -44,7 +45,6 @@ public:
 
     explicit SupplementCoinsPanel(Token);
     void onCreated(Token);
-    ~SupplementCoinsPanel() override;
 
     // Hands the fixed request (no price change, request, stay open) to the base.
     void setValue(const rt::Value& value = rt::null) override;
@@ -80,9 +80,10 @@ private:
 
     rt::Ref<rt::Sprite> _startSp;
     rt::Ref<rt::DynObject> _obj;
-    rt::Ref<utils::bind::BindUtils> _cartsVoBind, _coinsCDChangeBind, _roleBind;
+    rt::Ref<utils::bind::BindUtils> _cartsVoBind, _coinsCDChangeBind;  // bound while shown
     rt::Connections _starListeners;   // the next star's click, until the row is rebuilt
     rt::Connections _shownListeners;  // the combo box and the recharge link, from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::gameUI

@@ -99,12 +99,6 @@ TaskTarget::TaskTarget() {
     _title->setY(-5);
     // 7. the target text
     layout.build(*this, *this, {ui::Layout::Kind::Text});
-    if (!oderText) {
-        utils::Log::print(u"TaskTarget", u"missing part", u"oderText");
-        oderText = rt::make<display::GameTextField>();
-        oderText->setName(u"oderText");
-        addChild(oderText);
-    }
     oderText->setMouseEnabled(false);
     // 8. the app build's background opens the list too
     if (common::AppConfig::isApp()) {
@@ -118,12 +112,6 @@ TaskTarget::TaskTarget() {
     listenMain();
     _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &TaskTarget::onStage);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &TaskTarget::onStage);
-}
-
-TaskTarget::~TaskTarget() {
-    _mainListeners.clear();
-    _timers.clear();
-    if (_glowTween) _glowTween->kill();
 }
 
 void TaskTarget::listenMain() {
@@ -182,6 +170,7 @@ void TaskTarget::glow(double alpha, double duration, int repeat, bool complete) 
 }
 
 void TaskTarget::stopGlow() {
+    // The glow's tween exists while it glows.
     if (_glowTween) _glowTween->kill();
     _glowTween = nullptr;
 }

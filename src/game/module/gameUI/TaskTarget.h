@@ -34,7 +34,6 @@ class TaskTarget : public rt::Sprite {
     RT_CLASS(TaskTarget, rt::Sprite)
 public:
     TaskTarget();
-    ~TaskTarget() override;
 
     void show();
     void hide();

@@ -62,8 +62,6 @@ ToolTipInfo::ToolTipInfo() {
     _own.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &ToolTipInfo::onRemoveStage);
 }
 
-ToolTipInfo::~ToolTipInfo() = default;
-
 void ToolTipInfo::onAddToStage(rt::Event&) {
     common::AppManager::getInstance()->initToolTipInfoEffectTimeHandler();
     _own.off(*this, rt::Event::ADDED_TO_STAGE, this, &ToolTipInfo::onAddToStage);

@@ -48,7 +48,6 @@ public:
     static double& showEffDuration();
 
     ToolTipInfo();
-    ~ToolTipInfo() override;
 
     // The pending delayed show (0 until the first hover show; never reset).
     rt::Timers::Id timeOutId = 0;

@@ -85,7 +85,7 @@ void ToolTipPanel::selectChangeApp() {
 }
 
 void ToolTipPanel::closeBtnClickHandler(rt::Event&) {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
     if (const auto& manager = common::Common::ui())

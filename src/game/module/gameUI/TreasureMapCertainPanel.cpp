@@ -41,10 +41,6 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 rt::String percent(std::uint32_t value) { return rt::toString(rt::Value(value)) + u"%"; }
 
 }  // namespace
@@ -69,11 +65,9 @@ void TreasureMapCertainPanel::onCreated(Token) {
     review();
 }
 
-TreasureMapCertainPanel::~TreasureMapCertainPanel() { _shownListeners.clear(); }
-
 void TreasureMapCertainPanel::setValue(const rt::Value& value) {
     _initData = value.as<vo::item::ItemMapVO>();
-    if (ratioText) ratioText->setText(percent(_initData ? _initData->probability : 0));
+    ratioText->setText(percent(_initData ? _initData->probability : 0));
     _obj = purchaseRequest(this, &TreasureMapCertainPanel::request, _initData ? _initData->certain_price : 0u,
                            {.keepOpen = true});
     BuyBasicSinglePanel::setValue(rt::Value(_obj));
@@ -81,7 +75,7 @@ void TreasureMapCertainPanel::setValue(const rt::Value& value) {
 
 void TreasureMapCertainPanel::startup() {
     BuyBasicSinglePanel::startup();
-    for (const auto& line : {line11HBox, line12HBox, line13HBox}) shown(line, false);
+    for (const auto& line : {line11HBox, line12HBox, line13HBox}) line->setVisible(false);
     _shownListeners.clear();
     _shownListeners.on(*_checkBox, rt::MouseEvent::CLICK, this, &TreasureMapCertainPanel::checkBoxClick);
 }
@@ -98,15 +92,15 @@ void TreasureMapCertainPanel::checkBoxClick(rt::MouseEvent&) {
     if (_isceten) {
         const bool qd = common::QQManager::getInstance()->useQD(
             static_cast<std::int32_t>(_initData ? _initData->certain_price : 0));
-        shown(line11HBox, !qd);
-        shown(line12HBox, qd);
-        shown(line13HBox, false);
-        if (ratioText) ratioText->setText(percent(100));
+        line11HBox->setVisible(!qd);
+        line12HBox->setVisible(qd);
+        line13HBox->setVisible(false);
+        ratioText->setText(percent(100));
     } else {
-        for (const auto& line : {line11HBox, line12HBox, line13HBox}) shown(line, false);
-        if (ratioText) ratioText->setText(percent(_initData ? _initData->probability : 0));
+        for (const auto& line : {line11HBox, line12HBox, line13HBox}) line->setVisible(false);
+        ratioText->setText(percent(_initData ? _initData->probability : 0));
     }
-    if (line1HBox) line1HBox->layout();
+    line1HBox->layout();
 }
 
 void TreasureMapCertainPanel::request() {

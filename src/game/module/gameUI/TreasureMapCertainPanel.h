@@ -29,7 +29,6 @@ public:
 
     explicit TreasureMapCertainPanel(Token);
     void onCreated(Token);
-    ~TreasureMapCertainPanel() override;
 
     // Takes the map, shows its chance and hands the price to the base.
     void setValue(const rt::Value& value = rt::null) override;

@@ -19,8 +19,6 @@ TitleBg::TitleBg(const rt::String& title) {
     if (titleText && titleBg) titleText->setX(titleBg->x() + 15);
 }
 
-TitleBg::~TitleBg() = default;
-
 void TitleBg::setTitle(const rt::String& title) {
     if (!titleText) return;
     titleText->setHtmlText(title);

@@ -19,7 +19,6 @@ class TitleBg : public rt::Sprite {
     RT_CLASS(TitleBg, rt::Sprite)
 public:
     explicit TitleBg(const rt::String& title = u"");
-    ~TitleBg() override;
 
     void setTitle(const rt::String& title);
     void setBgSize(std::uint32_t w, std::uint32_t h);

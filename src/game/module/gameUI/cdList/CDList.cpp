@@ -58,8 +58,6 @@ CDList::CDList() {
     sort();
 }
 
-CDList::~CDList() = default;
-
 void CDList::onReview(rt::Event&) { sort(); }
 
 void CDList::sort() {

@@ -35,7 +35,6 @@ class CDList : public rt::Sprite {
     RT_CLASS(CDList, rt::Sprite)
 public:
     CDList();
-    ~CDList() override;
 
     std::int32_t rowGap = 0;
     // The widgets in sorting order.

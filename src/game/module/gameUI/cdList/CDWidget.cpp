@@ -71,7 +71,7 @@ CDWidget::CDWidget(const Traits& traits) : _traits(traits) {
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
     bindAlso(traits.property, [this](const rt::Value& v) { update(v); });
     _listeners.on(*cdText, rt::MouseEvent::CLICK, this, &CDWidget::click_cdText);
-    if (clearCDBtn && traits.clears) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CDWidget::click_clearCDBtn);
+    if (traits.clears) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CDWidget::click_clearCDBtn);
     // The show waits until the widget is held (its effect keeps a reference): the first "added".
     addEventListener(rt::Event::ADDED, rt::ListenerId::key(this, u"show"), [this](rt::Event& e) {
         if (e.target() != this || _shown) return;
@@ -80,13 +80,11 @@ CDWidget::CDWidget(const Traits& traits) : _traits(traits) {
     });
 }
 
-CDWidget::~CDWidget() {
-    stopTick();
-    for (const auto& b : _bindings) b->clear();
-}
+// The shared clock's key is the widget's: it goes with the widget.
+CDWidget::~CDWidget() { stopTick(); }
 
 void CDWidget::bindAlso(const rt::String& property, std::function<void(const rt::Value&)> fn) {
-    _bindings.push_back(utils::bind::BindUtils::bindSetter(std::move(fn), _coolDown, property, false));
+    _bindings.setter(_coolDown, property, std::move(fn));
 }
 
 rt::String CDWidget::cdTextAttribute(const rt::String& name) const {
@@ -172,7 +170,6 @@ rt::String CDWidget::titleLine(const rt::Ref<CoolDownSimpleVO>& record) const {
 }
 
 void CDWidget::placeAfterText(const rt::Ref<rt::DisplayObject>& button) const {
-    if (!button) return;
     button->setX(cdText->x() + cdText->textWidth() + paddingLeft);
     button->setVisible(true);
 }
@@ -201,7 +198,7 @@ void CDWidget::reviewSkeleton(const rt::String& between, bool linkBelowBound, bo
     if (running && clearButton) {
         placeAfterText(clearCDBtn);
         clearCDTooltipBind();
-    } else if (clearCDBtn) {
+    } else {
         clearCDBtn->setVisible(false);
     }
 }
@@ -215,7 +212,6 @@ void CDWidget::applyStyle(const rt::Value& style) {
 }
 
 void CDWidget::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     const rt::String title = lang(*_traits.dialogTitle ? _traits.dialogTitle : _traits.title);
     utils::ToolTipUtil::bind(clearCDBtn,
                              model::MainModelLocator::getInstance()->getClearCDTip(
@@ -247,7 +243,7 @@ void CDWidget::reset() {
     GameSprite::reset();
     _styleApplied = false;
     cdText->setText(u"");
-    if (clearCDBtn) clearCDBtn->setVisible(false);
+    clearCDBtn->setVisible(false);
 }
 
 }  // namespace game::module::gameUI::cdList

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singletons.h"
 
@@ -158,12 +159,12 @@ private:
 
     const Traits& _traits;
     rt::Ref<rt::XML> _node;
-    std::vector<rt::Ref<utils::bind::BindUtils>> _bindings;
     bool _ticking = false;
     rt::String _tickKey;
     bool _shown = false;
     rt::Value _appliedStyle = rt::null;
     bool _styleApplied = false;
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::gameUI::cdList

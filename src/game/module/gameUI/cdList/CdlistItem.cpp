@@ -51,7 +51,7 @@ CdlistItem::CdlistItem() : nowCoolDownQueuesVo(rt::make<CoolDownQueuesVO>()) {
     const auto node = Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/skills");
     node.dress(*this);
     node.build(*this, *this, {Layout::Kind::DisplayObject});
-    if (skillIcon) skillIcon->setVisible(false);
+    skillIcon->setVisible(false);
     const auto text = Layout::of(common::Constants::UIC_SKILLS(), u"maniUI/cdText");
     cdText = rt::make<components::TextLink>(true, rt::null, -1);
     cdText->setName(u"cdText");
@@ -61,7 +61,7 @@ CdlistItem::CdlistItem() : nowCoolDownQueuesVo(rt::make<CoolDownQueuesVO>()) {
     _style2 = style(text.key(u"style2"));
     _style3 = style(text.key(u"style3"));
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
-    if (clearCDBtn) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CdlistItem::click_clearCDBtn);
+    _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CdlistItem::click_clearCDBtn);
     // The link opens the skills window (the row's own text click; nothing else reacts to it).
     _listeners.on(*cdText, rt::MouseEvent::CLICK, this, &CdlistItem::click_cdText);
     addEventListener(rt::Event::ADDED, rt::ListenerId::key(this, u"show"), [this](rt::Event& e) {
@@ -71,10 +71,8 @@ CdlistItem::CdlistItem() : nowCoolDownQueuesVo(rt::make<CoolDownQueuesVO>()) {
     });
 }
 
-CdlistItem::~CdlistItem() {
-    stopTick();
-    if (_BindUtils) _BindUtils->clear();
-}
+// The shared clock's key is the row's: it goes with the row.
+CdlistItem::~CdlistItem() { stopTick(); }
 
 rt::String CdlistItem::getKey() const {
     const std::uint32_t ordinal = _CoolDownQueuesVO ? _CoolDownQueuesVO->ordinal : 0;
@@ -100,10 +98,8 @@ void CdlistItem::setdata(const rt::Value& value, const rt::Ref<CoolDownSimpleVO>
     _CoolDownQueuesVO = value.as<CoolDownQueuesVO>();
     _coolDownSimpleVO = cdVO;
     update(rt::Value(cdVO));
-    if (_BindUtils) _BindUtils->clear();
-    _BindUtils = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { update(v); }, _coolDown,
-                                                    _isBattle ? u"study2" : u"study", false);
-    _BindUtils->bind();
+    _bindings.clear();
+    _bindings.setter(_coolDown, _isBattle ? u"study2" : u"study", this, &CdlistItem::update);
 }
 
 void CdlistItem::update(const rt::Value& value) {
@@ -138,10 +134,8 @@ void CdlistItem::review() {
     cdText->setText(u"");
     if (_leftTime > 0) {
         cdText->setText(_title + lang(u"200400") + utils::GameFormat::getTimeStringByMillisecond(_leftTime * 1000));
-        if (clearCDBtn) {
-            clearCDBtn->setX(cdText->x() + cdText->textWidth() + paddingLeft);
-            clearCDBtn->setVisible(true);
-        }
+        clearCDBtn->setX(cdText->x() + cdText->textWidth() + paddingLeft);
+        clearCDBtn->setVisible(true);
         clearCDTooltipBind();
         cdText->setStyle(_style3);
         if (_leftTime < nowCoolDownQueuesVo->bound_time) {
@@ -152,12 +146,11 @@ void CdlistItem::review() {
     }
     cdText->setText(_title + lang(u"200427"));
     cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cdText->text(), u"#"));
-    if (clearCDBtn) clearCDBtn->setVisible(false);
+    clearCDBtn->setVisible(false);
     cdText->setStyle(_style2);
 }
 
 void CdlistItem::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     utils::ToolTipUtil::bind(
         clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
                         _title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), CoolDownSimpleVO::STUDY_TYPE));
@@ -182,12 +175,12 @@ void CdlistItem::click_cdText(rt::MouseEvent&) {
 
 void CdlistItem::startupMytimer() {
     startTick();
-    if (_BindUtils) _BindUtils->bind();
+    _bindings.bind();
 }
 
 void CdlistItem::resetMytimer() {
     stopTick();
-    if (_BindUtils) _BindUtils->unbind();
+    _bindings.unbind();
 }
 
 void CdlistItem::startup() { GameSprite::startup(); }
@@ -195,8 +188,8 @@ void CdlistItem::startup() { GameSprite::startup(); }
 void CdlistItem::reset() {
     GameSprite::reset();
     cdText->setText(u"");
-    if (clearCDBtn) clearCDBtn->setVisible(false);
-    if (_BindUtils) _BindUtils->unbind();
+    clearCDBtn->setVisible(false);
+    _bindings.unbind();
     stopTick();
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -72,10 +73,10 @@ private:
     void startTick();
     void stopTick();
 
-    rt::Ref<utils::bind::BindUtils> _BindUtils;
     rt::String _tickKey;  // the key the tick was added under
     bool _shown = false;
     rt::Connections _listeners;
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::gameUI::cdList

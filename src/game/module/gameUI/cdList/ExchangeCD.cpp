@@ -29,7 +29,7 @@ const CDWidget::Traits kTraits{u"exchange",
 }  // namespace
 
 ExchangeCD::ExchangeCD() : TokenCDWidget(kTraits) {
-    if (clearCDBtn) clearCDBtn->setVisible(false);
+    clearCDBtn->setVisible(false);
 }
 
 void ExchangeCD::openWindow() { exchange::showExchange(); }

@@ -24,10 +24,8 @@ using utils::StringUtil;
 using vo::main::CoolDownSimpleVO;
 
 TokenCDWidget::TokenCDWidget(const Traits& traits) : CDWidget(traits) {
-    if (clearToken) {
-        clearToken->setVisible(false);
-        _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TokenCDWidget::click_clearToken);
-    }
+    clearToken->setVisible(false);
+    _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TokenCDWidget::click_clearToken);
 }
 
 void TokenCDWidget::update(const rt::Value& value) {
@@ -45,8 +43,8 @@ void TokenCDWidget::review() {
     if (r && r->token_total != 0 && r->token_price != 0 && r->tokens == 0) {
         applyStyle(_style3);
         placeAfterText(clearToken);
-        if (clearCDBtn) clearCDBtn->setVisible(false);
-    } else if (clearToken) {
+        clearCDBtn->setVisible(false);
+    } else {
         clearToken->setVisible(false);
     }
 }
@@ -91,7 +89,7 @@ void TokenCDWidget::click_clearToken(rt::MouseEvent&) {
 
 void TokenCDWidget::reset() {
     CDWidget::reset();
-    if (clearToken) clearToken->setVisible(false);
+    clearToken->setVisible(false);
 }
 
 }  // namespace game::module::gameUI::cdList

@@ -33,10 +33,8 @@ const CDWidget::Traits kTraits{u"upgrade",
 
 UpgradeCD::UpgradeCD() : CDWidget(kTraits) {
     bindAlso(CoolDownSimpleVO::SHIP_TYPE, [this](const rt::Value& v) { updateEnhance(v); });
-    if (addTokenBtn) {
-        addTokenBtn->setVisible(false);
-        _listeners.on(*addTokenBtn, rt::MouseEvent::CLICK, this, &UpgradeCD::addTokenHandler);
-    }
+    addTokenBtn->setVisible(false);
+    _listeners.on(*addTokenBtn, rt::MouseEvent::CLICK, this, &UpgradeCD::addTokenHandler);
 }
 
 void UpgradeCD::updateEnhance(const rt::Value& value) {

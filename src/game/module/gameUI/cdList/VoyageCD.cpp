@@ -31,7 +31,7 @@ const CDWidget::Traits kTraits = voyageTraits();
 }  // namespace
 
 VoyageCD::VoyageCD() : CDWidget(kTraits) {
-    if (clearToken) _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &VoyageCD::click_clearCDBtn);
+    _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &VoyageCD::click_clearCDBtn);
 }
 
 void VoyageCD::update(const rt::Value& value) {
@@ -46,14 +46,12 @@ void VoyageCD::review() {
     cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
         utils::StringUtil::substitute(lang(u"200460"), rt::numberToString(tokens), rt::numberToString(total)), u"#"));
     if (tokens > 0) {
-        if (clearToken) clearToken->setVisible(false);
+        clearToken->setVisible(false);
         cdText->setStyle(_style2);
         return;
     }
     placeAfterText(clearToken);
-    if (clearToken)
-        utils::ToolTipUtil::bind(clearToken,
-                                 model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200423"), r, 0));
+    utils::ToolTipUtil::bind(clearToken, model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200423"), r, 0));
     cdText->setStyle(_style3);
 }
 
@@ -68,7 +66,7 @@ void VoyageCD::click_clearCDBtn(rt::MouseEvent&) {
 void VoyageCD::reset() {
     GameSprite::reset();
     cdText->setText(u"");
-    if (clearToken) clearToken->setVisible(false);
+    clearToken->setVisible(false);
 }
 
 }  // namespace game::module::gameUI::cdList

@@ -27,20 +27,22 @@ ChatChannelItem::ChatChannelItem() {
     setItemHeight(config.entry(u"config").integer(u"height"));
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     // Without the layout's parts: the skin's tab clip, or a plain area, and a caption.
-    if (!channelBG) {
+    if (ui::Layout::isStandIn(channelBG)) {
         const auto& symbols = assets::SymbolRegistry::getInstance();
+        rt::Ref<rt::MovieClip> tab;
         if (symbols && symbols->definitionOf(u"gameUI.chat.channel"))
-            channelBG = assets::Symbols::create<rt::MovieClip>(u"gameUI.chat.channel");
-        if (!channelBG) {
-            channelBG = rt::make<rt::MovieClip>();
-            channelBG->graphics()->beginFill(0x000000, 0.3);
-            channelBG->graphics()->drawRect(0, 0, 60, 22);
-            channelBG->graphics()->endFill();
+            tab = assets::Symbols::create<rt::MovieClip>(u"gameUI.chat.channel");
+        if (!tab) {
+            tab = rt::make<rt::MovieClip>();
+            tab->graphics()->beginFill(0x000000, 0.3);
+            tab->graphics()->drawRect(0, 0, 60, 22);
+            tab->graphics()->endFill();
         }
+        channelBG = tab;
         channelBG->setName(u"channelBG");
         addChildAt(channelBG, 0);
     }
-    if (!channelText) {
+    if (ui::Layout::isStandIn(channelText)) {
         channelText = rt::make<display::GameTextField>();
         channelText->setName(u"channelText");
         addChild(channelText);
@@ -50,8 +52,6 @@ ChatChannelItem::ChatChannelItem() {
     _listeners.add(*this, rt::MouseEvent::CLICK, this, u"clickHandler", [this](rt::Event&) { clickHandler(); });
     showFrame(1);
 }
-
-ChatChannelItem::~ChatChannelItem() = default;
 
 std::uint32_t ChatChannelItem::id() const {
     const auto channel = data().as<ChannelSimpleVO>();

@@ -23,7 +23,6 @@ class ChatChannelItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(ChatChannelItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ChatChannelItem();
-    ~ChatChannelItem() override;
 
     rt::Ref<rt::MovieClip> channelBG;
     rt::Ref<display::GameTextField> channelText;

@@ -30,8 +30,6 @@ ChatEipItem::ChatEipItem() {
     _listeners.add(*this, rt::MouseEvent::MOUSE_OUT, this, u"mouseOutHandler", [this](rt::Event&) { mouseOutHandler(); });
 }
 
-ChatEipItem::~ChatEipItem() = default;
-
 void ChatEipItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto face = value.as<ChatEipSimpleVO>();

@@ -23,7 +23,6 @@ public:
     static constexpr const char16_t* CODE = u"/:";
 
     ChatEipItem();
-    ~ChatEipItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool value) override;

@@ -86,6 +86,7 @@ ChatNew::ChatNew(Token) {
     // button and the input background; a child the clip lacks is made in it under its name.
     // Without the clip these are plain parts of the window.
     chatLayout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
+    const bool panel = !ui::Layout::isStandIn(_chat);
     auto panelPart = [&](const rt::Ref<rt::Sprite>& holder, const char16_t* child) {
         auto part = rt::as<rt::Sprite>(holder->getChildByName(child));
         if (!part) {
@@ -94,7 +95,7 @@ ChatNew::ChatNew(Token) {
         }
         return part;
     };
-    if (_chat) {
+    if (panel) {
         _msgContainer = panelPart(_chat, u"MsgContainer");
         _msgContainer->removeChildren();  // it holds chat lines only
     } else {
@@ -103,7 +104,7 @@ ChatNew::ChatNew(Token) {
     }
     _tipContainer = named(u"tipContainer");
     _tipContainer->setVisible(false);
-    if (_chat) _chat->addChild(_tipContainer);
+    if (panel) _chat->addChild(_tipContainer);
     else addChild(_tipContainer);
     _appChatBar = rt::make<rt::Sprite>();
     _appChatBar->setName(u"appChatBar");
@@ -144,7 +145,7 @@ ChatNew::ChatNew(Token) {
         _sendType = viewOf(u"sendType");
         addChild(_sendType);
     }
-    if (_chat) {
+    if (panel) {
         _scrollBar = panelPart(_chat, u"ScrollBar");
         _barBG = panelPart(_scrollBar, u"BG");
         _up = panelPart(_scrollBar, u"Up");
@@ -167,17 +168,17 @@ ChatNew::ChatNew(Token) {
     for (int n = 1; n <= 25; ++n) _eipData->add(rt::Value(rt::make<ChatEipSimpleVO>(rt::String(ChatEipItem::EIP) + rt::numberToString(n), n)));
     _gmBtn = named(u"gmBtn");
     _forumBtn = named(u"forumBtn");
-    _sendBtn = _chat ? panelPart(_chat, u"SendBtn") : named(u"sendBtn");
+    _sendBtn = panel ? panelPart(_chat, u"SendBtn") : named(u"sendBtn");
     for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn}) {
         button->setButtonMode(true);
         // The panel's own send button stays in it, and the settings clip goes into the panel.
-        if (_chat && button == _sendBtn) continue;
-        if (_chat && button == _chatSetting) _chat->addChild(button);
+        if (panel && button == _sendBtn) continue;
+        if (panel && button == _chatSetting) _chat->addChild(button);
         else addChild(button);
     }
     _down->setY(initCmcMaxHeight - 20);
     _scrollBar->setVisible(false);
-    if (!_chat) addChild(_scrollBar);
+    if (!panel) addChild(_scrollBar);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew");
     if (!layout.property().isEmpty()) layout.dress(*this);  // the HUD applies it again when it adds the window
     // The line area's width: the mask's from the layout, the background's the mask's.
@@ -202,7 +203,7 @@ ChatNew::ChatNew(Token) {
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
     addChild(_sendChannel);
-    if (_chat) {
+    if (panel) {
         _inputBg = panelPart(_chat, u"inputBg");
     } else {
         _inputBg = named(u"inputBg");
@@ -219,17 +220,9 @@ ChatNew::ChatNew(Token) {
 }
 
 ChatNew::~ChatNew() {
-    for (const auto& b : _bindings)
-        if (auto binding = rt::as<utils::bind::BindUtils>(b)) binding->unbind();
-    _events.clear();
-    _stageClick.clear();
-    _timers.clear();
-    _fades.clear();
     net::HandlerRegister::chatWindowHandler() = nullptr;
     // The full view waits on the top layer: it goes with the window.
-    if (_appChatLayer) {
-        if (auto layer = _appChatLayer->parent()) layer->removeChild(_appChatLayer);
-    }
+    if (auto layer = _appChatLayer->parent()) layer->removeChild(_appChatLayer);
 }
 
 void ChatNew::onCreated(Token) {
@@ -248,12 +241,9 @@ void ChatNew::onCreated(Token) {
         if (ChatNew::exists() && data) ChatNew::getInstance()->receiveMsg(messageOf(data));
     };
     if (const auto& main = model::MainModelLocator::getInstance()->main) {
-        _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value& v) { setChatKey(v); }),
-                                                               main, u"chatKey"));
-        _bindings.push_back(utils::bind::BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { roleUpdate(); }),
-                                                               main, u"role"));
-        _bindings.push_back(utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { sceneChange(rt::toInt32(v)); }), main, u"nowScene"));
+        _bindings.setter(main, u"chatKey", this, &ChatNew::setChatKey);
+        _bindings.setter(main, u"role", this, &ChatNew::roleUpdate);
+        _bindings.setter(main, u"nowScene", [this](const rt::Value& v) { sceneChange(rt::toInt32(v)); });
     }
 }
 
@@ -270,7 +260,7 @@ void ChatNew::startup() {
                                  rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
                                  rt::Ref<rt::DisplayObject>(_inputBg)})
             part->setVisible(!app);
-        if (_chat) _chat->setVisible(!app);
+        _chat->setVisible(!app);
         appClickHandlers(app);
         initEvent();
         tabClickHandlers(true);

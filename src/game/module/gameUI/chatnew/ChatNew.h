@@ -36,6 +36,7 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Timers.h"
 #include "rt/Value.h"
@@ -395,7 +396,6 @@ private:
     rt::Ref<ChatItem> _currentChatItem;
     std::map<ChatItem*, rt::Timers::Id> _fades;
     rt::Timers::Id _actionTick = 0;
-    std::vector<rt::Ref<rt::Object>> _bindings;
     rt::Value _chatItemData;
     std::vector<rt::Value> _shown;
     bool _isShow = false;
@@ -416,7 +416,8 @@ private:
     rt::Ref<utils::HashMap> _eipData;
     bool _displayOnly = false;
     rt::Connections _events, _stageClick, _tabEvents, _hover;
-    rt::Timers _timers;  // the last member: it goes first
+    rt::Timers _timers;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::chatnew

@@ -265,6 +265,7 @@ void ChatNew::showAppChatMin() {
 }
 
 void ChatNew::showAppChatView() {
+    // The UI manager is there once the game runs.
     const auto& ui = common::Common::ui();
     if (ui) ui->hideGuide();
     common::Common::IS_HIDE_APP_CHAT() = true;

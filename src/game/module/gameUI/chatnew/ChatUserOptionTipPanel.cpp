@@ -113,7 +113,7 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     // initData
     const auto config = layout();
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    if (!optionBG) {
+    if (ui::Layout::isStandIn(optionBG)) {
         // A layout without a background still gets one, so the clears have their keeper.
         auto plain = rt::make<rt::Sprite>();
         plain->graphics()->beginFill(0x000000, 0.6);
@@ -126,8 +126,6 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     _entries.add(*this, rt::Event::RESIZE, this, u"onResize", [this](rt::Event&) { onResize(); });
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<ChatUserOptionTipPanel>());
 }
-
-ChatUserOptionTipPanel::~ChatUserOptionTipPanel() = default;
 
 void ChatUserOptionTipPanel::note(const char16_t* call) {
     // The trail keeps the latest calls only: every click on the stage clears the panel.
@@ -289,7 +287,7 @@ void ChatUserOptionTipPanel::initChatEipOption() {
         initOption(true);
         return;
     }
-    if (_closeBtn) _closeBtn->setVisible(true);
+    _closeBtn->setVisible(true);
     app.initTipScaleHandler(self<ChatUserOptionTipPanel>(), static_cast<std::uint32_t>(std::max(0, configInt(u"width5"))),
                             static_cast<std::uint32_t>(std::max(0, configInt(u"height5"))), 0, 0, false);
     initOptionToPosition(x(), y());
@@ -335,6 +333,7 @@ void ChatUserOptionTipPanel::clearContent() {
     common::AppManager::getInstance()->initSendChannelScaleReturnHandler(self<ChatUserOptionTipPanel>());
     removeCloseBtn();
     removeChatUserOptionEvent();
+    // The grid exists once the face list was shown.
     if (_list) _list->setData(nullptr);
     clearChatSendChannelOption();
     clearChatSetOption();

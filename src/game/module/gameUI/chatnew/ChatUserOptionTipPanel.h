@@ -59,7 +59,6 @@ public:
     // initData: the layout's display objects, the resize listener, the background's name; then
     // the panel goes to the top layer (hidden until a menu shows).
     void onCreated(Token);
-    ~ChatUserOptionTipPanel() override;
 
     // The row count of the menu being built (3 at first); onResize and the clears read it.
     std::int32_t optionNum = 3;

@@ -95,8 +95,6 @@ FlyResultItemPanel::FlyResultItemPanel() {
     drawGrid9(*_bgLayer, config.entry(u"bg"), 195 + 2 * _padding, config.entry(u"props").integer(u"height"));
 }
 
-FlyResultItemPanel::~FlyResultItemPanel() = default;
-
 rt::Ref<FlyResultItemPanel> FlyResultItemPanel::fromPool() {
     if (auto pooled = rt::as<FlyResultItemPanel>(rt::kit::ObjectPool::getObject(staticClassInfo().qualifiedName())))
         return pooled;

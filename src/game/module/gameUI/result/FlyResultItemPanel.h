@@ -37,7 +37,6 @@ class FlyResultItemPanel : public rt::Sprite {
     RT_CLASS(FlyResultItemPanel, rt::Sprite)
 public:
     FlyResultItemPanel();
-    ~FlyResultItemPanel() override;
 
     // A panel from the shared pool, or a new one when the pool holds none.
     static rt::Ref<FlyResultItemPanel> fromPool();

@@ -87,8 +87,6 @@ ResultItem::ResultItem() {
     setMouseEnabled(false);
 }
 
-ResultItem::~ResultItem() = default;
-
 rt::Ref<ResultItem> ResultItem::fromPool() {
     if (auto pooled = rt::as<ResultItem>(rt::kit::ObjectPool::getObject(staticClassInfo().qualifiedName()))) return pooled;
     return rt::make<ResultItem>();

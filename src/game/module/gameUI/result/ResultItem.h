@@ -36,7 +36,6 @@ class ResultItem : public rt::Sprite {
     RT_CLASS(ResultItem, rt::Sprite)
 public:
     ResultItem();
-    ~ResultItem() override;
 
     // A strip from the shared pool, or a new one when the pool holds none.
     static rt::Ref<ResultItem> fromPool();

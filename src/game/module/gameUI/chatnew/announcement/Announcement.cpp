@@ -40,16 +40,6 @@ namespace {
 
 constexpr const char16_t* TIP = u"200849";
 
-rt::Ref<display::GameTextField> textPart(rt::Ref<display::GameTextField> text, const char16_t* name,
-                                         rt::Sprite& parent) {
-    if (text) return text;
-    utils::Log::print(u"Announcement", u"missing part", name);
-    text = rt::make<display::GameTextField>();
-    text->setName(name);
-    parent.addChild(text);
-    return text;
-}
-
 }  // namespace
 
 Announcement::Announcement() {
@@ -62,15 +52,6 @@ Announcement::Announcement() {
     _shapeWidth = rt::toNumber(rt::Value(config.key(u"shapeWidth")));
     if (!(_shapeWidth >= 0)) _shapeWidth = 0;
     _shapeHeight = config.integer(u"shapeHeight");
-    announcementText = textPart(announcementText, u"announcementText", *this);
-    titleText = textPart(titleText, u"titleText", *this);
-    if (!announcementTip) {
-        utils::Log::print(u"Announcement", u"missing part", u"announcementTip");
-        auto tip = rt::make<rt::Sprite>();
-        tip->setName(u"announcementTip");
-        addChild(tip);
-        announcementTip = tip;
-    }
     // 3. the app build's width
     if (common::AppConfig::isApp()) {
         const double guss = common::AppConfig::guss() > 0 ? common::AppConfig::guss() : 1;
@@ -100,20 +81,17 @@ Announcement::Announcement() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &Announcement::onStage);
 }
 
-Announcement::~Announcement() { stop(); }
-
 void Announcement::bind(bool applyNow) {
-    if (_binding) return;
-    _binding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setBulletin(v); },
-                                                  model::MainModelLocator::getInstance()->chatNewVO, u"bulletin",
-                                                  applyNow);
+    if (_bindings.size() > 0) return;
+    _bindings.setter(model::MainModelLocator::getInstance()->chatNewVO, u"bulletin", this, &Announcement::setBulletin,
+                     applyNow);
 }
 
 void Announcement::stop() {
-    if (_binding) _binding->clear();
-    _binding = nullptr;
+    _bindings.clear();
     _timers.clear();
     _announceTimeoutId = 0;
+    // The removal's tween exists while a bulletin slides out.
     if (_removeAnnounceTween) _removeAnnounceTween->kill();
     _removeAnnounceTween = nullptr;
 }
@@ -125,7 +103,7 @@ void Announcement::onStage(rt::Event& e) {
         return;
     }
     // Back on the stage after a removal: the block held now, and its changes from here on.
-    if (!_binding) bind(true);
+    bind(true);
 }
 
 void Announcement::init() {

@@ -21,6 +21,7 @@
 // binds again, showing the block then held, when it comes back).
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
@@ -52,7 +53,6 @@ public:
     static constexpr double RESUME_SECONDS = 1;
 
     Announcement();
-    ~Announcement() override;
 
     // Draws the mask (at y 1) once the host has placed the strip.
     void init();
@@ -89,11 +89,11 @@ private:
     double _shapeWidth = 0;
     std::int32_t _shapeHeight = 0;
     rt::Ref<vo::main::BulletinSimpleVO> _bulletinSimpleVO;
-    rt::Ref<utils::bind::BindUtils> _binding;
     rt::Ref<rt::tween::TweenLite> _removeAnnounceTween;
     rt::Ref<display::GameTextField> _maintainTimeText;
     rt::Timers::Id _announceTimeoutId = 0;
     rt::Timers _timers;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;  // last: goes first
 };
 

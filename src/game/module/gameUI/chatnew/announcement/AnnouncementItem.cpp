@@ -25,8 +25,6 @@ AnnouncementItem::AnnouncementItem() {
     }
 }
 
-AnnouncementItem::~AnnouncementItem() = default;
-
 void AnnouncementItem::dataChanged() {
     const auto bulletin = data().as<vo::main::BulletinVO>();
     if (!bulletin) return;

@@ -17,7 +17,6 @@ public:
     static constexpr std::size_t TIME_LENGTH = 19;
 
     AnnouncementItem();
-    ~AnnouncementItem() override;
 
     rt::Ref<display::GameTextField> titleText, timeText;
 

@@ -52,8 +52,6 @@ void AnnouncementWindow::onCreated(Token) {
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &AnnouncementWindow::pageChangeHandler);
 }
 
-AnnouncementWindow::~AnnouncementWindow() = default;
-
 void AnnouncementWindow::show(const rt::Value& value) { open<AnnouncementWindow>(value); }
 
 void AnnouncementWindow::addToLayer() {
@@ -72,7 +70,7 @@ void AnnouncementWindow::setValue(const rt::Value& value) {
 
 void AnnouncementWindow::reset() {
     SinglePanel1::reset();
-    if (_list) _list->setData(nullptr);
+    _list->setData(nullptr);
 }
 
 void AnnouncementWindow::cancelHandler(rt::MouseEvent&) { click_closeBtn(); }

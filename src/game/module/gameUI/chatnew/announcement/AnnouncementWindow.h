@@ -39,7 +39,6 @@ public:
 
     explicit AnnouncementWindow(Token);
     void onCreated(Token);
-    ~AnnouncementWindow() override;
 
     // Opens the window with a HashMap of BulletinVO.
     static void show(const rt::Value& value);

@@ -214,8 +214,7 @@ void NotifyItem::initTween() {
 }
 
 void NotifyItem::stopTween() {
-    for (const auto& t : _tweens)
-        if (t) t->kill();
+    for (const auto& t : _tweens) t->kill();
     _tweens.clear();
 }
 

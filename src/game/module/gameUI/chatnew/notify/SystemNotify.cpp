@@ -78,29 +78,19 @@ SystemNotify::SystemNotify() {
     _list = rt::make<List>(rows, 1, &NotifyItem::staticClassInfo(), 0, 0, u"", false);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/notify").place(_list, u"list", *this);
     const auto main = model::MainModelLocator::getInstance()->main;
-    _sceneBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onSceneChange(v); }, main,
-                                                       u"nowScene", false);
-    _panelBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onPanelChange(v); }, main,
-                                                       u"nowPanelName", false);
+    _bindings.setter(main, u"nowScene", this, &SystemNotify::onSceneChange);
+    _bindings.setter(main, u"nowPanelName", this, &SystemNotify::onPanelChange);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &SystemNotify::stageChange);
     _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &SystemNotify::stageChange);
-}
-
-SystemNotify::~SystemNotify() {
-    _listeners.clear();
-    if (_sceneBinding) _sceneBinding->clear();
-    if (_panelBinding) _panelBinding->clear();
-    if (_tween) _tween->kill();
 }
 
 void SystemNotify::stageChange(rt::Event& e) {
     if (e.target() != this) return;
     const bool on = e.type() == rt::Event::ADDED_TO_STAGE;
-    for (const auto& b : {_sceneBinding, _panelBinding}) {
-        if (!b) continue;
-        if (on) b->bind();
-        else b->unbind();
-    }
+    if (on)
+        _bindings.bind();
+    else
+        _bindings.unbind();
     if (!on && _tween) {
         _tween->kill();
         _tween = nullptr;
@@ -234,6 +224,7 @@ void SystemNotify::reviewList(std::uint32_t) {
     if (!std::isfinite(scale) || scale <= 0) scale = 1;  // no scale yet: the design size
     const double y =
         std::trunc(common::CommonNew::gameStageHeight() - (_list->height() + 134) * scale) / scale;
+    // The list's slide exists while it moves.
     if (_tween) _tween->kill();
     _tween = rt::tween::TweenMax::to(_list, common::AppConfig::isApp() ? 0 : 0.5, {{u"y", y}});
 }

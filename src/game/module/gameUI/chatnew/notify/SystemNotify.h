@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 
 namespace rt {
@@ -46,7 +47,6 @@ class SystemNotify : public display::GameSprite, public ISystemNotify {
     RT_CLASS(SystemNotify, display::GameSprite)
 public:
     SystemNotify();
-    ~SystemNotify() override;
 
     void displayButton(const rt::String& category, const rt::String& tip, std::int32_t id = 0,
                        const rt::String& notifyString = u"") override;
@@ -72,11 +72,10 @@ private:
 
     rt::Ref<components::velmarComponents::List> _list;
     std::vector<rt::Ref<NotifySimpleVO>> _entries;
-    rt::Ref<utils::bind::BindUtils> _sceneBinding;
-    rt::Ref<utils::bind::BindUtils> _panelBinding;
     rt::Ref<rt::tween::TweenMax> _tween;
     bool _listening = false;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // bound while on the stage
 };
 
 }  // namespace game::module::gameUI::chatnew::notify

@@ -14,6 +14,7 @@
 #include "rt/TextFormat.h"
 #include "rt/TextLineMetrics.h"
 #include "rt/XML.h"
+#include "rt/Weakly.h"
 
 namespace game::module::gameUI::chatnew::rtf {
 
@@ -52,17 +53,15 @@ RichTextField::RichTextField()
     _spriteRenderer = std::make_unique<SpriteRenderer>(*this);
     addChild(_spriteRenderer->container());
     setSize(100, 100);
-    _textRenderer->onBecameInput = [this] { listenTyping(); };
+    // The renderer is handed out: its call reaches this field only while it lives.
+    _textRenderer->onBecameInput = rt::weakly(this, [this] { listenTyping(); });
     setType(DYNAMIC);
     _formatCalculator = rt::make<rt::TextField>();
     _formatCalculator->setText(rt::String(&PLACEHOLDER, 1));
     _textRenderer->setRestrict(rt::String(u"^") + rt::String(&PLACEHOLDER, 1));
 }
 
-RichTextField::~RichTextField() {
-    _listeners.clear();
-    if (_textRenderer) _textRenderer->onBecameInput = nullptr;
-}
+RichTextField::~RichTextField() = default;
 
 void RichTextField::listenTyping() {
     if (_typing) return;

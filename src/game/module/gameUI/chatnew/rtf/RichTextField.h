@@ -52,7 +52,7 @@ public:
     };
 
     RichTextField();
-    ~RichTextField() override;
+    ~RichTextField() override;  // where the sprite renderer is complete
 
     // append adds HTML paragraphs instead of plain text.
     bool html = false;

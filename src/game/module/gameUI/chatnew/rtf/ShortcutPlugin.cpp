@@ -9,8 +9,6 @@ namespace game::module::gameUI::chatnew::rtf {
 
 RT_DEFINE_CLASS(ShortcutPlugin, "game.module.gameUI.chatnew.rtf.ShortcutPlugin") {}
 
-ShortcutPlugin::~ShortcutPlugin() { _listeners.clear(); }
-
 void ShortcutPlugin::setup(const rt::Ref<RichTextField>& target) {
     _target = target.shared();
     setEnabled(true);

@@ -29,7 +29,6 @@ public:
     };
 
     ShortcutPlugin() = default;
-    ~ShortcutPlugin() override;
 
     // Called by the field's addPlugin: the field remembered, the plug-in enabled.
     void setup(const rt::Ref<RichTextField>& target) override;

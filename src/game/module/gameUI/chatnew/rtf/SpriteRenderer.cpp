@@ -33,8 +33,6 @@ SpriteRenderer::SpriteRenderer(RichTextField& rtf) : _rtf(rtf), _spriteContainer
     _spriteContainer->setMouseEnabled(false);
 }
 
-SpriteRenderer::~SpriteRenderer() { _frame.clear(); }
-
 TextRenderer& SpriteRenderer::textRenderer() const { return *_rtf.textRenderer(); }
 
 void SpriteRenderer::render() {

@@ -17,7 +17,6 @@ class TextRenderer;
 class SpriteRenderer {
 public:
     explicit SpriteRenderer(RichTextField& rtf);
-    ~SpriteRenderer();
     SpriteRenderer(const SpriteRenderer&) = delete;
     SpriteRenderer& operator=(const SpriteRenderer&) = delete;
 

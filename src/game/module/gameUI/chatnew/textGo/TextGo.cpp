@@ -1,6 +1,7 @@
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 
 #include <cmath>
+#include <utility>
 #include <limits>
 
 #include "game/common/Constants.h"
@@ -39,7 +40,7 @@ TextGo::TextGo() {
     _textGoShape->setName(u"textGoShape");
     _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/textGo");
     _layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!_textGo) {
+    if (ui::Layout::isStandIn(_textGo)) {
         // A layout without the text still gives a marquee that works.
         _textGo = rt::make<display::GameTextField>();
         _textGo->setName(u"_textGo");
@@ -58,12 +59,7 @@ TextGo::TextGo() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &TextGo::mouseOutHandler);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &TextGo::stageChange);
     _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &TextGo::stageChange);
-    if (textGoBG) textGoBG->setVisible(false);
-}
-
-TextGo::~TextGo() {
-    _listeners.clear();
-    cancelMovement();
+    textGoBG->setVisible(false);
 }
 
 double TextGo::layout(const rt::String& key) const {
@@ -99,7 +95,7 @@ void TextGo::showTextGo() {
     }
     _textGo->setHtmlText(text);
     initShape();
-    if (textGoBG) textGoBG->setVisible(true);
+    textGoBG->setVisible(true);
     _textGo->setVisible(true);
     if (!_goStatus) return;
     using rt::tween::TweenMax;
@@ -122,21 +118,19 @@ void TextGo::showTextGo() {
 
 void TextGo::onTextGoToStageLeft() {
     if (!_goStatus) return;
-    if (_textStopTimeId != 0) rt::clearTimeout(_textStopTimeId);
+    _timers.cancel(_textStopTimeId);
     leftFlag = true;
-    _textStopTimeId = rt::setTimeout(rt::weakly(this,
-                                                [this] {
-                                                    _textStopTimeId = 0;
-                                                    if (!_textGoArray.empty()) showTextGo();
-                                                }),
-                                     toInt(layout(u"stopTime")) * 1000.0);
+    _textStopTimeId = _timers.after(toInt(layout(u"stopTime")) * 1000.0, this, [this] {
+        _textStopTimeId = 0;
+        if (!_textGoArray.empty()) showTextGo();
+    });
 }
 
 void TextGo::onTextGoComplete() {
     if (!_goStatus) return;
     if (!_textGoArray.empty()) _textGoArray.erase(_textGoArray.begin());
     leftFlag = false;
-    if (textGoBG) textGoBG->setVisible(false);
+    textGoBG->setVisible(false);
     if (!_textGoArray.empty()) textGoEvent();
     else _removeTextGoTween = nullptr;
     _textGo->setX(startX());
@@ -144,6 +138,7 @@ void TextGo::onTextGoComplete() {
 
 void TextGo::mouseOverHandler(rt::MouseEvent&) {
     _goStatus = false;
+    // The line's tween exists while a line runs.
     if (_removeTextGoTween) _removeTextGoTween->updateTo({{u"x", _textGo->x()}}, false);
 }
 
@@ -153,10 +148,10 @@ void TextGo::mouseOutHandler(rt::MouseEvent&) {
 }
 
 void TextGo::cancelMovement() {
+    // The line's tween exists while a line runs.
     if (_removeTextGoTween) _removeTextGoTween->kill();
     _removeTextGoTween = nullptr;
-    if (_textStopTimeId != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_textStopTimeId);
-    _textStopTimeId = 0;
+    _timers.cancel(std::exchange(_textStopTimeId, 0));
 }
 
 void TextGo::stageChange(rt::Event& e) {

@@ -18,6 +18,7 @@
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class MouseEvent;
@@ -39,7 +40,6 @@ public:
     static constexpr const char16_t* SPACE_TEXTGO = u"      ";
 
     TextGo();
-    ~TextGo() override;
 
     // Queues a text; an empty one is ignored. Idle, it starts at once.
     void addTextGo(const rt::String& value) override;
@@ -74,8 +74,9 @@ private:
     ui::Layout _layout;
     rt::Ref<rt::tween::TweenMax> _removeTextGoTween;
     bool _goStatus = true;
-    unsigned _textStopTimeId = 0;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Timers::Id _textStopTimeId = 0;
+    rt::Connections _listeners;
+    rt::Timers _timers;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::chatnew::textGo
