@@ -112,8 +112,6 @@ void GiftPanel::onCreated(Token) {
     if (takeBtn) _clicks.on(*takeBtn, rt::MouseEvent::CLICK, this, &GiftPanel::takeBtnClickHandler);
 }
 
-GiftPanel::~GiftPanel() = default;
-
 void GiftPanel::initGiftHandler() {
     const auto layout = panelLayout();
     for (std::uint32_t i = 0; i < items.size(); ++i) {

@@ -68,8 +68,6 @@ void request(const rt::Ref<mvc::control::MvcEvent>& event) {
 
 KuafuActivity::KuafuActivity()
     : ActivityIcon({u"kuafuActivity", u"interServerGameSimpleVO", M::GAME_CATEGORY_KUAFU, KEY}) {}
-KuafuActivity::~KuafuActivity() = default;
-
 rt::String KuafuActivity::getStr() const {
     const auto r = record();
     const Step* step = r ? stepOf(r->level) : nullptr;

@@ -36,8 +36,6 @@ SellEquipActivity::SellEquipActivity() {
     if (titleText) titleText->setHtmlText(common::lang(u"2900011"));
 }
 
-SellEquipActivity::~SellEquipActivity() = default;
-
 void SellEquipActivity::hide() {
     setVisible(false);
     const auto& ui = common::Common::ui();

@@ -37,8 +37,6 @@ WorldActivity::WorldActivity()
     setName(u"activity");
 }
 
-WorldActivity::~WorldActivity() = default;
-
 rt::String WorldActivity::titleOf(const vo::main::WorldGameVO& g) const {
     // A capacity of 0 gives no share: drawn as nothing left.
     const bool plenty = g.capacity != 0 && static_cast<double>(g.left) * 100 / g.capacity >= 10;

@@ -60,8 +60,6 @@ BossActivity::BossActivity() {
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
 }
 
-BossActivity::~BossActivity() = default;
-
 void BossActivity::review() {
     if (auto h = hud()) h->onReview();
 }

@@ -83,8 +83,6 @@ void BossArenaListSprite::titleHandler() {
     }
 }
 
-BossArenaListSprite::~BossArenaListSprite() = default;
-
 void BossArenaListSprite::expandClick(rt::MouseEvent&) {
     if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
     maskRule();

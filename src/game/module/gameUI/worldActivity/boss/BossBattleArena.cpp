@@ -35,8 +35,6 @@ BossBattleArena::BossBattleArena() {
     _bossArenaListSprite->setX(0);
 }
 
-BossBattleArena::~BossBattleArena() = default;
-
 void BossBattleArena::show() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (main && main->nowScene() == static_cast<std::int32_t>(common::SceneName::MAIN_HARBOR) &&

@@ -54,8 +54,6 @@ BossBattleArenaItem::BossBattleArenaItem() {
     if (nameText) _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &BossBattleArenaItem::nameClick);
 }
 
-BossBattleArenaItem::~BossBattleArenaItem() = default;
-
 double BossBattleArenaItem::share(double life, double total) { return total == 0 ? 0 : std::floor(life * 1000 / total) / 10; }
 
 void BossBattleArenaItem::dataChanged() {

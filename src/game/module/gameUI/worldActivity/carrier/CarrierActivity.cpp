@@ -30,8 +30,6 @@ RT_DEFINE_CLASS(CarrierActivity, "game.module.gameUI.worldActivity.carrier.Carri
 
 CarrierActivity::CarrierActivity()
     : ActivityIcon({u"carrier", u"carrierWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_CARRIER, KEY}) {}
-CarrierActivity::~CarrierActivity() = default;
-
 void CarrierActivity::started() {
     setVisible(false);
     onWorldGameChange(rt::Value(record()));

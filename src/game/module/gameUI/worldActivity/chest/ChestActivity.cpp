@@ -28,8 +28,6 @@ RT_DEFINE_CLASS(ChestActivity, "game.module.gameUI.worldActivity.chest.ChestActi
 
 ChestActivity::ChestActivity()
     : ActivityIcon({u"chestActivity", u"chestWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_CHEST, KEY}) {}
-ChestActivity::~ChestActivity() = default;
-
 void ChestActivity::started() {
     if (activity) {
         _listeners.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &ChestActivity::partnerOver);

@@ -40,8 +40,6 @@ void UnchartedActivityPanel::onCreated(Token) {
     onWorldGameChange(_main ? rt::Value(_main->unchartedWorldGameSimpleVO()) : rt::Value(rt::null));
 }
 
-UnchartedActivityPanel::~UnchartedActivityPanel() = default;
-
 void UnchartedActivityPanel::onWorldGameChange(const rt::Value& value) {
     const auto g = value.as<vo::main::WorldGameVO>();
     if (g && g->info && titleText) titleText->setHtmlText(g->info->introduction);

@@ -41,8 +41,6 @@ void review() {
 GoldenBoat::GoldenBoat()
     : ActivityIcon({u"goldenBoat", u"goldenBoatWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_GOLDEN_BOAT, KEY}) {}
 
-GoldenBoat::~GoldenBoat() = default;
-
 void GoldenBoat::started() {
     // The picture of this icon is goldenBoatMc; the shared click, hover and skin work on it.
     activity = goldenBoatMc;

@@ -69,8 +69,6 @@ void SellEquipPanel::onCreated(Token) {
     }
 }
 
-SellEquipPanel::~SellEquipPanel() = default;
-
 void SellEquipPanel::setValue(const rt::Value&) {
     const auto sale = _main ? _main->goldequipWorldGameSimpleVO() : nullptr;
     if (!sale) return;  // the sale's record must exist: nothing shows without it

@@ -61,8 +61,6 @@ void KuaFuSignUpPanel::onCreated(Token) {
     if (cancelBtn) cancelBtn->setVisible(false);
 }
 
-KuaFuSignUpPanel::~KuaFuSignUpPanel() = default;
-
 void KuaFuSignUpPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
 }

@@ -103,8 +103,6 @@ void KuafuMyTeamPanel::onCreated(Token) {
     initUi();
 }
 
-KuafuMyTeamPanel::~KuafuMyTeamPanel() = default;
-
 void KuafuMyTeamPanel::initUi() {
     leftteam = rt::make<MyTeamItem>();
     leftteam->setName(u"leftteam");

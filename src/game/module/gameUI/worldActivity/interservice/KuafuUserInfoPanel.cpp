@@ -72,8 +72,6 @@ void KuafuUserInfoPanel::onCreated(Token) {
     if (!copyBtn) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
 }
 
-KuafuUserInfoPanel::~KuafuUserInfoPanel() = default;
-
 void KuafuUserInfoPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }

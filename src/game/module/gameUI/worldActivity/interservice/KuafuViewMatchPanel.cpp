@@ -27,8 +27,6 @@ void KuafuViewMatchPanel::onCreated(Token) {
     isAppShowFull(true);
 }
 
-KuafuViewMatchPanel::~KuafuViewMatchPanel() = default;
-
 void KuafuViewMatchPanel::showInfoPanel() {
     const auto title = _main ? _main->historyTitle : rt::String::empty();
     if (title.isEmpty() || !activityTimeTxt) return;

@@ -39,8 +39,6 @@ QQInvite::QQInvite() : QQActivityIcon(u"qqInvite") {
     if (title2Text) title2Text->setHtmlText(lang(u"3000105"));
 }
 
-QQInvite::~QQInvite() = default;
-
 void QQInvite::attach() {
     if (!activity) return;
     pointer.on(*activity, rt::MouseEvent::CLICK, this, &QQInvite::mouseClickHandler);

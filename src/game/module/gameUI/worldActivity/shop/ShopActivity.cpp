@@ -33,8 +33,6 @@ ShopActivity::ShopActivity()
     : ShopActivity({u"shopActivity", u"shopWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_SHOP, KEY},
                    {u"SHOP", 50}) {}
 ShopActivity::ShopActivity(Kind kind, Picture picture) : ActivityIcon(std::move(kind)), _picture(std::move(picture)) {}
-ShopActivity::~ShopActivity() = default;
-
 rt::String ShopActivity::tipOf(const vo::main::WorldGameVO& g) const {
     return g.info ? g.info->introduction : rt::String::empty();
 }

@@ -30,8 +30,6 @@ rt::Ref<vo::story::FortsVO> fortOf(const vo::main::WorldGameVO& r) {
 
 StoryActivity::StoryActivity()
     : ActivityIcon({u"storyActivity", u"storyActivityWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_STORY, KEY}) {}
-StoryActivity::~StoryActivity() = default;
-
 std::uint32_t StoryActivity::feature() const { return feature::FeatureName::STORY; }
 
 void StoryActivity::onWorldGameChange(const rt::Value& value) {

@@ -19,8 +19,6 @@ RT_DEFINE_CLASS(TryoutPartner, "game.module.gameUI.worldActivity.tryout.TryoutPa
 
 TryoutPartner::TryoutPartner()
     : ActivityIcon({u"tryoutPartner", u"tryoutPartnerGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_PARTNER, KEY}) {}
-TryoutPartner::~TryoutPartner() = default;
-
 void TryoutPartner::onWorldGameChange(const rt::Value& value) {
     const auto r = value.as<vo::main::WorldGameVO>();
     if (!r || r->left_seconds == 0) {

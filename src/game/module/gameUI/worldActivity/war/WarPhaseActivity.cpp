@@ -27,8 +27,6 @@ void reviewColumn() {
 WarPhaseActivity::WarPhaseActivity(const Phase& phase)
     : ActivityIcon(phase.kind), _lineId(phase.lineId), _countEvent(phase.countEvent) {}
 
-WarPhaseActivity::~WarPhaseActivity() = default;
-
 void WarPhaseActivity::started() {
     writeTitle(false);
     hide();
