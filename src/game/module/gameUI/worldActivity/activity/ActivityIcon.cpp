@@ -191,7 +191,7 @@ void ActivityIcon::writeCount(const rt::String& line, double ms) {
 
 void ActivityIcon::setTip(const rt::String& text, bool caption) {
     if (caption && titleText) titleText->setToolTip(text);
-    if (activity) utils::ToolTipUtil::getInstance(activity)->setToolTip(text);
+    utils::ToolTipUtil::getInstance(activity)->setToolTip(text);
 }
 
 void ActivityIcon::startDeadline(double ms) { _deadline = rt::EventLoop::current().now() + ms; }

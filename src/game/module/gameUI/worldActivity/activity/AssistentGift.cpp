@@ -159,12 +159,12 @@ void AssistentGift::setData(const AssistentRoleActivityVO& value) {
     else
         _percent = std::floor((static_cast<double>(value.today_activity) - low) * 100 / (static_cast<double>(high) - low));
     bgShape->setWidth(std::max(0.0, _percent / 100 * _iconWidth));
-    if (titleText) titleText->setHtmlText(utils::StringUtil::substitute(lang(u"2700043"), chest));
+    titleText->setHtmlText(utils::StringUtil::substitute(lang(u"2700043"), chest));
 }
 
 void AssistentGift::clear() {
-    if (titleText) titleText->setHtmlText(u"");
-    if (timeText) timeText->setHtmlText(u"");
+    titleText->setHtmlText(u"");
+    timeText->setHtmlText(u"");
 }
 
 bool AssistentGift::checkHasGift() const {

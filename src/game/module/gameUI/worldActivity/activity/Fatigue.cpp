@@ -39,7 +39,7 @@ Fatigue::Fatigue() : _tip(rt::make<FCMToolTip>()) {
     _listeners.on(*_fcmBtn, rt::MouseEvent::CLICK, this, &Fatigue::clickHandler);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"fatigue");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
-    if (titleText) titleText->setText(common::lang(u"040305"));
+    titleText->setText(common::lang(u"040305"));
     if (const auto& main = model::MainModelLocator::getInstance()->main) {
         _roleBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onRole(v); }, main, u"role", false);
         _fcmBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onFcm(v); }, main, u"fcm", false);

@@ -94,7 +94,7 @@ void KuafuActivity::onWorldGameChange(const rt::Value& value) {
         return;
     }
     releaseTimer();
-    if (timeText) timeText->setHtmlText(rt::String::empty());
+    timeText->setHtmlText(rt::String::empty());
 }
 
 void KuafuActivity::onTimer(rt::TimerEvent&) {
@@ -109,7 +109,7 @@ void KuafuActivity::onTimer(rt::TimerEvent&) {
         return;
     }
     _isOpen = false;
-    if (timeText) timeText->setHtmlText(u"<font color='#5ce44e'>" + common::lang(u"3400037") + u"</font>");
+    timeText->setHtmlText(u"<font color='#5ce44e'>" + common::lang(u"3400037") + u"</font>");
     releaseTimer();
 }
 

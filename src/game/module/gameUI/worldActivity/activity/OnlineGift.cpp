@@ -78,7 +78,7 @@ OnlineGiftIcon::OnlineGiftIcon(const char16_t* node, const char16_t* key)
         addChild(gift);
     }
     listenOn(*gift);
-    if (timeText) timeText->setHtmlText(takeNowText());
+    timeText->setHtmlText(takeNowText());
     gift->gotoAndStop(rt::Value(1));
     _attention.setTarget(gift, layout.entry(u"config"));
 }
@@ -102,7 +102,7 @@ void OnlineGiftIcon::startCount(const GiftSimpleVO& vo) {
 void OnlineGiftIcon::writeCaptions() {
     const auto vo = pack();
     if (!vo) return;
-    if (titleText) titleText->setText(vo->title);
+    titleText->setText(vo->title);
     if (!timeText) return;
     if (timeLeft > 0)
         timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(timeLeft),

@@ -77,13 +77,11 @@ void BossActivity::show() {
         hide();
         return;
     }
-    if (activity) {
-        _mouse.clear();
-        _mouse.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &BossActivity::onOut);
-        _mouse.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &BossActivity::onOver);
-        _mouse.on(*activity, rt::MouseEvent::CLICK, this, &BossActivity::onClick);
-        utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, main->bossWorldGameSimpleVO());
-    }
+    _mouse.clear();
+    _mouse.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &BossActivity::onOut);
+    _mouse.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &BossActivity::onOver);
+    _mouse.on(*activity, rt::MouseEvent::CLICK, this, &BossActivity::onClick);
+    utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, main->bossWorldGameSimpleVO());
     setVisible(true);
     review();
     auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);

@@ -18,7 +18,6 @@ class BossAttackList : public rt::Sprite {
     RT_CLASS(BossAttackList, rt::Sprite)
 public:
     BossAttackList();
-    ~BossAttackList() override;
 
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
 
@@ -26,7 +25,7 @@ private:
     void setBossBattleRanks(const rt::Value& value);
 
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> _binding;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

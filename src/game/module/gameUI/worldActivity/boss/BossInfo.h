@@ -112,9 +112,9 @@ private:
     std::vector<rt::Ref<rt::tween::TweenMax>> _pulse;
     double _giftY = 0;
     bool _ticking = false;
-    rt::Ref<utils::bind::BindUtils> _binding;
     bool _gated = false;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -77,8 +77,8 @@ private:
     std::int32_t _leftTime = 0;
     std::int32_t _fixLeftTime = 0;
     bool _ticking = false, _fixedTicking = false;
-    rt::Ref<utils::bind::BindUtils> _bossBind, _boss2Bind, _bossVOBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -63,8 +63,8 @@ void ChestActivityPanel::onCreated(Token) {
             _coolDown, u"chest_game");
         _coolDownBind->unbind();
     }
-    if (timeLabelText) timeLabelText->setHtmlText(lang(u"3200010"));
-    if (timesLabelText) timesLabelText->setHtmlText(lang(u"3200012"));
+    timeLabelText->setHtmlText(lang(u"3200010"));
+    timesLabelText->setHtmlText(lang(u"3200012"));
     headPanel = rt::make<rt::Sprite>();
     headPanel->setName(u"headPanel");
     addChild(headPanel);
@@ -132,8 +132,8 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
     request->set(u"key", rt::String::empty());
     request->set(u"type", rt::String::empty());
     if (const auto g = _main ? _main->chestWorldGameSimpleVO() : nullptr; g && g->info) {
-        if (timeText) timeText->setHtmlText(g->info->time);
-        if (infoText) infoText->setHtmlText(g->info->introduction);
+        timeText->setHtmlText(g->info->time);
+        infoText->setHtmlText(g->info->introduction);
     }
     if (!infoText) return;
     reviewBySize(440, infoText->height() + 220);
@@ -155,8 +155,7 @@ void ChestActivityPanel::initHeight() {
 
 void ChestActivityPanel::coolDownChange(const rt::Ref<vo::main::CoolDownSimpleVO>& record) {
     if (!record) return;
-    if (timesText)
-        timesText->setHtmlText(rt::numberToString(record->tokens) + u" / " + rt::numberToString(record->token_total));
+    timesText->setHtmlText(rt::numberToString(record->tokens) + u" / " + rt::numberToString(record->token_total));
     if (okBtn) okBtn->setEnabled(record->tokens != 0);
 }
 
@@ -173,7 +172,7 @@ void ChestActivityPanel::startup() {
 
 void ChestActivityPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (timeText) timeText->setHtmlText(u"");
+    timeText->setHtmlText(u"");
     _shownListeners.clear();
     if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->unbind();
 }

@@ -35,7 +35,7 @@ void UnchartedActivityPanel::onCreated(Token) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"unchartedActivity");
     layout.build(*this, *this, {Kind::Text});
     layout.build(*this, *this, {Kind::Button});
-    if (okBtn) _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClick);
+    _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClick);
     _main = model::MainModelLocator::getInstance()->main;
     onWorldGameChange(_main ? rt::Value(_main->unchartedWorldGameSimpleVO()) : rt::Value(rt::null));
 }
@@ -55,7 +55,7 @@ void UnchartedActivityPanel::setValue(const rt::Value& value) {
         timesText->setHtmlText(utils::StringUtil::substitute(
             common::lang(u"201431") + u" ",
             rt::Value(u" <font color='#fa222c'>" + count(tokens) + u" / " + count(total) + u"</font>")));
-    if (okBtn) okBtn->setEnabled(tokens > 0);
+    okBtn->setEnabled(tokens > 0);
 }
 
 void UnchartedActivityPanel::addToLayer() {

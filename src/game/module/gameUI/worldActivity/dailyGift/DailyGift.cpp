@@ -42,8 +42,8 @@ DailyGift::DailyGift() : _attention([] { return chestWaits(); }) {
         gift->setName(u"gift");
         addChild(gift);
     }
-    if (titleText) titleText->setText(lang(u"2700038"));
-    if (timeText) timeText->setText(lang(u"2700039"));
+    titleText->setText(lang(u"2700038"));
+    timeText->setText(lang(u"2700039"));
     _listeners.on(*gift, rt::MouseEvent::CLICK, this, &DailyGift::onLineGiftClickHandler);
     _listeners.on(*gift, rt::MouseEvent::MOUSE_OVER, this, &DailyGift::onLineGiftMouseOverHandler);
     _listeners.on(*gift, rt::MouseEvent::MOUSE_OUT, this, &DailyGift::onLineGiftMouseOutHandler);

@@ -146,12 +146,10 @@ void GoldenBoatPanel::setList(const rt::Ref<utils::IHashMap>& value) {
     if (!value || value->length() == 0) return;
     _list->setSelectedIndex(0);
     if (!selectShip) selectShip = _list->selectedItem().as<vo::shipyard::ShipSimpleVO>();
-    if (_shipPage) {
-        _shipPage->setCurrentPage(1);
-        const auto n = static_cast<std::int32_t>(value->length());
-        const auto each = static_cast<std::int32_t>(shipEachNum);
-        _shipPage->setPageNum(n % each == 0 ? n / each : n / each + 1);
-    }
+    _shipPage->setCurrentPage(1);
+    const auto n = static_cast<std::int32_t>(value->length());
+    const auto each = static_cast<std::int32_t>(shipEachNum);
+    _shipPage->setPageNum(n % each == 0 ? n / each : n / each + 1);
 }
 
 void GoldenBoatPanel::selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) {
@@ -160,16 +158,12 @@ void GoldenBoatPanel::selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& va
     const auto boat = record();
     if (!boat || boat->partner_id.isEmpty()) return;
     const auto place = config.entry(u"config");
-    if (girlMc) {
-        girlMc->setX(rt::toNumber(place.key(u"girlX")));
-        girlMc->setY(rt::toNumber(place.key(u"girlY")));
-    }
+    girlMc->setX(rt::toNumber(place.key(u"girlX")));
+    girlMc->setY(rt::toNumber(place.key(u"girlY")));
     setShown(girlMc, true);
     setShown(girlName, true);
-    if (girlName) {
-        girlName->setX(rt::toNumber(place.key(u"girlNameX")));
-        girlName->setY(rt::toNumber(place.key(u"girlNameY")));
-    }
+    girlName->setX(rt::toNumber(place.key(u"girlNameX")));
+    girlName->setY(rt::toNumber(place.key(u"girlNameY")));
 }
 
 void GoldenBoatPanel::shipSelectChangeHandler(ListEvent& e) {
@@ -230,19 +224,13 @@ void GoldenBoatPanel::postMouseOutHandler(rt::MouseEvent&) {
 void GoldenBoatPanel::startup() {
     BuyBasicSinglePanel::startup();
     if (auto s = stage()) s->setFocus(self<rt::InteractiveObject>());
-    if (_list) {
-        // A list item's roll-over is no mouse event: it shows no tip, its roll-out closes one.
-        _shownListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
-    }
-    if (_shipPage) _shownListeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &GoldenBoatPanel::shipPageChange);
-    if (girlMc) {
-        _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::postMouseOverHandler);
-        _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::postMouseOutHandler);
-    }
-    if (shipImg) {
-        _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::shipItemMouseOverHandler);
-        _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
-    }
+    // A list item's roll-over is no mouse event: it shows no tip, its roll-out closes one.
+    _shownListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
+    _shownListeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &GoldenBoatPanel::shipPageChange);
+    _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::postMouseOverHandler);
+    _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::postMouseOutHandler);
+    _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::shipItemMouseOverHandler);
+    _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
 }
 
 void GoldenBoatPanel::reset() {

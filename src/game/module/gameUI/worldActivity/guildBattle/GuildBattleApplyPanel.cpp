@@ -92,8 +92,8 @@ void GuildBattleApplyPanel::startup() {
     SinglePanel1::startup();
     if (nameText) nameText->setText(u"10000");
     _onGuildBidDataChangeBind->bind();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::click_closeHandler);
-    if (applyBtn) _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::click_closeHandler);
+    _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::guild::GuildGetBidInfoEvent>());
 }
 
@@ -122,7 +122,7 @@ void GuildBattleApplyPanel::onGuildBidDataChange(const rt::Value& value) {
             auto plan = plans->getValueByIndex(i).as<vo::assistent::AssistentGameSimpleVO>();
             if (plan && plan->category == WorldGameActivityManager::GAME_CATEGORY_CORPS_BID) {
                 html(introductionText, plan->introduction);
-                if (scrollBar) scrollBar->source(introductionText);
+                scrollBar->source(introductionText);
                 break;
             }
         }
@@ -130,7 +130,7 @@ void GuildBattleApplyPanel::onGuildBidDataChange(const rt::Value& value) {
     const auto running = main ? main->guildBidWorldGameSimpleVO() : nullptr;
     if (running && running->category == WorldGameActivityManager::GAME_CATEGORY_CORPS_BID && running->info) {
         html(introductionText, running->info->introduction);
-        if (scrollBar) scrollBar->source(introductionText);
+        scrollBar->source(introductionText);
     }
     using utils::GameFormat;
     using vo::item::ItemBasicVO;
@@ -138,11 +138,10 @@ void GuildBattleApplyPanel::onGuildBidDataChange(const rt::Value& value) {
          utils::StringUtil::substitute(lang(u"3000013"), ItemBasicVO::getColor(GameFormat::getMyriadNumber2(bid->guild_coins), u"0b7200"),
                                        ItemBasicVO::getColor(GameFormat::getMyriadNumber2(bid->current_coins), u"0b7200")));
     if (nameText) nameText->setText(bid->history_coins < MIN_BID ? rt::String(u"10000") : number(bid->history_coins));
-    if (currentCoinsText)
-        currentCoinsText->setToolTip(utils::StringUtil::substitute(lang(u"3000013"), number(bid->guild_coins), number(bid->current_coins)));
+    currentCoinsText->setToolTip(utils::StringUtil::substitute(lang(u"3000013"), number(bid->guild_coins), number(bid->current_coins)));
     html(historyCoinsText,
          lang(u"3000028") + u" " + ItemBasicVO::getColor(GameFormat::getMyriadNumber2(bid->history_coins), u"1c6329"));
-    if (historyCoinsText) historyCoinsText->setToolTip(lang(u"3000028") + number(bid->history_coins));
+    historyCoinsText->setToolTip(lang(u"3000028") + number(bid->history_coins));
 }
 
 void GuildBattleApplyPanel::applyBtnClickHandler(rt::MouseEvent&) {

@@ -47,12 +47,10 @@ GuildBattleIcon::GuildBattleIcon(const Kind& kind) : _kind(kind) {
     _main = model::MainModelLocator::getInstance()->main;
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), kind.layoutNode);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (guildImg) {
-        _listeners.on(*guildImg, rt::MouseEvent::CLICK, this, &GuildBattleIcon::mouseClickHandler);
-        _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OVER, this, &GuildBattleIcon::mouseOverHandler);
-        _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OUT, this, &GuildBattleIcon::mouseOutHandler);
-    }
-    if (titleText) titleText->setHtmlText(common::lang(kind.caption));
+    _listeners.on(*guildImg, rt::MouseEvent::CLICK, this, &GuildBattleIcon::mouseClickHandler);
+    _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OVER, this, &GuildBattleIcon::mouseOverHandler);
+    _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OUT, this, &GuildBattleIcon::mouseOutHandler);
+    titleText->setHtmlText(common::lang(kind.caption));
     setVisible(false);
 }
 
@@ -143,8 +141,7 @@ void GuildBattleIcon::writeCountDown(const vo::main::WorldGameVO& r, const rt::S
         caption = common::lang(u"3000018");
     else
         return;
-    if (titleText)
-        titleText->setHtmlText(caption + u"\n" + vo::item::ItemBasicVO::getColor(text, green ? u"5ce44e" : u"ff1e00"));
+    titleText->setHtmlText(caption + u"\n" + vo::item::ItemBasicVO::getColor(text, green ? u"5ce44e" : u"ff1e00"));
 }
 
 void GuildBattleIcon::mouseClickHandler(rt::MouseEvent&) { GuildBattleInfoPanel::show(panelValue()); }

@@ -119,9 +119,9 @@ void GuildBattleInfoPanel::startup() {
     SinglePanel1::startup();
     _open = true;
     _onGuildBattleDataChangeBind->bind();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
-    if (goToBattleBtn) _listeners.on(*goToBattleBtn, rt::MouseEvent::CLICK, this, &P::gotoBattleBtnClickHandler);
-    if (applyBtn) _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _listeners.on(*goToBattleBtn, rt::MouseEvent::CLICK, this, &P::gotoBattleBtnClickHandler);
+    _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
     initData();
     auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);
     _listeners.on(*channel, u"guildGameCDUpdate", this, &P::leftTimeUpdate);

@@ -56,7 +56,7 @@ void KuafuPlayoffsPanel::reset() { SinglePanel1::reset(); }
 void KuafuPlayoffsPanel::getCoolDown() {
     const std::int32_t elapsed = (rt::getTimer() - startdata) / 1000;
     const auto text = convertStringToDate(totalsec - elapsed);
-    if (cooldownText) cooldownText->setText(text);
+    cooldownText->setText(text);
 }
 
 rt::String KuafuPlayoffsPanel::convertStringToDate(std::int32_t s) {

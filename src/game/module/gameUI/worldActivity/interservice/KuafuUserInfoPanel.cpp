@@ -88,7 +88,7 @@ void KuafuUserInfoPanel::reset() {
 }
 
 void KuafuUserInfoPanel::clear() {
-    if (roleHead) com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
+    com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     nickNameText->setText(u"");
     levelText->setText(u"");
     guildtitleText->setText(u"");
@@ -100,14 +100,12 @@ void KuafuUserInfoPanel::clear() {
 void KuafuUserInfoPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     clear();
-    if (roleHead) {
-        auto head =
-            rt::make<components::GameLoader>(utils::ImgUrlUtil::getBattleDlgHeadPic(text(value, u"header")), 200, 200, true);
-        head->setX(170);
-        head->setY(-50);
-        head->setScaleX(-1);
-        roleHead->addChild(head);
-    }
+    auto head =
+        rt::make<components::GameLoader>(utils::ImgUrlUtil::getBattleDlgHeadPic(text(value, u"header")), 200, 200, true);
+    head->setX(170);
+    head->setY(-50);
+    head->setScaleX(-1);
+    roleHead->addChild(head);
     nickNameText->setText(text(value, u"nickname"));
     copyBtn->setX(nickNameText->x() + nickNameText->width() + 10);
 

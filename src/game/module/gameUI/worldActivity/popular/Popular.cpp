@@ -130,20 +130,18 @@ void Popular::onWorldGameChange(const rt::Value& value) {
     if (auto table = ActivityIcon::staticTable(&common::StaticData::commoditiesStaticData))
         commodity = table->getValueByKey(rt::Value(g->target_id)).as<vo::exchange::SpecialItemVO>();
     const auto escape = [](const rt::String& s) { return activity::ActivityIcon::escape(s); };
-    if (titleText) {
-        const auto title = utils::StringUtil::substitute(common::lang(u"2800002"),
-                                                         harbour ? escape(harbour->title) : rt::String::empty(),
-                                                         commodity ? escape(commodity->title) : rt::String::empty());
-        titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(title, u"#"));
-    }
-    if (leftText) leftText->setHtmlText(quantityLine(g->left, g->capacity));
+    const auto title = utils::StringUtil::substitute(common::lang(u"2800002"),
+                                                     harbour ? escape(harbour->title) : rt::String::empty(),
+                                                     commodity ? escape(commodity->title) : rt::String::empty());
+    titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(title, u"#"));
+    leftText->setHtmlText(quantityLine(g->left, g->capacity));
     if (time_left >= 1 && g->left > 0) {
-        if (timeText) timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
+        timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
         auto timer = utils::MyTimerManager::getInstance();
         if (!timer->hasEventListenerByKey(KEY)) timer->addEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
         show();
     } else {
-        if (timeText) timeText->setHtmlText(common::lang(u"2501008"));
+        timeText->setHtmlText(common::lang(u"2501008"));
         stopCount();
         hide();
     }
@@ -154,13 +152,13 @@ void Popular::onTimer(rt::TimerEvent&) {
     if (!g) return;
     setLeftTime(std::trunc(timeLeftOf(*g)));
     if (time_left < 1) {
-        if (timeText) timeText->setHtmlText(rt::String::empty());
+        timeText->setHtmlText(rt::String::empty());
         hide();
         g->left_seconds = 0;
         stopCount();
         return;
     }
-    if (timeText) timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
+    timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
 }
 
 void Popular::show() {

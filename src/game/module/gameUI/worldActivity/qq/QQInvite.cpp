@@ -34,9 +34,9 @@ using common::lang;
 QQInvite::QQInvite() : QQActivityIcon(u"qqInvite") {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     attach();
-    if (activity) utils::ToolTipUtil::getInstance(activity)->setToolTip(lang(u"3000103"));
-    if (titleText) titleText->setHtmlText(lang(u"3000104"));
-    if (title2Text) title2Text->setHtmlText(lang(u"3000105"));
+    utils::ToolTipUtil::getInstance(activity)->setToolTip(lang(u"3000103"));
+    titleText->setHtmlText(lang(u"3000104"));
+    title2Text->setHtmlText(lang(u"3000105"));
 }
 
 void QQInvite::attach() {
