@@ -119,9 +119,8 @@ void KuafuActivity::show() {
         hide();
         return;
     }
-    if (titleText)
-        titleText->setHtmlText((r->info ? escape(r->info->title) : rt::String::empty()) + u"\n" +
-                               u"<font color='#5ce44e '>" + getStr() + u"</font>");
+    titleText->setHtmlText((r->info ? escape(r->info->title) : rt::String::empty()) + u"\n" +
+                           u"<font color='#5ce44e '>" + getStr() + u"</font>");
     setVisible(true);
     addEvent();
 }

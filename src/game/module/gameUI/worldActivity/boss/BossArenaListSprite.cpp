@@ -41,7 +41,8 @@ BossArenaListSprite::BossArenaListSprite() {
     }
     _mask = app->addMaskSprite(*this, -80, 85, title, 307, 301);
     if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
-    if (auto parent = expandBtn->parent())  // a stand-in sits in no container parent->setChildIndex(expandBtn, parent->numChildren() - 1);
+    // A stand-in sits in no container.
+    if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
 }
 
 void BossArenaListSprite::maskRule() {

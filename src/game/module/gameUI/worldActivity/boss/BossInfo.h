@@ -22,6 +22,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -34,9 +35,6 @@ class TweenMax;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::boss {
 class BossBattleVO;

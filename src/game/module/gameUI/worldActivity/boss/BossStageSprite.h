@@ -13,6 +13,7 @@
 // Lifetime: the three bindings, the two timer keys and the clicks go with the sprite.
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -23,9 +24,6 @@ class XML;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::boss {
 class BossBattleVO;

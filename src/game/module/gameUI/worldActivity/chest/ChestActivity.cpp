@@ -29,10 +29,8 @@ RT_DEFINE_CLASS(ChestActivity, "game.module.gameUI.worldActivity.chest.ChestActi
 ChestActivity::ChestActivity()
     : ActivityIcon({u"chestActivity", u"chestWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_CHEST, KEY}) {}
 void ChestActivity::started() {
-    if (activity) {
-        _listeners.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &ChestActivity::partnerOver);
-        _listeners.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &ChestActivity::partnerOut);
-    }
+    _listeners.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &ChestActivity::partnerOver);
+    _listeners.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &ChestActivity::partnerOut);
     ActivityIcon::started();
 }
 

@@ -18,7 +18,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -57,11 +56,10 @@ void ChestActivityPanel::onCreated(Token) {
     const auto& locator = model::MainModelLocator::getInstance();
     _main = locator->main;
     _coolDown = locator->coolDown;
-    if (_coolDown) {
-        _coolDownBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { coolDownChange(v.as<vo::main::CoolDownSimpleVO>()); }),
-            _coolDown, u"chest_game");
-        _coolDownBind->unbind();
+    if (_coolDown) {  // a bare fixture may run without the model
+        _bindings.setter(_coolDown, u"chest_game",
+                         [this](const rt::Value& v) { coolDownChange(v.as<vo::main::CoolDownSimpleVO>()); });
+        _bindings.unbind();  // bound while the panel is shown
     }
     timeLabelText->setHtmlText(lang(u"3200010"));
     timesLabelText->setHtmlText(lang(u"3200012"));
@@ -69,10 +67,6 @@ void ChestActivityPanel::onCreated(Token) {
     headPanel->setName(u"headPanel");
     addChild(headPanel);
     addHeadPanel();
-}
-
-ChestActivityPanel::~ChestActivityPanel() {
-    if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->clear();
 }
 
 void ChestActivityPanel::addHeadPanel() {
@@ -121,7 +115,7 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
         }
     }
     if (!_coolDown) return;
-    if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->bind();
+    _bindings.bind();
     coolDownChange(_coolDown->chest_game());
     auto request = rt::make<rt::DynObject>();
     request->set(u"gold", static_cast<double>(require_golds));
@@ -135,7 +129,6 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
         timeText->setHtmlText(g->info->time);
         infoText->setHtmlText(g->info->introduction);
     }
-    if (!infoText) return;
     reviewBySize(440, infoText->height() + 220);
     BuyBasicSinglePanel::setValue(rt::Value(request));
     reviewBySize(440, infoText->height() + 220);
@@ -145,18 +138,15 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
 }
 
 void ChestActivityPanel::initHeight() {
-    if (!bottomBox) return;
-    for (const auto& label : {timeText, timeLabelText})
-        if (label) label->setY(bottomBox->y() + 21);
-    const double times = (timeText ? timeText->y() : bottomBox->y() + 21) + 17;
-    for (const auto& label : {timesText, timesLabelText})
-        if (label) label->setY(times);
+    for (const auto& label : {timeText, timeLabelText}) label->setY(bottomBox->y() + 21);
+    const double times = timeText->y() + 17;
+    for (const auto& label : {timesText, timesLabelText}) label->setY(times);
 }
 
 void ChestActivityPanel::coolDownChange(const rt::Ref<vo::main::CoolDownSimpleVO>& record) {
     if (!record) return;
     timesText->setHtmlText(rt::numberToString(record->tokens) + u" / " + rt::numberToString(record->token_total));
-    if (okBtn) okBtn->setEnabled(record->tokens != 0);
+    okBtn->setEnabled(record->tokens != 0);
 }
 
 void ChestActivityPanel::confirmFunction() {
@@ -167,14 +157,14 @@ void ChestActivityPanel::confirmFunction() {
 void ChestActivityPanel::startup() {
     BuyBasicSinglePanel::startup();
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
 }
 
 void ChestActivityPanel::reset() {
     BuyBasicSinglePanel::reset();
     timeText->setHtmlText(u"");
     _shownListeners.clear();
-    if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->unbind();
+    _bindings.unbind();
 }
 
 void ChestActivityPanel::cancelBtnClickHandler(rt::MouseEvent&) { click_closeBtn(); }

@@ -51,8 +51,6 @@ DailyGift::DailyGift() : _attention([] { return chestWaits(); }) {
     _attention.setTarget(gift, layout.entry(u"config"));
 }
 
-DailyGift::~DailyGift() { _attention.cancel(); }
-
 bool DailyGift::checkHasChest() {
     const auto& vo = model::AssistentModelLocator::getInstance()->assistentVO;
     const auto chests = vo ? vo->onlineRewards() : nullptr;

@@ -17,7 +17,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
@@ -55,16 +54,12 @@ GuildBattleIcon::GuildBattleIcon(const Kind& kind) : _kind(kind) {
 }
 
 void GuildBattleIcon::start() {
-    if (_main)
-        _onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { onWorldGameChange(v); }), _main, _kind.property);
+    if (_main) _bindings.setter(_main, _kind.property, this, &GuildBattleIcon::onWorldGameChange);
     onWorldGameChange(rt::Value(record()));
 }
 
-GuildBattleIcon::~GuildBattleIcon() {
-    if (_onWorldGameChangeBind) _onWorldGameChangeBind->unbind();
-    releaseTimer();
-}
+// The icon's key on the shared one-second clock goes with it.
+GuildBattleIcon::~GuildBattleIcon() { releaseTimer(); }
 
 rt::Ref<vo::main::WorldGameVO> GuildBattleIcon::record() const {
     return _main ? rt::getProperty(rt::Value(_main), _kind.property).as<vo::main::WorldGameVO>() : nullptr;

@@ -39,8 +39,6 @@ void KuafuPlayoffsPanel::onCreated(Token) {
         if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
 }
 
-KuafuPlayoffsPanel::~KuafuPlayoffsPanel() { _timers.clear(); }
-
 void KuafuPlayoffsPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }

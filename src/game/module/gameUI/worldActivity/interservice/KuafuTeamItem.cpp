@@ -14,8 +14,6 @@ RT_DEFINE_CLASS(KuafuTeamItem, "game.module.gameUI.worldActivity.interservice.Ku
 
 KuafuTeamItem::KuafuTeamItem() { init(); }
 
-KuafuTeamItem::~KuafuTeamItem() { _listeners.clear(); }
-
 void KuafuTeamItem::init() {
     _teamBg = rt::as<rt::MovieClip>(utils::Initialization::getInstance(u"ui_kuafu_teamitem"));
     if (_teamBg) {

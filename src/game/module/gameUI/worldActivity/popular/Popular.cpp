@@ -31,7 +31,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -80,17 +79,15 @@ Popular::Popular() {
 rt::Ref<Popular> Popular::create() {
     auto widget = rt::make<Popular>();
     if (const auto& main = model::MainModelLocator::getInstance()->main)
-        widget->_onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(widget.get(), [w = widget.get()](const rt::Value& v) { w->onWorldGameChange(v); }), main,
-            u"currentWorldGameSimpleVO", true);
+        widget->_bindings.setter(main, u"currentWorldGameSimpleVO", widget.get(), &Popular::onWorldGameChange, true);
     widget->_feature = feature::FeatureBasic::creatFeature(widget, feature::FeatureViewKey::EXCHANGE_POPULAR);
     return widget;
 }
 
 void Popular::releaseFeature() { _feature = nullptr; }
 
+// The widget's key on the shared one-second clock goes with it.
 Popular::~Popular() {
-    if (_onWorldGameChangeBind) _onWorldGameChangeBind->unbind();
     auto timer = utils::MyTimerManager::existing();
     if (timer && timer->hasEventListenerByKey(KEY))
         timer->removeEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);

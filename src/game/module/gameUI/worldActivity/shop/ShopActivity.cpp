@@ -54,13 +54,11 @@ void ShopActivity::onWorldGameChange(const rt::Value& value) {
         releaseTimer();
         return;
     }
-    if (activity) {
-        while (activity->numChildren() > 0) activity->removeChildAt(0);
-        auto picture = rt::make<components::GameLoader>(utils::ImgUrlUtil::getActivityIcon(_picture.name), _picture.size,
-                                                        _picture.size, true, false);
-        picture->setName(u"picture");
-        utils::Initialization::init(picture, activity.get());
-    }
+    while (activity->numChildren() > 0) activity->removeChildAt(0);
+    auto picture = rt::make<components::GameLoader>(utils::ImgUrlUtil::getActivityIcon(_picture.name), _picture.size,
+                                                    _picture.size, true, false);
+    picture->setName(u"picture");
+    utils::Initialization::init(picture, activity.get());
     setLeftTime(timeLeft(*r));
     arrived(timeLeftValue());
     writeCaption(*r);

@@ -52,7 +52,7 @@ void TryoutPartner::show() {
         hide();
         return;
     }
-    if (titleText) titleText->setHtmlText(r->info ? escape(r->info->title) : rt::String::empty());
+    titleText->setHtmlText(r->info ? escape(r->info->title) : rt::String::empty());
     setVisible(true);
     addEvent();
 }
