@@ -177,14 +177,13 @@ void ActivityIcon::endGame() {
 }
 
 void ActivityIcon::writeCount(const rt::String& line, double ms) {
-    if (!titleText) return;
     titleText->setHtmlText(line + u"\n" +
                            vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(ms),
                                                            countColor(ms)));
 }
 
 void ActivityIcon::setTip(const rt::String& text, bool caption) {
-    if (caption && titleText) titleText->setToolTip(text);
+    if (caption) titleText->setToolTip(text);
     utils::ToolTipUtil::getInstance(activity)->setToolTip(text);
 }
 

@@ -55,6 +55,7 @@ double configSize(const char16_t* name, double fallback) {
     return v > 0 ? v : fallback;
 }
 
+// A day's marks are children of its gift art, which may lack them.
 void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
     if (d) d->setVisible(visible);
 }
@@ -75,7 +76,7 @@ GiftDayItem::GiftDayItem(std::uint32_t i) {
 }
 
 rt::Ref<rt::DisplayObject> GiftDayItem::mark(const rt::String& name) const {
-    return gift ? gift->getChildByName(name) : nullptr;
+    return gift->getChildByName(name);
 }
 
 void GiftDayItem::mouseOverHandler(rt::MouseEvent&) {

@@ -103,9 +103,8 @@ void KuafuActivity::onTimer(rt::TimerEvent&) {
     setLeftTime(timeLeft(*r));
     if (TIME_LEFT > 0) {
         _isOpen = true;
-        if (timeText)
-            timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
-                                                                  countColor(TIME_LEFT)));
+        timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
+                                                              countColor(TIME_LEFT)));
         return;
     }
     _isOpen = false;

@@ -226,7 +226,7 @@ void OnlineGift::glow(double alpha) {
 
 void OnlineGift::showGiftDaysPanelHandler() {
     const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar();
+    if (ui) ui->showLoadBar();  // none in a bare run
     const auto entry = common::CommonNew::config()->getResConfig(u"giftDay");
     const auto& res = common::CommonNew::res();
     res->addRes(u"giftDay", entry ? entry->attribute(u"url") : rt::String(), common::Constants::RES_TYPE_CLA,

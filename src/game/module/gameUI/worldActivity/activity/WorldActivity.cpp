@@ -81,9 +81,8 @@ void WorldActivity::populerLeftTimeUpdate(rt::Event& e) {
     _timeLeft = event ? rt::toNumber(event->data) : 0;
     if (_timeLeft != 0) {
         if (const auto g = ownRecord()) _title = titleOf(*g);
-        if (titleText)
-            titleText->setHtmlText(_title + vo::item::ItemBasicVO::getColor(
-                                                utils::GameFormat::getTimeStringByMillisecond(_timeLeft), countColor(_timeLeft)));
+        titleText->setHtmlText(_title + vo::item::ItemBasicVO::getColor(
+                                            utils::GameFormat::getTimeStringByMillisecond(_timeLeft), countColor(_timeLeft)));
         return;
     }
     hide();

@@ -108,9 +108,8 @@ void BossActivity::onTimeUpdate(rt::Event& e) {
     const auto h = hud();
     const auto info = h ? h->bossInfo() : nullptr;
     const rt::String life = info ? info->getNumLife() : rt::String(u"");
-    if (titleText)
-        titleText->setHtmlText(life + vo::item::ItemBasicVO::getColor(
-                                          utils::GameFormat::getTimeStringByMillisecond(_timeLeft), colour, false));
+    titleText->setHtmlText(life + vo::item::ItemBasicVO::getColor(
+                                      utils::GameFormat::getTimeStringByMillisecond(_timeLeft), colour, false));
 }
 
 void BossActivity::onOver(rt::MouseEvent&) {

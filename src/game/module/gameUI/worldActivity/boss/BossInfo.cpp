@@ -245,7 +245,7 @@ void BossInfo::onTimer(rt::Event&) {
             boss->left_seconds = 0;
         }
         stopTimer();
-    } else if (timeText) {
+    } else {
         timeText->setHtmlText(timeLine());
     }
 }

@@ -66,7 +66,7 @@ void ChestActivity::readPartners(const vo::main::WorldGameVO& r) {
             utils::Log::print(u"ChestActivity", u"a rewards partner is not in the static table", id);
         }
     }
-    if (_partners.empty() || !activity) return;
+    if (_partners.empty()) return;
     if (activity->numChildren() > 0) activity->removeChildAt(0);
     auto portrait = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(_partners.front()->header, u"png"), 50,
                                                      50, true, false);

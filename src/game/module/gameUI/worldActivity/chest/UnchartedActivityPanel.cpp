@@ -42,7 +42,7 @@ void UnchartedActivityPanel::onCreated(Token) {
 
 void UnchartedActivityPanel::onWorldGameChange(const rt::Value& value) {
     const auto g = value.as<vo::main::WorldGameVO>();
-    if (g && g->info && titleText) titleText->setHtmlText(g->info->introduction);
+    if (g && g->info) titleText->setHtmlText(g->info->introduction);
 }
 
 void UnchartedActivityPanel::setValue(const rt::Value& value) {
@@ -51,10 +51,9 @@ void UnchartedActivityPanel::setValue(const rt::Value& value) {
     const double tokens = record ? rt::toNumber(record->get(u"tokens")) : 0;
     const double total = record ? rt::toNumber(record->get(u"token_total")) : 0;
     const auto count = [](double n) { return rt::numberToString(std::isfinite(n) ? n : 0); };
-    if (timesText)
-        timesText->setHtmlText(utils::StringUtil::substitute(
-            common::lang(u"201431") + u" ",
-            rt::Value(u" <font color='#fa222c'>" + count(tokens) + u" / " + count(total) + u"</font>")));
+    timesText->setHtmlText(utils::StringUtil::substitute(
+        common::lang(u"201431") + u" ",
+        rt::Value(u" <font color='#fa222c'>" + count(tokens) + u" / " + count(total) + u"</font>")));
     okBtn->setEnabled(tokens > 0);
 }
 

@@ -37,11 +37,6 @@ using common::lang;
 DailyGift::DailyGift() : _attention([] { return chestWaits(); }) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"dailyGift");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!gift) {
-        gift = rt::make<rt::MovieClip>();
-        gift->setName(u"gift");
-        addChild(gift);
-    }
     titleText->setText(lang(u"2700038"));
     timeText->setText(lang(u"2700039"));
     _listeners.on(*gift, rt::MouseEvent::CLICK, this, &DailyGift::onLineGiftClickHandler);

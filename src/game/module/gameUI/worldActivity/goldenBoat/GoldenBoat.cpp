@@ -83,9 +83,8 @@ void GoldenBoat::onWorldGameChange(const rt::Value& value) {
     WorldGameActivityManager::getInstance()->initIConHandler(goldenBoatMc, r);
     TIME_LEFT = r->left_seconds;
     startDeadline(static_cast<double>(r->left_seconds) * 1000);
-    if (titleText)
-        titleText->setHtmlText(common::lang(u"2900001") + u"\n" +
-                               vo::item::ItemBasicVO::getColor(common::lang(u"2900010"), u"5ce44e"));
+    titleText->setHtmlText(common::lang(u"2900001") + u"\n" +
+                           vo::item::ItemBasicVO::getColor(common::lang(u"2900010"), u"5ce44e"));
     if (r->left > 0) {
         registerTimer();
         show();

@@ -123,14 +123,13 @@ void GoldenBoatPanel::setValue(const rt::Value& value) {
 void GoldenBoatPanel::showForBattle(const rt::Ref<utils::HashMap>& ships) {
     setList(ships);
     selectChange(selectShip);
-    if (_list && !_picksInPanel) {
+    if (!_picksInPanel) {
         _picksInPanel = true;
         _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &GoldenBoatPanel::shipSelectChangeHandler);
     }
 }
 
 void GoldenBoatPanel::setList(const rt::Ref<utils::IHashMap>& value) {
-    if (!_list) return;
     _list->setData(value);
     shipData = value;
     if (!value || value->length() == 0) return;
@@ -162,7 +161,6 @@ void GoldenBoatPanel::shipSelectChangeHandler(ListEvent& e) {
 }
 
 void GoldenBoatPanel::shipPageChange(events::core::PageEvent& e) {
-    if (!_list || !_shipPage) return;
     _shipPage->setCurrentPage(e.currentPage);
     _list->setData(utils::PagesUtil::getCurrentPageData(shipData, static_cast<std::int32_t>(shipEachNum), e.currentPage));
     _list->setSelectedIndex(0);

@@ -174,7 +174,7 @@ void GuildBattleInfoPanel::onGuildBattleDataChange(const rt::Value& value) {
             if (flag == 0) html(introductionText, record->introduction);
         }
     }
-    if (scrollBar && introductionText) scrollBar->source(introductionText);
+    scrollBar->source(introductionText);
 }
 
 void GuildBattleInfoPanel::leftTimeUpdate(rt::Event& e) {

@@ -32,7 +32,7 @@ void KuafuTeamItem::init() {
 }
 
 void KuafuTeamItem::setColor(std::int32_t f) {
-    if (_teamBg) _teamBg->gotoAndStop(rt::Value(f));
+    if (_teamBg) _teamBg->gotoAndStop(rt::Value(f));  // none where the library lacks its skin
 }
 
 void KuafuTeamItem::setName(const rt::String& name) {

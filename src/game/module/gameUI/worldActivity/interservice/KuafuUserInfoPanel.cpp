@@ -66,10 +66,6 @@ void KuafuUserInfoPanel::onCreated(Token) {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     roleHead = layout.place(rt::make<rt::Sprite>(), u"roleHead", *this, u"roleHead");
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::Button});
-    for (auto* f : {&nickNameText, &levelText, &designationText, &guildtitleText, &forceText, &tagText, &serverText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    if (!cancelBtn) cancelBtn = rt::make<components::Button>(), addChild(cancelBtn);
-    if (!copyBtn) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
 }
 
 void KuafuUserInfoPanel::addToLayer() {

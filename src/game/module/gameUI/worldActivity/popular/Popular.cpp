@@ -172,7 +172,7 @@ void Popular::show() {
 void Popular::hide() { display::GameSprite::hide(); }
 
 void Popular::startup() {
-    if (titleText && !_titleListening) {
+    if (!_titleListening) {
         _titleListening = true;
         _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &Popular::enterActivityHarborHandler);
     }
@@ -257,7 +257,7 @@ void Popular::leftGoEvent() {
             continue;
         }
         if (g && entry->left < g->left) g->left = entry->left;
-        if (entry->reduce > 0 && leftText)
+        if (entry->reduce > 0)
             leftText->setHtmlText(g && g->capacity != 0 ? quantityLine(entry->left, g->capacity) : rt::String::empty());
         leftArray.pop_front();
     }

@@ -40,14 +40,12 @@ QQInvite::QQInvite() : QQActivityIcon(u"qqInvite") {
 }
 
 void QQInvite::attach() {
-    if (!activity) return;
     pointer.on(*activity, rt::MouseEvent::CLICK, this, &QQInvite::mouseClickHandler);
     pointer.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &QQInvite::mouseOverHandler);
     pointer.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &QQInvite::mouseOutHandler);
 }
 
 void QQInvite::glow(double alpha) {
-    if (!activity) return;
     auto filter = rt::make<rt::DynObject>();
     filter->set(u"color", 0xFCFF00);
     filter->set(u"alpha", alpha);

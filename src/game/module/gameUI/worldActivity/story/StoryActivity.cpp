@@ -38,7 +38,7 @@ void StoryActivity::onWorldGameChange(const rt::Value& value) {
         if (const auto fort = fortOf(*r)) {
             const auto stories = staticTable(&common::StaticData::storyStaticData);
             const auto story = stories ? stories->getValueByKey(rt::Value(fort->story_id)).as<vo::story::StorySimpleVO>() : nullptr;
-            if (story && activity)
+            if (story)
                 utils::ToolTipUtil::getInstance(activity)->setToolTip(common::lang(u"3200002") + story->title + u"\n" +
                                                                       common::lang(u"3200003") + fort->title + u"\n" +
                                                                       common::lang(u"3200004"));

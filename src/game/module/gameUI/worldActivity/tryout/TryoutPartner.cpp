@@ -37,9 +37,8 @@ void TryoutPartner::onTimer(rt::TimerEvent&) {
     const auto r = record();
     setLeftTime(r ? timeLeft(*r) : 0);
     if (TIME_LEFT > 0) {
-        if (timeText)
-            timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
-                                                                  countColor(TIME_LEFT)));
+        timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
+                                                              countColor(TIME_LEFT)));
         return;
     }
     hide();

@@ -34,7 +34,6 @@ void WarPhaseActivity::started() {
 }
 
 void WarPhaseActivity::writeTitle(bool withTime) {
-    if (!titleText) return;
     rt::String text = common::lang(u"3300007") + u"\n" + common::lang(_lineId);
     if (withTime) {
         const double seconds = timeLeftValue();
