@@ -21,8 +21,6 @@ Arena::Arena(Token) : TabWindow(lang(u"200200"), npcOf(common::Constants::UIC_AR
 
 void Arena::onCreated(Token) { init(); }
 
-Arena::~Arena() = default;
-
 void Arena::init() {
     mvc::control::FrontController::install<controls::ArenaController>();
     _arenaTab = rt::make<ArenaTab>();

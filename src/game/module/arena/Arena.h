@@ -28,7 +28,6 @@ class Arena : public TabWindow, public IArena, public rt::Singleton<Arena> {
 public:
     explicit Arena(Token);
     void onCreated(Token);
-    ~Arena() override;
     static rt::Ref<Arena> instance() { return getInstance(); }
 
     const rt::Ref<ArenaTab>& arenaTab() const { return _arenaTab; }

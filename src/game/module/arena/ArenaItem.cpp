@@ -76,8 +76,6 @@ ArenaItem::ArenaItem() {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_ARENA(), u"arenaItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    for (auto* f : {&rankNumText, &levelText, &waitText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
     userName = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"userName", *this, u"userName");
     getChestText =
         config.place(rt::make<components::TextLink>(true, rt::null, -1), u"getChestText", *this, u"getChestText");
@@ -88,12 +86,13 @@ ArenaItem::ArenaItem() {
     if (!fight) fight = config.place(rt::make<rt::Sprite>(), u"fight", *this, u"fight");
     for (const auto& hidden : {rt::Ref<rt::DisplayObject>(getChestText), rt::Ref<rt::DisplayObject>(toFightText),
                                fight, bg1, bg2, bg3, rt::Ref<rt::DisplayObject>(_chest)})
-        if (hidden) hidden->setVisible(false);
+        hidden->setVisible(false);
     _listeners.on(*getChestText, rt::MouseEvent::CLICK, this, &ArenaItem::getChestHandler);
     _listeners.on(*toFightText, rt::MouseEvent::CLICK, this, &ArenaItem::toFightHandler);
     _listeners.on(*userName, rt::MouseEvent::CLICK, this, &ArenaItem::userNameClick);
 }
 
+// The row's key on the shared one-second clock goes with it.
 ArenaItem::~ArenaItem() { leaveTimer(); }
 
 void ArenaItem::reset() {
@@ -124,7 +123,7 @@ void ArenaItem::dataChanged() {
     utils::ToolTipUtil::getInstance(levelText)->setToolTip(lang(u"040145") + rt::numberToString(e->force));
     if (e->user_id == common::Common::uid()) {
         getChestText->setVisible(true);
-        if (bg3) bg3->setVisible(true);
+        bg3->setVisible(true);
         _isNowRole = true;
     } else {
         if (e->is_allow_fight) {
@@ -133,8 +132,8 @@ void ArenaItem::dataChanged() {
         }
         _isNowRole = false;
     }
-    if (bg1) bg1->setVisible(index % 2 == 1);
-    if (bg2) bg2->setVisible(index % 2 == 0);
+    bg1->setVisible(index % 2 == 1);
+    bg2->setVisible(index % 2 == 0);
     const rt::String symbol = chestSymbol(e->chest_reward);
     if (!symbol.isEmpty()) {
         if (auto art = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(symbol))) {

@@ -23,7 +23,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/arena/ArenaVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -82,33 +81,28 @@ ArenaTab::ArenaTab() {
     _style1 = normal.json(u"style1");
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
-    if (hightRank) hightRank->setHtmlText(lang(u"200203"));
-    if (clearCDBtn) clearCDBtn->setVisible(false);
-    if (clearToken) clearToken->setVisible(false);
+    hightRank->setHtmlText(lang(u"200203"));
+    clearCDBtn->setVisible(false);
+    clearToken->setVisible(false);
+    // The models are made with the client; a bare fixture may run without them.
     if (const auto& cd = model::MainModelLocator::getInstance()->coolDown)
-        _bindCD = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { update(v.as<CoolDownSimpleVO>()); }, cd, u"arena");
+        _bindings.setter(cd, u"arena", [this](const rt::Value& v) { update(v.as<CoolDownSimpleVO>()); });
     _arenaVO = model::ArenaModelLocator::getInstance()->arenaVO;
-    if (_arenaVO)
-        _bindArena = utils::bind::BindUtils::bindSetter([this](const rt::Value&) { onDataChange(); }, _arenaVO,
-                                                        u"arenaUpdate");
+    if (_arenaVO) _bindings.setter(_arenaVO, u"arenaUpdate", this, &ArenaTab::onDataChange);
 }
 
-ArenaTab::~ArenaTab() {
-    if (_bindCD) _bindCD->unbind();
-    if (_bindArena) _bindArena->unbind();
-    leaveTimer();
-}
+// The tab's key on the shared one-second clock goes with it.
+ArenaTab::~ArenaTab() { leaveTimer(); }
 
 void ArenaTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ARENA,
                                                     rt::make<events::arena::GetArenaDataEvent>(false));
-    if (searchBtn) _shownListeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &ArenaTab::myRankHandle);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &ArenaTab::backHandle);
-    if (clearCDBtn) _shownListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &ArenaTab::click_clearCDBtn);
-    if (clearToken) _shownListeners.on(*clearToken, rt::MouseEvent::CLICK, this, &ArenaTab::click_clearToken);
-    if (hightRank) _shownListeners.on(*hightRank, rt::MouseEvent::CLICK, this, &ArenaTab::showArenaRankInfo);
+    _shownListeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &ArenaTab::myRankHandle);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &ArenaTab::backHandle);
+    _shownListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &ArenaTab::click_clearCDBtn);
+    _shownListeners.on(*clearToken, rt::MouseEvent::CLICK, this, &ArenaTab::click_clearToken);
+    _shownListeners.on(*hightRank, rt::MouseEvent::CLICK, this, &ArenaTab::showArenaRankInfo);
 }
 
 void ArenaTab::showArenaRankInfo(rt::MouseEvent&) { RankRewardInfoPanel::showPanel(); }
@@ -118,19 +112,18 @@ void ArenaTab::reset() {
     clear();
     _list->setData(nullptr);
     _isMyTop() = true;
-    if (searchBtn) searchBtn->setLabel(lang(u"200214"));
+    searchBtn->setLabel(lang(u"200214"));
     _shownListeners.clear();
 }
 
 void ArenaTab::clear() {
-    for (const auto& f : {nowRank, fightTimes, waitTimes})
-        if (f) f->setText(u"");
+    for (const auto& f : {nowRank, fightTimes, waitTimes}) f->setText(u"");
 }
 
 void ArenaTab::onDataChange() {
     if (!_arenaVO) return;
     _list->setData(rt::Value(_arenaVO->ranks).as<utils::IHashMap>());
-    if (nowRank) nowRank->setText(rt::numberToString(_arenaVO->rank));
+    nowRank->setText(rt::numberToString(_arenaVO->rank));
     _selfLogList->setData(rt::Value(_arenaVO->self_logs).as<utils::IHashMap>());
     _logList->setData(rt::Value(_arenaVO->logs).as<utils::IHashMap>());
     _logList->setAlpha(0.8);
@@ -140,7 +133,7 @@ void ArenaTab::myRankHandle(rt::MouseEvent&) {
     const bool top = _isMyTop();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ARENA,
                                                     rt::make<events::arena::GetArenaDataEvent>(top));
-    if (searchBtn) searchBtn->setLabel(lang(top ? u"200216" : u"200214"));
+    searchBtn->setLabel(lang(top ? u"200216" : u"200214"));
     _isMyTop() = !top;
 }
 
@@ -190,20 +183,18 @@ void ArenaTab::onTimer(rt::TimerEvent&) {
 
 void ArenaTab::review() {
     const auto& cd = _coolDownSimpleVO;
-    if (!cd || !cdText) return;
+    if (!cd) return;
     const rt::String tokens = cd->token_total != 0 ? u" " + rt::numberToString(cd->tokens) + u"/" +
                                                          rt::numberToString(cd->token_total) + u" "
                                                    : rt::String(u"");
     const auto seconds = static_cast<std::int32_t>(_leftTime);
     if (_leftTime > 0) {
         cdText->setText(tokens + lang(u"200400") + utils::GameFormat::getTimeStringBySecond(seconds));
-        if (clearCDBtn) {
-            clearCDBtn->setX(cdText->x() + cdText->textWidth() + paddingLeft);
-            clearCDBtn->setY(cdText->y() + 3);
-            clearCDBtn->setVisible(true);
-            utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
-                                                     lang(u"200200"), cd, seconds, u""));
-        }
+        clearCDBtn->setX(cdText->x() + cdText->textWidth() + paddingLeft);
+        clearCDBtn->setY(cdText->y() + 3);
+        clearCDBtn->setVisible(true);
+        utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(
+                                                 lang(u"200200"), cd, seconds, u""));
         cdText->setStyle(_style3);
         if (_leftTime < cd->bound_time) {
             cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(cdText->text(), u"#"));
@@ -213,19 +204,17 @@ void ArenaTab::review() {
         const rt::String line = tokens + lang(u"200401");
         cdText->setText(line);
         cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(line, u"#"));
-        if (clearCDBtn) clearCDBtn->setVisible(false);
+        clearCDBtn->setVisible(false);
         cdText->setStyle(_style2);
     }
-    if (clearToken) {
-        if (cd->token_total != 0 && cd->token_price != 0 && cd->tokens == 0) {
-            cdText->setStyle(_style3);
-            if (clearCDBtn) clearCDBtn->setVisible(false);
-            clearToken->setX(cdText->x() + cdText->textWidth() + paddingLeft);
-            clearToken->setY(cdText->y());
-            clearToken->setVisible(true);
-        } else {
-            clearToken->setVisible(false);
-        }
+    if (cd->token_total != 0 && cd->token_price != 0 && cd->tokens == 0) {
+        cdText->setStyle(_style3);
+        clearCDBtn->setVisible(false);
+        clearToken->setX(cdText->x() + cdText->textWidth() + paddingLeft);
+        clearToken->setY(cdText->y());
+        clearToken->setVisible(true);
+    } else {
+        clearToken->setVisible(false);
     }
 }
 

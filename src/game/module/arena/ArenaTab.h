@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -29,9 +30,6 @@ class List;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::arena {
 class ArenaVO;
@@ -85,8 +83,8 @@ private:
     rt::Ref<vo::arena::ArenaVO> _arenaVO;
     double _leftTime = 0;
     bool _ticking = false;
-    rt::Ref<utils::bind::BindUtils> _bindCD, _bindArena;
     rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::arena

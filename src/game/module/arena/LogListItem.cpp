@@ -54,8 +54,6 @@ LogListItem::LogListItem() {
     _listeners.on(*rivalText, rt::MouseEvent::CLICK, this, &LogListItem::rivalClick);
 }
 
-LogListItem::~LogListItem() = default;
-
 rt::String LogListItem::extentText_(const rt::String& extent, bool won) {
     if (extent == u"0") return lang(u"200219");
     if (extent == u"2") return lang(won ? u"200220" : u"200221");

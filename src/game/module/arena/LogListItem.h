@@ -23,7 +23,6 @@ class LogListItem : public components::velmarComponents::abstract::ItemRendererB
     RT_CLASS(LogListItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     LogListItem();
-    ~LogListItem() override;
 
     rt::Ref<display::GameTextField> challengerText, extentText, rivalText, winsText;
 

@@ -31,14 +31,12 @@ RankRewardInfoPanel::RankRewardInfoPanel(Token)
 
 void RankRewardInfoPanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"arankRewardInfoPanel").build(*this, *this);
-    if (leve2) leve2->setHtmlText(lang(u"2900214"));
-    if (leve3) leve3->setHtmlText(lang(u"2900213"));
-    if (leve4) leve4->setHtmlText(lang(u"2900212"));
-    if (leve5) leve5->setHtmlText(lang(u"2900211"));
-    if (cancelBtn) _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &RankRewardInfoPanel::cancelBtnClick);
+    leve2->setHtmlText(lang(u"2900214"));
+    leve3->setHtmlText(lang(u"2900213"));
+    leve4->setHtmlText(lang(u"2900212"));
+    leve5->setHtmlText(lang(u"2900211"));
+    _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &RankRewardInfoPanel::cancelBtnClick);
 }
-
-RankRewardInfoPanel::~RankRewardInfoPanel() = default;
 
 void RankRewardInfoPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());

@@ -27,7 +27,6 @@ public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit RankRewardInfoPanel(Token);
     void onCreated(Token);
-    ~RankRewardInfoPanel() override;
 
     rt::Ref<components::Button> cancelBtn;
     rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5;

@@ -83,15 +83,11 @@ CreateRole::CreateRole(Token) {}
 
 void CreateRole::onCreated(Token) { init(); }
 
-CreateRole::~CreateRole() {
-    if (_timer) _timer->stop();
-    if (_drawLimit) _drawLimit->stop();
-    if (_nextTimer) _nextTimer->stop();
-}
-
 void CreateRole::init() {
     rt::DisplayObject::setName(u"createRole");
     _controller = rt::make<controls::CreateRoleController>();
+    _drawLimit = rt::make<rt::Timer>(DRAW_LIMIT_MS, 1);
+    _drawLimit->on(rt::TimerEvent::TIMER, this, &CreateRole::onDrawLimit);
     const ui::Layout layout(common::Constants::UIC_CREATE_ROLE());  // the whole document
     layout.dress(*this);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
@@ -195,6 +191,7 @@ void CreateRole::setBtnColor(rt::MovieClip& clip) {
         if (filter) a->push(rt::Value(filter));
         return a;
     };
+    // A portrait's art may come without a separate head.
     if (clip.buttonMode()) {
         clip.setFilters(list(effects::ASStyle::GRAY_FILTER()));
         if (head) head->setFilters(rt::make<rt::Array>());
@@ -262,17 +259,13 @@ void CreateRole::startDraw() {
     submitBtn()->setMouseEnabled(false);
     _bRepeat = true;
     _count = 0;
-    if (_timer) _timer->start();
+    if (_timer) _timer->start();  // made by show(), gone after a creation
     setTmpName();
 }
 
 void CreateRole::setTmpName() {
     transName();
     _tmpName = roleName->text();
-    if (!_drawLimit) {
-        _drawLimit = rt::make<rt::Timer>(DRAW_LIMIT_MS, 1);
-        _drawLimit->on(rt::TimerEvent::TIMER, this, &CreateRole::onDrawLimit);
-    }
     _drawLimit->reset();
     _drawLimit->start();
     mvc::control::MvcEventDispatcher::dispatchEvent(
@@ -303,8 +296,8 @@ void CreateRole::onRepeatNameResponse(bool, const Ref<rt::DynObject>& data) {
 }
 
 void CreateRole::endDraw() {
-    if (_drawLimit) _drawLimit->stop();
-    if (_timer) _timer->stop();
+    _drawLimit->stop();
+    if (_timer) _timer->stop();  // the name ticker runs only from a show until a creation
     roleName->setText(_tmpName);
     changeName->setMouseEnabled(true);
     submitBtn()->setMouseEnabled(true);
@@ -349,7 +342,7 @@ void CreateRole::onCreateRoleResponse(bool isSuccess, const Ref<rt::DynObject>& 
             _timer->reset();
             _timer.reset();
         }
-        if (_drawLimit) _drawLimit->stop();
+        _drawLimit->stop();
         _inputName->gotoAndPlay(u"hide");
         _nextTimer = rt::make<rt::Timer>(NEXT_DELAY_MS, 1);
         _nextTimer->addEventListener(rt::TimerEvent::TIMER, this, u"next", [this](rt::Event&) { doNext(); });

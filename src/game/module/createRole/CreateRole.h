@@ -50,7 +50,6 @@ public:
 
     explicit CreateRole(Token);
     void onCreated(Token);
-    ~CreateRole() override;
 
     static rt::Ref<CreateRole> instance() { return getInstance(); }
 

@@ -68,11 +68,6 @@ void StoredPanel::onCreated(Token) {
         _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &StoredPanel::centreOnResize);
 }
 
-StoredPanel::~StoredPanel() {
-    _clickListeners.clear();
-    _resizeListeners.clear();
-}
-
 void StoredPanel::setValue(const rt::Value& value) {
     rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
     if (value.isNull() || value.isUndefined() || !v) v = rt::make<rt::DynObject>();

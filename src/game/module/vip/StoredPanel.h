@@ -28,7 +28,6 @@ public:
 
     explicit StoredPanel(Token);
     void onCreated(Token);
-    ~StoredPanel() override;
 
     // Places the panel at the centre of the game stage (value's setX and setY; value, when an
     // object, keeps them).

@@ -36,7 +36,6 @@
 #include "game/utils/Logic.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
@@ -85,11 +84,11 @@ rt::String red(const rt::String& text) { return u"<font color='#FF3300'>" + text
 
 template <class T>
 void shown(const rt::Ref<T>& d, bool v) {
-    if (d) d->setVisible(v);
+    d->setVisible(v);
 }
 
 void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& html) {
-    if (t) t->setHtmlText(html);
+    t->setHtmlText(html);
 }
 
 // The VIP level table; empty (logged) when the static data cannot give it.
@@ -135,6 +134,7 @@ VipPanel::VipPanel(Token) : SinglePanel(lang(u"2600118"), common::WindowName::VI
 void VipPanel::onCreated(Token) {
     _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"vip");
     _layout.build(*this, *this);
+    // The background's own switch, where its art has one.
     if (const auto bg = rt::as<rt::DisplayObjectContainer>(mainbg))
         showVip = rt::as<rt::InteractiveObject>(bg->getChildByName(u"showVip"));
 
@@ -144,7 +144,7 @@ void VipPanel::onCreated(Token) {
     page = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this);
     scrollBar = _layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this);
     vipUpLink = _layout.place(rt::make<components::TextLink>(true, rt::null, -1), u"vipUpLink", *this);
-    if (vipTreasureBox && vipTreasureBox->parent().get() == this) setChildIndex(vipTreasureBox, numChildren() - 1);
+    if (vipTreasureBox->parent().get() == this) setChildIndex(vipTreasureBox, numChildren() - 1);
     vipUpLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"2600114"), u"#"));
     scrollBar->setHeight(_layout.entry(u"scrollBar").integer(u"height"),
                          static_cast<std::uint32_t>(std::max(0, _layout.entry(u"vipTipList").integer(u"lineHeight"))));
@@ -154,8 +154,7 @@ void VipPanel::onCreated(Token) {
     _myTimer = rt::make<rt::Timer>(50, 0);
     _timerListeners.on(*_myTimer, rt::TimerEvent::TIMER, this, &VipPanel::goToBar);
 
-    _roleBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { changeRole(v); },
-                                                      model::MainModelLocator::getInstance()->main, u"role", false);
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"role", this, &VipPanel::changeRole);
 
     _vipTips = rt::make<rt::Array>();
     for (std::uint32_t i = 0; i < _totVip; ++i) {
@@ -172,21 +171,13 @@ void VipPanel::onCreated(Token) {
     }
 
     if (!CommonNew::showRechargeBtn() || qq) {
-        if (qqIcon) utils::ToolTipUtil::getInstance(qqIcon)->setToolTip(lang(u"2600113"));
+        utils::ToolTipUtil::getInstance(qqIcon)->setToolTip(lang(u"2600113"));
         shown(rechargeBtn, false);
     } else {
-        if (goldIcon) utils::ToolTipUtil::getInstance(goldIcon)->setToolTip(lang(u"810407"));
+        utils::ToolTipUtil::getInstance(goldIcon)->setToolTip(lang(u"810407"));
         shown(rechargeBtn, true);
     }
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &VipPanel::stageChange);
-}
-
-VipPanel::~VipPanel() {
-    _shownListeners.clear();
-    _completeListener.clear();
-    _timerListeners.clear();
-    if (_myTimer) _myTimer->stop();
-    if (_roleBinding) _roleBinding->clear();
 }
 
 void VipPanel::buildPayButtons(const ui::Layout& cashlay, const ui::Layout& mmcashlay) {
@@ -229,15 +220,17 @@ void VipPanel::startup() {
     SinglePanel::startup();
     showInit();
     _shownListeners.clear();
+    // The treasure box is a plain picture in some skins: only an interactive one takes clicks.
     for (const auto& b : {rechargeBtn, rt::as<rt::InteractiveObject>(vipTreasureBox)})
         if (b) _shownListeners.on(*b, rt::MouseEvent::CLICK, this, &VipPanel::onRechargeBtn);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &VipPanel::onCancelBtn);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &VipPanel::onCancelBtn);
     _shownListeners.on(*vipUpLink, rt::MouseEvent::CLICK, this, &VipPanel::vipUpLinkHandle);
+    // The switch is found in the background's art: only where the art has it.
     if (showVip) _shownListeners.on(*showVip, rt::MouseEvent::CLICK, this, &VipPanel::vipShowHandle);
-    for (const auto& b : payBtns)
+    for (const auto& b : payBtns)  // a skin missing leaves its button out
         if (b) _shownListeners.on(*b, rt::MouseEvent::CLICK, this, &VipPanel::payClick);
     _shownListeners.on(*page, events::core::PageEvent::FLIP, this, &VipPanel::pageChange);
-    if (const auto r = role(); r && goldenTxt) goldenTxt->setText(utils::GameFormat::getMyriadNumber2(r->gold));
+    if (const auto r = role()) goldenTxt->setText(utils::GameFormat::getMyriadNumber2(r->gold));
 }
 
 void VipPanel::reset() {
@@ -275,7 +268,7 @@ void VipPanel::showInit() {
     const bool qq = CommonNew::is_QQ();
     const std::uint32_t vip = r->vip;
     const bool noDiamond = qq && withoutDiamond();
-    if (vipLevTxt) vipLevTxt->setText(noDiamond ? rt::String(u"VIP0") : u"VIP" + num(vip));
+    vipLevTxt->setText(noDiamond ? rt::String(u"VIP0") : u"VIP" + num(vip));
     std::int32_t pageNo = 1;
     if (!qq && vip + 1 < _totVip) {
         setVIPShow(static_cast<std::int32_t>(vip + 1));
@@ -389,7 +382,7 @@ void VipPanel::setVIPShow(std::int32_t showVip) {
 }
 
 void VipPanel::stopBar(std::int32_t frame) {
-    if (vipProgressBar) vipProgressBar->gotoAndStop(rt::Value(std::max(1, frame)));
+    vipProgressBar->gotoAndStop(rt::Value(std::max(1, frame)));
 }
 
 void VipPanel::setProgressBar(std::int32_t num) {
@@ -417,7 +410,7 @@ void VipPanel::resteTimer(rt::TimerEvent&) {
 }
 
 void VipPanel::descPage(std::uint32_t index) {
-    if (vipTipList && vipTipList->parent()) vipTipList->parent()->removeChild(vipTipList);
+    if (vipTipList && vipTipList->parent()) vipTipList->parent()->removeChild(vipTipList);  // made by the first page
     const bool qq = CommonNew::is_QQ();
     setHtml(vipShowTxt, StringUtil::substitute(lang(u"2600003"), qq ? index + 4 : index));
     const auto map = index < _vipTips->length() ? _vipTips->get(index).as<utils::HashMap>() : nullptr;
@@ -432,8 +425,8 @@ void VipPanel::descPage(std::uint32_t index) {
         for (std::int32_t i = 0; i < vipTipList->numChildren(); ++i) {
             const auto item = rt::as<VipTipItem>(vipTipList->getChildAt(i));
             if (!item) continue;
-            if (item->itemBg) item->itemBg->setWidth(width);
-            if (item->itemBg1) item->itemBg1->setWidth(width);
+            item->itemBg->setWidth(width);
+            item->itemBg1->setWidth(width);
         }
     }
 }
@@ -495,7 +488,7 @@ void VipPanel::checkUpVIPHandle() {
 void VipPanel::changeRole(const rt::Value& value) {
     const auto r = value.as<vo::main::RoleVO>();
     if (!r) return;
-    if (goldenTxt) goldenTxt->setText(utils::GameFormat::getMyriadNumber2(r->gold));
+    goldenTxt->setText(utils::GameFormat::getMyriadNumber2(r->gold));
     if (isShow()) showInit();
 }
 

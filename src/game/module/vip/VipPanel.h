@@ -24,6 +24,7 @@
 
 #include "game/module/SinglePanel.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -53,9 +54,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::vip {
 
@@ -71,10 +69,9 @@ public:
 
     explicit VipPanel(Token);
     void onCreated(Token);
-    ~VipPanel() override;
 
-    // The parts of the layout (null when the layout has none), stored by name through the class
-    // table.
+    // The parts of the layout, stored by name through the class table (an invisible stand-in
+    // where the layout has none); showVip is the background's own switch, null without one.
     rt::Ref<rt::DisplayObject> mainbg, goldIcon, qqIcon, vipTreasureBox;
     rt::Ref<rt::InteractiveObject> showVip, cancelBtn, rechargeBtn;
     rt::Ref<rt::MovieClip> vipProgressBar;
@@ -133,11 +130,11 @@ private:
     rt::Ref<rt::Timer> _myTimer;
     rt::Ref<rt::Array> _vipTips;
     std::array<rt::String, 8> _payNumbs;
-    rt::Ref<utils::bind::BindUtils> _roleBinding;
     rt::Connections _timerListeners;
     rt::Connections _completeListener;
     rt::Connections _shownListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::vip

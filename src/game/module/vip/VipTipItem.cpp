@@ -18,10 +18,10 @@ VipTipItem::VipTipItem() {
 
 void VipTipItem::dataChanged() {
     const auto tip = data().as<vo::vip::VipTipVO>();
-    if (vipTxt) vipTxt->setHtmlText(tip ? tip->disc : rt::String(u""));
+    vipTxt->setHtmlText(tip ? tip->disc : rt::String(u""));
     const bool odd = index % 2 == 1;
-    if (itemBg1) itemBg1->setVisible(odd);
-    if (itemBg) itemBg->setVisible(!odd);
+    itemBg1->setVisible(odd);
+    itemBg->setVisible(!odd);
 }
 
 }  // namespace game::module::vip

@@ -18,7 +18,6 @@
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
@@ -27,7 +26,6 @@
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/TimerEvent.h"
-#include "rt/Weakly.h"
 
 namespace game::module::gameUI::worldActivity::activity {
 
@@ -42,18 +40,14 @@ ActivityIcon::ActivityIcon(Kind kind) : _kind(std::move(kind)) {
     setName(_kind.layoutNode);
 }
 
-ActivityIcon::~ActivityIcon() {
-    if (_onWorldGameChangeBind) _onWorldGameChangeBind->unbind();
-    releaseTimer();
-}
+// The icon's key on the shared one-second clock goes with it.
+ActivityIcon::~ActivityIcon() { releaseTimer(); }
 
 void ActivityIcon::start() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), _kind.layoutNode);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     if (listensAtStart()) addEvent();
-    if (_main && binds())
-        _onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { onWorldGameChange(v); }), _main, _kind.property);
+    if (_main && binds()) _bindings.setter(_main, _kind.property, this, &ActivityIcon::onWorldGameChange);
     started();
 }
 
@@ -65,7 +59,7 @@ void ActivityIcon::started() {
 void ActivityIcon::readCurrent() { onWorldGameChange(rt::Value(record())); }
 
 void ActivityIcon::addEvent() {
-    if (!activity || _listening) return;
+    if (_listening) return;
     _listening = true;
     _listeners.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &ActivityIcon::mouseOutHandler);
     _listeners.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &ActivityIcon::mouseOverHandler);
@@ -183,15 +177,14 @@ void ActivityIcon::endGame() {
 }
 
 void ActivityIcon::writeCount(const rt::String& line, double ms) {
-    if (!titleText) return;
     titleText->setHtmlText(line + u"\n" +
                            vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(ms),
                                                            countColor(ms)));
 }
 
 void ActivityIcon::setTip(const rt::String& text, bool caption) {
-    if (caption && titleText) titleText->setToolTip(text);
-    if (activity) utils::ToolTipUtil::getInstance(activity)->setToolTip(text);
+    if (caption) titleText->setToolTip(text);
+    utils::ToolTipUtil::getInstance(activity)->setToolTip(text);
 }
 
 void ActivityIcon::startDeadline(double ms) { _deadline = rt::EventLoop::current().now() + ms; }

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -41,9 +42,6 @@ class GameTextField;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class MainVO;
@@ -151,12 +149,12 @@ protected:
 
     Kind _kind;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<utils::bind::BindUtils> _onWorldGameChangeBind;
     rt::Connections _listeners;
 
 private:
     double _deadline = 0;
     bool _listening = false;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 inline constexpr double kNoTimeYet = std::numeric_limits<double>::quiet_NaN();

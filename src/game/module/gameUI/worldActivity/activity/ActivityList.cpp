@@ -224,8 +224,6 @@ ActivityList::ActivityList() {
     showEffDuration(0);
 }
 
-ActivityList::~ActivityList() = default;
-
 rt::String ActivityList::fieldName(Icon which) { return kFieldNames[static_cast<std::size_t>(which)]; }
 
 void ActivityList::initIconHandler() {

@@ -56,7 +56,6 @@ public:
     static constexpr std::size_t kIcons = static_cast<std::size_t>(Icon::count);
 
     ActivityList();
-    ~ActivityList() override;
 
     // Number of icons placed by the last layout.
     std::uint32_t length = 0;

@@ -20,7 +20,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentRewardVO.h"
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentVO.h"
@@ -50,14 +49,6 @@ using vo::assistent::AssistentRewardVO;
 using vo::assistent::AssistentRoleActivityVO;
 
 namespace {
-rt::Ref<rt::MovieClip> ensureClip(rt::Sprite& parent, rt::Ref<rt::MovieClip>& clip, const char16_t* name) {
-    if (!clip) {
-        clip = rt::make<rt::MovieClip>();
-        clip->setName(name);
-        parent.addChild(clip);
-    }
-    return clip;
-}
 bool assistantOpen() {
     return model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::ASSISTANT);
 }
@@ -66,18 +57,14 @@ bool assistantOpen() {
 AssistentGift::AssistentGift() : _attention([this] { return pulses(); }) {
     const auto config = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"act");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    ensureClip(*this, giftIcon, u"giftIcon");
-    ensureClip(*this, giftBg, u"giftBg");
-    ensureClip(*this, giftMovieIcon, u"giftMovieIcon");
     giftMovieIcon->setVisible(false);  // shown only while a pulse plays
     giftBg->setFilterList({effects::ASStyle::GRAY_FILTER()});
     createMask();
     _vo = model::AssistentModelLocator::getInstance()->assistentVO;
-    if (_vo) {
-        _setRoleActivityBind = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { setRoleActivity(v.as<AssistentRoleActivityVO>()); }, _vo,
-            u"roleActivityVO", false);
-        _setRoleActivityBind->unbind();
+    if (_vo) {  // a bare fixture may run without the model
+        _bindings.setter(_vo, u"roleActivityVO",
+                         [this](const rt::Value& v) { setRoleActivity(v.as<AssistentRoleActivityVO>()); });
+        _bindings.unbind();
     }
     hide();
     for (const auto& clip : {giftMovieIcon, giftIcon, giftBg})
@@ -87,11 +74,6 @@ AssistentGift::AssistentGift() : _attention([this] { return pulses(); }) {
         _listeners.on(*clip, rt::MouseEvent::MOUSE_OUT, this, &AssistentGift::onMouseOutHandler);
     }
     _attention.setPulse(giftMovieIcon, config.entry(u"config"), [this] { showMovie(); }, [this] { hideMovie(); });
-}
-
-AssistentGift::~AssistentGift() {
-    _attention.cancel();
-    if (_setRoleActivityBind) _setRoleActivityBind->clear();
 }
 
 void AssistentGift::createMask() {
@@ -124,7 +106,7 @@ void AssistentGift::show() {
     if (!assistantOpen()) return;
     const auto record = _vo ? _vo->roleActivityVO() : nullptr;
     if (!worthShowing(record.get())) return;
-    if (_setRoleActivityBind) _setRoleActivityBind->bind();
+    _bindings.bind();
     setData(*record);
     setVisible(true);
     _attention.showDelay();
@@ -159,12 +141,12 @@ void AssistentGift::setData(const AssistentRoleActivityVO& value) {
     else
         _percent = std::floor((static_cast<double>(value.today_activity) - low) * 100 / (static_cast<double>(high) - low));
     bgShape->setWidth(std::max(0.0, _percent / 100 * _iconWidth));
-    if (titleText) titleText->setHtmlText(utils::StringUtil::substitute(lang(u"2700043"), chest));
+    titleText->setHtmlText(utils::StringUtil::substitute(lang(u"2700043"), chest));
 }
 
 void AssistentGift::clear() {
-    if (titleText) titleText->setHtmlText(u"");
-    if (timeText) timeText->setHtmlText(u"");
+    titleText->setHtmlText(u"");
+    timeText->setHtmlText(u"");
 }
 
 bool AssistentGift::checkHasGift() const {

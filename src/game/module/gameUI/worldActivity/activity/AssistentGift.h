@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "game/module/gameUI/worldActivity/activity/GiftAttention.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -26,9 +27,6 @@ class Shape;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::assistent {
 class AssistentRoleActivityVO;
@@ -41,7 +39,6 @@ class AssistentGift : public rt::Sprite {
     RT_CLASS(AssistentGift, rt::Sprite)
 public:
     AssistentGift();
-    ~AssistentGift() override;
 
     rt::Ref<rt::MovieClip> giftIcon;
     rt::Ref<rt::MovieClip> giftBg;
@@ -72,11 +69,11 @@ private:
     static bool worthShowing(const vo::assistent::AssistentRoleActivityVO* value);
 
     rt::Ref<vo::assistent::AssistentVO> _vo;
-    rt::Ref<utils::bind::BindUtils> _setRoleActivityBind;
-    GiftAttention _attention;
-    rt::Connections _listeners;
     double _percent = 0;
     double _iconWidth = 0;  // giftIcon's width when the mask was made
+    GiftAttention _attention;
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::activity

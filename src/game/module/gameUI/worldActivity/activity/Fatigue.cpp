@@ -13,7 +13,6 @@
 #include "game/module/gameUI/FCMView.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/FCMVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/MouseEvent.h"
@@ -39,16 +38,11 @@ Fatigue::Fatigue() : _tip(rt::make<FCMToolTip>()) {
     _listeners.on(*_fcmBtn, rt::MouseEvent::CLICK, this, &Fatigue::clickHandler);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"fatigue");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
-    if (titleText) titleText->setText(common::lang(u"040305"));
+    titleText->setText(common::lang(u"040305"));
     if (const auto& main = model::MainModelLocator::getInstance()->main) {
-        _roleBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onRole(v); }, main, u"role", false);
-        _fcmBinding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onFcm(v); }, main, u"fcm", false);
+        _bindings.setter(main, u"role", this, &Fatigue::onRole);
+        _bindings.setter(main, u"fcm", this, &Fatigue::onFcm);
     }
-}
-
-Fatigue::~Fatigue() {
-    if (_fcmBinding) _fcmBinding->clear();
-    if (_roleBinding) _roleBinding->clear();
 }
 
 namespace {

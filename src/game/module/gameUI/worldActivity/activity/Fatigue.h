@@ -6,14 +6,12 @@
 // Bound to MainVO.role: a verified role hides the indicator, any other shows it, and either lays
 // the column out again. The bindings go with the indicator. Caption: "040305" (layout "fatigue",
 // text titleText, when the HUD layout has it).
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
 namespace rt {
 class MouseEvent;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::module::gameUI {
 class FCMToolTip;
@@ -31,7 +29,6 @@ class Fatigue : public rt::Sprite {
     RT_CLASS(Fatigue, rt::Sprite)
 public:
     Fatigue();
-    ~Fatigue() override;
 
     const rt::Ref<rt::DisplayObject>& fcmBtn() const { return _fcmBtn; }
     const rt::Ref<FCMToolTip>& tip() const { return _tip; }
@@ -49,10 +46,9 @@ private:
 
     rt::Ref<rt::DisplayObject> _fcmBtn;
     rt::Ref<FCMToolTip> _tip;
-    rt::Ref<utils::bind::BindUtils> _fcmBinding;
-    rt::Ref<utils::bind::BindUtils> _roleBinding;
     rt::Ref<vo::main::FCMVO> _FCMVO;
-    rt::Connections _listeners;  // last: goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // last: goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::activity

@@ -55,6 +55,7 @@ double configSize(const char16_t* name, double fallback) {
     return v > 0 ? v : fallback;
 }
 
+// A day's marks are children of its gift art, which may lack them.
 void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
     if (d) d->setVisible(visible);
 }
@@ -69,14 +70,13 @@ GiftDayItem::GiftDayItem(std::uint32_t i) {
     showPart(mark(u"ship"), false);
     showPart(mark(u"flag"), false);
     setName(u"item" + rt::String::fromUtf8(std::to_string(i)));
-    if (titleText)
-        titleText->setText(utils::StringUtil::substitute(lang(u"2700411"), utils::GameFormat::getBigChineseByNumber(i + 1)));
+    titleText->setText(utils::StringUtil::substitute(lang(u"2700411"), utils::GameFormat::getBigChineseByNumber(i + 1)));
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &GiftDayItem::mouseOverHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &GiftDayItem::mouseOutHandler);
 }
 
 rt::Ref<rt::DisplayObject> GiftDayItem::mark(const rt::String& name) const {
-    return gift ? gift->getChildByName(name) : nullptr;
+    return gift->getChildByName(name);
 }
 
 void GiftDayItem::mouseOverHandler(rt::MouseEvent&) {
@@ -102,17 +102,15 @@ void GiftPanel::onCreated(Token) {
     using Kind = ui::Layout::Kind;
     const auto layout = panelLayout();
     layout.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
-    if (cancelBtn) cancelBtn->setEnabled(false);
-    if (takeBtn2) takeBtn2->setEnabled(false);
+    cancelBtn->setEnabled(false);
+    takeBtn2->setEnabled(false);
     initGiftHandler();
     todayReward = layout.place(rt::make<inn::RewardSprite>(), u"todayReward", *this);
     todayReward->setLineNum(3);
     lastDayReward = layout.place(rt::make<inn::RewardSprite>(), u"lastDayReward", *this);
     lastDayReward->setLineNum(3);
-    if (takeBtn) _clicks.on(*takeBtn, rt::MouseEvent::CLICK, this, &GiftPanel::takeBtnClickHandler);
+    _clicks.on(*takeBtn, rt::MouseEvent::CLICK, this, &GiftPanel::takeBtnClickHandler);
 }
-
-GiftPanel::~GiftPanel() = default;
 
 void GiftPanel::initGiftHandler() {
     const auto layout = panelLayout();
@@ -135,7 +133,7 @@ void GiftPanel::startup() {
 
 void GiftPanel::reset() {
     SinglePanel1::reset();
-    if (titleText) titleText->setText(u"");
+    titleText->setText(u"");
 }
 
 void GiftPanel::initGiftDataHandler() {
@@ -187,7 +185,7 @@ void GiftPanel::initGiftDataHandler() {
     showPart(takeBtn2, !todayFound);
     if (todayVO) {
         todayReward->setList(todayVO->rewards);
-        if (titleText) titleText->setText(todayVO->title);
+        titleText->setText(todayVO->title);
         if (todayFound && titleText2) titleText2->setText(lang(u"2700415"));
     } else {
         todayReward->clear();
@@ -198,7 +196,7 @@ void GiftPanel::initGiftDataHandler() {
         lastDayReward->clear();
     if (tomorrowVO && !todayFound) {
         todayReward->setList(tomorrowVO->rewards);
-        if (titleText2) titleText2->setText(lang(u"2700417"));
+        titleText2->setText(lang(u"2700417"));
     }
 }
 

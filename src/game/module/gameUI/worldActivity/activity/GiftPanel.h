@@ -68,7 +68,6 @@ class GiftPanel : public SinglePanel1, public rt::Singleton<GiftPanel> {
 public:
     explicit GiftPanel(Token);
     void onCreated(Token);
-    ~GiftPanel() override;
 
     // Opens the panel with value (made and centred on the first call).
     static void showPanel(const rt::Value& value = rt::null);

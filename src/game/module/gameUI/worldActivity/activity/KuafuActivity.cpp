@@ -68,8 +68,6 @@ void request(const rt::Ref<mvc::control::MvcEvent>& event) {
 
 KuafuActivity::KuafuActivity()
     : ActivityIcon({u"kuafuActivity", u"interServerGameSimpleVO", M::GAME_CATEGORY_KUAFU, KEY}) {}
-KuafuActivity::~KuafuActivity() = default;
-
 rt::String KuafuActivity::getStr() const {
     const auto r = record();
     const Step* step = r ? stepOf(r->level) : nullptr;
@@ -96,7 +94,7 @@ void KuafuActivity::onWorldGameChange(const rt::Value& value) {
         return;
     }
     releaseTimer();
-    if (timeText) timeText->setHtmlText(rt::String::empty());
+    timeText->setHtmlText(rt::String::empty());
 }
 
 void KuafuActivity::onTimer(rt::TimerEvent&) {
@@ -105,13 +103,12 @@ void KuafuActivity::onTimer(rt::TimerEvent&) {
     setLeftTime(timeLeft(*r));
     if (TIME_LEFT > 0) {
         _isOpen = true;
-        if (timeText)
-            timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
-                                                                  countColor(TIME_LEFT)));
+        timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
+                                                              countColor(TIME_LEFT)));
         return;
     }
     _isOpen = false;
-    if (timeText) timeText->setHtmlText(u"<font color='#5ce44e'>" + common::lang(u"3400037") + u"</font>");
+    timeText->setHtmlText(u"<font color='#5ce44e'>" + common::lang(u"3400037") + u"</font>");
     releaseTimer();
 }
 
@@ -121,9 +118,8 @@ void KuafuActivity::show() {
         hide();
         return;
     }
-    if (titleText)
-        titleText->setHtmlText((r->info ? escape(r->info->title) : rt::String::empty()) + u"\n" +
-                               u"<font color='#5ce44e '>" + getStr() + u"</font>");
+    titleText->setHtmlText((r->info ? escape(r->info->title) : rt::String::empty()) + u"\n" +
+                           u"<font color='#5ce44e '>" + getStr() + u"</font>");
     setVisible(true);
     addEvent();
 }

@@ -17,7 +17,6 @@ public:
     static constexpr const char16_t* KEY = u"kuafuhdWorldGame";
 
     KuafuActivity();
-    ~KuafuActivity() override;
 
     rt::Ref<display::GameTextField> timeText;
 

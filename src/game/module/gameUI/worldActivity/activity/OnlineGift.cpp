@@ -28,7 +28,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyTimerManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/GiftListVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -72,21 +71,14 @@ OnlineGiftIcon::OnlineGiftIcon(const char16_t* node, const char16_t* key)
     : _key(key), _attention([this] { return animates(); }) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), node);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!gift) {
-        gift = rt::make<rt::MovieClip>();
-        gift->setName(u"gift");
-        addChild(gift);
-    }
     listenOn(*gift);
-    if (timeText) timeText->setHtmlText(takeNowText());
+    timeText->setHtmlText(takeNowText());
     gift->gotoAndStop(rt::Value(1));
     _attention.setTarget(gift, layout.entry(u"config"));
 }
 
-OnlineGiftIcon::~OnlineGiftIcon() {
-    releaseTimer();
-    _attention.cancel();
-}
+// The icon's key on the shared one-second clock goes with it.
+OnlineGiftIcon::~OnlineGiftIcon() { releaseTimer(); }
 
 void OnlineGiftIcon::listenOn(rt::DisplayObject& target) {
     _listeners.on(target, rt::MouseEvent::CLICK, this, &OnlineGiftIcon::onLineGiftClickHandler);
@@ -102,8 +94,7 @@ void OnlineGiftIcon::startCount(const GiftSimpleVO& vo) {
 void OnlineGiftIcon::writeCaptions() {
     const auto vo = pack();
     if (!vo) return;
-    if (titleText) titleText->setText(vo->title);
-    if (!timeText) return;
+    titleText->setText(vo->title);
     if (timeLeft > 0)
         timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(timeLeft),
                                                               u"5ce44e"));
@@ -171,19 +162,13 @@ void OnlineGiftIcon::glow(double alpha) { boss::hoverGlow(gift, alpha); }
 
 OnlineGift::OnlineGift() : OnlineGiftIcon(u"nowGift", u"onLineGift") {
     _giftListVO = model::ItemModelLocator::getInstance()->giftListVO;
-    if (_giftListVO)
-        _binding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onLineGiftChange(v); }, _giftListVO,
-                                                      u"selestGiftSimpleVO", false);
+    if (_giftListVO) _bindings.setter(_giftListVO, u"selestGiftSimpleVO", this, &OnlineGift::onLineGiftChange);
     sevenDayGift = utils::Initialization::init(
         rt::make<components::GameLoader>(utils::ImgUrlUtil::getActivityIcon(u"7D"), 50, 50, true, false), this);
     sevenDayGift->setName(u"sevenDayGift");
     sevenDayGift->setButtonMode(true);
     sevenDayGift->setVisible(false);
     listenOn(*sevenDayGift);
-}
-
-OnlineGift::~OnlineGift() {
-    if (_binding) _binding->clear();
 }
 
 rt::Ref<GiftSimpleVO> OnlineGift::pack() const { return _giftListVO ? _giftListVO->selestGiftSimpleVO() : nullptr; }
@@ -241,7 +226,7 @@ void OnlineGift::glow(double alpha) {
 
 void OnlineGift::showGiftDaysPanelHandler() {
     const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar();
+    if (ui) ui->showLoadBar();  // none in a bare run
     const auto entry = common::CommonNew::config()->getResConfig(u"giftDay");
     const auto& res = common::CommonNew::res();
     res->addRes(u"giftDay", entry ? entry->attribute(u"url") : rt::String(), common::Constants::RES_TYPE_CLA,

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "game/module/gameUI/worldActivity/activity/GiftAttention.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -26,9 +27,6 @@ class TimerEvent;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::item {
 class GiftListVO;
@@ -91,7 +89,6 @@ class OnlineGift : public OnlineGiftIcon {
     RT_CLASS(OnlineGift, OnlineGiftIcon)
 public:
     OnlineGift();
-    ~OnlineGift() override;
 
     // The seven-day picture ("7D", 50 x 50, hidden at first).
     rt::Ref<rt::Sprite> sevenDayGift;
@@ -111,7 +108,7 @@ private:
     void onLineGiftChange(const rt::Value& value);
 
     rt::Ref<vo::item::GiftListVO> _giftListVO;
-    rt::Ref<utils::bind::BindUtils> _binding;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 class OnlineGift2 : public OnlineGiftIcon {

@@ -27,16 +27,12 @@ SellEquipActivity::SellEquipActivity() {
     const auto config = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"sellEquip");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     _main = model::MainModelLocator::getInstance()->main;
-    if (sellEquip) {
-        _listeners.on(*sellEquip, rt::MouseEvent::CLICK, this, &SellEquipActivity::onLineGiftClickHandler);
-        _listeners.on(*sellEquip, rt::MouseEvent::MOUSE_OVER, this, &SellEquipActivity::onLineGiftMouseOverHandler);
-        _listeners.on(*sellEquip, rt::MouseEvent::MOUSE_OUT, this, &SellEquipActivity::onLineGiftMouseOutHandler);
-        sellEquip->gotoAndStop(1);
-    }
-    if (titleText) titleText->setHtmlText(common::lang(u"2900011"));
+    _listeners.on(*sellEquip, rt::MouseEvent::CLICK, this, &SellEquipActivity::onLineGiftClickHandler);
+    _listeners.on(*sellEquip, rt::MouseEvent::MOUSE_OVER, this, &SellEquipActivity::onLineGiftMouseOverHandler);
+    _listeners.on(*sellEquip, rt::MouseEvent::MOUSE_OUT, this, &SellEquipActivity::onLineGiftMouseOutHandler);
+    sellEquip->gotoAndStop(1);
+    titleText->setHtmlText(common::lang(u"2900011"));
 }
-
-SellEquipActivity::~SellEquipActivity() = default;
 
 void SellEquipActivity::hide() {
     setVisible(false);

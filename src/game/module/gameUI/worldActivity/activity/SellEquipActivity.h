@@ -25,7 +25,6 @@ class SellEquipActivity : public rt::Sprite {
     RT_CLASS(SellEquipActivity, rt::Sprite)
 public:
     SellEquipActivity();
-    ~SellEquipActivity() override;
 
     rt::Ref<rt::MovieClip> sellEquip;
     rt::Ref<display::GameTextField> titleText;

@@ -37,8 +37,6 @@ WorldActivity::WorldActivity()
     setName(u"activity");
 }
 
-WorldActivity::~WorldActivity() = default;
-
 rt::String WorldActivity::titleOf(const vo::main::WorldGameVO& g) const {
     // A capacity of 0 gives no share: drawn as nothing left.
     const bool plenty = g.capacity != 0 && static_cast<double>(g.left) * 100 / g.capacity >= 10;
@@ -83,9 +81,8 @@ void WorldActivity::populerLeftTimeUpdate(rt::Event& e) {
     _timeLeft = event ? rt::toNumber(event->data) : 0;
     if (_timeLeft != 0) {
         if (const auto g = ownRecord()) _title = titleOf(*g);
-        if (titleText)
-            titleText->setHtmlText(_title + vo::item::ItemBasicVO::getColor(
-                                                utils::GameFormat::getTimeStringByMillisecond(_timeLeft), countColor(_timeLeft)));
+        titleText->setHtmlText(_title + vo::item::ItemBasicVO::getColor(
+                                            utils::GameFormat::getTimeStringByMillisecond(_timeLeft), countColor(_timeLeft)));
         return;
     }
     hide();

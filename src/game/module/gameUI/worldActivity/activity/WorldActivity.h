@@ -14,7 +14,6 @@ class WorldActivity : public ActivityIcon {
     RT_CLASS(WorldActivity, ActivityIcon)
 public:
     WorldActivity();
-    ~WorldActivity() override;
 
     void show() override;
     void hide() override;

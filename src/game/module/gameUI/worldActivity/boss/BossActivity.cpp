@@ -60,8 +60,6 @@ BossActivity::BossActivity() {
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
 }
 
-BossActivity::~BossActivity() = default;
-
 void BossActivity::review() {
     if (auto h = hud()) h->onReview();
 }
@@ -79,13 +77,11 @@ void BossActivity::show() {
         hide();
         return;
     }
-    if (activity) {
-        _mouse.clear();
-        _mouse.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &BossActivity::onOut);
-        _mouse.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &BossActivity::onOver);
-        _mouse.on(*activity, rt::MouseEvent::CLICK, this, &BossActivity::onClick);
-        utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, main->bossWorldGameSimpleVO());
-    }
+    _mouse.clear();
+    _mouse.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &BossActivity::onOut);
+    _mouse.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &BossActivity::onOver);
+    _mouse.on(*activity, rt::MouseEvent::CLICK, this, &BossActivity::onClick);
+    utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, main->bossWorldGameSimpleVO());
     setVisible(true);
     review();
     auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);
@@ -112,9 +108,8 @@ void BossActivity::onTimeUpdate(rt::Event& e) {
     const auto h = hud();
     const auto info = h ? h->bossInfo() : nullptr;
     const rt::String life = info ? info->getNumLife() : rt::String(u"");
-    if (titleText)
-        titleText->setHtmlText(life + vo::item::ItemBasicVO::getColor(
-                                          utils::GameFormat::getTimeStringByMillisecond(_timeLeft), colour, false));
+    titleText->setHtmlText(life + vo::item::ItemBasicVO::getColor(
+                                      utils::GameFormat::getTimeStringByMillisecond(_timeLeft), colour, false));
 }
 
 void BossActivity::onOver(rt::MouseEvent&) {

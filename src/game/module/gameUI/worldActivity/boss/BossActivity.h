@@ -33,7 +33,6 @@ public:
     static constexpr double WARNING_MS = 600000;
 
     BossActivity();
-    ~BossActivity() override;
 
     void show();
     void hide();

@@ -25,11 +25,9 @@ BossArenaListSprite::BossArenaListSprite() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bossBattleArena/BossArenaListSprite");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     _bossAttackList = layout.place(rt::make<BossAttackList>(), u"BossAttackList", *this, u"bossAttackList");
-    if (titleText) {
-        titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"2501040"), u"#"));
-        _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossArenaListSprite::titleClick);
-    }
-    if (expandBtn) _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &BossArenaListSprite::expandClick);
+    titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"2501040"), u"#"));
+    _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossArenaListSprite::titleClick);
+    _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &BossArenaListSprite::expandClick);
     // The application's close button and touch area both run the title handler.
     auto app = common::AppManager::getInstance();
     auto title = [this](rt::Event&) { titleHandler(); };
@@ -43,18 +41,18 @@ BossArenaListSprite::BossArenaListSprite() {
     }
     _mask = app->addMaskSprite(*this, -80, 85, title, 307, 301);
     if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
-    if (expandBtn)
-        if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
+    // A stand-in sits in no container.
+    if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
 }
 
 void BossArenaListSprite::maskRule() {
-    if (!common::AppConfig::isApp() || !_mask || !_bossAttackList) return;
+    if (!common::AppConfig::isApp() || !_mask) return;
     _mask->setVisible(_bossAttackList->visible() && y() == 80 * common::AppConfig::APP_GOLBA_SCALE());
 }
 
 void BossArenaListSprite::titleHandler() {
     if (!common::AppConfig::isApp()) {
-        if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
+        _bossAttackList->setVisible(!_bossAttackList->visible());
         setScaleX(1);
         setScaleY(1);
         setX(0);
@@ -63,7 +61,7 @@ void BossArenaListSprite::titleHandler() {
     }
     auto app = common::AppManager::getInstance();
     auto popUp = [this, &app] {
-        if (_closeBtn) _closeBtn->setVisible(true);
+        if (_closeBtn) _closeBtn->setVisible(true);  // none where the style lacks its skin
         app->initTipScaleHandler(self<rt::DisplayObject>(), 307, 321, 55, -60, true);
     };
     if (rt::as<BossBattleArena>(parent())) {
@@ -83,10 +81,8 @@ void BossArenaListSprite::titleHandler() {
     }
 }
 
-BossArenaListSprite::~BossArenaListSprite() = default;
-
 void BossArenaListSprite::expandClick(rt::MouseEvent&) {
-    if (_bossAttackList) _bossAttackList->setVisible(!_bossAttackList->visible());
+    _bossAttackList->setVisible(!_bossAttackList->visible());
     maskRule();
 }
 

@@ -23,7 +23,6 @@ class BossArenaListSprite : public rt::Sprite {
     RT_CLASS(BossArenaListSprite, rt::Sprite)
 public:
     BossArenaListSprite();
-    ~BossArenaListSprite() override;
 
     rt::Ref<display::GameTextField> titleText;
     rt::Ref<rt::DisplayObject> expandBtn;

@@ -6,7 +6,6 @@
 #include "game/module/gameUI/worldActivity/boss/BossBattleArenaItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 
@@ -21,17 +20,12 @@ BossAttackList::BossAttackList() {
     _list = layout.place(rt::make<components::velmarComponents::List>(10, 1, &BossBattleArenaItem::staticClassInfo()),
                          u"list", *this, u"list");
     if (const auto& vo = model::BossModelLocator::getInstance()->bossBattleVO)
-        _binding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setBossBattleRanks(v); }, vo,
-                                                      u"bossRankHashMap", false);
-}
-
-BossAttackList::~BossAttackList() {
-    if (_binding) _binding->clear();
+        _bindings.setter(vo, u"bossRankHashMap", this, &BossAttackList::setBossBattleRanks);
 }
 
 void BossAttackList::setBossBattleRanks(const rt::Value& value) {
     const auto& vo = model::BossModelLocator::getInstance()->bossBattleVO;
-    if (!vo || !vo->bossVO() || !_list) return;
+    if (!vo || !vo->bossVO()) return;
     const auto map = value.as<utils::HashMap>();
     _list->setData(map && map->length() > 0 ? map : nullptr);
 }

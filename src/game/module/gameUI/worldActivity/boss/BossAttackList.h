@@ -3,13 +3,11 @@
 // server's order, redrawn on every new ranking (none while no boss is known; an empty ranking
 // empties the list). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite/BossAttackList"
 // ("list" places the list).
+#include "game/utils/bind/Bindings.h"
 #include "rt/Sprite.h"
 
 namespace game::components::velmarComponents {
 class List;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 
 namespace game::module::gameUI::worldActivity::boss {
@@ -18,7 +16,6 @@ class BossAttackList : public rt::Sprite {
     RT_CLASS(BossAttackList, rt::Sprite)
 public:
     BossAttackList();
-    ~BossAttackList() override;
 
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
 
@@ -26,7 +23,7 @@ private:
     void setBossBattleRanks(const rt::Value& value);
 
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> _binding;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -35,8 +35,6 @@ BossBattleArena::BossBattleArena() {
     _bossArenaListSprite->setX(0);
 }
 
-BossBattleArena::~BossBattleArena() = default;
-
 void BossBattleArena::show() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (main && main->nowScene() == static_cast<std::int32_t>(common::SceneName::MAIN_HARBOR) &&
@@ -44,10 +42,10 @@ void BossBattleArena::show() {
         model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::HARBOR_BOSS))
     {
         display::GameSprite::show();
-        if (_bossArenaListSprite) _bossArenaListSprite->setVisible(true);
+        _bossArenaListSprite->setVisible(true);
     } else {
         display::GameSprite::hide();
-        if (_bossArenaListSprite) _bossArenaListSprite->setVisible(false);
+        _bossArenaListSprite->setVisible(false);
     }
 }
 
@@ -58,12 +56,12 @@ std::int32_t BossBattleArena::fixLeftTime() const { return _bossStageSprite ? _b
 std::int32_t BossBattleArena::leftTime() const { return _bossStageSprite ? _bossStageSprite->leftTime() : 0; }
 
 void BossBattleArena::showStageReward(const rt::Ref<vo::boss::BossVO>& value) {
-    if (_bossStageSprite) _bossStageSprite->showStageReward(value);
+    _bossStageSprite->showStageReward(value);
 }
 
 void BossBattleArena::setX() {
-    if (_bossStageSprite) _bossStageSprite->setX(common::CommonNew::gameStageWidth() - 244);
-    if (_bossArenaListSprite) _bossArenaListSprite->setX(common::CommonNew::gameStageWidth() - 234);
+    _bossStageSprite->setX(common::CommonNew::gameStageWidth() - 244);
+    _bossArenaListSprite->setX(common::CommonNew::gameStageWidth() - 234);
 }
 
 }  // namespace game::module::gameUI::worldActivity::boss

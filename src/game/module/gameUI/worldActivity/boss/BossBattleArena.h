@@ -20,7 +20,6 @@ class BossBattleArena : public display::GameSprite, public IBossBattleArena {
     RT_CLASS(BossBattleArena, display::GameSprite)
 public:
     BossBattleArena();
-    ~BossBattleArena() override;
 
     void show() override;
     void hide() override;

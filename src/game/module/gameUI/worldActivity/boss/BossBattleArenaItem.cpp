@@ -51,10 +51,8 @@ BossBattleArenaItem::BossBattleArenaItem() {
     setItemWidth(layout.entry(u"config").integer(u"width"));
     setItemHeight(layout.entry(u"config").integer(u"height"));
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::StaticText});
-    if (nameText) _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &BossBattleArenaItem::nameClick);
+    _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &BossBattleArenaItem::nameClick);
 }
-
-BossBattleArenaItem::~BossBattleArenaItem() = default;
 
 double BossBattleArenaItem::share(double life, double total) { return total == 0 ? 0 : std::floor(life * 1000 / total) / 10; }
 
@@ -64,34 +62,29 @@ void BossBattleArenaItem::dataChanged() {
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
     const auto boss = battle ? battle->bossVO() : nullptr;
     const double part = boss ? share(vo->life, boss->total_life) : 0;
-    if (numberText) numberText->setHtmlText(rt::numberToString(index + 1));
-    if (nameText) {
-        if (vo->user_id == common::Common::uid()) {
-            nameText->setUnderline(false);
-            nameText->setHtmlText(vo::item::ItemBasicVO::getColor(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(vo->nickname), u"f8c971", false));
-        } else {
-            nameText->setUnderline(true);
-            // The nickname is the player's own text: escaped before it goes into the link.
-            nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
-                com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(vo->nickname), u"#"));
-        }
+    numberText->setHtmlText(rt::numberToString(index + 1));
+    if (vo->user_id == common::Common::uid()) {
+        nameText->setUnderline(false);
+        nameText->setHtmlText(vo::item::ItemBasicVO::getColor(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(vo->nickname), u"f8c971", false));
+    } else {
+        nameText->setUnderline(true);
+        // The nickname is the player's own text: escaped before it goes into the link.
+        nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
+            com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(vo->nickname), u"#"));
     }
-    if (militaryText)
-        militaryText->setHtmlText(rt::numberToString(vo->life) + u"(" + rt::numberToString(part) + u"%)");
-    if (magicText) {
-        if (vo->buff_level != 0) {
-            magicText->setHtmlText(utils::StringUtil::substitute(lang(u"2501021"), vo->buff_level));
-            magicText->setToolTip(lang(BossStageSprite::buffTip(vo->buff_level)));
-        } else {
-            magicText->setHtmlText(lang(u"2501026"));
-            magicText->setToolTip(u"");
-        }
-        magicText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(vo->buff_level)));
+    militaryText->setHtmlText(rt::numberToString(vo->life) + u"(" + rt::numberToString(part) + u"%)");
+    if (vo->buff_level != 0) {
+        magicText->setHtmlText(utils::StringUtil::substitute(lang(u"2501021"), vo->buff_level));
+        magicText->setToolTip(lang(BossStageSprite::buffTip(vo->buff_level)));
+    } else {
+        magicText->setHtmlText(lang(u"2501026"));
+        magicText->setToolTip(u"");
     }
+    magicText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(vo->buff_level)));
     const ui::Layout config = ui::Layout(_config).entry(u"config");
-    if (bg1) bg1->setVisible(index == 0);
-    if (bg2) bg2->setVisible(index != 0);
-    if (numberText) numberText->setTextColor(colourOf(config.key(index == 0 ? u"firstColor" : u"otherColor")));
+    bg1->setVisible(index == 0);
+    bg2->setVisible(index != 0);
+    numberText->setTextColor(colourOf(config.key(index == 0 ? u"firstColor" : u"otherColor")));
 }
 
 void BossBattleArenaItem::nameClick(rt::MouseEvent&) {

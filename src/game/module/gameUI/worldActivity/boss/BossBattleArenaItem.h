@@ -23,7 +23,6 @@ class BossBattleArenaItem : public components::velmarComponents::abstract::ItemR
     RT_CLASS(BossBattleArenaItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     BossBattleArenaItem();
-    ~BossBattleArenaItem() override;
 
     // The share of total cut to one decimal; 0 without a total.
     static double share(double life, double total);

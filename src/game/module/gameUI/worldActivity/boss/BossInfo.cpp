@@ -38,7 +38,6 @@
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/boss/BossStageSimpleVO.h"
@@ -128,23 +127,20 @@ BossInfo::BossInfo() : _numLife(std::nan("")) {
     _config = layout.xml();
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
-    if (_vo) _binding = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setBattleData(v); }, _vo, u"bossVO", false);
-    if (warningText) warningText->setHtmlText(u"");
-    if (titleText) _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossInfo::enterBossFrameHandler);
-    if (stageGift) {
-        _listeners.on(*stageGift, rt::MouseEvent::CLICK, this, &BossInfo::stageGiftClickHandler);
-        _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OVER, this, &BossInfo::stageGiftMouseOverHandler);
-        _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OUT, this, &BossInfo::stageGiftMouseOutHandler);
-        _giftY = stageGift->y();
-    }
+    if (_vo) _bindings.setter(_vo, u"bossVO", this, &BossInfo::setBattleData);  // a bare fixture may lack the model
+    warningText->setHtmlText(u"");
+    _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossInfo::enterBossFrameHandler);
+    _listeners.on(*stageGift, rt::MouseEvent::CLICK, this, &BossInfo::stageGiftClickHandler);
+    _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OVER, this, &BossInfo::stageGiftMouseOverHandler);
+    _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OUT, this, &BossInfo::stageGiftMouseOutHandler);
+    _giftY = stageGift->y();
 }
 
+// The widget's key on the shared one-second clock and the gift's endless pulse go with it.
 BossInfo::~BossInfo() {
     stopTimer();
-    if (_binding) _binding->clear();
-    for (const auto& t : _pulse)
-        if (t) t->kill();
-    if (stageGift) rt::tween::TweenLite::killTweensOf(stageGift);
+    for (const auto& t : _pulse) t->kill();
+    rt::tween::TweenLite::killTweensOf(stageGift);
 }
 
 void BossInfo::show() {
@@ -177,15 +173,14 @@ void BossInfo::setBattleData(const rt::Value& value) {
     }
     if (auto game = bossGame()) time_left = millisecondsLeft(*game);
     if (time_left >= 1 && boss->life > 0) {
-        if (timeText) timeText->setHtmlText(timeLine());
+        timeText->setHtmlText(timeLine());
         startTimer();
     } else {
-        if (timeText) timeText->setHtmlText(lang(u"2501008"));
+        timeText->setHtmlText(lang(u"2501008"));
         stopTimer();
     }
     const rt::String title = boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String(u"");
-    if (titleText)
-        titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
+    titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
             title + u"(Lv." + rt::numberToString(boss->level) + u")", u"#"));
     if (checkBossLife()) showLife(boss->life, boss->total_life);
     // Registered under the feature gating once (again on every change would hide it each time);
@@ -204,10 +199,10 @@ bool BossInfo::checkBossLife() const {
 
 void BossInfo::showLife(double life, double total) {
     _numLife = shareOf(life, total);
-    if (lifeText) lifeText->setHtmlText(u"(" + rt::numberToString(_numLife) + u"%)");
+    lifeText->setHtmlText(u"(" + rt::numberToString(_numLife) + u"%)");
     // The bar's frames are the shares 1 to 100.
     const double frame = std::isfinite(_numLife) ? std::clamp(std::floor(_numLife), 1.0, 100.0) : 1.0;
-    if (lifeBar) lifeBar->gotoAndStop(rt::Value(frame));
+    lifeBar->gotoAndStop(rt::Value(frame));
 }
 
 rt::String BossInfo::getNumLife() const {
@@ -242,7 +237,7 @@ void BossInfo::onTimer(rt::Event&) {
     if (!game) return;
     setLeftTime(millisecondsLeft(*game));
     if (time_left < 1) {
-        if (timeText) timeText->setHtmlText(u"");
+        timeText->setHtmlText(u"");
         hide();
         bossDisappears();
         if (auto boss = _vo ? _vo->bossVO() : nullptr) {
@@ -250,7 +245,7 @@ void BossInfo::onTimer(rt::Event&) {
             boss->left_seconds = 0;
         }
         stopTimer();
-    } else if (timeText) {
+    } else {
         timeText->setHtmlText(timeLine());
     }
 }
@@ -329,15 +324,13 @@ std::uint32_t BossInfo::gameId() const {
 }
 
 void BossInfo::stopPulse() {
-    for (const auto& t : _pulse)
-        if (t) t->kill();
+    for (const auto& t : _pulse) t->kill();
     _pulse.clear();
-    if (stageGift) stageGift->setY(_giftY);
+    stageGift->setY(_giftY);
 }
 
 void BossInfo::fadeGift(bool in) {
     _giftShown = in;
-    if (!stageGift) return;
     using rt::tween::TweenMax;
     // A new pulse replaces the running one: a second bob would start from a raised gift and
     // climb away from its place.
@@ -386,7 +379,7 @@ void BossInfo::showBossStageBtn(const rt::Ref<BossVO>& value) {
         }
     }
     fadeGift(claimable);
-    if (claimable && stageGift) utils::ToolTipUtil::bind(stageGift, _bossStageSimpleVO->reward_title);
+    if (claimable) utils::ToolTipUtil::bind(stageGift, _bossStageSimpleVO->reward_title);
 }
 
 void BossInfo::showStageReward() {

@@ -22,6 +22,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -34,9 +35,6 @@ class TweenMax;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::boss {
 class BossBattleVO;
@@ -112,9 +110,9 @@ private:
     std::vector<rt::Ref<rt::tween::TweenMax>> _pulse;
     double _giftY = 0;
     bool _ticking = false;
-    rt::Ref<utils::bind::BindUtils> _binding;
     bool _gated = false;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

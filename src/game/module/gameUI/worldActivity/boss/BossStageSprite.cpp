@@ -28,7 +28,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossStageSimpleVO.h"
@@ -82,8 +81,8 @@ std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
     return queue ? queue->ordinal : 0;
 }
 
-void link(display::GameTextField* text, const rt::String& id) {
-    if (text) text->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(id), u"#"));
+void link(display::GameTextField& text, const rt::String& id) {
+    text.setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(id), u"#"));
 }
 
 void upgrade(bool useGold) {
@@ -101,30 +100,28 @@ BossStageSprite::BossStageSprite() {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     _coolDownVO = model::MainModelLocator::getInstance()->coolDown;
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
-    using utils::bind::BindUtils;
+    // The models are made with the client; a bare fixture may run without them.
     if (_coolDownVO) {
-        _bossBind = BindUtils::bindSetter([this](const rt::Value& v) { bossCoolDownChange(v); }, _coolDownVO, u"boss", false);
-        _boss2Bind =
-            BindUtils::bindSetter([this](const rt::Value& v) { bossFixedCoolDownChange(v); }, _coolDownVO, u"boss2", false);
+        _bindings.setter(_coolDownVO, u"boss", this, &BossStageSprite::bossCoolDownChange);
+        _bindings.setter(_coolDownVO, u"boss2", this, &BossStageSprite::bossFixedCoolDownChange);
     }
-    if (_vo) _bossVOBind = BindUtils::bindSetter([this](const rt::Value& v) { setBattleData(v); }, _vo, u"bossVO", false);
-    link(addMagicText.get(), u"2501002");
-    link(magicText.get(), u"2501032");
-    if (clearCDBtn) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &BossStageSprite::clearCDHandler);
-    if (addMagicText) _listeners.on(*addMagicText, rt::MouseEvent::CLICK, this, &BossStageSprite::addMagicClickHandler);
-    if (addMagicBtn) _listeners.on(*addMagicBtn, rt::MouseEvent::CLICK, this, &BossStageSprite::addMagicClickHandler);
-    if (magicText) _listeners.on(*magicText, rt::MouseEvent::CLICK, this, &BossStageSprite::magicClickHandler);
-    if (magicBtn) _listeners.on(*magicBtn, rt::MouseEvent::CLICK, this, &BossStageSprite::magicClickHandler);
-    if (stageValueText) _listeners.on(*stageValueText, rt::TextEvent::LINK, this, &BossStageSprite::showRoleInfoHandler);
-    if (clearCDBtn) clearCDBtn->setVisible(false);
-    if (stageBtn) stageBtn->setVisible(false);
+    if (_vo) _bindings.setter(_vo, u"bossVO", this, &BossStageSprite::setBattleData);
+    link(*addMagicText, u"2501002");
+    link(*magicText, u"2501032");
+    _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &BossStageSprite::clearCDHandler);
+    _listeners.on(*addMagicText, rt::MouseEvent::CLICK, this, &BossStageSprite::addMagicClickHandler);
+    _listeners.on(*addMagicBtn, rt::MouseEvent::CLICK, this, &BossStageSprite::addMagicClickHandler);
+    _listeners.on(*magicText, rt::MouseEvent::CLICK, this, &BossStageSprite::magicClickHandler);
+    _listeners.on(*magicBtn, rt::MouseEvent::CLICK, this, &BossStageSprite::magicClickHandler);
+    _listeners.on(*stageValueText, rt::TextEvent::LINK, this, &BossStageSprite::showRoleInfoHandler);
+    clearCDBtn->setVisible(false);
+    stageBtn->setVisible(false);
 }
 
+// The sprite's two keys on the shared one-second clock go with it.
 BossStageSprite::~BossStageSprite() {
     stopTimer(BOSS_KEY, _ticking, &BossStageSprite::onTimer);
     stopTimer(BOSS_FIXED_KEY, _fixedTicking, &BossStageSprite::onTimerFixed);
-    for (const auto& b : {_bossBind, _boss2Bind, _bossVOBind})
-        if (b) b->clear();
 }
 
 double BossStageSprite::damageShare(double bloods, double total) {
@@ -139,7 +136,6 @@ rt::String BossStageSprite::buffTip(std::uint32_t level) {
 }
 
 void BossStageSprite::roleAttack(const BossVO& boss) {
-    if (!roleAttackText) return;
     roleAttackText->setHtmlText(StringUtil::substitute(lang(u"2501009"), boss.bloods) + u"(" +
                                 rt::numberToString(damageShare(boss.bloods, boss.total_life)) + u"%)");
 }
@@ -153,32 +149,28 @@ void BossStageSprite::setBattleData(const rt::Value& value) {
         const auto info = h ? h->bossInfo() : nullptr;
         if (info && info->bossLeftTime() > 0) h->setBossBattleDisplay(true, true);
     }
-    if (magicValueText) {
-        const std::uint32_t level = boss->buff_level;
-        magicValueText->setHtmlText(level != 0 ? StringUtil::substitute(lang(u"2501021"), level) : lang(u"2501026"));
-        magicValueText->setToolTip(level != 0 ? lang(buffTip(level)) : rt::String(u""));
-        magicValueText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(level)));
-    }
+    const std::uint32_t level = boss->buff_level;
+    magicValueText->setHtmlText(level != 0 ? StringUtil::substitute(lang(u"2501021"), level) : lang(u"2501026"));
+    magicValueText->setToolTip(level != 0 ? lang(buffTip(level)) : rt::String(u""));
+    magicValueText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(level)));
     const rt::String military = StringUtil::substitute(lang(u"2501030"), boss->buff_upgrade_military);
-    if (magicText) magicText->setToolTip(military);
-    if (magicBtn) utils::ToolTipUtil::bind(magicBtn, military);
+    magicText->setToolTip(military);
+    utils::ToolTipUtil::bind(magicBtn, military);
     if (boss->buff_upgrade_golds != 0) {
         const rt::String gold = StringUtil::substitute(lang(u"2501031"), boss->buff_upgrade_golds);
-        if (addMagicText) addMagicText->setToolTip(gold);
-        if (addMagicBtn) utils::ToolTipUtil::bind(addMagicBtn, gold);
+        addMagicText->setToolTip(gold);
+        utils::ToolTipUtil::bind(addMagicBtn, gold);
     } else {
-        if (addMagicText) {
-            addMagicText->setToolTip(u"");
-            utils::ToolTipUtil::clear(addMagicText);
-        }
-        if (addMagicBtn) utils::ToolTipUtil::clear(addMagicBtn);
+        addMagicText->setToolTip(u"");
+        utils::ToolTipUtil::clear(addMagicText);
+        utils::ToolTipUtil::clear(addMagicBtn);
     }
 }
 
 void BossStageSprite::showStageReward(const rt::Ref<BossVO>& value) {
     auto clearStage = [this] {
-        if (stageBtn) stageBtn->setVisible(false);
-        if (stageValueText) stageValueText->setHtmlText(u"");
+        stageBtn->setVisible(false);
+        stageValueText->setHtmlText(u"");
     };
     if (!value || !value->stages || value->stages->length() == 0) {
         clearStage();
@@ -188,11 +180,9 @@ void BossStageSprite::showStageReward(const rt::Ref<BossVO>& value) {
     for (int i = 0; i < value->stages->length(); ++i) {
         auto stage = value->stages->getValueByIndex(i).as<vo::boss::BossStageSimpleVO>();
         if (!stage || stage->stage != value->stage) continue;
-        if (stageValueText) stageValueText->setHtmlText(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(stage->buff_title));
-        if (stageBtn) {
-            utils::ToolTipUtil::bind(stageBtn, stage->buff_title);
-            stageBtn->setVisible(true);
-        }
+        stageValueText->setHtmlText(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(stage->buff_title));
+        utils::ToolTipUtil::bind(stageBtn, stage->buff_title);
+        stageBtn->setVisible(true);
         return;
     }
     if (value->stage == 0) clearStage();
@@ -210,8 +200,8 @@ void BossStageSprite::bossCoolDownChange(const rt::Value& value) {
     if (record->left_time < 1) {
         stopTimer(BOSS_KEY, _ticking, &BossStageSprite::onTimer);
         _leftTime = 0;
-        if (shipCDText) shipCDText->setHtmlText(u"");
-        if (clearCDBtn) clearCDBtn->setVisible(false);
+        shipCDText->setHtmlText(u"");
+        clearCDBtn->setVisible(false);
         return;
     }
     auto timers = utils::MyTimerManager::getInstance();
@@ -228,7 +218,7 @@ void BossStageSprite::bossFixedCoolDownChange(const rt::Value& value) {
     if (record->left_time < 1) {
         stopTimer(BOSS_FIXED_KEY, _fixedTicking, &BossStageSprite::onTimerFixed);
         _fixLeftTime = 0;
-        if (shipFixedCDText) shipFixedCDText->setHtmlText(u"");
+        shipFixedCDText->setHtmlText(u"");
         return;
     }
     auto timers = utils::MyTimerManager::getInstance();
@@ -251,26 +241,23 @@ void BossStageSprite::onTimerFixed(rt::Event&) {
 
 void BossStageSprite::review() {
     if (_leftTime < 1) {
-        if (shipCDText) shipCDText->setHtmlText(u"");
-        if (clearCDBtn) clearCDBtn->setVisible(false);
+        shipCDText->setHtmlText(u"");
+        clearCDBtn->setVisible(false);
         stopTimer(BOSS_KEY, _ticking, &BossStageSprite::onTimer);
         return;
     }
-    if (shipCDText) shipCDText->setHtmlText(lang(u"2501001") + u" " + utils::GameFormat::getTimeStringBySecond(_leftTime));
-    if (clearCDBtn && shipCDText) {
-        clearCDBtn->setX(shipCDText->x() + shipCDText->textWidth() + ui::Layout(_config).integer(u"cdPaddingWidth"));
-        clearCDBtn->setVisible(true);
-    }
+    shipCDText->setHtmlText(lang(u"2501001") + u" " + utils::GameFormat::getTimeStringBySecond(_leftTime));
+    clearCDBtn->setX(shipCDText->x() + shipCDText->textWidth() + ui::Layout(_config).integer(u"cdPaddingWidth"));
+    clearCDBtn->setVisible(true);
 }
 
 void BossStageSprite::fixedReview() {
     if (_fixLeftTime < 1) {
-        if (shipFixedCDText) shipFixedCDText->setHtmlText(u"");
+        shipFixedCDText->setHtmlText(u"");
         stopTimer(BOSS_FIXED_KEY, _fixedTicking, &BossStageSprite::onTimerFixed);
         return;
     }
-    if (shipFixedCDText)
-        shipFixedCDText->setHtmlText(lang(u"2501014") + u" " + utils::GameFormat::getTimeStringBySecond(_fixLeftTime));
+    shipFixedCDText->setHtmlText(lang(u"2501014") + u" " + utils::GameFormat::getTimeStringBySecond(_fixLeftTime));
 }
 
 void BossStageSprite::clearCDHandler(rt::MouseEvent&) {

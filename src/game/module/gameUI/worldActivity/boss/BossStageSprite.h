@@ -13,6 +13,7 @@
 // Lifetime: the three bindings, the two timer keys and the clicks go with the sprite.
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -23,9 +24,6 @@ class XML;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::boss {
 class BossBattleVO;
@@ -77,8 +75,8 @@ private:
     std::int32_t _leftTime = 0;
     std::int32_t _fixLeftTime = 0;
     bool _ticking = false, _fixedTicking = false;
-    rt::Ref<utils::bind::BindUtils> _bossBind, _boss2Bind, _bossVOBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -30,8 +30,6 @@ RT_DEFINE_CLASS(CarrierActivity, "game.module.gameUI.worldActivity.carrier.Carri
 
 CarrierActivity::CarrierActivity()
     : ActivityIcon({u"carrier", u"carrierWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_CARRIER, KEY}) {}
-CarrierActivity::~CarrierActivity() = default;
-
 void CarrierActivity::started() {
     setVisible(false);
     onWorldGameChange(rt::Value(record()));
@@ -90,9 +88,8 @@ void CarrierActivity::onTimer(rt::TimerEvent&) {
                              vo::item::ItemBasicVO::getColor(common::lang(u"2800003") + share(r->left, r->capacity) + u"%",
                                                              plenty ? u"5ce44e" : u"ff1e00") +
                              u"\n";
-    if (titleText)
-        titleText->setHtmlText(title + vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
-                                                                       countColor(TIME_LEFT)));
+    titleText->setHtmlText(title + vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
+                                                                   countColor(TIME_LEFT)));
     setTip(r->info->introduction, true);
 }
 

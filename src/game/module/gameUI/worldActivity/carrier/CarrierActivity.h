@@ -17,7 +17,6 @@ public:
     static constexpr const char16_t* KEY = u"carrierActivity";
 
     CarrierActivity();
-    ~CarrierActivity() override;
 
     void show() override;
     void hide() override;

@@ -28,13 +28,9 @@ RT_DEFINE_CLASS(ChestActivity, "game.module.gameUI.worldActivity.chest.ChestActi
 
 ChestActivity::ChestActivity()
     : ActivityIcon({u"chestActivity", u"chestWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_CHEST, KEY}) {}
-ChestActivity::~ChestActivity() = default;
-
 void ChestActivity::started() {
-    if (activity) {
-        _listeners.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &ChestActivity::partnerOver);
-        _listeners.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &ChestActivity::partnerOut);
-    }
+    _listeners.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &ChestActivity::partnerOver);
+    _listeners.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &ChestActivity::partnerOut);
     ActivityIcon::started();
 }
 
@@ -70,7 +66,7 @@ void ChestActivity::readPartners(const vo::main::WorldGameVO& r) {
             utils::Log::print(u"ChestActivity", u"a rewards partner is not in the static table", id);
         }
     }
-    if (_partners.empty() || !activity) return;
+    if (_partners.empty()) return;
     if (activity->numChildren() > 0) activity->removeChildAt(0);
     auto portrait = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(_partners.front()->header, u"png"), 50,
                                                      50, true, false);

@@ -29,7 +29,6 @@ public:
     static constexpr const char16_t* KEY = u"chestActivity";
 
     ChestActivity();
-    ~ChestActivity() override;
 
     void show() override;
     void onWorldGameChange(const rt::Value& value) override;

@@ -18,7 +18,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -57,22 +56,17 @@ void ChestActivityPanel::onCreated(Token) {
     const auto& locator = model::MainModelLocator::getInstance();
     _main = locator->main;
     _coolDown = locator->coolDown;
-    if (_coolDown) {
-        _coolDownBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { coolDownChange(v.as<vo::main::CoolDownSimpleVO>()); }),
-            _coolDown, u"chest_game");
-        _coolDownBind->unbind();
+    if (_coolDown) {  // a bare fixture may run without the model
+        _bindings.setter(_coolDown, u"chest_game",
+                         [this](const rt::Value& v) { coolDownChange(v.as<vo::main::CoolDownSimpleVO>()); });
+        _bindings.unbind();  // bound while the panel is shown
     }
-    if (timeLabelText) timeLabelText->setHtmlText(lang(u"3200010"));
-    if (timesLabelText) timesLabelText->setHtmlText(lang(u"3200012"));
+    timeLabelText->setHtmlText(lang(u"3200010"));
+    timesLabelText->setHtmlText(lang(u"3200012"));
     headPanel = rt::make<rt::Sprite>();
     headPanel->setName(u"headPanel");
     addChild(headPanel);
     addHeadPanel();
-}
-
-ChestActivityPanel::~ChestActivityPanel() {
-    if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->clear();
 }
 
 void ChestActivityPanel::addHeadPanel() {
@@ -121,7 +115,7 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
         }
     }
     if (!_coolDown) return;
-    if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->bind();
+    _bindings.bind();
     coolDownChange(_coolDown->chest_game());
     auto request = rt::make<rt::DynObject>();
     request->set(u"gold", static_cast<double>(require_golds));
@@ -132,10 +126,9 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
     request->set(u"key", rt::String::empty());
     request->set(u"type", rt::String::empty());
     if (const auto g = _main ? _main->chestWorldGameSimpleVO() : nullptr; g && g->info) {
-        if (timeText) timeText->setHtmlText(g->info->time);
-        if (infoText) infoText->setHtmlText(g->info->introduction);
+        timeText->setHtmlText(g->info->time);
+        infoText->setHtmlText(g->info->introduction);
     }
-    if (!infoText) return;
     reviewBySize(440, infoText->height() + 220);
     BuyBasicSinglePanel::setValue(rt::Value(request));
     reviewBySize(440, infoText->height() + 220);
@@ -145,19 +138,15 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
 }
 
 void ChestActivityPanel::initHeight() {
-    if (!bottomBox) return;
-    for (const auto& label : {timeText, timeLabelText})
-        if (label) label->setY(bottomBox->y() + 21);
-    const double times = (timeText ? timeText->y() : bottomBox->y() + 21) + 17;
-    for (const auto& label : {timesText, timesLabelText})
-        if (label) label->setY(times);
+    for (const auto& label : {timeText, timeLabelText}) label->setY(bottomBox->y() + 21);
+    const double times = timeText->y() + 17;
+    for (const auto& label : {timesText, timesLabelText}) label->setY(times);
 }
 
 void ChestActivityPanel::coolDownChange(const rt::Ref<vo::main::CoolDownSimpleVO>& record) {
     if (!record) return;
-    if (timesText)
-        timesText->setHtmlText(rt::numberToString(record->tokens) + u" / " + rt::numberToString(record->token_total));
-    if (okBtn) okBtn->setEnabled(record->tokens != 0);
+    timesText->setHtmlText(rt::numberToString(record->tokens) + u" / " + rt::numberToString(record->token_total));
+    okBtn->setEnabled(record->tokens != 0);
 }
 
 void ChestActivityPanel::confirmFunction() {
@@ -168,14 +157,14 @@ void ChestActivityPanel::confirmFunction() {
 void ChestActivityPanel::startup() {
     BuyBasicSinglePanel::startup();
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
 }
 
 void ChestActivityPanel::reset() {
     BuyBasicSinglePanel::reset();
-    if (timeText) timeText->setHtmlText(u"");
+    timeText->setHtmlText(u"");
     _shownListeners.clear();
-    if (_coolDownBind && _coolDownBind->_sHost) _coolDownBind->unbind();
+    _bindings.unbind();
 }
 
 void ChestActivityPanel::cancelBtnClickHandler(rt::MouseEvent&) { click_closeBtn(); }

@@ -22,12 +22,10 @@
 #include <vector>
 
 #include "game/module/BuyBasicSinglePanel.h"
+#include "game/utils/bind/Bindings.h"
 
 namespace rt {
 class MovieClip;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -57,7 +55,6 @@ public:
 
     explicit ChestActivityPanel(Token);
     void onCreated(Token);
-    ~ChestActivityPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 
@@ -81,11 +78,11 @@ private:
 
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<vo::main::CoolDownVO> _coolDown;
-    rt::Ref<utils::bind::BindUtils> _coolDownBind;
     // The portraits' clips and their partners (null: missing from the table).
     std::vector<std::pair<rt::Ref<rt::MovieClip>, rt::Ref<vo::inn::RecruitPartnerSimpleVO>>> _heads;
     rt::Connections _headListeners;
-    rt::Connections _shownListeners;  // from startup to reset; the last member: it goes first
+    rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;   // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::chest

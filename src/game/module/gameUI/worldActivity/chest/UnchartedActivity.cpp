@@ -19,8 +19,6 @@ UnchartedActivity::UnchartedActivity()
                     KEY}) {
     setName(u"unchartedActivity");
 }
-UnchartedActivity::~UnchartedActivity() = default;
-
 void UnchartedActivity::runningTip(const vo::main::WorldGameVO& record) {
     setTip(record.info->title + u":" + common::lang(u"2700045"), true);
 }

@@ -16,7 +16,6 @@ public:
     static constexpr const char16_t* KEY = u"unchartedActivity";
 
     UnchartedActivity();
-    ~UnchartedActivity() override;
 
 protected:
     double& timeLeftStore() override { return TIME_LEFT; }

@@ -35,16 +35,14 @@ void UnchartedActivityPanel::onCreated(Token) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"unchartedActivity");
     layout.build(*this, *this, {Kind::Text});
     layout.build(*this, *this, {Kind::Button});
-    if (okBtn) _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClick);
+    _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClick);
     _main = model::MainModelLocator::getInstance()->main;
     onWorldGameChange(_main ? rt::Value(_main->unchartedWorldGameSimpleVO()) : rt::Value(rt::null));
 }
 
-UnchartedActivityPanel::~UnchartedActivityPanel() = default;
-
 void UnchartedActivityPanel::onWorldGameChange(const rt::Value& value) {
     const auto g = value.as<vo::main::WorldGameVO>();
-    if (g && g->info && titleText) titleText->setHtmlText(g->info->introduction);
+    if (g && g->info) titleText->setHtmlText(g->info->introduction);
 }
 
 void UnchartedActivityPanel::setValue(const rt::Value& value) {
@@ -53,11 +51,10 @@ void UnchartedActivityPanel::setValue(const rt::Value& value) {
     const double tokens = record ? rt::toNumber(record->get(u"tokens")) : 0;
     const double total = record ? rt::toNumber(record->get(u"token_total")) : 0;
     const auto count = [](double n) { return rt::numberToString(std::isfinite(n) ? n : 0); };
-    if (timesText)
-        timesText->setHtmlText(utils::StringUtil::substitute(
-            common::lang(u"201431") + u" ",
-            rt::Value(u" <font color='#fa222c'>" + count(tokens) + u" / " + count(total) + u"</font>")));
-    if (okBtn) okBtn->setEnabled(tokens > 0);
+    timesText->setHtmlText(utils::StringUtil::substitute(
+        common::lang(u"201431") + u" ",
+        rt::Value(u" <font color='#fa222c'>" + count(tokens) + u" / " + count(total) + u"</font>")));
+    okBtn->setEnabled(tokens > 0);
 }
 
 void UnchartedActivityPanel::addToLayer() {

@@ -36,7 +36,6 @@ public:
 
     explicit UnchartedActivityPanel(Token);
     void onCreated(Token);
-    ~UnchartedActivityPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // Writes the activity's introduction (nothing without the record or its calendar entry).

@@ -15,8 +15,6 @@ ConsumeRewardActivity::ConsumeRewardActivity()
     : ShopActivity({u"consumeRewardActivity", u"consumeRewardGameSimpleVO",
                     WorldGameActivityManager::GAME_CATEGORY_CONSUME_REWARD, KEY},
                    {u"CONSUME", 0}) {}
-ConsumeRewardActivity::~ConsumeRewardActivity() = default;
-
 rt::String ConsumeRewardActivity::tipOf(const vo::main::WorldGameVO&) const { return common::lang(u"30001591"); }
 
 void ConsumeRewardActivity::mouseClickHandler(rt::MouseEvent&) {

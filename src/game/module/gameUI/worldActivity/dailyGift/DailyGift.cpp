@@ -37,21 +37,14 @@ using common::lang;
 DailyGift::DailyGift() : _attention([] { return chestWaits(); }) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"dailyGift");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!gift) {
-        gift = rt::make<rt::MovieClip>();
-        gift->setName(u"gift");
-        addChild(gift);
-    }
-    if (titleText) titleText->setText(lang(u"2700038"));
-    if (timeText) timeText->setText(lang(u"2700039"));
+    titleText->setText(lang(u"2700038"));
+    timeText->setText(lang(u"2700039"));
     _listeners.on(*gift, rt::MouseEvent::CLICK, this, &DailyGift::onLineGiftClickHandler);
     _listeners.on(*gift, rt::MouseEvent::MOUSE_OVER, this, &DailyGift::onLineGiftMouseOverHandler);
     _listeners.on(*gift, rt::MouseEvent::MOUSE_OUT, this, &DailyGift::onLineGiftMouseOutHandler);
     utils::ToolTipUtil::getInstance(gift)->setToolTip(lang(u"2700037"));
     _attention.setTarget(gift, layout.entry(u"config"));
 }
-
-DailyGift::~DailyGift() { _attention.cancel(); }
 
 bool DailyGift::checkHasChest() {
     const auto& vo = model::AssistentModelLocator::getInstance()->assistentVO;

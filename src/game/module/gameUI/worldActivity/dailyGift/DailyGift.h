@@ -23,7 +23,6 @@ class DailyGift : public rt::Sprite {
     RT_CLASS(DailyGift, rt::Sprite)
 public:
     DailyGift();
-    ~DailyGift() override;
 
     rt::Ref<rt::MovieClip> gift;
     rt::Ref<display::GameTextField> titleText;

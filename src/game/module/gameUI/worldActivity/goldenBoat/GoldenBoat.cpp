@@ -41,8 +41,6 @@ void review() {
 GoldenBoat::GoldenBoat()
     : ActivityIcon({u"goldenBoat", u"goldenBoatWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_GOLDEN_BOAT, KEY}) {}
 
-GoldenBoat::~GoldenBoat() = default;
-
 void GoldenBoat::started() {
     // The picture of this icon is goldenBoatMc; the shared click, hover and skin work on it.
     activity = goldenBoatMc;
@@ -85,9 +83,8 @@ void GoldenBoat::onWorldGameChange(const rt::Value& value) {
     WorldGameActivityManager::getInstance()->initIConHandler(goldenBoatMc, r);
     TIME_LEFT = r->left_seconds;
     startDeadline(static_cast<double>(r->left_seconds) * 1000);
-    if (titleText)
-        titleText->setHtmlText(common::lang(u"2900001") + u"\n" +
-                               vo::item::ItemBasicVO::getColor(common::lang(u"2900010"), u"5ce44e"));
+    titleText->setHtmlText(common::lang(u"2900001") + u"\n" +
+                           vo::item::ItemBasicVO::getColor(common::lang(u"2900010"), u"5ce44e"));
     if (r->left > 0) {
         registerTimer();
         show();

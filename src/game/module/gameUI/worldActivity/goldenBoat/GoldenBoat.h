@@ -21,7 +21,6 @@ public:
     static constexpr const char16_t* KEY = u"goldenBoatActivity";
 
     GoldenBoat();
-    ~GoldenBoat() override;
 
     rt::Ref<rt::MovieClip> goldenBoatMc;
 

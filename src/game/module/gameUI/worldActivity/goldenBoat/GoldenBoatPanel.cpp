@@ -27,7 +27,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
@@ -58,7 +57,7 @@ namespace {
 rt::String panelTitle() { return lang(CommonNew::language() == CommonNew::ZH_CN ? u"2900001" : u"2900008"); }
 
 void setShown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
+    view->setVisible(visible);
 }
 
 }  // namespace
@@ -87,24 +86,16 @@ void GoldenBoatPanel::onCreated(Token) {
     _main = model::MainModelLocator::getInstance()->main;
     _list = config.place(rt::make<List>(3, 2, &shipyard::ShipItem::staticClassInfo(), 0, 4, u"", false), u"shipList", *this);
     _shipPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this);
-    if (_main) {
-        _setListBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); }), _main, u"ships");
-        _selectChangeBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { selectChange(v.as<vo::shipyard::ShipSimpleVO>()); }), _main,
-            u"selectShip");
-        _setListBind->unbind();
-        _selectChangeBind->unbind();
+    if (_main) {  // a bare fixture may run without the model
+        _bindings.setter(_main, u"ships", [this](const rt::Value& v) { setList(v.as<utils::IHashMap>()); });
+        _bindings.setter(_main, u"selectShip",
+                         [this](const rt::Value& v) { selectChange(v.as<vo::shipyard::ShipSimpleVO>()); });
+        _bindings.unbind();  // bound while the panel is shown
     }
     setShown(girlMc, false);
     setShown(girlName, false);
     reviewBySize(WIDTH, HEIGHT);
-    if (okBtn) okBtn->setLabel(lang(u"810308"));
-}
-
-GoldenBoatPanel::~GoldenBoatPanel() {
-    if (_setListBind) _setListBind->clear();
-    if (_selectChangeBind) _selectChangeBind->clear();
+    okBtn->setLabel(lang(u"810308"));
 }
 
 rt::Ref<vo::main::WorldGameVO> GoldenBoatPanel::record() const {
@@ -117,41 +108,37 @@ void GoldenBoatPanel::setValue(const rt::Value& value) {
     BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(this, &GoldenBoatPanel::confirmFunction, rt::toInt32(rt::Value(boat->buy_gold)),
                                                             {.payType = QD_TYPE, .noAutoBuy = true, .keepOpen = true})));
     reviewBySize(WIDTH, HEIGHT);
-    if (_setListBind) _setListBind->bind();
-    if (_selectChangeBind) _selectChangeBind->bind();
-    if (!CommonNew::is_QQ() && tipTextField) {
+    _bindings.bind();
+    if (!CommonNew::is_QQ()) {
         tipTextField->setHtmlText(utils::StringUtil::substitute(lang(u"010619"), {rt::Value(boat->require_vip)}));
         tipTextField->setVisible(true);
     }
-    if (value.isNull() && _shipPage) {
+    if (value.isNull()) {
         _shipPage->setCurrentPage(1);
         _shipPage->setPageNum(1);
     }
-    if (okBtn) okBtn->setEnabled(!_purchasePending);
+    okBtn->setEnabled(!_purchasePending);
 }
 
 void GoldenBoatPanel::showForBattle(const rt::Ref<utils::HashMap>& ships) {
     setList(ships);
     selectChange(selectShip);
-    if (_list && !_picksInPanel) {
+    if (!_picksInPanel) {
         _picksInPanel = true;
         _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &GoldenBoatPanel::shipSelectChangeHandler);
     }
 }
 
 void GoldenBoatPanel::setList(const rt::Ref<utils::IHashMap>& value) {
-    if (!_list) return;
     _list->setData(value);
     shipData = value;
     if (!value || value->length() == 0) return;
     _list->setSelectedIndex(0);
     if (!selectShip) selectShip = _list->selectedItem().as<vo::shipyard::ShipSimpleVO>();
-    if (_shipPage) {
-        _shipPage->setCurrentPage(1);
-        const auto n = static_cast<std::int32_t>(value->length());
-        const auto each = static_cast<std::int32_t>(shipEachNum);
-        _shipPage->setPageNum(n % each == 0 ? n / each : n / each + 1);
-    }
+    _shipPage->setCurrentPage(1);
+    const auto n = static_cast<std::int32_t>(value->length());
+    const auto each = static_cast<std::int32_t>(shipEachNum);
+    _shipPage->setPageNum(n % each == 0 ? n / each : n / each + 1);
 }
 
 void GoldenBoatPanel::selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) {
@@ -160,16 +147,12 @@ void GoldenBoatPanel::selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& va
     const auto boat = record();
     if (!boat || boat->partner_id.isEmpty()) return;
     const auto place = config.entry(u"config");
-    if (girlMc) {
-        girlMc->setX(rt::toNumber(place.key(u"girlX")));
-        girlMc->setY(rt::toNumber(place.key(u"girlY")));
-    }
+    girlMc->setX(rt::toNumber(place.key(u"girlX")));
+    girlMc->setY(rt::toNumber(place.key(u"girlY")));
     setShown(girlMc, true);
     setShown(girlName, true);
-    if (girlName) {
-        girlName->setX(rt::toNumber(place.key(u"girlNameX")));
-        girlName->setY(rt::toNumber(place.key(u"girlNameY")));
-    }
+    girlName->setX(rt::toNumber(place.key(u"girlNameX")));
+    girlName->setY(rt::toNumber(place.key(u"girlNameY")));
 }
 
 void GoldenBoatPanel::shipSelectChangeHandler(ListEvent& e) {
@@ -178,7 +161,6 @@ void GoldenBoatPanel::shipSelectChangeHandler(ListEvent& e) {
 }
 
 void GoldenBoatPanel::shipPageChange(events::core::PageEvent& e) {
-    if (!_list || !_shipPage) return;
     _shipPage->setCurrentPage(e.currentPage);
     _list->setData(utils::PagesUtil::getCurrentPageData(shipData, static_cast<std::int32_t>(shipEachNum), e.currentPage));
     _list->setSelectedIndex(0);
@@ -192,7 +174,7 @@ void GoldenBoatPanel::confirmFunction() {
         return;
     }
     _purchasePending = true;
-    if (okBtn) okBtn->setEnabled(false);
+    okBtn->setEnabled(false);
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MAIN, rt::make<events::fleet::FleetTakeGoldenBoatEvent>(rt::toString(rt::Value(boat->game_id))));
     // No request went out (the request lock): nothing will answer, so OK works again.
@@ -201,7 +183,7 @@ void GoldenBoatPanel::confirmFunction() {
 
 void GoldenBoatPanel::purchaseEnded() {
     _purchasePending = false;
-    if (okBtn) okBtn->setEnabled(true);
+    okBtn->setEnabled(true);
 }
 
 void GoldenBoatPanel::cancelHandler(rt::MouseEvent* e) { click_closeBtn(e); }
@@ -230,19 +212,13 @@ void GoldenBoatPanel::postMouseOutHandler(rt::MouseEvent&) {
 void GoldenBoatPanel::startup() {
     BuyBasicSinglePanel::startup();
     if (auto s = stage()) s->setFocus(self<rt::InteractiveObject>());
-    if (_list) {
-        // A list item's roll-over is no mouse event: it shows no tip, its roll-out closes one.
-        _shownListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
-    }
-    if (_shipPage) _shownListeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &GoldenBoatPanel::shipPageChange);
-    if (girlMc) {
-        _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::postMouseOverHandler);
-        _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::postMouseOutHandler);
-    }
-    if (shipImg) {
-        _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::shipItemMouseOverHandler);
-        _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
-    }
+    // A list item's roll-over is no mouse event: it shows no tip, its roll-out closes one.
+    _shownListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
+    _shownListeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &GoldenBoatPanel::shipPageChange);
+    _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::postMouseOverHandler);
+    _shownListeners.on(*girlMc, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::postMouseOutHandler);
+    _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OVER, this, &GoldenBoatPanel::shipItemMouseOverHandler);
+    _shownListeners.on(*shipImg, rt::MouseEvent::MOUSE_OUT, this, &GoldenBoatPanel::shipItemMouseOutHandler);
 }
 
 void GoldenBoatPanel::reset() {
@@ -257,8 +233,7 @@ void GoldenBoatPanel::reset() {
 }
 
 void GoldenBoatPanel::unbindModel() {
-    if (_setListBind) _setListBind->unbind();
-    if (_selectChangeBind) _selectChangeBind->unbind();
+    _bindings.unbind();
 }
 
 }  // namespace game::module::gameUI::worldActivity::goldenBoat

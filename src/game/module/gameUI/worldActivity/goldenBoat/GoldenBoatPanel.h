@@ -19,6 +19,7 @@
 
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 
 namespace game::components::velmarComponents {
 class List;
@@ -36,9 +37,6 @@ namespace game::utils {
 class HashMap;
 class IHashMap;
 }  // namespace game::utils
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::main {
 class MainVO;
 class WorldGameVO;
@@ -65,7 +63,6 @@ public:
 
     explicit GoldenBoatPanel(Token);
     void onCreated(Token);
-    ~GoldenBoatPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // The ships into the list, the first selected; from now on a pick selects in the panel only.
@@ -105,10 +102,10 @@ private:
 
     ui::Layout config;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
     bool _purchasePending = false;
     bool _picksInPanel = false;
-    rt::Connections _shownListeners;  // the last member: it goes first
+    rt::Connections _shownListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::goldenBoat

@@ -69,24 +69,22 @@ void SellEquipPanel::onCreated(Token) {
     }
 }
 
-SellEquipPanel::~SellEquipPanel() = default;
-
 void SellEquipPanel::setValue(const rt::Value&) {
     const auto sale = _main ? _main->goldequipWorldGameSimpleVO() : nullptr;
     if (!sale) return;  // the sale's record must exist: nothing shows without it
     BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(this, &SellEquipPanel::confirmFunction, rt::toInt32(rt::Value(sale->buy_gold)),
                                                             {.payType = QD_TYPE, .noAutoBuy = true, .keepOpen = true})));
-    if (!CommonNew::is_QQ() && tipTextField) {
+    if (!CommonNew::is_QQ()) {
         tipTextField->setHtmlText(utils::StringUtil::substitute(lang(u"010619"), {rt::Value(sale->require_vip)}));
         tipTextField->setVisible(true);
     }
-    if (okBtn) okBtn->setEnabled(!_purchasePending);
+    okBtn->setEnabled(!_purchasePending);
 }
 
 void SellEquipPanel::confirmFunction() {
     if (_purchasePending) return;
     _purchasePending = true;
-    if (okBtn) okBtn->setEnabled(false);
+    okBtn->setEnabled(false);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::fleet::FleetTakeGoldenEquipEvent>(rt::String::empty()));
     // No request went out (the request lock): nothing will answer, so OK works again.
@@ -95,7 +93,7 @@ void SellEquipPanel::confirmFunction() {
 
 void SellEquipPanel::purchaseEnded() {
     _purchasePending = false;
-    if (okBtn) okBtn->setEnabled(true);
+    okBtn->setEnabled(true);
 }
 
 }  // namespace game::module::gameUI::worldActivity::goldenBoat

@@ -39,7 +39,6 @@ public:
 
     explicit SellEquipPanel(Token);
     void onCreated(Token);
-    ~SellEquipPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // The purchase (OK): once, until purchaseEnded.

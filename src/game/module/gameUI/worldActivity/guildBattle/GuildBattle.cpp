@@ -15,8 +15,6 @@ GuildBattle::GuildBattle()
     : GuildBattleIcon({u"guildBattle", u"guildWorldGameSimpleVO", u"3000006", KEY, EVENT}) {
     setName(u"guildBattle");
 }
-GuildBattle::~GuildBattle() = default;
-
 rt::Ref<GuildBattle> GuildBattle::create() {
     auto icon = rt::make<GuildBattle>();
     icon->start();

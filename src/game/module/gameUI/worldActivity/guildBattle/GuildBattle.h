@@ -20,7 +20,6 @@ public:
     static constexpr const char16_t* EVENT = u"guildGameCDUpdate";
 
     GuildBattle();
-    ~GuildBattle() override;
     static rt::Ref<GuildBattle> create();
 
 protected:

@@ -21,7 +21,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/guild/GuildBidVO.h"
 #include "game/vo/guild/GuildVO.h"
@@ -50,7 +49,7 @@ using utils::WorldGameActivityManager;
 namespace {
 
 void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
+    field->setHtmlText(text);
 }
 
 rt::String number(double v) { return rt::toString(rt::Value(v)); }
@@ -73,42 +72,36 @@ void GuildBattleApplyPanel::onCreated(Token) {
     nameText->setWidth(120);
     nameText->setHeight(22);
     serachName->addChild(nameText);
-    _onGuildBidDataChangeBind = utils::bind::BindUtils::bindSetter(
-        rt::weakly(this, [this](const rt::Value& v) { onGuildBidDataChange(v); }),
-        model::GuildModelLocator::getInstance()->guildVO, u"guildBidVO");
-    _onGuildBidDataChangeBind->unbind();
+    _bindings.setter(model::GuildModelLocator::getInstance()->guildVO, u"guildBidVO", this,
+                     &GuildBattleApplyPanel::onGuildBidDataChange);
+    _bindings.unbind();  // bound while the panel is shown
     scrollBar = layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
     scrollBar->setHeight(layout.integer(u"scrollHeight"), 20);
 }
 
-GuildBattleApplyPanel::~GuildBattleApplyPanel() {
-    _listeners.clear();
-    if (_onGuildBidDataChangeBind) _onGuildBidDataChangeBind->unbind();
-}
-
-double GuildBattleApplyPanel::amount() const { return nameText ? rt::parseInt(nameText->text(), 10) : std::nan(""); }
+double GuildBattleApplyPanel::amount() const { return rt::parseInt(nameText->text(), 10); }
 
 void GuildBattleApplyPanel::startup() {
     SinglePanel1::startup();
-    if (nameText) nameText->setText(u"10000");
-    _onGuildBidDataChangeBind->bind();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::click_closeHandler);
-    if (applyBtn) _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
+    nameText->setText(u"10000");
+    _bindings.bind();
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::click_closeHandler);
+    _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::guild::GuildGetBidInfoEvent>());
 }
 
 void GuildBattleApplyPanel::reset() {
     SinglePanel1::reset();
-    _onGuildBidDataChangeBind->unbind();
+    _bindings.unbind();
     html(introductionText, u"");
     html(currentCoinsText, u"");
-    if (nameText) nameText->setHtmlText(u"10000");
+    nameText->setHtmlText(u"10000");
     _listeners.clear();
 }
 
 void GuildBattleApplyPanel::clear() {
     for (const auto& field : {introductionText, currentCoinsText, historyCoinsText}) html(field, u"");
-    if (nameText) nameText->setHtmlText(u"");
+    nameText->setHtmlText(u"");
 }
 
 void GuildBattleApplyPanel::onGuildBidDataChange(const rt::Value& value) {
@@ -122,7 +115,7 @@ void GuildBattleApplyPanel::onGuildBidDataChange(const rt::Value& value) {
             auto plan = plans->getValueByIndex(i).as<vo::assistent::AssistentGameSimpleVO>();
             if (plan && plan->category == WorldGameActivityManager::GAME_CATEGORY_CORPS_BID) {
                 html(introductionText, plan->introduction);
-                if (scrollBar) scrollBar->source(introductionText);
+                scrollBar->source(introductionText);
                 break;
             }
         }
@@ -130,19 +123,18 @@ void GuildBattleApplyPanel::onGuildBidDataChange(const rt::Value& value) {
     const auto running = main ? main->guildBidWorldGameSimpleVO() : nullptr;
     if (running && running->category == WorldGameActivityManager::GAME_CATEGORY_CORPS_BID && running->info) {
         html(introductionText, running->info->introduction);
-        if (scrollBar) scrollBar->source(introductionText);
+        scrollBar->source(introductionText);
     }
     using utils::GameFormat;
     using vo::item::ItemBasicVO;
     html(currentCoinsText,
          utils::StringUtil::substitute(lang(u"3000013"), ItemBasicVO::getColor(GameFormat::getMyriadNumber2(bid->guild_coins), u"0b7200"),
                                        ItemBasicVO::getColor(GameFormat::getMyriadNumber2(bid->current_coins), u"0b7200")));
-    if (nameText) nameText->setText(bid->history_coins < MIN_BID ? rt::String(u"10000") : number(bid->history_coins));
-    if (currentCoinsText)
-        currentCoinsText->setToolTip(utils::StringUtil::substitute(lang(u"3000013"), number(bid->guild_coins), number(bid->current_coins)));
+    nameText->setText(bid->history_coins < MIN_BID ? rt::String(u"10000") : number(bid->history_coins));
+    currentCoinsText->setToolTip(utils::StringUtil::substitute(lang(u"3000013"), number(bid->guild_coins), number(bid->current_coins)));
     html(historyCoinsText,
          lang(u"3000028") + u" " + ItemBasicVO::getColor(GameFormat::getMyriadNumber2(bid->history_coins), u"1c6329"));
-    if (historyCoinsText) historyCoinsText->setToolTip(lang(u"3000028") + number(bid->history_coins));
+    historyCoinsText->setToolTip(lang(u"3000028") + number(bid->history_coins));
 }
 
 void GuildBattleApplyPanel::applyBtnClickHandler(rt::MouseEvent&) {

@@ -13,6 +13,7 @@
 //
 // Lifetime: the bid-data binding and the button listeners run from startup to reset.
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -27,9 +28,6 @@ namespace game::components {
 class Button;
 class MyScrollBar;
 }  // namespace game::components
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::gameUI::worldActivity::guildBattle {
 
@@ -42,7 +40,6 @@ public:
 
     explicit GuildBattleApplyPanel(Token);
     void onCreated(Token);
-    ~GuildBattleApplyPanel() override;
 
     rt::Ref<display::GameTextField> introductionText, currentCoinsText, historyCoinsText;
     rt::Ref<rt::Sprite> serachName;
@@ -64,8 +61,8 @@ private:
     void confirmFunction(double amount);
     void click_closeHandler(rt::MouseEvent& e);
 
-    rt::Ref<utils::bind::BindUtils> _onGuildBidDataChangeBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::guildBattle

@@ -11,8 +11,6 @@ GuildBattleBid::GuildBattleBid()
     : GuildBattleIcon({u"guildBattleBid", u"guildBidWorldGameSimpleVO", u"3000011", KEY, EVENT}) {
     setName(u"guildBattleBid");
 }
-GuildBattleBid::~GuildBattleBid() = default;
-
 rt::Ref<GuildBattleBid> GuildBattleBid::create() {
     auto icon = rt::make<GuildBattleBid>();
     icon->start();

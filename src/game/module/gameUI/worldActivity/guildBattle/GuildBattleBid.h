@@ -17,7 +17,6 @@ public:
     static constexpr const char16_t* EVENT = u"guildBidGameCDUpdate";
 
     GuildBattleBid();
-    ~GuildBattleBid() override;
     static rt::Ref<GuildBattleBid> create();
 
 protected:

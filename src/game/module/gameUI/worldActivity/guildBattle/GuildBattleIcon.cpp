@@ -17,7 +17,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
@@ -47,26 +46,20 @@ GuildBattleIcon::GuildBattleIcon(const Kind& kind) : _kind(kind) {
     _main = model::MainModelLocator::getInstance()->main;
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), kind.layoutNode);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (guildImg) {
-        _listeners.on(*guildImg, rt::MouseEvent::CLICK, this, &GuildBattleIcon::mouseClickHandler);
-        _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OVER, this, &GuildBattleIcon::mouseOverHandler);
-        _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OUT, this, &GuildBattleIcon::mouseOutHandler);
-    }
-    if (titleText) titleText->setHtmlText(common::lang(kind.caption));
+    _listeners.on(*guildImg, rt::MouseEvent::CLICK, this, &GuildBattleIcon::mouseClickHandler);
+    _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OVER, this, &GuildBattleIcon::mouseOverHandler);
+    _listeners.on(*guildImg, rt::MouseEvent::MOUSE_OUT, this, &GuildBattleIcon::mouseOutHandler);
+    titleText->setHtmlText(common::lang(kind.caption));
     setVisible(false);
 }
 
 void GuildBattleIcon::start() {
-    if (_main)
-        _onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(this, [this](const rt::Value& v) { onWorldGameChange(v); }), _main, _kind.property);
+    if (_main) _bindings.setter(_main, _kind.property, this, &GuildBattleIcon::onWorldGameChange);
     onWorldGameChange(rt::Value(record()));
 }
 
-GuildBattleIcon::~GuildBattleIcon() {
-    if (_onWorldGameChangeBind) _onWorldGameChangeBind->unbind();
-    releaseTimer();
-}
+// The icon's key on the shared one-second clock goes with it.
+GuildBattleIcon::~GuildBattleIcon() { releaseTimer(); }
 
 rt::Ref<vo::main::WorldGameVO> GuildBattleIcon::record() const {
     return _main ? rt::getProperty(rt::Value(_main), _kind.property).as<vo::main::WorldGameVO>() : nullptr;
@@ -143,8 +136,7 @@ void GuildBattleIcon::writeCountDown(const vo::main::WorldGameVO& r, const rt::S
         caption = common::lang(u"3000018");
     else
         return;
-    if (titleText)
-        titleText->setHtmlText(caption + u"\n" + vo::item::ItemBasicVO::getColor(text, green ? u"5ce44e" : u"ff1e00"));
+    titleText->setHtmlText(caption + u"\n" + vo::item::ItemBasicVO::getColor(text, green ? u"5ce44e" : u"ff1e00"));
 }
 
 void GuildBattleIcon::mouseClickHandler(rt::MouseEvent&) { GuildBattleInfoPanel::show(panelValue()); }

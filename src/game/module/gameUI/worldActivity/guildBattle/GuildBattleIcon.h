@@ -12,6 +12,7 @@
 // its destructor releases them.
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -22,9 +23,6 @@ class TimerEvent;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class MainVO;
@@ -89,8 +87,8 @@ private:
     void mouseOutHandler(rt::MouseEvent& e);
 
     Kind _kind;
-    rt::Ref<utils::bind::BindUtils> _onWorldGameChangeBind;
     rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::guildBattle

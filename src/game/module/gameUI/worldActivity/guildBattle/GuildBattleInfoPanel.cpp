@@ -22,7 +22,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/guild/GuildBidVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
@@ -60,11 +59,11 @@ namespace {
 std::uint32_t flagOf(const rt::Value& value) { return value.isNullish() ? 0 : rt::toUint32(value); }
 
 void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
+    field->setHtmlText(text);
 }
 
 void shown(const rt::Ref<components::Button>& button, bool visible) {
-    if (button) button->setVisible(visible);
+    button->setVisible(visible);
 }
 
 void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
@@ -90,16 +89,10 @@ void GuildBattleInfoPanel::onCreated(Token) {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_GAME_UI(), u"guildBattle/guildBattleInfoPanel");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    _onGuildBattleDataChangeBind = utils::bind::BindUtils::bindSetter(
-        rt::weakly(this, [this](const rt::Value& v) { onGuildBattleDataChange(v); }), mainVO(), u"guildGameHashMap");
-    _onGuildBattleDataChangeBind->unbind();
+    _bindings.setter(mainVO(), u"guildGameHashMap", this, &GuildBattleInfoPanel::onGuildBattleDataChange);
+    _bindings.unbind();  // bound while the panel is shown
     scrollBar = layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
     scrollBar->setHeight(layout.integer(u"scrollHeight"), 20);
-}
-
-GuildBattleInfoPanel::~GuildBattleInfoPanel() {
-    _listeners.clear();
-    if (_onGuildBattleDataChangeBind) _onGuildBattleDataChangeBind->unbind();
 }
 
 void GuildBattleInfoPanel::setTitleText() {
@@ -118,10 +111,10 @@ void GuildBattleInfoPanel::setValue(const rt::Value& value) {
 void GuildBattleInfoPanel::startup() {
     SinglePanel1::startup();
     _open = true;
-    _onGuildBattleDataChangeBind->bind();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
-    if (goToBattleBtn) _listeners.on(*goToBattleBtn, rt::MouseEvent::CLICK, this, &P::gotoBattleBtnClickHandler);
-    if (applyBtn) _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
+    _bindings.bind();
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _listeners.on(*goToBattleBtn, rt::MouseEvent::CLICK, this, &P::gotoBattleBtnClickHandler);
+    _listeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &P::applyBtnClickHandler);
     initData();
     auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);
     _listeners.on(*channel, u"guildGameCDUpdate", this, &P::leftTimeUpdate);
@@ -132,7 +125,7 @@ void GuildBattleInfoPanel::startup() {
 void GuildBattleInfoPanel::reset() {
     _open = false;
     SinglePanel1::reset();
-    _onGuildBattleDataChangeBind->unbind();
+    _bindings.unbind();
     for (const auto& field : {introductionText, applyTimeText, startTimeText, warningText}) html(field, u"");
     _listeners.clear();
     shown(goToBattleBtn, false);
@@ -181,7 +174,7 @@ void GuildBattleInfoPanel::onGuildBattleDataChange(const rt::Value& value) {
             if (flag == 0) html(introductionText, record->introduction);
         }
     }
-    if (scrollBar && introductionText) scrollBar->source(introductionText);
+    scrollBar->source(introductionText);
 }
 
 void GuildBattleInfoPanel::leftTimeUpdate(rt::Event& e) {

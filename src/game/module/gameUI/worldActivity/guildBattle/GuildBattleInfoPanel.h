@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -28,9 +29,6 @@ namespace game::components {
 class Button;
 class MyScrollBar;
 }  // namespace game::components
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::assistent {
 class AssistentGameSimpleVO;
 }
@@ -50,7 +48,6 @@ public:
 
     explicit GuildBattleInfoPanel(Token);
     void onCreated(Token);
-    ~GuildBattleInfoPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 
@@ -82,8 +79,8 @@ private:
     void setTitleText();
 
     bool _open = false;
-    rt::Ref<utils::bind::BindUtils> _onGuildBattleDataChangeBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::guildBattle

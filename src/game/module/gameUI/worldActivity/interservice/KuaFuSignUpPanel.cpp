@@ -54,14 +54,10 @@ void KuaFuSignUpPanel::onCreated(Token) {
     _main = model::MainModelLocator::getInstance()->main;
     Layout::of(common::Constants::UIC_GAME_UI(), u"interServiceSignUp")
         .build(*body, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text, Layout::Kind::StaticText});
-    for (auto* f : {&introText, &updatetimeTxt})
-        if (!*f) *f = rt::make<display::GameTextField>(), body->addChild(*f);
     formationships = rt::make<utils::HashMap>();
     reviewBySize(570, 475);
-    if (cancelBtn) cancelBtn->setVisible(false);
+    cancelBtn->setVisible(false);
 }
-
-KuaFuSignUpPanel::~KuaFuSignUpPanel() = default;
 
 void KuaFuSignUpPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
@@ -117,10 +113,8 @@ void KuaFuSignUpPanel::setValue(const rt::Value& value) {
     buy->set(u"payType", static_cast<double>(GOLD_TYPE));
     BuyBasicSinglePanel::setValue(rt::Value(buy));
 
-    if (tipTextField) {
-        tipTextField->setHtmlText(lang(u"3400005").replaceAll(u"{0}", info ? info->time : rt::String(u"")));
-        tipTextField->setVisible(true);
-    }
+    tipTextField->setHtmlText(lang(u"3400005").replaceAll(u"{0}", info ? info->time : rt::String(u"")));
+    tipTextField->setVisible(true);
     if (_main && state && _main->getRoleLevel() < state->require_level) okBtn->setEnabled(false);
 }
 

@@ -40,7 +40,6 @@ public:
 
     explicit KuaFuSignUpPanel(Token);
     void onCreated(Token);
-    ~KuaFuSignUpPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

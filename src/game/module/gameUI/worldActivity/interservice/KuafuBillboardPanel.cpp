@@ -70,23 +70,16 @@ void KuafuBillboardPanel::showPanel(const rt::Value& value) { open<KuafuBillboar
 KuafuBillboardPanel::KuafuBillboardPanel(Token) {}
 
 void KuafuBillboardPanel::onCreated(Token) {
-    if (submitbtn) _listeners.on(*submitbtn, rt::MouseEvent::CLICK, this, &KuafuBillboardPanel::OnSubmitGuess);
-    if (myteamBtn) _listeners.on(*myteamBtn, rt::MouseEvent::CLICK, this, &KuafuBillboardPanel::showMyTeamPanel);
-    if (helptip) {
-        _listeners.on(*helptip, rt::MouseEvent::CLICK, this, &KuafuBillboardPanel::showHelpPanel);
-        helptip->setButtonMode(true);
-    }
-    if (submitbtn) submitbtn->setEnabled(false);
-    if (myteamBtn) myteamBtn->setEnabled(false);
-    if (lefttimetxt) lefttimetxt->setVisible(false);
+    _listeners.on(*submitbtn, rt::MouseEvent::CLICK, this, &KuafuBillboardPanel::OnSubmitGuess);
+    _listeners.on(*myteamBtn, rt::MouseEvent::CLICK, this, &KuafuBillboardPanel::showMyTeamPanel);
+    _listeners.on(*helptip, rt::MouseEvent::CLICK, this, &KuafuBillboardPanel::showHelpPanel);
+    helptip->setButtonMode(true);
+    submitbtn->setEnabled(false);
+    myteamBtn->setEnabled(false);
+    lefttimetxt->setVisible(false);
     initTeamText(true);
     showInfoPanel();
     isAppShowFull(true);
-}
-
-KuafuBillboardPanel::~KuafuBillboardPanel() {
-    _timers.clear();
-    _listeners.clear();
 }
 
 std::int32_t KuafuBillboardPanel::level() const {
@@ -132,12 +125,11 @@ rt::String KuafuBillboardPanel::getMatchInfo(std::int32_t level) {
 }
 
 void KuafuBillboardPanel::showInfoPanel() {
-    if (guesstip) guesstip->setText(common::lang(u"3400019"));
+    guesstip->setText(common::lang(u"3400019"));
     const auto record = _main ? _main->interServerGameSimpleVO() : nullptr;
-    if (activityTimeTxt)
-        activityTimeTxt->setHtmlText(
-            utils::StringUtil::substitute(common::lang(u"3400005"), record && record->info ? record->info->time : rt::String::empty()));
-    if (activityInfoTxt) activityInfoTxt->setHtmlText(utils::StringUtil::substitute(common::lang(u"3400020"), getMatchInfo(level())));
+    activityTimeTxt->setHtmlText(
+        utils::StringUtil::substitute(common::lang(u"3400005"), record && record->info ? record->info->time : rt::String::empty()));
+    activityInfoTxt->setHtmlText(utils::StringUtil::substitute(common::lang(u"3400020"), getMatchInfo(level())));
     setGuessBtn();
 }
 
@@ -187,7 +179,7 @@ void KuafuBillboardPanel::setValue(const rt::Value& value) {
     _timers.cancel(_out);
     _out = 0;
     showInfoPanel();
-    if (scoreTxt) scoreTxt->setHtmlText(intText(rt::getProperty(value, u"score")));
+    scoreTxt->setHtmlText(intText(rt::getProperty(value, u"score")));
     myVotes = valuesOf(rt::getProperty(value, u"votes"));
     getTeamData(rt::getProperty(value, u"match"));
     // This reply's votes alone say which guesses came true.
@@ -199,15 +191,15 @@ void KuafuBillboardPanel::setValue(const rt::Value& value) {
     setVotes(myVotes);
     if (gs > 0) {
         kuafuGetMyTeam(teamData(gs - 1));
-        if (lefttimetxt) lefttimetxt->setVisible(true);
+        lefttimetxt->setVisible(true);
         totalsec = rt::toInt32(rt::getProperty(value, u"left_seconds"));
         startdata = rt::getTimer();
         const auto first = convertStringToDate(totalsec);
-        if (lefttimetxt) lefttimetxt->setText(first);
+        lefttimetxt->setText(first);
         // A step already over has closed the panel: nothing to count.
         if (totalsec >= 1) _out = _timers.every(500, this, &KuafuBillboardPanel::getCoolDown);
     }
-    if (lv == M::KUAFU_STEP_BILLBOARD && myteamBtn) myteamBtn->setVisible(false);
+    if (lv == M::KUAFU_STEP_BILLBOARD) myteamBtn->setVisible(false);
 }
 
 void KuafuBillboardPanel::initTeam() {
@@ -265,7 +257,7 @@ void KuafuBillboardPanel::onGuess(const rt::Ref<rt::MovieClip>& b) {
     b->setFilterList({redTint()});
     saveGuessBtn.push_back(b);
     putAway(partnerOf(b));
-    if (!_guessData.empty() && submitbtn) submitbtn->setEnabled(true);
+    if (!_guessData.empty()) submitbtn->setEnabled(true);
 }
 
 void KuafuBillboardPanel::OnSubmitGuess(rt::MouseEvent&) {
@@ -275,7 +267,7 @@ void KuafuBillboardPanel::OnSubmitGuess(rt::MouseEvent&) {
         mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::kuafu::KuafuVoteEvent>(votes));
     }
     _guessData.clear();
-    if (submitbtn) submitbtn->setEnabled(false);
+    submitbtn->setEnabled(false);
 }
 
 void KuafuBillboardPanel::kuafuGetMyTeam(const std::vector<rt::Value>& match) {
@@ -289,7 +281,7 @@ void KuafuBillboardPanel::kuafuGetMyTeam(const std::vector<rt::Value>& match) {
         }
     }
     if (!mine) return;
-    if (myteamBtn) myteamBtn->setEnabled(true);
+    myteamBtn->setEnabled(true);
     const auto role = rt::getProperty(*mine, u"role");
     const auto round = rt::toInt32(rt::getProperty(*mine, u"round"));
     const auto partner = partnerOf(guessBtnNamed(round, rt::getProperty(role, u"sid")));
@@ -319,7 +311,7 @@ void KuafuBillboardPanel::showHelpPanel(rt::MouseEvent&) {
 void KuafuBillboardPanel::getCoolDown() {
     const std::int32_t elapsed = (rt::getTimer() - startdata) / 1000;
     const auto text = convertStringToDate(totalsec - elapsed);
-    if (lefttimetxt) lefttimetxt->setText(text);
+    lefttimetxt->setText(text);
 }
 
 rt::String KuafuBillboardPanel::convertStringToDate(std::int32_t s) {
@@ -367,7 +359,7 @@ void KuafuBillboardPanel::endOpening() {
     saveGuessBtn.clear();
     _guessData.clear();
     // Nothing is pending any more.
-    if (submitbtn) submitbtn->setEnabled(false);
+    submitbtn->setEnabled(false);
 }
 
 }  // namespace game::module::gameUI::worldActivity::interservice

@@ -34,7 +34,6 @@ public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit KuafuBillboardPanel(Token);
     void onCreated(Token);
-    ~KuafuBillboardPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // Closed before its start-up (during its opening effect), the panel ends its opening as a

@@ -58,8 +58,6 @@ KuafuBracketPanel::KuafuBracketPanel()
     roleHead = config.place(rt::make<rt::Sprite>(), u"roleHead", *this, u"roleHead");
 }
 
-KuafuBracketPanel::~KuafuBracketPanel() { _guessListeners.clear(); }
-
 void KuafuBracketPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }

@@ -59,7 +59,6 @@ public:
     };
     static const RoundLayout ROUNDS[4];
 
-    ~KuafuBracketPanel() override;
 
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<components::Button> submitbtn;

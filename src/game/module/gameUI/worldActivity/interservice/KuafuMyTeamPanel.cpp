@@ -66,7 +66,6 @@ void MyTeamItem::setValue(const rt::Value& value, std::int32_t side) {
     pname->setText(text(value, u"nickname") + u"#" + text(value, u"server_title"));
     servername->setText(lang(u"200208") + u":" + text(value, u"force"));
     lvtxt->setText(lang(u"380007") + u"Lv." + text(value, u"level"));
-    if (!roleHead) return;
     // One portrait: the earlier one goes.
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     auto head =
@@ -102,8 +101,6 @@ void KuafuMyTeamPanel::onCreated(Token) {
     _clickListeners.on(*seeBtn, rt::MouseEvent::CLICK, this, &KuafuMyTeamPanel::clickMyTeam);
     initUi();
 }
-
-KuafuMyTeamPanel::~KuafuMyTeamPanel() = default;
 
 void KuafuMyTeamPanel::initUi() {
     leftteam = rt::make<MyTeamItem>();

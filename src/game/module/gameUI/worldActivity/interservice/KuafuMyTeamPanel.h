@@ -34,7 +34,6 @@ public:
 
     explicit KuafuMyTeamPanel(Token);
     void onCreated(Token);
-    ~KuafuMyTeamPanel() override;
 
     // Fills the own card (side 1) and the opponent's (side 2); the panel is not dimmed over the game.
     void setValue(const rt::Value& value = rt::null) override;

@@ -39,8 +39,6 @@ void KuafuPlayoffsPanel::onCreated(Token) {
         if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
 }
 
-KuafuPlayoffsPanel::~KuafuPlayoffsPanel() { _timers.clear(); }
-
 void KuafuPlayoffsPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
@@ -56,7 +54,7 @@ void KuafuPlayoffsPanel::reset() { SinglePanel1::reset(); }
 void KuafuPlayoffsPanel::getCoolDown() {
     const std::int32_t elapsed = (rt::getTimer() - startdata) / 1000;
     const auto text = convertStringToDate(totalsec - elapsed);
-    if (cooldownText) cooldownText->setText(text);
+    cooldownText->setText(text);
 }
 
 rt::String KuafuPlayoffsPanel::convertStringToDate(std::int32_t s) {

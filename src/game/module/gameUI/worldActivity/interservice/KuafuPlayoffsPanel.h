@@ -40,7 +40,6 @@ public:
 
     explicit KuafuPlayoffsPanel(Token);
     void onCreated(Token);
-    ~KuafuPlayoffsPanel() override;
 
     // The running count-down's interval (0: none), the runtime clock (ms) at the last start-up
     // and the seconds to count down from.

@@ -18,8 +18,6 @@ RT_DEFINE_CLASS(KuafuReportItem, "game.module.gameUI.worldActivity.interservice.
 
 KuafuReportItem::KuafuReportItem() { init(); }
 
-KuafuReportItem::~KuafuReportItem() { _listeners.clear(); }
-
 void KuafuReportItem::init() {
     auto bitmap = rt::make<rt::Bitmap>(rt::as<rt::BitmapData>(utils::Initialization::getInstance(u"ui_kuafu_vs")), u"auto", false);
     bitmap->setName(u"vs");

@@ -22,7 +22,6 @@ class KuafuReportItem : public rt::Sprite {
     RT_CLASS(KuafuReportItem, rt::Sprite)
 public:
     KuafuReportItem();
-    ~KuafuReportItem() override;
 
     // Moves the link below the image.
     void setGuanjun();

@@ -14,8 +14,6 @@ RT_DEFINE_CLASS(KuafuTeamItem, "game.module.gameUI.worldActivity.interservice.Ku
 
 KuafuTeamItem::KuafuTeamItem() { init(); }
 
-KuafuTeamItem::~KuafuTeamItem() { _listeners.clear(); }
-
 void KuafuTeamItem::init() {
     _teamBg = rt::as<rt::MovieClip>(utils::Initialization::getInstance(u"ui_kuafu_teamitem"));
     if (_teamBg) {
@@ -34,7 +32,7 @@ void KuafuTeamItem::init() {
 }
 
 void KuafuTeamItem::setColor(std::int32_t f) {
-    if (_teamBg) _teamBg->gotoAndStop(rt::Value(f));
+    if (_teamBg) _teamBg->gotoAndStop(rt::Value(f));  // none where the library lacks its skin
 }
 
 void KuafuTeamItem::setName(const rt::String& name) {

@@ -24,7 +24,6 @@ class KuafuTeamItem : public rt::MovieClip {
     RT_CLASS(KuafuTeamItem, rt::MovieClip)
 public:
     KuafuTeamItem();
-    ~KuafuTeamItem() override;
 
     // Shows frame f of the background.
     void setColor(std::int32_t f = 1);

@@ -66,13 +66,7 @@ void KuafuUserInfoPanel::onCreated(Token) {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     roleHead = layout.place(rt::make<rt::Sprite>(), u"roleHead", *this, u"roleHead");
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::Button});
-    for (auto* f : {&nickNameText, &levelText, &designationText, &guildtitleText, &forceText, &tagText, &serverText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-    if (!cancelBtn) cancelBtn = rt::make<components::Button>(), addChild(cancelBtn);
-    if (!copyBtn) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
 }
-
-KuafuUserInfoPanel::~KuafuUserInfoPanel() = default;
 
 void KuafuUserInfoPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
@@ -90,7 +84,7 @@ void KuafuUserInfoPanel::reset() {
 }
 
 void KuafuUserInfoPanel::clear() {
-    if (roleHead) com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
+    com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     nickNameText->setText(u"");
     levelText->setText(u"");
     guildtitleText->setText(u"");
@@ -102,14 +96,12 @@ void KuafuUserInfoPanel::clear() {
 void KuafuUserInfoPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     clear();
-    if (roleHead) {
-        auto head =
-            rt::make<components::GameLoader>(utils::ImgUrlUtil::getBattleDlgHeadPic(text(value, u"header")), 200, 200, true);
-        head->setX(170);
-        head->setY(-50);
-        head->setScaleX(-1);
-        roleHead->addChild(head);
-    }
+    auto head =
+        rt::make<components::GameLoader>(utils::ImgUrlUtil::getBattleDlgHeadPic(text(value, u"header")), 200, 200, true);
+    head->setX(170);
+    head->setY(-50);
+    head->setScaleX(-1);
+    roleHead->addChild(head);
     nickNameText->setText(text(value, u"nickname"));
     copyBtn->setX(nickNameText->x() + nickNameText->width() + 10);
 

@@ -35,7 +35,6 @@ public:
 
     explicit KuafuUserInfoPanel(Token);
     void onCreated(Token);
-    ~KuafuUserInfoPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

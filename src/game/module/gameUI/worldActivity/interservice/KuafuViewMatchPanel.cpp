@@ -21,17 +21,15 @@ KuafuViewMatchPanel::KuafuViewMatchPanel(Token) {}
 void KuafuViewMatchPanel::onCreated(Token) {
     for (rt::DisplayObject* part : std::initializer_list<rt::DisplayObject*>{helptip.get(), submitbtn.get(), myteamBtn.get(),
                                                                             lefttimetxt.get(), guesstip.get()})
-        if (part) part->setVisible(false);
+        part->setVisible(false);
     initTeamText(false);
     showInfoPanel();
     isAppShowFull(true);
 }
 
-KuafuViewMatchPanel::~KuafuViewMatchPanel() = default;
-
 void KuafuViewMatchPanel::showInfoPanel() {
     const auto title = _main ? _main->historyTitle : rt::String::empty();
-    if (title.isEmpty() || !activityTimeTxt) return;
+    if (title.isEmpty()) return;
     activityTimeTxt->setHtmlText(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(title));
     activityTimeTxt->setX(455);
 }

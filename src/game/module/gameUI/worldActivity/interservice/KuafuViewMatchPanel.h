@@ -19,7 +19,6 @@ public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit KuafuViewMatchPanel(Token);
     void onCreated(Token);
-    ~KuafuViewMatchPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -10,8 +10,6 @@ RT_DEFINE_CLASS(ArenaActivity, "game.module.gameUI.worldActivity.operate.ArenaAc
 
 ArenaActivity::ArenaActivity()
     : ActivityIcon({u"arena", u"arenaWorldGameSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_ARENA, KEY}) {}
-ArenaActivity::~ArenaActivity() = default;
-
 std::uint32_t ArenaActivity::feature() const { return feature::FeatureName::ASSISTANT; }
 
 rt::String ArenaActivity::firstLine(const vo::main::WorldGameVO&) const { return common::lang(u"3200013"); }

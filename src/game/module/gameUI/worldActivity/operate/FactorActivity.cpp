@@ -10,8 +10,6 @@ RT_DEFINE_CLASS(FactorActivity, "game.module.gameUI.worldActivity.operate.Factor
 
 FactorActivity::FactorActivity()
     : ActivityIcon({u"factor", u"factorWorldGameSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_FACTOR, KEY}) {}
-FactorActivity::~FactorActivity() = default;
-
 std::uint32_t FactorActivity::feature() const { return feature::FeatureName::ASSISTANT; }
 
 }  // namespace game::module::gameUI::worldActivity::operate

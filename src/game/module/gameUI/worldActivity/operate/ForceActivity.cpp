@@ -10,8 +10,6 @@ RT_DEFINE_CLASS(ForceActivity, "game.module.gameUI.worldActivity.operate.ForceAc
 
 ForceActivity::ForceActivity()
     : ActivityIcon({u"force", u"forceWorldGameSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_FORCE, KEY}) {}
-ForceActivity::~ForceActivity() = default;
-
 std::uint32_t ForceActivity::feature() const { return feature::FeatureName::ASSISTANT; }
 
 rt::String ForceActivity::firstLine(const vo::main::WorldGameVO&) const { return common::lang(u"3200013"); }

@@ -10,8 +10,6 @@ RT_DEFINE_CLASS(InvestActivity, "game.module.gameUI.worldActivity.operate.Invest
 
 InvestActivity::InvestActivity()
     : ActivityIcon({u"invest", u"investWorldGameSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_INVEST, KEY}) {}
-InvestActivity::~InvestActivity() = default;
-
 std::uint32_t InvestActivity::feature() const { return feature::FeatureName::ASSISTANT; }
 
 rt::String InvestActivity::firstLine(const vo::main::WorldGameVO&) const { return common::lang(u"3200013"); }

@@ -10,8 +10,6 @@ RT_DEFINE_CLASS(Reputation, "game.module.gameUI.worldActivity.operate.Reputation
 
 Reputation::Reputation()
     : ActivityIcon({u"reputation", u"reputationWorldGameSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_REPUTATION, KEY}) {}
-Reputation::~Reputation() = default;
-
 std::uint32_t Reputation::feature() const { return feature::FeatureName::ASSISTANT; }
 
 rt::String Reputation::firstLine(const vo::main::WorldGameVO&) const { return common::lang(u"3200013"); }

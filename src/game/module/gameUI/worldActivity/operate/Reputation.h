@@ -15,7 +15,6 @@ public:
     static constexpr const char16_t* KEY = u"reputationActivity";
 
     Reputation();
-    ~Reputation() override;
 
 protected:
     double& timeLeftStore() override { return TIME_LEFT; }

@@ -31,7 +31,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -80,17 +79,15 @@ Popular::Popular() {
 rt::Ref<Popular> Popular::create() {
     auto widget = rt::make<Popular>();
     if (const auto& main = model::MainModelLocator::getInstance()->main)
-        widget->_onWorldGameChangeBind = utils::bind::BindUtils::bindSetter(
-            rt::weakly(widget.get(), [w = widget.get()](const rt::Value& v) { w->onWorldGameChange(v); }), main,
-            u"currentWorldGameSimpleVO", true);
+        widget->_bindings.setter(main, u"currentWorldGameSimpleVO", widget.get(), &Popular::onWorldGameChange, true);
     widget->_feature = feature::FeatureBasic::creatFeature(widget, feature::FeatureViewKey::EXCHANGE_POPULAR);
     return widget;
 }
 
 void Popular::releaseFeature() { _feature = nullptr; }
 
+// The widget's key on the shared one-second clock goes with it.
 Popular::~Popular() {
-    if (_onWorldGameChangeBind) _onWorldGameChangeBind->unbind();
     auto timer = utils::MyTimerManager::existing();
     if (timer && timer->hasEventListenerByKey(KEY))
         timer->removeEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
@@ -130,20 +127,18 @@ void Popular::onWorldGameChange(const rt::Value& value) {
     if (auto table = ActivityIcon::staticTable(&common::StaticData::commoditiesStaticData))
         commodity = table->getValueByKey(rt::Value(g->target_id)).as<vo::exchange::SpecialItemVO>();
     const auto escape = [](const rt::String& s) { return activity::ActivityIcon::escape(s); };
-    if (titleText) {
-        const auto title = utils::StringUtil::substitute(common::lang(u"2800002"),
-                                                         harbour ? escape(harbour->title) : rt::String::empty(),
-                                                         commodity ? escape(commodity->title) : rt::String::empty());
-        titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(title, u"#"));
-    }
-    if (leftText) leftText->setHtmlText(quantityLine(g->left, g->capacity));
+    const auto title = utils::StringUtil::substitute(common::lang(u"2800002"),
+                                                     harbour ? escape(harbour->title) : rt::String::empty(),
+                                                     commodity ? escape(commodity->title) : rt::String::empty());
+    titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(title, u"#"));
+    leftText->setHtmlText(quantityLine(g->left, g->capacity));
     if (time_left >= 1 && g->left > 0) {
-        if (timeText) timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
+        timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
         auto timer = utils::MyTimerManager::getInstance();
         if (!timer->hasEventListenerByKey(KEY)) timer->addEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
         show();
     } else {
-        if (timeText) timeText->setHtmlText(common::lang(u"2501008"));
+        timeText->setHtmlText(common::lang(u"2501008"));
         stopCount();
         hide();
     }
@@ -154,13 +149,13 @@ void Popular::onTimer(rt::TimerEvent&) {
     if (!g) return;
     setLeftTime(std::trunc(timeLeftOf(*g)));
     if (time_left < 1) {
-        if (timeText) timeText->setHtmlText(rt::String::empty());
+        timeText->setHtmlText(rt::String::empty());
         hide();
         g->left_seconds = 0;
         stopCount();
         return;
     }
-    if (timeText) timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
+    timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
 }
 
 void Popular::show() {
@@ -177,7 +172,7 @@ void Popular::show() {
 void Popular::hide() { display::GameSprite::hide(); }
 
 void Popular::startup() {
-    if (titleText && !_titleListening) {
+    if (!_titleListening) {
         _titleListening = true;
         _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &Popular::enterActivityHarborHandler);
     }
@@ -262,7 +257,7 @@ void Popular::leftGoEvent() {
             continue;
         }
         if (g && entry->left < g->left) g->left = entry->left;
-        if (entry->reduce > 0 && leftText)
+        if (entry->reduce > 0)
             leftText->setHtmlText(g && g->capacity != 0 ? quantityLine(entry->left, g->capacity) : rt::String::empty());
         leftArray.pop_front();
     }

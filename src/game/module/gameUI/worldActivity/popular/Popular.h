@@ -17,6 +17,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
+#include "game/utils/bind/Bindings.h"
 
 namespace rt {
 class MouseEvent;
@@ -27,9 +28,6 @@ class GameTextField;
 }
 namespace game::module::feature {
 class FeatureBasic;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class WorldGameVO;
@@ -84,9 +82,9 @@ private:
     std::deque<rt::Ref<vo::main::WorldGameVO>> leftArray;
     bool leftMovieComplete = true;
     bool _titleListening = false;
-    rt::Ref<utils::bind::BindUtils> _onWorldGameChangeBind;
     rt::Ref<feature::FeatureBasic> _feature;
     rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::popular

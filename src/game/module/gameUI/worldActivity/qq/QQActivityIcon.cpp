@@ -17,8 +17,6 @@ QQActivityIcon::QQActivityIcon(const rt::String& layoutName) {
     _stage.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &QQActivityIcon::onRemoved);
 }
 
-QQActivityIcon::~QQActivityIcon() = default;
-
 void QQActivityIcon::takeModel() { _qqVO = model::MainModelLocator::getInstance()->qq; }
 
 void QQActivityIcon::onAdded(rt::Event& e) {

@@ -17,7 +17,6 @@ namespace game::module::gameUI::worldActivity::qq {
 class QQActivityIcon : public rt::Sprite {
     RT_CLASS(QQActivityIcon, rt::Sprite)
 public:
-    ~QQActivityIcon() override;
 
     virtual void show() = 0;
     void hide() { setVisible(false); }

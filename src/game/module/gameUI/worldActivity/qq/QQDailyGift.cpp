@@ -22,8 +22,6 @@ QQDailyGift::QQDailyGift() : QQActivityIcon(u"qqDailyGift") {
     attach();
 }
 
-QQDailyGift::~QQDailyGift() = default;
-
 void QQDailyGift::attach() {
     for (const auto& p : {activity, openActivity, activity1, openActivity1})
         if (p) pointer.on(*p, rt::MouseEvent::CLICK, this, &QQDailyGift::mouseClickHandler);

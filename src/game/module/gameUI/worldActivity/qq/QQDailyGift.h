@@ -15,7 +15,6 @@ class QQDailyGift : public QQActivityIcon {
     RT_CLASS(QQDailyGift, QQActivityIcon)
 public:
     QQDailyGift();
-    ~QQDailyGift() override;
 
     void show() override;
 

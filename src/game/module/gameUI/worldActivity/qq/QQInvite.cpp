@@ -34,22 +34,18 @@ using common::lang;
 QQInvite::QQInvite() : QQActivityIcon(u"qqInvite") {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     attach();
-    if (activity) utils::ToolTipUtil::getInstance(activity)->setToolTip(lang(u"3000103"));
-    if (titleText) titleText->setHtmlText(lang(u"3000104"));
-    if (title2Text) title2Text->setHtmlText(lang(u"3000105"));
+    utils::ToolTipUtil::getInstance(activity)->setToolTip(lang(u"3000103"));
+    titleText->setHtmlText(lang(u"3000104"));
+    title2Text->setHtmlText(lang(u"3000105"));
 }
 
-QQInvite::~QQInvite() = default;
-
 void QQInvite::attach() {
-    if (!activity) return;
     pointer.on(*activity, rt::MouseEvent::CLICK, this, &QQInvite::mouseClickHandler);
     pointer.on(*activity, rt::MouseEvent::MOUSE_OVER, this, &QQInvite::mouseOverHandler);
     pointer.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &QQInvite::mouseOutHandler);
 }
 
 void QQInvite::glow(double alpha) {
-    if (!activity) return;
     auto filter = rt::make<rt::DynObject>();
     filter->set(u"color", 0xFCFF00);
     filter->set(u"alpha", alpha);

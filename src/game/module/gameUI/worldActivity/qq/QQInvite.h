@@ -19,7 +19,6 @@ class QQInvite : public QQActivityIcon {
     RT_CLASS(QQInvite, QQActivityIcon)
 public:
     QQInvite();
-    ~QQInvite() override;
 
     void show() override;
 

@@ -18,8 +18,6 @@ QQNewGift::QQNewGift() : QQActivityIcon(u"qqNewGift") {
     attach();
 }
 
-QQNewGift::~QQNewGift() = default;
-
 void QQNewGift::attach() {
     for (const auto& p : {activity, activity1})
         if (p) pointer.on(*p, rt::MouseEvent::CLICK, this, &QQNewGift::mouseClickHandler);

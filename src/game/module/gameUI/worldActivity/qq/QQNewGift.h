@@ -14,7 +14,6 @@ class QQNewGift : public QQActivityIcon {
     RT_CLASS(QQNewGift, QQActivityIcon)
 public:
     QQNewGift();
-    ~QQNewGift() override;
 
     void show() override;
 

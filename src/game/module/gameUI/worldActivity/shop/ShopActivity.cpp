@@ -33,8 +33,6 @@ ShopActivity::ShopActivity()
     : ShopActivity({u"shopActivity", u"shopWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_SHOP, KEY},
                    {u"SHOP", 50}) {}
 ShopActivity::ShopActivity(Kind kind, Picture picture) : ActivityIcon(std::move(kind)), _picture(std::move(picture)) {}
-ShopActivity::~ShopActivity() = default;
-
 rt::String ShopActivity::tipOf(const vo::main::WorldGameVO& g) const {
     return g.info ? g.info->introduction : rt::String::empty();
 }
@@ -56,13 +54,11 @@ void ShopActivity::onWorldGameChange(const rt::Value& value) {
         releaseTimer();
         return;
     }
-    if (activity) {
-        while (activity->numChildren() > 0) activity->removeChildAt(0);
-        auto picture = rt::make<components::GameLoader>(utils::ImgUrlUtil::getActivityIcon(_picture.name), _picture.size,
-                                                        _picture.size, true, false);
-        picture->setName(u"picture");
-        utils::Initialization::init(picture, activity.get());
-    }
+    while (activity->numChildren() > 0) activity->removeChildAt(0);
+    auto picture = rt::make<components::GameLoader>(utils::ImgUrlUtil::getActivityIcon(_picture.name), _picture.size,
+                                                    _picture.size, true, false);
+    picture->setName(u"picture");
+    utils::Initialization::init(picture, activity.get());
     setLeftTime(timeLeft(*r));
     arrived(timeLeftValue());
     writeCaption(*r);

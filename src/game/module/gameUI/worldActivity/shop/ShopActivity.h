@@ -19,7 +19,6 @@ public:
     static constexpr const char16_t* KEY = u"shopActivity";
 
     ShopActivity();
-    ~ShopActivity() override;
 
     void show() override;
     void hide() override;

@@ -30,8 +30,6 @@ rt::Ref<vo::story::FortsVO> fortOf(const vo::main::WorldGameVO& r) {
 
 StoryActivity::StoryActivity()
     : ActivityIcon({u"storyActivity", u"storyActivityWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_STORY, KEY}) {}
-StoryActivity::~StoryActivity() = default;
-
 std::uint32_t StoryActivity::feature() const { return feature::FeatureName::STORY; }
 
 void StoryActivity::onWorldGameChange(const rt::Value& value) {
@@ -40,7 +38,7 @@ void StoryActivity::onWorldGameChange(const rt::Value& value) {
         if (const auto fort = fortOf(*r)) {
             const auto stories = staticTable(&common::StaticData::storyStaticData);
             const auto story = stories ? stories->getValueByKey(rt::Value(fort->story_id)).as<vo::story::StorySimpleVO>() : nullptr;
-            if (story && activity)
+            if (story)
                 utils::ToolTipUtil::getInstance(activity)->setToolTip(common::lang(u"3200002") + story->title + u"\n" +
                                                                       common::lang(u"3200003") + fort->title + u"\n" +
                                                                       common::lang(u"3200004"));

@@ -16,7 +16,6 @@ public:
     static constexpr const char16_t* KEY = u"storyActivity";
 
     StoryActivity();
-    ~StoryActivity() override;
 
     void onWorldGameChange(const rt::Value& value) override;
     void onTimer(rt::TimerEvent& e) override;

@@ -19,8 +19,6 @@ RT_DEFINE_CLASS(TryoutPartner, "game.module.gameUI.worldActivity.tryout.TryoutPa
 
 TryoutPartner::TryoutPartner()
     : ActivityIcon({u"tryoutPartner", u"tryoutPartnerGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_PARTNER, KEY}) {}
-TryoutPartner::~TryoutPartner() = default;
-
 void TryoutPartner::onWorldGameChange(const rt::Value& value) {
     const auto r = value.as<vo::main::WorldGameVO>();
     if (!r || r->left_seconds == 0) {
@@ -39,9 +37,8 @@ void TryoutPartner::onTimer(rt::TimerEvent&) {
     const auto r = record();
     setLeftTime(r ? timeLeft(*r) : 0);
     if (TIME_LEFT > 0) {
-        if (timeText)
-            timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
-                                                                  countColor(TIME_LEFT)));
+        timeText->setHtmlText(vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringByMillisecond(TIME_LEFT),
+                                                              countColor(TIME_LEFT)));
         return;
     }
     hide();
@@ -54,7 +51,7 @@ void TryoutPartner::show() {
         hide();
         return;
     }
-    if (titleText) titleText->setHtmlText(r->info ? escape(r->info->title) : rt::String::empty());
+    titleText->setHtmlText(r->info ? escape(r->info->title) : rt::String::empty());
     setVisible(true);
     addEvent();
 }

@@ -15,7 +15,6 @@ public:
     static constexpr const char16_t* KEY = u"tryoutPartnerWorldGame";
 
     TryoutPartner();
-    ~TryoutPartner() override;
 
     rt::Ref<display::GameTextField> timeText;
 

@@ -11,8 +11,6 @@ RT_DEFINE_CLASS(WarActivity, "game.module.gameUI.worldActivity.war.WarActivity")
 
 WarActivity::WarActivity()
     : WarPhaseActivity({{u"warActivity", u"warSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_WAR, KEY}, u"3300020", CD_UPDATE}) {}
-WarActivity::~WarActivity() = default;
-
 void WarActivity::mouseClickHandler(rt::MouseEvent&) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::war::WarWatchEvent>(0));
 }

@@ -9,8 +9,6 @@ RT_DEFINE_CLASS(WarDeclareActivity, "game.module.gameUI.worldActivity.war.WarDec
 
 WarDeclareActivity::WarDeclareActivity()
     : WarPhaseActivity({{u"warDeclareActivity", u"warDeclareSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_WAR_DECLARE, KEY}, u"3300006", CD_UPDATE}) {}
-WarDeclareActivity::~WarDeclareActivity() = default;
-
 void WarDeclareActivity::mouseClickHandler(rt::MouseEvent&) {
     module::war::WarInfoPanel::show();
 }

@@ -14,7 +14,6 @@ public:
     static constexpr const char16_t* CD_UPDATE = u"warDeclareGameCDUpdate";
 
     WarDeclareActivity();
-    ~WarDeclareActivity() override;
 
 protected:
     double& timeLeftStore() override { return TIME_LEFT; }

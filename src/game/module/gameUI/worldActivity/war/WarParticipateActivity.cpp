@@ -11,8 +11,6 @@ RT_DEFINE_CLASS(WarParticipateActivity, "game.module.gameUI.worldActivity.war.Wa
 
 WarParticipateActivity::WarParticipateActivity()
     : WarPhaseActivity({{u"warParticipateActivity", u"warParticipateWorldGameSimpleVO", utils::WorldGameActivityManager::GAME_CATEGORY_WAR_PARTICIPATE, KEY}, u"3300019", CD_UPDATE}) {}
-WarParticipateActivity::~WarParticipateActivity() = default;
-
 void WarParticipateActivity::mouseClickHandler(rt::MouseEvent&) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::war::WarParticipateDataEvent>());

@@ -27,8 +27,6 @@ void reviewColumn() {
 WarPhaseActivity::WarPhaseActivity(const Phase& phase)
     : ActivityIcon(phase.kind), _lineId(phase.lineId), _countEvent(phase.countEvent) {}
 
-WarPhaseActivity::~WarPhaseActivity() = default;
-
 void WarPhaseActivity::started() {
     writeTitle(false);
     hide();
@@ -36,7 +34,6 @@ void WarPhaseActivity::started() {
 }
 
 void WarPhaseActivity::writeTitle(bool withTime) {
-    if (!titleText) return;
     rt::String text = common::lang(u"3300007") + u"\n" + common::lang(_lineId);
     if (withTime) {
         const double seconds = timeLeftValue();

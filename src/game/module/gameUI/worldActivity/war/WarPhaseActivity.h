@@ -21,7 +21,6 @@ namespace game::module::gameUI::worldActivity::war {
 class WarPhaseActivity : public activity::ActivityIcon {
     RT_CLASS(WarPhaseActivity, activity::ActivityIcon)
 public:
-    ~WarPhaseActivity() override;
 
     void show() override;
     void hide() override;
