@@ -25,13 +25,18 @@ using utils::Initialization;
 
 namespace {
 
-rt::Ref<rt::TextField> textOf(const rt::Ref<rt::MovieClip>& skin, const char16_t* name) {
-    return skin ? rt::as<rt::TextField>(skin->getChildByName(name)) : nullptr;
-}
-
 rt::String decimal(std::int64_t value) { return rt::numberToString(static_cast<double>(TradeMath::display(value))); }
 
 }  // namespace
+
+rt::Ref<rt::TextField> GoodsBox::skinText(const rt::Ref<rt::MovieClip>& skin, const char16_t* name) {
+    auto text = skin ? rt::as<rt::TextField>(skin->getChildByName(name)) : nullptr;
+    if (text) return text;
+    text = rt::make<rt::TextField>();
+    text->setName(name);
+    text->setVisible(false);
+    return text;
+}
 
 GoodsBox::GoodsBox() {
     _loader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
@@ -44,11 +49,11 @@ GoodsBox::GoodsBox() {
         _skin->setName(u"skin");
         Initialization::init(rt::Ref<rt::Object>(_skin), this);
     }
-    _goodspriceout = textOf(_skin, u"goodspriceout");
-    _goodsTitle = textOf(_skin, u"goodsTitle");
-    _numtext = textOf(_skin, u"numtext");
-    if (_goodspriceout) _goodspriceout->setSelectable(false);
-    if (_goodsTitle) _goodsTitle->setSelectable(false);
+    _goodspriceout = skinText(_skin, u"goodspriceout");
+    _goodsTitle = skinText(_skin, u"goodsTitle");
+    _numtext = skinText(_skin, u"numtext");
+    _goodspriceout->setSelectable(false);
+    _goodsTitle->setSelectable(false);
     woringSp = rt::as<rt::Sprite>(Initialization::getInstance(u"mainUI.result.HelpIcon"));
     if (woringSp) {
         woringSp->setName(u"woringSp");
@@ -61,8 +66,6 @@ GoodsBox::GoodsBox() {
     _increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-GoodsBox::~GoodsBox() = default;
 
 void GoodsBox::greyOut(const rt::Ref<rt::DisplayObject>& target) {
     if (!target) return;
@@ -77,16 +80,15 @@ void GoodsBox::setData(const rt::Value& value) {
     _data = value.as<vo::exchange::SpecialItemVO>();
     if (!_data) return;
     if (_data->limit == LOCKED) {
-        if (_numtext) _numtext->setText(u"");
-        if (_goodsTitle) _goodsTitle->setText(u"???");
-        if (_goodspriceout) {
-            _goodspriceout->setText(utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
-            _goodspriceout->setX(55);
-            _goodspriceout->setWidth(90);
-            _goodspriceout->setTextColor(0xFF3300);
-        }
+        _numtext->setText(u"");
+        _goodsTitle->setText(u"???");
+        _goodspriceout->setText(utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
+        _goodspriceout->setX(55);
+        _goodspriceout->setWidth(90);
+        _goodspriceout->setTextColor(0xFF3300);
         if (_skin)
             if (auto icon = _skin->getChildByName(u"icon")) icon->setVisible(false);
+        // The lock mark is a library symbol a build may lack.
         if (woringSp) {
             woringSp->setVisible(true);
             rt::tween::TweenMax::to(woringSp, 0,
@@ -100,9 +102,9 @@ void GoodsBox::setData(const rt::Value& value) {
         greyOut(_loader);
         return;
     }
-    if (_numtext) _numtext->setText(decimal(TradeMath::offered(*_data)));
-    if (_goodspriceout) _goodspriceout->setText(decimal(TradeMath::buyPrice(*_data)));
-    if (_goodsTitle) _goodsTitle->setText(_data->title);
+    _numtext->setText(decimal(TradeMath::offered(*_data)));
+    _goodspriceout->setText(decimal(TradeMath::buyPrice(*_data)));
+    _goodsTitle->setText(_data->title);
     _loader->loadElement(utils::ImgUrlUtil::getGoodPic(_data->name));
     if (woringSp) woringSp->setVisible(false);
 }
