@@ -65,8 +65,6 @@ void CreateGuild::onCreated(Token) {
     setSize(500, height());
 }
 
-CreateGuild::~CreateGuild() = default;
-
 void CreateGuild::show(const rt::Value& value) { open<CreateGuild>(value); }
 
 void CreateGuild::addToLayer() {
@@ -77,15 +75,13 @@ void CreateGuild::setValue(const rt::Value&) {
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
     const std::uint32_t golds = guild->create_golds();
     const std::uint32_t freeVip = guild->create_free_vip();
-    if (guildDeclarationText) {
-        if (!common::CommonNew::canWriteMail()) {
-            guildDeclarationText->setText(u"");
-            guildDeclarationText->setSelectable(false);
-            guildDeclarationText->setVisible(false);
-        }
-        guildDeclarationText->setText(lang(u"200082"));
+    if (!common::CommonNew::canWriteMail()) {
+        guildDeclarationText->setText(u"");
+        guildDeclarationText->setSelectable(false);
+        guildDeclarationText->setVisible(false);
     }
-    if (createVipText) createVipText->setHtmlText(utils::StringUtil::substitute(lang(u"200088"), rt::Value(freeVip)));
+    guildDeclarationText->setText(lang(u"200082"));
+    createVipText->setHtmlText(utils::StringUtil::substitute(lang(u"200088"), rt::Value(freeVip)));
     // A refused check keeps the panel and what was typed: the panel closes itself once it sends.
     BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(
         this, &CreateGuild::confirmFunction, golds, {.payType = COINS_TYPE, .noAutoBuy = true, .keepOpen = true})));
@@ -117,13 +113,13 @@ void CreateGuild::cancelHandler(rt::Event*) { click_closeBtn(nullptr); }
 void CreateGuild::startup() {
     BuyBasicSinglePanel::startup();
     _shownListeners.clear();
-    if (createVipText) _shownListeners.on(*createVipText, rt::MouseEvent::CLICK, this, &CreateGuild::vipHandler);
+    _shownListeners.on(*createVipText, rt::MouseEvent::CLICK, this, &CreateGuild::vipHandler);
 }
 
 void CreateGuild::reset() {
     BuyBasicSinglePanel::reset();
     if (_nameText) _nameText->setText(u"");
-    if (guildDeclarationText) guildDeclarationText->setText(u"");
+    guildDeclarationText->setText(u"");
     _shownListeners.clear();
 }
 

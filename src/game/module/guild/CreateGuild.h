@@ -31,7 +31,6 @@ public:
 
     explicit CreateGuild(Token);
     void onCreated(Token);
-    ~CreateGuild() override;
     static rt::Ref<CreateGuild> instance() { return getInstance(); }
 
     // Makes the panel on the first call and shows it (the value is not read).

@@ -54,7 +54,7 @@ void GuildAwardLogListTab::onCreated(Token) {
                                                       model::GuildModelLocator::getInstance()->guildVO,
                                                       u"guildAwardLogHashmap", false);
     _setListBind->unbind();
-    if (noLogText) noLogText->setHtmlText(lang(u"3000095"));
+    noLogText->setHtmlText(lang(u"3000095"));
 }
 
 GuildAwardLogListTab::~GuildAwardLogListTab() {
@@ -80,13 +80,13 @@ void GuildAwardLogListTab::startup() {
                                                     rt::make<events::guild::GuildAwardLogEvent>());
     _shownListeners.clear();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &L::pageChange);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &L::backHandler);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &L::backHandler);
 }
 
 void GuildAwardLogListTab::reset() {
     SinglePanel1::reset();
     _setListBind->unbind();
-    if (noLogText) noLogText->setVisible(true);
+    noLogText->setVisible(true);
     _shownListeners.clear();
     _list->setData(nullptr);
 }
@@ -95,10 +95,10 @@ void GuildAwardLogListTab::setList(const rt::Value& value) {
     _hashData = value.as<utils::IHashMap>();
     if (!_hashData || _hashData->length() == 0) {
         _list->setData(_hashData);
-        if (noLogText) noLogText->setVisible(true);
+        noLogText->setVisible(true);
         return;
     }
-    if (noLogText) noLogText->setVisible(false);
+    noLogText->setVisible(false);
     _page->setPageNum(static_cast<std::uint32_t>(_hashData->length()), EACH_NUM);
     normalisePager();
     _list->setData(utils::PagesUtil::getCurrentPageData(_hashData, EACH_NUM, _page->currentPage()));

@@ -98,7 +98,7 @@ void GuildAwardPanel::setData(const rt::Value& value) {
     const auto guild = value.as<vo::guild::GuildInfoVO>();
     if (!guild) return;
     _roleGuild = guild;
-    if (awardText) awardText->setText(rt::numberToString(guild->score));
+    awardText->setText(rt::numberToString(guild->score));
 }
 
 void GuildAwardPanel::close(const rt::Ref<vo::guild::GuildInfoVO>& guild) {
@@ -111,8 +111,8 @@ void GuildAwardPanel::close(const rt::Ref<vo::guild::GuildInfoVO>& guild) {
 void GuildAwardPanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &A::acceptBtnClick);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &A::cancelBtnClick);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &A::acceptBtnClick);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &A::cancelBtnClick);
     _setDataBind->bind();
 }
 

@@ -74,13 +74,13 @@ void GuildExchangeTab::startup() {
     _onRoleGuildChangeBind->bind();
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     _shownListeners.on(*_listPage, events::core::PageEvent::FLIP, this, &T::fragmentPageChange);
     _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OUT, this, &T::BlessListOutHandle);
     _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OVER, this, &T::BlessListOverHandle);
-    if (guildScoreBtn) _shownListeners.on(*guildScoreBtn, rt::MouseEvent::CLICK, this, &T::guildScoreBtnClickHandler);
+    _shownListeners.on(*guildScoreBtn, rt::MouseEvent::CLICK, this, &T::guildScoreBtnClickHandler);
     SetListData();
-    if (guildScoreBtn) guildScoreBtn->setVisible(true);
+    guildScoreBtn->setVisible(true);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, rt::make<events::guild::GetGuildInfoEvent>());
 }
 

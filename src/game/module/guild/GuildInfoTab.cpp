@@ -251,14 +251,12 @@ void GuildInfoTab::setData(const rt::Value& value) {
         tipOf(guildCoinsText, lang(u"040111") + rt::numberToString(guild->coins));
         showLongText(guildDeclarationText, guild->declaration, u"200082", _declarationPlaceholder);
         showLongText(guildNoticeText, guild->notice, u"200083", _noticePlaceholder);
-        if (coinImg) {
-            coinImg->setVisible(true);
-            if (const auto parent = coinImg->parent()) parent->setChildIndex(coinImg, parent->numChildren() - 1);
-            tipOf(coinImg, lang(u"810406"));
-        }
+        coinImg->setVisible(true);
+        if (const auto parent = coinImg->parent()) parent->setChildIndex(coinImg, parent->numChildren() - 1);
+        tipOf(coinImg, lang(u"810406"));
         tipOf(_scoreImg, lang(u"3000092"));
         if (guildCoinsText) _scoreImg->setX(guildCoinsText->x() + guildCoinsText->width() + 25);
-        if (guildScoreText) guildScoreText->setX(_scoreImg->x() + 20);
+        guildScoreText->setX(_scoreImg->x() + 20);
         _scoreImg->setVisible(true);
         html(guildScoreText, rt::numberToString(guild->score));
         tipOf(guildScoreText, lang(u"3000092") + u": " + rt::numberToString(guild->score));

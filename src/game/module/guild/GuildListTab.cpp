@@ -167,7 +167,7 @@ void GuildListTab::reset() {
 
 void GuildListTab::clear() {
     if (const auto field = searchField()) field->setText(u"");
-    if (guildDeclarationText) guildDeclarationText->setHtmlText(u"");
+    guildDeclarationText->setHtmlText(u"");
     shown(receiveBtn, false);
 }
 

@@ -121,13 +121,11 @@ GuildMemberItem::GuildMemberItem() {
     guildOffice = config.place(guildOffice, u"guildOffice", *this, u"guildOffice");
     _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::mouseDownHandler);
-    if (guildDeleteText) _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
+    _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
     _listeners.on(*guildNameText, rt::MouseEvent::CLICK, this, &R::userNameClick);
-    if (guildOfficeText) _listeners.on(*guildOfficeText, rt::MouseEvent::CLICK, this, &R::setOfficeHandler);
-    if (guildAwardText) _listeners.on(*guildAwardText, rt::MouseEvent::CLICK, this, &R::guildAwardTextClickHandler);
+    _listeners.on(*guildOfficeText, rt::MouseEvent::CLICK, this, &R::setOfficeHandler);
+    _listeners.on(*guildAwardText, rt::MouseEvent::CLICK, this, &R::guildAwardTextClickHandler);
 }
-
-GuildMemberItem::~GuildMemberItem() = default;
 
 bool GuildMemberItem::ownRow() const {
     const auto member = data().as<GuildMumberVO>();
@@ -148,18 +146,14 @@ void GuildMemberItem::setData(const rt::Value& value) {
     if (!member) return;
     guildNameText->setText(member->nickname);
     if (member->honor && guildTitleText) guildTitleText->setText(member->honor->title);
-    if (guildLevelText) guildLevelText->setText(rt::numberToString(member->level));
-    if (guildDeleteText) guildDeleteText->setHtmlText(eventLink(lang(u"200096")));
-    if (guildOfficeText) guildOfficeText->setHtmlText(eventLink(lang(u"200095")));
-    if (guildDonationsText) {
-        guildDonationsText->setHtmlText(utils::GameFormat::getMyriadNumber2(member->donations));
-        utils::ToolTipUtil::getInstance(guildDonationsText)->setToolTip(lang(u"040111") + rt::numberToString(member->donations));
-    }
-    if (guildScoreText) {
-        guildScoreText->setHtmlText(rt::numberToString(member->corps_score));
-        utils::ToolTipUtil::getInstance(guildScoreText)
-            ->setToolTip(vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::SCORE, member->corps_score));
-    }
+    guildLevelText->setText(rt::numberToString(member->level));
+    guildDeleteText->setHtmlText(eventLink(lang(u"200096")));
+    guildOfficeText->setHtmlText(eventLink(lang(u"200095")));
+    guildDonationsText->setHtmlText(utils::GameFormat::getMyriadNumber2(member->donations));
+    utils::ToolTipUtil::getInstance(guildDonationsText)->setToolTip(lang(u"040111") + rt::numberToString(member->donations));
+    guildScoreText->setHtmlText(rt::numberToString(member->corps_score));
+    utils::ToolTipUtil::getInstance(guildScoreText)
+        ->setToolTip(vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::SCORE, member->corps_score));
     _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _roleSimpleVO->user_id = member->user_id;
     _roleSimpleVO->nickname = member->nickname;
@@ -173,12 +167,10 @@ void GuildMemberItem::setData(const rt::Value& value) {
     const auto& rights = *_guild->guildRightVO;
     color(guildDeleteText, mayFire(rights, member->office) ? BLUE : GREY);
     using vo::item::ItemBasicVO;
-    if (guildAwardText) {
-        if (rights.award && member->user_id != common::Common::uid())
-            guildAwardText->setHtmlText(eventLink(ItemBasicVO::getColor(lang(u"3000096"), u"0000ff")));
-        else
-            guildAwardText->setHtmlText(ItemBasicVO::getColor(lang(u"3000096"), u"606060"));
-    }
+    if (rights.award && member->user_id != common::Common::uid())
+        guildAwardText->setHtmlText(eventLink(ItemBasicVO::getColor(lang(u"3000096"), u"0000ff")));
+    else
+        guildAwardText->setHtmlText(ItemBasicVO::getColor(lang(u"3000096"), u"606060"));
     if (!rights.appoint || ownRow()) {
         color(guildOfficeText, GREY);
         guildOffice->addItem(getOfficeName(member->office), rt::Value(member->office));

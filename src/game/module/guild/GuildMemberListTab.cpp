@@ -83,7 +83,7 @@ GuildMemberListTab::GuildMemberListTab() {
     _onRoleGuildChangeBind = BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
     _setListBind->unbind();
     _onRoleGuildChangeBind->unbind();
-    if (guildDetailText) guildDetailText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200874"), u"#"));
+    guildDetailText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200874"), u"#"));
 }
 
 GuildMemberListTab::~GuildMemberListTab() {

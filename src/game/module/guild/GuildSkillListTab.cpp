@@ -215,10 +215,8 @@ void GuildSkillListTab::setList(const rt::Value& value) {
     shown(receiveBtn, role && role->is_has_rewards);
     shown(guildBtn, role && role->office == vo::guild::GuildMumberVO::CHAIRMAN);
     const double remaining = static_cast<double>(_vo->daily_donate_limit) - static_cast<double>(_vo->current_donates);
-    if (guildMaxDonationsText) {
-        guildMaxDonationsText->setHtmlText(u"/" + utils::GameFormat::getMyriadNumber2(remaining));
-        utils::ToolTipUtil::getInstance(guildMaxDonationsText)->setToolTip(lang(u"040111") + plain(remaining));
-    }
+    guildMaxDonationsText->setHtmlText(u"/" + utils::GameFormat::getMyriadNumber2(remaining));
+    utils::ToolTipUtil::getInstance(guildMaxDonationsText)->setToolTip(lang(u"040111") + plain(remaining));
     map->sortOn(rt::Value(u"guild_skill_id"), rt::Value(static_cast<double>(rt::Array::NUMERIC)));
     _hashData = rt::make<utils::HashMap>();
     const auto first = map->getValueByIndex(0).as<GuildSkillSimpleVO>();
@@ -257,10 +255,10 @@ void GuildSkillListTab::onSelectGuildSkill(const rt::Ref<GuildSkillSimpleVO>& sk
     if (!skill) return;
     if (_skillIcon) _skillIcon->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getSkillPic(skill->name), 44, 44));
     if (_expBar) _expBar->gotoAndStop(rt::Value(barFrame(skill->donations, skill->require_coins)));
-    if (guildSkillNameText) guildSkillNameText->setText(skill->title);
-    if (guildSkillIntroText) guildSkillIntroText->setText(skill->introduction);
-    if (guildSkillLevelText) guildSkillLevelText->setText(rt::String(u"Lv.") + rt::numberToString(skill->level));
-    if (guildSkillExpText) guildSkillExpText->setText(plain(skill->donations) + u"/" + plain(skill->require_coins));
+    guildSkillNameText->setText(skill->title);
+    guildSkillIntroText->setText(skill->introduction);
+    guildSkillLevelText->setText(rt::String(u"Lv.") + rt::numberToString(skill->level));
+    guildSkillExpText->setText(plain(skill->donations) + u"/" + plain(skill->require_coins));
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         const auto cell = rt::as<GuildSkillItem>(_list->getChildAt(i));
         if (!cell || !cell->guildSkillIcon) continue;
