@@ -50,16 +50,9 @@ void GuildAwardLogListTab::onCreated(Token) {
                                                                       &GuildAwardLogItem::staticClassInfo(), 0, 0, u"", false),
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    _setListBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); },
-                                                      model::GuildModelLocator::getInstance()->guildVO,
-                                                      u"guildAwardLogHashmap", false);
-    _setListBind->unbind();
+    _bindings.setter(model::GuildModelLocator::getInstance()->guildVO, u"guildAwardLogHashmap", this, &GuildAwardLogListTab::setList);
+    _bindings.unbind();
     noLogText->setHtmlText(lang(u"3000095"));
-}
-
-GuildAwardLogListTab::~GuildAwardLogListTab() {
-    _shownListeners.clear();
-    if (_setListBind) _setListBind->clear();
 }
 
 void GuildAwardLogListTab::addToLayer() {
@@ -74,7 +67,7 @@ void GuildAwardLogListTab::normalisePager() {
 
 void GuildAwardLogListTab::startup() {
     SinglePanel1::startup();
-    _setListBind->bind();
+    _bindings.bind();
     normalisePager();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GUILD,
                                                     rt::make<events::guild::GuildAwardLogEvent>());
@@ -85,7 +78,7 @@ void GuildAwardLogListTab::startup() {
 
 void GuildAwardLogListTab::reset() {
     SinglePanel1::reset();
-    _setListBind->unbind();
+    _bindings.unbind();
     noLogText->setVisible(true);
     _shownListeners.clear();
     _list->setData(nullptr);

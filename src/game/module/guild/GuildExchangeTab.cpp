@@ -55,23 +55,18 @@ GuildExchangeTab::GuildExchangeTab() {
     _itemList = config.place(rt::make<components::velmarComponents::List>(2, 6, &GuildExchangeItem::staticClassInfo(), 0, 0, u"", false),
                              u"itemList", *this, u"itemList");
     _listPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"listPage", *this, u"listPage");
-    _onRoleGuildChangeBind = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { onRoleGuildChangeBind(v.as<vo::guild::GuildRoleInfoVO>()); }, _guildVO, u"role_guild");
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_guildVO, u"role_guild",
+                     [this](const rt::Value& v) { onRoleGuildChangeBind(v.as<vo::guild::GuildRoleInfoVO>()); });
+    _bindings.unbind();
     _scoreIcon = config.place(
         rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SCORE), 0, 0, true, false),
         u"scoreIcon", *this, u"scoreIcon");
     utils::ToolTipUtil::getInstance(_scoreIcon)->setToolTip(lang(u"3000092"));
 }
 
-GuildExchangeTab::~GuildExchangeTab() {
-    _shownListeners.clear();
-    if (_onRoleGuildChangeBind) _onRoleGuildChangeBind->clear();
-}
-
 void GuildExchangeTab::startup() {
     GameSprite::startup();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _shownListeners.clear();
     _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
@@ -87,7 +82,7 @@ void GuildExchangeTab::startup() {
 void GuildExchangeTab::reset() {
     GameSprite::reset();
     _itemList->setData(nullptr);
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
 }
 

@@ -144,32 +144,19 @@ GuildInfoTab::GuildInfoTab() : _timeLeft(std::numeric_limits<double>::quiet_NaN(
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     text(guildBattleApplyText, lang(u"3000063"));  // the label until the tab empties it
     _vo = model::GuildModelLocator::getInstance()->guildVO;
-    using utils::bind::BindUtils;
-    _setDataBind = BindUtils::bindSetter([this](const rt::Value& v) { setData(v); }, _vo, u"selectGuildInfo");
-    _onRoleGuildChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _vo, u"role_guild");
-    _setDataBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_vo, u"selectGuildInfo", this, &GuildInfoTab::setData);
+    _bindings.setter(_vo, u"role_guild", this, &GuildInfoTab::onRoleGuildChangeBind);
     _scoreImg = config.place(rt::make<rt::Sprite>(), u"scoreImg", *this, u"scoreImg");
     _scoreImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SCORE)));
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"guildAwardLogHashmap");
-    _setListBind->unbind();
+    _bindings.setter(_vo, u"guildAwardLogHashmap", this, &GuildInfoTab::setList);
+    _bindings.unbind();
     _scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
     _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height"), 20);
 }
 
-GuildInfoTab::~GuildInfoTab() {
-    _shownListeners.clear();
-    _keptListeners.clear();
-    for (auto* binding : {&_setDataBind, &_onRoleGuildChangeBind, &_setListBind})
-        if (*binding) (*binding)->clear();
-}
-
 void GuildInfoTab::startup() {
     GuildTab::startup();
-    _setDataBind->bind();
-    _onRoleGuildChangeBind->bind();
-    _setListBind->bind();
+    _bindings.bind();
     dispatch(rt::make<events::guild::GetGuildInfoEvent>());
     _shownListeners.clear();
     const auto click = [this](rt::Connections& to, const auto& target, auto handler) {
@@ -208,9 +195,7 @@ void GuildInfoTab::reset() {
     GuildTab::reset();
     clear();
     shown(requestBtn, false);
-    _setDataBind->unbind();
-    _onRoleGuildChangeBind->unbind();
-    _setListBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
     text(guildBattleApplyText, u"");
     shown(applyBtn, false);

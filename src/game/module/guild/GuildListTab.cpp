@@ -90,13 +90,10 @@ GuildListTab::GuildListTab() {
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
+    _bindings.setter(_vo, u"dataList", this, &GuildListTab::setList);
     _archiveCheckBox->setLabel(lang(u"200039"));
-    _onRoleGuildChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_guildVO, u"role_guild", this, &GuildListTab::onRoleGuildChangeBind);
+    _bindings.unbind();
     // These stay attached for the tab's life.
     const auto on = [this](const auto& target, auto handler) {
         if (target) _listeners.on(*target, rt::MouseEvent::CLICK, this, handler);
@@ -107,13 +104,6 @@ GuildListTab::GuildListTab() {
     on(receiveBtn, &T::receiveHandler);
     on(cancelGuildBtn, &T::cancelGuildHandler);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::itemSelectedHandler);
-}
-
-GuildListTab::~GuildListTab() {
-    _shownListeners.clear();
-    _listeners.clear();
-    for (auto* binding : {&_setListBind, &_onRoleGuildChangeBind})
-        if (*binding) (*binding)->clear();
 }
 
 rt::Ref<rt::TextField> GuildListTab::searchField() const {
@@ -134,8 +124,7 @@ void GuildListTab::showPager() {
 
 void GuildListTab::startup() {
     GuildTab::startup();
-    _setListBind->bind();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     displayGuildTab();
     const auto field = searchField();
@@ -155,8 +144,7 @@ void GuildListTab::startup() {
 void GuildListTab::reset() {
     GuildTab::reset();
     clear();
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _archiveCheckBox->setSelected(false);
     _shownListeners.clear();
     _list->setData(nullptr);

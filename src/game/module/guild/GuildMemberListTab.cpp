@@ -78,19 +78,10 @@ GuildMemberListTab::GuildMemberListTab() {
     _list = config.place(rt::make<components::velmarComponents::List>(8, 1, &GuildMemberItem::staticClassInfo(), 0, 0, u"", false),
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
-    _onRoleGuildChangeBind = BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_vo, u"dataList", this, &GuildMemberListTab::setList);
+    _bindings.setter(_guildVO, u"role_guild", this, &GuildMemberListTab::onRoleGuildChangeBind);
+    _bindings.unbind();
     guildDetailText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200874"), u"#"));
-}
-
-GuildMemberListTab::~GuildMemberListTab() {
-    _shownListeners.clear();
-    _keptListeners.clear();
-    for (auto* binding : {&_setListBind, &_onRoleGuildChangeBind})
-        if (*binding) (*binding)->clear();
 }
 
 rt::Ref<rt::TextField> GuildMemberListTab::nameText() const {
@@ -105,8 +96,7 @@ rt::String GuildMemberListTab::searched() const {
 
 void GuildMemberListTab::startup() {
     GuildTab::startup();
-    _setListBind->bind();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     request(_vo->currentPage(), u"");
     if (_vo->pageNum() == 0) _vo->pageNum(1);
@@ -134,8 +124,7 @@ void GuildMemberListTab::startup() {
 
 void GuildMemberListTab::reset() {
     GuildTab::reset();
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
     _list->setData(nullptr);
 }

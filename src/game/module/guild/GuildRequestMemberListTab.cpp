@@ -64,14 +64,9 @@ void GuildRequestMemberListTab::onCreated(Token) {
     _list = config.place(rt::make<components::velmarComponents::List>(9, 1, &GuildRequestItem::staticClassInfo(), 0, 0, u"", false),
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    _setListBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList", false);
-    _setListBind->unbind();
+    _bindings.setter(_vo, u"dataList", this, &GuildRequestMemberListTab::setList);
+    _bindings.unbind();
     noRequestText->setHtmlText(lang(u"200882"));
-}
-
-GuildRequestMemberListTab::~GuildRequestMemberListTab() {
-    _shownListeners.clear();
-    if (_setListBind) _setListBind->clear();
 }
 
 void GuildRequestMemberListTab::addToLayer() {
@@ -80,7 +75,7 @@ void GuildRequestMemberListTab::addToLayer() {
 
 void GuildRequestMemberListTab::startup() {
     SinglePanel1::startup();
-    _setListBind->bind();
+    _bindings.bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     request(_vo->currentPage());
     if (_vo->pageNum() == 0) _vo->pageNum(1);
@@ -94,7 +89,7 @@ void GuildRequestMemberListTab::startup() {
 
 void GuildRequestMemberListTab::reset() {
     SinglePanel1::reset();
-    _setListBind->unbind();
+    _bindings.unbind();
     noRequestText->setVisible(true);
     _shownListeners.clear();
     _list->setData(nullptr);

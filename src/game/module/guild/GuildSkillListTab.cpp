@@ -139,20 +139,11 @@ GuildSkillListTab::GuildSkillListTab() {
     _fullLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200913"), u"#"));
     _skillIcon = config.place(rt::make<rt::Sprite>(), u"skillIcon", *this, u"skillIcon");
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
-    _onRoleGuildChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_vo, u"dataList", this, &GuildSkillListTab::setList);
+    _bindings.setter(_guildVO, u"role_guild", this, &GuildSkillListTab::onRoleGuildChangeBind);
+    _bindings.unbind();
     if (_expBar) _expBar->gotoAndStop(rt::Value(1));
     if (coinImg) utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"810406"));
-}
-
-GuildSkillListTab::~GuildSkillListTab() {
-    _shownListeners.clear();
-    for (auto* binding : {&_setListBind, &_onRoleGuildChangeBind})
-        if (*binding) (*binding)->clear();
 }
 
 rt::Ref<rt::TextField> GuildSkillListTab::amountField() const {
@@ -162,8 +153,7 @@ rt::Ref<rt::TextField> GuildSkillListTab::amountField() const {
 
 void GuildSkillListTab::startup() {
     GuildTab::startup();
-    _setListBind->bind();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     dispatch(rt::make<events::guild::GetGuildSkillsEvent>());
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
     if (_page->pageNum() == 0) _page->setPageNum(1);
@@ -188,8 +178,7 @@ void GuildSkillListTab::reset() {
     GuildTab::reset();
     clear();
     shown(receiveBtn, false);
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
     _list->setData(nullptr);
 }
