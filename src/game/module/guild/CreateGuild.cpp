@@ -60,7 +60,9 @@ void CreateGuild::onCreated(Token) {
     config.build(*body, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     if (const auto box = rt::as<rt::DisplayObjectContainer>(searchName))
         _nameText = rt::as<rt::TextField>(box->getChildByName(u"nameText"));
-    if (_nameText) _nameText->setMaxChars(12);
+    // An input frame without its text: an empty field, out of the display list.
+    if (!_nameText) _nameText = rt::make<rt::TextField>();
+    _nameText->setMaxChars(12);
     review();
     setSize(500, height());
 }
@@ -90,7 +92,7 @@ void CreateGuild::setValue(const rt::Value&) {
 }
 
 void CreateGuild::confirmFunction() {
-    const rt::String name = _nameText ? _nameText->text() : rt::String(u"");
+    const rt::String name = _nameText->text();
     const rt::String declaration = guildDeclarationText ? guildDeclarationText->text() : rt::String(u"");
     if (name.isEmpty()) {
         tip(u"200037");
@@ -118,7 +120,7 @@ void CreateGuild::startup() {
 
 void CreateGuild::reset() {
     BuyBasicSinglePanel::reset();
-    if (_nameText) _nameText->setText(u"");
+    _nameText->setText(u"");
     guildDeclarationText->setText(u"");
     _shownListeners.clear();
 }

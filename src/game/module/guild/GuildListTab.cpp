@@ -67,14 +67,6 @@ using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
 using vo::guild::GuildInfoVO;
 
-namespace {
-
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
-}  // namespace
-
 GuildListTab::GuildListTab() {
     using ui::Layout;
     auto locator = model::GuildModelLocator::getInstance();
@@ -96,7 +88,7 @@ GuildListTab::GuildListTab() {
     _bindings.unbind();
     // These stay attached for the tab's life.
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _listeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _listeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(applyBtn, &T::applyHandler);
     on(cancelApplyBtn, &T::cancelApplyHandler);
@@ -134,7 +126,7 @@ void GuildListTab::startup() {
     _shownListeners.clear();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(createBtn, &T::createHandler);
     on(searchBtn, &T::searchHandler);
@@ -156,7 +148,7 @@ void GuildListTab::reset() {
 void GuildListTab::clear() {
     if (const auto field = searchField()) field->setText(u"");
     guildDeclarationText->setHtmlText(u"");
-    shown(receiveBtn, false);
+    receiveBtn->setVisible(false);
 }
 
 void GuildListTab::displayGuildTab() {
@@ -175,9 +167,9 @@ void GuildListTab::displayGuildTab(IGuild& window) {
 // ---- a list arrives -----------------------------------------------------------------------
 
 void GuildListTab::setList(const rt::Value& value) {
-    shown(applyBtn, false);
-    shown(cancelApplyBtn, false);
-    shown(createBtn, false);
+    applyBtn->setVisible(false);
+    cancelApplyBtn->setVisible(false);
+    createBtn->setVisible(false);
     const auto map = value.as<utils::IHashMap>();
     if (map && map->length() > 0) {
         auto names = rt::make<rt::Array>();
@@ -196,17 +188,17 @@ void GuildListTab::setList(const rt::Value& value) {
     const auto role = _guildVO->role_guild();
     rt::String wanted;
     if (role) {
-        shown(receiveBtn, role->is_has_rewards);
-        shown(cancelGuildBtn, true);
+        receiveBtn->setVisible(role->is_has_rewards);
+        cancelGuildBtn->setVisible(true);
         if (_guildId.isNull() || _guildId == u"0") {
             wanted = role->guild_id;
         } else {
             wanted = _guildId;
         }
     } else {
-        shown(createBtn, true);
-        shown(receiveBtn, false);
-        shown(cancelGuildBtn, false);
+        createBtn->setVisible(true);
+        receiveBtn->setVisible(false);
+        cancelGuildBtn->setVisible(false);
         wanted = _guildId;
     }
     const bool pending = !(_guildId.isNull() || _guildId == u"0");
@@ -243,18 +235,18 @@ void GuildListTab::itemSelectedHandler(ListEvent& e) {
                                               : com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(
                                                     _selectGuild->declaration));
     if (_guildVO->role_guild()) {
-        shown(applyBtn, false);
-        shown(cancelApplyBtn, false);
-        shown(createBtn, false);
+        applyBtn->setVisible(false);
+        cancelApplyBtn->setVisible(false);
+        createBtn->setVisible(false);
     } else {
-        shown(applyBtn, !_selectGuild->is_require_join);
-        shown(cancelApplyBtn, _selectGuild->is_require_join);
+        applyBtn->setVisible(!_selectGuild->is_require_join);
+        cancelApplyBtn->setVisible(_selectGuild->is_require_join);
     }
 }
 
 void GuildListTab::onRoleGuildChangeBind(const rt::Value& value) {
     const auto role = value.as<vo::guild::GuildRoleInfoVO>();
-    shown(receiveBtn, role && role->is_has_rewards);
+    receiveBtn->setVisible(role && role->is_has_rewards);
 }
 
 // ---- the controls -------------------------------------------------------------------------

@@ -71,9 +71,6 @@ rt::String eventLink(const rt::String& text) { return com::norrik::utils::MyStri
 
 rt::String escaped(const rt::String& plain) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(plain); }
 
-void color(const rt::Ref<display::GameTextField>& field, std::uint32_t value) {
-    if (field) field->setColor(value);
-}
 
 void confirm(const rt::String& message, components::Alert::CloseHandler handler) {
     using components::Alert;
@@ -145,7 +142,7 @@ void GuildMemberItem::setData(const rt::Value& value) {
     _guild = nullptr;
     if (!member) return;
     guildNameText->setText(member->nickname);
-    if (member->honor && guildTitleText) guildTitleText->setText(member->honor->title);
+    if (member->honor) guildTitleText->setText(member->honor->title);
     guildLevelText->setText(rt::numberToString(member->level));
     guildDeleteText->setHtmlText(eventLink(lang(u"200096")));
     guildOfficeText->setHtmlText(eventLink(lang(u"200095")));
@@ -165,19 +162,19 @@ void GuildMemberItem::setData(const rt::Value& value) {
     _guild = model::GuildModelLocator::getInstance()->guildVO->role_guild();
     if (!_guild || !_guild->guildRightVO) return;
     const auto& rights = *_guild->guildRightVO;
-    color(guildDeleteText, mayFire(rights, member->office) ? BLUE : GREY);
+    guildDeleteText->setColor(mayFire(rights, member->office) ? BLUE : GREY);
     using vo::item::ItemBasicVO;
     if (rights.award && member->user_id != common::Common::uid())
         guildAwardText->setHtmlText(eventLink(ItemBasicVO::getColor(lang(u"3000096"), u"0000ff")));
     else
         guildAwardText->setHtmlText(ItemBasicVO::getColor(lang(u"3000096"), u"606060"));
     if (!rights.appoint || ownRow()) {
-        color(guildOfficeText, GREY);
+        guildOfficeText->setColor(GREY);
         guildOffice->addItem(getOfficeName(member->office), rt::Value(member->office));
         guildOffice->setSelectedIndex(0);
         return;
     }
-    color(guildOfficeText, BLUE);
+    guildOfficeText->setColor(BLUE);
     struct Office {
         rt::String label, name;
     };

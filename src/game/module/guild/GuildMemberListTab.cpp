@@ -59,9 +59,6 @@ using vo::guild::GuildRoleInfoVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
 
 void request(std::int32_t page, const rt::String& search) {
     GuildTab::dispatch(rt::make<events::guild::GetGuildMembersEvent>(static_cast<std::uint32_t>(page < 1 ? 1 : page), search));
@@ -104,7 +101,7 @@ void GuildMemberListTab::startup() {
     _page->setCurrentPage(_vo->currentPage());
     _shownListeners.clear();
     const auto click = [this](rt::Connections& to, const auto& target, auto handler) {
-        if (target) to.on(*target, rt::MouseEvent::CLICK, this, handler);
+        to.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::itemSelectedHandler);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
@@ -119,7 +116,7 @@ void GuildMemberListTab::startup() {
         click(_keptListeners, sendMailsBtn, &T::sendMailsHandler);
         click(_keptListeners, guildDetailText, &T::guildDetailClickHandler);
     }
-    shown(cancelGuildBtn, _guildVO->role_guild() != nullptr);
+    cancelGuildBtn->setVisible(_guildVO->role_guild() != nullptr);
 }
 
 void GuildMemberListTab::reset() {
@@ -131,8 +128,8 @@ void GuildMemberListTab::reset() {
 
 void GuildMemberListTab::clear() {
     if (const auto field = nameText()) field->setText(u"");
-    shown(sendMailsBtn, false);
-    shown(receiveBtn, false);
+    sendMailsBtn->setVisible(false);
+    receiveBtn->setVisible(false);
 }
 
 void GuildMemberListTab::setList(const rt::Value& value) {
@@ -148,14 +145,14 @@ void GuildMemberListTab::setList(const rt::Value& value) {
     _page->setCurrentPage(_vo->currentPage());
     _list->setSelectedIndex(_vo->selectedIndex());
     if (const auto role = _guildVO->role_guild()) {
-        shown(sendMailsBtn, common::CommonNew::canWriteMail() && role->guildRightVO && role->guildRightVO->send_mails);
-        shown(receiveBtn, role->is_has_rewards);
+        sendMailsBtn->setVisible(common::CommonNew::canWriteMail() && role->guildRightVO && role->guildRightVO->send_mails);
+        receiveBtn->setVisible(role->is_has_rewards);
     }
 }
 
 void GuildMemberListTab::onRoleGuildChangeBind(const rt::Value& value) {
     const auto role = value.as<GuildRoleInfoVO>();
-    shown(receiveBtn, role && role->is_has_rewards);
+    receiveBtn->setVisible(role && role->is_has_rewards);
 }
 
 void GuildMemberListTab::itemSelectedHandler(ListEvent& e) {

@@ -122,6 +122,7 @@ void GuildWorShipPanel::setList(const rt::Ref<utils::HashMap>& value) {
     initCoolDwonSimpleVO();
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
     if (!value || value->length() == 0) {
+        // The log's list is made when the first log arrives.
         if (_list) _list->setData(nullptr);
         scrollBar->clear();
     }
