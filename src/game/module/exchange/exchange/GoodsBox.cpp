@@ -61,6 +61,10 @@ GoodsBox::GoodsBox() {
         woringSp->setX(18);
         woringSp->setY(16);
         woringSp->setVisible(false);
+    } else {
+        // A build without the lock mark's symbol: an empty mark, out of the display list.
+        woringSp = rt::make<rt::Sprite>();
+        woringSp->setVisible(false);
     }
     // The button is the box's own child: the handler goes with the box.
     _increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
@@ -88,16 +92,13 @@ void GoodsBox::setData(const rt::Value& value) {
         _goodspriceout->setTextColor(0xFF3300);
         if (_skin)
             if (auto icon = _skin->getChildByName(u"icon")) icon->setVisible(false);
-        // The lock mark is a library symbol a build may lack.
-        if (woringSp) {
-            woringSp->setVisible(true);
-            rt::tween::TweenMax::to(woringSp, 0,
-                                    {{u"colorMatrixFilter",
-                                      rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFCC33)},
-                                                                  {u"amount", rt::Value(1)},
-                                                                  {u"contrast", rt::Value(1)},
-                                                                  {u"brightness", rt::Value(1.8)}}))}});
-        }
+        woringSp->setVisible(true);
+        rt::tween::TweenMax::to(woringSp, 0,
+                                {{u"colorMatrixFilter",
+                                  rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFCC33)},
+                                                              {u"amount", rt::Value(1)},
+                                                              {u"contrast", rt::Value(1)},
+                                                              {u"brightness", rt::Value(1.8)}}))}});
         _loader->loadElement(utils::ImgUrlUtil::getGoodPic(_data->name));
         greyOut(_loader);
         return;
@@ -106,7 +107,7 @@ void GoodsBox::setData(const rt::Value& value) {
     _goodspriceout->setText(decimal(TradeMath::buyPrice(*_data)));
     _goodsTitle->setText(_data->title);
     _loader->loadElement(utils::ImgUrlUtil::getGoodPic(_data->name));
-    if (woringSp) woringSp->setVisible(false);
+    woringSp->setVisible(false);
 }
 
 void GoodsBox::increaseBtnClickHandler(rt::Event&) {
