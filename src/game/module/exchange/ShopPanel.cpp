@@ -254,15 +254,15 @@ void ShopPanel::shopInfoVOUpdate(const rt::Value& value) {
     const auto layout = ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"shopPanel");
 
     bestShelfSp->removeChildren();
-    const auto rows = layout.entry(u"best_shelfItem");
+    const auto bestRows = layout.entry(u"best_shelfItem");
     const auto best = info->best_shelf;
     for (std::size_t c = 0; best && c < best->length(); ++c) {
         const auto entry = best->get(c).as<ShopShelfItemVO>();
         if (!entry) continue;
         const double y = 25 * static_cast<double>(c);
         const rt::String n = rt::numberToString(static_cast<double>(c));
-        auto name = rows.place(label(), u"nameTxt", *bestShelfSp, u"bestName" + n);
-        auto price = rows.place(label(), u"priceTxt", *bestShelfSp, u"bestPrice" + n);
+        auto name = bestRows.place(label(), u"nameTxt", *bestShelfSp, u"bestName" + n);
+        auto price = bestRows.place(label(), u"priceTxt", *bestShelfSp, u"bestPrice" + n);
         name->setY(y);
         price->setY(y);
         name->setText(ShopShelfItem::entryName(*entry));
@@ -281,7 +281,7 @@ void ShopPanel::shopInfoVOUpdate(const rt::Value& value) {
     _logListeners.clear();
     _logLinks.clear();
     logsSp->removeChildren();
-    const auto rows = layout.entry(u"logsItem");
+    const auto logRows = layout.entry(u"logsItem");
     const auto logs = info->logs;
     for (std::size_t h = 0; logs && h < logs->length(); ++h) {
         const rt::Value row = logs->get(h);
@@ -290,7 +290,7 @@ void ShopPanel::shopInfoVOUpdate(const rt::Value& value) {
                                        ? rt::toString(rt::getProperty(*object, u"message"))
                                        : rt::String(u"");
         const LogLine line = composeLog(message);
-        auto text = rows.place(label(), u"nameTxt", *logsSp, u"logLine" + rt::numberToString(static_cast<double>(h)));
+        auto text = logRows.place(label(), u"nameTxt", *logsSp, u"logLine" + rt::numberToString(static_cast<double>(h)));
         text->setY(38 * static_cast<double>(h));
         text->setHtmlText(line.html);
         _logLinks.push_back({text.get(), line.uid, line.nickname});
