@@ -41,7 +41,7 @@ public:
 
     rt::Ref<rt::DisplayObject> searchName;
     rt::Ref<display::GameTextField> guildDeclarationText, createVipText;
-    // The name field (searchName's "nameText"; null without one).
+    // The name field (searchName's "nameText"; an empty field out of the display list without one).
     const rt::Ref<rt::TextField>& nameText() const { return _nameText; }
 
 protected:
