@@ -47,10 +47,6 @@ Exchange::Exchange(Token)
 
 void Exchange::onCreated(Token) { init(); }
 
-Exchange::~Exchange() {
-    if (_bindHot) _bindHot->clear();
-}
-
 void Exchange::init() {
     mvc::control::FrontController::install<controls::ExchangeController>();
     _exchangeTab = rt::make<ExchangeTab>();
@@ -67,6 +63,7 @@ void Exchange::init() {
     const auto root = ui::Layout(common::Constants::UIC_EXCHANGE());
     const auto layout = root.entry(u"hotSprit");
     _hotSprit = rt::as<rt::Sprite>(root.view(u"hotSprit", *this, u"_hotSprit"));
+    // A document naming no class for the marker gets a plain sprite.
     if (!_hotSprit) _hotSprit = root.place(rt::make<rt::Sprite>(), u"hotSprit", *this, u"_hotSprit");
     _goodsImgLoade = rt::make<components::GameLoader>(u"", 50, 50, true);
     _goodsImgLoade->setName(u"_goodsImgLoade");
@@ -79,9 +76,8 @@ void Exchange::init() {
     inforTxt->setHtmlText(lang(u"1500132"));
     _hotSprit->setVisible(false);
 
-    if (const auto& main = model::MainModelLocator::getInstance()->main)
-        _bindHot = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { exchangeInfoHotUpdate(v); }, main,
-                                                      u"exchangeInfoVO");
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"exchangeInfoVO", this,
+                     &Exchange::exchangeInfoHotUpdate);
     _listeners.on(*titleTxt, rt::MouseEvent::CLICK, this, &Exchange::gotoHarborClick);
 }
 

@@ -18,6 +18,7 @@
 // titleTxt, inforTxt), and one element per tab.
 #include "game/module/TabWindow.h"
 #include "game/module/exchange/IExchange.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -28,9 +29,6 @@ class GameLoader;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::exchange {
 class SpecialItemVO;
@@ -51,7 +49,6 @@ class Exchange : public TabWindow, public IExchange, public rt::Singleton<Exchan
 public:
     explicit Exchange(Token);
     void onCreated(Token);
-    ~Exchange() override;
     static rt::Ref<Exchange> instance() { return getInstance(); }
 
     void startup() override;
@@ -84,8 +81,8 @@ private:
     rt::Ref<MarketTab> _marketTab;
     rt::Ref<vo::harbor::HarborSimpleVO> _HarborSimpleVO;
     rt::Ref<vo::exchange::SpecialItemVO> _SpecialItemVO;
-    rt::Ref<utils::bind::BindUtils> _bindHot;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;  // the last members: they go first
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::exchange

@@ -68,13 +68,9 @@ ExchangeInformationTab::ExchangeInformationTab() {
     _shipList = config.place(rt::make<List>(1, SHIP_CELLS, &ShipGoodListItem::staticClassInfo(), 0, 4), u"shipList",
                              *this, u"_shipList");
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (main) {
-        _bindInformation = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { exchangeInformationVOChange(v); }, main, u"exchangeInformationVO");
-        _bindUtils = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { exchangeInfoUpdate(v); }, main,
-                                                        u"exchangeInfoVO");
-        _bindUtils->unbind();
-    }
+    _bindings.setter(main, u"exchangeInformationVO", this, &ExchangeInformationTab::exchangeInformationVOChange);
+    _bindUtils = _bindings.setter(main, u"exchangeInfoVO", this, &ExchangeInformationTab::exchangeInfoUpdate);
+    _bindUtils->unbind();
     // Without the scroll bar's skin the harbour list shows unscrolled.
     try {
         scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
@@ -90,28 +86,23 @@ ExchangeInformationTab::ExchangeInformationTab() {
     backToOldSea->setAutoSize(u"left");
     backToOldSea->setHtmlText(common::lang(u"1500141"));
     backToOldSea->setVisible(false);
-    if (_backUpbtn) _listeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &ExchangeInformationTab::onCloseBtn);
-}
-
-ExchangeInformationTab::~ExchangeInformationTab() {
-    for (const auto& b : {_bindUtils, _bindInformation})
-        if (b) b->clear();
+    _listeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &ExchangeInformationTab::onCloseBtn);
 }
 
 void ExchangeInformationTab::startup() {
     GameSprite::startup();
-    if (const auto& main = model::MainModelLocator::getInstance()->main) exchangeInfoUpdate(rt::Value(main->exchangeInfoVO()));
+    exchangeInfoUpdate(rt::Value(model::MainModelLocator::getInstance()->main->exchangeInfoVO()));
     _shownListeners.clear();
     _shownListeners.on(*_shipList, ListEvent::ITEM_SELECTED, this, &ExchangeInformationTab::onShipListMouseClick);
     _shownListeners.on(*_shipList, ListEvent::ITEM_ROLL_OVER, this, &ExchangeInformationTab::onShipListMouseOver);
     _shownListeners.on(*_shipList, ListEvent::ITEM_ROLL_OUT, this, &ExchangeInformationTab::onShipListMouseOut);
     _shownListeners.on(*backToOldSea, rt::MouseEvent::CLICK, this, &ExchangeInformationTab::backtoOldSea);
-    if (_bindUtils) _bindUtils->bind();
+    _bindUtils->bind();
 }
 
 void ExchangeInformationTab::reset() {
     GameSprite::reset();
-    if (_bindUtils) _bindUtils->unbind();
+    _bindUtils->unbind();
     _shownListeners.clear();
     removeHarborList();
     _shipList->setData(nullptr);
@@ -180,6 +171,7 @@ void ExchangeInformationTab::setHarborGoodList(const rt::Ref<vo::exchange::Excha
     auto sorted = rt::make<utils::HashMap>();
     for (const auto& h : harbours) sorted->add(rt::Value(h));
     _hirborList->setData(sorted);
+    // No scroll bar without its skin (see the constructor).
     if (scrollBar) scrollBar->source(_hirborList);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -48,7 +49,6 @@ public:
     static constexpr std::int32_t SHIP_CELLS = 9;
 
     ExchangeInformationTab();
-    ~ExchangeInformationTab() override;
 
     void startup() override;
     void reset() override;
@@ -74,9 +74,10 @@ private:
 
     rt::Ref<vo::exchange::ExchangeInfoVO> _exchangeInfoVO;
     rt::Ref<vo::exchange::ExchangeInformationVO> _exchangeInformationVO;
-    rt::Ref<utils::bind::BindUtils> _bindUtils, _bindInformation;
+    rt::Ref<utils::bind::BindUtils> _bindUtils;  // bound while shown
     rt::Connections _shownListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;  // the last members: they go first
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::exchange

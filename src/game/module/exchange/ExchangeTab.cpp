@@ -85,12 +85,6 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 
-void setShown(const rt::Ref<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
-void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& v) {
-    if (t) t->setHtmlText(v);
-}
 rt::String decimal(std::int64_t v) { return rt::String::fromUtf8(std::to_string(v)); }
 
 void post(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_EXCHANGE, e); }
@@ -106,10 +100,10 @@ ExchangeTab::ExchangeTab() {
     using Kind = ui::Layout::Kind;
     config = ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"exchangeTab");
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
-    setHtml(newSeaRole, lang(u"1500138"));
-    setShown(newSeaRole, false);
-    setShown(_refreshLeftTimeText, false);
-    setShown(clearToken, false);
+    newSeaRole->setHtmlText(lang(u"1500138"));
+    newSeaRole->setVisible(false);
+    _refreshLeftTimeText->setVisible(false);
+    clearToken->setVisible(false);
     _harborGoods = config.place(rt::make<rt::Sprite>(), u"harborGoods", *this, u"_harborGoods");
     _shipsGoods = config.place(rt::make<rt::Sprite>(), u"shipsGoods", *this, u"_shipsGoods");
     // Without the pager's style the cargo list shows its first page only.
@@ -121,24 +115,15 @@ ExchangeTab::ExchangeTab() {
     _main = model::MainModelLocator::getInstance()->main;
     _style3 = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal").json(u"style3");
 
-    using utils::bind::BindUtils;
-    if (_main) {
-        _BindUtilsExchangeInfoVO =
-            BindUtils::bindSetter([this](const rt::Value& v) { exchangeInfoUpdate(v); }, _main, u"exchangeInfoVO");
-        _BindUtilsExchangeInfoVO->unbind();
-        _bindRefresh =
-            BindUtils::bindSetter([this](const rt::Value& v) { exchangeLeftTimeUpdate(v); }, _main, u"refreshLeftSeconds");
-        _bindRole = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); }, _main, u"role");
-    }
-    if (const auto& cd = coolDownVO())
-        _bindCD = BindUtils::bindSetter([this](const rt::Value& v) { exchangeCDChange(v); }, cd, u"exchange");
+    _bindExchangeInfo = _bindings.setter(_main, u"exchangeInfoVO", this, &ExchangeTab::exchangeInfoUpdate);
+    _bindExchangeInfo->unbind();
+    _bindings.setter(_main, u"refreshLeftSeconds", this, &ExchangeTab::exchangeLeftTimeUpdate);
+    _bindings.setter(_main, u"role", this, &ExchangeTab::roleUpdate);
+    _bindings.setter(coolDownVO(), u"exchange", this, &ExchangeTab::exchangeCDChange);
 }
 
-ExchangeTab::~ExchangeTab() {
-    for (const auto& b : {_BindUtilsExchangeInfoVO, _bindRefresh, _bindCD, _bindRole})
-        if (b) b->clear();
-    stopTimer();
-}
+// The count-down's key on the shared clock goes with the tab.
+ExchangeTab::~ExchangeTab() { stopTimer(); }
 
 // ---- showing and hiding ----------------------------------------------------------------
 
@@ -146,18 +131,19 @@ void ExchangeTab::startup() {
     GameSprite::startup();
     post(rt::make<events::exchange::ExchangeGetInfoEvent>());
     _listeners.clear();
-    if (_autoExchangeBtn) _listeners.on(*_autoExchangeBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onAutoExchangeBtn);
-    if (_resetBtn) _listeners.on(*_resetBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onResetClick);
-    if (_backUpbtn) _listeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onCloseBtn);
-    if (_dealOkbtn) _listeners.on(*_dealOkbtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onDealBtn);
-    if (_allSellBtn) _listeners.on(*_allSellBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onAllSellBtn);
-    if (_allPurchaseBtn) _listeners.on(*_allPurchaseBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onAllPurchaseBtn);
-    if (clearToken) _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &ExchangeTab::click_clearToken);
-    if (const auto& cd = coolDownVO()) exchangeCDChange(rt::Value(cd->exchange()));
+    _listeners.on(*_autoExchangeBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onAutoExchangeBtn);
+    _listeners.on(*_resetBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onResetClick);
+    _listeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onCloseBtn);
+    _listeners.on(*_dealOkbtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onDealBtn);
+    _listeners.on(*_allSellBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onAllSellBtn);
+    _listeners.on(*_allPurchaseBtn, rt::MouseEvent::CLICK, this, &ExchangeTab::onAllPurchaseBtn);
+    _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &ExchangeTab::click_clearToken);
+    exchangeCDChange(rt::Value(coolDownVO()->exchange()));
     reviewOKBtn();
+    // No pager without its style (see the constructor).
     if (_page) _listeners.on(*_page, events::core::PageEvent::FLIP, this, &ExchangeTab::pageChange);
-    if (_BindUtilsExchangeInfoVO) _BindUtilsExchangeInfoVO->bind();
-    if (model::MainModelLocator::getInstance()->isNewSea() && newSeaRole) {
+    _bindExchangeInfo->bind();
+    if (model::MainModelLocator::getInstance()->isNewSea()) {
         newSeaRole->setVisible(true);
         _listeners.on(*newSeaRole, rt::MouseEvent::CLICK, this, &ExchangeTab::showNewSeaRole);
     }
@@ -166,15 +152,15 @@ void ExchangeTab::startup() {
 void ExchangeTab::reset() {
     GameSprite::reset();
     if (exchange::ExchangeTipPanel::exists()) exchange::ExchangeTipPanel::getInstance()->removeEvent();
-    if (_BindUtilsExchangeInfoVO) _BindUtilsExchangeInfoVO->unbind();
+    _bindExchangeInfo->unbind();
     post(rt::make<mvc::control::MvcEvent>(CLOSE_NOTICE));
     _sellArray.clear();
     _buyArray.clear();
     stopTimer();
     _listeners.clear();
     _refreshLeftTime = 0;
-    setShown(_refreshLeftTimeText, false);
-    setShown(newSeaRole, false);
+    _refreshLeftTimeText->setVisible(false);
+    newSeaRole->setVisible(false);
     // The guide's exchange step waits for the tab to close before it points again.
     guide::GuideManager::getInstance()->canShowGuide = true;
 }
@@ -211,8 +197,8 @@ void ExchangeTab::review() {
     _boxListeners.clear();
     _goodsBoxes.clear();
     _shipBoxes.clear();
-    if (_harborGoods) com::norrik::utils::MyDisplayObject::removeAllChildren(_harborGoods);
-    if (_shipsGoods) com::norrik::utils::MyDisplayObject::removeAllChildren(_shipsGoods);
+    com::norrik::utils::MyDisplayObject::removeAllChildren(_harborGoods);
+    com::norrik::utils::MyDisplayObject::removeAllChildren(_shipsGoods);
     // Ascending scale; equal scales keep their order here.
     std::stable_sort(_specialties.begin(), _specialties.end(),
                      [](const auto& a, const auto& b) { return a->scale < b->scale; });
@@ -236,7 +222,7 @@ void ExchangeTab::review() {
         box->setX(i % 2 == 0 ? 0 : 145);
         box->setY(60.0 * static_cast<double>(i / 2));
         box->setData(rt::Value(goods));
-        if (_harborGoods) _harborGoods->addChild(box);
+        _harborGoods->addChild(box);
         _goodsBoxes.push_back(box);
     }
     const std::int32_t current = _page ? std::max(1, _page->currentPage()) : 1;
@@ -263,7 +249,7 @@ void ExchangeTab::review() {
         box->setY(60.0 * static_cast<double>((j - first) / 2));
         const bool hot = std::any_of(_hots.begin(), _hots.end(), [&](const auto& h) { return h && h->id == line->id; });
         box->setData(rt::Value(line), _vo ? _vo->profit_multiply : 0, hot);
-        if (_shipsGoods) _shipsGoods->addChild(box);
+        _shipsGoods->addChild(box);
         _shipBoxes.push_back(box);
     }
     total();
@@ -374,19 +360,19 @@ void ExchangeTab::total() {
     const double coins = _main && _main->role() ? _main->role()->coins : 0;
     const auto t = TradeMath::dealTotals(_sellArray, _buyArray, _vo ? _vo->profit_multiply : 0,
                                          static_cast<std::int64_t>(coins));
-    setHtml(_leftCoins, decimal(t.coinsLeft));
-    setHtml(_totalIn, decimal(t.income));
-    setHtml(_totalOut, decimal(t.cost));
+    _leftCoins->setHtmlText(decimal(t.coinsLeft));
+    _totalIn->setHtmlText(decimal(t.income));
+    _totalOut->setHtmlText(decimal(t.cost));
     if (t.bonus < 1)
-        setHtml(_profit, decimal(t.profit));
+        _profit->setHtmlText(decimal(t.profit));
     else
-        setHtml(_profit, decimal(t.profit) + u"<font color='#009900'> (+" + decimal(t.bonus) + u") </font>");
-    setHtml(_cargoNum, decimal(getCargoesNum()) + u"/" + decimal(_vo ? _vo->cargo_spaces : 0));
+        _profit->setHtmlText(decimal(t.profit) + u"<font color='#009900'> (+" + decimal(t.bonus) + u") </font>");
+    _cargoNum->setHtmlText(decimal(getCargoesNum()) + u"/" + decimal(_vo ? _vo->cargo_spaces : 0));
     reviewOKBtn();
 }
 
 void ExchangeTab::reviewOKBtn() {
-    if (_dealOkbtn) _dealOkbtn->setEnabled(!_sellArray.empty() || !_buyArray.empty());
+    _dealOkbtn->setEnabled(!_sellArray.empty() || !_buyArray.empty());
 }
 
 void ExchangeTab::roleUpdate(const rt::Value&) { total(); }
@@ -397,7 +383,7 @@ void ExchangeTab::onResetBtn(rt::MouseEvent*) {
 }
 
 void ExchangeTab::pageChange(events::core::PageEvent& e) {
-    if (_page) _page->setCurrentPage(e.currentPage);
+    _page->setCurrentPage(e.currentPage);
     review();
 }
 
@@ -489,22 +475,19 @@ void ExchangeTab::exchangeCDChange(const rt::Value& value) {
     const auto record = value.as<CoolDownSimpleVO>();
     if (!record) return;
     _coolDownSimpleVO = record;
-    setHtml(_limitNum, StringUtil::substitute(decimal(record->tokens) + u"/" + decimal(record->token_total),
+    _limitNum->setHtmlText(StringUtil::substitute(decimal(record->tokens) + u"/" + decimal(record->token_total),
                                               std::vector<rt::Value>{}));
     const auto resume = utils::TimeUtil::getTimeStringByMinute(static_cast<std::int32_t>(record->token_resume_secs));
     if (record->token_extra_resumes != 0) {
-        if (_limitNum)
-            _limitNum->setToolTip(lang(u"1500129") +
+        _limitNum->setToolTip(lang(u"1500129") +
                                   StringUtil::substitute(lang(u"1500118"), resume, record->token_extra_resumes));
     } else {
         utils::ToolTipUtil::getInstance(self<rt::DisplayObject>())
             ->setToolTip(StringUtil::substitute(lang(u"1500126"), resume));
     }
     const bool buy = record->token_total != 0 && record->token_price != 0 && record->tokens == 0;
-    if (clearToken) {
-        clearToken->setVisible(buy);
-        if (buy && _limitNum) clearToken->setX(_limitNum->x() + _limitNum->textWidth() + 5);
-    }
+    clearToken->setVisible(buy);
+    if (buy) clearToken->setX(_limitNum->x() + _limitNum->textWidth() + 5);
 }
 
 void ExchangeTab::click_clearToken(rt::MouseEvent&) {
@@ -519,7 +502,7 @@ void ExchangeTab::exchangeLeftTimeUpdate(const rt::Value& value) {
     if (seconds != 0)
         updateRefreshTime(seconds);
     else
-        setShown(_refreshLeftTimeText, false);
+        _refreshLeftTimeText->setVisible(false);
 }
 
 void ExchangeTab::stopTimer() {
@@ -549,10 +532,9 @@ void ExchangeTab::reviewRefreshLeftTime() {
     if (_refreshLeftTime < 1) {
         stopTimer();
         _refreshLeftTime = 0;
-        setShown(_refreshLeftTimeText, false);
+        _refreshLeftTimeText->setVisible(false);
         return;
     }
-    if (!_refreshLeftTimeText) return;
     _refreshLeftTimeText->setHtmlText(lang(u"1500125") + utils::GameFormat::getTimeStringBySecond(_refreshLeftTime));
     _refreshLeftTimeText->setStyle(_style3);
     _refreshLeftTimeText->setVisible(true);
@@ -568,7 +550,8 @@ void ExchangeTab::onTimer(rt::Event&) {
 
 namespace {
 rt::Ref<rt::Point> buttonPoint(const rt::DisplayObject& tab, const rt::Ref<components::Button>& b) {
-    if (!b) return nullptr;
+    // The guide points at nothing where the document lacks the button.
+    if (ui::Layout::isStandIn(b)) return nullptr;
     return rt::make<rt::Point>(tab.localToGlobal(rt::Point(b->x() + b->width() / 2 - 4, b->y())));
 }
 }  // namespace
@@ -584,12 +567,10 @@ void ExchangeTab::goodsOver(const rt::Ref<SpecialItemVO>& goods) {
     const rt::String text = locked ? StringUtil::substitute(lang(u"1500227"), goods->scale) : goods->introduction;
     tip->setData(title, category, text, 0, goods->price, 0, u"", goods->demands,
                  static_cast<std::int32_t>(_vo ? _vo->profit_multiply : 0), goods->name, goods->tax, goods->tax_rate, 0);
-    if (tip->iconImg) {
-        if (locked)
-            exchange::GoodsBox::greyOut(tip->iconImg);
-        else
-            tip->iconImg->setFilters(rt::make<rt::Array>());
-    }
+    if (locked)
+        exchange::GoodsBox::greyOut(tip->iconImg);
+    else
+        tip->iconImg->setFilters(rt::make<rt::Array>());
 }
 
 void ExchangeTab::cargoOver(const rt::Ref<CargolItemVO>& line) {
@@ -598,7 +579,7 @@ void ExchangeTab::cargoOver(const rt::Ref<CargolItemVO>& line) {
                  static_cast<std::int32_t>(static_cast<std::int64_t>(line->price) - line->cost), line->trend,
                  line->demands, static_cast<std::int32_t>(_vo ? _vo->profit_multiply : 0), line->name, line->tax,
                  line->tax_rate, line->demands_add);
-    if (tip->iconImg) tip->iconImg->setFilters(rt::make<rt::Array>());
+    tip->iconImg->setFilters(rt::make<rt::Array>());
 }
 
 void ExchangeTab::tipOut() {

@@ -29,6 +29,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -175,9 +176,10 @@ private:
     std::vector<rt::Ref<exchange::GoodsBox>> _goodsBoxes;
     std::vector<rt::Ref<exchange::ShipGoodsBox>> _shipBoxes;
     bool _timerOn = false;
-    rt::Ref<utils::bind::BindUtils> _BindUtilsExchangeInfoVO, _bindRefresh, _bindCD, _bindRole;
+    rt::Ref<utils::bind::BindUtils> _bindExchangeInfo;  // bound while shown
     rt::Connections _boxListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;  // the last members: they go first
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::exchange

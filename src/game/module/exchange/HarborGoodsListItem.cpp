@@ -31,10 +31,8 @@ RT_DEFINE_CLASS(HarborGoodsListItem, "game.module.exchange.HarborGoodsListItem")
 HarborGoodsListItem::HarborGoodsListItem() {
     ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"harborsCargoes")
         .build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (harborName) _listeners.on(*harborName, rt::MouseEvent::CLICK, this, &HarborGoodsListItem::harborNameClick);
+    _listeners.on(*harborName, rt::MouseEvent::CLICK, this, &HarborGoodsListItem::harborNameClick);
 }
-
-HarborGoodsListItem::~HarborGoodsListItem() { _listeners.clear(); }
 
 void HarborGoodsListItem::dataChanged() {
     _exchangeInformationSimpleVO = data().as<vo::exchange::ExchangeInformationSimpleVO>();
@@ -42,8 +40,7 @@ void HarborGoodsListItem::dataChanged() {
     _harborID = _exchangeInformationSimpleVO->harbor_id;
     const auto harbors = common::StaticData::getInstance()->harborsStaticData();
     const auto harbor = harbors ? harbors->getValueByKey(rt::Value(_harborID)).as<vo::harbor::HarborSimpleVO>() : nullptr;
-    if (harborName)
-        harborName->setHtmlText(u"<a href='event:#'>" + (harbor ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title) : rt::String::empty()) + u"</a>");
+    harborName->setHtmlText(u"<a href='event:#'>" + (harbor ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title) : rt::String::empty()) + u"</a>");
 
     const auto& main = model::MainModelLocator::getInstance()->main;
     const auto info = main ? main->exchangeInfoVO() : nullptr;
@@ -73,15 +70,10 @@ void HarborGoodsListItem::dataChanged() {
         _prices.push_back(text);
     }
     const bool odd = index % 2 == 1;
-    if (listbg2) {
-        listbg2->setVisible(odd);
-        listbg2->setAlpha(odd ? 1 : 0);
-    }
-    if (listbg1) {
-        listbg1->setVisible(!odd);
-        listbg1->setAlpha(odd ? 0 : 1);
-        if (index == 6) listbg1->setVisible(false);
-    }
+    listbg2->setVisible(odd);
+    listbg2->setAlpha(odd ? 1 : 0);
+    listbg1->setVisible(!odd && index != 6);
+    listbg1->setAlpha(odd ? 0 : 1);
 }
 
 void HarborGoodsListItem::harborNameClick(rt::MouseEvent&) {

@@ -28,7 +28,6 @@ class HarborGoodsListItem : public components::velmarComponents::abstract::ItemR
     RT_CLASS(HarborGoodsListItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     HarborGoodsListItem();
-    ~HarborGoodsListItem() override;
 
     rt::Ref<display::GameTextField> harborName;
     rt::Ref<rt::DisplayObject> listbg1, listbg2;

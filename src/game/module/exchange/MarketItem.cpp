@@ -24,14 +24,6 @@ RT_DEFINE_CLASS(MarketItem, "game.module.exchange.MarketItem") {
 using vo::exchange::SlumpsItemVO;
 using vo::exchange::SoaredsItemVO;
 
-namespace {
-
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
-}  // namespace
-
 MarketItem::MarketItem() {
     ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"exchangeMarteItem")
         .build(*this, *this, {ui::Layout::Kind::DisplayObject});
@@ -42,8 +34,6 @@ MarketItem::MarketItem() {
     _imgLoader->setMouseEnabled(false);
     addChild(_imgLoader);
 }
-
-MarketItem::~MarketItem() { _listeners.clear(); }
 
 rt::String MarketItem::getImg(std::uint32_t id, std::int32_t type) {
     const auto& data = common::StaticData::getInstance();
@@ -87,12 +77,12 @@ rt::Ref<rt::MovieClip> MarketItem::addHarbor(const rt::Value& value) {
 void MarketItem::setDate(const rt::Value& value) {
     _data = value;
     if (const auto soared = value.as<SoaredsItemVO>()) {
-        shown(downBg, true);
-        shown(upBg, false);
+        downBg->setVisible(true);
+        upBg->setVisible(false);
         _imgLoader->loadElement(utils::ImgUrlUtil::getGoodPic(getImg(soared->id, 1)));
     } else if (const auto slumped = value.as<SlumpsItemVO>()) {
-        shown(upBg, true);
-        shown(downBg, false);
+        upBg->setVisible(true);
+        downBg->setVisible(false);
         _imgLoader->loadElement(utils::ImgUrlUtil::getSkillPic(getImg(slumped->category_id, 0)));
     }
     if (auto entry = addHarbor(value)) {
@@ -103,11 +93,11 @@ void MarketItem::setDate(const rt::Value& value) {
 
 void MarketItem::addChildData(const rt::Value& value) {
     if (value.as<SlumpsItemVO>()) {
-        shown(downBg, true);
-        shown(upBg, false);
+        downBg->setVisible(true);
+        upBg->setVisible(false);
     } else if (value.as<SoaredsItemVO>()) {
-        shown(upBg, true);
-        shown(downBg, false);
+        upBg->setVisible(true);
+        downBg->setVisible(false);
     }
     std::int32_t n = 0;
     for (std::int32_t i = 0; i < numChildren(); ++i)

@@ -22,7 +22,6 @@ class MarketItem : public rt::MovieClip {
     RT_CLASS(MarketItem, rt::MovieClip)
 public:
     MarketItem();
-    ~MarketItem() override;
 
     rt::Ref<rt::DisplayObject> upBg, downBg;
 

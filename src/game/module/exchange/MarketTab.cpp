@@ -36,13 +36,13 @@ MarketTab::MarketTab() {
     const auto config = ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"exchangeMarteTab");
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
     // A layout without the two list places still shows both lists.
-    if (!uplist) uplist = config.place(rt::make<rt::Sprite>(), u"uplist", *this, u"uplist");
-    if (!downlist) downlist = config.place(rt::make<rt::Sprite>(), u"downlist", *this, u"downlist");
+    if (ui::Layout::isStandIn(uplist)) uplist = config.place(rt::make<rt::Sprite>(), u"uplist", *this, u"uplist");
+    if (ui::Layout::isStandIn(downlist))
+        downlist = config.place(rt::make<rt::Sprite>(), u"downlist", *this, u"downlist");
     _soaredSp = config.place(rt::make<rt::Sprite>(), u"soared", *uplist, u"_soaredSp");
     _slumpSp = config.place(rt::make<rt::Sprite>(), u"slump", *downlist, u"_slumpSp");
-    if (const auto& main = model::MainModelLocator::getInstance()->main)
-        _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { marketInfoUpdate(v); }, main,
-                                                   u"exchangeMarkets");
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"exchangeMarkets", this,
+                     &MarketTab::marketInfoUpdate);
     // Without the scroll bar's skin the lists show unscrolled.
     try {
         upScrollbar = config.place(rt::make<components::MyScrollBar>(), u"upScrollBar", *uplist, u"upScrollbar");
@@ -57,17 +57,13 @@ MarketTab::MarketTab() {
     }
 }
 
-MarketTab::~MarketTab() {
-    if (_bind) _bind->clear();
-}
-
 void MarketTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::exchange::ExchangeGetMarketEvent>());
-    if (const auto& main = model::MainModelLocator::getInstance()->main) marketInfoUpdate(rt::Value(main->exchangeMarkets()));
+    marketInfoUpdate(rt::Value(model::MainModelLocator::getInstance()->main->exchangeMarkets()));
     _listeners.clear();
-    if (backUpbtn) _listeners.on(*backUpbtn, rt::MouseEvent::CLICK, this, &MarketTab::onCloseBtn);
+    _listeners.on(*backUpbtn, rt::MouseEvent::CLICK, this, &MarketTab::onCloseBtn);
 }
 
 void MarketTab::reset() {
@@ -122,6 +118,7 @@ void MarketTab::doList() {
                               }));
             _rowListeners.add(*row, rt::MouseEvent::MOUSE_OUT, rt::weakly(this, [this](rt::Event&) { itemOut(); }));
         }
+        // No scroll bars without their skin (see the constructor).
         if (bar) bar->source(sp);
     }
 }

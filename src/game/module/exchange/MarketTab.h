@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -39,7 +40,6 @@ public:
     static constexpr double ROW_HEIGHT = 53;
 
     MarketTab();
-    ~MarketTab() override;
 
     void startup() override;
     void reset() override;
@@ -63,9 +63,9 @@ private:
     static std::vector<rt::Ref<MarketItem>> rows(const rt::Ref<rt::Sprite>& sp);
 
     rt::Ref<vo::exchange::MarketMainVO> _marketMainvo;
-    rt::Ref<utils::bind::BindUtils> _bind;
     rt::Connections _rowListeners;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;  // the last members: they go first
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::exchange

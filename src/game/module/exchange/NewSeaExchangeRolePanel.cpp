@@ -23,10 +23,8 @@ NewSeaExchangeRolePanel::NewSeaExchangeRolePanel(Token)
 void NewSeaExchangeRolePanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"newSeaExchangeRole")
         .build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &NewSeaExchangeRolePanel::cancelBtnClick);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &NewSeaExchangeRolePanel::cancelBtnClick);
 }
-
-NewSeaExchangeRolePanel::~NewSeaExchangeRolePanel() { _listeners.clear(); }
 
 void NewSeaExchangeRolePanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());

@@ -22,7 +22,6 @@ public:
 
     explicit NewSeaExchangeRolePanel(Token);
     void onCreated(Token);
-    ~NewSeaExchangeRolePanel() override;
 
     rt::Ref<components::Button> cancelBtn;
 

@@ -98,12 +98,6 @@ constexpr const char16_t* CARRIER = u"GAME_CATEGORY_CARRIER";
 constexpr const char16_t* POPULAR_CD = u"popular";
 constexpr std::size_t PAGE_SIZE = 6;
 
-void setShown(const rt::Ref<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
-void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& v) {
-    if (t) t->setHtmlText(v);
-}
 rt::String decimal(std::int64_t v) { return rt::String::fromUtf8(std::to_string(v)); }
 bool running(const char16_t* category) {
     return utils::WorldGameActivityManager::getInstance()->checkWorldGameStart(category);
@@ -139,32 +133,27 @@ PopularsTab::PopularsTab() {
     } catch (const std::exception& e) {
         utils::Log::print(this, rt::String::fromUtf8(e.what()));
     }
-    using utils::bind::BindUtils;
-    if (const auto& main = mainVO()) {
-        _BindUtilsPopular = BindUtils::bindSetter([this](const rt::Value& v) { exchangeInfoUpdate(v); }, main, u"exchangeInfoVO");
-        _BindUtilsPopular->unbind();
-        _bindWorldGame = BindUtils::bindSetter([this](const rt::Value& v) { onWorldGameChange(v); }, main,
-                                               u"currentWorldGameSimpleVO");
-    }
-    if (const auto& cd = model::MainModelLocator::getInstance()->coolDown) {
-        _BindUtilsCD = BindUtils::bindSetter([this](const rt::Value& v) { popularCDChange(v); }, cd, u"popular");
-        _BindUtilsCD->unbind();
-    }
+    _bindPopular = _bindings.setter(mainVO(), u"exchangeInfoVO", this, &PopularsTab::exchangeInfoUpdate);
+    _bindPopular->unbind();
+    _bindings.setter(mainVO(), u"currentWorldGameSimpleVO", this, &PopularsTab::onWorldGameChange);
+    _bindCD = _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"popular", this,
+                               &PopularsTab::popularCDChange);
+    _bindCD->unbind();
     const auto normal = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal");
     _style1 = normal.json(u"style1");
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
-    setHtml(harboTitle, lang(u"1500302"));
-    setHtml(shipTitle, lang(u"1500103"));
-    setHtml(roleToken, lang(u"1500304"));
-    setHtml(cdLable, lang(u"1500305"));
-    setHtml(ranktitle, lang(u"1500329"));
-    setHtml(rankQuantity, lang(u"1500330"));
-    setHtml(liaoningInfoLink, lang(u"1500338"));
-    setHtml(worningTxt, lang(u"1500306"));
-    setShown(liaoningInfo, false);
-    setShown(liaoningInfoLink, false);
-    setShown(clearCDBtn, false);
+    harboTitle->setHtmlText(lang(u"1500302"));
+    shipTitle->setHtmlText(lang(u"1500103"));
+    roleToken->setHtmlText(lang(u"1500304"));
+    cdLable->setHtmlText(lang(u"1500305"));
+    ranktitle->setHtmlText(lang(u"1500329"));
+    rankQuantity->setHtmlText(lang(u"1500330"));
+    liaoningInfoLink->setHtmlText(lang(u"1500338"));
+    worningTxt->setHtmlText(lang(u"1500306"));
+    liaoningInfo->setVisible(false);
+    liaoningInfoLink->setVisible(false);
+    clearCDBtn->setVisible(false);
     try {
         scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
         scrollBar->setHeight(config.entry(u"config").integer(u"scrollHeight"),
@@ -174,9 +163,8 @@ PopularsTab::PopularsTab() {
     }
 }
 
+// The count-downs' keys on the shared clock go with the tab.
 PopularsTab::~PopularsTab() {
-    for (const auto& b : {_BindUtilsPopular, _BindUtilsCD, _bindWorldGame})
-        if (b) b->clear();
     stopKey(getPopularKey());
     stopKey(CARRIER_KEY);
 }
@@ -197,20 +185,23 @@ void PopularsTab::stopKey(const rt::String& key) {
 void PopularsTab::showPurchase(bool shown) {
     for (const auto& t : {harboTitle, shipTitle, roleToken, cdLable, ranktitle, rankQuantity, _getGoodsCd, _tokenLeft,
                           _tokenUp, roleQuantity, _cargoNum})
-        setShown(t, shown);
-    for (const auto& d : std::initializer_list<rt::Ref<rt::DisplayObject>>{_allPurchaseBtn, bgimg, bgline, _page, scrollBar})
-        setShown(d, shown);
+        t->setVisible(shown);
+    for (const auto& d : std::initializer_list<rt::Ref<rt::DisplayObject>>{_allPurchaseBtn, bgimg, bgline})
+        d->setVisible(shown);
+    // No pager or scroll bar without their skins (see the constructor).
+    if (_page) _page->setVisible(shown);
+    if (scrollBar) scrollBar->setVisible(shown);
 }
 
 void PopularsTab::showNoActivity() {
     _harbor_id = 0;
-    setHtml(worningTxt, lang(u"1500306"));
-    setShown(worningTxt, true);
+    worningTxt->setHtmlText(lang(u"1500306"));
+    worningTxt->setVisible(true);
     showPurchase(false);
-    setShown(_buyLeftTime, false);
-    setShown(clearCDBtn, false);
+    _buyLeftTime->setVisible(false);
+    clearCDBtn->setVisible(false);
     // No tokens to buy for an activity that is not running.
-    setShown(clearToken, false);
+    clearToken->setVisible(false);
     _cdListener.clear();
 }
 
@@ -227,25 +218,25 @@ void PopularsTab::startup() {
                                                                         &PopularsTab::onTimer);
             _carrierTimerOn = true;
         }
-        setShown(liaoningInfoLink, true);
-        setHtml(ranktitle, lang(u"1500335"));
-        setHtml(rankQuantity, lang(u"1500336"));
+        liaoningInfoLink->setVisible(true);
+        ranktitle->setHtmlText(lang(u"1500335"));
+        rankQuantity->setHtmlText(lang(u"1500336"));
         if (popular) {
-            setShown(liaoningInfo, false);
+            liaoningInfo->setVisible(false);
         } else {
-            setShown(liaoningInfo, true);
+            liaoningInfo->setVisible(true);
             _harbor_id = 0;
             showPurchase(true);
-            setShown(_buyLeftTime, true);
-            setShown(worningTxt, false);
-            setShown(clearCDBtn, false);
+            _buyLeftTime->setVisible(true);
+            worningTxt->setVisible(false);
+            clearCDBtn->setVisible(false);
         }
     } else {
         // The popular-goods ranking's captions again, and no carrier count-down or link.
-        setHtml(ranktitle, lang(u"1500329"));
-        setHtml(rankQuantity, lang(u"1500330"));
-        setShown(liaoningInfo, false);
-        setShown(liaoningInfoLink, false);
+        ranktitle->setHtmlText(lang(u"1500329"));
+        rankQuantity->setHtmlText(lang(u"1500330"));
+        liaoningInfo->setVisible(false);
+        liaoningInfoLink->setVisible(false);
         if (!popular) showNoActivity();
     }
     if (harbourCheck && main && main->currentWorldGameSimpleVO()) {
@@ -254,40 +245,39 @@ void PopularsTab::startup() {
             mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_EXCHANGE,
                                                             rt::make<events::exchange::ExchangeGetPopularsEvent>());
             showPurchase(true);
-            setShown(worningTxt, false);
-            setShown(clearCDBtn, false);
-            setShown(clearToken, false);
+            worningTxt->setVisible(false);
+            clearCDBtn->setVisible(false);
+            clearToken->setVisible(false);
             _cdListener.clear();
             _cdListener.on(const_cast<rt::EventDispatcher&>(channel), u"popularCDUpdate", this,
                            &PopularsTab::populerLeftTimeUpdate);
-            if (_BindUtilsPopular) _BindUtilsPopular->bind();
-            if (_BindUtilsCD) _BindUtilsCD->bind();
+            _bindPopular->bind();
+            _bindCD->bind();
         } else {
             _harbor_id = game->harbor_id;
             showPurchase(false);
-            setShown(_buyLeftTime, false);
-            setShown(clearCDBtn, false);
+            _buyLeftTime->setVisible(false);
+            clearCDBtn->setVisible(false);
             const auto table = common::StaticData::getInstance()->harborsStaticData();
             const auto harbour =
                 table ? table->getValueByKey(rt::Value(_harbor_id)).as<vo::harbor::HarborSimpleVO>() : nullptr;
-            setHtml(worningTxt, utils::StringUtil::substitute(lang(u"1500308"), harbour ? harbour->title : rt::String()));
-            setShown(worningTxt, true);
+            worningTxt->setHtmlText(utils::StringUtil::substitute(lang(u"1500308"), harbour ? harbour->title : rt::String()));
+            worningTxt->setVisible(true);
             _cdListener.clear();
         }
     }
     _shownListeners.clear();
-    if (_backUpbtn) _shownListeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &PopularsTab::onCloseBtn);
-    if (_allPurchaseBtn) _shownListeners.on(*_allPurchaseBtn, rt::MouseEvent::CLICK, this, &PopularsTab::onAllPurchaseBtn);
-    if (clearToken) _shownListeners.on(*clearToken, rt::MouseEvent::CLICK, this, &PopularsTab::click_clearToken);
-    if (clearCDBtn) _shownListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &PopularsTab::click_clearCDBtn);
+    _shownListeners.on(*_backUpbtn, rt::MouseEvent::CLICK, this, &PopularsTab::onCloseBtn);
+    _shownListeners.on(*_allPurchaseBtn, rt::MouseEvent::CLICK, this, &PopularsTab::onAllPurchaseBtn);
+    _shownListeners.on(*clearToken, rt::MouseEvent::CLICK, this, &PopularsTab::click_clearToken);
+    _shownListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &PopularsTab::click_clearCDBtn);
     if (_page) _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &PopularsTab::pageChange);
-    if (worningTxt) _shownListeners.on(*worningTxt, rt::MouseEvent::CLICK, this, &PopularsTab::gotoActivityTab);
+    _shownListeners.on(*worningTxt, rt::MouseEvent::CLICK, this, &PopularsTab::gotoActivityTab);
     // The purchase view shows the trade record's tokens and cool-down until the popular record changes.
-    if (popular && worningTxt && !worningTxt->visible())
-        if (const auto& cd = model::MainModelLocator::getInstance()->coolDown) popularCDChange(rt::Value(cd->exchange()));
+    if (popular && !worningTxt->visible())
+        popularCDChange(rt::Value(model::MainModelLocator::getInstance()->coolDown->exchange()));
     if (main) onWorldGameChange(rt::Value(main->currentWorldGameSimpleVO()));
-    if (liaoningInfoLink)
-        _shownListeners.on(*liaoningInfoLink, rt::MouseEvent::CLICK, this, &PopularsTab::showLiaoningInfo);
+    _shownListeners.on(*liaoningInfoLink, rt::MouseEvent::CLICK, this, &PopularsTab::showLiaoningInfo);
 }
 
 void PopularsTab::reset() {
@@ -296,11 +286,11 @@ void PopularsTab::reset() {
     tipsOut();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_EXCHANGE,
                                                     rt::make<mvc::control::MvcEvent>(u"关闭交易界面"));
-    setShown(worningTxt, false);
-    if (_BindUtilsPopular) _BindUtilsPopular->unbind();
-    if (_BindUtilsCD) _BindUtilsCD->unbind();
+    worningTxt->setVisible(false);
+    _bindPopular->unbind();
+    _bindCD->unbind();
     _shownListeners.clear();
-    setShown(_buyLeftTime, false);
+    _buyLeftTime->setVisible(false);
     _boxListeners.clear();
     com::norrik::utils::MyDisplayObject::removeAllChildren(_harborGoods);
     com::norrik::utils::MyDisplayObject::removeAllChildren(_shipsGoods);
@@ -310,9 +300,9 @@ void PopularsTab::reset() {
 
 void PopularsTab::clear() {
     showPurchase(false);
-    setShown(clearToken, false);
-    setShown(clearCDBtn, false);
-    setShown(worningTxt, true);
+    clearToken->setVisible(false);
+    clearCDBtn->setVisible(false);
+    worningTxt->setVisible(true);
     stopKey(getPopularKey());
     stopKey(CARRIER_KEY);
 }
@@ -345,7 +335,7 @@ void PopularsTab::exchangeInfoUpdate(const rt::Value& value) {
 }
 
 void PopularsTab::pageChange(events::core::PageEvent& e) {
-    if (_page) _page->setCurrentPage(e.currentPage);
+    _page->setCurrentPage(e.currentPage);
     review();
 }
 
@@ -369,7 +359,7 @@ void PopularsTab::review() {
         box->setX(i % 2 == 0 ? 0 : 145);
         box->setY(60.0 * static_cast<double>(i / 2));
         box->setData(rt::Value(goods));
-        if (_harborGoods) _harborGoods->addChild(box);
+        _harborGoods->addChild(box);
         _goodsBoxes.push_back(box);
         tempGoodsBox = box;
         tempData = goods;
@@ -389,11 +379,11 @@ void PopularsTab::review() {
         _boxListeners.add(*box, rt::MouseEvent::MOUSE_OUT, rt::weakly(this, [this](rt::Event&) { tipsOut(); }));
         box->setX(j % 2 == 0 ? 0 : 145);
         box->setY(60.0 * static_cast<double>((j - first) / 2));
-        if (_shipsGoods) _shipsGoods->addChild(box);
+        _shipsGoods->addChild(box);
         box->setData(rt::Value(line), _vo ? _vo->profit_multiply : 0);
         _shipBoxes.push_back(box);
     }
-    setHtml(_cargoNum, decimal(getCargoesNum()) + u"/" + decimal(_vo ? _vo->cargo_spaces : 0));
+    _cargoNum->setHtmlText(decimal(getCargoesNum()) + u"/" + decimal(_vo ? _vo->cargo_spaces : 0));
     refreshGoodsNum();
 }
 
@@ -441,7 +431,7 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
     std::uint32_t quantityText = 0;
     rt::String quantityLabel;
     if (!game && running(CARRIER) && main) {
-        setShown(worningTxt, false);
+        worningTxt->setVisible(false);
         game = main->carrierWorldGameSimpleVO();
         quantityLabel = lang(u"1500337");
     } else if (game) {
@@ -449,9 +439,9 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
     }
     if (!game) {
         showNoActivity();
-        if (_BindUtilsCD) _BindUtilsCD->unbind();
-        setShown(_shipsGoods, false);
-        setShown(_harborGoods, false);
+        _bindCD->unbind();
+        _shipsGoods->setVisible(false);
+        _harborGoods->setVisible(false);
         return;
     }
     const auto config = ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"popularsTab");
@@ -459,11 +449,12 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
     _list = config.place(rt::make<components::velmarComponents::List>(rows, 1, &PopulerRankItem::staticClassInfo()),
                          u"list", *this, u"_list");
     _list->setData(game->ranks);
+    // No scroll bar without its skin (see the constructor).
     if (scrollBar) scrollBar->source(_list);
     quantityText = game->me ? game->me->quantity : 0;
-    setHtml(roleQuantity, quantityLabel + decimal(quantityText));
-    setShown(_shipsGoods, true);
-    setShown(_harborGoods, true);
+    roleQuantity->setHtmlText(quantityLabel + decimal(quantityText));
+    _shipsGoods->setVisible(true);
+    _harborGoods->setVisible(true);
 }
 
 void PopularsTab::popularCDChange(const rt::Value& value) {
@@ -496,47 +487,40 @@ void PopularsTab::getPopulaReview() {
     const auto& r = _coolDownSimpleVO;
     if (!r) return;
     if (r->tokens < r->token_total) {
-        setHtml(_tokenLeft, decimal(r->tokens) + u"/" + decimal(r->token_total));
-        setShown(_tokenUp, false);
+        _tokenLeft->setHtmlText(decimal(r->tokens) + u"/" + decimal(r->token_total));
+        _tokenUp->setVisible(false);
     } else {
-        setHtml(_tokenLeft, decimal(r->token_total) + u"/" + decimal(r->token_total));
-        setHtml(_tokenUp, u"( + " + decimal(static_cast<std::int64_t>(r->tokens) - r->token_total) + u" )");
-        setShown(_tokenUp, true);
-        if (_tokenUp) _tokenUp->setToolTip(lang(u"1500331"));
+        _tokenLeft->setHtmlText(decimal(r->token_total) + u"/" + decimal(r->token_total));
+        _tokenUp->setHtmlText(u"( + " + decimal(static_cast<std::int64_t>(r->tokens) - r->token_total) + u" )");
+        _tokenUp->setVisible(true);
+        _tokenUp->setToolTip(lang(u"1500331"));
     }
-    if (_tokenLeft) _tokenLeft->setToolTip(lang(u"1500333"));
-    if (_getGoodsCd) {
-        if (_getPopularTime < 1) {
-            _getGoodsCd->setHtmlText(lang(u"1500307"));
-            _getGoodsCd->setStyle(_style1);
-        } else {
-            _getGoodsCd->setHtmlText(utils::GameFormat::getTimeStringBySecond(_getPopularTime));
-            _getGoodsCd->setStyle(_getPopularTime < static_cast<std::int32_t>(r->bound_time) ? _style2 : _style3);
-        }
+    _tokenLeft->setToolTip(lang(u"1500333"));
+    if (_getPopularTime < 1) {
+        _getGoodsCd->setHtmlText(lang(u"1500307"));
+        _getGoodsCd->setStyle(_style1);
+    } else {
+        _getGoodsCd->setHtmlText(utils::GameFormat::getTimeStringBySecond(_getPopularTime));
+        _getGoodsCd->setStyle(_getPopularTime < static_cast<std::int32_t>(r->bound_time) ? _style2 : _style3);
     }
     // Shown while the cool-down runs (unless the token button takes its place below).
-    if (clearCDBtn) {
-        const bool running = _getPopularTime >= 1;
-        clearCDBtn->setVisible(running);
-        if (running && _getGoodsCd) {
-            clearCDBtn->setX(_getGoodsCd->x() + _getGoodsCd->textWidth() + 10);
-            clearCDBtn->setY(_getGoodsCd->y() + 4);
-            clearCDTooltipBind();
-        }
+    const bool running = _getPopularTime >= 1;
+    clearCDBtn->setVisible(running);
+    if (running) {
+        clearCDBtn->setX(_getGoodsCd->x() + _getGoodsCd->textWidth() + 10);
+        clearCDBtn->setY(_getGoodsCd->y() + 4);
+        clearCDTooltipBind();
     }
     const bool buy = r->token_total != 0 && r->token_price != 0 && r->tokens == 0;
-    if (clearToken) {
-        clearToken->setVisible(buy);
-        if (buy && _tokenLeft) {
-            clearToken->setX(_tokenLeft->x() + _tokenLeft->textWidth() + 5);
-            clearToken->setY(_tokenLeft->y());
-        }
+    clearToken->setVisible(buy);
+    if (buy) {
+        clearToken->setX(_tokenLeft->x() + _tokenLeft->textWidth() + 5);
+        clearToken->setY(_tokenLeft->y());
     }
-    if (buy) setShown(clearCDBtn, false);
+    if (buy) clearCDBtn->setVisible(false);
 }
 
 void PopularsTab::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     utils::ToolTipUtil::getInstance(clearCDBtn)
         ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"1500300"), _coolDownSimpleVO,
                                                                           _getPopularTime, u""));
@@ -546,21 +530,20 @@ void PopularsTab::populerLeftTimeUpdate(rt::Event& e) {
     const auto* event = dynamic_cast<mvc::control::MvcEvent*>(&e);
     _refreshLeftTime = event ? rt::toNumber(event->data) : 0;
     if (_refreshLeftTime > 0) {
-        if (_buyLeftTime) {
-            _buyLeftTime->setHtmlText(lang(u"1500125") + utils::GameFormat::getTimeStringByMillisecond(_refreshLeftTime));
-            _buyLeftTime->setStyle(_style3);
-            _buyLeftTime->setVisible(true);
-        }
+        _buyLeftTime->setHtmlText(lang(u"1500125") + utils::GameFormat::getTimeStringByMillisecond(_refreshLeftTime));
+        _buyLeftTime->setStyle(_style3);
+        _buyLeftTime->setVisible(true);
         refreshGoodsNum();
     } else {
-        setShown(_buyLeftTime, false);
-        setShown(scrollBar, false);
+        _buyLeftTime->setVisible(false);
+        // No scroll bar without its skin (see the constructor).
+        if (scrollBar) scrollBar->setVisible(false);
     }
 }
 
 void PopularsTab::onTimer(rt::Event&) {
     const rt::Date now(utils::ServerTimeManager::getInstance()->serverTime());
-    setHtml(liaoningInfo, utils::StringUtil::substitute(
+    liaoningInfo->setHtmlText(utils::StringUtil::substitute(
                               lang(u"1500339"), carrierCountDown(now.getHours(), now.getMinutes(), now.getSeconds())));
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -141,11 +142,12 @@ private:
     std::vector<rt::Ref<exchange::GoodsBox>> _goodsBoxes;
     std::vector<rt::Ref<exchange::ShipGoodsBox>> _shipBoxes;
     bool _popularTimerOn = false, _carrierTimerOn = false;
-    rt::Ref<utils::bind::BindUtils> _BindUtilsPopular, _BindUtilsCD, _bindWorldGame;
+    rt::Ref<utils::bind::BindUtils> _bindPopular, _bindCD;  // bound while the purchase view shows
     rt::Connections _cdListener;     // "popularCDUpdate" on "main"
     rt::Connections _shownListeners;
     rt::Connections _boxListeners;  // the boxes' tips, made again with each drawing
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;  // the last members: they go first
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::exchange

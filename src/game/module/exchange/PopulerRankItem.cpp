@@ -41,10 +41,10 @@ PopulerRankItem::PopulerRankItem() {
 void PopulerRankItem::dataChanged() {
     const auto rank = data().as<vo::main::WorldGameRankVO>();
     bg2->setVisible(index % 2 == 1);
-    if (rankText) rankText->setText(rt::numberToString(index + 1));
+    rankText->setText(rt::numberToString(index + 1));
     if (!rank) return;
-    if (nameText) nameText->setText(rank->role ? rank->role->nickname : rt::String(u""));
-    if (quantityText) quantityText->setText(rt::numberToString(rank->quantity));
+    nameText->setText(rank->role ? rank->role->nickname : rt::String(u""));
+    quantityText->setText(rt::numberToString(rank->quantity));
 }
 
 }  // namespace game::module::exchange

@@ -31,14 +31,12 @@ ShipGoodListItem::ShipGoodListItem() {
     setButtonMode(true);
 }
 
-ShipGoodListItem::~ShipGoodListItem() { _listeners.clear(); }
-
 void ShipGoodListItem::dataChanged() {
     _cargolItemVO = data().as<vo::exchange::CargolItemVO>();
     if (!_cargolItemVO) return;
     _goodImgLoad->loadElement(utils::ImgUrlUtil::getGoodPic(_cargolItemVO->name));
-    if (cargoeName) cargoeName->setText(rt::numberToString(_cargolItemVO->amount));
-    if (cargoeOut) cargoeOut->setText(rt::numberToString(_cargolItemVO->cost));
+    cargoeName->setText(rt::numberToString(_cargolItemVO->amount));
+    cargoeOut->setText(rt::numberToString(_cargolItemVO->cost));
 }
 
 void ShipGoodListItem::onPointer(rt::MouseEvent& e) {

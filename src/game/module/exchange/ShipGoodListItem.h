@@ -25,7 +25,6 @@ class ShipGoodListItem : public components::velmarComponents::abstract::ItemRend
     RT_CLASS(ShipGoodListItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ShipGoodListItem();
-    ~ShipGoodListItem() override;
 
     rt::Ref<display::GameTextField> cargoeName, cargoeOut;
     rt::Ref<rt::DisplayObject> goodImg;

@@ -56,10 +56,6 @@ using vo::exchange::ShopShelfItemVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 rt::String escape(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
 
 rt::Ref<display::GameTextField> label() { return rt::make<display::GameTextField>(0, false, false, u"left"); }
@@ -82,23 +78,16 @@ void ShopPanel::onCreated(Token) {
     shelfSp = holder(layout, u"shelfSp", *this);
     bestShelfSp = holder(layout, u"bestShelfSp", *this);
     logsSp = holder(layout, u"logsSp", *this);
-    using utils::bind::BindUtils;
     const auto& locator = model::MainModelLocator::getInstance();
-    _shopBind = BindUtils::bindSetter(rt::weakly(this, &ShopPanel::shopInfoVOUpdate), locator->main, u"shopInfoVO", false);
-    _cdBind = BindUtils::bindSetter(rt::weakly(this, &ShopPanel::shopCDChange), locator->coolDown, u"shop", false);
+    _bindings.setter(locator->main, u"shopInfoVO", this, &ShopPanel::shopInfoVOUpdate);
+    _bindings.setter(locator->coolDown, u"shop", this, &ShopPanel::shopCDChange);
     initPositionResize();
     if (const auto& dispatcher = CommonNew::commonEventDispatcher())
         _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &ShopPanel::onResize);
 }
 
-ShopPanel::~ShopPanel() {
-    _resizeListeners.clear();
-    _shownListeners.clear();
-    _logListeners.clear();
-    for (auto* binding : {&_shopBind, &_cdBind})
-        if (*binding) (*binding)->clear();
-    stopTimer();
-}
+// The count-down's key on the shared clock goes with the panel.
+ShopPanel::~ShopPanel() { stopTimer(); }
 
 void ShopPanel::setValue(const rt::Value& value) {
     rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
@@ -126,9 +115,9 @@ void ShopPanel::startup() {
     SinglePanel1::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::exchange::ExchangeGetShopEvent>());
     _shownListeners.clear();
-    if (freeRefreshBtn) _shownListeners.on(*freeRefreshBtn, rt::MouseEvent::CLICK, this, &ShopPanel::freeRefreshClick);
-    if (goldRefreshBtn) _shownListeners.on(*goldRefreshBtn, rt::MouseEvent::CLICK, this, &ShopPanel::goldRefreshClick);
-    if (backUpbtn) _shownListeners.on(*backUpbtn, rt::MouseEvent::CLICK, this, &ShopPanel::closeClick);
+    _shownListeners.on(*freeRefreshBtn, rt::MouseEvent::CLICK, this, &ShopPanel::freeRefreshClick);
+    _shownListeners.on(*goldRefreshBtn, rt::MouseEvent::CLICK, this, &ShopPanel::goldRefreshClick);
+    _shownListeners.on(*backUpbtn, rt::MouseEvent::CLICK, this, &ShopPanel::closeClick);
 }
 
 void ShopPanel::reset() {
@@ -173,17 +162,17 @@ void ShopPanel::getPopulaTimer(rt::TimerEvent&) {
 
 void ShopPanel::getShopReview() {
     const std::uint32_t tokens = _coolDownSimpleVO ? _coolDownSimpleVO->tokens : 0;
-    if (tokenTxt) tokenTxt->setText(rt::numberToString(tokens));
-    if (tokens != 0) shown(clearToken, false);
+    tokenTxt->setText(rt::numberToString(tokens));
+    if (tokens != 0) clearToken->setVisible(false);
     if (_getShopTime < 1) {
-        if (cdTxt) cdTxt->setText(lang(u"1500307"));
-        shown(freeRefreshBtn, true);
-        shown(goldRefreshBtn, false);
+        cdTxt->setText(lang(u"1500307"));
+        freeRefreshBtn->setVisible(true);
+        goldRefreshBtn->setVisible(false);
     } else {
-        if (cdTxt) cdTxt->setText(utils::GameFormat::getTimeStringBySecond(_getShopTime));
-        shown(freeRefreshBtn, false);
-        shown(goldRefreshBtn, true);
-        if (_shopInfoVo && goldRefreshBtn)
+        cdTxt->setText(utils::GameFormat::getTimeStringBySecond(_getShopTime));
+        freeRefreshBtn->setVisible(false);
+        goldRefreshBtn->setVisible(true);
+        if (_shopInfoVo)
             utils::ToolTipUtil::getInstance(goldRefreshBtn)
                 ->setToolTip(StringUtil::substitute(lang(u"1500510"), rt::Value(_shopInfoVo->refresh_golds)));
     }
@@ -264,69 +253,63 @@ void ShopPanel::shopInfoVOUpdate(const rt::Value& value) {
     _shopInfoVo = info;
     const auto layout = ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"shopPanel");
 
-    if (bestShelfSp) {
-        bestShelfSp->removeChildren();
-        const auto rows = layout.entry(u"best_shelfItem");
-        const auto best = info->best_shelf;
-        for (std::size_t c = 0; best && c < best->length(); ++c) {
-            const auto entry = best->get(c).as<ShopShelfItemVO>();
-            if (!entry) continue;
-            const double y = 25 * static_cast<double>(c);
-            const rt::String n = rt::numberToString(static_cast<double>(c));
-            auto name = rows.place(label(), u"nameTxt", *bestShelfSp, u"bestName" + n);
-            auto price = rows.place(label(), u"priceTxt", *bestShelfSp, u"bestPrice" + n);
-            name->setY(y);
-            price->setY(y);
-            name->setText(ShopShelfItem::entryName(*entry));
-            const std::uint32_t off = ShopShelfItem::discountText(entry->discount);
-            const bool gold = entry->golds != 0;
-            price->setText(gold ? StringUtil::substitute(lang(u"1500513"), rt::Value(entry->golds), rt::Value(off))
-                                : StringUtil::substitute(lang(u"1500513"),
-                                                         rt::Value(utils::GameFormat::getMyriadNumber2(entry->coins)),
-                                                         rt::Value(off)));
-            if (auto mark = layout.view(gold ? u"goldIcon" : u"coinsIcon", *bestShelfSp, (gold ? u"bestGold" : u"bestCoins") + n)) {
-                mark->setY(y);
-                utils::ToolTipUtil::getInstance(mark)->setToolTip(lang(gold ? u"810407" : u"810406"));
-            }
+    bestShelfSp->removeChildren();
+    const auto bestRows = layout.entry(u"best_shelfItem");
+    const auto best = info->best_shelf;
+    for (std::size_t c = 0; best && c < best->length(); ++c) {
+        const auto entry = best->get(c).as<ShopShelfItemVO>();
+        if (!entry) continue;
+        const double y = 25 * static_cast<double>(c);
+        const rt::String n = rt::numberToString(static_cast<double>(c));
+        auto name = bestRows.place(label(), u"nameTxt", *bestShelfSp, u"bestName" + n);
+        auto price = bestRows.place(label(), u"priceTxt", *bestShelfSp, u"bestPrice" + n);
+        name->setY(y);
+        price->setY(y);
+        name->setText(ShopShelfItem::entryName(*entry));
+        const std::uint32_t off = ShopShelfItem::discountText(entry->discount);
+        const bool gold = entry->golds != 0;
+        price->setText(gold ? StringUtil::substitute(lang(u"1500513"), rt::Value(entry->golds), rt::Value(off))
+                            : StringUtil::substitute(lang(u"1500513"),
+                                                     rt::Value(utils::GameFormat::getMyriadNumber2(entry->coins)),
+                                                     rt::Value(off)));
+        if (auto mark = layout.view(gold ? u"goldIcon" : u"coinsIcon", *bestShelfSp, (gold ? u"bestGold" : u"bestCoins") + n)) {
+            mark->setY(y);
+            utils::ToolTipUtil::getInstance(mark)->setToolTip(lang(gold ? u"810407" : u"810406"));
         }
     }
 
-    if (logsSp) {
-        _logListeners.clear();
-        _logLinks.clear();
-        logsSp->removeChildren();
-        const auto rows = layout.entry(u"logsItem");
-        const auto logs = info->logs;
-        for (std::size_t h = 0; logs && h < logs->length(); ++h) {
-            const rt::Value row = logs->get(h);
-            const auto object = row.as<rt::Object>();
-            const rt::String message = object && rt::hasProperty(*object, u"message")
-                                           ? rt::toString(rt::getProperty(*object, u"message"))
-                                           : rt::String(u"");
-            const LogLine line = composeLog(message);
-            auto text = rows.place(label(), u"nameTxt", *logsSp, u"logLine" + rt::numberToString(static_cast<double>(h)));
-            text->setY(38 * static_cast<double>(h));
-            text->setHtmlText(line.html);
-            _logLinks.push_back({text.get(), line.uid, line.nickname});
-            _logListeners.on(*text, rt::MouseEvent::CLICK, this, &ShopPanel::showRoleInfor);
-        }
+    _logListeners.clear();
+    _logLinks.clear();
+    logsSp->removeChildren();
+    const auto logRows = layout.entry(u"logsItem");
+    const auto logs = info->logs;
+    for (std::size_t h = 0; logs && h < logs->length(); ++h) {
+        const rt::Value row = logs->get(h);
+        const auto object = row.as<rt::Object>();
+        const rt::String message = object && rt::hasProperty(*object, u"message")
+                                       ? rt::toString(rt::getProperty(*object, u"message"))
+                                       : rt::String(u"");
+        const LogLine line = composeLog(message);
+        auto text = logRows.place(label(), u"nameTxt", *logsSp, u"logLine" + rt::numberToString(static_cast<double>(h)));
+        text->setY(38 * static_cast<double>(h));
+        text->setHtmlText(line.html);
+        _logLinks.push_back({text.get(), line.uid, line.nickname});
+        _logListeners.on(*text, rt::MouseEvent::CLICK, this, &ShopPanel::showRoleInfor);
     }
 
-    if (shelfSp) {
-        shelfSp->removeChildren();
-        const auto shelf = info->shelf;
-        std::size_t i = 0;
-        for (std::size_t k = 0; shelf && k < shelf->length(); ++k) {
-            const auto entry = shelf->get(k).as<ShopShelfItemVO>();
-            if (!entry) continue;
-            auto item = rt::make<ShopShelfItem>();
-            item->setName(u"shelfItem" + rt::numberToString(static_cast<double>(i)));
-            item->setData(entry);
-            item->setX(i % 2 == 1 ? 155 : 0);
-            item->setY(85 * static_cast<double>(i / 2));
-            shelfSp->addChild(item);
-            ++i;
-        }
+    shelfSp->removeChildren();
+    const auto shelf = info->shelf;
+    std::size_t i = 0;
+    for (std::size_t k = 0; shelf && k < shelf->length(); ++k) {
+        const auto entry = shelf->get(k).as<ShopShelfItemVO>();
+        if (!entry) continue;
+        auto item = rt::make<ShopShelfItem>();
+        item->setName(u"shelfItem" + rt::numberToString(static_cast<double>(i)));
+        item->setData(entry);
+        item->setX(i % 2 == 1 ? 155 : 0);
+        item->setY(85 * static_cast<double>(i / 2));
+        shelfSp->addChild(item);
+        ++i;
     }
 }
 

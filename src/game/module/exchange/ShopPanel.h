@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -100,10 +101,10 @@ private:
         rt::String uid, nickname;
     };
     std::vector<LogLink> _logLinks;
-    rt::Ref<utils::bind::BindUtils> _shopBind, _cdBind;
     rt::Connections _logListeners;    // the log lines, until the next redraw
     rt::Connections _shownListeners;  // from startup to reset
-    rt::Connections _resizeListeners;  // the last member: it goes first
+    rt::Connections _resizeListeners;  // the last members: they go first
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::exchange

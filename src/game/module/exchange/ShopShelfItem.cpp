@@ -10,6 +10,7 @@
 #include "game/events/exchange/ExchangeShopPurchaseEvent.h"
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/module/PayPanel.h"
+#include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/partners/PatnerTipPanel.h"
@@ -56,10 +57,6 @@ rt::Ref<T> childOf(const rt::Ref<rt::MovieClip>& clip, const char16_t* name) {
     return clip ? rt::as<T>(clip->getChildByName(name)) : nullptr;
 }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 rt::String textOf(const rt::Ref<rt::Object>& item, const char16_t* key) {
     if (!item || !rt::hasProperty(*item, key)) return u"";
     return rt::toString(rt::getProperty(*item, key));
@@ -74,26 +71,19 @@ ShopShelfItem::ShopShelfItem() {
     _imgLoadler->setX(1);
     _imgLoadler->setY(0.5);
     if (auto image = childOf<rt::DisplayObjectContainer>(listbg, u"image")) image->addChild(_imgLoadler);
-    nameTxt = childOf<rt::TextField>(listbg, u"goodsTitle");
-    numTxt = childOf<rt::TextField>(listbg, u"numtext");
-    priceTxt = childOf<rt::TextField>(listbg, u"goodspriceout");
-    for (const auto& t : {nameTxt, numTxt, priceTxt})
-        if (t) t->setSelectable(false);
-    if (nameTxt) nameTxt->setWidth(200);
-    if (priceTxt) priceTxt->setWidth(200);
+    // The shelf's skin is the goods box's: its texts are never null.
+    nameTxt = exchange::GoodsBox::skinText(listbg, u"goodsTitle");
+    numTxt = exchange::GoodsBox::skinText(listbg, u"numtext");
+    priceTxt = exchange::GoodsBox::skinText(listbg, u"goodspriceout");
+    for (const auto& t : {nameTxt, numTxt, priceTxt}) t->setSelectable(false);
+    nameTxt->setWidth(200);
+    priceTxt->setWidth(200);
     coinsIcon = childOf<rt::DisplayObject>(listbg, u"coinsIcon");
     goldIcon = childOf<rt::DisplayObject>(listbg, u"goldIcon");
     if (auto text = childOf<rt::TextField>(btn, u"text")) text->setText(lang(u"1500507"));
-    if (btn) {
-        btn->setMouseChildren(false);
-        btn->setButtonMode(true);
-        _listeners.on(*btn, rt::MouseEvent::CLICK, this, &ShopShelfItem::buyClick);
-    }
-}
-
-ShopShelfItem::~ShopShelfItem() {
-    _itemListeners.clear();
-    _listeners.clear();
+    btn->setMouseChildren(false);
+    btn->setButtonMode(true);
+    _listeners.on(*btn, rt::MouseEvent::CLICK, this, &ShopShelfItem::buyClick);
 }
 
 bool ShopShelfItem::isPlainResource(const rt::String& resource, std::uint32_t child_id) {
@@ -124,54 +114,51 @@ rt::String ShopShelfItem::entryName(const vo::exchange::ShopShelfItemVO& entry) 
 void ShopShelfItem::setData(const rt::Ref<vo::exchange::ShopShelfItemVO>& value) {
     if (!value) return;
     _shopShelfItemVo = value;
-    if (numTxt) numTxt->setText(utils::GameFormat::getMyriadNumber2(value->capacity));
+    numTxt->setText(utils::GameFormat::getMyriadNumber2(value->capacity));
     const std::uint32_t off = discountText(value->discount);
     const bool gold = value->golds != 0;
-    shown(goldIcon, gold);
-    shown(coinsIcon, !gold);
-    if (priceTxt)
-        priceTxt->setText(gold ? utils::StringUtil::substitute(lang(u"1500513"), rt::Value(value->golds), rt::Value(off))
-                               : utils::StringUtil::substitute(lang(u"1500513"),
-                                                               rt::Value(utils::GameFormat::getMyriadNumber2(value->coins)),
-                                                               rt::Value(off)));
+    goldIcon->setVisible(gold);
+    coinsIcon->setVisible(!gold);
+    priceTxt->setText(gold ? utils::StringUtil::substitute(lang(u"1500513"), rt::Value(value->golds), rt::Value(off))
+                           : utils::StringUtil::substitute(lang(u"1500513"),
+                                                           rt::Value(utils::GameFormat::getMyriadNumber2(value->coins)),
+                                                           rt::Value(off)));
     getItemVo();
-    const auto spark = childOf<rt::DisplayObject>(listbg, u"spark");
-    if (value->discount <= 0.3) {
-        if (nameTxt) {
-            auto format = rt::make<rt::TextFormat>();
-            format->color = 0xFF33CCu;
-            nameTxt->setTextFormat(format);
-        }
-        shown(spark, true);
-    } else {
-        shown(spark, false);
+    const bool bargain = value->discount <= 0.3;
+    if (bargain) {
+        auto format = rt::make<rt::TextFormat>();
+        format->color = 0xFF33CCu;
+        nameTxt->setTextFormat(format);
     }
-    shown(chaozhiIcon, value->recommend);
-    shown(tehuiIcon, !value->recommend);
+    // The spark is the skin's own child, a skin may lack it.
+    if (const auto spark = childOf<rt::DisplayObject>(listbg, u"spark")) spark->setVisible(bargain);
+    chaozhiIcon->setVisible(value->recommend);
+    tehuiIcon->setVisible(!value->recommend);
 }
 
 void ShopShelfItem::getItemVo() {
     const auto& vo = _shopShelfItemVo;
     if (isPlainResource(vo->resource, vo->child_id)) {
         const rt::String tip = ResourceResultVO::getIconTip(vo->resource);
-        if (nameTxt) nameTxt->setText(tip);
+        nameTxt->setText(tip);
         _imgLoadler->loadElement(utils::ImgUrlUtil::getIcon(vo->resource + u"_BIG"));
         utils::ToolTipUtil::getInstance(self<ShopShelfItem>())->setToolTip(tip);
         return;
     }
     const auto item = itemOf(*vo);
     if (!item) return;
-    if (nameTxt) nameTxt->setText(textOf(item, u"title"));
+    nameTxt->setText(textOf(item, u"title"));
     const rt::String name = textOf(item, u"name");
     if (vo->resource == u"SHIP") {
         _imgLoadler->loadElement(utils::ImgUrlUtil::getShipImg(name));
     } else if (vo->resource == vo::item::ItemBasicVO::FRAGMENTS || vo->item_categroy == vo::item::ItemBasicVO::FRAGMENTS) {
         auto image = childOf<rt::DisplayObjectContainer>(listbg, u"image");
-        if (_imgLoadler && _imgLoadler->parent()) _imgLoadler->parent()->removeChild(_imgLoadler);
+        if (_imgLoadler->parent()) _imgLoadler->parent()->removeChild(_imgLoadler);
         _imgLoadler = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(name), 50, 50, true, true);
         _imgLoadler->setName(u"imgLoadler");
         _imgLoadler->setX(1);
         _imgLoadler->setY(0.5);
+        // The picture's holder is the skin's own child, a skin may lack it.
         if (image) image->addChild(_imgLoadler);
     } else {
         _imgLoadler->loadElement(utils::ImgUrlUtil::getGoodPic(name));

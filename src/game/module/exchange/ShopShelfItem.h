@@ -28,7 +28,6 @@ class ShopShelfItem : public rt::MovieClip {
     RT_CLASS(ShopShelfItem, rt::MovieClip)
 public:
     ShopShelfItem();
-    ~ShopShelfItem() override;
 
     // The plain resources (no item behind them); "SPIRIT" only with child_id 0.
     static bool isPlainResource(const rt::String& resource, std::uint32_t child_id);

@@ -52,8 +52,6 @@ void ApplyGuild::onCreated(Token) {
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
 }
 
-ApplyGuild::~ApplyGuild() = default;
-
 void ApplyGuild::show(const rt::Value& value) { open<ApplyGuild>(value); }
 
 void ApplyGuild::addToLayer() {
@@ -93,13 +91,13 @@ void ApplyGuild::cancelHandler(rt::Event*) { click_closeBtn(nullptr); }
 void ApplyGuild::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (applyBtn) _shownListeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &ApplyGuild::applyHandler);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &ApplyGuild::backHandler);
+    _shownListeners.on(*applyBtn, rt::MouseEvent::CLICK, this, &ApplyGuild::applyHandler);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &ApplyGuild::backHandler);
 }
 
 void ApplyGuild::reset() {
     SinglePanel1::reset();
-    if (guildMessageText) guildMessageText->setText(u"");
+    guildMessageText->setText(u"");
     _shownListeners.clear();
 }
 

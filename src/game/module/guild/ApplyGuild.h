@@ -33,7 +33,6 @@ class ApplyGuild : public SinglePanel1, public rt::Singleton<ApplyGuild> {
 public:
     explicit ApplyGuild(Token);
     void onCreated(Token);
-    ~ApplyGuild() override;
     static rt::Ref<ApplyGuild> instance() { return getInstance(); }
 
     // Makes the panel on the first call and shows it for the guild (a GuildInfoVO).

@@ -60,12 +60,12 @@ void CreateGuild::onCreated(Token) {
     config.build(*body, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     if (const auto box = rt::as<rt::DisplayObjectContainer>(searchName))
         _nameText = rt::as<rt::TextField>(box->getChildByName(u"nameText"));
-    if (_nameText) _nameText->setMaxChars(12);
+    // An input frame without its text: an empty field, out of the display list.
+    if (!_nameText) _nameText = rt::make<rt::TextField>();
+    _nameText->setMaxChars(12);
     review();
     setSize(500, height());
 }
-
-CreateGuild::~CreateGuild() = default;
 
 void CreateGuild::show(const rt::Value& value) { open<CreateGuild>(value); }
 
@@ -77,15 +77,13 @@ void CreateGuild::setValue(const rt::Value&) {
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
     const std::uint32_t golds = guild->create_golds();
     const std::uint32_t freeVip = guild->create_free_vip();
-    if (guildDeclarationText) {
-        if (!common::CommonNew::canWriteMail()) {
-            guildDeclarationText->setText(u"");
-            guildDeclarationText->setSelectable(false);
-            guildDeclarationText->setVisible(false);
-        }
-        guildDeclarationText->setText(lang(u"200082"));
+    if (!common::CommonNew::canWriteMail()) {
+        guildDeclarationText->setText(u"");
+        guildDeclarationText->setSelectable(false);
+        guildDeclarationText->setVisible(false);
     }
-    if (createVipText) createVipText->setHtmlText(utils::StringUtil::substitute(lang(u"200088"), rt::Value(freeVip)));
+    guildDeclarationText->setText(lang(u"200082"));
+    createVipText->setHtmlText(utils::StringUtil::substitute(lang(u"200088"), rt::Value(freeVip)));
     // A refused check keeps the panel and what was typed: the panel closes itself once it sends.
     BuyBasicSinglePanel::setValue(rt::Value(purchaseRequest(
         this, &CreateGuild::confirmFunction, golds, {.payType = COINS_TYPE, .noAutoBuy = true, .keepOpen = true})));
@@ -94,7 +92,7 @@ void CreateGuild::setValue(const rt::Value&) {
 }
 
 void CreateGuild::confirmFunction() {
-    const rt::String name = _nameText ? _nameText->text() : rt::String(u"");
+    const rt::String name = _nameText->text();
     const rt::String declaration = guildDeclarationText ? guildDeclarationText->text() : rt::String(u"");
     if (name.isEmpty()) {
         tip(u"200037");
@@ -117,13 +115,13 @@ void CreateGuild::cancelHandler(rt::Event*) { click_closeBtn(nullptr); }
 void CreateGuild::startup() {
     BuyBasicSinglePanel::startup();
     _shownListeners.clear();
-    if (createVipText) _shownListeners.on(*createVipText, rt::MouseEvent::CLICK, this, &CreateGuild::vipHandler);
+    _shownListeners.on(*createVipText, rt::MouseEvent::CLICK, this, &CreateGuild::vipHandler);
 }
 
 void CreateGuild::reset() {
     BuyBasicSinglePanel::reset();
-    if (_nameText) _nameText->setText(u"");
-    if (guildDeclarationText) guildDeclarationText->setText(u"");
+    _nameText->setText(u"");
+    guildDeclarationText->setText(u"");
     _shownListeners.clear();
 }
 

@@ -31,7 +31,6 @@ public:
 
     explicit CreateGuild(Token);
     void onCreated(Token);
-    ~CreateGuild() override;
     static rt::Ref<CreateGuild> instance() { return getInstance(); }
 
     // Makes the panel on the first call and shows it (the value is not read).
@@ -42,7 +41,7 @@ public:
 
     rt::Ref<rt::DisplayObject> searchName;
     rt::Ref<display::GameTextField> guildDeclarationText, createVipText;
-    // The name field (searchName's "nameText"; null without one).
+    // The name field (searchName's "nameText"; an empty field out of the display list without one).
     const rt::Ref<rt::TextField>& nameText() const { return _nameText; }
 
 protected:

@@ -35,8 +35,6 @@ void Guild::onCreated(Token) {
     addPanel(_guildExchangeTab, WindowName::GUILD_EXCHANGE_TAB, lang(u"3000026"), lang(u"200054"), true);
 }
 
-Guild::~Guild() = default;
-
 void Guild::initGuildId(const rt::String& value) { _guildListTab->initGuildId(value); }
 const rt::String& Guild::initGuildId() const { return _guildListTab->initGuildId(); }
 

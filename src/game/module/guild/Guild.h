@@ -22,7 +22,6 @@ class Guild : public TabWindow, public IGuild, public rt::Singleton<Guild> {
 public:
     explicit Guild(Token);
     void onCreated(Token);
-    ~Guild() override;
     static rt::Ref<Guild> instance() { return getInstance(); }
 
     void initGuildId(const rt::String& value) override;

@@ -18,8 +18,6 @@ GuildAwardLogInfoItem::GuildAwardLogInfoItem() {
     Layout::of(common::Constants::UIC_GUILD(), u"guildInfo/guildAwardLogItem").build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
 }
 
-GuildAwardLogInfoItem::~GuildAwardLogInfoItem() = default;
-
 void GuildAwardLogInfoItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto line = value.as<vo::guild::GuildAwardLogSimpleVO>();

@@ -14,7 +14,6 @@ class GuildAwardLogInfoItem : public components::velmarComponents::abstract::Ite
     RT_CLASS(GuildAwardLogInfoItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildAwardLogInfoItem();
-    ~GuildAwardLogInfoItem() override;
 
     void setData(const rt::Value& value) override;
 

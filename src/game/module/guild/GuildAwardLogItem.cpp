@@ -18,8 +18,6 @@ GuildAwardLogItem::GuildAwardLogItem() {
     Layout::of(common::Constants::UIC_GUILD(), u"guildAwardLogItem").build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
 }
 
-GuildAwardLogItem::~GuildAwardLogItem() = default;
-
 void GuildAwardLogItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto line = value.as<vo::guild::GuildAwardLogSimpleVO>();

@@ -14,7 +14,6 @@ class GuildAwardLogItem : public components::velmarComponents::abstract::ItemRen
     RT_CLASS(GuildAwardLogItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildAwardLogItem();
-    ~GuildAwardLogItem() override;
 
     void setData(const rt::Value& value) override;
 

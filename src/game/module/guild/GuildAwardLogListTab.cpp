@@ -50,16 +50,9 @@ void GuildAwardLogListTab::onCreated(Token) {
                                                                       &GuildAwardLogItem::staticClassInfo(), 0, 0, u"", false),
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    _setListBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); },
-                                                      model::GuildModelLocator::getInstance()->guildVO,
-                                                      u"guildAwardLogHashmap", false);
-    _setListBind->unbind();
-    if (noLogText) noLogText->setHtmlText(lang(u"3000095"));
-}
-
-GuildAwardLogListTab::~GuildAwardLogListTab() {
-    _shownListeners.clear();
-    if (_setListBind) _setListBind->clear();
+    _bindings.setter(model::GuildModelLocator::getInstance()->guildVO, u"guildAwardLogHashmap", this, &GuildAwardLogListTab::setList);
+    _bindings.unbind();
+    noLogText->setHtmlText(lang(u"3000095"));
 }
 
 void GuildAwardLogListTab::addToLayer() {
@@ -74,19 +67,19 @@ void GuildAwardLogListTab::normalisePager() {
 
 void GuildAwardLogListTab::startup() {
     SinglePanel1::startup();
-    _setListBind->bind();
+    _bindings.bind();
     normalisePager();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GUILD,
                                                     rt::make<events::guild::GuildAwardLogEvent>());
     _shownListeners.clear();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &L::pageChange);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &L::backHandler);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &L::backHandler);
 }
 
 void GuildAwardLogListTab::reset() {
     SinglePanel1::reset();
-    _setListBind->unbind();
-    if (noLogText) noLogText->setVisible(true);
+    _bindings.unbind();
+    noLogText->setVisible(true);
     _shownListeners.clear();
     _list->setData(nullptr);
 }
@@ -95,10 +88,10 @@ void GuildAwardLogListTab::setList(const rt::Value& value) {
     _hashData = value.as<utils::IHashMap>();
     if (!_hashData || _hashData->length() == 0) {
         _list->setData(_hashData);
-        if (noLogText) noLogText->setVisible(true);
+        noLogText->setVisible(true);
         return;
     }
-    if (noLogText) noLogText->setVisible(false);
+    noLogText->setVisible(false);
     _page->setPageNum(static_cast<std::uint32_t>(_hashData->length()), EACH_NUM);
     normalisePager();
     _list->setData(utils::PagesUtil::getCurrentPageData(_hashData, EACH_NUM, _page->currentPage()));

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -49,7 +50,6 @@ public:
 
     explicit GuildAwardLogListTab(Token);
     void onCreated(Token);
-    ~GuildAwardLogListTab() override;
 
     rt::Ref<components::Button> backBtn;
     rt::Ref<display::GameTextField> noLogText;
@@ -70,8 +70,8 @@ private:
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<ui::Page1> _page;
     rt::Ref<utils::IHashMap> _hashData;
-    rt::Ref<utils::bind::BindUtils> _setListBind;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::guild

@@ -68,14 +68,8 @@ void GuildAwardPanel::onCreated(Token) {
         _scoreText = rt::as<rt::TextField>(box->getChildByName(u"nameText"));
     _scoreImg = config.place(rt::make<rt::Sprite>(), u"scoreImg", *this, u"scoreImg");
     _scoreImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::ACTIVITY)));
-    _setDataBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setData(v); }, _vo, u"selectGuildInfo",
-                                                      false);
-    _setDataBind->unbind();
-}
-
-GuildAwardPanel::~GuildAwardPanel() {
-    _shownListeners.clear();
-    if (_setDataBind) _setDataBind->clear();
+    _bindings.setter(_vo, u"selectGuildInfo", this, &GuildAwardPanel::setData);
+    _bindings.unbind();
 }
 
 void GuildAwardPanel::addToLayer() {
@@ -98,7 +92,7 @@ void GuildAwardPanel::setData(const rt::Value& value) {
     const auto guild = value.as<vo::guild::GuildInfoVO>();
     if (!guild) return;
     _roleGuild = guild;
-    if (awardText) awardText->setText(rt::numberToString(guild->score));
+    awardText->setText(rt::numberToString(guild->score));
 }
 
 void GuildAwardPanel::close(const rt::Ref<vo::guild::GuildInfoVO>& guild) {
@@ -111,14 +105,14 @@ void GuildAwardPanel::close(const rt::Ref<vo::guild::GuildInfoVO>& guild) {
 void GuildAwardPanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &A::acceptBtnClick);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &A::cancelBtnClick);
-    _setDataBind->bind();
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &A::acceptBtnClick);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &A::cancelBtnClick);
+    _bindings.bind();
 }
 
 void GuildAwardPanel::reset() {
     SinglePanel1::reset();
-    _setDataBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
 }
 

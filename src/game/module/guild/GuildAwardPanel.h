@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -45,7 +46,6 @@ public:
 
     explicit GuildAwardPanel(Token);
     void onCreated(Token);
-    ~GuildAwardPanel() override;
     static rt::Ref<GuildAwardPanel> instance() { return getInstance(); }
 
     void setValue(const rt::Value& value = rt::null) override;
@@ -76,9 +76,9 @@ private:
     rt::Ref<rt::Sprite> _scoreImg;
     rt::Ref<vo::guild::GuildInfoVO> _roleGuild;
     rt::Ref<vo::guild::GuildMumberVO> _guildMember;
-    rt::Ref<utils::bind::BindUtils> _setDataBind;
     rt::Ref<vo::guild::GuildVO> _vo;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::guild

@@ -53,8 +53,6 @@ void GuildChangeNamePanel::onCreated(Token) {
     review();
 }
 
-GuildChangeNamePanel::~GuildChangeNamePanel() = default;
-
 void GuildChangeNamePanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
 }

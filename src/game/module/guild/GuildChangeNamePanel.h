@@ -32,7 +32,6 @@ public:
 
     explicit GuildChangeNamePanel(Token);
     void onCreated(Token);
-    ~GuildChangeNamePanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     void confirmFunction();

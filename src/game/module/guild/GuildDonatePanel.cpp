@@ -67,12 +67,10 @@ void GuildDonatePanel::onCreated(Token) {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_GUILD(), u"guildSkillList/guildDonatePanel");
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button, Layout::Kind::DisplayObject});
-    if (titleText) titleText->setHtmlText(lang(u"3000153"));
+    titleText->setHtmlText(lang(u"3000153"));
     _fullLink = config.place(rt::make<components::TextLink>(), u"fullLink", *this, u"fullLink");
     _fullLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200913"), u"#"));
 }
-
-GuildDonatePanel::~GuildDonatePanel() { _shownListeners.clear(); }
 
 rt::Ref<rt::TextField> GuildDonatePanel::amountField() const {
     const auto box = rt::as<rt::DisplayObjectContainer>(serachName);
@@ -91,8 +89,8 @@ void GuildDonatePanel::startup() {
     SinglePanel1::startup();
     initHandler();
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelBtnClickHandler);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okBtnClickHandler);
     _shownListeners.on(*_fullLink, rt::MouseEvent::CLICK, this, &P::fullLinkHandle);
 }
 
@@ -104,14 +102,14 @@ void GuildDonatePanel::reset() {
 void GuildDonatePanel::initHandler() {
     _selectGuildSkill = model::GuildModelLocator::getInstance()->guildVO->selectGuildSkill();
     if (!_selectGuildSkill) {
-        if (titleText1) titleText1->setHtmlText(u"");
+        titleText1->setHtmlText(u"");
         return;
     }
     if (titleText1)
         titleText1->setHtmlText(utils::StringUtil::substitute(
             lang(u"3000154"), gameUI::ItemTipPanel::getColor(_selectGuildSkill->title, u"0b7200")));
-    if (numText) numText->setText(rt::numberToString(guildCoins()));
-    if (numText1) numText1->setText(rt::numberToString(guildAllowance()));
+    numText->setText(rt::numberToString(guildCoins()));
+    numText1->setText(rt::numberToString(guildAllowance()));
 }
 
 void GuildDonatePanel::fullLinkHandle(rt::MouseEvent&) {

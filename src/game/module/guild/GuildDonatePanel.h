@@ -38,7 +38,6 @@ public:
 
     explicit GuildDonatePanel(Token);
     void onCreated(Token);
-    ~GuildDonatePanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -53,14 +53,12 @@ GuildExchangeItem::GuildExchangeItem() {
     iconImg->addChild(_gameLoader);
     _listeners.on(*iconImg, rt::MouseEvent::MOUSE_OUT, this, &E::MouseOutHandle);
     _listeners.on(*iconImg, rt::MouseEvent::MOUSE_OVER, this, &E::MouseOverHandle);
-    if (exChangeBtn) _listeners.on(*exChangeBtn, rt::MouseEvent::CLICK, this, &E::ExChangeBtnClickHandle);
+    _listeners.on(*exChangeBtn, rt::MouseEvent::CLICK, this, &E::ExChangeBtnClickHandle);
     _scoreIcon = config.place(
         rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SCORE), 0, 0, true, false),
         u"scoreIcon", *this, u"scoreIcon");
     utils::ToolTipUtil::getInstance(_scoreIcon)->setToolTip(lang(u"3000092"));
 }
-
-GuildExchangeItem::~GuildExchangeItem() { _listeners.clear(); }
 
 void GuildExchangeItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -68,12 +66,10 @@ void GuildExchangeItem::setData(const rt::Value& value) {
     _picture.clear();
     if (!_obj) return;
     _gameLoader->loadElement(utils::ImgUrlUtil::getGoodPic(_obj->name));
-    if (nameText) nameText->setHtmlText(ItemBasicVO::getColor(_obj->title, titleColor(_obj->rare)));
+    nameText->setHtmlText(ItemBasicVO::getColor(_obj->title, titleColor(_obj->rare)));
     const rt::String price = rt::numberToString(_obj->exchange_require_score);
-    if (needFragmentText) {
-        needFragmentText->setHtmlText(ItemBasicVO::getColor(price, u"ff1e00"));
-        utils::ToolTipUtil::getInstance(needFragmentText)->setToolTip(lang(u"3000092") + u": " + price);
-    }
+    needFragmentText->setHtmlText(ItemBasicVO::getColor(price, u"ff1e00"));
+    utils::ToolTipUtil::getInstance(needFragmentText)->setToolTip(lang(u"3000092") + u": " + price);
     if (rt::as<vo::church::BlessBasicVO>(_obj)) {
         // The back once per row, under the glow; the loader goes on top of both.
         if (iconImg->numChildren() == 1) church::BlessPicture::background(*iconImg);

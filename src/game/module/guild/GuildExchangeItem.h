@@ -37,7 +37,6 @@ class GuildExchangeItem : public components::velmarComponents::abstract::ItemRen
     RT_CLASS(GuildExchangeItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildExchangeItem();
-    ~GuildExchangeItem() override;
 
     void setData(const rt::Value& value) override;
 

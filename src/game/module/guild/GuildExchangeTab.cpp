@@ -55,39 +55,34 @@ GuildExchangeTab::GuildExchangeTab() {
     _itemList = config.place(rt::make<components::velmarComponents::List>(2, 6, &GuildExchangeItem::staticClassInfo(), 0, 0, u"", false),
                              u"itemList", *this, u"itemList");
     _listPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"listPage", *this, u"listPage");
-    _onRoleGuildChangeBind = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { onRoleGuildChangeBind(v.as<vo::guild::GuildRoleInfoVO>()); }, _guildVO, u"role_guild");
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_guildVO, u"role_guild",
+                     [this](const rt::Value& v) { onRoleGuildChangeBind(v.as<vo::guild::GuildRoleInfoVO>()); });
+    _bindings.unbind();
     _scoreIcon = config.place(
         rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SCORE), 0, 0, true, false),
         u"scoreIcon", *this, u"scoreIcon");
     utils::ToolTipUtil::getInstance(_scoreIcon)->setToolTip(lang(u"3000092"));
 }
 
-GuildExchangeTab::~GuildExchangeTab() {
-    _shownListeners.clear();
-    if (_onRoleGuildChangeBind) _onRoleGuildChangeBind->clear();
-}
-
 void GuildExchangeTab::startup() {
     GameSprite::startup();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     _shownListeners.on(*_listPage, events::core::PageEvent::FLIP, this, &T::fragmentPageChange);
     _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OUT, this, &T::BlessListOutHandle);
     _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OVER, this, &T::BlessListOverHandle);
-    if (guildScoreBtn) _shownListeners.on(*guildScoreBtn, rt::MouseEvent::CLICK, this, &T::guildScoreBtnClickHandler);
+    _shownListeners.on(*guildScoreBtn, rt::MouseEvent::CLICK, this, &T::guildScoreBtnClickHandler);
     SetListData();
-    if (guildScoreBtn) guildScoreBtn->setVisible(true);
+    guildScoreBtn->setVisible(true);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_GUILD, rt::make<events::guild::GetGuildInfoEvent>());
 }
 
 void GuildExchangeTab::reset() {
     GameSprite::reset();
     _itemList->setData(nullptr);
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -57,7 +58,6 @@ public:
     static constexpr std::int32_t LIST_EACH_NUM = 12;
 
     GuildExchangeTab();
-    ~GuildExchangeTab() override;
 
     void onRoleGuildChangeBind(const rt::Ref<vo::guild::GuildRoleInfoVO>& value);
 
@@ -86,9 +86,9 @@ private:
     rt::Ref<ui::Page1> _listPage;
     rt::Ref<utils::HashMap> _hashMap;
     rt::Ref<vo::guild::GuildVO> _guildVO;
-    rt::Ref<utils::bind::BindUtils> _onRoleGuildChangeBind;
     rt::Ref<components::GameLoader> _scoreIcon;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::guild

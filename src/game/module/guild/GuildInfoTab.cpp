@@ -92,25 +92,9 @@ using vo::guild::GuildRoleInfoVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
-void text(const rt::Ref<display::GameTextField>& field, const rt::String& value) {
-    if (field) field->setText(value);
-}
-
-void html(const rt::Ref<display::GameTextField>& field, const rt::String& value) {
-    if (field) field->setHtmlText(value);
-}
-
-void tipOf(const rt::Ref<rt::DisplayObject>& view, const rt::String& value) {
-    if (view) utils::ToolTipUtil::getInstance(view)->setToolTip(value);
-}
-
 void editable(const rt::Ref<display::GameTextField>& field, const rt::Ref<components::Button>& button, bool on) {
-    if (field) field->setType(on ? u"input" : u"dynamic");
-    shown(button, on);
+    field->setType(on ? u"input" : u"dynamic");
+    button->setVisible(on);
 }
 
 rt::String esc(const rt::String& plain) { return plain.isNull() ? rt::String(u"") : rt::HtmlText::escape(plain); }
@@ -142,41 +126,28 @@ GuildInfoTab::GuildInfoTab() : _timeLeft(std::numeric_limits<double>::quiet_NaN(
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_GUILD(), u"guildInfo");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    text(guildBattleApplyText, lang(u"3000063"));  // the label until the tab empties it
+    guildBattleApplyText->setText(lang(u"3000063"));  // the label until the tab empties it
     _vo = model::GuildModelLocator::getInstance()->guildVO;
-    using utils::bind::BindUtils;
-    _setDataBind = BindUtils::bindSetter([this](const rt::Value& v) { setData(v); }, _vo, u"selectGuildInfo");
-    _onRoleGuildChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _vo, u"role_guild");
-    _setDataBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_vo, u"selectGuildInfo", this, &GuildInfoTab::setData);
+    _bindings.setter(_vo, u"role_guild", this, &GuildInfoTab::onRoleGuildChangeBind);
     _scoreImg = config.place(rt::make<rt::Sprite>(), u"scoreImg", *this, u"scoreImg");
     _scoreImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SCORE)));
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"guildAwardLogHashmap");
-    _setListBind->unbind();
+    _bindings.setter(_vo, u"guildAwardLogHashmap", this, &GuildInfoTab::setList);
+    _bindings.unbind();
     _scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
     _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height"), 20);
 }
 
-GuildInfoTab::~GuildInfoTab() {
-    _shownListeners.clear();
-    _keptListeners.clear();
-    for (auto* binding : {&_setDataBind, &_onRoleGuildChangeBind, &_setListBind})
-        if (*binding) (*binding)->clear();
-}
-
 void GuildInfoTab::startup() {
     GuildTab::startup();
-    _setDataBind->bind();
-    _onRoleGuildChangeBind->bind();
-    _setListBind->bind();
+    _bindings.bind();
     dispatch(rt::make<events::guild::GetGuildInfoEvent>());
     _shownListeners.clear();
     const auto click = [this](rt::Connections& to, const auto& target, auto handler) {
-        if (target) to.on(*target, rt::MouseEvent::CLICK, this, handler);
+        to.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     const auto onLink = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::TextEvent::LINK, this, handler);
+        _shownListeners.on(*target, rt::TextEvent::LINK, this, handler);
     };
     click(_shownListeners, declarationBtn, &T::declarationHandler);
     click(_shownListeners, noticeBtn, &T::noticeHandler);
@@ -185,9 +156,8 @@ void GuildInfoTab::startup() {
     onLink(guildLeaderText, &T::guildLeaderClickHandler);
     onLink(guildILeaderText, &T::guildILeaderClickHandler);
     for (const auto& field : {guildDeclarationText, guildNoticeText})
-        if (field)
-            for (const char16_t* edit : {rt::TextEvent::TEXT_INPUT, rt::Event::CHANGE})
-                _shownListeners.on(*field, edit, this, &T::longTextEdited);
+        for (const char16_t* edit : {rt::TextEvent::TEXT_INPUT, rt::Event::CHANGE})
+            _shownListeners.on(*field, edit, this, &T::longTextEdited);
     click(_shownListeners, applyBtn, &T::applyBtnClickHandler);
     click(_shownListeners, awardLogBtn, &T::awardLogBtnClickHandler);
     _shownListeners.on(*mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN), u"guildBidGameCDUpdate", this,
@@ -207,26 +177,25 @@ void GuildInfoTab::startup() {
 void GuildInfoTab::reset() {
     GuildTab::reset();
     clear();
-    shown(requestBtn, false);
-    _setDataBind->unbind();
-    _onRoleGuildChangeBind->unbind();
-    _setListBind->unbind();
+    requestBtn->setVisible(false);
+    _bindings.unbind();
     _shownListeners.clear();
-    text(guildBattleApplyText, u"");
-    shown(applyBtn, false);
+    guildBattleApplyText->setText(u"");
+    applyBtn->setVisible(false);
     _scrollBar->clear();
+    // The award log's list is made when the first log arrives.
     if (_list) _list->setData(nullptr);
 }
 
 void GuildInfoTab::clear() {
     for (const auto& field : {guildNameText, guildLevelText, guildCreatorText, guildLeaderText, guildILeaderText,
                               guildSituationText, guildDeclarationText, guildNoticeText, guildCoinsText})
-        text(field, u"");
+        field->setText(u"");
     _declarationPlaceholder = _noticePlaceholder = false;
-    shown(coinImg, false);
-    shown(receiveBtn, false);
-    shown(_scoreImg, false);
-    html(guildScoreText, u"");
+    coinImg->setVisible(false);
+    receiveBtn->setVisible(false);
+    _scoreImg->setVisible(false);
+    guildScoreText->setHtmlText(u"");
 }
 
 // ---- the model ----------------------------------------------------------------------------
@@ -234,47 +203,45 @@ void GuildInfoTab::clear() {
 void GuildInfoTab::setData(const rt::Value& value) {
     const auto guild = value.as<GuildInfoVO>();
     if (!guild) {
-        shown(receiveBtn, false);
-        shown(requestBtn, false);
+        receiveBtn->setVisible(false);
+        requestBtn->setVisible(false);
         return;
     }
     if (guild->guild_id.isEmpty()) {
         clear();
     } else {
-        html(guildNameText, com::norrik::utils::MyString::getEventHtmlString(esc(guild->title), u"#"));
-        tipOf(guildNameText, lang(u"040157"));
-        text(guildLevelText, lang(u"200057") + rt::numberToString(guild->level));
-        html(guildCreatorText, link(guild->creator_nickname, guild->creator_id));
-        html(guildLeaderText, link(guild->owner_nickname, guild->owner_id));
-        html(guildILeaderText, guild->secretaries_nickname());
-        html(guildCoinsText, utils::GameFormat::getMyriadNumber2(guild->coins));
-        tipOf(guildCoinsText, lang(u"040111") + rt::numberToString(guild->coins));
+        guildNameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(esc(guild->title), u"#"));
+        utils::ToolTipUtil::getInstance(guildNameText)->setToolTip(lang(u"040157"));
+        guildLevelText->setText(lang(u"200057") + rt::numberToString(guild->level));
+        guildCreatorText->setHtmlText(link(guild->creator_nickname, guild->creator_id));
+        guildLeaderText->setHtmlText(link(guild->owner_nickname, guild->owner_id));
+        guildILeaderText->setHtmlText(guild->secretaries_nickname());
+        guildCoinsText->setHtmlText(utils::GameFormat::getMyriadNumber2(guild->coins));
+        utils::ToolTipUtil::getInstance(guildCoinsText)->setToolTip(lang(u"040111") + rt::numberToString(guild->coins));
         showLongText(guildDeclarationText, guild->declaration, u"200082", _declarationPlaceholder);
         showLongText(guildNoticeText, guild->notice, u"200083", _noticePlaceholder);
-        if (coinImg) {
-            coinImg->setVisible(true);
-            if (const auto parent = coinImg->parent()) parent->setChildIndex(coinImg, parent->numChildren() - 1);
-            tipOf(coinImg, lang(u"810406"));
-        }
-        tipOf(_scoreImg, lang(u"3000092"));
+        coinImg->setVisible(true);
+        if (const auto parent = coinImg->parent()) parent->setChildIndex(coinImg, parent->numChildren() - 1);
+        utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"810406"));
+        utils::ToolTipUtil::getInstance(_scoreImg)->setToolTip(lang(u"3000092"));
         if (guildCoinsText) _scoreImg->setX(guildCoinsText->x() + guildCoinsText->width() + 25);
-        if (guildScoreText) guildScoreText->setX(_scoreImg->x() + 20);
+        guildScoreText->setX(_scoreImg->x() + 20);
         _scoreImg->setVisible(true);
-        html(guildScoreText, rt::numberToString(guild->score));
-        tipOf(guildScoreText, lang(u"3000092") + u": " + rt::numberToString(guild->score));
+        guildScoreText->setHtmlText(rt::numberToString(guild->score));
+        utils::ToolTipUtil::getInstance(guildScoreText)->setToolTip(lang(u"3000092") + u": " + rt::numberToString(guild->score));
     }
-    shown(cancelGuildBtn, !guild->guild_id.isNull() && !guild->guild_id.isEmpty() && guild->guild_id != u"0");
+    cancelGuildBtn->setVisible(!guild->guild_id.isNull() && !guild->guild_id.isEmpty() && guild->guild_id != u"0");
     const auto role = _vo->role_guild();
     if (!role) {
         editable(guildDeclarationText, declarationBtn, false);
         editable(guildNoticeText, noticeBtn, false);
-        shown(receiveBtn, false);
+        receiveBtn->setVisible(false);
         return;
     }
     const auto& rights = role->guildRightVO;
     const bool mail = common::CommonNew::canWriteMail();
-    shown(receiveBtn, role->is_has_rewards);
-    shown(requestBtn, rights && rights->admit);
+    receiveBtn->setVisible(role->is_has_rewards);
+    requestBtn->setVisible(rights && rights->admit);
     editable(guildDeclarationText, declarationBtn, rights && rights->declaration && mail);
     editable(guildNoticeText, noticeBtn, rights && rights->notice && mail);
 }
@@ -285,20 +252,20 @@ bool GuildInfoTab::bidOffered() const {
 }
 
 void GuildInfoTab::showBid(bool offered) {
-    shown(applyBtn, offered);
+    applyBtn->setVisible(offered);
     if (offered)
-        shown(guildBattleApplyText, true);
+        guildBattleApplyText->setVisible(true);
     else
-        text(guildBattleApplyText, u"");
+        guildBattleApplyText->setText(u"");
 }
 
 void GuildInfoTab::onRoleGuildChangeBind(const rt::Value& value) {
     const auto role = value.as<GuildRoleInfoVO>();
     if (!role) {
-        shown(receiveBtn, false);
+        receiveBtn->setVisible(false);
         return;
     }
-    shown(receiveBtn, role->is_has_rewards);
+    receiveBtn->setVisible(role->is_has_rewards);
     showBid(_timeLeft > 0 && bidOffered());  // false while no count-down came
 }
 
@@ -306,12 +273,12 @@ void GuildInfoTab::leftTimeUpdate(rt::Event& e) {
     const auto* event = dynamic_cast<mvc::control::MvcEvent*>(&e);
     _timeLeft = event ? rt::toNumber(event->data) : 0;
     if (_timeLeft == 0) {
-        text(guildBattleApplyText, u"");
-        shown(applyBtn, false);
+        guildBattleApplyText->setText(u"");
+        applyBtn->setVisible(false);
         return;
     }
     if (bidOffered())
-        shown(applyBtn, true);
+        applyBtn->setVisible(true);
     else
         showBid(false);
 }
@@ -338,13 +305,13 @@ void GuildInfoTab::setList(const rt::Value& value) {
 void GuildInfoTab::showLongText(const rt::Ref<display::GameTextField>& field, const rt::String& value,
                                 const char16_t* placeholderId, bool& placeholder) {
     placeholder = value.isEmpty();
-    text(field, placeholder ? lang(placeholderId) : value);
+    field->setText(placeholder ? lang(placeholderId) : value);
 }
 
 void GuildInfoTab::longTextEdited(rt::Event& e) {
     for (const auto& [field, placeholder] : {std::pair{guildDeclarationText.get(), &_declarationPlaceholder},
                                              std::pair{guildNoticeText.get(), &_noticePlaceholder}}) {
-        if (!field || e.currentTarget() != field || !*placeholder) continue;
+        if (e.currentTarget() != field || !*placeholder) continue;
         *placeholder = false;
         field->setText(u"");  // a typed text then lands in the empty field
     }
@@ -352,7 +319,7 @@ void GuildInfoTab::longTextEdited(rt::Event& e) {
 
 rt::String GuildInfoTab::typedText(const rt::Ref<display::GameTextField>& field, bool placeholder,
                                    const char16_t* placeholderId) {
-    if (!field || (placeholder && field->text() == lang(placeholderId))) return u"";
+    if (placeholder && field->text() == lang(placeholderId)) return u"";
     return field->text();
 }
 
@@ -360,7 +327,7 @@ void GuildInfoTab::declarationHandler(rt::MouseEvent&) {
     const rt::String typed = typedText(guildDeclarationText, _declarationPlaceholder, u"200082");
     dispatch(rt::make<events::guild::SetGuildDeclarationEvent>(typed));
     if (common::CommonNew::language() == common::CommonNew::JP) {
-        text(guildDeclarationText, u"");
+        guildDeclarationText->setText(u"");
         _declarationPlaceholder = false;
     }
 }
@@ -369,7 +336,7 @@ void GuildInfoTab::noticeHandler(rt::MouseEvent&) {
     const rt::String typed = typedText(guildNoticeText, _noticePlaceholder, u"200083");
     dispatch(rt::make<events::guild::SetGuildNoticeEvent>(typed));
     if (common::CommonNew::language() == common::CommonNew::JP) {
-        text(guildNoticeText, u"");
+        guildNoticeText->setText(u"");
         _noticePlaceholder = false;
     }
 }

@@ -20,6 +20,7 @@
 // backBtn, requestBtn, receiveBtn, cancelGuildBtn, applyBtn, awardLogBtn; scoreImg places the score
 // icon, scrollBar (with the log's visible height) and list the award log).
 #include "game/module/guild/GuildTab.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -54,7 +55,6 @@ class GuildInfoTab : public GuildTab {
     RT_CLASS(GuildInfoTab, GuildTab)
 public:
     GuildInfoTab();
-    ~GuildInfoTab() override;
 
     rt::Ref<rt::DisplayObject> coinImg;
     rt::Ref<display::GameTextField> guildNameText, guildLevelText, guildCreatorText, guildLeaderText, guildILeaderText,
@@ -101,10 +101,10 @@ private:
     rt::Ref<rt::Sprite> _scoreImg;
     rt::Ref<components::MyScrollBar> _scrollBar;
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> _setDataBind, _onRoleGuildChangeBind, _setListBind;
     double _timeLeft;
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _keptListeners;   // registered at the first showing, kept while the tab lives
+    utils::bind::Bindings _bindings;
     bool _keptRegistered = false;
     // The declaration and the notice field show their placeholder.
     bool _declarationPlaceholder = false, _noticePlaceholder = false;

@@ -36,8 +36,6 @@ GuildItem::GuildItem() {
     _listeners.on(*guildLeaderText, rt::MouseEvent::CLICK, this, &GuildItem::userNameClick);
 }
 
-GuildItem::~GuildItem() = default;
-
 void GuildItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto guild = value.as<vo::guild::GuildInfoVO>();
@@ -46,7 +44,7 @@ void GuildItem::setData(const rt::Value& value) {
     _roleSimpleVO->user_id = guild->owner_id;
     _roleSimpleVO->nickname = guild->owner_nickname;
     guildNameText->setText(guild->title);
-    if (guildLevelText) guildLevelText->setText(rt::numberToString(guild->level));
+    guildLevelText->setText(rt::numberToString(guild->level));
     // The nickname is the player's own text: escaped before it goes into the link.
     guildLeaderText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
         com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(guild->owner_nickname), u"#"));

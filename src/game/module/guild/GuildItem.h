@@ -27,7 +27,6 @@ class GuildItem : public components::velmarComponents::abstract::ItemRendererBas
     RT_CLASS(GuildItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildItem();
-    ~GuildItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -67,14 +67,6 @@ using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
 using vo::guild::GuildInfoVO;
 
-namespace {
-
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
-}  // namespace
-
 GuildListTab::GuildListTab() {
     using ui::Layout;
     auto locator = model::GuildModelLocator::getInstance();
@@ -90,16 +82,13 @@ GuildListTab::GuildListTab() {
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
+    _bindings.setter(_vo, u"dataList", this, &GuildListTab::setList);
     _archiveCheckBox->setLabel(lang(u"200039"));
-    _onRoleGuildChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.setter(_guildVO, u"role_guild", this, &GuildListTab::onRoleGuildChangeBind);
+    _bindings.unbind();
     // These stay attached for the tab's life.
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _listeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _listeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(applyBtn, &T::applyHandler);
     on(cancelApplyBtn, &T::cancelApplyHandler);
@@ -107,13 +96,6 @@ GuildListTab::GuildListTab() {
     on(receiveBtn, &T::receiveHandler);
     on(cancelGuildBtn, &T::cancelGuildHandler);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::itemSelectedHandler);
-}
-
-GuildListTab::~GuildListTab() {
-    _shownListeners.clear();
-    _listeners.clear();
-    for (auto* binding : {&_setListBind, &_onRoleGuildChangeBind})
-        if (*binding) (*binding)->clear();
 }
 
 rt::Ref<rt::TextField> GuildListTab::searchField() const {
@@ -134,8 +116,7 @@ void GuildListTab::showPager() {
 
 void GuildListTab::startup() {
     GuildTab::startup();
-    _setListBind->bind();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     displayGuildTab();
     const auto field = searchField();
@@ -145,7 +126,7 @@ void GuildListTab::startup() {
     _shownListeners.clear();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(createBtn, &T::createHandler);
     on(searchBtn, &T::searchHandler);
@@ -155,8 +136,7 @@ void GuildListTab::startup() {
 void GuildListTab::reset() {
     GuildTab::reset();
     clear();
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _archiveCheckBox->setSelected(false);
     _shownListeners.clear();
     _list->setData(nullptr);
@@ -167,8 +147,8 @@ void GuildListTab::reset() {
 
 void GuildListTab::clear() {
     if (const auto field = searchField()) field->setText(u"");
-    if (guildDeclarationText) guildDeclarationText->setHtmlText(u"");
-    shown(receiveBtn, false);
+    guildDeclarationText->setHtmlText(u"");
+    receiveBtn->setVisible(false);
 }
 
 void GuildListTab::displayGuildTab() {
@@ -187,9 +167,9 @@ void GuildListTab::displayGuildTab(IGuild& window) {
 // ---- a list arrives -----------------------------------------------------------------------
 
 void GuildListTab::setList(const rt::Value& value) {
-    shown(applyBtn, false);
-    shown(cancelApplyBtn, false);
-    shown(createBtn, false);
+    applyBtn->setVisible(false);
+    cancelApplyBtn->setVisible(false);
+    createBtn->setVisible(false);
     const auto map = value.as<utils::IHashMap>();
     if (map && map->length() > 0) {
         auto names = rt::make<rt::Array>();
@@ -208,17 +188,17 @@ void GuildListTab::setList(const rt::Value& value) {
     const auto role = _guildVO->role_guild();
     rt::String wanted;
     if (role) {
-        shown(receiveBtn, role->is_has_rewards);
-        shown(cancelGuildBtn, true);
+        receiveBtn->setVisible(role->is_has_rewards);
+        cancelGuildBtn->setVisible(true);
         if (_guildId.isNull() || _guildId == u"0") {
             wanted = role->guild_id;
         } else {
             wanted = _guildId;
         }
     } else {
-        shown(createBtn, true);
-        shown(receiveBtn, false);
-        shown(cancelGuildBtn, false);
+        createBtn->setVisible(true);
+        receiveBtn->setVisible(false);
+        cancelGuildBtn->setVisible(false);
         wanted = _guildId;
     }
     const bool pending = !(_guildId.isNull() || _guildId == u"0");
@@ -255,18 +235,18 @@ void GuildListTab::itemSelectedHandler(ListEvent& e) {
                                               : com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(
                                                     _selectGuild->declaration));
     if (_guildVO->role_guild()) {
-        shown(applyBtn, false);
-        shown(cancelApplyBtn, false);
-        shown(createBtn, false);
+        applyBtn->setVisible(false);
+        cancelApplyBtn->setVisible(false);
+        createBtn->setVisible(false);
     } else {
-        shown(applyBtn, !_selectGuild->is_require_join);
-        shown(cancelApplyBtn, _selectGuild->is_require_join);
+        applyBtn->setVisible(!_selectGuild->is_require_join);
+        cancelApplyBtn->setVisible(_selectGuild->is_require_join);
     }
 }
 
 void GuildListTab::onRoleGuildChangeBind(const rt::Value& value) {
     const auto role = value.as<vo::guild::GuildRoleInfoVO>();
-    shown(receiveBtn, role && role->is_has_rewards);
+    receiveBtn->setVisible(role && role->is_has_rewards);
 }
 
 // ---- the controls -------------------------------------------------------------------------

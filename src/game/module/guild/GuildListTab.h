@@ -19,6 +19,7 @@
 // searchBtn, backBtn, createBtn, applyBtn, cancelApplyBtn, receiveBtn, cancelGuildBtn; checkBox,
 // list and page place the filter, the rows and the pager).
 #include "game/module/guild/GuildTab.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -64,7 +65,6 @@ public:
     static constexpr const char16_t* FIXED_MESSAGE = u"この商会に入会したいんですが、よろしいでしょうか？";
 
     GuildListTab();
-    ~GuildListTab() override;
     // The guild to select when the next list arrives ("0": none).
     void initGuildId(const rt::String& value) { _guildId = value; }
     const rt::String& initGuildId() const { return _guildId; }
@@ -112,9 +112,9 @@ private:
     rt::Ref<vo::guild::GuildInfoListVO> _vo;
     rt::Ref<vo::guild::GuildVO> _guildVO;
     rt::Ref<vo::guild::GuildInfoVO> _selectGuild;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _onRoleGuildChangeBind;
     rt::Connections _listeners;       // for the tab's life
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::guild

@@ -71,9 +71,6 @@ rt::String eventLink(const rt::String& text) { return com::norrik::utils::MyStri
 
 rt::String escaped(const rt::String& plain) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(plain); }
 
-void color(const rt::Ref<display::GameTextField>& field, std::uint32_t value) {
-    if (field) field->setColor(value);
-}
 
 void confirm(const rt::String& message, components::Alert::CloseHandler handler) {
     using components::Alert;
@@ -121,13 +118,11 @@ GuildMemberItem::GuildMemberItem() {
     guildOffice = config.place(guildOffice, u"guildOffice", *this, u"guildOffice");
     _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::mouseDownHandler);
-    if (guildDeleteText) _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
+    _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
     _listeners.on(*guildNameText, rt::MouseEvent::CLICK, this, &R::userNameClick);
-    if (guildOfficeText) _listeners.on(*guildOfficeText, rt::MouseEvent::CLICK, this, &R::setOfficeHandler);
-    if (guildAwardText) _listeners.on(*guildAwardText, rt::MouseEvent::CLICK, this, &R::guildAwardTextClickHandler);
+    _listeners.on(*guildOfficeText, rt::MouseEvent::CLICK, this, &R::setOfficeHandler);
+    _listeners.on(*guildAwardText, rt::MouseEvent::CLICK, this, &R::guildAwardTextClickHandler);
 }
-
-GuildMemberItem::~GuildMemberItem() = default;
 
 bool GuildMemberItem::ownRow() const {
     const auto member = data().as<GuildMumberVO>();
@@ -147,19 +142,15 @@ void GuildMemberItem::setData(const rt::Value& value) {
     _guild = nullptr;
     if (!member) return;
     guildNameText->setText(member->nickname);
-    if (member->honor && guildTitleText) guildTitleText->setText(member->honor->title);
-    if (guildLevelText) guildLevelText->setText(rt::numberToString(member->level));
-    if (guildDeleteText) guildDeleteText->setHtmlText(eventLink(lang(u"200096")));
-    if (guildOfficeText) guildOfficeText->setHtmlText(eventLink(lang(u"200095")));
-    if (guildDonationsText) {
-        guildDonationsText->setHtmlText(utils::GameFormat::getMyriadNumber2(member->donations));
-        utils::ToolTipUtil::getInstance(guildDonationsText)->setToolTip(lang(u"040111") + rt::numberToString(member->donations));
-    }
-    if (guildScoreText) {
-        guildScoreText->setHtmlText(rt::numberToString(member->corps_score));
-        utils::ToolTipUtil::getInstance(guildScoreText)
-            ->setToolTip(vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::SCORE, member->corps_score));
-    }
+    if (member->honor) guildTitleText->setText(member->honor->title);
+    guildLevelText->setText(rt::numberToString(member->level));
+    guildDeleteText->setHtmlText(eventLink(lang(u"200096")));
+    guildOfficeText->setHtmlText(eventLink(lang(u"200095")));
+    guildDonationsText->setHtmlText(utils::GameFormat::getMyriadNumber2(member->donations));
+    utils::ToolTipUtil::getInstance(guildDonationsText)->setToolTip(lang(u"040111") + rt::numberToString(member->donations));
+    guildScoreText->setHtmlText(rt::numberToString(member->corps_score));
+    utils::ToolTipUtil::getInstance(guildScoreText)
+        ->setToolTip(vo::common::ResourceResultVO::getValueTip(vo::common::ResourceResultVO::SCORE, member->corps_score));
     _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _roleSimpleVO->user_id = member->user_id;
     _roleSimpleVO->nickname = member->nickname;
@@ -171,21 +162,19 @@ void GuildMemberItem::setData(const rt::Value& value) {
     _guild = model::GuildModelLocator::getInstance()->guildVO->role_guild();
     if (!_guild || !_guild->guildRightVO) return;
     const auto& rights = *_guild->guildRightVO;
-    color(guildDeleteText, mayFire(rights, member->office) ? BLUE : GREY);
+    guildDeleteText->setColor(mayFire(rights, member->office) ? BLUE : GREY);
     using vo::item::ItemBasicVO;
-    if (guildAwardText) {
-        if (rights.award && member->user_id != common::Common::uid())
-            guildAwardText->setHtmlText(eventLink(ItemBasicVO::getColor(lang(u"3000096"), u"0000ff")));
-        else
-            guildAwardText->setHtmlText(ItemBasicVO::getColor(lang(u"3000096"), u"606060"));
-    }
+    if (rights.award && member->user_id != common::Common::uid())
+        guildAwardText->setHtmlText(eventLink(ItemBasicVO::getColor(lang(u"3000096"), u"0000ff")));
+    else
+        guildAwardText->setHtmlText(ItemBasicVO::getColor(lang(u"3000096"), u"606060"));
     if (!rights.appoint || ownRow()) {
-        color(guildOfficeText, GREY);
+        guildOfficeText->setColor(GREY);
         guildOffice->addItem(getOfficeName(member->office), rt::Value(member->office));
         guildOffice->setSelectedIndex(0);
         return;
     }
-    color(guildOfficeText, BLUE);
+    guildOfficeText->setColor(BLUE);
     struct Office {
         rt::String label, name;
     };

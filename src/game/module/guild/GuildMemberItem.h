@@ -39,7 +39,6 @@ class GuildMemberItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(GuildMemberItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildMemberItem();
-    ~GuildMemberItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -59,9 +59,6 @@ using vo::guild::GuildRoleInfoVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
 
 void request(std::int32_t page, const rt::String& search) {
     GuildTab::dispatch(rt::make<events::guild::GetGuildMembersEvent>(static_cast<std::uint32_t>(page < 1 ? 1 : page), search));
@@ -78,19 +75,10 @@ GuildMemberListTab::GuildMemberListTab() {
     _list = config.place(rt::make<components::velmarComponents::List>(8, 1, &GuildMemberItem::staticClassInfo(), 0, 0, u"", false),
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
-    _onRoleGuildChangeBind = BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
-    if (guildDetailText) guildDetailText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200874"), u"#"));
-}
-
-GuildMemberListTab::~GuildMemberListTab() {
-    _shownListeners.clear();
-    _keptListeners.clear();
-    for (auto* binding : {&_setListBind, &_onRoleGuildChangeBind})
-        if (*binding) (*binding)->clear();
+    _bindings.setter(_vo, u"dataList", this, &GuildMemberListTab::setList);
+    _bindings.setter(_guildVO, u"role_guild", this, &GuildMemberListTab::onRoleGuildChangeBind);
+    _bindings.unbind();
+    guildDetailText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200874"), u"#"));
 }
 
 rt::Ref<rt::TextField> GuildMemberListTab::nameText() const {
@@ -105,8 +93,7 @@ rt::String GuildMemberListTab::searched() const {
 
 void GuildMemberListTab::startup() {
     GuildTab::startup();
-    _setListBind->bind();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     request(_vo->currentPage(), u"");
     if (_vo->pageNum() == 0) _vo->pageNum(1);
@@ -114,7 +101,7 @@ void GuildMemberListTab::startup() {
     _page->setCurrentPage(_vo->currentPage());
     _shownListeners.clear();
     const auto click = [this](rt::Connections& to, const auto& target, auto handler) {
-        if (target) to.on(*target, rt::MouseEvent::CLICK, this, handler);
+        to.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::itemSelectedHandler);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
@@ -129,21 +116,20 @@ void GuildMemberListTab::startup() {
         click(_keptListeners, sendMailsBtn, &T::sendMailsHandler);
         click(_keptListeners, guildDetailText, &T::guildDetailClickHandler);
     }
-    shown(cancelGuildBtn, _guildVO->role_guild() != nullptr);
+    cancelGuildBtn->setVisible(_guildVO->role_guild() != nullptr);
 }
 
 void GuildMemberListTab::reset() {
     GuildTab::reset();
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    _bindings.unbind();
     _shownListeners.clear();
     _list->setData(nullptr);
 }
 
 void GuildMemberListTab::clear() {
     if (const auto field = nameText()) field->setText(u"");
-    shown(sendMailsBtn, false);
-    shown(receiveBtn, false);
+    sendMailsBtn->setVisible(false);
+    receiveBtn->setVisible(false);
 }
 
 void GuildMemberListTab::setList(const rt::Value& value) {
@@ -159,14 +145,14 @@ void GuildMemberListTab::setList(const rt::Value& value) {
     _page->setCurrentPage(_vo->currentPage());
     _list->setSelectedIndex(_vo->selectedIndex());
     if (const auto role = _guildVO->role_guild()) {
-        shown(sendMailsBtn, common::CommonNew::canWriteMail() && role->guildRightVO && role->guildRightVO->send_mails);
-        shown(receiveBtn, role->is_has_rewards);
+        sendMailsBtn->setVisible(common::CommonNew::canWriteMail() && role->guildRightVO && role->guildRightVO->send_mails);
+        receiveBtn->setVisible(role->is_has_rewards);
     }
 }
 
 void GuildMemberListTab::onRoleGuildChangeBind(const rt::Value& value) {
     const auto role = value.as<GuildRoleInfoVO>();
-    shown(receiveBtn, role && role->is_has_rewards);
+    receiveBtn->setVisible(role && role->is_has_rewards);
 }
 
 void GuildMemberListTab::itemSelectedHandler(ListEvent& e) {

@@ -12,6 +12,7 @@
 // searchBtn, backBtn, receiveBtn, cancelGuildBtn, sendMailsBtn, awardLogBtn; list and page place
 // the rows and the pager).
 #include "game/module/guild/GuildTab.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -51,7 +52,6 @@ class GuildMemberListTab : public GuildTab {
     RT_CLASS(GuildMemberListTab, GuildTab)
 public:
     GuildMemberListTab();
-    ~GuildMemberListTab() override;
 
     rt::Ref<components::Button> searchBtn, backBtn, receiveBtn, cancelGuildBtn, sendMailsBtn, awardLogBtn;
     rt::Ref<rt::DisplayObject> serachName;
@@ -81,9 +81,9 @@ private:
     rt::Ref<ui::Page1> _page;
     rt::Ref<vo::guild::GuildVO> _guildVO;
     rt::Ref<vo::guild::GuildMumberListVO> _vo;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _onRoleGuildChangeBind;
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _keptListeners;   // registered at the first showing, kept while the tab lives
+    utils::bind::Bindings _bindings;
     bool _keptRegistered = false;
 };
 

@@ -48,12 +48,10 @@ GuildRequestItem::GuildRequestItem() {
     guildNameText = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"guildName", *this, u"guildNameText");
     _roleSimpleVO = rt::make<vo::rank::RoleRankSimpleVO>();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::mouseDownHandler);
-    if (guildDeleteText) _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
-    if (guildOperateText) _listeners.on(*guildOperateText, rt::MouseEvent::CLICK, this, &R::acceptHandler);
+    _listeners.on(*guildDeleteText, rt::MouseEvent::CLICK, this, &R::deleteHandler);
+    _listeners.on(*guildOperateText, rt::MouseEvent::CLICK, this, &R::acceptHandler);
     _listeners.on(*guildNameText, rt::MouseEvent::CLICK, this, &R::userNameClick);
 }
-
-GuildRequestItem::~GuildRequestItem() = default;
 
 void GuildRequestItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -63,10 +61,10 @@ void GuildRequestItem::setData(const rt::Value& value) {
     const auto& escape = *com::norrik::utils::MyStringUtils::getInstance();
     // The nickname and the message are the players' own texts: escaped before they go into markup.
     guildNameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(escape.escapeHtml(applicant->nickname), u"#"));
-    if (guildLevelText) guildLevelText->setHtmlText(rt::numberToString(applicant->level));
-    if (guildTimeText) guildTimeText->setHtmlText(escape.escapeHtml(applicant->request_time));
-    if (guildOperateText) guildOperateText->setHtmlText(lang(u"200062"));
-    if (guildDeleteText) guildDeleteText->setHtmlText(lang(u"200063"));
+    guildLevelText->setHtmlText(rt::numberToString(applicant->level));
+    guildTimeText->setHtmlText(escape.escapeHtml(applicant->request_time));
+    guildOperateText->setHtmlText(lang(u"200062"));
+    guildDeleteText->setHtmlText(lang(u"200063"));
     _roleSimpleVO->user_id = applicant->user_id;
     _roleSimpleVO->nickname = applicant->nickname;
     if (common::CommonNew::language() != common::CommonNew::JP)

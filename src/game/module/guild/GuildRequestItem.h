@@ -29,7 +29,6 @@ class GuildRequestItem : public components::velmarComponents::abstract::ItemRend
     RT_CLASS(GuildRequestItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildRequestItem();
-    ~GuildRequestItem() override;
 
     void setData(const rt::Value& value) override;
 

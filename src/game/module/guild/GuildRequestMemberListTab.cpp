@@ -64,14 +64,9 @@ void GuildRequestMemberListTab::onCreated(Token) {
     _list = config.place(rt::make<components::velmarComponents::List>(9, 1, &GuildRequestItem::staticClassInfo(), 0, 0, u"", false),
                          u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    _setListBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList", false);
-    _setListBind->unbind();
-    if (noRequestText) noRequestText->setHtmlText(lang(u"200882"));
-}
-
-GuildRequestMemberListTab::~GuildRequestMemberListTab() {
-    _shownListeners.clear();
-    if (_setListBind) _setListBind->clear();
+    _bindings.setter(_vo, u"dataList", this, &GuildRequestMemberListTab::setList);
+    _bindings.unbind();
+    noRequestText->setHtmlText(lang(u"200882"));
 }
 
 void GuildRequestMemberListTab::addToLayer() {
@@ -80,7 +75,7 @@ void GuildRequestMemberListTab::addToLayer() {
 
 void GuildRequestMemberListTab::startup() {
     SinglePanel1::startup();
-    _setListBind->bind();
+    _bindings.bind();
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     request(_vo->currentPage());
     if (_vo->pageNum() == 0) _vo->pageNum(1);
@@ -88,28 +83,28 @@ void GuildRequestMemberListTab::startup() {
     _page->setCurrentPage(_vo->currentPage());
     _shownListeners.clear();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::itemSelectedHandler);
 }
 
 void GuildRequestMemberListTab::reset() {
     SinglePanel1::reset();
-    _setListBind->unbind();
-    if (noRequestText) noRequestText->setVisible(true);
+    _bindings.unbind();
+    noRequestText->setVisible(true);
     _shownListeners.clear();
     _list->setData(nullptr);
-    if (guildMessageText) guildMessageText->setText(u"");
+    guildMessageText->setText(u"");
 }
 
 void GuildRequestMemberListTab::setList(const rt::Value& value) {
-    if (guildMessageText) guildMessageText->setText(u"");
+    guildMessageText->setText(u"");
     const auto map = value.as<utils::IHashMap>();
     _list->setData(map);
     if (!map) {
-        if (noRequestText) noRequestText->setVisible(true);
+        noRequestText->setVisible(true);
         return;
     }
-    if (noRequestText) noRequestText->setVisible(false);
+    noRequestText->setVisible(false);
     if (_vo->pageNum() == 0) _vo->pageNum(1);
     _page->setPageNum(_vo->pageNum());
     _page->setCurrentPage(_vo->currentPage());
@@ -120,7 +115,7 @@ void GuildRequestMemberListTab::pageChange(events::core::PageEvent& e) {
     _page->setCurrentPage(e.currentPage);
     request(e.currentPage);
     _list->setSelectedIndex(-1);
-    if (guildMessageText) guildMessageText->setText(u"");
+    guildMessageText->setText(u"");
 }
 
 void GuildRequestMemberListTab::backHandler(rt::MouseEvent&) { click_closeBtn(); }
@@ -129,7 +124,7 @@ void GuildRequestMemberListTab::itemSelectedHandler(ListEvent& e) {
     const auto row = rt::as<GuildRequestItem>(e.data.as<rt::Object>());
     const auto chosen = row ? row->data().as<vo::guild::GuildRequestSimpleVO>() : nullptr;
     if (!chosen) return;
-    if (guildMessageText) guildMessageText->setText(chosen->message);
+    guildMessageText->setText(chosen->message);
     if (row->itemBG) row->itemBG->setAlpha(1);
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         const auto other = rt::as<GuildRequestItem>(_list->getChildAt(i));

@@ -9,6 +9,7 @@
 // Layout: Guild.xml "GuildRequestPlayerList" (guildMessageText, noRequestText, backBtn, and
 // agreeBtn / delyBtn when present; list and page place the rows and the pager).
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -48,7 +49,6 @@ public:
 
     explicit GuildRequestMemberListTab(Token);
     void onCreated(Token);
-    ~GuildRequestMemberListTab() override;
 
     rt::Ref<components::Button> backBtn, agreeBtn, delyBtn;
     rt::Ref<display::GameTextField> guildMessageText, noRequestText;
@@ -69,8 +69,8 @@ private:
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<ui::Page1> _page;
     rt::Ref<vo::guild::GuildRequestListVO> _vo;
-    rt::Ref<utils::bind::BindUtils> _setListBind;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::guild

@@ -27,8 +27,6 @@ GuildSkillItem::GuildSkillItem() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &GuildSkillItem::mouseOutHandler);
 }
 
-GuildSkillItem::~GuildSkillItem() = default;
-
 void GuildSkillItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto skill = value.as<vo::guild::GuildSkillSimpleVO>();
@@ -38,11 +36,9 @@ void GuildSkillItem::setData(const rt::Value& value) {
     const auto config = ui::Layout::of(common::Constants::UIC_GUILD(), u"guildSkillItem");
     guildSkillIcon = config.place(rt::make<components::GameLoader>(utils::ImgUrlUtil::getSkillPic(skill->name), 44, 44),
                                   u"guildSkillIcon", *this, u"guildSkillIcon");
-    if (titleText) titleText->setText(skill->title);
-    if (levelText) {
-        levelText->setText(rt::String(u"Lv.") + rt::numberToString(skill->level));
-        setChildIndex(levelText, numChildren() - 1);
-    }
+    titleText->setText(skill->title);
+    levelText->setText(rt::String(u"Lv.") + rt::numberToString(skill->level));
+    setChildIndex(levelText, numChildren() - 1);
 }
 
 void GuildSkillItem::mouseDownHandler(rt::MouseEvent&) {

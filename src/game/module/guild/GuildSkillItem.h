@@ -23,7 +23,6 @@ class GuildSkillItem : public components::velmarComponents::abstract::ItemRender
     RT_CLASS(GuildSkillItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildSkillItem();
-    ~GuildSkillItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -84,9 +84,6 @@ using vo::guild::GuildSkillSimpleVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
 
 void tip(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
 
@@ -130,7 +127,10 @@ GuildSkillListTab::GuildSkillListTab() {
     _guildVO = locator->guildVO;
     const auto barClass = config.entry(u"expBar").key(u"view");
     _expBar = barClass.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(barClass));
-    if (_expBar) config.place(_expBar, u"expBar", *this, u"expBar");
+    if (_expBar)
+        config.place(_expBar, u"expBar", *this, u"expBar");
+    else  // without the bar's class: an empty clip, out of the display list
+        _expBar = rt::make<rt::MovieClip>();
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     _list = config.place(rt::make<List>(4, 4, &GuildSkillItem::staticClassInfo(), 0, 0, u"", false), u"list", *this,
                          u"list");
@@ -139,20 +139,11 @@ GuildSkillListTab::GuildSkillListTab() {
     _fullLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"200913"), u"#"));
     _skillIcon = config.place(rt::make<rt::Sprite>(), u"skillIcon", *this, u"skillIcon");
 
-    using utils::bind::BindUtils;
-    _setListBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
-    _onRoleGuildChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onRoleGuildChangeBind(v); }, _guildVO, u"role_guild");
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
-    if (_expBar) _expBar->gotoAndStop(rt::Value(1));
-    if (coinImg) utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"810406"));
-}
-
-GuildSkillListTab::~GuildSkillListTab() {
-    _shownListeners.clear();
-    for (auto* binding : {&_setListBind, &_onRoleGuildChangeBind})
-        if (*binding) (*binding)->clear();
+    _bindings.setter(_vo, u"dataList", this, &GuildSkillListTab::setList);
+    _bindings.setter(_guildVO, u"role_guild", this, &GuildSkillListTab::onRoleGuildChangeBind);
+    _bindings.unbind();
+    _expBar->gotoAndStop(rt::Value(1));
+    utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"810406"));
 }
 
 rt::Ref<rt::TextField> GuildSkillListTab::amountField() const {
@@ -162,15 +153,14 @@ rt::Ref<rt::TextField> GuildSkillListTab::amountField() const {
 
 void GuildSkillListTab::startup() {
     GuildTab::startup();
-    _setListBind->bind();
-    _onRoleGuildChangeBind->bind();
+    _bindings.bind();
     dispatch(rt::make<events::guild::GetGuildSkillsEvent>());
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
     if (_page->pageNum() == 0) _page->setPageNum(1);
     _shownListeners.clear();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(receiveBtn, &T::receiveHandler);
     on(backBtn, &T::backHandler);
@@ -181,24 +171,23 @@ void GuildSkillListTab::startup() {
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::itemSelectedHandler);
     _shownListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &T::itemMouseOverHandler);
     _shownListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &T::itemMouseOutHandler);
-    shown(cancelGuildBtn, static_cast<bool>(_guildVO->role_guild()));
+    cancelGuildBtn->setVisible(static_cast<bool>(_guildVO->role_guild()));
 }
 
 void GuildSkillListTab::reset() {
     GuildTab::reset();
     clear();
-    shown(receiveBtn, false);
-    _setListBind->unbind();
-    _onRoleGuildChangeBind->unbind();
+    receiveBtn->setVisible(false);
+    _bindings.unbind();
     _shownListeners.clear();
     _list->setData(nullptr);
 }
 
 void GuildSkillListTab::clear() {
-    if (_skillIcon) _skillIcon->removeChildren();
-    if (_expBar) _expBar->gotoAndStop(rt::Value(1));
+    _skillIcon->removeChildren();
+    _expBar->gotoAndStop(rt::Value(1));
     for (const auto& text : {guildSkillNameText, guildSkillIntroText, guildSkillLevelText, guildSkillExpText})
-        if (text) text->setText(u"");
+        text->setText(u"");
     if (const auto field = amountField()) field->setText(u"");
 }
 
@@ -212,13 +201,11 @@ void GuildSkillListTab::setList(const rt::Value& value) {
         return;
     }
     const auto role = _guildVO->role_guild();
-    shown(receiveBtn, role && role->is_has_rewards);
-    shown(guildBtn, role && role->office == vo::guild::GuildMumberVO::CHAIRMAN);
+    receiveBtn->setVisible(role && role->is_has_rewards);
+    guildBtn->setVisible(role && role->office == vo::guild::GuildMumberVO::CHAIRMAN);
     const double remaining = static_cast<double>(_vo->daily_donate_limit) - static_cast<double>(_vo->current_donates);
-    if (guildMaxDonationsText) {
-        guildMaxDonationsText->setHtmlText(u"/" + utils::GameFormat::getMyriadNumber2(remaining));
-        utils::ToolTipUtil::getInstance(guildMaxDonationsText)->setToolTip(lang(u"040111") + plain(remaining));
-    }
+    guildMaxDonationsText->setHtmlText(u"/" + utils::GameFormat::getMyriadNumber2(remaining));
+    utils::ToolTipUtil::getInstance(guildMaxDonationsText)->setToolTip(lang(u"040111") + plain(remaining));
     map->sortOn(rt::Value(u"guild_skill_id"), rt::Value(static_cast<double>(rt::Array::NUMERIC)));
     _hashData = rt::make<utils::HashMap>();
     const auto first = map->getValueByIndex(0).as<GuildSkillSimpleVO>();
@@ -255,12 +242,12 @@ void GuildSkillListTab::onSelectGuildSkill(const rt::Ref<GuildSkillSimpleVO>& sk
     _selectGuildSkill = skill;
     _guildVO->selectGuildSkill(skill);
     if (!skill) return;
-    if (_skillIcon) _skillIcon->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getSkillPic(skill->name), 44, 44));
-    if (_expBar) _expBar->gotoAndStop(rt::Value(barFrame(skill->donations, skill->require_coins)));
-    if (guildSkillNameText) guildSkillNameText->setText(skill->title);
-    if (guildSkillIntroText) guildSkillIntroText->setText(skill->introduction);
-    if (guildSkillLevelText) guildSkillLevelText->setText(rt::String(u"Lv.") + rt::numberToString(skill->level));
-    if (guildSkillExpText) guildSkillExpText->setText(plain(skill->donations) + u"/" + plain(skill->require_coins));
+    _skillIcon->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getSkillPic(skill->name), 44, 44));
+    _expBar->gotoAndStop(rt::Value(barFrame(skill->donations, skill->require_coins)));
+    guildSkillNameText->setText(skill->title);
+    guildSkillIntroText->setText(skill->introduction);
+    guildSkillLevelText->setText(rt::String(u"Lv.") + rt::numberToString(skill->level));
+    guildSkillExpText->setText(plain(skill->donations) + u"/" + plain(skill->require_coins));
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         const auto cell = rt::as<GuildSkillItem>(_list->getChildAt(i));
         if (!cell || !cell->guildSkillIcon) continue;
@@ -284,7 +271,7 @@ void GuildSkillListTab::itemMouseOutHandler(ListEvent&) { gameUI::ItemTipPanel::
 
 void GuildSkillListTab::onRoleGuildChangeBind(const rt::Value& value) {
     const auto role = value.as<vo::guild::GuildRoleInfoVO>();
-    shown(receiveBtn, role && role->is_has_rewards);
+    receiveBtn->setVisible(role && role->is_has_rewards);
 }
 
 // ---- the controls -------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "game/module/guild/GuildTab.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -78,7 +79,6 @@ public:
     static std::int32_t barFrame(double donations, double requireCoins);
 
     GuildSkillListTab();
-    ~GuildSkillListTab() override;
 
     rt::Ref<rt::DisplayObject> serachName, coinImg;
     rt::Ref<components::Button> backBtn, receiveBtn, cancelGuildBtn, personBtn, guildBtn;
@@ -124,8 +124,8 @@ private:
     rt::Ref<vo::guild::GuildVO> _guildVO;
     rt::Ref<utils::HashMap> _hashData;
     rt::Ref<vo::guild::GuildSkillSimpleVO> _selectGuildSkill;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _onRoleGuildChangeBind;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::guild

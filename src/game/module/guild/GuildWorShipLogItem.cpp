@@ -21,17 +21,15 @@ GuildWorShipLogItem::GuildWorShipLogItem() {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GUILD(), u"guildWorShipLogItem")
         .build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    if (logText) _listeners.on(*logText, rt::TextEvent::LINK, this, &GuildWorShipLogItem::logTextClick);
+    _listeners.on(*logText, rt::TextEvent::LINK, this, &GuildWorShipLogItem::logTextClick);
 }
-
-GuildWorShipLogItem::~GuildWorShipLogItem() = default;
 
 void GuildWorShipLogItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto log = value.as<vo::guild::GuildWorShipLogSimpleVO>();
     if (!log) return;
-    if (logText) logText->setHtmlText(log->message.replaceAll(u"00FF00", u"0b7200"));
-    if (timeText) timeText->setHtmlText(log->time.substring(0, 5));
+    logText->setHtmlText(log->message.replaceAll(u"00FF00", u"0b7200"));
+    timeText->setHtmlText(log->time.substring(0, 5));
     if (index % 2 == 1 && itemBG) itemBG->setAlpha(1);
 }
 

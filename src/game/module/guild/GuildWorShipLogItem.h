@@ -21,7 +21,6 @@ class GuildWorShipLogItem : public components::velmarComponents::abstract::ItemR
     RT_CLASS(GuildWorShipLogItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GuildWorShipLogItem();
-    ~GuildWorShipLogItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -90,8 +90,6 @@ void GuildWorShipPanel::onCreated(Token) {
     scrollBar->setHeight(layout.entry(u"scrollBar").integer(u"height"), 20);
 }
 
-GuildWorShipPanel::~GuildWorShipPanel() { _shownListeners.clear(); }
-
 void GuildWorShipPanel::setValue(const rt::Value&) { SinglePanel1::setValue(rt::Value(rt::make<rt::DynObject>())); }
 
 void GuildWorShipPanel::addToLayer() {
@@ -101,7 +99,7 @@ void GuildWorShipPanel::addToLayer() {
 void GuildWorShipPanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &W::acceptBtnClick);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &W::acceptBtnClick);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GUILD,
                                                     rt::make<events::guild::GuildWorshipInfoEvent>());
 }
@@ -120,10 +118,11 @@ void GuildWorShipPanel::setList(const rt::Ref<utils::HashMap>& value) {
     lastList = value;
     handled.push_back(u"setList");
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
-    if (scoreText) scoreText->setText(rt::numberToString(guild->worship_score));
+    scoreText->setText(rt::numberToString(guild->worship_score));
     initCoolDwonSimpleVO();
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
     if (!value || value->length() == 0) {
+        // The log's list is made when the first log arrives.
         if (_list) _list->setData(nullptr);
         scrollBar->clear();
     }
@@ -140,16 +139,14 @@ void GuildWorShipPanel::setList(const rt::Ref<utils::HashMap>& value) {
 void GuildWorShipPanel::initCoolDwonSimpleVO() {
     _worship = worshipRecord();
     const double cost = _worship->tokens != 0 ? 0 : _worship->token_price;
-    if (useText) {
-        useText->setText(rt::numberToString(cost));
-        utils::ToolTipUtil::getInstance(useText)->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::GOLD, cost));
-    }
+    useText->setText(rt::numberToString(cost));
+    utils::ToolTipUtil::getInstance(useText)->setToolTip(ResourceResultVO::getValueTip(ResourceResultVO::GOLD, cost));
     initTimeHandler();
 }
 
 void GuildWorShipPanel::initTimeHandler() {
     const std::uint32_t left = model::GuildModelLocator::getInstance()->guildVO->worship_limit;
-    if (timeText) timeText->setText(rt::numberToString(left));
+    timeText->setText(rt::numberToString(left));
     if (!okBtn) return;
     okBtn->setEnabled(left != 0);
     if (left != 0)

@@ -52,7 +52,6 @@ public:
 
     explicit GuildWorShipPanel(Token);
     void onCreated(Token);
-    ~GuildWorShipPanel() override;
     static rt::Ref<GuildWorShipPanel> instance() { return getInstance(); }
 
     void setValue(const rt::Value& value = rt::null) override;

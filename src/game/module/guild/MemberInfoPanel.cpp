@@ -29,10 +29,8 @@ void MemberInfoPanel::onCreated(Token) {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_GUILD(), u"memberInfoPanel");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &M::cancelBtnClick);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &M::cancelBtnClick);
 }
-
-MemberInfoPanel::~MemberInfoPanel() = default;
 
 void MemberInfoPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());

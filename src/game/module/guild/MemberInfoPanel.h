@@ -25,7 +25,6 @@ public:
 
     explicit MemberInfoPanel(Token);
     void onCreated(Token);
-    ~MemberInfoPanel() override;
 
     rt::Ref<components::Button> cancelBtn;
 

@@ -14,8 +14,6 @@ ChampionGuessTab::ChampionGuessTab() : ChampionHistoryTab(u"kuafuVoteHashMap", u
     setName(u"championGuessTab");
 }
 
-ChampionGuessTab::~ChampionGuessTab() = default;
-
 void ChampionGuessTab::sendHistory(std::int32_t gid, bool isxin) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_KUAFUSHOP,
                                                     rt::make<events::kuafu::KuafuVoteHistoryEvent>(gid, isxin));

@@ -11,7 +11,6 @@ class ChampionGuessTab : public ChampionHistoryTab {
     RT_CLASS(ChampionGuessTab, ChampionHistoryTab)
 public:
     ChampionGuessTab();
-    ~ChampionGuessTab() override;
 
 protected:
     void sendHistory(std::int32_t gid, bool isxin) override;

@@ -56,12 +56,9 @@ ChampionHistoryTab::ChampionHistoryTab(const char16_t* rankKey, const char16_t* 
         utils::Log::print(this, u"no scroll bar:", e);
         _scrollBar = nullptr;
     }
-    if (const auto& main = model::MainModelLocator::getInstance()->main) {
-        _bindRanking = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { onDataChange(v.as<utils::HashMap>()); }, main, rankKey);
-        _bindHistory = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { initComboBox(v.as<rt::Array>()); }, main, listKey);
-    }
+    const auto& main = model::MainModelLocator::getInstance()->main;
+    _bindings.setter(main, rankKey, [this](const rt::Value& v) { onDataChange(v.as<utils::HashMap>()); });
+    _bindings.setter(main, listKey, [this](const rt::Value& v) { initComboBox(v.as<rt::Array>()); });
     roleHead = config.place(rt::make<rt::Sprite>(), u"roleHead", *this, u"roleHead");
     _historyBox = rt::make<components::MyComboBox>();
     if (const auto& settings = common::CommonNew::config()) {
@@ -70,12 +67,6 @@ ChampionHistoryTab::ChampionHistoryTab(const char16_t* rankKey, const char16_t* 
     }
     config.place(_historyBox, u"historyBox", *this, u"historyBox");
     forcetitle->setText(lang(forceTitle));
-}
-
-ChampionHistoryTab::~ChampionHistoryTab() {
-    _shownListeners.clear();
-    if (_bindRanking) _bindRanking->clear();
-    if (_bindHistory) _bindHistory->clear();
 }
 
 void ChampionHistoryTab::startup() {
@@ -108,6 +99,7 @@ void ChampionHistoryTab::changeHandler(rt::Event&) {
 void ChampionHistoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
     if (!value || value->length() == 0) return;
     _list->setData(value);
+    // No scroll bar without its skin (see the constructor).
     if (_scrollBar) _scrollBar->source(_list);
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     const auto first = value->getValueByIndex(0).as<vo::kuafu::KuafuRankVo>();

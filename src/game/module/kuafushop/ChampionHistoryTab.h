@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -50,7 +51,6 @@ namespace game::module::kuafushop {
 class ChampionHistoryTab : public game::display::GameSprite {
     RT_CLASS(ChampionHistoryTab, game::display::GameSprite)
 public:
-    ~ChampionHistoryTab() override;
 
     rt::Ref<display::GameTextField> pname, servername, forcetitle;
     rt::Ref<rt::DisplayObject> guanjuncup;
@@ -81,8 +81,8 @@ private:
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<components::MyScrollBar> _scrollBar;
     rt::Ref<components::MyComboBox> _historyBox;
-    rt::Ref<utils::bind::BindUtils> _bindRanking, _bindHistory;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;
 };
 
 }  // namespace game::module::kuafushop

@@ -38,8 +38,6 @@ ChampionListTab::ChampionListTab() : ChampionHistoryTab(u"kuafuRankHashMap", u"h
     _listeners.on(*matchlink, rt::MouseEvent::CLICK, this, &ChampionListTab::matchLinkClick);
 }
 
-ChampionListTab::~ChampionListTab() = default;
-
 void ChampionListTab::startup() {
     ChampionHistoryTab::startup();
     matchlink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"3400040"), u"#"));

@@ -21,7 +21,6 @@ class ChampionListTab : public ChampionHistoryTab {
     RT_CLASS(ChampionListTab, ChampionHistoryTab)
 public:
     ChampionListTab();
-    ~ChampionListTab() override;
 
     void initComboBox(const rt::Ref<rt::Array>& value) override;
 

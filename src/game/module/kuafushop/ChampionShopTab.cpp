@@ -44,7 +44,7 @@ ChampionShopTab::ChampionShopTab() {
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_KUAFU(), u"championShopTab");
     config.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::StaticText});
-    if (!curPointsText) curPointsText = rt::make<display::GameTextField>(), curPointsText->setName(u"curPointsText"), addChild(curPointsText);
+    if (ui::Layout::isStandIn(curPointsText)) curPointsText = rt::make<display::GameTextField>(), curPointsText->setName(u"curPointsText"), addChild(curPointsText);
     _itemList = config.place(rt::make<components::velmarComponents::List>(2, 6, &KuafuShopItem::staticClassInfo(), 0, 0, u"", false),
                              u"itemList", *this, u"itemList");
     _listPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"listPage", *this, u"listPage");
@@ -54,13 +54,11 @@ ChampionShopTab::ChampionShopTab() {
     utils::ToolTipUtil::getInstance(_scoreIcon)->setToolTip(lang(u"3400011"));
 }
 
-ChampionShopTab::~ChampionShopTab() { _shownListeners.clear(); }
-
 void ChampionShopTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_KUAFUSHOP, rt::make<events::kuafu::KuafuGetShopEvent>(u""));
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OUT, this, &T::BlessListOutHandle);
     _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OVER, this, &T::BlessListOverHandle);
     _shownListeners.on(*_listPage, events::core::PageEvent::FLIP, this, &T::fragmentPageChange);

@@ -51,7 +51,6 @@ public:
     static constexpr std::int32_t LIST_EACH_NUM = 12;
 
     ChampionShopTab();
-    ~ChampionShopTab() override;
 
     // Shows a balance in curPointsText (its tip "3400011: value").
     void setChampionPoint(std::int32_t value);

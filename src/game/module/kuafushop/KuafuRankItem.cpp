@@ -69,8 +69,6 @@ KuafuRankItem::KuafuRankItem() {
         if (*bg) (*bg)->setVisible(false);
 }
 
-KuafuRankItem::~KuafuRankItem() = default;
-
 void KuafuRankItem::dataChanged() {
     _kuafuRankVo = data().as<vo::kuafu::KuafuRankVo>();
     const auto& r = _kuafuRankVo;
@@ -85,8 +83,8 @@ void KuafuRankItem::dataChanged() {
         userName->setHtmlText(link(r->nickname) + u"[" + escaped(serverTitle(r->server)) + u"]");
     }
     const bool odd = index % 2 != 0;
-    if (bg1) bg1->setVisible(odd);
-    if (bg2) bg2->setVisible(!odd);
+    bg1->setVisible(odd);
+    bg2->setVisible(!odd);
 }
 
 }  // namespace game::module::kuafushop

@@ -28,7 +28,6 @@ class KuafuRankItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(KuafuRankItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     KuafuRankItem();
-    ~KuafuRankItem() override;
 
     // How every row draws: the guess tab's startup sets it, the glory tab's clears it.
     static bool& isGuess();

@@ -23,8 +23,6 @@ KuafuShop::KuafuShop(Token)
 
 void KuafuShop::onCreated(Token) { init(); }
 
-KuafuShop::~KuafuShop() = default;
-
 void KuafuShop::init() {
     mvc::control::FrontController::install<controls::KuafuShopController>();
     _championShopTab = rt::make<ChampionShopTab>();

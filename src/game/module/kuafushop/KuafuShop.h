@@ -28,7 +28,6 @@ class KuafuShop : public TabWindow, public IKuafuShop, public rt::Singleton<Kuaf
 public:
     explicit KuafuShop(Token);
     void onCreated(Token);
-    ~KuafuShop() override;
     static rt::Ref<KuafuShop> instance() { return getInstance(); }
 
     void setChampionPoint(std::int32_t value) override;

@@ -39,7 +39,6 @@ class KuafuShopItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(KuafuShopItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     KuafuShopItem();
-    ~KuafuShopItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -43,15 +43,13 @@ void War::onCreated(Token) {
         .build(*this, *this,
                {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
                 ui::Layout::Kind::Button});
-    if (!resultBtn) resultBtn = rt::make<components::Button>(), resultBtn->setName(u"resultBtn"), addChild(resultBtn);
+    if (ui::Layout::isStandIn(resultBtn)) resultBtn = rt::make<components::Button>(), resultBtn->setName(u"resultBtn"), addChild(resultBtn);
     _warParticipateSprite = rt::make<WarParticipateSprite>();
     addChild(_warParticipateSprite);
     initPositionResize();
     _listeners.add(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE, this, u"resize",
                    [this](rt::Event&) { initPositionResize(); });
 }
-
-War::~War() = default;
 
 void War::initPositionResize() {
     const auto& view = *_warParticipateSprite;

@@ -35,7 +35,6 @@ class War : public Module, public IWar, public rt::Singleton<War> {
 public:
     explicit War(Token);
     void onCreated(Token);
-    ~War() override;
     static rt::Ref<War> instance() { return getInstance(); }
 
     void initData() override;

@@ -72,15 +72,13 @@ WarTopBarSprite::WarTopBarSprite() {
     setName(u"warTopBarSprite");
     const auto config = bar(u"warTopBarSprite");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    if (!buffText) buffText = rt::make<display::GameTextField>(), buffText->setName(u"buffText"), addChild(buffText);
+    if (ui::Layout::isStandIn(buffText)) buffText = rt::make<display::GameTextField>(), buffText->setName(u"buffText"), addChild(buffText);
     _textLink = config.place(rt::make<components::TextLink>(true), u"introTxt", *this, u"introTxt");
     _textLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"3300023"), u"#"));
     _listeners.on(*_textLink, rt::MouseEvent::CLICK, this, &WarTopBarSprite::linkClick);
     if (auto clickable = rt::as<rt::EventDispatcher>(buffSprite))
         _listeners.on(*clickable, rt::MouseEvent::CLICK, this, &WarTopBarSprite::buffClick);
 }
-
-WarTopBarSprite::~WarTopBarSprite() = default;
 
 void WarTopBarSprite::initDataHandler() {
     const auto info = prepareInfo();
@@ -107,8 +105,6 @@ WarBottomBarSprite::WarBottomBarSprite() {
     combobox = config.place(warComboBox(), u"combobox", *this, u"combobox");
     _listeners.on(*combobox, rt::Event::CHANGE, this, &WarBottomBarSprite::changeHandler);
 }
-
-WarBottomBarSprite::~WarBottomBarSprite() = default;
 
 void WarBottomBarSprite::initDataHandler() {
     const auto info = prepareInfo();

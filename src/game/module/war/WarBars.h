@@ -32,7 +32,6 @@ class WarTopBarSprite : public rt::Sprite {
     RT_CLASS(WarTopBarSprite, rt::Sprite)
 public:
     WarTopBarSprite();
-    ~WarTopBarSprite() override;
 
     void initDataHandler();
 
@@ -50,7 +49,6 @@ class WarBottomBarSprite : public rt::Sprite {
     RT_CLASS(WarBottomBarSprite, rt::Sprite)
 public:
     WarBottomBarSprite();
-    ~WarBottomBarSprite() override;
 
     void initDataHandler();
 

@@ -37,7 +37,6 @@ class WarFleetItem : public components::velmarComponents::abstract::ItemRenderer
     RT_CLASS(WarFleetItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     WarFleetItem();
-    ~WarFleetItem() override;
 
     rt::Ref<display::GameTextField> titleText;
     rt::Ref<components::MyComboBox> combobox;

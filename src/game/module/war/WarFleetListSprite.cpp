@@ -51,8 +51,6 @@ WarFleetListSprite::WarFleetListSprite() {
     _list->setMouseEnabled(false);
 }
 
-WarFleetListSprite::~WarFleetListSprite() = default;
-
 void WarFleetListSprite::initListHandler() {
     _page->clear();
     if (const auto m = members()) {

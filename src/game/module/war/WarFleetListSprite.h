@@ -29,7 +29,6 @@ public:
     static constexpr std::int32_t pageEachNum = 10;
 
     WarFleetListSprite();
-    ~WarFleetListSprite() override;
 
     void initListHandler();
     void initDataHandler();

@@ -43,7 +43,7 @@ void WarInfoPanel::onCreated(Token) {
     const auto config = layout();
     config.build(*this, *this,
                  {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (!introductionText)
+    if (ui::Layout::isStandIn(introductionText))
         introductionText = rt::make<display::GameTextField>(), introductionText->setName(u"introductionText"),
         addChild(introductionText);
     try {
@@ -56,11 +56,9 @@ void WarInfoPanel::onCreated(Token) {
     }
 }
 
-WarInfoPanel::~WarInfoPanel() = default;
-
 void WarInfoPanel::startup() {
     SinglePanel1::startup();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &WarInfoPanel::cancelBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &WarInfoPanel::cancelBtnClickHandler);
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (!main) return;
     for (const auto& phase : {main->warDeclareSimpleVO(), main->warParticipateWorldGameSimpleVO()}) {

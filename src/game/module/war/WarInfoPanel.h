@@ -31,7 +31,6 @@ public:
     static void show(const rt::Value& value = rt::null);
     explicit WarInfoPanel(Token);
     void onCreated(Token);
-    ~WarInfoPanel() override;
 
     rt::Ref<display::GameTextField> introductionText;
     rt::Ref<components::Button> cancelBtn;

@@ -34,8 +34,6 @@ WarParticipateSprite::WarParticipateSprite() {
     _listeners.on(*rightArrow, rt::MouseEvent::CLICK, this, &WarParticipateSprite::rightArrowClickHandler);
 }
 
-WarParticipateSprite::~WarParticipateSprite() = default;
-
 void WarParticipateSprite::leftArrowClickHandler(rt::MouseEvent&) {
     const auto& page = warFleetListSprite->page();
     if (page->currentPage() <= 1) return;

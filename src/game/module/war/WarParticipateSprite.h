@@ -21,7 +21,6 @@ class WarParticipateSprite : public rt::Sprite {
     RT_CLASS(WarParticipateSprite, rt::Sprite)
 public:
     WarParticipateSprite();
-    ~WarParticipateSprite() override;
 
     void show() { setVisible(true); }
     void hide() { setVisible(false); }

@@ -48,8 +48,6 @@ WarResultItem::WarResultItem() {
     _battleList = config.place(rt::make<rt::Sprite>(), u"battleList", *this, u"_battleList");
 }
 
-WarResultItem::~WarResultItem() = default;
-
 void WarResultItem::dataChanged() {
     _vo = data().as<vo::war::WarResultBattleSimpleVO>();
     if (!_vo || !_war || !_war->warBattle) return;

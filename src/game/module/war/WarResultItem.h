@@ -30,7 +30,6 @@ class WarResultItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(WarResultItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     WarResultItem();
-    ~WarResultItem() override;
 
     rt::Ref<display::GameTextField> numText, levelText, titleText, introText;
     rt::Ref<components::GameLoader> head;

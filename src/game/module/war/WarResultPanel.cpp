@@ -81,13 +81,11 @@ void WarResultPanel::onCreated(Token) {
     _war = model::WarModelLocator::getInstance()->warVO;
 }
 
-WarResultPanel::~WarResultPanel() = default;
-
 void WarResultPanel::setValue(const rt::Value&) { SinglePanel1::setValue(rt::null); }
 
 void WarResultPanel::startup() {
     SinglePanel1::startup();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &WarResultPanel::cancelBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &WarResultPanel::cancelBtnClickHandler);
 }
 
 void WarResultPanel::reset() {

@@ -42,7 +42,6 @@ public:
     static void show(const rt::Value& value = rt::null);
     explicit WarResultPanel(Token);
     void onCreated(Token);
-    ~WarResultPanel() override;
 
     void initPageDataHandler();
     // Opens the panel; the value is not read.

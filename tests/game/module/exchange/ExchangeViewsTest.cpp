@@ -23,6 +23,7 @@
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/GoodsBoxSimple.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
+#include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
@@ -569,18 +570,18 @@ TEST_F(ExchangeViewsTest, MissingLayoutsAndBadValuesBuildEmptyViews) {
     auto market = rt::make<MarketItem>();
     market->setDate(testsupport::json(R"({"harbor_id": 1})"));
     market->addChildData(rt::Value(u"text"));
-    EXPECT_FALSE(market->upBg);
+    EXPECT_TRUE(game::ui::Layout::isStandIn(market->upBg));
     auto rank = rt::make<PopulerRankItem>();
     rank->setData(rt::null);
     auto entry = rt::make<ShipGoodListItem>();
     entry->setData(rt::Value(3));
-    EXPECT_FALSE(entry->cargoeName);
+    EXPECT_TRUE(game::ui::Layout::isStandIn(entry->cargoeName));
     game::common::Constants::UIC_GAME_UI() = rt::XML::parse(u"<GameUI/>");
     rt::Singletons::drop<ExchangeTipPanel>();
     const auto& tip = ExchangeTipPanel::getInstance();
     tip->setData(u"Silk", u"", u"", 1, 2, 1, u"", 0, 0);
     tip->selectChange(u"Silk", u"", u"", 1, 2, 1, u"", 0, 0);
-    EXPECT_FALSE(tip->titleText);
+    EXPECT_TRUE(game::ui::Layout::isStandIn(tip->titleText));
 }
 
 // A hover tip dropped while it follows the pointer leaves no stage listener behind.

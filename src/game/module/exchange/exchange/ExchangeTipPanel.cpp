@@ -43,15 +43,9 @@ namespace {
 
 rt::String number(std::int64_t value) { return rt::numberToString(static_cast<double>(value)); }
 
-void setText(const rt::Ref<rt::TextField>& field, const rt::String& text) {
-    if (field) field->setText(text);
-}
-
 }  // namespace
 
 void ExchangeTipPanel::onCreated(Token) { initData(); }
-
-ExchangeTipPanel::~ExchangeTipPanel() { _listeners.clear(); }
 
 void ExchangeTipPanel::initData() {
     _bg = rt::make<TipBg>();
@@ -59,16 +53,13 @@ void ExchangeTipPanel::initData() {
     addChild(_bg);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"ExchangeTipPanel");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (introductionText) {
-        introductionText->setAutoSize(u"left");
-        infoY = static_cast<std::int32_t>(introductionText->y());
-    }
-    if (categoryText) categoryY = static_cast<std::int32_t>(categoryText->y());
+    introductionText->setAutoSize(u"left");
+    infoY = static_cast<std::int32_t>(introductionText->y());
+    categoryY = static_cast<std::int32_t>(categoryText->y());
     iconImg = layout.place(rt::make<rt::Sprite>(), u"iconImg", *this, u"iconImg");
     _listeners.on(*this, rt::Event::RESIZE, this, &ExchangeTipPanel::onResizeEvent);
     _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
         200, 0, *this, rt::weakly(this, &ExchangeTipPanel::closeBtnClickHandler));
-    if (_closeBtn) _closeBtn->setVisible(false);
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ExchangeTipPanel>());
 }
 
@@ -90,22 +81,18 @@ void ExchangeTipPanel::selectChange(const rt::String& title, const rt::String& c
     setExhangeData(title, category, info, _cost, _price, _profit, trend, demands, profit_multiply, name, tax, tax_rate,
                    demands_add);
     onResize();
+    // The close button exists only in the application.
     if (_closeBtn) _closeBtn->setVisible(true);
-    const double bottom = introductionText ? introductionText->y() + introductionText->height() + 10 : 10;
+    const double bottom = introductionText->y() + introductionText->height() + 10;
     common::AppManager::getInstance()->initTipScaleHandler(
         self<ExchangeTipPanel>(), 230, static_cast<std::uint32_t>(std::max(0.0, std::trunc(bottom))), 0, 0, true);
     initOptionToPosition(x(), y());
 }
 
 void ExchangeTipPanel::clear() {
-    if (iconImg)
-        while (iconImg->numChildren() > 0) iconImg->removeChildAt(0);
-    if (titleText) titleText->setText(u"");
-    setText(categoryText, u"");
-    setText(introductionText, u"");
-    setText(costText, u"");
-    setText(salePriceText, u"");
-    setText(profitText, u"");
+    while (iconImg->numChildren() > 0) iconImg->removeChildAt(0);
+    titleText->setText(u"");
+    for (const auto& text : {categoryText, introductionText, costText, salePriceText, profitText}) text->setText(u"");
 }
 
 void ExchangeTipPanel::setExhangeData(const rt::String& title, const rt::String& category, const rt::String& info,
@@ -114,79 +101,65 @@ void ExchangeTipPanel::setExhangeData(const rt::String& title, const rt::String&
                                       const rt::String& name, std::uint32_t tax, std::uint32_t tax_rate,
                                       std::uint32_t demands_add) {
     clear();
-    if (iconImg) iconImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(name), 50, 50, true, false));
-    if (trendTex) trendTex->setHtmlText(u"");
-    if (titleText) titleText->setText(title);
-    if (categoryText) {
-        categoryText->setText(category);
-        categoryText->setVisible(true);
-    }
-    setText(introductionText, info);
+    iconImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(name), 50, 50, true, false));
+    trendTex->setHtmlText(u"");
+    titleText->setText(title);
+    categoryText->setText(category);
+    categoryText->setVisible(true);
+    introductionText->setText(info);
 
-    if (trendTex) {
-        if (demands == 0) {
-            trendTex->setVisible(false);
-        } else {
-            trendTex->setVisible(true);
-            const rt::String demandText =
-                demands_add == 0 ? number(demands) + u"%"
-                                 : number(static_cast<std::int64_t>(demands) - demands_add) + u"% + " + number(demands_add) + u"%";
-            trendTex->setHtmlText(StringUtil::substitute(lang(trend == u"UP" ? u"1500122" : u"1500123"), rt::Value(demandText)));
-        }
+    if (demands == 0) {
+        trendTex->setVisible(false);
+    } else {
+        trendTex->setVisible(true);
+        const rt::String demandText =
+            demands_add == 0 ? number(demands) + u"%"
+                             : number(static_cast<std::int64_t>(demands) - demands_add) + u"% + " + number(demands_add) + u"%";
+        trendTex->setHtmlText(StringUtil::substitute(lang(trend == u"UP" ? u"1500122" : u"1500123"), rt::Value(demandText)));
     }
 
     const bool newSea = model::MainModelLocator::getInstance()->isNewSea();
     if (_profit != 0) {
-        if (costText) {
-            costText->setVisible(true);
-            costText->setText(StringUtil::substitute(lang(u"1500113"), rt::Value(_cost)));
-        }
+        costText->setVisible(true);
+        costText->setText(StringUtil::substitute(lang(u"1500113"), rt::Value(_cost)));
         const std::int64_t sale = TradeMath::saleValue(_price, _cost, profit_multiply, false);
-        if (salePriceText)
-            salePriceText->setHtmlText(newSea ? StringUtil::substitute(lang(u"1500137"), rt::Value(number(sale)),
-                                                                       rt::Value(tax), rt::Value(tax_rate))
-                                              : StringUtil::substitute(lang(u"1500114"), rt::Value(number(sale))));
+        salePriceText->setHtmlText(newSea ? StringUtil::substitute(lang(u"1500137"), rt::Value(number(sale)),
+                                                                   rt::Value(tax), rt::Value(tax_rate))
+                                          : StringUtil::substitute(lang(u"1500114"), rt::Value(number(sale))));
         const std::int64_t bonus = TradeMath::bonus(_profit, profit_multiply);
-        if (profitText) {
-            const rt::String plain = StringUtil::substitute(lang(u"1500115"), rt::Value(_profit));
-            if (_profit > 0 && bonus != 0) {
-                profitText->setHtmlText(StringUtil::substitute(
-                    lang(u"1500115"), rt::Value(number(_profit) + u"<font color='#009900'> (+" + number(bonus) + u") </font>")));
-                profitText->setTextColor(0x009900);
-            } else {
-                profitText->setText(plain);
-                profitText->setTextColor(_profit > 0 ? 0x009900 : 0xFF3300);
-            }
+        const rt::String plain = StringUtil::substitute(lang(u"1500115"), rt::Value(_profit));
+        if (_profit > 0 && bonus != 0) {
+            profitText->setHtmlText(StringUtil::substitute(
+                lang(u"1500115"), rt::Value(number(_profit) + u"<font color='#009900'> (+" + number(bonus) + u") </font>")));
+            profitText->setTextColor(0x009900);
+        } else {
+            profitText->setText(plain);
+            profitText->setTextColor(_profit > 0 ? 0x009900 : 0xFF3300);
         }
-        if (categoryText) categoryText->setY(categoryY);
-        if (introductionText) introductionText->setY(infoY);
+        categoryText->setY(categoryY);
+        introductionText->setY(infoY);
     } else {
-        if (categoryText) categoryText->setY(categoryY);
-        if (introductionText && salePriceText) introductionText->setY(salePriceText->y());
+        categoryText->setY(categoryY);
+        introductionText->setY(salePriceText->y());
         // The market view shows the cost line again (a title "???" hides it below).
-        if (costText) costText->setVisible(true);
-        if (newSea) {
-            if (costText)
-                costText->setHtmlText(
-                    StringUtil::substitute(lang(u"1500136"), rt::Value(_price), rt::Value(tax), rt::Value(tax_rate)));
-            if (trendTex) trendTex->setVisible(true);
-        } else if (trendTex) {
-            trendTex->setVisible(false);
-        }
+        costText->setVisible(true);
+        if (newSea)
+            costText->setHtmlText(
+                StringUtil::substitute(lang(u"1500136"), rt::Value(_price), rt::Value(tax), rt::Value(tax_rate)));
+        trendTex->setVisible(newSea);
     }
-    if (title == WITHHELD && costText) costText->setVisible(false);
+    if (title == WITHHELD) costText->setVisible(false);
 }
 
 void ExchangeTipPanel::onResize() {
-    if (!introductionText) return;
-    if (tipLine) tipLine->setY(introductionText->y() - 3);
+    tipLine->setY(introductionText->y() - 3);
     _bg->setSize(200, introductionText->y() + introductionText->height() + 10);
 }
 
 void ExchangeTipPanel::onResizeEvent(rt::Event&) { onResize(); }
 
 void ExchangeTipPanel::closeBtnClickHandler(rt::Event&) {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
     if (const auto& manager = common::Common::ui())

@@ -39,7 +39,6 @@ public:
 
     explicit ExchangeTipPanel(Token) {}
     void onCreated(Token);
-    ~ExchangeTipPanel() override;
 
     // Hover mode.
     void setData(const rt::String& title, const rt::String& category, const rt::String& info, std::int32_t _cost,

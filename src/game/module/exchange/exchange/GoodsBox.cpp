@@ -25,13 +25,18 @@ using utils::Initialization;
 
 namespace {
 
-rt::Ref<rt::TextField> textOf(const rt::Ref<rt::MovieClip>& skin, const char16_t* name) {
-    return skin ? rt::as<rt::TextField>(skin->getChildByName(name)) : nullptr;
-}
-
 rt::String decimal(std::int64_t value) { return rt::numberToString(static_cast<double>(TradeMath::display(value))); }
 
 }  // namespace
+
+rt::Ref<rt::TextField> GoodsBox::skinText(const rt::Ref<rt::MovieClip>& skin, const char16_t* name) {
+    auto text = skin ? rt::as<rt::TextField>(skin->getChildByName(name)) : nullptr;
+    if (text) return text;
+    text = rt::make<rt::TextField>();
+    text->setName(name);
+    text->setVisible(false);
+    return text;
+}
 
 GoodsBox::GoodsBox() {
     _loader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
@@ -44,11 +49,11 @@ GoodsBox::GoodsBox() {
         _skin->setName(u"skin");
         Initialization::init(rt::Ref<rt::Object>(_skin), this);
     }
-    _goodspriceout = textOf(_skin, u"goodspriceout");
-    _goodsTitle = textOf(_skin, u"goodsTitle");
-    _numtext = textOf(_skin, u"numtext");
-    if (_goodspriceout) _goodspriceout->setSelectable(false);
-    if (_goodsTitle) _goodsTitle->setSelectable(false);
+    _goodspriceout = skinText(_skin, u"goodspriceout");
+    _goodsTitle = skinText(_skin, u"goodsTitle");
+    _numtext = skinText(_skin, u"numtext");
+    _goodspriceout->setSelectable(false);
+    _goodsTitle->setSelectable(false);
     woringSp = rt::as<rt::Sprite>(Initialization::getInstance(u"mainUI.result.HelpIcon"));
     if (woringSp) {
         woringSp->setName(u"woringSp");
@@ -56,13 +61,15 @@ GoodsBox::GoodsBox() {
         woringSp->setX(18);
         woringSp->setY(16);
         woringSp->setVisible(false);
+    } else {
+        // A build without the lock mark's symbol: an empty mark, out of the display list.
+        woringSp = rt::make<rt::Sprite>();
+        woringSp->setVisible(false);
     }
     // The button is the box's own child: the handler goes with the box.
     _increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-GoodsBox::~GoodsBox() = default;
 
 void GoodsBox::greyOut(const rt::Ref<rt::DisplayObject>& target) {
     if (!target) return;
@@ -77,34 +84,30 @@ void GoodsBox::setData(const rt::Value& value) {
     _data = value.as<vo::exchange::SpecialItemVO>();
     if (!_data) return;
     if (_data->limit == LOCKED) {
-        if (_numtext) _numtext->setText(u"");
-        if (_goodsTitle) _goodsTitle->setText(u"???");
-        if (_goodspriceout) {
-            _goodspriceout->setText(utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
-            _goodspriceout->setX(55);
-            _goodspriceout->setWidth(90);
-            _goodspriceout->setTextColor(0xFF3300);
-        }
+        _numtext->setText(u"");
+        _goodsTitle->setText(u"???");
+        _goodspriceout->setText(utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
+        _goodspriceout->setX(55);
+        _goodspriceout->setWidth(90);
+        _goodspriceout->setTextColor(0xFF3300);
         if (_skin)
             if (auto icon = _skin->getChildByName(u"icon")) icon->setVisible(false);
-        if (woringSp) {
-            woringSp->setVisible(true);
-            rt::tween::TweenMax::to(woringSp, 0,
-                                    {{u"colorMatrixFilter",
-                                      rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFCC33)},
-                                                                  {u"amount", rt::Value(1)},
-                                                                  {u"contrast", rt::Value(1)},
-                                                                  {u"brightness", rt::Value(1.8)}}))}});
-        }
+        woringSp->setVisible(true);
+        rt::tween::TweenMax::to(woringSp, 0,
+                                {{u"colorMatrixFilter",
+                                  rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFCC33)},
+                                                              {u"amount", rt::Value(1)},
+                                                              {u"contrast", rt::Value(1)},
+                                                              {u"brightness", rt::Value(1.8)}}))}});
         _loader->loadElement(utils::ImgUrlUtil::getGoodPic(_data->name));
         greyOut(_loader);
         return;
     }
-    if (_numtext) _numtext->setText(decimal(TradeMath::offered(*_data)));
-    if (_goodspriceout) _goodspriceout->setText(decimal(TradeMath::buyPrice(*_data)));
-    if (_goodsTitle) _goodsTitle->setText(_data->title);
+    _numtext->setText(decimal(TradeMath::offered(*_data)));
+    _goodspriceout->setText(decimal(TradeMath::buyPrice(*_data)));
+    _goodsTitle->setText(_data->title);
     _loader->loadElement(utils::ImgUrlUtil::getGoodPic(_data->name));
-    if (woringSp) woringSp->setVisible(false);
+    woringSp->setVisible(false);
 }
 
 void GoodsBox::increaseBtnClickHandler(rt::Event&) {

@@ -25,7 +25,6 @@ class GoodsBox : public rt::MovieClip {
     RT_CLASS(GoodsBox, rt::MovieClip)
 public:
     GoodsBox();
-    ~GoodsBox() override;
 
     static constexpr const char16_t* LOCKED = u"SCALE";
     // The most boxes a harbour goods column draws (two columns, 20 rows of 60: no stage shows the
@@ -45,6 +44,10 @@ public:
     const rt::Ref<components::GameLoader>& loader() const { return _loader; }
     // The information button (null outside the application build).
     const rt::Ref<rt::DisplayObject>& increaseBtn() const { return _increaseBtn; }
+
+    // The skin's text field of that name; a skin lacking it (or no skin) gives an empty field
+    // outside the display list, so a box's texts are never null.
+    static rt::Ref<rt::TextField> skinText(const rt::Ref<rt::MovieClip>& skin, const char16_t* name);
 
     // The grey, darkened look of a locked goods' picture (also the tip's picture holder).
     static void greyOut(const rt::Ref<rt::DisplayObject>& target);

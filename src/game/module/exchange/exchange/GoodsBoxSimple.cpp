@@ -22,8 +22,6 @@ GoodsBoxSimple::GoodsBoxSimple() {
     setScaleY(0.7);
 }
 
-GoodsBoxSimple::~GoodsBoxSimple() = default;
-
 void GoodsBoxSimple::setData(const rt::Value& value) {
     _data = value;
     const auto object = value.as<rt::Object>();

@@ -13,7 +13,6 @@ class GoodsBoxSimple : public rt::MovieClip {
     RT_CLASS(GoodsBoxSimple, rt::MovieClip)
 public:
     GoodsBoxSimple();
-    ~GoodsBoxSimple() override;
 
     void setData(const rt::Value& value);
     const rt::Value& getData() const { return _data; }

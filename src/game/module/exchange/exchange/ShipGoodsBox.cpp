@@ -9,6 +9,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/exchange/TradeMath.h"
 #include "game/module/exchange/exchange/ExchangeTipPanel.h"
+#include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/vo/exchange/CargolItemVO.h"
@@ -29,10 +30,6 @@ using utils::Initialization;
 using vo::exchange::CargolItemVO;
 
 namespace {
-
-rt::Ref<rt::TextField> textOf(const rt::Ref<rt::MovieClip>& skin, const char16_t* name) {
-    return skin ? rt::as<rt::TextField>(skin->getChildByName(name)) : nullptr;
-}
 
 std::uint32_t currentHarbor() {
     const auto& main = model::MainModelLocator::getInstance()->main;
@@ -55,16 +52,14 @@ ShipGoodsBox::ShipGoodsBox() {
         _skin->setName(u"skin");
         Initialization::init(rt::Ref<rt::Object>(_skin), this);
     }
-    _goodspriceout = textOf(_skin, u"goodspriceout");
-    _goodsTitle = textOf(_skin, u"goodsTitle");
-    _numtext = textOf(_skin, u"numtext");
-    if (_goodspriceout) _goodspriceout->setSelectable(false);
-    if (_goodsTitle) _goodsTitle->setSelectable(false);
+    _goodspriceout = GoodsBox::skinText(_skin, u"goodspriceout");
+    _goodsTitle = GoodsBox::skinText(_skin, u"goodsTitle");
+    _numtext = GoodsBox::skinText(_skin, u"numtext");
+    _goodspriceout->setSelectable(false);
+    _goodsTitle->setSelectable(false);
     _infoBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-ShipGoodsBox::~ShipGoodsBox() = default;
 
 void ShipGoodsBox::addHotMark() {
     auto mark = rt::as<rt::DisplayObject>(Initialization::getInstance(HOTS_ICON));
@@ -80,11 +75,10 @@ void ShipGoodsBox::setData(const rt::Value& value, std::uint32_t profit_multiply
     _data = value.as<CargolItemVO>();
     if (!_data && value.isObject()) _data = CargolItemVO::getInstanceByObject(value);
     if (!_data) return;
-    if (_numtext) _numtext->setText(rt::numberToString(_data->amount));
-    if (_goodspriceout)
-        _goodspriceout->setText(
-            rt::numberToString(static_cast<double>(TradeMath::display(TradeMath::cargoUnitValue(*_data, profit_multiply)))));
-    if (_goodsTitle) _goodsTitle->setText(_data->title);
+    _numtext->setText(rt::numberToString(_data->amount));
+    _goodspriceout->setText(
+        rt::numberToString(static_cast<double>(TradeMath::display(TradeMath::cargoUnitValue(*_data, profit_multiply)))));
+    _goodsTitle->setText(_data->title);
     _loader->loadElement(utils::ImgUrlUtil::getGoodPic(com::norrik::utils::MyStringUtils::getInstance()->toLowerCase(_data->name)));
 
     const auto& locator = model::MainModelLocator::getInstance();

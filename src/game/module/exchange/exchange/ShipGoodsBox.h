@@ -26,7 +26,6 @@ class ShipGoodsBox : public rt::MovieClip {
     RT_CLASS(ShipGoodsBox, rt::MovieClip)
 public:
     ShipGoodsBox();
-    ~ShipGoodsBox() override;
 
     static constexpr const char16_t* HOTS_ICON = u"exchange.HotsIcon";
 
