@@ -1,5 +1,7 @@
 #include "game/module/inn/SailorsTab.h"
 
+#include <vector>
+
 #include "game/common/CDRequestManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -90,7 +92,9 @@ SailorsTab::SailorsTab() {
     using ui::Layout;
     _group = rt::make<components::RadioButtonGroup>();
     const auto config = Layout::of(Constants::UIC_INN(), u"sailors");
-    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    // The radios and the count-down's buttons (another document) are made first, so the tab's
+    // build finds them in place; afterwards they go back on top of its parts, in that order.
+    const std::int32_t before = numChildren();
     const auto radio = [&](const char16_t* name, const char16_t* value) {
         auto b = rt::make<components::RadioButton>(common::style(config.entry(name).key(u"itemStyle")));
         config.place(b, name, *this, name);
@@ -100,6 +104,14 @@ SailorsTab::SailorsTab() {
     };
     volunteerRaido = radio(u"volunteerRaido", vo::inn::InnInfoVO::ENLIST_MODE_FREE);
     drinkingRaido = radio(u"drinkingRaido", vo::inn::InnInfoVO::ENLIST_MODE_COINS);
+    auto countDown = rt::make<rt::DynObject>();
+    Layout::of(Constants::UIC_GAME_UI(), u"cdList/sailor").build(*this, *countDown, {Layout::Kind::DisplayObject, Layout::Kind::Button});
+    clearCDBtn = countDown->get(u"clearCDBtn").as<rt::DisplayObject>();
+    clearToken = countDown->get(u"clearToken").as<components::Button>();
+    std::vector<rt::Ref<rt::DisplayObject>> madeFirst;
+    for (std::int32_t i = before; i < numChildren(); ++i) madeFirst.push_back(getChildAt(i));
+    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    for (const auto& part : madeFirst) setChildIndex(part, numChildren() - 1);
     volunteerRaido->setSelected(true);
     volunteerRaido->setLabel(lang(u"810002"));
 
@@ -109,7 +121,6 @@ SailorsTab::SailorsTab() {
     _bindings.setter(cd, u"sailor", this, &SailorsTab::sailorCDChange);
     _bindings.setter(_main, u"sailors", this, &SailorsTab::freeRecruit);
     _bindings.setter(_main, u"coins", this, &SailorsTab::coinsRecruit);
-    Layout::of(Constants::UIC_GAME_UI(), u"cdList/sailor").build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button});
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
     _style1 = normal.json(u"style1");
     _style2 = normal.json(u"style2");
