@@ -40,7 +40,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/inn/BargirlFavorsStaticVO.h"
@@ -86,13 +85,9 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisible(visible); }
 
-void emptied(const rt::Ref<display::GameTextField>& text) {
-    if (text) text->setText(rt::String::empty());
-}
+void emptied(const rt::Ref<display::GameTextField>& text) { text->setText(rt::String::empty()); }
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INN, e); }
 
@@ -121,18 +116,17 @@ BargirlSprite::BargirlSprite() {
     config.build(*this, *this, {Layout::Kind::DisplayObject});
     _girlImg = config.place(rt::make<rt::Sprite>(), u"girlImg", *this, u"girlImg");
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (rankTxt) rankTxt->setText(lang(u"810402"));
-    if (manTxt) manTxt->setText(lang(u"810404"));
-    if (favorTxt) favorTxt->setText(lang(u"810403"));
-    if (favor1Txt) favor1Txt->setText(lang(u"810403"));
-    if (rankRwordInfo) rankRwordInfo->setHtmlText(lang(u"810419"));
+    rankTxt->setText(lang(u"810402"));
+    manTxt->setText(lang(u"810404"));
+    favorTxt->setText(lang(u"810403"));
+    favor1Txt->setText(lang(u"810403"));
+    rankRwordInfo->setHtmlText(lang(u"810419"));
 
-    using utils::bind::BindUtils;
     _main = model::InnModelLocator::getInstance()->innInfo;
     const auto& cd = model::MainModelLocator::getInstance()->coolDown;
-    _setBargirlBind = BindUtils::bindSetter([this](const rt::Value& v) { setBargirl(v); }, _main, u"bargirl", false);
-    _drinkCDBind = BindUtils::bindSetter([this](const rt::Value& v) { drinkCD(v); }, cd, u"bargirlDrink", false);
-    _giftCDBind = BindUtils::bindSetter([this](const rt::Value& v) { giftCD(v); }, cd, u"bargirlGift", false);
+    _bindings.setter(_main, u"bargirl", this, &S::setBargirl);
+    _bindings.setter(cd, u"bargirlDrink", this, &S::drinkCD);
+    _bindings.setter(cd, u"bargirlGift", this, &S::giftCD);
 
     const auto hearts = config.entry(u"heartContainer");
     _starView = hearts.key(u"starView");
@@ -146,7 +140,7 @@ BargirlSprite::BargirlSprite() {
     _girlImgLoad->setX(-20);
     _girlImgLoad->setY(2);
     _girlImg->addChild(_girlImgLoad);
-    if (clearCDBtn) _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &BargirlSprite::click_clearCDBtn);
+    _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &BargirlSprite::click_clearCDBtn);
 
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
     _style2 = normal.json(u"style2");
@@ -155,29 +149,26 @@ BargirlSprite::BargirlSprite() {
     _talkText = config.place(rt::make<components::TextLink>(), u"talkText", *this, u"talkText");
     _listeners.on(*_talkText, rt::TextEvent::LINK, this, &BargirlSprite::talkTextClick);
     _arrFavor = lang(u"810414").split(u"_");
-    if (noManTxt) noManTxt->setText(lang(u"810416"));
+    noManTxt->setText(lang(u"810416"));
 
-    for (auto* b : {&_setBargirlBind, &_drinkCDBind, &_giftCDBind}) (*b)->unbind();
+    _bindings.unbind();
     clear();
-    if (gambleBtn) _listeners.on(*gambleBtn, rt::MouseEvent::CLICK, this, &BargirlSprite::gambleBtnClickHandler);
+    _listeners.on(*gambleBtn, rt::MouseEvent::CLICK, this, &BargirlSprite::gambleBtnClickHandler);
 }
 
+// The drink count-down's key on the shared clock goes with the view.
 BargirlSprite::~BargirlSprite() {
-    _shownListeners.clear();
-    _listeners.clear();
-    for (auto* b : {&_setBargirlBind, &_drinkCDBind, &_giftCDBind})
-        if (*b) (*b)->clear();
     if (auto timers = utils::MyTimerManager::existing())
         if (timers->hasEventListenerByKey(getDrinkKey()))
             timers->removeEventListenerByKey(getDrinkKey(), rt::TimerEvent::TIMER, this, &BargirlSprite::drinkTimer);
 }
 
 void BargirlSprite::show() {
-    for (auto* b : {&_setBargirlBind, &_drinkCDBind, &_giftCDBind}) (*b)->bind();
+    _bindings.bind();
     shown(gambleBtn, model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::INN_GAMBLE));
     _shownListeners.clear();
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(toDrinkBtn, &BargirlSprite::toDrinkHandle);
     on(toHarborBtn, &BargirlSprite::toHarborHandle);
@@ -198,13 +189,13 @@ void BargirlSprite::show() {
 
 void BargirlSprite::hide() {
     setVisible(false);
-    for (auto* b : {&_setBargirlBind, &_drinkCDBind, &_giftCDBind}) (*b)->unbind();
+    _bindings.unbind();
     clear();
     _shownListeners.clear();
 }
 
 void BargirlSprite::clear() {
-    if (_talkText) _talkText->setText(rt::String::empty());
+    _talkText->setText(rt::String::empty());
     emptied(coinsToken);
     emptied(goldToken);
     emptied(cdText);
@@ -283,13 +274,12 @@ void BargirlSprite::setBargirl(const rt::Value& value) {
     } else {
         utils::Log::print(this, u"no favour level record", rt::Value(girl->favor_level));
     }
-    if (toDrinkBtn)
-        utils::ToolTipUtil::getInstance(toDrinkBtn)
-            ->setToolTip(utils::StringUtil::substitute(lang(u"810415"), rt::Value(decimal(girl->drink_coins) + lang(u"810406")),
-                                                       rt::Value(rt::String(u"1"))));
+    utils::ToolTipUtil::getInstance(toDrinkBtn)
+        ->setToolTip(utils::StringUtil::substitute(lang(u"810415"), rt::Value(decimal(girl->drink_coins) + lang(u"810406")),
+                                                   rt::Value(rt::String(u"1"))));
     _payPanelStr = utils::StringUtil::substitute(lang(u"810415"), rt::Value(decimal(girl->gift_golds) + lang(u"810407")),
                                                  rt::Value(rt::String(u"2")));
-    if (toGiftBtn) utils::ToolTipUtil::getInstance(toGiftBtn)->setToolTip(_payPanelStr);
+    utils::ToolTipUtil::getInstance(toGiftBtn)->setToolTip(_payPanelStr);
     _payPanelGold = static_cast<std::int32_t>(girl->gift_golds);
 }
 
@@ -392,7 +382,7 @@ void BargirlSprite::drinkCD(const rt::Value& value) {
         shown(clearCDBtn, true);
         clearCDTooltipBind();
     }
-    if (coinsToken) coinsToken->setText(tokensOf(_drinkCD));
+    coinsToken->setText(tokensOf(_drinkCD));
     drinkCdReview();
 }
 
@@ -408,7 +398,6 @@ void BargirlSprite::drinkCdReview() {
         _cdStyle = 0;
         return;
     }
-    if (!cdText) return;
     cdText->setText(lang(u"810410") + utils::GameFormat::getTimeStringBySecond(_drinkTime));
     const bool below = _drinkCD && _drinkTime < static_cast<std::int64_t>(_drinkCD->bound_time);
     _cdStyle = below ? 2 : 3;
@@ -417,7 +406,6 @@ void BargirlSprite::drinkCdReview() {
 }
 
 void BargirlSprite::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     utils::ToolTipUtil::getInstance(clearCDBtn)
         ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"810408"), _drinkCD, _drinkTime, u""));
 }
@@ -429,7 +417,7 @@ void BargirlSprite::click_clearCDBtn(rt::MouseEvent&) {
 }
 
 void BargirlSprite::giftCD(const rt::Value& value) {
-    if (goldToken) goldToken->setText(tokensOf(value.as<CoolDownSimpleVO>()));
+    goldToken->setText(tokensOf(value.as<CoolDownSimpleVO>()));
 }
 
 }  // namespace game::module::inn

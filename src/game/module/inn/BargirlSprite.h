@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -42,9 +43,6 @@ class List;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::inn {
 class BargirlVO;
 class InnInfoVO;
@@ -59,7 +57,7 @@ class BargirlSprite : public rt::Sprite {
     RT_CLASS(BargirlSprite, rt::Sprite)
 public:
     BargirlSprite();
-    ~BargirlSprite() override;
+    ~BargirlSprite() override;  // takes the drink count-down off the shared clock
 
     void show();
     void hide();
@@ -122,9 +120,9 @@ private:
     rt::Ref<components::GameLoader> _girlImgLoad;
     rt::Ref<components::velmarComponents::List> _roleList;
     rt::Ref<components::TextLink> _talkText;
-    rt::Ref<utils::bind::BindUtils> _setBargirlBind, _drinkCDBind, _giftCDBind;
     rt::Connections _listeners;       // for the view's life
     rt::Connections _shownListeners;  // from show to hide
+    utils::bind::Bindings _bindings;  // bound from show to hide
 };
 
 }  // namespace game::module::inn

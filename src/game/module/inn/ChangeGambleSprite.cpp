@@ -68,9 +68,7 @@ ui::Layout layout() { return ui::Layout::of(Constants::UIC_INN(), u"gambleTab/ga
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INN, e); }
 
-void shown(const rt::Ref<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
+void shown(const rt::Ref<rt::DisplayObject>& d, bool v) { d->setVisible(v); }
 
 void onTop(const rt::Ref<rt::DisplayObject>& d) {
     if (const auto& ui = Common::ui()) ui->addToTopLayer(d);
@@ -103,32 +101,28 @@ ChangeGambleSprite::ChangeGambleSprite() {
     _currentReward = config.place(rt::make<RewardSprite>(), u"currentReward", *this, u"currentReward");
     _reward = config.place(rt::make<RewardSprite>(), u"reward", *this, u"reward");
     _list = config.place(rt::make<rt::Sprite>(), u"list", *this, u"list");
-    if (reThrowText) reThrowText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"810437"), u"#"));
+    reThrowText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"810437"), u"#"));
     goldMovieItem = config.place(rt::make<GoldMovie>(), u"goldMovieItem", *this, u"goldMovieItem");
-    if (goldMc) goldMc->gotoAndStop(rt::Value(1));
+    goldMc->gotoAndStop(rt::Value(1));
     initPositionResize();
     if (!common::AppConfig::isApp())
         if (const auto& d = common::CommonNew::commonEventDispatcher())
             _listeners.on(*d, common::CommonNew::GAME_STAGE_RESIZE, this, &ChangeGambleSprite::onResize);
     _listeners.on(*goldMovieItem, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::coinTap);
-    if (okBtn) {
-        _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::okBtnClickHandler);
-        _listeners.on(*okBtn, rt::MouseEvent::MOUSE_OVER, this, &ChangeGambleSprite::okBtnOver);
-        _listeners.on(*okBtn, rt::MouseEvent::MOUSE_OUT, this, &ChangeGambleSprite::okBtnOut);
-    }
-    if (goldBtn) _listeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::goldBtnClickHandler);
-    if (reThrowText) _listeners.on(*reThrowText, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::reThrowTextClickHandler);
-    if (goldMc) {
-        _listeners.on(*goldMc, rt::MouseEvent::MOUSE_OVER, this, &ChangeGambleSprite::goldMcOver);
-        _listeners.on(*goldMc, rt::MouseEvent::MOUSE_OUT, this, &ChangeGambleSprite::goldMcOut);
-        _listeners.on(*goldMc, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::reThrowTextClickHandler);
-    }
+    _listeners.on(*okBtn, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::okBtnClickHandler);
+    _listeners.on(*okBtn, rt::MouseEvent::MOUSE_OVER, this, &ChangeGambleSprite::okBtnOver);
+    _listeners.on(*okBtn, rt::MouseEvent::MOUSE_OUT, this, &ChangeGambleSprite::okBtnOut);
+    _listeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::goldBtnClickHandler);
+    _listeners.on(*reThrowText, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::reThrowTextClickHandler);
+    _listeners.on(*goldMc, rt::MouseEvent::MOUSE_OVER, this, &ChangeGambleSprite::goldMcOver);
+    _listeners.on(*goldMc, rt::MouseEvent::MOUSE_OUT, this, &ChangeGambleSprite::goldMcOut);
+    _listeners.on(*goldMc, rt::MouseEvent::CLICK, this, &ChangeGambleSprite::reThrowTextClickHandler);
     hide();
 }
 
+// The dimming backdrop sits on the shared top layer: it goes with the panel.
 ChangeGambleSprite::~ChangeGambleSprite() {
-    _listeners.clear();
-    if (_middleLine && _middleLine->parent()) _middleLine->parent()->removeChild(_middleLine);
+    if (_middleLine->parent()) _middleLine->parent()->removeChild(_middleLine);
 }
 
 void ChangeGambleSprite::onResize(rt::Event&) { initPositionResize(); }
@@ -234,20 +228,19 @@ void ChangeGambleSprite::initQuantity() {
     shown(arrow, !failed);
     if (!failed) goldMovieItem->bgShape->setVisible(false);
     rt::String count = utils::StringUtil::substitute(lang(failed ? u"810449" : u"810448"), rt::Value(g->quantity));
-    if (titleText)
-        titleText->setHtmlText(utils::StringUtil::substitute(
-            lang(u"810447"), rt::Value(vo::item::ItemBasicVO::getColor(rt::numberToString(g->quantity + 1), u"00fe00", false))));
+    titleText->setHtmlText(utils::StringUtil::substitute(
+        lang(u"810447"), rt::Value(vo::item::ItemBasicVO::getColor(rt::numberToString(g->quantity + 1), u"00fe00", false))));
     if (!failed && g->quantity == 0) count = rt::String::empty();
     if (g->quantity < g->max_quantity()) {
-        if (rewardText) rewardText->setHtmlText(rt::String::empty());
+        rewardText->setHtmlText(rt::String::empty());
     } else {
         shown(okBtn, false);
         shown(reThrowText, false);
         shown(goldMc, false);
         shown(arrow, false);
-        if (rewardText) rewardText->setHtmlText(lang(u"810450"));
+        rewardText->setHtmlText(lang(u"810450"));
     }
-    if (quantityText) quantityText->setHtmlText(count);
+    quantityText->setHtmlText(count);
 }
 
 void ChangeGambleSprite::reThrowTextClickHandler(rt::MouseEvent&) {

@@ -45,7 +45,7 @@ class ChangeGambleSprite : public rt::Sprite {
     RT_CLASS(ChangeGambleSprite, rt::Sprite)
 public:
     ChangeGambleSprite();
-    ~ChangeGambleSprite() override;
+    ~ChangeGambleSprite() override;  // takes the backdrop off the top layer
 
     void acceptHandler();
     void flipHandler(const rt::Ref<vo::inn::InnGambleVO>& flip);

@@ -25,8 +25,6 @@ FavoriteItem::FavoriteItem() : _roleSimpleVO(rt::make<vo::rank::RoleRankSimpleVO
     _listeners.on(*nicknameTxt, rt::MouseEvent::CLICK, this, &FavoriteItem::userNameClick);
 }
 
-FavoriteItem::~FavoriteItem() { _listeners.clear(); }
-
 void FavoriteItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto row = data().as<vo::inn::BargirlFavorVO>();
@@ -34,9 +32,9 @@ void FavoriteItem::setData(const rt::Value& value) {
     // The name is the player's own text: escaped, so it cannot restyle or re-link the row.
     nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
         com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(row->nickname), u"#"));
-    if (favorTxt) favorTxt->setText(rt::toString(rt::Value(static_cast<double>(row->favor))));
-    if ((index == 0 || index == 2) && bg1) bg1->setVisible(true);
-    if ((index == 1 || index == 3) && bg2) bg2->setVisible(true);
+    favorTxt->setText(rt::toString(rt::Value(static_cast<double>(row->favor))));
+    if ((index == 0 || index == 2)) bg1->setVisible(true);
+    if ((index == 1 || index == 3)) bg2->setVisible(true);
     auto& role = *_roleSimpleVO;
     role.rank = row->rank;
     role.user_id = row->user_id;

@@ -26,7 +26,6 @@ class FavoriteItem : public components::velmarComponents::abstract::ItemRenderer
     RT_CLASS(FavoriteItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     FavoriteItem();
-    ~FavoriteItem() override;
 
     void setData(const rt::Value& value) override;
 

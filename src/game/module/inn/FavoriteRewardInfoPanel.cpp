@@ -36,16 +36,12 @@ void FavoriteRewardInfoPanel::onCreated(Token) {
                   ui::Layout::Kind::Button});
     const rt::Ref<display::GameTextField>* levels[] = {&leve1, &leve2, &leve3, &leve4, &leve5, &leve6};
     const char16_t* texts[] = {u"2900116", u"2900115", u"2900114", u"2900113", u"2900112", u"2900111"};
-    for (int i = 0; i < 6; ++i)
-        if (*levels[i]) (*levels[i])->setHtmlText(common::lang(texts[i]));
-    if (info) {
-        info->setHtmlText(common::lang(u"2900101"));
-        info->setY(info->y() + common::StyleLanguageManager::getInstance()->innIntelligenceRewardInfoTextYGap());
-    }
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &FavoriteRewardInfoPanel::cancelBtnClick);
+    for (int i = 0; i < 6; ++i) (*levels[i])->setHtmlText(common::lang(texts[i]));
+    info->setHtmlText(common::lang(u"2900101"));
+    info->setY(info->y() + common::StyleLanguageManager::getInstance()->innIntelligenceRewardInfoTextYGap());
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &FavoriteRewardInfoPanel::cancelBtnClick);
 }
 
-FavoriteRewardInfoPanel::~FavoriteRewardInfoPanel() { _listeners.clear(); }
 
 void FavoriteRewardInfoPanel::cancelBtnClick(rt::MouseEvent&) { click_closeBtn(); }
 

@@ -26,7 +26,6 @@ public:
 
     explicit FavoriteRewardInfoPanel(Token);
     void onCreated(Token);
-    ~FavoriteRewardInfoPanel() override;
 
     rt::Ref<components::Button> cancelBtn;
     rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5, leve6, info;

@@ -102,15 +102,8 @@ const rt::Ref<vo::inn::InnGambleVO>& stored() { return model::InnModelLocator::g
 GambleEventItem::GambleEventItem() {
     const auto layout = ui::Layout::of(Constants::UIC_INN(), u"gambleTab/gambleSprite/gambleEventItem");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!eventText) {
-        eventText = rt::make<display::GameTextField>();
-        eventText->setName(u"eventText");
-        addChild(eventText);
-    }
     _listeners.on(*eventText, rt::TextEvent::LINK, this, &GambleEventItem::linkHandler);
 }
-
-GambleEventItem::~GambleEventItem() { _listeners.clear(); }
 
 void GambleEventItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -137,36 +130,34 @@ GambleSprite::GambleSprite() {
     }
     _reward = config.place(rt::make<RewardSprite>(), u"reward", *this, u"reward");
     _innGambleVO = stored();
-    if (throwMc)
-        if (const auto title = rt::as<rt::TextField>(throwMc->getChildByName(u"titletxt"))) title->setText(lang(u"810433"));
+    if (const auto title = rt::as<rt::TextField>(throwMc->getChildByName(u"titletxt"))) title->setText(lang(u"810433"));
     _changeGambleSprite = rt::make<ChangeGambleSprite>();
-    if (girlBtn) _listeners.on(*girlBtn, rt::MouseEvent::CLICK, this, &GambleSprite::girlBtnClickHandler);
+    _listeners.on(*girlBtn, rt::MouseEvent::CLICK, this, &GambleSprite::girlBtnClickHandler);
     _listeners.on(*_talkText, rt::TextEvent::LINK, this, &GambleSprite::talkTextClickHandler);
 }
 
+// The host's animation stops with the hall.
 GambleSprite::~GambleSprite() {
-    _shownListeners.clear();
-    _listeners.clear();
-    if (_playTween) _playTween->kill();
+    if (_playTween) _playTween->kill();  // none before his first play
 }
 
 void GambleSprite::show() {
     setVisible(true);
     dispatch(rt::make<events::inn::InnGambleEvent>());
     _shownListeners.clear();
-    if (throwMc) _shownListeners.on(*throwMc, rt::MouseEvent::CLICK, this, &GambleSprite::throwMcClickHandler);
-    if (takeBtn) _shownListeners.on(*takeBtn, rt::MouseEvent::CLICK, this, &GambleSprite::takeBtnClickHandler);
+    _shownListeners.on(*throwMc, rt::MouseEvent::CLICK, this, &GambleSprite::throwMcClickHandler);
+    _shownListeners.on(*takeBtn, rt::MouseEvent::CLICK, this, &GambleSprite::takeBtnClickHandler);
     npcDo();
 }
 
 void GambleSprite::hide() {
     setVisible(false);
     _shownListeners.clear();
-    if (npc) npc->gotoAndStop(rt::Value(1));
+    npc->gotoAndStop(rt::Value(1));
 }
 
 void GambleSprite::npcDo() {
-    if (npc) npc->gotoAndStop(rt::Value(1));
+    npc->gotoAndStop(rt::Value(1));
     setTimeoutDo();
 }
 
@@ -180,12 +171,8 @@ void GambleSprite::setTimeoutDo() {
 
 void GambleSprite::playMc() {
     ++_plays;
-    if (!npc) {
-        playEnd();
-        return;
-    }
     npc->gotoAndStop(rt::Value(1));
-    if (_playTween) _playTween->kill();
+    if (_playTween) _playTween->kill();  // none before his first play
     _playTween = rt::tween::TweenMax::to(
         npc, 0.5,
         {{u"frame", static_cast<double>(npc->totalFrames())},
@@ -198,7 +185,7 @@ void GambleSprite::playEnd() {
         playMc();
         return;
     }
-    if (npc) npc->gotoAndStop(rt::Value(1));
+    npc->gotoAndStop(rt::Value(1));
     setTimeoutDo();
 }
 
@@ -216,10 +203,10 @@ void GambleSprite::setGambleVO() {
     const auto& gamble = _innGambleVO;
     if (_innGambleRewardVO && gamble && (gamble->is_allow_change || gamble->quantity != 0)) {
         _reward->setList(_innGambleRewardVO->rewards);
-        if (takeBtn) takeBtn->setVisible(true);
+        takeBtn->setVisible(true);
     } else {
         _reward->clear();
-        if (takeBtn) takeBtn->setVisible(false);
+        takeBtn->setVisible(false);
     }
     using com::norrik::utils::MyString;
     const rt::String talk = gamble ? utils::SystemManager::serverText(gamble->talk) : rt::String::empty();
@@ -232,8 +219,8 @@ void GambleSprite::setGambleVO() {
 void GambleSprite::setList(const rt::Ref<utils::HashMap>& logs) {
     if (_eventList && _eventList->parent()) _eventList->parent()->removeChild(_eventList);
     if (!logs || logs->length() == 0) {
-        if (_scrollBar) _scrollBar->clear();
-        if (_eventList) _eventList->setData(logs);
+        if (_scrollBar) _scrollBar->clear();  // none without its skin
+        if (_eventList) _eventList->setData(logs);  // none before the first log
         if (!logs) return;
     }
     const auto config = ui::Layout::of(Constants::UIC_INN(), u"gambleTab/gambleSprite");
@@ -242,7 +229,7 @@ void GambleSprite::setList(const rt::Ref<utils::HashMap>& logs) {
                                                                           false),
                               u"eventList", *this, u"eventList");
     _eventList->setData(logs);
-    if (_scrollBar) _scrollBar->source(_eventList);
+    if (_scrollBar) _scrollBar->source(_eventList);  // none without its skin
 }
 
 void GambleSprite::initCoolDownHandler() {
@@ -250,8 +237,8 @@ void GambleSprite::initCoolDownHandler() {
     if (!cd) return;
     if (!cd->gamble()) cd->gamble(rt::make<vo::main::CoolDownSimpleVO>());
     if (!cd->gamble_reverse()) cd->gamble_reverse(rt::make<vo::main::CoolDownSimpleVO>());
-    if (gambleText) gambleText->setHtmlText(rt::numberToString(cd->gamble()->tokens));
-    if (gambleReverseText) gambleReverseText->setHtmlText(rt::numberToString(cd->gamble_reverse()->tokens));
+    gambleText->setHtmlText(rt::numberToString(cd->gamble()->tokens));
+    gambleReverseText->setHtmlText(rt::numberToString(cd->gamble_reverse()->tokens));
 }
 
 void GambleSprite::flipHandler(const rt::Ref<vo::inn::InnGambleVO>& flip) {

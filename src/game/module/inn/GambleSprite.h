@@ -61,7 +61,6 @@ class GambleEventItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(GambleEventItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     GambleEventItem();
-    ~GambleEventItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool value) override { ItemRendererBase::setSelected(value); }
@@ -78,7 +77,7 @@ class GambleSprite : public rt::Sprite {
     RT_CLASS(GambleSprite, rt::Sprite)
 public:
     GambleSprite();
-    ~GambleSprite() override;
+    ~GambleSprite() override;  // stops the host's animation
 
     void setGambleVO();
     void changeHandler();

@@ -34,12 +34,10 @@ GambleTab::GambleTab(Token) {
     _otherSprite->hide();
 }
 
-GambleTab::~GambleTab() { _shownListeners.clear(); }
-
 void GambleTab::startup() {
     GameSprite::startup();
     _shownListeners.clear();
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &GambleTab::cancelBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &GambleTab::cancelBtnClickHandler);
     const auto& main = model::MainModelLocator::getInstance()->main;
     const auto harbor = main ? main->harbor() : nullptr;
     const bool gamble = model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::INN_GAMBLE);

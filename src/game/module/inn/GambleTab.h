@@ -37,7 +37,6 @@ class GambleTab : public game::display::GameSprite, public rt::Singleton<GambleT
     RT_CLASS(GambleTab, game::display::GameSprite)
 public:
     explicit GambleTab(Token);
-    ~GambleTab() override;
     static rt::Ref<GambleTab> instance() { return getInstance(); }
 
     // The stored gamble state changed.

@@ -25,15 +25,15 @@ GoldMovieItem::~GoldMovieItem() { clear(); }
 
 void GoldMovieItem::clear() {
     for (auto& t : _tweens)
-        if (t) {
+        if (t) {  // the steps not played yet hold none
             t->kill();
             t = nullptr;
         }
 }
 
 void GoldMovieItem::faces(bool open) {
-    if (openGold) openGold->setVisible(open);
-    if (closeGold) closeGold->setVisible(!open);
+    openGold->setVisible(open);
+    closeGold->setVisible(!open);
 }
 
 void GoldMovieItem::step(std::size_t at, bool open, double fromRotation, double fromScale, double toRotation,

@@ -94,8 +94,6 @@ void GoldRefreshPartnerPanel::onCreated(Token) {
     }
 }
 
-GoldRefreshPartnerPanel::~GoldRefreshPartnerPanel() { _shownListeners.clear(); }
-
 void GoldRefreshPartnerPanel::setValue(const rt::Value& value) {
     const auto& role = model::MainModelLocator::getInstance()->main->role();
     const auto limit = vipLimit(viparr, role ? role->vip : 0);
@@ -125,8 +123,8 @@ void GoldRefreshPartnerPanel::setValue(const rt::Value& value) {
 void GoldRefreshPartnerPanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &GoldRefreshPartnerPanel::okBtnClickHandler);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &GoldRefreshPartnerPanel::cancelBtnClickHandler);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &GoldRefreshPartnerPanel::okBtnClickHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &GoldRefreshPartnerPanel::cancelBtnClickHandler);
     _shownListeners.on(*goldList, ListEvent::ITEM_SELECTED, this, &GoldRefreshPartnerPanel::goldListItemClick);
 }
 

@@ -62,7 +62,6 @@ public:
 
     explicit GoldRefreshPartnerPanel(Token);
     void onCreated(Token);
-    ~GoldRefreshPartnerPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -49,8 +49,6 @@ HarborItem::HarborItem() {
     _listeners.on(*nicknameTxt, rt::MouseEvent::CLICK, this, &HarborItem::nameClick);
 }
 
-HarborItem::~HarborItem() { _listeners.clear(); }
-
 void HarborItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto harbor = data().as<vo::harbor::HarborSimpleVO>();
@@ -78,17 +76,13 @@ InnHarborItem::InnHarborItem() {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     nicknameTxt = layout.place(rt::make<components::TextLink>(), u"nicknameTxt", *this, u"nicknameTxt");
     _listeners.on(*nicknameTxt, rt::MouseEvent::CLICK, this, &InnHarborItem::nameClick);
-    if (item) {
-        _listeners.on(*item, rt::MouseEvent::CLICK, this, &InnHarborItem::nameClick);
-        _listeners.on(*item, rt::MouseEvent::MOUSE_OVER, this, &InnHarborItem::itemMouseOverHandler);
-        _listeners.on(*item, rt::MouseEvent::MOUSE_OUT, this, &InnHarborItem::itemMouseOutHandler);
-    }
+    _listeners.on(*item, rt::MouseEvent::CLICK, this, &InnHarborItem::nameClick);
+    _listeners.on(*item, rt::MouseEvent::MOUSE_OVER, this, &InnHarborItem::itemMouseOverHandler);
+    _listeners.on(*item, rt::MouseEvent::MOUSE_OUT, this, &InnHarborItem::itemMouseOutHandler);
     const auto size = layout.entry(u"config");
     setItemWidth(size.integer(u"width"));
     setItemHeight(size.integer(u"height"));
 }
-
-InnHarborItem::~InnHarborItem() { _listeners.clear(); }
 
 void InnHarborItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -97,27 +91,25 @@ void InnHarborItem::setData(const rt::Value& value) {
     nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title), u"#"));
     _name = harbor->name;
     harbor_id = harbor->harbor_id;
-    if (!introductionText) return;
     if (harbor_id == common::Common::BARGIRL_HARBOR_ID()) {
         introductionText->setHtmlText(common::lang(u"810445"));
-        if (innGirl) innGirl->setVisible(true);
+        innGirl->setVisible(true);
     } else if (harbor_id == common::Common::GAMBLE_HARBOR_ID()) {
         introductionText->setHtmlText(common::lang(u"810446"));
-        if (girl) girl->setVisible(true);
+        girl->setVisible(true);
     } else {
         introductionText->setHtmlText(harbor->introduction);
     }
 }
 
 void InnHarborItem::itemMouseOverHandler(rt::MouseEvent&) {
-    if (!item) return;
     auto list = rt::make<rt::Array>();
     list->push(rt::Value(effects::ASStyle::BRIGHT_FILTER()));
     item->setFilters(list);
 }
 
 void InnHarborItem::itemMouseOutHandler(rt::MouseEvent&) {
-    if (item) item->setFilters(rt::make<rt::Array>());
+    item->setFilters(rt::make<rt::Array>());
 }
 
 void InnHarborItem::nameClick(rt::MouseEvent&) {

@@ -19,7 +19,6 @@ class HarborItem : public components::velmarComponents::abstract::ItemRendererBa
     RT_CLASS(HarborItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     HarborItem();
-    ~HarborItem() override;
 
     void setData(const rt::Value& value) override;
 

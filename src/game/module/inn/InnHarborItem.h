@@ -27,7 +27,6 @@ class InnHarborItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(InnHarborItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     InnHarborItem();
-    ~InnHarborItem() override;
 
     void setData(const rt::Value& value) override;
 

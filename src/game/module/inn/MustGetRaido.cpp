@@ -32,15 +32,13 @@ MustGetRaido::MustGetRaido() {
     _local3->setGroup(GoldRefreshPartnerPanel::group());
 }
 
-MustGetRaido::~MustGetRaido() { _listeners.clear(); }
-
 void MustGetRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto option = data().as<GoldRefreshSimpleVO>();
     if (!option) return;
     _local3->value = rt::Value(option);
-    if (coinText) coinText->setText(rt::numberToString(option->gold));
-    if (tipText) tipText->setText(option->tip);
+    coinText->setText(rt::numberToString(option->gold));
+    tipText->setText(option->tip);
     if (option->idx == GoldRefreshPartnerPanel::isCetern()) _local3->setSelected(true);
 }
 

@@ -25,7 +25,6 @@ class MustGetRaido : public components::velmarComponents::abstract::ItemRenderer
     RT_CLASS(MustGetRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     MustGetRaido();
-    ~MustGetRaido() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

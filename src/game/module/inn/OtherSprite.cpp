@@ -26,7 +26,7 @@ using components::velmarComponents::List;
 OtherSprite::OtherSprite() {
     const auto layout = ui::Layout::of(common::Constants::UIC_INN(), u"gambleTab/otherSprite");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button, ui::Layout::Kind::Text});
-    if (noGirlTxt) noGirlTxt->setText(common::lang(u"810412"));
+    noGirlTxt->setText(common::lang(u"810412"));
     _harborList = layout.place(rt::make<List>(5, 1, &HarborItem::staticClassInfo(), 0, 0, u"", false), u"harborList", *this,
                                u"harborList");
 }

@@ -33,7 +33,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -64,9 +63,7 @@ using vo::main::CoolDownSimpleVO;
 
 namespace {
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisible(visible); }
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INN, e); }
 
@@ -82,11 +79,9 @@ PartnerTab::PartnerTab() {
                                 u"partnerlist");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this);
 
-    using utils::bind::BindUtils;
     _main = model::InnModelLocator::getInstance()->innInfo;
-    _coolDownBind = BindUtils::bindSetter([this](const rt::Value& v) { professionCDChange(v); },
-                                          model::MainModelLocator::getInstance()->coolDown, u"partnerRefresh", false);
-    _candidatesBind = BindUtils::bindSetter([this](const rt::Value& v) { freePartner(v); }, _main, u"recruitPartnerHashMap", false);
+    _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"partnerRefresh", this, &PartnerTab::professionCDChange);
+    _bindings.setter(_main, u"recruitPartnerHashMap", this, &PartnerTab::freePartner);
 
     // The catalogue sorts a copy: other readers of the static table keep its order.
     rt::Ref<utils::HashMap> table;
@@ -108,10 +103,8 @@ PartnerTab::PartnerTab() {
     shown(goldRefreshBtn, false);
 }
 
+// The count-down's key on the shared clock goes with the tab.
 PartnerTab::~PartnerTab() {
-    _shownListeners.clear();
-    for (auto* binding : {&_coolDownBind, &_candidatesBind})
-        if (*binding) (*binding)->clear();
     if (auto timers = utils::MyTimerManager::existing())
         if (timers->hasEventListenerByKey(getPartnerTabKey()))
             timers->removeEventListenerByKey(getPartnerTabKey(), rt::TimerEvent::TIMER, this, &PartnerTab::partnerTabTimer);
@@ -126,7 +119,7 @@ void PartnerTab::startup() {
     }
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &PartnerTab::pageChange);
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(refreshBtn, &PartnerTab::refreshHandle);
     on(goldRefreshBtn, &PartnerTab::goldRefreshHandle);
@@ -143,7 +136,7 @@ void PartnerTab::reset() {
 }
 
 void PartnerTab::clear() {
-    if (coolDown) coolDown->setText(u"");
+    coolDown->setText(u"");
     shown(refreshBtn, true);
     shown(goldRefreshBtn, false);
     _shownListeners.clear();
@@ -196,16 +189,16 @@ void PartnerTab::partnerTabTimer(rt::TimerEvent&) {
 void PartnerTab::setStyle(std::int32_t which) {
     _coolDownStyle = which;
     const rt::Value& s = which == 3 ? _style3 : _style2;
-    if (coolDown && !s.isNullish()) coolDown->setStyle(s);
+    if (!s.isNullish()) coolDown->setStyle(s);
 }
 
 void PartnerTab::partnerTabReview() {
     if (_partnerTime < 1) {
-        if (coolDown) coolDown->setText(u"");
+        coolDown->setText(u"");
         setStyle(2);
         return;
     }
-    if (coolDown) coolDown->setText(lang(u"810317") + utils::GameFormat::getTimeStringBySecond(_partnerTime));
+    coolDown->setText(lang(u"810317") + utils::GameFormat::getTimeStringBySecond(_partnerTime));
     const auto& cd = _partnerTabCoolDownSimpleVO;
     setStyle(cd && _partnerTime < static_cast<std::int64_t>(cd->bound_time) ? 2 : 3);
 }
@@ -281,14 +274,13 @@ void PartnerTab::onMouseOut(ListEvent&) {
 
 rt::Ref<rt::Point> PartnerTab::getRefreshBtnPoint() const {
     const auto& b = refreshBtn;
-    if (!b) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(b->x() + b->width() / 2 - 4, b->y())));
 }
 
 rt::Ref<rt::Point> PartnerTab::getBuyBtnPoint() const {
-    if (!_partnerlist || _partnerlist->numChildren() == 0) return nullptr;
+    if (_partnerlist->numChildren() == 0) return nullptr;
     const auto row = rt::as<RecruitPartnerItem>(_partnerlist->getChildAt(0));
-    if (!row || !row->buyBtn) return nullptr;
+    if (!row) return nullptr;
     return rt::make<rt::Point>(localToGlobal(
         rt::Point(row->buyBtn->x() + _partnerlist->x() - 10, row->buyBtn->y() + _partnerlist->y() + 10)));
 }

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -50,9 +51,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::inn {
 class InnInfoVO;
 }
@@ -69,7 +67,7 @@ public:
     static constexpr std::int32_t PAGE_SIZE = 6;
 
     PartnerTab();
-    ~PartnerTab() override;
+    ~PartnerTab() override;  // takes the count-down off the shared clock
 
     // The key of the count-down on the shared timer.
     rt::String getPartnerTabKey() const { return u"partnerTab"; }
@@ -125,8 +123,8 @@ private:
     rt::Ref<vo::main::CoolDownSimpleVO> _partnerTabCoolDownSimpleVO;
     rt::Value _style2 = rt::null, _style3 = rt::null;
     rt::Ref<utils::HashMap> _statData;
-    rt::Ref<utils::bind::BindUtils> _coolDownBind, _candidatesBind;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;  // for the tab's life
 };
 
 }  // namespace game::module::inn

@@ -58,15 +58,13 @@ RecruitPartnerItem::RecruitPartnerItem() {
     _gameLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
     _gameLoader->setName(u"gameLoader");
     imgIcon->addChild(_gameLoader);
-    if (buyBtn) _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &RecruitPartnerItem::clickHandler);
+    _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &RecruitPartnerItem::clickHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &RecruitPartnerItem::mouseOverHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &RecruitPartnerItem::mouseOutHandler);
     // The button is the row's own child: its handler goes with the row.
     increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-RecruitPartnerItem::~RecruitPartnerItem() { _listeners.clear(); }
 
 void RecruitPartnerItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -75,21 +73,16 @@ void RecruitPartnerItem::setData(const rt::Value& value) {
     __coins = candidate->coins;
     _gole = candidate->golds;
     _candidateId = candidate->candidate_id;
-    if (nameText) {
-        nameText->setText(candidate->title);
-        nameText->setTextColor(vo::partners::PartnerSimpleVO::rareColor(static_cast<std::int32_t>(candidate->rare)));
-        nameText->setMouseEnabled(false);
-    }
-    if (coinsText) coinsText->setText(StringUtil::substitute(lang(u"810311"), rt::Value(rt::numberToString(candidate->coins))));
-    if (fitText)
-        fitText->setText(StringUtil::substitute(
-            lang(u"810309"), rt::Value(candidate->suitable ? candidate->suitable->suitableJobString : rt::String::empty())));
-    if (abilityText) {
-        std::uint32_t best = 0;
-        if (const auto& b = candidate->base)
-            best = std::max({b->drive, b->leadership, b->knowledge, b->insight, b->fencing, b->arithmetic});
-        abilityText->setText(StringUtil::substitute(lang(u"810310"), rt::Value(rt::numberToString(best))));
-    }
+    nameText->setText(candidate->title);
+    nameText->setTextColor(vo::partners::PartnerSimpleVO::rareColor(static_cast<std::int32_t>(candidate->rare)));
+    nameText->setMouseEnabled(false);
+    coinsText->setText(StringUtil::substitute(lang(u"810311"), rt::Value(rt::numberToString(candidate->coins))));
+    fitText->setText(StringUtil::substitute(
+        lang(u"810309"), rt::Value(candidate->suitable ? candidate->suitable->suitableJobString : rt::String::empty())));
+    std::uint32_t best = 0;
+    if (const auto& b = candidate->base)
+        best = std::max({b->drive, b->leadership, b->knowledge, b->insight, b->fencing, b->arithmetic});
+    abilityText->setText(StringUtil::substitute(lang(u"810310"), rt::Value(rt::numberToString(best))));
     _gameLoader->loadElement(utils::ImgUrlUtil::getImage(candidate->header, u"png"));
 }
 

@@ -29,7 +29,6 @@ class RecruitPartnerItem : public components::velmarComponents::abstract::ItemRe
     RT_CLASS(RecruitPartnerItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     RecruitPartnerItem();
-    ~RecruitPartnerItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -53,17 +53,9 @@ RewardSprite::RewardSprite() {
     addChild(_rewardIcon);
 }
 
-RewardSprite::~RewardSprite() { clear(); }
-
 void RewardSprite::clear() {
-    while (_rewardIcon->numChildren() > 0) {
-        const auto child = _rewardIcon->getChildAt(0);
-        if (const auto cell = rt::as<gameUI::Pic50>(child)) {
-            cell->removeEventListener(rt::MouseEvent::MOUSE_OVER, this, u"rewardTip");
-            cell->removeEventListener(rt::MouseEvent::MOUSE_OUT, this, u"rewardTip");
-        }
-        _rewardIcon->removeChildAt(0);
-    }
+    _cellListeners.clear();
+    while (_rewardIcon->numChildren() > 0) _rewardIcon->removeChildAt(0);
 }
 
 void RewardSprite::setLineNum(std::uint32_t num) {
@@ -138,10 +130,8 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         _rewardIcon->addChild(cell);
         column += PITCH;
         cell->setData(rt::Value(record));
-        cell->addEventListener(rt::MouseEvent::MOUSE_OVER, this, u"rewardTip",
-                               [this](rt::Event& e) { itemMouseOver(static_cast<rt::MouseEvent&>(e)); });
-        cell->addEventListener(rt::MouseEvent::MOUSE_OUT, this, u"rewardTip",
-                               [this](rt::Event& e) { itemMouseOut(static_cast<rt::MouseEvent&>(e)); });
+        _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &RewardSprite::itemMouseOver);
+        _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OUT, this, &RewardSprite::itemMouseOut);
     }
 }
 

@@ -14,6 +14,7 @@
 // "skin.bg.Bg50X50_2" (a plain sprite without it, logged).
 #include <cstdint>
 
+#include "rt/Connections.h"
 #include "rt/Sprite.h"
 
 namespace rt {
@@ -29,7 +30,6 @@ class RewardSprite : public rt::Sprite {
     RT_CLASS(RewardSprite, rt::Sprite)
 public:
     RewardSprite();
-    ~RewardSprite() override;
 
     // Empties the grid.
     void clear();
@@ -48,6 +48,7 @@ private:
 
     std::uint32_t _lineNum = 6;
     rt::Ref<rt::Sprite> _rewardIcon;
+    rt::Connections _cellListeners;  // on the cells drawn; the last member: it goes first
 };
 
 }  // namespace game::module::inn

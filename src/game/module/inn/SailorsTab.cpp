@@ -1,5 +1,7 @@
 #include "game/module/inn/SailorsTab.h"
 
+#include <vector>
+
 #include "game/common/CDRequestManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -25,7 +27,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/TimeUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -81,9 +82,7 @@ rt::String tokensOf(const rt::Ref<CoolDownSimpleVO>& cd) {
     return rt::numberToString(cd->tokens) + u"/" + rt::numberToString(cd->token_total);
 }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisible(visible); }
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INN, e); }
 
@@ -93,7 +92,9 @@ SailorsTab::SailorsTab() {
     using ui::Layout;
     _group = rt::make<components::RadioButtonGroup>();
     const auto config = Layout::of(Constants::UIC_INN(), u"sailors");
-    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    // The radios and the count-down's buttons (another document) are made first, so the tab's
+    // build finds them in place; afterwards they go back on top of its parts, in that order.
+    const std::int32_t before = numChildren();
     const auto radio = [&](const char16_t* name, const char16_t* value) {
         auto b = rt::make<components::RadioButton>(common::style(config.entry(name).key(u"itemStyle")));
         config.place(b, name, *this, name);
@@ -103,31 +104,35 @@ SailorsTab::SailorsTab() {
     };
     volunteerRaido = radio(u"volunteerRaido", vo::inn::InnInfoVO::ENLIST_MODE_FREE);
     drinkingRaido = radio(u"drinkingRaido", vo::inn::InnInfoVO::ENLIST_MODE_COINS);
+    auto countDown = rt::make<rt::DynObject>();
+    Layout::of(Constants::UIC_GAME_UI(), u"cdList/sailor").build(*this, *countDown, {Layout::Kind::DisplayObject, Layout::Kind::Button});
+    clearCDBtn = countDown->get(u"clearCDBtn").as<rt::DisplayObject>();
+    clearToken = countDown->get(u"clearToken").as<components::Button>();
+    std::vector<rt::Ref<rt::DisplayObject>> madeFirst;
+    for (std::int32_t i = before; i < numChildren(); ++i) madeFirst.push_back(getChildAt(i));
+    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    for (const auto& part : madeFirst) setChildIndex(part, numChildren() - 1);
     volunteerRaido->setSelected(true);
     volunteerRaido->setLabel(lang(u"810002"));
 
-    using utils::bind::BindUtils;
     _main = model::InnModelLocator::getInstance()->innInfo;
     const auto& cd = coolDowns();
-    _volunteersBind = BindUtils::bindSetter([this](const rt::Value& v) { volunteersCDChange(v); }, cd, u"volunteers", false);
-    _sailorBind = BindUtils::bindSetter([this](const rt::Value& v) { sailorCDChange(v); }, cd, u"sailor", false);
-    _sailorsBind = BindUtils::bindSetter([this](const rt::Value& v) { freeRecruit(v); }, _main, u"sailors", false);
-    _coinsBind = BindUtils::bindSetter([this](const rt::Value& v) { coinsRecruit(v); }, _main, u"coins", false);
-    Layout::of(Constants::UIC_GAME_UI(), u"cdList/sailor").build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button});
+    _bindings.setter(cd, u"volunteers", this, &SailorsTab::volunteersCDChange);
+    _bindings.setter(cd, u"sailor", this, &SailorsTab::sailorCDChange);
+    _bindings.setter(_main, u"sailors", this, &SailorsTab::freeRecruit);
+    _bindings.setter(_main, u"coins", this, &SailorsTab::coinsRecruit);
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
     _style1 = normal.json(u"style1");
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
     shown(clearCDBtn, false);
     shown(clearToken, false);
-    _roleBind = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v.as<vo::main::RoleVO>()); },
-                                      model::MainModelLocator::getInstance()->main, u"role", false);
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"role",
+                     [this](const rt::Value& v) { roleUpdate(v.as<vo::main::RoleVO>()); });
 }
 
+// The count-downs' keys on the shared clock go with the tab.
 SailorsTab::~SailorsTab() {
-    _shownListeners.clear();
-    for (auto* binding : {&_volunteersBind, &_sailorBind, &_sailorsBind, &_coinsBind, &_roleBind})
-        if (*binding) (*binding)->clear();
     if (auto timers = utils::MyTimerManager::existing()) {
         if (timers->hasEventListenerByKey(getSailorKey()))
             timers->removeEventListenerByKey(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
@@ -141,7 +146,7 @@ void SailorsTab::startup() {
     dispatch(rt::make<events::inn::GetInnSailorEvent>());
     _shownListeners.clear();
     const auto on = [this](const auto& target, auto handler) {
-        if (target) _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
+        _shownListeners.on(*target, rt::MouseEvent::CLICK, this, handler);
     };
     on(sailorRaisedBtn, &SailorsTab::sailorRaisedHandle);
     on(clearToken, &SailorsTab::click_clearToken);
@@ -159,16 +164,15 @@ void SailorsTab::reset() {
 }
 
 void SailorsTab::clear() {
-    if (sailorTimeText) sailorTimeText->setText(u"");
-    if (volunteerTimeText) volunteerTimeText->setText(u"");
+    sailorTimeText->setText(u"");
+    volunteerTimeText->setText(u"");
     shown(clearCDBtn, false);
 }
 
 void SailorsTab::roleUpdate(const rt::Ref<vo::main::RoleVO>& role) {
     const std::int32_t sailors = role ? role->sailors : 0;
     const std::uint32_t max = role ? role->max_sailors : 0;
-    if (upsilorsNumText) upsilorsNumText->setText(rt::numberToString(sailors) + u" / " + rt::numberToString(max));
-    if (!sailorRaisedBtn) return;
+    upsilorsNumText->setText(rt::numberToString(sailors) + u" / " + rt::numberToString(max));
     if (sailors < 0 || static_cast<std::uint32_t>(sailors) < max) {
         sailorRaisedBtn->setEnabled(true);
         utils::ToolTipUtil::clear(sailorRaisedBtn);
@@ -179,9 +183,8 @@ void SailorsTab::roleUpdate(const rt::Ref<vo::main::RoleVO>& role) {
 }
 
 void SailorsTab::freeRecruit(const rt::Value& value) {
-    if (silorsNumText) silorsNumText->setText(rt::numberToString(rt::toNumber(value)));
+    silorsNumText->setText(rt::numberToString(rt::toNumber(value)));
     const auto line = [](const rt::Ref<display::GameTextField>& text, const rt::Ref<vo::skills::SkillVO>& skill) {
-        if (!text) return;
         text->setHtmlText(skill ? utils::StringUtil::substitute(lang(u"200602"), rt::Value(skill->title), rt::Value(skill->level))
                                 : rt::String::empty());
     };
@@ -193,7 +196,6 @@ void SailorsTab::coinsRecruit(const rt::Value& value) {
     const auto& cd = coolDowns();
     if (cd && !cd->sailor()) cd->sailor(rt::make<CoolDownSimpleVO>());  // its binding redraws with it
     if (cd) _sailorCoolDownSimpleVO = cd->sailor();
-    if (!drinkingRaido) return;
     drinkingRaido->setLabel(utils::StringUtil::substitute(lang(u"810003"), rt::Value(rt::numberToString(rt::toNumber(value)))));
     utils::ToolTipUtil::getInstance(drinkingRaido)->setToolTip(tokenTip(_sailorCoolDownSimpleVO));
 }
@@ -229,7 +231,7 @@ void SailorsTab::volunteersCDChange(const rt::Value& value) {
     if (cd) {
         const bool coins = cd->left_time > 0 || cd->tokens == 0;
         const auto& pick = coins ? drinkingRaido : volunteerRaido;
-        if (pick) pick->setSelected(true);
+        pick->setSelected(true);
     }
     _volunteerCoolDownSimpleVO = cd;
     volunteerReview();
@@ -248,25 +250,23 @@ void SailorsTab::volunteersTimer(rt::TimerEvent&) {
 void SailorsTab::setStyle(const rt::Ref<display::GameTextField>& text, std::int32_t which, std::int32_t& shownStyle) {
     shownStyle = which;
     const rt::Value& s = which == 3 ? _style3 : which == 2 ? _style2 : _style1;
-    if (text && !s.isNullish()) text->setStyle(s);
+    if (!s.isNullish()) text->setStyle(s);
 }
 
 void SailorsTab::sailorReview() {
     const auto& cd = _sailorCoolDownSimpleVO;
-    if (sailorTokenText) sailorTokenText->setText(tokensOf(cd));
+    sailorTokenText->setText(tokensOf(cd));
     if (_sailorTime < 1) {
-        if (sailorTimeText) sailorTimeText->setText(lang(u"810320"));
+        sailorTimeText->setText(lang(u"810320"));
         setStyle(sailorTimeText, 1, _sailorStyle);
         shown(clearCDBtn, false);
     } else {
-        if (sailorTimeText) sailorTimeText->setText(lang(u"810319") + utils::GameFormat::getTimeStringBySecond(_sailorTime));
+        sailorTimeText->setText(lang(u"810319") + utils::GameFormat::getTimeStringBySecond(_sailorTime));
         // The style first: the button goes after the text as it is drawn.
         const bool below = cd && _sailorTime < static_cast<std::int64_t>(cd->bound_time);
         setStyle(sailorTimeText, below ? 2 : 3, _sailorStyle);
-        if (clearCDBtn && sailorTimeText) {
-            clearCDBtn->setX(sailorTimeText->x() + sailorTimeText->textWidth() + 10);
-            clearCDBtn->setY(sailorTimeText->y() + 4);
-        }
+        clearCDBtn->setX(sailorTimeText->x() + sailorTimeText->textWidth() + 10);
+        clearCDBtn->setY(sailorTimeText->y() + 4);
         shown(clearCDBtn, true);
         clearCDTooltipBind();
     }
@@ -275,30 +275,27 @@ void SailorsTab::sailorReview() {
         return;
     }
     setStyle(sailorTimeText, 3, _sailorStyle);
-    if (clearToken && sailorTimeText) {
-        clearToken->setX(sailorTimeText->x() + sailorTimeText->textWidth() + 10);
-        clearToken->setY(sailorTimeText->y());
-    }
+    clearToken->setX(sailorTimeText->x() + sailorTimeText->textWidth() + 10);
+    clearToken->setY(sailorTimeText->y());
     shown(clearToken, true);
     shown(clearCDBtn, false);
 }
 
 void SailorsTab::volunteerReview() {
     const auto& cd = _volunteerCoolDownSimpleVO;
-    if (volunteerTokenText) volunteerTokenText->setText(tokensOf(cd));
-    if (volunteerRaido) utils::ToolTipUtil::getInstance(volunteerRaido)->setToolTip(tokenTip(cd));
+    volunteerTokenText->setText(tokensOf(cd));
+    utils::ToolTipUtil::getInstance(volunteerRaido)->setToolTip(tokenTip(cd));
     if (_volunteerTime < 1) {
-        if (volunteerTimeText) volunteerTimeText->setText(lang(u"810320"));
+        volunteerTimeText->setText(lang(u"810320"));
         setStyle(volunteerTimeText, 1, _volunteerStyle);
         return;
     }
-    if (volunteerTimeText) volunteerTimeText->setText(lang(u"810319") + utils::GameFormat::getTimeStringBySecond(_volunteerTime));
+    volunteerTimeText->setText(lang(u"810319") + utils::GameFormat::getTimeStringBySecond(_volunteerTime));
     const bool below = cd && _volunteerTime < static_cast<std::int64_t>(cd->bound_time);
     setStyle(volunteerTimeText, below ? 2 : 3, _volunteerStyle);
 }
 
 void SailorsTab::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     utils::ToolTipUtil::getInstance(clearCDBtn)
         ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"810318"), _sailorCoolDownSimpleVO, _sailorTime, u""));
 }
@@ -362,7 +359,6 @@ void SailorsTab::backHandle(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>
 
 rt::Ref<rt::Point> SailorsTab::getSailorRaisedBtn() const {
     const auto& b = sailorRaisedBtn;
-    if (!b) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(b->x() + b->width() / 2 - 4, b->y())));
 }
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -34,9 +35,6 @@ class RadioButtonGroup;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::inn {
 class InnInfoVO;
 }
@@ -51,14 +49,14 @@ class SailorsTab : public game::display::GameSprite {
     RT_CLASS(SailorsTab, game::display::GameSprite)
 public:
     SailorsTab();
-    ~SailorsTab() override;
+    ~SailorsTab() override;  // takes the count-downs off the shared clock
 
     // The keys of the count-downs on the shared timer.
     rt::String getVolunteersKey() const { return u"Volunteers"; }
     rt::String getSailorKey() const { return u"Sailor"; }
 
     // The stage point the guide shows the enlist button at: 4 px left of its middle, at its top
-    // edge; null without the button.
+    // edge.
     rt::Ref<rt::Point> getSailorRaisedBtn() const;
 
     rt::Ref<components::Button> sailorRaisedBtn, cancelBtn, clearToken;
@@ -108,8 +106,8 @@ private:
     rt::Ref<vo::main::CoolDownSimpleVO> _volunteerCoolDownSimpleVO, _sailorCoolDownSimpleVO;
     rt::Value _style1 = rt::null, _style2 = rt::null, _style3 = rt::null;
     rt::String _mould;
-    rt::Ref<utils::bind::BindUtils> _volunteersBind, _sailorBind, _sailorsBind, _coinsBind, _roleBind;
     rt::Connections _shownListeners;  // from startup to reset
+    utils::bind::Bindings _bindings;  // for the tab's life
 };
 
 }  // namespace game::module::inn

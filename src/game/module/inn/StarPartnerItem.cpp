@@ -34,8 +34,6 @@ StarPartnerItem::StarPartnerItem() {
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-StarPartnerItem::~StarPartnerItem() { _listeners.clear(); }
-
 void StarPartnerItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto entry = data().as<vo::inn::RecruitPartnerSimpleVO>();

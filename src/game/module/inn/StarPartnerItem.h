@@ -22,7 +22,6 @@ class StarPartnerItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(StarPartnerItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     StarPartnerItem();
-    ~StarPartnerItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

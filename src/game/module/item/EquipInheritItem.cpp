@@ -31,17 +31,17 @@ void EquipInheritItem::setData(const rt::Value& value) {
     using vo::fleet::EquipmentSimpleVO;
     const auto equipment = value.as<vo::fleet::EquipmentRoleSimpleVO>();
     if (!equipment) return;
-    if (nameText) nameText->setText(equipment->title);
-    if (levelText) levelText->setText(rt::numberToString(equipment->level));
-    if (upArrow) upArrow->setVisible(false);
-    if (downArrow) downArrow->setVisible(false);
-    if (inheritLevelText) inheritLevelText->setText(u"");
+    nameText->setText(equipment->title);
+    levelText->setText(rt::numberToString(equipment->level));
+    upArrow->setVisible(false);
+    downArrow->setVisible(false);
+    inheritLevelText->setText(u"");
     const char16_t* kind = equipment->place == EquipmentSimpleVO::ARMOR    ? u"710038"
                            : equipment->place == EquipmentSimpleVO::HEAD   ? u"710039"
                            : equipment->place == EquipmentSimpleVO::POOP   ? u"710040"
                            : equipment->place == EquipmentSimpleVO::WEAPON ? u"710041"
                                                                            : nullptr;
-    if (kind && typeText) typeText->setText(common::lang(kind));
+    if (kind) typeText->setText(common::lang(kind));
 }
 
 }  // namespace game::module::item

@@ -54,16 +54,15 @@ EquipInheritRaido::EquipInheritRaido() {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &EquipInheritRaido::clickHandler);
 }
 
+// The group lives for the run: a gone option leaves it.
 EquipInheritRaido::~EquipInheritRaido() {
-    _listeners.clear();
-    // The group lives for the run: a gone option leaves it.
-    if (_local3) _local3->setGroup(nullptr);
+    if (_local3) _local3->setGroup(nullptr);  // none without an option
 }
 
 void EquipInheritRaido::setData(const rt::Value& value) {
     using common::lang;
     ItemRendererBase::setData(value);
-    if (_local3) {
+    if (_local3) {  // none before the first option
         _local3->setGroup(nullptr);
         removeChild(_local3);
     }
@@ -94,10 +93,8 @@ void EquipInheritRaido::setData(const rt::Value& value) {
     if (preview) {
         const std::int64_t difference = parentLevel() - static_cast<std::int64_t>(preview->level);
         _local3->setLabel(lang(label));
-        if (coinTxet)
-            coinTxet->setText(difference < 0
-                                  ? utils::StringUtil::substitute(lang(u"710114"), static_cast<double>(-difference))
-                                  : utils::StringUtil::substitute(lang(u"710113"), static_cast<double>(difference)));
+        coinTxet->setText(difference < 0 ? utils::StringUtil::substitute(lang(u"710114"), static_cast<double>(-difference))
+                                         : utils::StringUtil::substitute(lang(u"710113"), static_cast<double>(difference)));
         utils::ToolTipUtil::getInstance(self<EquipInheritRaido>())->setToolTip(utils::StringUtil::substitute(lang(tip), price));
     }
     auto& chosen = EquipInheritTab::selectInheritRadio();
@@ -108,8 +105,8 @@ void EquipInheritRaido::setData(const rt::Value& value) {
 }
 
 void EquipInheritRaido::clickHandler(rt::MouseEvent&) {
-    if (!data().as<EnhanceSimpleVO>()) return;
-    if (_local3) _local3->setSelected(true);
+    if (!data().as<EnhanceSimpleVO>()) return;  // an option's row has its radio
+    _local3->setSelected(true);
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EquipInheritRaido>())));
 }
 

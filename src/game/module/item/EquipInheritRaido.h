@@ -34,7 +34,7 @@ class EquipInheritRaido : public components::velmarComponents::abstract::ItemRen
     RT_CLASS(EquipInheritRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     EquipInheritRaido();
-    ~EquipInheritRaido() override;
+    ~EquipInheritRaido() override;  // takes its radio out of the shared group
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

@@ -37,7 +37,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/SlotPairDrag.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/TipResultVO.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "game/vo/fleet/EquipmentEffectVO.h"
@@ -74,7 +73,6 @@ using common::lang;
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
 using utils::HashMap;
-using utils::bind::BindUtils;
 using vo::fleet::EnhanceSimpleVO;
 using vo::fleet::EquipmentEffectVO;
 using vo::fleet::EquipmentRoleSimpleVO;
@@ -104,12 +102,10 @@ void message(const rt::String& text) { net::ResultManager::getInstance()->addSin
 void send(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM, e); }
 
 void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) {
-    if (view) view->setVisible(on);
+    if (view) view->setVisible(on);  // a spark whose skin is missing is none
 }
 
-void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 rt::String decimal(double v) { return rt::numberToString(v); }
 
@@ -176,13 +172,11 @@ EquipInheritTab::EquipInheritTab() {
     typeSearch = combo(u"typeSearch", std::begin(kinds), std::end(kinds));
 
     _main = model::MainModelLocator::getInstance()->main;
-    _onEquipmentsChange =
-        BindUtils::bindSetter([this](const rt::Value& v) { onEquipmentsChange(v.as<HashMap>()); }, _main, u"equipments");
-    _onSelectedEquipmentsChange = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onSelectedEquipmentsChange(v.as<EquipmentRoleSimpleVO>()); }, _main, u"selectedEquipments");
-    _setRadioListBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { setRadioList(v.as<HashMap>()); }, _main, u"equipInheritList");
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _setRadioListBind}) b->unbind();
+    _bindings.setter(_main, u"equipments", [this](const rt::Value& v) { onEquipmentsChange(v.as<HashMap>()); });
+    _bindings.setter(_main, u"selectedEquipments",
+                     [this](const rt::Value& v) { onSelectedEquipmentsChange(v.as<EquipmentRoleSimpleVO>()); });
+    _bindings.setter(_main, u"equipInheritList", [this](const rt::Value& v) { setRadioList(v.as<HashMap>()); });
+    _bindings.unbind();
 
     // The slot frames (their rectangles are the drop areas), the cards and the sparks.
     parentEquipItem = config.view(u"parentEquip", *this, u"parentEquipItem");
@@ -205,11 +199,8 @@ EquipInheritTab::EquipInheritTab() {
     setShown(sparkBoxChild, false);
 }
 
-EquipInheritTab::~EquipInheritTab() {
-    endDrag();
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _setRadioListBind})
-        if (b && b->_sHost) b->clear();
-}
+// A drag under way lets its piece go back with the tab.
+EquipInheritTab::~EquipInheritTab() { endDrag(); }
 
 void EquipInheritTab::setParentEquip(const rt::Ref<EquipmentRoleSimpleVO>& value) { _selectParentEquip = value; }
 
@@ -223,15 +214,15 @@ bool EquipInheritTab::inList(const rt::DisplayObject& item) const { return item.
 
 void EquipInheritTab::startup() {
     GameSprite::startup();
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _setRadioListBind}) b->bind();
+    _bindings.bind();
     send(rt::make<events::item::strengthen::GetEquipListEvent>(true));
     _listeners.clear();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &T::cancelHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &T::cancelHandler);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     _listeners.on(*typeSearch, rt::Event::CHANGE, this, &T::changeHandler);
     _listeners.on(*levelSearch, rt::Event::CHANGE, this, &T::changeHandler);
     _listeners.on(*_inheritRadioList, ListEvent::ITEM_SELECTED, this, &T::inheritRadioItemClickHandler);
-    if (inheritBtn) _listeners.on(*inheritBtn, rt::MouseEvent::CLICK, this, &T::inheritBtnClickHandler);
+    _listeners.on(*inheritBtn, rt::MouseEvent::CLICK, this, &T::inheritBtnClickHandler);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
 }
@@ -249,7 +240,7 @@ void EquipInheritTab::reset() {
     clearInheritRadioList();
     setShown(_parentInheritObj, false);
     setShown(_childInheritObj, false);
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _setRadioListBind}) b->unbind();
+    _bindings.unbind();
     _main->selectedEquipments(nullptr);
     _selectEquip = nullptr;
     setShown(parentTextField, true);

@@ -34,6 +34,7 @@
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -65,9 +66,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::fleet {
 class EnhanceSimpleVO;
 class EquipmentRoleSimpleVO;
@@ -91,7 +89,7 @@ public:
     static constexpr std::uint32_t PREVIEW_COLOR = 0x2F70B4;
 
     EquipInheritTab();
-    ~EquipInheritTab() override;
+    ~EquipInheritTab() override;  // ends a drag under way
 
     // The group of the inheritance options' radio buttons (EquipInheritRaido), new for each
     // option list, and the chosen option (null while none is).
@@ -199,11 +197,11 @@ private:
     rt::Ref<EquipmentItem> _currentItem;
     std::uint32_t _childLevel = 0;
     utils::CellDrag _drag;
-    rt::Ref<utils::bind::BindUtils> _onEquipmentsChange, _onSelectedEquipmentsChange, _setRadioListBind;
     rt::Connections _dragListeners;  // the release of the drag under way
     rt::Connections _itemListeners;  // on the shown page's cells
     rt::Connections _slotListeners;  // on the slots' cells
-    rt::Connections _listeners;      // of a visit; the last member: it goes first
+    rt::Connections _listeners;      // of a visit
+    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

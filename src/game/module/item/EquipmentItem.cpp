@@ -33,8 +33,6 @@ EquipmentItem::EquipmentItem() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &EquipmentItem::outHandler);
 }
 
-EquipmentItem::~EquipmentItem() { _listeners.clear(); }
-
 void EquipmentItem::setData(const rt::Value& value) {
     _data = value.as<vo::fleet::EquipmentRoleSimpleVO>();
     ItemRendererBase::setData(_data ? rt::Value(_data) : rt::Value(rt::null));
@@ -46,11 +44,9 @@ void EquipmentItem::setData(const rt::Value& value) {
         icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(_data->name), 50, 50, true, false);
         config.place(icon, u"equipmentImg", *frame, u"icon");
     }
-    if (nameText) {
-        nameText->setText(_data->level != 0 ? u"+" + rt::numberToString(_data->level) : rt::String::empty());
-        setChildIndex(nameText, numChildren() - 1);
-    }
-    if (statusText) statusText->setText(_data->role_ship_id == u"0" ? rt::String::empty() : common::lang(u"710076"));
+    nameText->setText(_data->level != 0 ? u"+" + rt::numberToString(_data->level) : rt::String::empty());
+    if (nameText->parent().get() == this) setChildIndex(nameText, numChildren() - 1);  // above the picture
+    statusText->setText(_data->role_ship_id == u"0" ? rt::String::empty() : common::lang(u"710076"));
 }
 
 void EquipmentItem::clear() { _listeners.clear(); }

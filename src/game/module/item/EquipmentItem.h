@@ -31,7 +31,6 @@ class EquipmentItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(EquipmentItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     EquipmentItem();
-    ~EquipmentItem() override;
 
     ui::Layout config;
     rt::Ref<display::GameTextField> nameText, numText, statusText;

@@ -58,16 +58,14 @@ ItemList::ItemList() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &ItemList::mouseOutHandler);
 }
 
-ItemList::~ItemList() { _listeners.clear(); }
-
 void ItemList::setData(const rt::Value& value) {
     _picture.clear();
     while (_itemIcon->numChildren() > 0) _itemIcon->removeChildAt(0);
     icon.reset();
-    if (numText) numText->setHtmlText(u"");
+    numText->setHtmlText(u"");
     // A reused cell keeps no earlier equipment's texts.
-    if (levelText) levelText->setText(u"");
-    if (statusText) statusText->setText(u"");
+    levelText->setText(u"");
+    statusText->setText(u"");
     ItemRendererBase::setData(value);
     if (value.isNullish()) {
         setVisible(false);
@@ -83,11 +81,10 @@ void ItemList::setData(const rt::Value& value) {
     config.place(icon, u"itemIcon", *_itemIcon, u"icon");
     if (bless) setBgForBless(bless);
     if (const auto equipment = rt::as<vo::fleet::EquipmentRoleSimpleVO>(item)) {
-        if (levelText) levelText->setText(equipment->level != 0 ? u"+" + rt::numberToString(equipment->level) : rt::String());
-        if (statusText) statusText->setText(equipment->role_ship_id == u"0" ? rt::String() : common::lang(u"710076"));
+        levelText->setText(equipment->level != 0 ? u"+" + rt::numberToString(equipment->level) : rt::String());
+        statusText->setText(equipment->role_ship_id == u"0" ? rt::String() : common::lang(u"710076"));
         return;
     }
-    if (!numText) return;
     if (item->amount > 1) numText->setHtmlText(rt::numberToString(item->amount));
     if (fragment) {
         const rt::String text = rt::numberToString(item->amount) + u"/" + rt::numberToString(fragment->fragments);

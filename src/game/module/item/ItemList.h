@@ -36,7 +36,6 @@ class ItemList : public components::velmarComponents::abstract::ItemRendererBase
     RT_CLASS(ItemList, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ItemList();
-    ~ItemList() override;
 
     void setData(const rt::Value& value) override;
 

@@ -42,7 +42,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessVO.h"
@@ -141,9 +140,7 @@ rt::Ref<T> targetOf(rt::Ref<utils::HashMap> (common::StaticData::*table)(), std:
     }
 }
 
-void showButton(const rt::Ref<components::Button>& b, bool on) {
-    if (b) b->setVisible(on);
-}
+void showButton(const rt::Ref<components::Button>& b, bool on) { b->setVisible(on); }
 
 }  // namespace
 
@@ -166,20 +163,12 @@ ItemsTab::ItemsTab() {
     _list = config.place(rt::make<List>(4, 3, &ItemList::staticClassInfo(), 4, 4, u"", false), u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     _main = model::MainModelLocator::getInstance()->main;
-    using utils::bind::BindUtils;
-    _onSelectChange = BindUtils::bindSetter([this](const rt::Value& v) { onSelectChange(v); }, _items, u"selectItem");
-    _onShowListChange =
-        BindUtils::bindSetter([this](const rt::Value&) { onShowListChange(); }, _items->itemList, u"showList");
-    _onSelectChange->unbind();
-    _onShowListChange->unbind();
+    _bindings.setter(_items, u"selectItem", this, &P::onSelectChange);
+    _bindings.setter(_items->itemList, u"showList", this, &P::onShowListChange);
+    _bindings.unbind();
     initItemRadioList();
     checkBox = config.place(rt::make<components::CheckBox>(common::style(u"checkBox1"), lang(u"1200026")), u"checkBox",
                             *this, u"checkBox");
-}
-
-ItemsTab::~ItemsTab() {
-    for (const auto& b : {_onSelectChange, _onShowListChange})
-        if (b && b->_sHost) b->clear();
 }
 
 void ItemsTab::initItemRadioList() {
@@ -202,22 +191,20 @@ void ItemsTab::initItemRadioList() {
 void ItemsTab::startup() {
     GameSprite::startup();
     _selectItem = rt::null;
-    for (const auto& b : {_onSelectChange, _onShowListChange})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::item::item::GetItemListEvent>());
-    if (nameText) nameText->setText(u"");
-    if (infoText) infoText->setText(u"");
+    nameText->setText(u"");
+    infoText->setText(u"");
     showButton(openChestBtn, true);
     _listeners.clear();
-    if (cancelBtn)
-        _listeners.add(*cancelBtn, rt::MouseEvent::CLICK, [](rt::Event&) {
-            if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-        });
-    if (openChestBtn) _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
-    if (toEquipBtn) _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
-    if (sellBtn) _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
-    if (integrateBtn) _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
+    _listeners.add(*cancelBtn, rt::MouseEvent::CLICK, [](rt::Event&) {
+        if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    });
+    _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
+    _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
+    _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
+    _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
     if (!_gridListening) {
         _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
@@ -237,8 +224,7 @@ void ItemsTab::reset() {
     clear();
     _list->setData(nullptr);
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
-    for (const auto& b : {_onSelectChange, _onShowListChange})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     if (_itemRadioList->numChildren() > 0)
         if (auto first = rt::as<ItemRaido>(_itemRadioList->getChildAt(0))) {
             selectRadio() = first->data().as<ItemRadioSimpleVO>();
@@ -270,14 +256,14 @@ rt::Ref<utils::HashMap> ItemsTab::buildList() const {
 
 void ItemsTab::showControls(const rt::String& code) {
     for (const auto& b : {openChestBtn, integrateBtn, sellBtn, toEquipBtn, throwBtn, useBtn}) showButton(b, false);
-    if (integrateText) integrateText->setVisible(false);
+    integrateText->setVisible(false);
     if (code == u"0") showButton(openChestBtn, true);
     if (code == u"1") showButton(sellBtn, true), showButton(toEquipBtn, true);
     if (code == u"2") {
-        if (integrateText) integrateText->setVisible(true);
+        integrateText->setVisible(true);
         showButton(integrateBtn, isIntegrate());
     }
-    if (checkBox) checkBox->setVisible(code == u"0");
+    checkBox->setVisible(code == u"0");
 }
 
 bool ItemsTab::isIntegrate() const {
@@ -373,7 +359,7 @@ void ItemsTab::itemSelectedHandler(ListEvent& e) {
     if (auto itemCell = rt::as<ItemList>(cell)) glow(itemCell, true);
     // A picked fragment's count, green once complete (over the count line of the details).
     const auto fragment = _items->selectItem().as<vo::item::ItemFragmentVO>();
-    if (!fragment || !d.as<vo::item::ItemFragmentVO>() || !integrateText) return;
+    if (!fragment || !d.as<vo::item::ItemFragmentVO>()) return;
     rt::String count = rt::numberToString(fragment->amount) + u" / " + rt::numberToString(fragment->fragments);
     if (fragment->amount >= fragment->fragments) count = ItemBasicVO::getColor(count, u"0b7200");
     integrateText->setHtmlText(utils::StringUtil::substitute(lang(u"710112"), rt::Value(count)));
@@ -385,17 +371,17 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
     _selectItem = value;
     if (value.isNullish()) {
         showButton(openChestBtn, false);
-        if (sellBtn) utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(u"");
+        utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(u"");
         showButton(integrateBtn, false);
         return;
     }
     const auto chest = value.as<vo::item::ItemChestVO>();
     const auto fragment = value.as<vo::item::ItemFragmentVO>();
     if (chest) {
-        if (checkBox) checkBox->setSelected(false);
+        checkBox->setSelected(false);
         showButton(openChestBtn, true);
     }
-    if (fragment && integrateBtn) {
+    if (fragment) {
         showButton(integrateBtn, isIntegrate());
         const auto role = _main ? _main->role() : nullptr;
         const std::int64_t vip = role ? static_cast<std::int64_t>(role->vip) : 0;
@@ -410,8 +396,8 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
     const auto item = value.as<ItemBasicVO>();
     if (item) {
         addPicture(item->name, static_cast<bool>(fragment));
-        if (nameText) nameText->setText(item->title);
-        if (infoText) infoText->setText(item->introduction);
+        nameText->setText(item->title);
+        infoText->setText(item->introduction);
     }
     if (fragment) {
         // The product's picture above the fragment's; a blessing product brings its name and glow.
@@ -419,13 +405,13 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
             targetOf<vo::church::BlessBasicVO>(&common::StaticData::blessStaticData, fragment->synthetic_id);
         if (bless) {
             addPicture(bless->name, false);
-            if (nameText) nameText->setText(bless->title);
+            nameText->setText(bless->title);
             setBgForBless(*bless);
         } else {
             addPicture(fragment->name, true);
         }
     }
-    if (auto design = value.as<vo::item::ItemDesignVO>(); design && infoText) {
+    if (const auto design = value.as<vo::item::ItemDesignVO>()) {
         rt::String lines = lang(u"380093") + u"\n";
         const std::pair<const char16_t*, std::uint32_t> parts[] = {
             {u"380066", design->sails}, {u"380067", design->deck}, {u"380068", design->cannon}, {u"380069", design->space}};
@@ -434,11 +420,10 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
                 lines += lang(label) + u" " + rt::numberToString(amount) + gameUI::ItemTipPanel::SPACE_STRING;
         infoText->setHtmlText(lines);
     }
-    if (requireLevelText)
-        requireLevelText->setText(chest && chest->require_level > 0
-                                      ? utils::StringUtil::substitute(lang(u"1200011"), rt::Value(chest->require_level))
-                                      : rt::String(u""));
-    if (fragment && integrateText) {
+    requireLevelText->setText(chest && chest->require_level > 0
+                                  ? utils::StringUtil::substitute(lang(u"1200011"), rt::Value(chest->require_level))
+                                  : rt::String(u""));
+    if (fragment) {
         integrateText->setText(utils::StringUtil::substitute(lang(u"71001902"), rt::Value(fragment->amount),
                                                              rt::Value(fragment->fragments)));
         integrateText->setVisible(true);
@@ -451,16 +436,14 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
     }
     const auto equipment = value.as<vo::fleet::EquipmentRoleSimpleVO>();
     if (!equipment) return;
-    if (typeText) {
-        using vo::fleet::EquipmentSimpleVO;
-        const rt::String& place = equipment->place;
-        const char16_t* slot = place == EquipmentSimpleVO::ARMOR    ? u"710038"
-                               : place == EquipmentSimpleVO::HEAD   ? u"710039"
-                               : place == EquipmentSimpleVO::POOP   ? u"710040"
-                               : place == EquipmentSimpleVO::WEAPON ? u"710041"
-                                                                    : nullptr;
-        typeText->setText(slot ? lang(slot) : rt::String(u""));
-    }
+    using vo::fleet::EquipmentSimpleVO;
+    const rt::String& place = equipment->place;
+    const char16_t* slot = place == EquipmentSimpleVO::ARMOR    ? u"710038"
+                           : place == EquipmentSimpleVO::HEAD   ? u"710039"
+                           : place == EquipmentSimpleVO::POOP   ? u"710040"
+                           : place == EquipmentSimpleVO::WEAPON ? u"710041"
+                                                                : nullptr;
+    typeText->setText(slot ? lang(slot) : rt::String(u""));
     if (equipment->level != 0) {
         strengthenLevelText = rt::make<display::GameTextField>(0, false, false, u"left");
         config.place(strengthenLevelText, u"strengthenLevelText", *goods, u"strengthenLevelText");
@@ -469,12 +452,10 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
     // Equipment keeps its sale and fitting buttons while one is shown (the clear above hid them).
     showButton(sellBtn, true);
     showButton(toEquipBtn, true);
-    if (sellBtn) {
-        // A strengthened piece is degraded by the same button, at once.
-        sellBtn->setLabel(lang(equipment->level != 0 ? u"710079" : u"710002"));
-        utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(
-            utils::StringUtil::substitute(lang(u"710081"), rt::Value(equipment->sell_price)));
-    }
+    // A strengthened piece is degraded by the same button, at once.
+    sellBtn->setLabel(lang(equipment->level != 0 ? u"710079" : u"710002"));
+    utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(
+        utils::StringUtil::substitute(lang(u"710081"), rt::Value(equipment->sell_price)));
 }
 
 void ItemsTab::addPicture(const rt::String& name, bool isFragment) {
@@ -635,8 +616,7 @@ void ItemsTab::clear() {
     _picture.clear();
     goods->removeChildren();
     strengthenLevelText = nullptr;
-    for (const auto& t : {nameText, infoText, requireLevelText, integrateText, typeText})
-        if (t) t->setText(u"");
+    for (const auto& t : {nameText, infoText, requireLevelText, integrateText, typeText}) t->setText(u"");
     for (const auto& b : {openChestBtn, throwBtn, sellBtn, useBtn, toEquipBtn, integrateBtn}) showButton(b, false);
 }
 

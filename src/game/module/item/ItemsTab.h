@@ -34,6 +34,7 @@
 #include "game/display/GameSprite.h"
 #include "game/module/church/BlessPicture.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/DynObject.h"
 
@@ -63,10 +64,7 @@ class Page1;
 }
 namespace game::utils {
 class HashMap;
-namespace bind {
-class BindUtils;
 }
-}  // namespace game::utils
 namespace game::vo::church {
 class BlessBasicVO;
 }
@@ -87,7 +85,6 @@ public:
     static constexpr std::int32_t itemEachNum = 12;
 
     ItemsTab();
-    ~ItemsTab() override;
 
     // The last inventory reply, as received (the item commands write it; the tabs and the item
     // model's getOtherList read it), or null.
@@ -151,11 +148,11 @@ private:
     rt::Ref<ui::Page1> _page;
     rt::Value _selectItem;
     church::BlessPicture _picture;
-    rt::Ref<utils::bind::BindUtils> _onSelectChange, _onShowListChange;
     rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
     bool _gridListening = false;
     rt::Connections _stageListeners;  // the stage click of a visit
-    rt::Connections _listeners;       // of a visit; the last member: it goes first
+    rt::Connections _listeners;       // of a visit
+    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

@@ -56,7 +56,6 @@
 #include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/fleet/EquipmentEffectVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
@@ -149,21 +148,13 @@ void glow(const rt::Ref<rt::DisplayObject>& cell, bool on) {
     rt::tween::TweenMax::to(cell, 0, {{u"glowFilter", rt::Value(g)}});
 }
 
-void shown(const rt::Ref<rt::DisplayObject>& o, bool on) {
-    if (o) o->setVisible(on);
-}
+void shown(const rt::Ref<rt::DisplayObject>& o, bool on) { o->setVisible(on); }
 
-void enabled(const rt::Ref<components::Button>& b, bool on) {
-    if (b) b->setEnabled(on);
-}
+void enabled(const rt::Ref<components::Button>& b, bool on) { b->setEnabled(on); }
 
-void setText(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
-    if (t) t->setText(s);
-}
+void setText(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setText(s); }
 
-void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
-    if (t) t->setHtmlText(s);
-}
+void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setHtmlText(s); }
 
 rt::String number(double v) { return rt::numberToString(v); }
 
@@ -208,20 +199,17 @@ StrengthenTab::StrengthenTab() {
                          u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     _main = model::MainModelLocator::getInstance()->main;
-    using utils::bind::BindUtils;
-    _onEquipmentsChange = BindUtils::bindSetter([this](const rt::Value& v) { onEquipmentsChange(v); }, _main, u"equipments");
-    _onSelectedEquipmentsChange = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onSelectedEquipmentsChange(v.as<EquipmentRoleSimpleVO>()); }, _main,
-        u"selectedEquipments");
-    _radioListDataBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onradioListDataBindChange(v); }, _equipList, u"ships");
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _radioListDataBind}) b->unbind();
+    _bindings.setter(_main, u"equipments", this, &P::onEquipmentsChange);
+    _bindings.setter(_main, u"selectedEquipments",
+                     [this](const rt::Value& v) { onSelectedEquipmentsChange(v.as<EquipmentRoleSimpleVO>()); });
+    _bindings.setter(_equipList, u"ships", this, &P::onradioListDataBindChange);
+    _bindings.unbind();
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
     _tabListeners.on(*MvcEventDispatcher::getInstance(common::Constants::MAIN), u"enhanceCDUpdate", this,
                      &P::onEnhanceCDUpdate);
-    if (clearCDBtn) _tabListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &P::click_clearCDBtn);
-    if (coolDownText) coolDownText->setName(u"coolDownText");
-    if (coinImg) utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"810406"));
+    _tabListeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &P::click_clearCDBtn);
+    coolDownText->setName(u"coolDownText");
+    utils::ToolTipUtil::getInstance(coinImg)->setToolTip(lang(u"810406"));
     _itemRadioList = config.place(rt::make<List>(1, 8, &StrengthenRaido::staticClassInfo(), 5, 10, u"", false),
                                   u"itemRadioList", *this, u"itemRadioList");
     checkBox = config.place(rt::make<components::CheckBox>(common::style(u"checkBox1")), u"checkBox", *this, u"checkBox");
@@ -236,16 +224,13 @@ StrengthenTab::StrengthenTab() {
     current = this;
 }
 
+// The tab known to the guide and the ship's highlight go with it.
 StrengthenTab::~StrengthenTab() {
     if (current == this) current = nullptr;
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _radioListDataBind})
-        if (b && b->_sHost) b->clear();
-    if (_tweenMax) _tweenMax->kill();
-    _timers.clear();
+    if (_tweenMax) _tweenMax->kill();  // none while no ship is highlighted
 }
 
 rt::Ref<rt::Point> StrengthenTab::getStrengthenBtnPoint() const {
-    if (!strengthenBtn) return rt::make<rt::Point>(localToGlobal(rt::Point(0, 0)));
     return rt::make<rt::Point>(
         localToGlobal(rt::Point(strengthenBtn->x() + strengthenBtn->width() / 2 - 4, strengthenBtn->y())));
 }
@@ -255,25 +240,22 @@ rt::Ref<rt::Point> StrengthenTab::getStrengthenBtnPoint() const {
 void StrengthenTab::startup() {
     GameSprite::startup();
     shown(sellBtn, false);
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _radioListDataBind})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM, rt::make<events::item::strengthen::GetEquipListEvent>(false));
     _listeners.clear();
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::itemSelectedHandler);
-    if (strengthenBtn)
-        _listeners.add(*strengthenBtn, rt::MouseEvent::CLICK, [this](rt::Event& e) {
-            toStrengthenHandler(dynamic_cast<rt::MouseEvent*>(&e));
-        });
-    if (cancleAutoBtn) _listeners.on(*cancleAutoBtn, rt::MouseEvent::CLICK, this, &P::cancleAutoBtnClickHandler);
-    if (warningText) _listeners.on(*warningText, rt::TextEvent::LINK, this, &P::clickToSkillTabHandler);
+    _listeners.add(*strengthenBtn, rt::MouseEvent::CLICK,
+                   [this](rt::Event& e) { toStrengthenHandler(dynamic_cast<rt::MouseEvent*>(&e)); });
+    _listeners.on(*cancleAutoBtn, rt::MouseEvent::CLICK, this, &P::cancleAutoBtnClickHandler);
+    _listeners.on(*warningText, rt::TextEvent::LINK, this, &P::clickToSkillTabHandler);
     _listeners.on(*_itemRadioList, ListEvent::ITEM_SELECTED, this, &P::itemRadioSelectedHandler);
     if (!_keptListening) {
         _keptListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
         _keptListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &P::mousOutHandler);
-        if (cancelBtn) _keptListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
-        if (sellBtn) _keptListeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
+        _keptListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
+        _keptListeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
         _keptListeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
-        if (toEquipBtn) _keptListeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
+        _keptListeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
         _keptListening = true;
     }
     degradeFlag = true;
@@ -290,13 +272,12 @@ void StrengthenTab::reset() {
     selectItemId = u"";
     clear();
     shown(fleetBG, false);
-    if (fleetBG) utils::ToolTipUtil::clear(fleetBG);
+    utils::ToolTipUtil::clear(fleetBG);
     selectRadio() = nullptr;
     _list->setData(nullptr);
     _main->equipments(nullptr);
     shown(sellBtn, false);
-    for (const auto& b : {_onEquipmentsChange, _onSelectedEquipmentsChange, _radioListDataBind})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     _main->selectedEquipments(nullptr);
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _listeners.clear();
@@ -325,14 +306,14 @@ void StrengthenTab::onSelectedEquipmentsChange(const rt::Ref<EquipmentRoleSimple
     strengthenTabLinkGuideHandler(value);
     selectEquip = value;
     if (!value) {
-        if (sellBtn) utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(u"");
+        utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(u"");
         return;
     }
     shown(strengthenBtn, true);
     enabled(strengthenBtn, true);
     enabled(sellBtn, true);
     shown(sellBtn, true);
-    if (strengthenBtn) utils::ToolTipUtil::clear(strengthenBtn);
+    utils::ToolTipUtil::clear(strengthenBtn);
 
     auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(value->name), 50, 50, true, false);
     icon->setName(u"icon");
@@ -355,7 +336,7 @@ void StrengthenTab::onSelectedEquipmentsChange(const rt::Ref<EquipmentRoleSimple
     setText(typeText, type);
     shown(coinImg, true);
     setHtml(costText, utils::GameFormat::getMyriadNumber2(value->upgrade_coins));
-    if (costText) costText->setToolTip(utils::StringUtil::substitute(lang(u"380084"), rt::Value(value->upgrade_coins)));
+    costText->setToolTip(utils::StringUtil::substitute(lang(u"380084"), rt::Value(value->upgrade_coins)));
 
     using vo::fleet::EquipmentEffectVO;
     if (value->effects) {
@@ -384,11 +365,9 @@ void StrengthenTab::onSelectedEquipmentsChange(const rt::Ref<EquipmentRoleSimple
         setHtml(afterinfoText, after);
     }
     shown(sellBtn, true);
-    if (sellBtn) {
-        sellBtn->setLabel(lang(value->level > 0 ? u"710079" : (spiritShown() ? u"1400367" : u"710002")));
-        utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(
-            utils::StringUtil::substitute(lang(u"710081"), rt::Value(value->sell_price)));
-    }
+    sellBtn->setLabel(lang(value->level > 0 ? u"710079" : (spiritShown() ? u"1400367" : u"710002")));
+    utils::ToolTipUtil::getInstance(sellBtn)->setToolTip(
+        utils::StringUtil::substitute(lang(u"710081"), rt::Value(value->sell_price)));
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         const auto cell = _list->getChildAt(i);
         const auto item = cellData(i);
@@ -425,7 +404,7 @@ void StrengthenTab::toStrengthenHandler(rt::MouseEvent*) {
     const std::uint32_t roleLevel = role ? role->level : 0;
     if (selectEquip->level >= selectEquip->max_level || selectEquip->level >= roleLevel) {
         enabled(strengthenBtn, false);
-        if (strengthenBtn) utils::ToolTipUtil::getInstance(strengthenBtn)->setToolTip(lang(u"710127"));
+        utils::ToolTipUtil::getInstance(strengthenBtn)->setToolTip(lang(u"710127"));
         setHtml(warningText, com::norrik::utils::MyString::getEventHtmlString(lang(u"710127"), u"#"));
         return tip(lang(u"710024"));
     }
@@ -502,7 +481,7 @@ void StrengthenTab::getEffectByStrengthen2(std::uint32_t gain) {
 void StrengthenTab::initUpgradeHandler(std::uint32_t i) {
     isUpgradeLevel = false;
     common::GameUpdateManager::getInstance()->skillUpgradeView(self<StrengthenTab>(), rt::Point(MARK_X, MARK_Y));
-    if (strengthenLevelText && selectEquip)
+    if (strengthenLevelText && selectEquip)  // the level text is drawn for a strengthened piece only
         strengthenLevelText->setText(u"+" + number(static_cast<double>(selectEquip->level) - i));
 }
 
@@ -521,14 +500,11 @@ void StrengthenTab::enhanceReview() {
         shown(clearCDBtn, false);
         return;
     }
-    if (!coolDownText) return;
     coolDownText->setText(line + lang(u"200400") + utils::GameFormat::getTimeStringBySecond(enhanceTime));
-    if (clearCDBtn) {
-        clearCDBtn->setX(coolDownText->x() + coolDownText->textWidth() + paddingLeft);
-        clearCDBtn->setY(coolDownText->y() + 4);
-        clearCDBtn->setVisible(true);
-        clearCDTooltipBind();
-    }
+    clearCDBtn->setX(coolDownText->x() + coolDownText->textWidth() + paddingLeft);
+    clearCDBtn->setY(coolDownText->y() + 4);
+    clearCDBtn->setVisible(true);
+    clearCDTooltipBind();
     coolDownText->setVisible(true);
     coolDownText->setTextColor(enhanceTime < static_cast<std::int64_t>(record->bound_time) ? 0x0B7200 : 0xFF1E00);
 }
@@ -775,11 +751,11 @@ void StrengthenTab::itemRadioSelectedHandler(ListEvent& e) {
 
 void StrengthenTab::showFormation(const rt::String& chosen) {
     const auto formation = _equipList->formation();
-    const bool show = fleetBG && radioData && radioData->length() > 0 && formation && formation->slots &&
+    const bool show = radioData && radioData->length() > 0 && formation && formation->slots &&
                       formation->slots->length() > 0 && chosen != u"0" && chosen != u"-1" && chosen != u"-2";
     if (!show) {
         shown(fleetBG, false);
-        if (fleetBG) utils::ToolTipUtil::clear(fleetBG);
+        utils::ToolTipUtil::clear(fleetBG);
         return;
     }
     const auto slotClip = [this](std::uint32_t n) {
@@ -800,7 +776,7 @@ void StrengthenTab::showFormation(const rt::String& chosen) {
         const auto slot = v.as<vo::fleet::SlotConfigVO>();
         if (!slot) continue;
         const auto clip = slotClip(slot->slot);
-        if (clip) clip->gotoAndStop(rt::Value(2));
+        if (clip) clip->gotoAndStop(rt::Value(2));  // a slot the skin lacks shows nothing
         if (ship && ship->role_ship_id == chosen)
             if (auto shipClip = slotClip(ship->slot))
                 _tweenMax = rt::tween::TweenMax::to(

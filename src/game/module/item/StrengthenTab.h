@@ -31,6 +31,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Timers.h"
 
@@ -68,10 +69,7 @@ class Page1;
 }
 namespace game::utils {
 class HashMap;
-namespace bind {
-class BindUtils;
 }
-}  // namespace game::utils
 namespace game::vo::fleet {
 class EquipmentRoleSimpleVO;
 }
@@ -93,7 +91,7 @@ public:
     static constexpr double MARK_X = 250, MARK_Y = 70;
 
     StrengthenTab();
-    ~StrengthenTab() override;
+    ~StrengthenTab() override;  // forgets the tab and stops the ship's highlight
     // The tab the item window made (the last made while it lives), or null.
     static StrengthenTab* instance();
     // The group of the ship filter's radio buttons (StrengthenRaido); rebuilt with the row.
@@ -136,7 +134,7 @@ public:
     bool isUpgradeLevel = false;
     rt::String selectItemId = u"";
 
-    // The layout's parts (null when the layout lacks them), stored by name.
+    // The layout's parts (invisible stand-ins where the layout lacks them), stored by name.
     rt::Ref<components::Button> toEquipBtn, strengthenBtn, cancleAutoBtn, sellBtn, cancelBtn;
     rt::Ref<display::GameTextField> nameText, leveText, certainText, nowinfoText, afterinfoText, costText, typeText,
         coolDownText, warningText, shipText, taskTargetText;
@@ -206,7 +204,6 @@ private:
     rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
     rt::Ref<ui::Page1> _page;
     rt::Ref<rt::tween::TweenMax> _tweenMax;
-    rt::Ref<utils::bind::BindUtils> _onEquipmentsChange, _onSelectedEquipmentsChange, _radioListDataBind;
     // An equipment map that came before any filter: shown once the filter row is built.
     bool _equipmentsWaiting = false;
     rt::Timers::Id _autoStrengthenTimeOutId = 0;
@@ -215,7 +212,8 @@ private:
     rt::Connections _keptListeners;    // registered at the first start, kept while hidden
     bool _keptListening = false;
     rt::Connections _stageListeners;   // the stage click of a visit
-    rt::Connections _listeners;        // of a visit; the last member: it goes first
+    rt::Connections _listeners;        // of a visit
+    utils::bind::Bindings _bindings;   // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

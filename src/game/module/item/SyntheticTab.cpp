@@ -40,7 +40,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/achievement/AchievementVO.h"
@@ -204,22 +203,13 @@ SyntheticTab::SyntheticTab() {
     _list = config.place(rt::make<List>(4, 3, &ItemList::staticClassInfo(), 4, 4, u"", false), u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
 
-    using utils::bind::BindUtils;
-    _onSelectChange =
-        BindUtils::bindSetter([this](const rt::Value& v) { onSelectChange(v.as<ItemBasicVO>()); }, _items, u"selectItem");
-    _onShowListChange = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onShowListChange(v.as<utils::IHashMap>()); }, _items->itemList, u"showList");
-    _onSelectChange->unbind();
-    _onShowListChange->unbind();
+    _bindings.setter(_items, u"selectItem", [this](const rt::Value& v) { onSelectChange(v.as<ItemBasicVO>()); });
+    _bindings.setter(_items->itemList, u"showList",
+                     [this](const rt::Value& v) { onShowListChange(v.as<utils::IHashMap>()); });
+    _bindings.unbind();
     _main = model::MainModelLocator::getInstance()->main;
     initItemRadioList();
-    if (integrateBtn) integrateBtn->setVisible(false);
-}
-
-SyntheticTab::~SyntheticTab() {
-    // A binding the registry already let go (BindUtils::allUnbind) has no host left.
-    for (const auto& b : {_onSelectChange, _onShowListChange})
-        if (b && b->_sHost) b->clear();
+    integrateBtn->setVisible(false);
 }
 
 void SyntheticTab::initItemRadioList() {
@@ -243,15 +233,14 @@ void SyntheticTab::initItemRadioList() {
 void SyntheticTab::startup() {
     GameSprite::startup();
     _selectItem = nullptr;
-    for (const auto& b : {_onSelectChange, _onShowListChange})
-        if (b->_sHost) b->bind();
+    _bindings.bind();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<events::item::item::GetItemListEvent>());
-    if (nameText) nameText->setText(u"");
-    if (infoText) infoText->setText(u"");
+    nameText->setText(u"");
+    infoText->setText(u"");
     _listeners.clear();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
-    if (integrateBtn) _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
+    _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
     if (!_gridListening) {
         _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
@@ -270,8 +259,8 @@ void SyntheticTab::startup() {
                 if (e.target() == this) _stageListeners.clear();
             });
         }
-    if (sourceText) _listeners.on(*sourceText, rt::TextEvent::LINK, this, &P::tipClickHandler);
-    if (integrateText) _listeners.on(*integrateText, rt::TextEvent::LINK, this, &P::integrateTextClickHandler);
+    _listeners.on(*sourceText, rt::TextEvent::LINK, this, &P::tipClickHandler);
+    _listeners.on(*integrateText, rt::TextEvent::LINK, this, &P::integrateTextClickHandler);
 }
 
 void SyntheticTab::reset() {
@@ -279,8 +268,7 @@ void SyntheticTab::reset() {
     clear();
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _list->setData(nullptr);
-    for (const auto& b : {_onSelectChange, _onShowListChange})
-        if (b->_sHost) b->unbind();
+    _bindings.unbind();
     _listeners.clear();
     _stageListeners.clear();
     selectItemId = u"";
@@ -483,11 +471,11 @@ void SyntheticTab::mousOutHandler(ListEvent&) {
 void SyntheticTab::clear() {
     _picture.clear();
     goods->removeChildren();
-    if (nameText) nameText->setText(u"");
-    if (infoText) infoText->setText(u"");
-    if (integrateText) integrateText->setText(u"");
-    if (integrateBtn) integrateBtn->setVisible(false);
-    if (sourceText) sourceText->setHtmlText(u"");
+    nameText->setText(u"");
+    infoText->setText(u"");
+    integrateText->setText(u"");
+    integrateBtn->setVisible(false);
+    sourceText->setHtmlText(u"");
 }
 
 void SyntheticTab::cancelHandler(rt::MouseEvent&) {
@@ -522,21 +510,19 @@ void SyntheticTab::onSelectChange(const rt::Ref<ItemBasicVO>& value) {
     _selectItem = value;
     const auto fragment = rt::as<ItemFragmentVO>(value);
     if (!fragment) {
-        if (integrateBtn) integrateBtn->setVisible(false);
+        integrateBtn->setVisible(false);
         return;
     }
     const bool lacking = fragment->amount < fragment->fragments;
     const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
-    if (integrateBtn) {
-        if (lacking && model::ItemModelLocator::getInstance()->integrate_vip > vip) {
-            integrateBtn->setEnabled(false);
-            utils::ToolTipUtil::getInstance(integrateBtn)->setToolTip(lang(u"71001905"));
-        } else {
-            integrateBtn->setEnabled(true);
-            utils::ToolTipUtil::clear(integrateBtn);
-        }
-        integrateBtn->setVisible(true);
+    if (lacking && model::ItemModelLocator::getInstance()->integrate_vip > vip) {
+        integrateBtn->setEnabled(false);
+        utils::ToolTipUtil::getInstance(integrateBtn)->setToolTip(lang(u"71001905"));
+    } else {
+        integrateBtn->setEnabled(true);
+        utils::ToolTipUtil::clear(integrateBtn);
     }
+    integrateBtn->setVisible(true);
     const auto bless = targetOf<vo::church::BlessBasicVO>(&common::StaticData::blessStaticData, fragment->synthetic_id);
     auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(bless ? bless->name : fragment->name), 50,
                                                  50, true, true);
@@ -544,21 +530,18 @@ void SyntheticTab::onSelectChange(const rt::Ref<ItemBasicVO>& value) {
     config.entry(u"goodsIcon").dress(*icon);
     goods->addChild(icon);
     if (bless) setBgForBless(static_cast<std::int32_t>(bless->rare), *icon);
-    if (nameText) nameText->setText(fragment->title);
-    if (infoText) infoText->setText(fragment->introduction);
+    nameText->setText(fragment->title);
+    infoText->setText(fragment->introduction);
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         const auto cell = _list->getChildAt(i);
         const auto item = itemOf(rt::Value(cell));
         glow(cell, item && item->role_item_id == fragment->role_item_id);
     }
-    if (integrateText) {
-        integrateText->setHtmlText(countLine(
-            utils::StringUtil::substitute(lang(u"71001902"), rt::Value(double(fragment->amount)),
-                                          rt::Value(double(fragment->fragments))),
-            *fragment));
-        integrateText->setVisible(true);
-    }
-    if (auto a = getAchievementVO(); a && sourceText) {
+    integrateText->setHtmlText(countLine(utils::StringUtil::substitute(lang(u"71001902"), rt::Value(double(fragment->amount)),
+                                                                       rt::Value(double(fragment->fragments))),
+                                         *fragment));
+    integrateText->setVisible(true);
+    if (const auto a = getAchievementVO()) {
         sourceText->setHtmlText(task::TaskGuideManager::getInstance()->getTransferString(
             lang(u"710123") + a->introduction, GREEN));
         sourceText->setToolTip(a->detail.replaceAll(utils::SystemManager::SYSTEM_SPLIT, u""));

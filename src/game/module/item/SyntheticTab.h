@@ -31,6 +31,7 @@
 #include "game/display/GameSprite.h"
 #include "game/module/church/BlessPicture.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -64,9 +65,6 @@ namespace game::utils {
 class HashMap;
 class IHashMap;
 }  // namespace game::utils
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::achievement {
 class AchievementVO;
 }
@@ -89,7 +87,6 @@ public:
     static constexpr const char16_t* INTEGRATE = u"INTEGRATE";
 
     SyntheticTab();
-    ~SyntheticTab() override;
 
     // The kind buttons' group (new at each construction) and the chosen kind (kept for the run).
     static rt::Ref<components::RadioButtonGroup>& group();
@@ -156,7 +153,6 @@ private:
     rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
     rt::Ref<vo::item::ItemBasicVO> _selectItem;
     rt::Ref<utils::HashMap> _fragmentData;
-    rt::Ref<utils::bind::BindUtils> _onSelectChange, _onShowListChange;
     church::BlessPicture _picture;
     bool _gridListening = false;
     // The kind's list of the refresh running (both of its passes read it), and its kind.
@@ -166,7 +162,8 @@ private:
     mutable rt::String _refreshType;
     rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
     rt::Connections _stageListeners;  // the stage click of a visit and the tab's stage leave
-    rt::Connections _listeners;       // of a visit; the last member: it goes first
+    rt::Connections _listeners;       // of a visit
+    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

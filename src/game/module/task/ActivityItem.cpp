@@ -78,13 +78,10 @@ ActivityItem::ActivityItem() {
     setItemWidth(size.integer(u"width"));
     setItemHeight(size.integer(u"height"));
     layout.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
-    for (const auto& mark : {ask, exclamation, cross})
-        if (mark) mark->setVisible(false);
+    for (const auto& mark : {ask, exclamation, cross}) mark->setVisible(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
-    if (nameText) {
-        _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::overHandler);
-        _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::outHandler);
-    }
+    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::overHandler);
+    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::outHandler);
     _setProfessionBtn = layout.place(rt::make<components::TextLink>(true, rt::null, -1), u"setProfessionBtn", *this,
                                      u"setProfessionBtn");
     _setProfessionBtn->setText(common::lang(u"110409"));
@@ -92,12 +89,9 @@ ActivityItem::ActivityItem() {
     _listeners.on(*_setProfessionBtn, rt::MouseEvent::CLICK, this, &R::setProfessionHandler);
 }
 
-ActivityItem::~ActivityItem() { _listeners.clear(); }
-
 void ActivityItem::setSelected(bool value) {
     ItemRendererBase::setSelected(value);
-    for (const auto& bg : {bg1, bg2})
-        if (bg) bg->setEnabled(!value);
+    for (const auto& bg : {bg1, bg2}) bg->setEnabled(!value);
 }
 
 void ActivityItem::dataChanged() {
@@ -105,20 +99,18 @@ void ActivityItem::dataChanged() {
     _professionVo = task;
     if (!task) return;
     setName(u"activityItem" + rt::numberToString(index));
-    if (nameText) nameText->setText(task->title);
+    nameText->setText(task->title);
 
     const auto& model = model::TaskModelLocator::getInstance()->profession;
     const auto current = model ? model->currentProfession() : nullptr;
-    if (currentTxt) {
-        currentTxt->setText(common::lang(u"110431"));
-        currentTxt->setVisible(current && current->_prof_id == task->prof_id);
-    }
+    currentTxt->setText(common::lang(u"110431"));
+    currentTxt->setVisible(current && current->_prof_id == task->prof_id);
     const auto record = professionOf(*task);
-    if (numTxt) numTxt->setText(record ? numeral(record->prof_level) : rt::String::empty());
+    numTxt->setText(record ? numeral(record->prof_level) : rt::String::empty());
 
     if (task->status == TaskSimpleVO::ACCEPT || task->status == TaskSimpleVO::COMPLETED) {
-        if (nameText) nameText->setTextColor(HIGHLIGHT);
-        if (numTxt) numTxt->setTextColor(HIGHLIGHT);
+        nameText->setTextColor(HIGHLIGHT);
+        numTxt->setTextColor(HIGHLIGHT);
     } else if (task->status == TaskSimpleVO::UNAVAILABLE) {
         const auto& main = model::MainModelLocator::getInstance()->main;
         const auto role = main ? main->role() : nullptr;
@@ -137,7 +129,7 @@ void ActivityItem::dataChanged() {
             addChild(_icon);
         }
     }
-    if (numTxt && numTxt->parent().get() == this) setChildIndex(numTxt, numChildren() - 1);
+    if (numTxt->parent().get() == this) setChildIndex(numTxt, numChildren() - 1);
 }
 
 void ActivityItem::clickHandler(rt::MouseEvent&) {
@@ -146,13 +138,11 @@ void ActivityItem::clickHandler(rt::MouseEvent&) {
 }
 
 void ActivityItem::overHandler(rt::MouseEvent&) {
-    for (const auto& bg : {bg1, bg2})
-        if (bg) bg->takeMouseOver();
+    for (const auto& bg : {bg1, bg2}) bg->takeMouseOver();
 }
 
 void ActivityItem::outHandler(rt::MouseEvent&) {
-    for (const auto& bg : {bg1, bg2})
-        if (bg) bg->takeMouseOut();
+    for (const auto& bg : {bg1, bg2}) bg->takeMouseOut();
 }
 
 void ActivityItem::setProfessionHandler(rt::MouseEvent&) {

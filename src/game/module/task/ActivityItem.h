@@ -33,7 +33,6 @@ class ActivityItem : public components::velmarComponents::abstract::ItemRenderer
     RT_CLASS(ActivityItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ActivityItem();
-    ~ActivityItem() override;
 
     rt::Ref<components::Button> bg1, bg2;
     rt::Ref<rt::DisplayObject> cross, exclamation, ask;

@@ -28,7 +28,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/task/DailyTaskVO.h"
@@ -77,9 +76,7 @@ std::int32_t roleLevel() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     return main ? main->getRoleLevel() : 0;
 }
-void showBtn(const rt::Ref<components::Button>& b, bool on) {
-    if (b) b->setVisible(on);
-}
+void showBtn(const rt::Ref<components::Button>& b, bool on) { b->setVisible(on); }
 void refreshList(bool toTop) {
     MvcEventDispatcher::dispatchEvent(common::Constants::MN_TASK, rt::make<events::task::daily::RefreshDailyTaskListEvent>(toTop));
 }
@@ -100,21 +97,12 @@ DailyTaskTab::DailyTaskTab() {
     refreshBtn->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(StringUtil::substitute(lang(u"110312")), u"#"));
     toTopBtn->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(StringUtil::substitute(lang(u"410010")), u"#"));
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Button, Layout::Kind::Text});
-    using utils::bind::BindUtils;
-    _showlistBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, taskVO()->taskList, u"showList");
-    _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setSelectedShow(v); }, taskVO(), u"selectedTask");
-    _completedBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { completedShow(rt::toUint32(v)); }, taskVO(), u"completed");
-    _rolebind = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); },
-                                      model::MainModelLocator::getInstance()->main, u"role");
+    _bindings.setter(taskVO()->taskList, u"showList", this, &D::setList);
+    _bindings.setter(taskVO(), u"selectedTask", this, &D::setSelectedShow);
+    _bindings.setter(taskVO(), u"completed", [this](const rt::Value& v) { completedShow(rt::toUint32(v)); });
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"role", this, &D::roleUpdate);
     listClear();
     showBtn(cancelTaskBtn, false);
-}
-
-DailyTaskTab::~DailyTaskTab() {
-    _listeners.clear();
-    for (const auto& b : {_showlistBind, _listBind, _completedBind, _rolebind})
-        if (b) b->clear();
 }
 
 void DailyTaskTab::startup() {
@@ -123,14 +111,14 @@ void DailyTaskTab::startup() {
     model::TaskModelLocator::getInstance()->tab = 1;
     MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::task::daily::GetDailyTaskListEvent>());
     taskVO()->taskList->selectedIndex(0);
-    if (refreshBtn) _listeners.on(*refreshBtn, rt::MouseEvent::CLICK, this, &D::refreshHandler);
-    if (toTopBtn) _listeners.on(*toTopBtn, rt::MouseEvent::CLICK, this, &D::autoHandler);
-    if (submitBtn) _listeners.on(*submitBtn, rt::MouseEvent::CLICK, this, &D::submitHandler);
-    if (turnInBtn) _listeners.on(*turnInBtn, rt::MouseEvent::CLICK, this, &D::submitHandler);
-    if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &D::acceptHandler);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &D::cancelHandler);
-    if (goldBtn) _listeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &D::goldBtnHandler);
-    if (cancelTaskBtn) _listeners.on(*cancelTaskBtn, rt::MouseEvent::CLICK, this, &D::cancelDailyTaskHandler);
+    _listeners.on(*refreshBtn, rt::MouseEvent::CLICK, this, &D::refreshHandler);
+    _listeners.on(*toTopBtn, rt::MouseEvent::CLICK, this, &D::autoHandler);
+    _listeners.on(*submitBtn, rt::MouseEvent::CLICK, this, &D::submitHandler);
+    _listeners.on(*turnInBtn, rt::MouseEvent::CLICK, this, &D::submitHandler);
+    _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &D::acceptHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &D::cancelHandler);
+    _listeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &D::goldBtnHandler);
+    _listeners.on(*cancelTaskBtn, rt::MouseEvent::CLICK, this, &D::cancelDailyTaskHandler);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &D::listSelected);
     completedShow(taskVO()->completed());
 }
@@ -149,7 +137,7 @@ void DailyTaskTab::reset() {
 void DailyTaskTab::completedShow(std::uint32_t completed) {
     const std::uint32_t total = taskVO()->total;
     const std::uint32_t left = completed < total ? total - completed : 0;
-    if (frequencyText) frequencyText->setText(rt::numberToString(left) + u" / " + rt::numberToString(total));
+    frequencyText->setText(rt::numberToString(left) + u" / " + rt::numberToString(total));
 }
 
 void DailyTaskTab::setList(const rt::Value& value) {
@@ -188,17 +176,16 @@ void DailyTaskTab::setList(const rt::Value& value) {
 void DailyTaskTab::listSelected(ListEvent& e) {
     const auto row = e.data.as<TaskItem>();
     taskVO()->selectedTask(row ? row->data().as<TaskSimpleVO>() : nullptr);
-    if (refreshBtn) refreshBtn->setVisible(taskVO()->is_show_refresh);
-    if (toTopBtn) toTopBtn->setVisible(taskVO()->is_show_top);
+    refreshBtn->setVisible(taskVO()->is_show_refresh);
+    toTopBtn->setVisible(taskVO()->is_show_top);
 }
 
 void DailyTaskTab::listClear() {
-    for (const auto& t : {nameText, descriptionText, introText, rewardText, targetText, woringText})
-        if (t) t->setText(u"");
+    for (const auto& t : {nameText, descriptionText, introText, rewardText, targetText, woringText}) t->setText(u"");
     for (const auto& b : {acceptBtn, gainBtn, submitBtn, turnInBtn, goldBtn}) showBtn(b, false);
-    if (rewardIcon) _rewards.clear(*rewardIcon);
-    if (refreshBtn) refreshBtn->setVisible(false);
-    if (toTopBtn) toTopBtn->setVisible(false);
+    _rewards.clear(*rewardIcon);
+    refreshBtn->setVisible(false);
+    toTopBtn->setVisible(false);
 }
 
 void DailyTaskTab::makeStars(std::uint32_t rare) {
@@ -225,14 +212,14 @@ void DailyTaskTab::setSelectedShow(const rt::Value& value) {
     if (task->targets)
         for (std::size_t i = 0; i < task->targets->length(); ++i)
             if (const auto t = task->targets->get(i).as<vo::task::TaskTargetVO>()) target = target + t->title;
-    if (targetText) targetText->setText(target);
-    if (nameText) nameText->setText(task->title);
-    if (descriptionText) descriptionText->setText(task->introduction);
-    if (introText) introText->setText(task->detail);
+    targetText->setText(target);
+    nameText->setText(task->title);
+    descriptionText->setText(task->introduction);
+    introText->setText(task->detail);
     makeStars(task->rare);
-    if (rewardIcon) _rewards.draw(*rewardIcon, task->rewards);
+    _rewards.draw(*rewardIcon, task->rewards);
     if (roleLevel() < static_cast<std::int32_t>(task->require_min_level)) {
-        if (woringText) woringText->setText(StringUtil::substitute(lang(u"110213"), task->require_min_level));
+        woringText->setText(StringUtil::substitute(lang(u"110213"), task->require_min_level));
     } else if (task->status == TaskSimpleVO::AVAILABLE) {
         showBtn(acceptBtn, true);
         showBtn(cancelTaskBtn, false);
@@ -246,10 +233,10 @@ void DailyTaskTab::setSelectedShow(const rt::Value& value) {
             _taskPrice = task->price;
         }
         showBtn(turnInBtn, task->is_require_paid);
-        if (woringText) woringText->setText(task->is_require_paid ? rt::String::empty() : lang(u"110215"));
+        woringText->setText(task->is_require_paid ? rt::String::empty() : lang(u"110215"));
     } else {
         showBtn(cancelTaskBtn, false);
-        if (woringText) woringText->setText(lang(u"110215"));
+        woringText->setText(lang(u"110215"));
     }
 }
 

@@ -14,12 +14,13 @@
 // and toTopBtn: their places).
 //
 // Lifetime: the four bindings live as long as the tab (they also redraw it while hidden) and go
-// in the destructor; the listeners of a shown tab go in reset. The alerts' and the pay panel's
+// with it; the listeners of a shown tab go in reset. The alerts' and the pay panel's
 // answers hold no reference to the tab.
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
 #include "game/module/task/TaskRewards.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -39,9 +40,6 @@ class ListEvent;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::task {
 class TaskSimpleVO;
 }
@@ -52,7 +50,6 @@ class DailyTaskTab : public display::GameSprite {
     RT_CLASS(DailyTaskTab, display::GameSprite)
 public:
     DailyTaskTab();
-    ~DailyTaskTab() override;
 
     rt::Ref<components::Button> cancelBtn, gainBtn, goldBtn, turnInBtn, acceptBtn, submitBtn, cancelTaskBtn;
     rt::Ref<display::GameTextField> descriptionText, frequencyText, nameText, targetText, woringText, introText, rewardText;
@@ -92,9 +89,9 @@ private:
     rt::Ref<rt::Sprite> _starContainer;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<vo::task::TaskSimpleVO> selcetTask;
-    rt::Ref<utils::bind::BindUtils> _showlistBind, _listBind, _completedBind, _rolebind;
     TaskRewards _rewards{TaskRewards::Kinds::Daily};
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::task

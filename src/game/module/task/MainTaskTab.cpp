@@ -27,7 +27,6 @@
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/GoogleGuideManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/task/MainTaskVO.h"
@@ -81,42 +80,26 @@ MainTaskTab::MainTaskTab() {
     rewardIcon = layout.place(rt::make<rt::Sprite>(), u"rewardIcon", *this);
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     _list = layout.place(rt::make<List>(11, 1, &TaskItem::staticClassInfo(), 0, 4), u"list", *this);
-    using utils::bind::BindUtils;
-    _showlistBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, taskVO()->taskList, u"showList");
-    _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setSelectedShow(v); }, taskVO(), u"selectedTask");
-    _rolebind = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); },
-                                      model::MainModelLocator::getInstance()->main, u"role");
+    _bindings.setter(taskVO()->taskList, u"showList", this, &M::setList);
+    _bindings.setter(taskVO(), u"selectedTask", this, &M::setSelectedShow);
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"role", this, &M::roleUpdate);
     listClear();
-}
-
-MainTaskTab::~MainTaskTab() {
-    _listeners.clear();
-    for (const auto& b : {_showlistBind, _listBind, _rolebind})
-        if (b) b->clear();
-}
-
-void MainTaskTab::bind(bool on) {
-    for (const auto& b : {_showlistBind, _listBind, _rolebind}) {
-        if (!b) continue;
-        if (on) b->bind();
-        else b->unbind();
-    }
 }
 
 void MainTaskTab::startup() {
     GameSprite::startup();
-    bind(true);
+    _bindings.bind();
     auto tasks = model::TaskModelLocator::getInstance();
     tasks->tab = 0;
     taskVO()->taskList->selectedIndex(0);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_TASK, rt::make<events::task::main::GetMainTaskListEvent>());
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &M::itemSelectedHandler);
-    if (submitBtn) _listeners.on(*submitBtn, rt::MouseEvent::CLICK, this, &M::submitHandler);
-    if (turnInBtn) _listeners.on(*turnInBtn, rt::MouseEvent::CLICK, this, &M::submitHandler);
-    if (acceptBtn) _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &M::acceptHandler);
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &M::cancelHandler);
+    _listeners.on(*submitBtn, rt::MouseEvent::CLICK, this, &M::submitHandler);
+    _listeners.on(*turnInBtn, rt::MouseEvent::CLICK, this, &M::submitHandler);
+    _listeners.on(*acceptBtn, rt::MouseEvent::CLICK, this, &M::acceptHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &M::cancelHandler);
     for (const auto& t : {targetText, introText, descriptionText})
-        if (t) _listeners.on(*t, rt::TextEvent::LINK, this, &M::taskGuideHandler);
+        _listeners.on(*t, rt::TextEvent::LINK, this, &M::taskGuideHandler);
     yoyoFlag = true;
 }
 
@@ -125,7 +108,7 @@ void MainTaskTab::reset() {
     stopYoyoTask();
     _list->setData(nullptr);
     listClear();
-    bind(false);
+    _bindings.unbind();
     _listeners.clear();
     yoyoFlag = false;
 }
@@ -210,11 +193,9 @@ void MainTaskTab::stopYoyoTask() {
 }
 
 void MainTaskTab::listClear() {
-    for (const auto& t : {nameText, descriptionText, introText, rewardText, targetText, woringText})
-        if (t) t->setText(u"");
-    for (const auto& b : {acceptBtn, gainBtn, submitBtn, turnInBtn})
-        if (b) b->setVisible(false);
-    if (rewardIcon) _rewards.clear(*rewardIcon);
+    for (const auto& t : {nameText, descriptionText, introText, rewardText, targetText, woringText}) t->setText(u"");
+    for (const auto& b : {acceptBtn, gainBtn, submitBtn, turnInBtn}) b->setVisible(false);
+    _rewards.clear(*rewardIcon);
 }
 
 void MainTaskTab::setSelectedShow(const rt::Value& value) {
@@ -227,36 +208,30 @@ void MainTaskTab::setSelectedShow(const rt::Value& value) {
             if (const auto t = task->targets->get(i).as<vo::task::TaskTargetVO>())
                 target = target + com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(t->title);
     auto guide = TaskGuideManager::getInstance();
-    if (targetText) targetText->setHtmlText(guide->getTransferString(target, u"2f70b4"));
-    if (nameText) nameText->setHtmlText(task->title);
-    if (descriptionText) descriptionText->setHtmlText(guide->getTransferString(task->introduction, u"2f70b4"));
-    if (introText) introText->setHtmlText(guide->getTransferString(task->detail, u"2f70b4"));
-    if (rewardIcon) _rewards.draw(*rewardIcon, task->rewards);
-    const auto show = [](const rt::Ref<components::Button>& b, bool on) {
-        if (b) b->setVisible(on);
-    };
+    targetText->setHtmlText(guide->getTransferString(target, u"2f70b4"));
+    nameText->setHtmlText(task->title);
+    descriptionText->setHtmlText(guide->getTransferString(task->introduction, u"2f70b4"));
+    introText->setHtmlText(guide->getTransferString(task->detail, u"2f70b4"));
+    _rewards.draw(*rewardIcon, task->rewards);
+    const auto show = [](const rt::Ref<components::Button>& b, bool on) { b->setVisible(on); };
     if (roleLevel() < static_cast<std::int32_t>(task->require_min_level)) {
-        if (woringText) woringText->setText(utils::StringUtil::substitute(common::lang(u"110213"), task->require_min_level));
+        woringText->setText(utils::StringUtil::substitute(common::lang(u"110213"), task->require_min_level));
     } else if (task->status == TaskSimpleVO::AVAILABLE) {
         show(acceptBtn, true);
     } else if (task->status == TaskSimpleVO::COMPLETED) {
         show(submitBtn, true);
-        if (submitBtn) {
-            submitBtn->setEnabled(true);
-            utils::ToolTipUtil::clear(submitBtn);
-        }
+        submitBtn->setEnabled(true);
+        utils::ToolTipUtil::clear(submitBtn);
     } else if (task->status == TaskSimpleVO::ACCEPT) {
         show(submitBtn, true);
-        if (submitBtn) {
-            submitBtn->setEnabled(false);
-            utils::ToolTipUtil::getInstance(submitBtn)->setToolTip(common::lang(u"110433"));
-        }
+        submitBtn->setEnabled(false);
+        utils::ToolTipUtil::getInstance(submitBtn)->setToolTip(common::lang(u"110433"));
         show(turnInBtn, task->is_require_paid);
-        if (woringText) woringText->setText(task->is_require_paid ? rt::String::empty() : common::lang(u"110215"));
-    } else if (woringText) {
+        woringText->setText(task->is_require_paid ? rt::String::empty() : common::lang(u"110215"));
+    } else {
         woringText->setText(common::lang(u"110216"));
     }
-    utils::Log::print(u"setSelectedShow 数据刷新", submitBtn && submitBtn->visible(), submitBtn && submitBtn->enabled());
+    utils::Log::print(u"setSelectedShow 数据刷新", submitBtn->visible(), submitBtn->enabled());
     guide::GuideManager::getInstance()->checkData();
 }
 
@@ -265,7 +240,7 @@ void MainTaskTab::roleUpdate(const rt::Value&) {
 }
 
 rt::Ref<rt::Point> MainTaskTab::getSubmitBtnPoint() {
-    if (!submitBtn || !submitBtn->visible() || !submitBtn->enabled()) return nullptr;
+    if (!submitBtn->visible() || !submitBtn->enabled()) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(submitBtn->x() + submitBtn->width() / 2 - 4, submitBtn->y())));
 }
 
@@ -280,7 +255,7 @@ void MainTaskTab::acceptHandler(rt::MouseEvent&) { send(); }
 
 void MainTaskTab::submitHandler(rt::MouseEvent&) {
     send();
-    if (submitBtn) submitBtn->setEnabled(false);
+    submitBtn->setEnabled(false);
     if (auto ui = common::Common::ui()) ui->hideGuide();
 }
 

@@ -20,6 +20,7 @@
 // of a shown tab and the pulse go in reset, the rows' pulses with the rows.
 #include "game/display/GameSprite.h"
 #include "game/module/task/TaskRewards.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -43,9 +44,6 @@ class GameTextField;
 namespace game::events::core {
 class CloseEvent;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::task {
 class TaskSimpleVO;
 }
@@ -56,7 +54,6 @@ class MainTaskTab : public display::GameSprite {
     RT_CLASS(MainTaskTab, display::GameSprite)
 public:
     MainTaskTab();
-    ~MainTaskTab() override;
 
     rt::Ref<components::Button> cancelBtn, gainBtn, acceptBtn, submitBtn, turnInBtn;
     rt::Ref<display::GameTextField> descriptionText, nameText, targetText, woringText, introText, rewardText;
@@ -84,16 +81,15 @@ private:
     void cancelHandler(rt::MouseEvent& e);
     void taskGuideHandler(rt::TextEvent& e);
     void send();
-    void bind(bool on);
     void yoyoTask();
     void stopYoyoTask();
     static bool checkHasGuideTask();
     static void reportClickHandler(events::core::CloseEvent& e);
 
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> _showlistBind, _listBind, _rolebind;
     TaskRewards _rewards{TaskRewards::Kinds::Main};
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::task

@@ -26,7 +26,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -98,7 +97,7 @@ void dispatch(const rt::Ref<mvc::control::MvcEvent>& event) {
 }
 template <class D>
 void shown(const rt::Ref<D>& d, bool on) {
-    if (d) d->setVisible(on);
+    d->setVisible(on);
 }
 
 // The row of the role's own profession: its effects, and with its record its title, the name of
@@ -131,14 +130,12 @@ ProfessionTaskTab::ProfessionTaskTab() {
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     _list = layout.place(rt::make<List>(11, 1, &ActivityItem::staticClassInfo(), 0, 4, u"", false), u"list", *this, u"_list");
 
-    using utils::bind::BindUtils;
     const auto& main = model::MainModelLocator::getInstance();
-    _coolDownBind = BindUtils::bindSetter([this](const rt::Value& v) { coolDownChange(v); }, main->coolDown, u"profession");
-    _listBind = BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, taskVO()->taskList, u"showList");
-    _showBind = BindUtils::bindSetter([this](const rt::Value& v) { setSelectedShow(v); }, taskVO(), u"selectedTask");
-    _professionBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { currentProfessionChange(v); }, taskVO(), u"currentProfession");
-    _roleBind = BindUtils::bindSetter([this](const rt::Value& v) { roleUpdate(v); }, main->main, u"role");
+    _bindings.setter(main->coolDown, u"profession", this, &T::coolDownChange);
+    _bindings.setter(taskVO()->taskList, u"showList", this, &T::setList);
+    _bindings.setter(taskVO(), u"selectedTask", this, &T::setSelectedShow);
+    _bindings.setter(taskVO(), u"currentProfession", this, &T::currentProfessionChange);
+    _bindings.setter(main->main, u"role", this, &T::roleUpdate);
 
     const auto normal = Layout::of(Constants::UIC_GAME_UI(), u"cdList/normal");
     _style1 = normal.json(u"style1");
@@ -146,12 +143,8 @@ ProfessionTaskTab::ProfessionTaskTab() {
     _style3 = normal.json(u"style3");
 }
 
-ProfessionTaskTab::~ProfessionTaskTab() {
-    _listeners.clear();
-    for (const auto& b : {_coolDownBind, _listBind, _showBind, _professionBind, _roleBind})
-        if (b) b->clear();
-    removeTimer();
-}
+// The count-down's key on the shared clock goes with the tab.
+ProfessionTaskTab::~ProfessionTaskTab() { removeTimer(); }
 
 void ProfessionTaskTab::removeTimer() {
     if (auto timers = utils::MyTimerManager::existing())
@@ -168,7 +161,7 @@ void ProfessionTaskTab::startup() {
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::itemSelectedHandler);
     coolDownChange(rt::Value(model::MainModelLocator::getInstance()->coolDown->profession()));
     const auto click = [this](const rt::Ref<components::Button>& b, void (T::*handler)(rt::MouseEvent&)) {
-        if (b) _listeners.on(*b, rt::MouseEvent::CLICK, this, handler);
+        _listeners.on(*b, rt::MouseEvent::CLICK, this, handler);
     };
     click(cancelBtn, &T::cancelHandler);
     click(acceptBtn, &T::acceptHandler);
@@ -223,9 +216,8 @@ void ProfessionTaskTab::roleUpdate(const rt::Value&) { setSelectedShow(rt::Value
 void ProfessionTaskTab::setSelectedShow(const rt::Value& value) {
     const auto task = value.as<TaskSimpleVO>();
     if (!task) return;
-    for (const auto& t : {nameText, professionTitle, targets, introduction, detail, woringText})
-        if (t) t->setText(u"");
-    if (coolDown) coolDown->setText(u"00:00:00");
+    for (const auto& t : {nameText, professionTitle, targets, introduction, detail, woringText}) t->setText(u"");
+    coolDown->setText(u"00:00:00");
     _skillsSprite->removeChildren();
     for (const auto& b : {acceptBtn, submitBtn, turnInBtn, goldTaskBtn}) shown(b, false);
     shown(taskOk, false);
@@ -245,8 +237,8 @@ void ProfessionTaskTab::setSelectedShow(const rt::Value& value) {
             _skillsSprite->addChild(line);
         }
     }
-    if (nameText) nameText->setText(task->title);
-    if (professionNeedText) professionNeedText->setText(task->title);
+    nameText->setText(task->title);
+    professionNeedText->setText(task->title);
 
     const std::uint32_t currentField = _currentProfessionVo ? _currentProfessionVo->prof_id : 0;
     if (task->prof_id != currentField) {
@@ -254,23 +246,18 @@ void ProfessionTaskTab::setSelectedShow(const rt::Value& value) {
         _selectTaskID = task->role_task_id;
         _selectTaskID2 = task->task_id;
         _selectProfession = task->profession;
-        if (professionNeedText) professionNeedText->setText(lang(u"110403"));
+        professionNeedText->setText(lang(u"110403"));
         rt::String joined = rt::String::empty();
         if (task->targets)
             for (std::size_t i = 0; i < task->targets->length(); ++i)
                 if (const auto t = task->targets->get(i).as<vo::task::TaskTargetVO>()) joined = joined + t->title;
-        if (targets) {
-            targets->setText(joined);
-            const double end = targets->x() + targets->textWidth();
-            for (const auto& mark : {taskOk, taskNo})
-                if (mark) mark->setX(end + 10);
-            if (turnInBtn) turnInBtn->setX(end + 40);
-        }
+        targets->setText(joined);
+        const double end = targets->x() + targets->textWidth();
+        for (const auto& mark : {taskOk, taskNo}) mark->setX(end + 10);
+        turnInBtn->setX(end + 40);
         const auto r = role();
         const std::int32_t level = r ? r->level : 0;
-        const auto warn = [this](const rt::String& text) {
-            if (woringText) woringText->setText(text);
-        };
+        const auto warn = [this](const rt::String& text) { woringText->setText(text); };
         if (level < static_cast<std::int32_t>(task->require_min_level)) {
             shown(taskNo, true);
             warn(utils::StringUtil::substitute(lang(u"110113"), task->require_min_level));
@@ -279,17 +266,13 @@ void ProfessionTaskTab::setSelectedShow(const rt::Value& value) {
             shown(taskNo, true);
         } else if (task->status == TaskSimpleVO::COMPLETED) {
             shown(submitBtn, true);
-            if (submitBtn) {
-                submitBtn->setEnabled(true);
-                utils::ToolTipUtil::clear(submitBtn);
-            }
+            submitBtn->setEnabled(true);
+            utils::ToolTipUtil::clear(submitBtn);
             shown(taskOk, true);
         } else if (task->status == TaskSimpleVO::ACCEPT) {
             shown(submitBtn, true);
-            if (submitBtn) {
-                submitBtn->setEnabled(false);
-                utils::ToolTipUtil::getInstance(submitBtn)->setToolTip(lang(u"110433"));
-            }
+            submitBtn->setEnabled(false);
+            utils::ToolTipUtil::getInstance(submitBtn)->setToolTip(lang(u"110433"));
             shown(taskNo, true);
             shown(turnInBtn, task->is_require_paid);
             warn(task->is_require_paid ? rt::String::empty() : lang(u"110426"));
@@ -306,7 +289,7 @@ void ProfessionTaskTab::setSelectedShow(const rt::Value& value) {
     const auto mine = current ? professionRecord(current->_prof_id) : nullptr;
     const auto its = professionOf(*task);
     if (mine && its && mine->prof_level == its->prof_level) {
-        if (targets) targets->setText(u"");
+        targets->setText(u"");
         shown(taskOk, false);
         shown(taskNo, false);
     }
@@ -403,20 +386,18 @@ void ProfessionTaskTab::reviewCoolDown() {
     const auto style = [this](std::int32_t which) {
         _countDownStyle = which;
         const rt::Value& s = which == 3 ? _style3 : _style2;
-        if (coolDown && !s.isNullish()) coolDown->setStyle(s);
+        if (!s.isNullish()) coolDown->setStyle(s);
     };
     if (_professionTime < 1) {
-        if (coolDown) coolDown->setText(u"00:00:00");
+        coolDown->setText(u"00:00:00");
         style(2);
     } else {
-        if (coolDown) coolDown->setText(utils::GameFormat::getTimeStringBySecond(_professionTime));
+        coolDown->setText(utils::GameFormat::getTimeStringBySecond(_professionTime));
         const auto& cd = _professionCoolDownSimpleVO;
         style(cd && _professionTime < static_cast<std::int64_t>(cd->bound_time) ? 2 : 3);
     }
-    if (clearCDBtn && coolDown) {
-        clearCDBtn->setX(coolDown->x() + coolDown->textWidth() + 10);
-        clearCDBtn->setY(coolDown->y() + 4);
-    }
+    clearCDBtn->setX(coolDown->x() + coolDown->textWidth() + 10);
+    clearCDBtn->setY(coolDown->y() + 4);
     shown(clearCDBtn, false);
 }
 

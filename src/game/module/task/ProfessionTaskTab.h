@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -46,9 +47,6 @@ class CloseEvent;
 namespace game::utils {
 class IHashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::main {
 class CoolDownSimpleVO;
 }
@@ -64,7 +62,7 @@ class ProfessionTaskTab : public display::GameSprite {
     RT_CLASS(ProfessionTaskTab, display::GameSprite)
 public:
     ProfessionTaskTab();
-    ~ProfessionTaskTab() override;
+    ~ProfessionTaskTab() override;  // takes the count-down off the shared clock
 
     rt::Ref<components::Button> cancelBtn, acceptBtn, submitBtn, turnInBtn, goldTaskBtn;
     rt::Ref<rt::DisplayObject> clearCDBtn, taskOk, taskNo;
@@ -118,8 +116,8 @@ private:
     std::int32_t _countDownStyle = 0;
     rt::Ref<vo::main::CoolDownSimpleVO> _professionCoolDownSimpleVO;
     rt::Value _style1, _style2, _style3;
-    rt::Ref<utils::bind::BindUtils> _coolDownBind, _listBind, _showBind, _professionBind, _roleBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::task

@@ -38,16 +38,13 @@ void ProfessionTaskWindow::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_TASK(), u"professionTaskWindow")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
-    if (submitBtn) _listeners.on(*submitBtn, rt::MouseEvent::CLICK, this, &ProfessionTaskWindow::submitHandler);
+    _listeners.on(*submitBtn, rt::MouseEvent::CLICK, this, &ProfessionTaskWindow::submitHandler);
 }
-
-ProfessionTaskWindow::~ProfessionTaskWindow() { _listeners.clear(); }
 
 void ProfessionTaskWindow::setValue(const rt::Value& value) {
     const auto task = value.as<vo::task::TaskSimpleVO>();
     if (task && task->profession) {
-        if (goldText)
-            goldText->setText(utils::StringUtil::substitute(common::lang(u"110411"), rt::numberToString(task->profession->require_golds)));
+        goldText->setText(utils::StringUtil::substitute(common::lang(u"110411"), rt::numberToString(task->profession->require_golds)));
         _taskId = task->prof_id;
     }
     SinglePanel::setValue(value);

@@ -39,7 +39,6 @@ public:
 
     explicit ProfessionTaskWindow(Token);
     void onCreated(Token);
-    ~ProfessionTaskWindow() override;
 
     // Shows the price of the task's profession and keeps its prof_id; a value without a
     // profession changes nothing.

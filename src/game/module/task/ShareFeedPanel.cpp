@@ -44,17 +44,11 @@ void ShareFeedPanel::onCreated(Token) {
     rewardIcon = layout.place(rt::make<rt::Sprite>(), u"rewardIcon", *this);
 }
 
-ShareFeedPanel::~ShareFeedPanel() {
-    _shareListener.clear();
-    if (rewardIcon) _rewards.clear(*rewardIcon);
-}
-
 void ShareFeedPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     _taskFeedVO = value.as<vo::task::TaskFeedVO>();
-    if (titleTxt)
-        titleTxt->setHtmlText(utils::StringUtil::substitute(
-            lang(u"1102013"), _taskFeedVO ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_taskFeedVO->title) : rt::String(u"")));
+    titleTxt->setHtmlText(utils::StringUtil::substitute(
+        lang(u"1102013"), _taskFeedVO ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_taskFeedVO->title) : rt::String(u"")));
     // The record behind the feed: an achievement, else a task.
     rt::Ref<vo::task::TaskBasicVO> record;
     if (_taskFeedVO) {
@@ -65,14 +59,13 @@ void ShareFeedPanel::setValue(const rt::Value& value) {
             record = table->getValueByKey(key).as<vo::task::TaskBasicVO>();
         }
     }
-    if (!rewardIcon) return;
     if (record) _rewards.draw(*rewardIcon, record->feed_rewards);
     else _rewards.clear(*rewardIcon);
 }
 
 void ShareFeedPanel::startup() {
     SinglePanel1::startup();
-    if (shareBtn) _shareListener.on(*shareBtn, rt::MouseEvent::CLICK, this, &ShareFeedPanel::shareHandler);
+    _shareListener.on(*shareBtn, rt::MouseEvent::CLICK, this, &ShareFeedPanel::shareHandler);
 }
 
 void ShareFeedPanel::reset() {

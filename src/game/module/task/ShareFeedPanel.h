@@ -35,7 +35,6 @@ public:
     static void showPanel(const rt::Value& value);
     explicit ShareFeedPanel(Token);
     void onCreated(Token);
-    ~ShareFeedPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // Asks before closing: OK gives the reward up and closes, any other answer keeps the panel.

@@ -40,50 +40,44 @@ TaskItem::TaskItem() {
     _stroke = static_cast<std::uint32_t>(size.integer(u"stroke"));
     layout.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
     star = layout.place(rt::make<gameUI::StartNumberScript>(), u"start", *this, u"star");
-    for (const auto& mark : {cross, exclamation, ask})
-        if (mark) mark->setVisible(false);
+    for (const auto& mark : {cross, exclamation, ask}) mark->setVisible(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
-    if (nameText) {
-        _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::mouseOverHandler);
-        _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::mouseOutHandler);
-    }
+    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::mouseOverHandler);
+    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::mouseOutHandler);
 }
 
-TaskItem::~TaskItem() {
-    _listeners.clear();
+// A row that goes while it pulses stops its endless tweens.
+TaskItem::~TaskItem() { tweenKill(); }
+
+void TaskItem::tweenKill() {
     for (const auto& t : {tween1, tween2})
-        if (t) t->kill();
+        if (t) t->kill();  // null while the row does not pulse
 }
 
 void TaskItem::setSelected(bool value) {
     ItemRendererBase::setSelected(value);
-    for (const auto& bg : {bg1, bg2})
-        if (bg) bg->setEnabled(!value);
+    for (const auto& bg : {bg1, bg2}) bg->setEnabled(!value);
 }
 
 void TaskItem::dataChanged() {
     const auto vo = data().as<vo::task::TaskSimpleVO>();
     if (!vo) return;
     setName(u"taskItem" + rt::numberToString(index));
-    if (!nameText) return;
     nameText->setText(vo->title);
     nameText->setTextColor(vo::item::ItemBasicVO::rareColor(vo->rare));
     if (vo->status == vo::task::TaskSimpleVO::UNAVAILABLE) nameText->setTextColor(0x333333);
-    else if (vo->status == vo::task::TaskSimpleVO::ACCEPT && ask) ask->setVisible(true);
-    else if (vo->status == vo::task::TaskSimpleVO::COMPLETED && cross) cross->setVisible(true);
-    if (star) {
-        star->setVisible(vo->rare != 0);
-        if (vo->rare != 0) star->setData(vo->rare, true, rt::null);
-    }
+    else if (vo->status == vo::task::TaskSimpleVO::ACCEPT) ask->setVisible(true);
+    else if (vo->status == vo::task::TaskSimpleVO::COMPLETED) cross->setVisible(true);
+    star->setVisible(vo->rare != 0);
+    if (vo->rare != 0) star->setData(vo->rare, true, rt::null);
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (main && main->getRoleLevel() < static_cast<std::int32_t>(vo->require_min_level)) {
-        if (ask) ask->setVisible(false);
+        ask->setVisible(false);
         nameText->setTextColor(0x666666);
     }
 }
 
 void TaskItem::tweenTask() {
-    if (!nameText) return;
     nameText->setFilters(rt::make<rt::Array>());
     auto glow = rt::make<rt::DynObject>();
     glow->set(u"color", rt::Value(0xFCFF00));
@@ -92,8 +86,7 @@ void TaskItem::tweenTask() {
     glow->set(u"blurY", rt::Value(15));
     glow->set(u"quality", rt::Value(3));
     glow->set(u"strength", rt::Value(2));
-    for (const auto& t : {tween1, tween2})
-        if (t) t->kill();
+    tweenKill();
     tween1 = rt::tween::TweenMax::to(nameText, 1, {{u"glowFilter", rt::Value(glow)}, {u"yoyo", true}, {u"repeat", -1}});
     auto tint = rt::make<rt::DynObject>();
     tint->set(u"tint", rt::Value(_tint));
@@ -102,11 +95,9 @@ void TaskItem::tweenTask() {
 }
 
 void TaskItem::tweenStop() {
-    for (const auto& t : {tween1, tween2})
-        if (t) t->kill();
+    tweenKill();
     tween1 = nullptr;
     tween2 = nullptr;
-    if (!nameText) return;
     nameText->setFilters(rt::make<rt::Array>());
     auto tint = rt::make<rt::DynObject>();
     tint->set(u"tint", rt::Value(0xE04E05));
@@ -116,13 +107,11 @@ void TaskItem::tweenStop() {
 }
 
 void TaskItem::mouseOverHandler(rt::MouseEvent&) {
-    for (const auto& bg : {bg1, bg2})
-        if (bg) bg->takeMouseOver();
+    for (const auto& bg : {bg1, bg2}) bg->takeMouseOver();
 }
 
 void TaskItem::mouseOutHandler(rt::MouseEvent&) {
-    for (const auto& bg : {bg1, bg2})
-        if (bg) bg->takeMouseOut();
+    for (const auto& bg : {bg1, bg2}) bg->takeMouseOut();
 }
 
 void TaskItem::clickHandler(rt::MouseEvent&) {

@@ -37,7 +37,7 @@ class TaskItem : public components::velmarComponents::abstract::ItemRendererBase
     RT_CLASS(TaskItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     TaskItem();
-    ~TaskItem() override;
+    ~TaskItem() override;  // stops the pulse
 
     rt::Ref<rt::DisplayObject> cross, exclamation, ask;
     rt::Ref<components::Button> bg1, bg2;
@@ -57,6 +57,7 @@ private:
     void clickHandler(rt::MouseEvent& e);
     void mouseOverHandler(rt::MouseEvent& e);
     void mouseOutHandler(rt::MouseEvent& e);
+    void tweenKill();
 
     rt::Ref<rt::tween::TweenMax> tween1, tween2;
     std::uint32_t _tint = 0, _stroke = 0;

@@ -22,7 +22,7 @@ TaskListItems::TaskListItems() {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_TASK(), u"taskList/items");
     layout.build(*this, *this, {Layout::Kind::Text, Layout::Kind::DisplayObject});
-    if (okIcon) okIcon->setVisible(false);
+    okIcon->setVisible(false);
 }
 
 TaskListItems::~TaskListItems() = default;
@@ -32,14 +32,14 @@ void TaskListItems::setSelected(bool) {}
 void TaskListItems::dataChanged() {
     const auto vo = data().as<vo::main::GameTargetSimpleVO>();
     if (!vo) return;
-    if (title) title->setHtmlText(vo->title);
+    title->setHtmlText(vo->title);
     std::uint32_t color = 0x00FFFF;
     double alpha = 0;
     if (vo->isPass()) {
-        if (okIcon) okIcon->setVisible(true);
+        okIcon->setVisible(true);
         setFilters(rt::make<rt::Array>());
     } else {
-        if (okIcon) okIcon->setVisible(false);
+        okIcon->setVisible(false);
         setFilters(rt::make<rt::Array>(std::vector<rt::Value>{rt::Value(effects::ASStyle::GRAY_FILTER())}));
         color = 0xFF0000;
         alpha = static_cast<std::int32_t>(vo->id) == utils::GameTargetManager::getInstance()->targetId() ? 1 : 0;

@@ -78,9 +78,9 @@ void TaskListPanel::setValue(const rt::Value& value) {
     _list = layout.place(rt::make<List>(static_cast<std::int32_t>(count), 1, &TaskListItems::staticClassInfo(), 0, 0, u"", true),
                          u"list", *this);
     MyDebug::addTime(u"taskList21");
-    if (_list) _list->setData(map);
+    _list->setData(map);
     MyDebug::addTime(u"taskList22");
-    if (scrollBar && _list) scrollBar->source(_list);
+    if (scrollBar) scrollBar->source(_list);  // none without its skin
     MyDebug::addTime(u"taskList23");
     _initialScroll = position > 6 ? -(position - 6) * 24 : 0;
     if (scrollBar) scrollBar->setSpriteInitY(_initialScroll);
@@ -92,7 +92,7 @@ void TaskListPanel::setValue(const rt::Value& value) {
 
 void TaskListPanel::startup() {
     SinglePanel1::startup();
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &TaskListPanel::cancelHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &TaskListPanel::cancelHandler);
 }
 
 void TaskListPanel::reset() {
