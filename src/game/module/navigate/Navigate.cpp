@@ -200,13 +200,14 @@ Navigate::Navigate(Token) {
 
 void Navigate::onCreated(Token) { init(); }
 
+// The clouds' drift and the buttons' and tip's tweens stop with the chart.
 Navigate::~Navigate() {
-    for (const auto& b : {populerBind, onChampionChangeBind, _discoverBind})
-        if (b) b->unbind();
+    // No drift before the first clouds.
     if (cloudMx) cloudMx->kill();
+    // A zoom button's picture may be missing from the library.
     for (const auto& t : {_zoomInBtn, _zoomOutBtn})
         if (t) TweenMax::killTweensOf(t);
-    if (harborHot) TweenMax::killTweensOf(harborHot);
+    TweenMax::killTweensOf(harborHot);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,24 +228,18 @@ void Navigate::init() {
     harborHot = rt::make<rt::Sprite>();
     harborHot->setName(u"harborHot");
     Initialization::init(harborHot, this, rt::null, tip.property());
-    if (tip.xml()) {
-        utils::SimpleUIUtil::takeDisplayObject(tip.xml(), *harborHot, *this);
-        utils::SimpleUIUtil::takeText(tip.xml(), *harborHot, *this);
-    }
+    tip.build(*harborHot, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     harborHotLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
     harborHotLoader->setName(u"harborHotLoader");
     Initialization::init(harborHotLoader, harborHot.get(), rt::null, tip.entry(u"imgLoader").property());
     harborHotLoader->setAlpha(0.5);
-    if (hotSpritbg) hotSpritbg->setAlpha(0.5);
+    hotSpritbg->setAlpha(0.5);
 
     _main = model::MainModelLocator::getInstance()->main;
-    populerBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Navigate::onWorldGameChange), _main,
-                                                     u"currentWorldGameSimpleVO");
+    populerBind = _bindings.setter(_main, u"currentWorldGameSimpleVO", this, &Navigate::onWorldGameChange);
     populerBind->unbind();
-    _discoverBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Navigate::onDiscoverHarborsUpdate), _main,
-                                                       u"discoverHarborsVO");
-    onChampionChangeBind =
-        utils::bind::BindUtils::bindSetter(rt::weakly(this, &Navigate::onChampionChange), _main, u"champion");
+    _bindings.setter(_main, u"discoverHarborsVO", this, &Navigate::onDiscoverHarborsUpdate);
+    onChampionChangeBind = _bindings.setter(_main, u"champion", this, &Navigate::onChampionChange);
 
     _zoomInBtn = viewOf(namedEntry(harbourDoc, u"zoomInBtn"), this, u"zoomInBtn");
     _zoomOutBtn = viewOf(namedEntry(harbourDoc, u"zoomOutBtn"), this, u"zoomOutBtn");
@@ -695,8 +690,8 @@ void Navigate::onOverHarbor(rt::MouseEvent& e) {
     if (hp->getChildByName(u"hotImg") && hp->newMc() && !hp->newMc()->visible()) {
         for (const rt::Ref<rt::DisplayObject>& part : {hotSpritbg, rt::Ref<rt::DisplayObject>(harborHotTxt),
                                                         rt::Ref<rt::DisplayObject>(harborHotLoader)})
-            if (part) part->setVisible(true);
-        if (hotMc) hotMc->setVisible(false);
+            part->setVisible(true);
+        hotMc->setVisible(false);
     }
 }
 
@@ -713,8 +708,8 @@ void Navigate::onOutHarbor(rt::MouseEvent& e) {
     if (hp->getChildByName(u"hotImg") && hp->newMc() && !hp->newMc()->visible()) {
         for (const rt::Ref<rt::DisplayObject>& part : {hotSpritbg, rt::Ref<rt::DisplayObject>(harborHotTxt),
                                                         rt::Ref<rt::DisplayObject>(harborHotLoader)})
-            if (part) part->setVisible(false);
-        if (hotMc) hotMc->setVisible(true);
+            part->setVisible(false);
+        hotMc->setVisible(true);
     }
 }
 
@@ -730,11 +725,9 @@ void Navigate::hotForm(bool big) {
     }
     for (const rt::Ref<rt::DisplayObject>& part : {hotSpritbg, rt::Ref<rt::DisplayObject>(harborHotTxt),
                                                     rt::Ref<rt::DisplayObject>(harborHotLoader)})
-        if (part) part->setVisible(big);
-    if (hotMc) {
-        hotMc->setVisible(!big);
-        setMovie(hotMc, !big);
-    }
+        part->setVisible(big);
+    hotMc->setVisible(!big);
+    setMovie(hotMc, !big);
 }
 
 void Navigate::attachHot(const rt::Ref<HarborPointMC>& hp) {
@@ -763,7 +756,7 @@ bool Navigate::fillHot(std::uint32_t goodsId, const rt::String& textId) {
         return false;
     }
     harborHotLoader->loadElement(utils::ImgUrlUtil::getGoodPic(goods->name));
-    if (harborHotTxt) harborHotTxt->setHtmlText(utils::StringUtil::substitute(common::lang(textId), goods->title));
+    harborHotTxt->setHtmlText(utils::StringUtil::substitute(common::lang(textId), goods->title));
     return true;
 }
 

@@ -78,11 +78,6 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     setName(u"navigateExchangeRecordsInfo");
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    if (!exchangeTokenCdText) {
-        exchangeTokenCdText = rt::make<display::GameTextField>();
-        exchangeTokenCdText->setName(u"exchangeTokenCdText");
-        addChild(exchangeTokenCdText);
-    }
     // Without its skin the panel lists its rows unscrolled (logged once).
     try {
         scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
@@ -93,17 +88,12 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     checkBox = l.place(rt::make<components::CheckBox>(config ? config->getStyle(u"checkBox1") : rt::null,
                                                       common::lang(u"200128")),
                        u"checkBox", *this, u"checkBox");
-    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onChangeData(v); }, mainVO(),
-                                               u"validTradesVO");
+    _bindings.setter(mainVO(), u"validTradesVO", this, &NavigateExchangeRecordsInfo::onChangeData);
     _listeners.add(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), u"exchangeCDUpdate", this,
                    u"exchangeCDUpdate", [this](rt::Event& e) { onExchangeCDUpdate(e); });
     if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     _listeners.add(*checkBox, rt::MouseEvent::CLICK, this, u"checkBox", [this](rt::Event& e) { onCheckBoxClick(e); });
-}
-
-NavigateExchangeRecordsInfo::~NavigateExchangeRecordsInfo() {
-    if (_bind) _bind->clear();
 }
 
 void NavigateExchangeRecordsInfo::onCheckBoxClick(rt::Event&) {

@@ -46,12 +46,7 @@ NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
     if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     const auto& main = model::MainModelLocator::getInstance()->main;
-    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onDiscoverHarborsUpdate(v); }, main,
-                                               u"discoverHarborsVO");
-}
-
-NavigateInvestRecordsInfo::~NavigateInvestRecordsInfo() {
-    if (_bind) _bind->clear();
+    _bindings.setter(main, u"discoverHarborsVO", this, &NavigateInvestRecordsInfo::onDiscoverHarborsUpdate);
 }
 
 void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) {
