@@ -37,9 +37,8 @@ CaptainInfo::~CaptainInfo() = default;
 
 void CaptainInfo::clear() {
     iconImg->removeChildren();
-    if (tipLine) tipLine->setWidth(0);
-    for (const auto& field : {nameText, tejiText, effectText})
-        if (field) field->setHtmlText(u"");
+    tipLine->setWidth(0);
+    for (const auto& field : {nameText, tejiText, effectText}) field->setHtmlText(u"");
     setVisible(false);
 }
 
@@ -56,7 +55,7 @@ void CaptainInfo::data(const rt::Ref<rt::Object>& value) {
     const auto& escape = [](const rt::String& s) {
         return s.isNull() ? rt::String(u"") : com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(s);
     };
-    if (nameText) nameText->setHtmlText(common::lang(u"1400341") + u": " + escape(partner->title));
+    nameText->setHtmlText(common::lang(u"1400341") + u": " + escape(partner->title));
     const bool shown = model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::FLEET_CAPTAIN) ||
                        (common::Version::initData() && common::Version::hasFid());
     if (shown && tejiText) {

@@ -39,7 +39,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ShownCount.h"
-#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/battle/BattleCaptainVO.h"
 #include "game/vo/battle/BattleChangeRoundVO.h"
@@ -143,8 +142,8 @@ Fight::Fight(Token) { setName(u"fight"); }
 
 Fight::~Fight() {
     // Tweens of the layers would call into a screen that is gone.
-    for (const auto& layer : {_effects, _bottomEffect, _ships})
-        if (layer) TweenMax::killChildTweensOf(layer);
+    for (const auto& layer : {_effects, _bottomEffect, _ships}) TweenMax::killChildTweensOf(layer);
+    // The boss title exists once a boss fight showed it.
     if (bossFightTitleMc) TweenMax::killTweensOf(bossFightTitleMc);
 }
 
@@ -171,9 +170,8 @@ void Fight::init() {
     _effects->setMouseChildren(false);
     _effects->setMouseEnabled(false);
 
-    utils::SimpleUIUtil::takeGameButton(common::Constants::UIC_FIGHT(), *this, *this);
+    ui::Layout(common::Constants::UIC_FIGHT()).build(*this, *this, {ui::Layout::Kind::GameButton});
     for (const auto& b : {closeEffBtn, endBtn, openEffBtn, speed1Btn, speed2Btn}) {
-        if (!b) continue;
         b->setScaleX(scale);
         b->setScaleY(scale);
     }
@@ -200,15 +198,15 @@ void Fight::init() {
     _actionList = rt::make<rt::Array>();
 
     _listeners.on(*_finish, rt::DataEvent::DATA, this, &Fight::data_finish);
-    if (endBtn) _listeners.on(*endBtn, rt::MouseEvent::CLICK, this, &Fight::onEndButtonClick);
-    if (speed1Btn) _listeners.on(*speed1Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
-    if (speed2Btn) _listeners.on(*speed2Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
-    if (closeEffBtn) _listeners.on(*closeEffBtn, rt::MouseEvent::CLICK, this, &Fight::click_effectBtn);
-    if (endBtn) endBtn->setVisible(false);
-    if (closeEffBtn) closeEffBtn->setVisible(true);
+    _listeners.on(*endBtn, rt::MouseEvent::CLICK, this, &Fight::onEndButtonClick);
+    _listeners.on(*speed1Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
+    _listeners.on(*speed2Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
+    _listeners.on(*closeEffBtn, rt::MouseEvent::CLICK, this, &Fight::click_effectBtn);
+    endBtn->setVisible(false);
+    closeEffBtn->setVisible(true);
     showEffectState();
     // A run starts at the fast speed.
-    if (speed1Btn) speed1Btn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    speed1Btn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
     initPositionResize();
     if (auto d = common::CommonNew::commonEventDispatcher())
         _listeners.add(*d, common::CommonNew::GAME_STAGE_RESIZE, this, u"initPositionResize",
@@ -287,7 +285,7 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     const rt::String scene = report->scene.indexOf(u"|") < 0 ? rt::String(u"Sea1|Sea1") : report->scene;
     setBackground(scene, report->scene_bg);
     showEffectState();
-    if (endBtn) endBtn->setVisible(report->is_allow_skip);
+    endBtn->setVisible(report->is_allow_skip);
     model().battleReportData = report;
     _playerInfo->setData(report->original());
     originalChanged();
@@ -298,7 +296,7 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     _handOverLog.clear();
     if (report->type == BattleReportVO::CG_TYPE) {
         _ships->setVisible(false);
-        if (endBtn) endBtn->setVisible(false);
+        endBtn->setVisible(false);
         _timeOutArray.push_back(after(1000, [this] {
             FightManager::getInstance()->setShip(_ships, live([this] { nextAction(); }));
         }));
@@ -483,7 +481,7 @@ void Fight::data_finish(rt::Event& e) {
     if (choice == u"replay") {
         clear();
         setReport(rt::Value(model().battleReportData), true);
-        if (endBtn) endBtn->setVisible(true);
+        endBtn->setVisible(true);
     } else {
         clear();
         exitFight();
@@ -498,17 +496,13 @@ void Fight::exitFight() {
 }
 
 void Fight::click_speedBtn(rt::MouseEvent& e) {
-    const bool b = speed2Btn && e.currentTarget() == speed2Btn.get();
+    const bool b = e.currentTarget() == speed2Btn.get();
     auto gray = rt::make<rt::Array>();
     gray->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
-    if (speed2Btn) {
-        speed2Btn->setEnabled(!b);
-        speed2Btn->setFilters(!b ? gray : rt::make<rt::Array>());
-    }
-    if (speed1Btn) {
-        speed1Btn->setEnabled(b);
-        speed1Btn->setFilters(b ? gray : rt::make<rt::Array>());
-    }
+    speed2Btn->setEnabled(!b);
+    speed2Btn->setFilters(!b ? gray : rt::make<rt::Array>());
+    speed1Btn->setEnabled(b);
+    speed1Btn->setFilters(b ? gray : rt::make<rt::Array>());
     model().changeSpeed(b ? 1 : 2);
 }
 
@@ -518,7 +512,6 @@ void Fight::click_effectBtn(rt::MouseEvent&) {
 }
 
 void Fight::showEffectState() {
-    if (!closeEffBtn) return;
     auto filters = rt::make<rt::Array>();
     if (model().isCloseEffect()) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
     closeEffBtn->setFilters(filters);
@@ -531,7 +524,7 @@ void Fight::clear() {
     _timers.clear();
     _tick = _timeOut = _showFinishTimeOut = _storyBossTimeOut = _bossDelayTimeOut = _attackTimeOut = 0;
     _timeOutArray.clear();
-    if (_actionList) _actionList->setLength(0);
+    _actionList->setLength(0);
     _targetNum = _nowCompleteTargetNum = 0;
     TweenMax::killChildTweensOf(_effects, true);
     TweenMax::killChildTweensOf(_bottomEffect, true);
@@ -687,6 +680,7 @@ void Fight::battleChangeRoundDo(const rt::Ref<BattleChangeRoundVO>& value) {
     number->setY(1);
     number->show(value->currentRound);
     box->addChild(number);
+    // The library may lack the round's picture.
     if (huihe) huihe->setX(number->x() + number->width() + 15);
     box->setVisible(false);
     debugTrace(u"=====================");
@@ -1266,6 +1260,7 @@ void Fight::doFightSkill(const rt::Ref<BattleRoundAttackVO>& value, const rt::Re
 void Fight::doCaptain(const rt::Ref<Ship>& masterShip, const rt::String& magic, const rt::String& talk) {
     debugTrace(u"设置各自受到攻击的动画");
     debugTrace(u"船长show" + magic);
+    // The attacker of a report may be a slot without a ship.
     if (masterShip) masterShip->showCaptainSkill(magic, talk, u"traget");
 }
 
@@ -1315,6 +1310,7 @@ void Fight::skillReplay(const rt::String& skill) {
         debugTrace(u"onBattleTargetDo " + code);
         debugTrace(u"  船长show " + code + a->captain->magic);
     }
+    // The attacker of a report may be a slot without a ship.
     if (s) s->showCaptainSkill(copy->captain->magic, copy->captain->talk, u"skill");
     copy->isAddTargetDone = true;
     _timeOutArray.push_back(after(model().captainTime, [this, copy, s] { doFightSkill(copy, s); }));
