@@ -33,8 +33,6 @@ CaptainInfo::CaptainInfo() {
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
 }
 
-CaptainInfo::~CaptainInfo() = default;
-
 void CaptainInfo::clear() {
     iconImg->removeChildren();
     tipLine->setWidth(0);

@@ -35,8 +35,6 @@ RT_DEFINE_CLASS(ForceInfo, "game.module.fight.ForceInfo") {
 
 ForceInfo::ForceInfo(Token) { setName(u"forceInfo"); }
 
-ForceInfo::~ForceInfo() = default;
-
 void ForceInfo::onCreated(Token) {
     initData();
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ForceInfo>());

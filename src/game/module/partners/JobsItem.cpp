@@ -60,6 +60,4 @@ JobsItem::JobsItem(const rt::Ref<vo::partners::JobSimpleVO>& job) : _jobVO(job) 
     }
 }
 
-JobsItem::~JobsItem() = default;
-
 }  // namespace game::module::partners

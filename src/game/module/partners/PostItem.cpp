@@ -49,8 +49,6 @@ PostItem::PostItem() {
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-PostItem::~PostItem() { _listeners.clear(); }
-
 void PostItem::dataChanged() {
     const auto partner = data().as<vo::partners::PartnerSimpleVO>();
     // Anything but a partner keeps what the cell shows.

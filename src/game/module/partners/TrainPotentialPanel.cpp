@@ -86,8 +86,6 @@ void TrainPotentialPanel::onCreated(Token) {
     html(numText, u"0");
 }
 
-TrainPotentialPanel::~TrainPotentialPanel() = default;
-
 void TrainPotentialPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     const auto partner = selected();

@@ -48,8 +48,6 @@ void TrainStudyPanel::onCreated(Token) {
     _itemList = config.place(rt::make<item::ItemList>(), u"itemList", *this);
 }
 
-TrainStudyPanel::~TrainStudyPanel() = default;
-
 void TrainStudyPanel::setValue(const rt::Value& value) {
     const auto partner = selected();
     if (!partner) return;  // no officer to teach: the panel stays closed

@@ -50,8 +50,6 @@ TraingRaido::TraingRaido() {
     tip(militaryImg, common::lang(u"201112"));
 }
 
-TraingRaido::~TraingRaido() = default;
-
 void TraingRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     if (_radio) removeChild(_radio);
