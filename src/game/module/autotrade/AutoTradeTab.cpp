@@ -56,7 +56,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
@@ -113,7 +112,6 @@ using components::velmarComponents::List;
 using partners::PostItem;
 using shipyard::ShipItem;
 using utils::HashMap;
-using utils::bind::BindUtils;
 using vo::autotrade::RouteVO;
 using vo::harbor::HarborSimpleVO;
 using vo::partners::PartnerSimpleVO;

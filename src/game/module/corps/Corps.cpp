@@ -68,7 +68,6 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "com/norrik/utils/MyString.h"
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsInfoVO.h"

@@ -22,7 +22,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/SystemManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/corps/CorpsVO.h"

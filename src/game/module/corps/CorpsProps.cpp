@@ -21,7 +21,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/corps/ItemCorpsVO.h"

@@ -9,7 +9,6 @@
 #include "game/module/corps/CorpsRankItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsVO.h"
 
 namespace game::module::corps {

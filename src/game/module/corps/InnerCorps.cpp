@@ -29,7 +29,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ShownCount.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/corps/CorpsAttackSimpleVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"

@@ -15,7 +15,6 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsAttackSimpleVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"

@@ -30,7 +30,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/fleet/DockInfoVO.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"

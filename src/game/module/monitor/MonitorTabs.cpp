@@ -10,7 +10,6 @@
 #include "game/module/monitor/MonitorManager.h"
 #include "game/utils/HashMap.h"
 #include "game/ui/Layout.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/monitor/MonitorVO.h"
 #include "rt/MouseEvent.h"
 

@@ -62,7 +62,6 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"

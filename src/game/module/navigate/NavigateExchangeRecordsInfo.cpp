@@ -19,7 +19,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/discover/TradesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"

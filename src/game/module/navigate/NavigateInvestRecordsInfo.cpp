@@ -12,7 +12,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"

@@ -18,7 +18,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/MouseEvent.h"

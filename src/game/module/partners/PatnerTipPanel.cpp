@@ -24,7 +24,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/partners/PartnerAttributesVO.h"

@@ -36,7 +36,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -58,7 +57,6 @@ namespace game::module::partners {
 
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
-using utils::bind::BindUtils;
 using vo::partners::JobSimpleVO;
 using vo::partners::PartnerSimpleVO;
 

@@ -39,7 +39,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/partners/CultivateSimpleVO.h"
 #include "game/vo/partners/PartnerAttributesVO.h"
@@ -98,7 +97,6 @@ RT_DEFINE_CLASS(TrainingTab, "game.module.partners.TrainingTab") {
 
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
-using utils::bind::BindUtils;
 using vo::partners::CultivateSimpleVO;
 using vo::partners::PartnerAttributesVO;
 using vo::partners::PartnerSimpleVO;
