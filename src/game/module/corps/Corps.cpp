@@ -672,6 +672,7 @@ void Corps::showNearbyShips() {
             utils::debug::Debug::trace(u"showNearbyShips 没有船？updataFlagShip", role->flagship_id, u"role Id:", role->uid);
         }
     }
+    // No queue when no ship needed loading.
     if (res) res->load(rt::weakly(this, &Corps::addOtherShip));
 }
 

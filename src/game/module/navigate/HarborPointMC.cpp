@@ -221,6 +221,7 @@ void HarborPointMC::clear() {
                  {u"yoyo", false},
                  {u"repeat", 0}});
         }
+        // The pulse tweens exist only while a pulse runs.
         if (yoyoTweenMaxCl) yoyoTweenMaxCl->kill();
         if (yoyoTweenMaxUD) yoyoTweenMaxUD->kill();
         setFilters(rt::make<rt::Array>());

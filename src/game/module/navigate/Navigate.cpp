@@ -347,11 +347,13 @@ void Navigate::reset() {
     _nori->setVisible(false, NavigateOperationRecordsInfo::Lists{});
     _nori->hide();
     onChampionChangeBind->unbind();
+    // The world map may be gone already (the client closing).
     if (map) map->clear();
     populerBind->unbind();
     type = u"";
 
     killClouds();
+    // The world map may be gone already (the client closing).
     if (map) map->currentGuildHarborId = 0;
 
     _listeners.off(*updateHarborsText, rt::MouseEvent::CLICK, this, &Navigate::updateHarborsTextClickHandler);
@@ -411,6 +413,7 @@ rt::Ref<rt::Array> Navigate::layoutParts() const {
 void Navigate::appZoomInHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     const auto& ui = Common::ui();
+    // No manager while the client starts or closes.
     if (ui) ui->stopMapDrag(world());
     common::AppManager::getInstance()->initReturnSceneHandler(world());
 }
@@ -628,6 +631,7 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
         onSailHandler(bossRecord);
         type = u"3";
     }
+    // Only a harbour boss has a marker.
     if (bossHarborPoint) bossHarborPoint->setVisible(!bossFlag);
     exchangeInfoUpdate(_main->exchangeInfoVO());
     if (const auto& game = _main->currentWorldGameSimpleVO()) onWorldGameChange(game);
@@ -666,6 +670,7 @@ void Navigate::setUpdateHarbor() {
 }
 
 void Navigate::setBossDisappear() {
+    // Only a harbour boss has a marker.
     if (bossHarborPoint) bossHarborPoint->setVisible(false);
 }
 
@@ -979,6 +984,7 @@ void Navigate::addCloud() {
     world()->updataCloud();
     if (auto parent = cloudSp->parent()) TweenMax::killChildTweensOf(parent);
     TweenMax::fromTo(cloudSp, 3, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});
+    // No drift before the first clouds.
     if (cloudMx) cloudMx->kill();
     cloudMx = TweenMax::fromTo(cloudSp, 150, {{u"x", 0}, {u"y", 0}},
                                {{u"x", -1500}, {u"y", -200}, {u"onComplete", rt::tween::Callback(rt::weakly(this, &Navigate::addCloud))}});

@@ -90,6 +90,7 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     _bindings.setter(mainVO(), u"validTradesVO", this, &NavigateExchangeRecordsInfo::onChangeData);
     _listeners.add(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), u"exchangeCDUpdate", this,
                    u"exchangeCDUpdate", [this](rt::Event& e) { onExchangeCDUpdate(e); });
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     _listeners.add(*checkBox, rt::MouseEvent::CLICK, this, u"checkBox", [this](rt::Event& e) { onCheckBoxClick(e); });
@@ -114,6 +115,7 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
     const double oldY = _list ? _list->y() : 0;
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
     if (value.isNullish()) {
+        // No list before the first one built.
         if (_list) _list->setData(nullptr);
         return;
     }
@@ -121,6 +123,7 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
     const auto chosen = rt::as<vo::discover::TradesVO>(checkBox->selected() ? mainVO()->validTradesVO()
                                                                            : mainVO()->tradesVO());
     if (!chosen || !chosen->trades || chosen->trades->length() == 0) {
+        // No list before the first one built.
         if (_list) _list->setData(nullptr);
         if (scrollBar && scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);
         return;
@@ -140,6 +143,7 @@ void NavigateExchangeRecordsInfo::buildList(const rt::Value& value) {
                                                                   &ExchangeRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->source(_list);
 }
 
@@ -154,6 +158,7 @@ void NavigateExchangeRecordsInfo::scrollToNewPosition() {
         const auto trade = row ? row->data().as<vo::discover::TradeSimpleVO>() : nullptr;
         if (!trade || trade->purchase_harbor_id != p || trade->sell_harbor_id != s) continue;
         const std::int32_t height = layout().entry(u"config").integer(u"scrollHeight");
+        // Without its skin there is no scroll bar.
         if (scrollBar) scrollBar->setSpriteInitY(static_cast<std::int32_t>(height - row->y() - row->height()));
         break;
     }

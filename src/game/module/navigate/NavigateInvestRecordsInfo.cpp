@@ -42,6 +42,7 @@ NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
     } catch (const std::exception& e) {
         utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
     }
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     const auto& main = model::MainModelLocator::getInstance()->main;
@@ -72,6 +73,7 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->source(_list);
 }
 

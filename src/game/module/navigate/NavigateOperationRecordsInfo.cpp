@@ -145,6 +145,7 @@ void NavigateOperationRecordsInfo::initAppHandler() {
         dock();
         initMaskHandler();
     } else {
+        // The close button may be missing from the application build too.
         if (_closeBtn) _closeBtn->setVisible(true);
         _neri->setVisible(true);
         _niri->setVisible(true);

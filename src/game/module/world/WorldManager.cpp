@@ -663,6 +663,7 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     const auto& ui = Common::ui();
     if (ui) {
         const auto hud = ui->iGameUI();
+        // The scene may run without its HUD.
         if (hud) hud->hide();
         if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
         if (auto l = ui->guideLayer()) l->setVisible(false);
@@ -681,6 +682,7 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     _presses.clear();
     _listensForPresses = false;
     stopCoasting();
+    // No manager while the client starts or closes.
     if (ui) ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
     if (CommonNew::debug()) addLine(line2);
     _moveStart = _timers.after(0, this, [this, line1, runTime] {
@@ -815,6 +817,7 @@ void WorldManager::onCompleteFun() {
     // A voyage arrives once: a skip after the arrival (or the arrival after a skip) does nothing.
     if (_arrived) return;
     _arrived = true;
+    // A skip may have ended the voyage before it arrived.
     if (_moveTweenMax) _moveTweenMax->kill();
     _moveTweenMax = nullptr;
     _esc.clear();
