@@ -565,7 +565,7 @@ void Fight::startup() {
     Module::startup();
     auto main = model::MainModelLocator::getInstance()->main;
     const bool back = !(main && main->state() == 2);
-    if (_finish->backBtn) _finish->backBtn->setVisible(back);
+    _finish->backBtn->setVisible(back);
     if (!back) _finish->setLocalShareBattle(false);
     if (auto ui = common::Common::ui()) {
         ui->hideGuide();

@@ -140,7 +140,7 @@ void ForceInfo::onResize() {
         _captainInfo->data(captain);
         h += static_cast<std::uint32_t>(_captainInfo->height() + 10);
         if (_captainInfo->width() + padding > w) w = static_cast<std::uint32_t>(_captainInfo->width() + padding);
-        if (_captainInfo->tipLine) _captainInfo->tipLine->setWidth(static_cast<double>(w) - 15);
+        _captainInfo->tipLine->setWidth(static_cast<double>(w) - 15);
     } else {
         _captainInfo->clear();
         _captainInfo->setY(0);

@@ -119,7 +119,7 @@ void PartnerUserWindow::setJobPosition(const rt::Ref<PartnerSimpleVO>& partner, 
     cell->setName(postedName(index));
     cell->setX(job.x() + _jobList->x());
     cell->setY(job.y() + _jobList->y());
-    if (cell->nameText) cell->nameText->setVisible(false);
+    cell->nameText->setVisible(false);
     addChild(cell);
     cell->setButtonMode(false);
     _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &PartnerUserWindow::mouseOver);

@@ -289,7 +289,7 @@ void PostTab::addPosted(std::size_t index, const rt::Ref<PartnerSimpleVO>& partn
     const rt::Point at = postPlace(index);
     cell->setX(at.x);
     cell->setY(at.y);
-    if (cell->nameText) cell->nameText->setVisible(false);
+    cell->nameText->setVisible(false);
     addChild(cell);
     _postedListeners.on(*cell, rt::MouseEvent::CLICK, this, &PostTab::mouseClick);
     _postedListeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &PostTab::mouseDown);
@@ -460,7 +460,7 @@ void PostTab::mouseClick(rt::MouseEvent& e) {
     if (!listed) return;
     for (const auto& other : _dragArry) {
         if (other.get() == cell) _selectPartner = partner;
-        if (other->postIcon) other->postIcon->setFilters(glow(0xFFA800, other.get() == cell ? 1 : 0, 10));
+        other->postIcon->setFilters(glow(0xFFA800, other.get() == cell ? 1 : 0, 10));
     }
 }
 
