@@ -39,6 +39,7 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ShownCount.h"
+#include "game/utils/SimpleUIUtil.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/battle/BattleCaptainVO.h"
 #include "game/vo/battle/BattleChangeRoundVO.h"
@@ -170,8 +171,10 @@ void Fight::init() {
     _effects->setMouseChildren(false);
     _effects->setMouseEnabled(false);
 
-    ui::Layout(common::Constants::UIC_FIGHT()).build(*this, *this, {ui::Layout::Kind::GameButton});
+    // A game button has no stand-in: a layout without one leaves its field empty.
+    utils::SimpleUIUtil::takeGameButton(common::Constants::UIC_FIGHT(), *this, *this);
     for (const auto& b : {closeEffBtn, endBtn, openEffBtn, speed1Btn, speed2Btn}) {
+        if (!b) continue;
         b->setScaleX(scale);
         b->setScaleY(scale);
     }
@@ -198,15 +201,15 @@ void Fight::init() {
     _actionList = rt::make<rt::Array>();
 
     _listeners.on(*_finish, rt::DataEvent::DATA, this, &Fight::data_finish);
-    _listeners.on(*endBtn, rt::MouseEvent::CLICK, this, &Fight::onEndButtonClick);
-    _listeners.on(*speed1Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
-    _listeners.on(*speed2Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
-    _listeners.on(*closeEffBtn, rt::MouseEvent::CLICK, this, &Fight::click_effectBtn);
-    endBtn->setVisible(false);
-    closeEffBtn->setVisible(true);
+    if (endBtn) _listeners.on(*endBtn, rt::MouseEvent::CLICK, this, &Fight::onEndButtonClick);
+    if (speed1Btn) _listeners.on(*speed1Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
+    if (speed2Btn) _listeners.on(*speed2Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
+    if (closeEffBtn) _listeners.on(*closeEffBtn, rt::MouseEvent::CLICK, this, &Fight::click_effectBtn);
+    if (endBtn) endBtn->setVisible(false);
+    if (closeEffBtn) closeEffBtn->setVisible(true);
     showEffectState();
     // A run starts at the fast speed.
-    speed1Btn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+    if (speed1Btn) speed1Btn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
     initPositionResize();
     if (auto d = common::CommonNew::commonEventDispatcher())
         _listeners.add(*d, common::CommonNew::GAME_STAGE_RESIZE, this, u"initPositionResize",
@@ -285,7 +288,7 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     const rt::String scene = report->scene.indexOf(u"|") < 0 ? rt::String(u"Sea1|Sea1") : report->scene;
     setBackground(scene, report->scene_bg);
     showEffectState();
-    endBtn->setVisible(report->is_allow_skip);
+    if (endBtn) endBtn->setVisible(report->is_allow_skip);
     model().battleReportData = report;
     _playerInfo->setData(report->original());
     originalChanged();
@@ -296,7 +299,7 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     _handOverLog.clear();
     if (report->type == BattleReportVO::CG_TYPE) {
         _ships->setVisible(false);
-        endBtn->setVisible(false);
+        if (endBtn) endBtn->setVisible(false);
         _timeOutArray.push_back(after(1000, [this] {
             FightManager::getInstance()->setShip(_ships, live([this] { nextAction(); }));
         }));
@@ -481,7 +484,7 @@ void Fight::data_finish(rt::Event& e) {
     if (choice == u"replay") {
         clear();
         setReport(rt::Value(model().battleReportData), true);
-        endBtn->setVisible(true);
+        if (endBtn) endBtn->setVisible(true);
     } else {
         clear();
         exitFight();
@@ -496,13 +499,17 @@ void Fight::exitFight() {
 }
 
 void Fight::click_speedBtn(rt::MouseEvent& e) {
-    const bool b = e.currentTarget() == speed2Btn.get();
+    const bool b = speed2Btn && e.currentTarget() == speed2Btn.get();
     auto gray = rt::make<rt::Array>();
     gray->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
-    speed2Btn->setEnabled(!b);
-    speed2Btn->setFilters(!b ? gray : rt::make<rt::Array>());
-    speed1Btn->setEnabled(b);
-    speed1Btn->setFilters(b ? gray : rt::make<rt::Array>());
+    if (speed2Btn) {
+        speed2Btn->setEnabled(!b);
+        speed2Btn->setFilters(!b ? gray : rt::make<rt::Array>());
+    }
+    if (speed1Btn) {
+        speed1Btn->setEnabled(b);
+        speed1Btn->setFilters(b ? gray : rt::make<rt::Array>());
+    }
     model().changeSpeed(b ? 1 : 2);
 }
 
@@ -512,6 +519,7 @@ void Fight::click_effectBtn(rt::MouseEvent&) {
 }
 
 void Fight::showEffectState() {
+    if (!closeEffBtn) return;
     auto filters = rt::make<rt::Array>();
     if (model().isCloseEffect()) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
     closeEffBtn->setFilters(filters);
