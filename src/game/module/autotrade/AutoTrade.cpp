@@ -47,7 +47,6 @@
 #include "game/utils/Logic.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
 #include "game/vo/guide/GuideTragetVO.h"
@@ -149,10 +148,8 @@ AutoTrade::AutoTrade(Token) { setName(u"autoTradeScene"); }
 
 void AutoTrade::onCreated(Token) { init(); }
 
+// The bobbing points and sparks stop with the map.
 AutoTrade::~AutoTrade() {
-    if (timeOutId) rt::clearTimeout(timeOutId);
-    for (const auto& b : {_harborsBind, _windowBind, _goldRouteBind, _routesBind, _browswBind})
-        if (b) b->unbind();
     killTweensBelow(_sailLayer);
     killTweensBelow(_routeLayer);
 }
@@ -206,13 +203,12 @@ void AutoTrade::init() {
 
     const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
     _autoTradeVO = model::AutoTradeModelLocator::getInstance()->autoTrade;
-    using utils::bind::BindUtils;
-    _harborsBind = BindUtils::bindSetter(rt::weakly(this, &AutoTrade::onHarborsUpdate), _main, u"harborsVO");
-    _windowBind = BindUtils::bindSetter(rt::weakly(this, &AutoTrade::onWindowChange), _main, u"nowWindow");
-    if (coolDown)
-        _goldRouteBind = BindUtils::bindSetter(rt::weakly(this, &AutoTrade::goldRouteCDChange), coolDown, u"gold_route");
-    _routesBind = BindUtils::bindSetter(rt::weakly(this, &AutoTrade::onRoutesUpdate), _autoTradeVO, u"routes");
-    _browswBind = BindUtils::bindSetter(rt::weakly(this, &AutoTrade::onBrowswStateUpdate), _autoTradeVO, u"browswState");
+    _bindings.setter(_main, u"harborsVO", this, &AutoTrade::onHarborsUpdate);
+    _bindings.setter(_main, u"nowWindow", this, &AutoTrade::onWindowChange);
+    // The cool-down model comes with the first reply that carries it.
+    if (coolDown) _bindings.setter(coolDown, u"gold_route", this, &AutoTrade::goldRouteCDChange);
+    _bindings.setter(_autoTradeVO, u"routes", this, &AutoTrade::onRoutesUpdate);
+    _bindings.setter(_autoTradeVO, u"browswState", this, &AutoTrade::onBrowswStateUpdate);
 
     _routeNumTxt = autoTrade.place(rt::make<display::GameTextField>(), u"routeNumTxt", *this, u"routeNumTxt");
     _goldenrouteNumTxt =

@@ -27,6 +27,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/autotrade/IAutoTrade.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Point.h"
 #include "rt/Singleton.h"
@@ -50,9 +51,6 @@ class CloseEvent;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::autotrade {
 class AutoTradeVO;
@@ -204,11 +202,11 @@ private:
     std::unordered_map<const rt::DisplayObject*, rt::Ref<vo::harbor::HarborSimpleVO>> _points;
     std::unordered_map<const rt::DisplayObject*, LineTag> _items;
     std::unordered_set<std::uint32_t> _loggedMissing;
-    rt::Ref<utils::bind::BindUtils> _harborsBind, _windowBind, _goldRouteBind, _routesBind, _browswBind;
     // Listeners of the points (gone with clearMap) and the module's own (the layers', which hear
     // the routes' items).
     rt::Connections _pointListeners;
     rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::autotrade

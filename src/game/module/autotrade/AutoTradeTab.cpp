@@ -56,7 +56,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
@@ -113,7 +112,6 @@ using components::velmarComponents::List;
 using partners::PostItem;
 using shipyard::ShipItem;
 using utils::HashMap;
-using utils::bind::BindUtils;
 using vo::autotrade::RouteVO;
 using vo::harbor::HarborSimpleVO;
 using vo::partners::PartnerSimpleVO;
@@ -140,16 +138,12 @@ void closeAllWindows() {
     if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
 }
 
-void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 // A server's name shown as written in a field that takes markup.
 rt::String escaped(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
 
-void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) {
-    if (view) view->setVisible(on);
-}
+void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) { view->setVisible(on); }
 
 rt::String decimal(double v) { return rt::numberToString(v); }
 
@@ -237,23 +231,6 @@ AutoTradeTab::AutoTradeTab() {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_AUTOTRADE(), u"mainPanel");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    // A layout without a part still gives the tab every part, so the tab works on any document.
-    for (auto* button : {&autoCommissionBtn, &commissionBtn, &cancelBtn}) {
-        if (*button) continue;
-        *button = rt::make<components::Button>();
-        (*button)->setName(button == &autoCommissionBtn ? u"autoCommissionBtn" : button == &commissionBtn ? u"commissionBtn" : u"cancelBtn");
-        addChild(*button);
-    }
-    const std::pair<rt::Ref<display::GameTextField>*, const char16_t*> fields[] = {
-        {&tradingProfits, u"tradingProfits"}, {&usedTime, u"usedTime"},         {&loadText, u"loadText"},
-        {&speedText, u"speedText"},           {&ruleText, u"ruleText"},         {&tradeRateText, u"tradeRateText"},
-        {&dailyProfit, u"dailyProfit"},       {&port1Name, u"port1Name"},       {&port2Name, u"port2Name"}};
-    for (const auto& [field, name] : fields) {
-        if (*field) continue;
-        *field = rt::make<display::GameTextField>();
-        (*field)->setName(name);
-        addChild(*field);
-    }
     _harbor1GoodsLayer = config.place(rt::make<rt::Sprite>(), u"harbor1GoodsLayer", *this, u"harbor1GoodsLayer");
     _harbor2GoodsLayer = config.place(rt::make<rt::Sprite>(), u"harbor2GoodsLayer", *this, u"harbor2GoodsLayer");
     const auto& styles = common::CommonNew::config();
@@ -298,28 +275,20 @@ AutoTradeTab::AutoTradeTab() {
 
     _autoTradeVO = model::AutoTradeModelLocator::getInstance()->autoTrade;
     const auto number = [](const rt::Value& v) { return rt::toUint32(v); };
-    _runtimeBind = BindUtils::bindSetter([this, number](const rt::Value& v) { onRuntimeUpdate(number(v)); },
-                                         _autoTradeVO, u"runtime");
-    _profitBind = BindUtils::bindSetter([this, number](const rt::Value& v) { onProfitUpdate(number(v)); },
-                                        _autoTradeVO, u"profit");
-    _discountBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onDiscountUpdate(rt::toInt32(v)); }, _autoTradeVO, u"discount");
-    _routesBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onRoutesUpdate(v.as<HashMap>()); }, _autoTradeVO, u"routes");
-    _selectRouteBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onSelectRoutesUpdate(v.as<RouteVO>()); }, _autoTradeVO, u"selectRoute");
+    _bindings.setter(_autoTradeVO, u"runtime", [this, number](const rt::Value& v) { onRuntimeUpdate(number(v)); });
+    _bindings.setter(_autoTradeVO, u"profit", [this, number](const rt::Value& v) { onProfitUpdate(number(v)); });
+    _bindings.setter(_autoTradeVO, u"discount", [this](const rt::Value& v) { onDiscountUpdate(rt::toInt32(v)); });
+    _bindings.setter(_autoTradeVO, u"routes", [this](const rt::Value& v) { onRoutesUpdate(v.as<HashMap>()); });
+    _bindings.setter(_autoTradeVO, u"selectRoute", [this](const rt::Value& v) { onSelectRoutesUpdate(v.as<RouteVO>()); });
     _main = model::MainModelLocator::getInstance()->main;
-    onShipsUpdateBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onShipsUpdate(v.as<HashMap>()); }, _main, u"ships");
+    onShipsUpdateBind = _bindings.setter(_main, u"ships", [this](const rt::Value& v) { onShipsUpdate(v.as<HashMap>()); });
     _partnersVO = model::PartnersModelLocator::getInstance()->partnersVO;
-    onPartnersUpdateBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { onPartnersUpdate(v.as<HashMap>()); }, _partnersVO, u"partnersHashMap");
+    onPartnersUpdateBind = _bindings.setter(_partnersVO, u"partnersHashMap",
+                                            [this](const rt::Value& v) { onPartnersUpdate(v.as<HashMap>()); });
     // With the gold-route box ticked the profit shown follows the gold profit when it arrives.
-    _goldProfitBind = BindUtils::bindSetter(
-        [this](const rt::Value&) {
-            if (_checkBox->selected()) onProfitUpdate(_autoTradeVO->profit());
-        },
-        _autoTradeVO, u"gold_profit");
+    _bindings.setter(_autoTradeVO, u"gold_profit", [this](const rt::Value&) {
+        if (_checkBox->selected()) onProfitUpdate(_autoTradeVO->profit());
+    });
     onShipsUpdateBind->unbind();
     onPartnersUpdateBind->unbind();
     for (const auto& button : {autoCommissionBtn, commissionBtn, cancelBtn})
@@ -334,14 +303,10 @@ AutoTradeTab::AutoTradeTab() {
     onRoutesUpdate(_autoTradeVO->routes());
 }
 
+// A drag under way ends with the tab (its cell leaves the stage), and the count-ups' tweens stop.
 AutoTradeTab::~AutoTradeTab() {
-    if (timeOutId) rt::clearTimeout(timeOutId);
     endDrag();
-    _listeners.clear();
     stopCountUps();
-    for (const auto& b : {_runtimeBind, _profitBind, _discountBind, _routesBind, _selectRouteBind, onShipsUpdateBind,
-                          onPartnersUpdateBind, _goldProfitBind})
-        if (b && b->_sHost) b->clear();
 }
 
 bool AutoTradeTab::inList(const rt::DisplayObject& item) const {
@@ -822,10 +787,8 @@ void AutoTradeTab::setShipEvent(const rt::Ref<ShipSimpleVO>& ship) {
     item->setName(TEMP_SHIP);
     for (const rt::Ref<rt::DisplayObject>& part : {rt::Ref<rt::DisplayObject>(item->nameText), rt::Ref<rt::DisplayObject>(item->bg1), rt::Ref<rt::DisplayObject>(item->bg2)})
         setShown(part, false);
-    if (selectShip) {
-        item->setX(selectShip->x() - 9);
-        item->setY(selectShip->y() - 5);
-    }
+    item->setX(selectShip->x() - 9);
+    item->setY(selectShip->y() - 5);
     item->clear();
     addChild(item);
     if (auto captain = getChildByName(TEMP_CAPTAIN)) setChildIndex(item, std::max(0, getChildIndex(captain) - 1));
@@ -845,10 +808,8 @@ void AutoTradeTab::setPartnerEvent(const rt::Ref<PartnerSimpleVO>& partner) {
     item->setName(TEMP_CAPTAIN);
     setShown(item->nameText, false);
     setShown(item->postIcon, false);
-    if (selectCaptain) {
-        item->setX(selectCaptain->x());
-        item->setY(selectCaptain->y());
-    }
+    item->setX(selectCaptain->x());
+    item->setY(selectCaptain->y());
     item->clear();
     addChild(item);
     listenToCell(*item, false, true);
@@ -903,10 +864,8 @@ void AutoTradeTab::endDrag() {
     _dragListeners.clear();
     const bool under = _drag.cell() != nullptr;
     _drag.cancel();
-    if (_shipList)
-        for (int i = 0; i < _shipList->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_shipList->getChildAt(i));
-    if (_captainList)
-        for (int i = 0; i < _captainList->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_captainList->getChildAt(i));
+    for (int i = 0; i < _shipList->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_shipList->getChildAt(i));
+    for (int i = 0; i < _captainList->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_captainList->getChildAt(i));
     currentItem = nullptr;
     if (under) clearMouseEvent(false);
 }

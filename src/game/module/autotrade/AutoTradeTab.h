@@ -43,6 +43,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Weakly.h"
 
@@ -299,12 +300,13 @@ private:
     CountUp _profitCountUp, _dailyCountUp;
     bool _isFirst = false, _runFirst = false;
     game::utils::CellDrag _drag;
-    rt::Ref<game::utils::bind::BindUtils> _runtimeBind, _profitBind, _discountBind, _routesBind, _selectRouteBind,
-        onShipsUpdateBind, onPartnersUpdateBind, _goldProfitBind;
+    // Bound while the tab is shown.
+    rt::Ref<game::utils::bind::BindUtils> onShipsUpdateBind, onPartnersUpdateBind;
     rt::Connections _dragListeners;  // the release of the drag under way
     rt::Connections _cellListeners;  // on the shown pages' cells and the slot cells
     rt::Connections _tabListeners;   // for the tab's life
-    rt::Connections _listeners;      // of a visit; the last member: it goes first
+    rt::Connections _listeners;      // of a visit
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::autotrade

@@ -22,8 +22,6 @@ void AutoTradeWindow::onCreated(Token) {
     addPanel(_autoTradeTab, WindowName::AUTO_TRADE_TAB, common::lang(u"9200100"), common::lang(u"9200101"), true);
 }
 
-AutoTradeWindow::~AutoTradeWindow() = default;
-
 void AutoTradeWindow::reset() {
     TabWindow::reset();
     model::AutoTradeModelLocator::getInstance()->selectHaboar = nullptr;

@@ -22,7 +22,6 @@ class AutoTradeWindow : public TabWindow, public IAutoTradeWindow, public rt::Si
 public:
     explicit AutoTradeWindow(Token);
     void onCreated(Token);
-    ~AutoTradeWindow() override;
     static rt::Ref<AutoTradeWindow> instance() { return getInstance(); }
 
     const rt::Ref<AutoTradeTab>& autoTradeTab() const { return _autoTradeTab; }

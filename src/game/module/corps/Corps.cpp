@@ -68,7 +68,6 @@
 #include "game/vo/main/WorldGameVO.h"
 #include "com/norrik/utils/MyString.h"
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsInfoVO.h"
@@ -111,9 +110,7 @@ rt::Ref<T> part(const ui::Layout& layout, rt::Ref<T> view, const char16_t* name,
     return view;
 }
 
-void setShown(const rt::Ref<rt::DisplayObject>& d, bool on) {
-    if (d) d->setVisible(on);
-}
+void setShown(const rt::Ref<rt::DisplayObject>& d, bool on) { d->setVisible(on); }
 
 void toTop(const rt::Ref<rt::DisplayObject>& d) {
     if (!d) return;
@@ -128,7 +125,7 @@ void Corps::onCreated(Token) {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_CORPS(), u"corps");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text, Layout::Kind::StaticText, Layout::Kind::Button});
-    if (corpsTopBar) nameTextField = rt::as<rt::TextField>(corpsTopBar->getChildByName(u"nameTextField"));
+    nameTextField = rt::as<rt::TextField>(corpsTopBar->getChildByName(u"nameTextField"));
     _outCorps = part(layout, rt::make<OutCorps>(), u"_outCorps", nullptr, *this);
     _innerCorps = part(layout, rt::make<InnerCorps>(), u"_innerCorps", nullptr, *this);
     _corpsArenaInfo = part(layout, rt::make<CorpsRankInfo>(), u"_corpsArenaInfo", u"corpsArena", *this);
@@ -142,40 +139,32 @@ void Corps::onCreated(Token) {
     otherShipLayer->setMouseEnabled(false);
     _innerCorps->addChild(otherShipLayer);
     const auto& main = mainVO();
-    using utils::bind::BindUtils;
-    _nearbyHashMapChangeBind =
-        BindUtils::bindSetter(rt::weakly(this, &Corps::nearbyHashMapChange), main, u"guildBattleNearbyHashMap");
+    _nearbyHashMapChangeBind = _bindings.setter(main, u"guildBattleNearbyHashMap", this, &Corps::nearbyHashMapChange);
     _nearbyHashMapChangeBind->unbind();
     // The own ship: its picture layer and its text layer (drawn with the battle's ships).
     _roleShipSprite = rt::make<mainHarbor::ShipSprite>();
     _roleShipSprite->setName(u"_roleShipSprite");
     _innerCorps->addChild(_roleShipSprite);
-    _selectCorpsPropsBind =
-        BindUtils::bindSetter(rt::weakly(this, &Corps::selectChangePropsHandler), corpsVO(), u"selectCorpsPropVO");
+    _bindings.setter(corpsVO(), u"selectCorpsPropVO", this, &Corps::selectChangePropsHandler);
     setTween();
     _propsImg = part(layout, rt::make<rt::Sprite>(), u"_propsImg", u"propsImg", *this);
     _innerCorpsFortBar = part(layout, rt::make<InnerCorpsFortBar>(), u"_innerCorpsFortBar", u"innerCorpsFortBar", *this);
-    roleDataChangeBind = BindUtils::bindSetter(rt::weakly(this, &Corps::roleDataChange), corpsVO(), u"effectRoleVO");
+    roleDataChangeBind = _bindings.setter(corpsVO(), u"effectRoleVO", this, &Corps::roleDataChange);
     roleDataChangeBind->unbind();
     initPositionResize();
     if (const auto& dispatcher = common::CommonNew::commonEventDispatcher())
         _resize.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &Corps::onStageResize);
 }
 
-Corps::~Corps() {
-    _listeners.clear();
-    _resize.clear();
-    for (const auto& bind : {_nearbyHashMapChangeBind, _selectCorpsPropsBind, roleDataChangeBind})
-        if (bind) bind->unbind();
-    if (_shipTween) _shipTween->kill();
-}
+// The own ship's bobbing (repeating for ever) stops with the scene.
+Corps::~Corps() { _shipTween->kill(); }
 
 void Corps::setFortImgVisible(bool value) { _innerCorps->setFortImgVisible(value); }
 
 rt::Ref<rt::tween::TweenMax> Corps::bossTweenMax() const { return _innerCorps->bossTweenMax(); }
 
 rt::Point Corps::roleShipSpritePoint() const {
-    return _roleShipSprite ? rt::Point(_roleShipSprite->x(), _roleShipSprite->y()) : rt::Point();
+    return rt::Point(_roleShipSprite->x(), _roleShipSprite->y());
 }
 
 void Corps::setTween() {
@@ -190,7 +179,7 @@ void Corps::setTween() {
 }
 
 void Corps::clearRoleShip() {
-    if (_shipTween) _shipTween->kill();
+    _shipTween->kill();
     _roleShipSprite->shipLayer->removeChildren();
     _roleShipSprite->textSprit->removeChildren();
     _roleShipSprite->listeners.clear();
@@ -259,6 +248,7 @@ void Corps::onStageResize(rt::Event&) { initPositionResize(); }
 void Corps::startup() {
     Module::startup();
     roleDataChangeBind->bind();
+    // The top bar's picture may lack the name field.
     if (nameTextField) nameTextField->setHtmlText(lang(u"3000006"));
     _nearbyHashMapChangeBind->bind();
     // A requested inner map needs the player's fort with a boss.
@@ -274,9 +264,9 @@ void Corps::startup() {
     common::AppManager::getInstance()->initSceneIncreaseHandler(_innerCorps);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_outCorps);
     _listeners.clear();
-    if (innerBtn) _listeners.on(*innerBtn, rt::MouseEvent::CLICK, this, &Corps::onInnerBtn);
-    if (outterBtn) _listeners.on(*outterBtn, rt::MouseEvent::CLICK, this, &Corps::outterBtnClickHandler);
-    if (quitBtn) _listeners.on(*quitBtn, rt::MouseEvent::CLICK, this, &Corps::quitBtnClickHandler);
+    _listeners.on(*innerBtn, rt::MouseEvent::CLICK, this, &Corps::onInnerBtn);
+    _listeners.on(*outterBtn, rt::MouseEvent::CLICK, this, &Corps::outterBtnClickHandler);
+    _listeners.on(*quitBtn, rt::MouseEvent::CLICK, this, &Corps::quitBtnClickHandler);
     model::CorpsModelLocator::getInstance()->initEnterData();
     _corpsInfo->show();
     _corpsArenaInfo->show();
@@ -682,11 +672,11 @@ void Corps::showNearbyShips() {
             utils::debug::Debug::trace(u"showNearbyShips 没有船？updataFlagShip", role->flagship_id, u"role Id:", role->uid);
         }
     }
+    // No queue when no ship needed loading.
     if (res) res->load(rt::weakly(this, &Corps::addOtherShip));
 }
 
 void Corps::clearOtherShipLayer() {
-    if (!otherShipLayer) return;
     for (int i = 0; i < otherShipLayer->numChildren(); ++i)
         if (auto ship = rt::as<mainHarbor::ShipSprite>(otherShipLayer->getChildAt(i))) ship->kill();
     otherShipLayer->removeChildren();
@@ -741,7 +731,6 @@ void Corps::addOtherShip() {
 }
 
 rt::Ref<mainHarbor::ShipSprite> Corps::getOtherShipById(const rt::String& uid) const {
-    if (!otherShipLayer) return nullptr;
     for (int i = 0; i < otherShipLayer->numChildren(); ++i) {
         auto ship = rt::as<mainHarbor::ShipSprite>(otherShipLayer->getChildAt(i));
         if (ship && ship->role && ship->role->uid == uid) return ship;
@@ -836,8 +825,7 @@ void Corps::tweenCanUseProps(const rt::Ref<rt::DisplayObject>& ship, bool flag, 
 
 void Corps::clearShipsStatus() {
     hideMouseTip();
-    if (otherShipLayer)
-        for (int i = 0; i < otherShipLayer->numChildren(); ++i) tweenCanUseProps(otherShipLayer->getChildAt(i), false);
+    for (int i = 0; i < otherShipLayer->numChildren(); ++i) tweenCanUseProps(otherShipLayer->getChildAt(i), false);
     tweenCanUseProps(_roleShipSprite, false);
 }
 
@@ -846,29 +834,24 @@ void Corps::selectChangePropsHandler(const rt::Value& value) {
     clearShipsStatus();
     const auto prop = value.as<vo::corps::ItemCorpsVO>();
     if (!prop) {
-        if (_propsImg) {
-            _propsImg->removeChildren();
-            _propsImg->setVisible(false);
-        }
-        if (_corpsProps) _corpsProps->setStatus(true);
+        _propsImg->removeChildren();
+        _propsImg->setVisible(false);
+        _corpsProps->setStatus(true);
         return;
     }
-    if (_corpsProps) _corpsProps->setStatus(false);
+    _corpsProps->setStatus(false);
     if (prop->direct_use) {
         tweenCanUseProps(_roleShipSprite, true);
         return;
     }
-    if (_propsImg) {
-        _propsImg->removeChildren();
-        _propsImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(prop->name), 50, 50, true, false));
-        modifyPosition();
-        _propsImg->setMouseEnabled(false);
-        _propsImg->setMouseChildren(false);
-        _propsImg->setVisible(true);
-        toTop(_propsImg);
-    }
-    if (otherShipLayer)
-        for (int i = 0; i < otherShipLayer->numChildren(); ++i) tweenCanUseProps(otherShipLayer->getChildAt(i), true);
+    _propsImg->removeChildren();
+    _propsImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(prop->name), 50, 50, true, false));
+    modifyPosition();
+    _propsImg->setMouseEnabled(false);
+    _propsImg->setMouseChildren(false);
+    _propsImg->setVisible(true);
+    toTop(_propsImg);
+    for (int i = 0; i < otherShipLayer->numChildren(); ++i) tweenCanUseProps(otherShipLayer->getChildAt(i), true);
     mouseTip(vo::item::ItemBasicVO::getColor(lang(u"3000114"), u"ff1e00"));
 }
 

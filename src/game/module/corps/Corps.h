@@ -24,6 +24,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/corps/ICorps.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -197,10 +198,12 @@ private:
     // The floating numbers still rising (they go with the scene).
     std::vector<rt::Ref<rt::DisplayObject>> _numbers;
     rt::Ref<rt::tween::TweenMax> _shipTween;
-    rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind, _selectCorpsPropsBind, roleDataChangeBind;
+    // Bound while the scene is shown.
+    rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind, roleDataChangeBind;
     int _nearbyChanges = 0, _selectedPropChanges = 0, _roleDataChanges = 0;
     rt::Connections _resize;     // the stage resize, for the scene's life
-    rt::Connections _listeners;  // buttons and stage, startup to reset; the last member: it goes first
+    rt::Connections _listeners;  // buttons and stage, startup to reset
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

@@ -22,7 +22,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/SystemManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/corps/CorpsVO.h"
@@ -55,9 +54,7 @@ namespace {
 rt::Ref<vo::corps::CorpsVO> corpsVO() { return model::CorpsModelLocator::getInstance()->corpsVO; }
 rt::Ref<vo::main::CoolDownVO> cool() { return model::MainModelLocator::getInstance()->coolDown; }
 
-void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 rt::String grey(const char16_t* id) { return ItemBasicVO::getColor(lang(id), u"ede8d4"); }
 rt::String red(const char16_t* id) { return ItemBasicVO::getColor(lang(id), u"ff1e00"); }
@@ -76,26 +73,20 @@ CorpsInfo::CorpsInfo() {
     const auto layout = Layout::of(common::Constants::UIC_CORPS(), u"corps/corpsInfo");
     layout.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::DisplayObject});
     _cdPaddingWidth = layout.entry(u"config").integer(u"cdPaddingWidth");
-    // The bindings capture the panel itself: the destructor unbinds them before it goes.
-    using utils::bind::BindUtils;
-    _coolBind = BindUtils::bindSetter([this](const rt::Value& v) { onCoolDownChange(v); }, cool(), u"corps");
-    _attackBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onCoolDownChangeAttack(v); }, cool(), u"corpsAttack");
+    _bindings.setter(cool(), u"corps", this, &CorpsInfo::onCoolDownChange);
+    _bindings.setter(cool(), u"corpsAttack", this, &CorpsInfo::onCoolDownChangeAttack);
     if (auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN))
         _listeners.on(*channel, u"guildGameCDUpdate", this, &I::leftTimeUpdate);
-    _infoBind = BindUtils::bindSetter([this](const rt::Value& v) { onCorpsInfoChange(v); }, corpsVO(), u"corpsInfoVO");
-    _prepareBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { onPrepareSecondsChange(v); }, corpsVO(), u"prepare_seconds");
+    _bindings.setter(corpsVO(), u"corpsInfoVO", this, &CorpsInfo::onCorpsInfoChange);
+    _bindings.setter(corpsVO(), u"prepare_seconds", this, &CorpsInfo::onPrepareSecondsChange);
     html(timeText, grey(u"3000020"));
     html(cdText, ItemBasicVO::getColor(lang(u"3000022"), u"00fe00"));
     html(scoreText, grey(u"3000024") + u" ");
     html(rankText, grey(u"3000102") + u" " + rt::toString(rt::Value(corpsVO()->rank())));
 }
 
+// The shared clock's keys hold no owner: they go with the panel.
 CorpsInfo::~CorpsInfo() {
-    _listeners.clear();
-    for (const auto& bind : {_coolBind, _attackBind, _infoBind, _prepareBind})
-        if (bind) bind->unbind();
     if (utils::MyTimerManager::exists())
         for (const auto& [key, handler] : _keys)
             utils::MyTimerManager::getInstance()->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, handler);
@@ -119,8 +110,7 @@ void CorpsInfo::stopKey(const char16_t* key, void (CorpsInfo::*handler)(rt::Even
 void CorpsInfo::idle() { html(cdText, ItemBasicVO::getColor(lang(u"3000022"), u"00fe00") + u" "); }
 
 void CorpsInfo::placeButton(bool shown) {
-    if (!clearCDBtn) return;
-    if (shown && cdText) clearCDBtn->setX(cdText->x() + cdText->width() + _cdPaddingWidth);
+    if (shown) clearCDBtn->setX(cdText->x() + cdText->width() + _cdPaddingWidth);
     clearCDBtn->setVisible(shown);
 }
 
@@ -136,10 +126,10 @@ void CorpsInfo::init() {
         html(scoreText, grey(u"3000024") + u" " + bloodsOf(info));
         if (info->corps_type == vo::corps::CorpsInfoVO::ATTACK) {
             html(typeText, grey(u"3000029") + u" " + lang(u"3000036"));
-            if (typeText) typeText->setToolTip(lang(u"3000038"));
+            typeText->setToolTip(lang(u"3000038"));
         } else if (info->corps_type == vo::corps::CorpsInfoVO::DEFENCE) {
             html(typeText, grey(u"3000029") + u" " + ItemBasicVO::getColor(lang(u"3000037"), u"00a2ff"));
-            if (typeText) typeText->setToolTip(lang(u"3000039"));
+            typeText->setToolTip(lang(u"3000039"));
         }
         html(rankText, grey(u"3000102") + u" " + rt::toString(rt::Value(vo->rank())));
     }
@@ -237,7 +227,7 @@ void CorpsInfo::review2() {
         html(cdText, red(u"3000088") + u" " + seconds(ATTACK_TIME_LEFT));
         placeButton(true);
     } else if (ATTACK_TIME_LEFT > 0) {
-        if (clearCDBtn) clearCDBtn->setVisible(true);
+        clearCDBtn->setVisible(true);
     } else {
         idle();
         placeButton(false);

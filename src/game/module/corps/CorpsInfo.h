@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -30,9 +31,6 @@ class MouseEvent;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 
 namespace game::module::corps {
@@ -88,8 +86,8 @@ private:
     bool _clickOn = false;
     // The timer keys this panel holds a listener under, with that listener.
     std::vector<std::pair<const char16_t*, void (CorpsInfo::*)(rt::Event&)>> _keys;
-    rt::Ref<utils::bind::BindUtils> _coolBind, _attackBind, _infoBind, _prepareBind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

@@ -24,16 +24,14 @@ RT_DEFINE_CLASS(CorpsMemberItem, "game.module.corps.CorpsMemberItem") {
 
 CorpsMemberItem::CorpsMemberItem() {
     CorpsRankItem::build(*this, u"corpsMemberItem");
-    if (nameText) _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &M::guildClickHandler);
+    _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &M::guildClickHandler);
 }
-
-CorpsMemberItem::~CorpsMemberItem() { _listeners.clear(); }
 
 void CorpsMemberItem::dataChanged() {
     const auto vo = data().as<vo::corps::CorpsMemberRankVO>();
     if (!vo) return;
     CorpsRankItem::place(numberText, militaryText, bg1, bg2, index, vo->quantity);
-    if (nameText && vo->role)
+    if (vo->role)
         nameText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(vo::item::ItemBasicVO::getColor(
             com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(vo->role->nickname), u"e96c70")));
 }

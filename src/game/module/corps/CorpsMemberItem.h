@@ -21,7 +21,6 @@ class CorpsMemberItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(CorpsMemberItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     CorpsMemberItem();
-    ~CorpsMemberItem() override;
 
     rt::Ref<display::GameTextField> numberText, nameText, militaryText;
     rt::Ref<rt::DisplayObject> bg1, bg2;

@@ -51,20 +51,13 @@ CorpsPropItem::CorpsPropItem() {
         utils::Initialization::init(_itemIcon, this, rt::null, icon.property());
     }
     layout.build(*this, *this, {Layout::Kind::Text});
-    if (sparkBox) {
-        sparkBox->stop();
-        sparkBox->setVisible(false);
-    }
+    sparkBox->stop();
+    sparkBox->setVisible(false);
     setMouseChildren(false);
     setButtonMode(true);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &P::mouseOverHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &P::mouseOutHandler);
-}
-
-CorpsPropItem::~CorpsPropItem() {
-    _listeners.clear();
-    if (_sparkTween) _sparkTween->kill();
 }
 
 rt::String CorpsPropItem::frameOf(std::int32_t level) {
@@ -92,7 +85,7 @@ void CorpsPropItem::dataChanged() {
         frame->setName(frameOf(_vo->level));
         utils::Initialization::init(frame, _lvBg.get(), rt::null, u"");
     }
-    if (levelText) levelText->setHtmlText(u"lv" + rt::toString(rt::Value(_vo->level)));
+    levelText->setHtmlText(u"lv" + rt::toString(rt::Value(_vo->level)));
     if (_icon)
         if (auto p = _icon->parent()) p->removeChild(_icon);
     _icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(_vo->name), 50, 50, true, false);
@@ -102,13 +95,13 @@ void CorpsPropItem::dataChanged() {
     for (const rt::Ref<rt::DisplayObject>& d : {rt::Ref<rt::DisplayObject>(levelText), rt::Ref<rt::DisplayObject>(numText),
                                                  rt::Ref<rt::DisplayObject>(sparkBox)})
         toFront(d);
-    if (sparkBox) sparkBox->stop();
+    sparkBox->stop();
 }
 
 void CorpsPropItem::play() {
-    if (!sparkBox) return;
     sparkBox->setVisible(true);
     sparkBox->gotoAndPlay(rt::Value(1));
+    // The spark's hiding of the play before, if one was started.
     if (_sparkTween) _sparkTween->kill();
     rt::tween::TweenVars vars{{u"onComplete", rt::tween::Callback(rt::weakly(this, &P::hide))}};
     vars.delay = static_cast<double>(static_cast<std::uint32_t>(std::max(0, itemLayout().entry(u"config").integer(u"delay"))));

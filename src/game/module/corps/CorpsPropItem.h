@@ -31,7 +31,6 @@ class CorpsPropItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(CorpsPropItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     CorpsPropItem();
-    ~CorpsPropItem() override;
 
     // Shows and plays the sparkle until the layout's delay has passed / hides and stops it.
     void play();

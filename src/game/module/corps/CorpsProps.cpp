@@ -21,7 +21,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/corps/ItemCorpsVO.h"
@@ -52,18 +51,13 @@ CorpsProps::CorpsProps() {
     setName(u"_corpsProps");
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_CORPS(), u"corps/corpsPropsInfo/corpsProps");
-    _propsBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setPropsList(v); }, corpsVO(), u"propsHashMap");
+    _bindings.setter(corpsVO(), u"propsHashMap", this, &CorpsProps::setPropsList);
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button});
     _list = layout.place(rt::make<List>(1, 5, &CorpsPropItem::staticClassInfo(), 0, 10, u"", false), u"list", *this, u"_list");
     _listeners.on(*_list, rt::MouseEvent::MOUSE_OVER, this, &CorpsProps::mouseOverHandler);
     _listeners.on(*_list, rt::MouseEvent::MOUSE_OUT, this, &CorpsProps::mouseOutHandler);
-    if (buyBtn) _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &CorpsProps::buyBtnClickHandler);
+    _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &CorpsProps::buyBtnClickHandler);
     setMouseEnabled(false);
-}
-
-CorpsProps::~CorpsProps() {
-    _listeners.clear();
-    if (_propsBind) _propsBind->unbind();
 }
 
 void CorpsProps::setDebugList() {

@@ -8,6 +8,7 @@
 // Layout: Corps.xml "corps/corpsPropsInfo/corpsProps" (bg, buyBtn; list).
 //
 // Lifetime: the binding, the handlers and the confirmation's answer go with the row.
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -29,9 +30,6 @@ class CloseEvent;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::corps {
 class ItemCorpsVO;
 }
@@ -42,7 +40,6 @@ class CorpsProps : public rt::Sprite {
     RT_CLASS(CorpsProps, rt::Sprite)
 public:
     CorpsProps();
-    ~CorpsProps() override;
 
     // Fills the row from the model and listens for the choice.
     void setDebugList();
@@ -64,10 +61,10 @@ private:
     void buyBtnClickHandler(rt::MouseEvent& e);
     void confirmFun(bool autoCD);
 
-    rt::Ref<utils::bind::BindUtils> _propsBind;
     rt::Ref<components::velmarComponents::List> _list;
     bool _listening = false;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

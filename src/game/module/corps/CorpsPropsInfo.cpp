@@ -29,8 +29,6 @@ CorpsPropsInfo::CorpsPropsInfo() {
     cancelText->setVisible(false);
 }
 
-CorpsPropsInfo::~CorpsPropsInfo() { _listeners.clear(); }
-
 void CorpsPropsInfo::setStatus(bool flag) {
     _status = flag;
     _corpsProps->setVisible(flag);

@@ -26,7 +26,6 @@ class CorpsPropsInfo : public display::GameSprite {
     RT_CLASS(CorpsPropsInfo, display::GameSprite)
 public:
     CorpsPropsInfo();
-    ~CorpsPropsInfo() override;
 
     void setStatus(bool flag);
     // The row is shown (no prop waits for a target).

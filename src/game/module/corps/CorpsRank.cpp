@@ -9,7 +9,6 @@
 #include "game/module/corps/CorpsRankItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsVO.h"
 
 namespace game::module::corps {
@@ -36,23 +35,16 @@ CorpsRank::CorpsRank() {
     _list = layout.place(rt::make<List>(10, 1, &CorpsRankItem::staticClassInfo()), u"list", *this, u"_list");
     _memberList = layout.place(rt::make<List>(10, 1, &CorpsMemberItem::staticClassInfo()), u"list", *this, u"_memberList");
     const auto& vo = model::CorpsModelLocator::getInstance()->corpsVO;
-    using utils::bind::BindUtils;
-    _onRanksDataChangeBind = BindUtils::bindSetter([this](const rt::Value& v) { _list->setData(filled(v)); }, vo, u"ranksHashMap");
-    _onMembersDataChangeBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { _memberList->setData(filled(v)); }, vo, u"members");
+    _bindings.setter(vo, u"ranksHashMap", [this](const rt::Value& v) { _list->setData(filled(v)); });
+    _bindings.setter(vo, u"members", [this](const rt::Value& v) { _memberList->setData(filled(v)); });
     setMemberListVisible(false);
-}
-
-CorpsRank::~CorpsRank() {
-    for (const auto& bind : {_onRanksDataChangeBind, _onMembersDataChangeBind})
-        if (bind) bind->unbind();
 }
 
 void CorpsRank::setMemberListVisible(bool flag) {
     _memberList->setVisible(flag);
     _list->setVisible(!flag);
-    if (labelText1) labelText1->setHtmlText(common::lang(flag ? u"30001589" : u"3000047"));
-    if (labelText2) labelText2->setHtmlText(common::lang(flag ? u"30001590" : u"3000053"));
+    labelText1->setHtmlText(common::lang(flag ? u"30001589" : u"3000047"));
+    labelText2->setHtmlText(common::lang(flag ? u"30001590" : u"3000053"));
 }
 
 void CorpsRank::startup() {

@@ -8,15 +8,13 @@
 //
 // Lifetime: the two bindings for the view's life.
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 
 namespace game::components::velmarComponents {
 class List;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 
 namespace game::module::corps {
@@ -25,7 +23,6 @@ class CorpsRank : public display::GameSprite {
     RT_CLASS(CorpsRank, display::GameSprite)
 public:
     CorpsRank();
-    ~CorpsRank() override;
 
     // The member ranking (true) or the guild ranking (false).
     void setMemberListVisible(bool flag = false);
@@ -40,7 +37,7 @@ protected:
 
 private:
     rt::Ref<components::velmarComponents::List> _list, _memberList;
-    rt::Ref<utils::bind::BindUtils> _onRanksDataChangeBind, _onMembersDataChangeBind;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

@@ -35,13 +35,12 @@ CorpsRankInfo::CorpsRankInfo() {
     const auto layout = Layout::of(common::Constants::UIC_CORPS(), u"corps/corpsArenaInfo");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     const bool app = common::AppConfig::isApp();
-    for (const auto& t : {titleText, titleText2})
-        if (t) {
-            t->setUnderline(app);
-            _listeners.on(*t, rt::MouseEvent::CLICK, this, &I::ArrestWarrantBtnClickHandler);
-        }
+    for (const auto& t : {titleText, titleText2}) {
+        t->setUnderline(app);
+        _listeners.on(*t, rt::MouseEvent::CLICK, this, &I::ArrestWarrantBtnClickHandler);
+    }
     titles(false);
-    if (expandBtn) _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &I::expandBtnClickHandler);
+    _listeners.on(*expandBtn, rt::MouseEvent::CLICK, this, &I::expandBtnClickHandler);
     _corpsArena = rt::make<CorpsRank>();
     _corpsArena->setName(u"_corpsArena");
     utils::Initialization::init(_corpsArena, this, rt::null, layout.entry(u"corpsArena").property());
@@ -49,15 +48,12 @@ CorpsRankInfo::CorpsRankInfo() {
     _mask = common::AppManager::getInstance()->addMaskSprite(
         *this, 0, 150, [this](rt::Event& e) { ArrestWarrantBtnClickHandler(e); }, 252, 331);
     if (app && _mask) _mask->setVisible(true);
-    if (expandBtn)
-        if (auto p = expandBtn->parent()) p->setChildIndex(expandBtn, p->numChildren() - 1);
+    if (auto p = expandBtn->parent()) p->setChildIndex(expandBtn, p->numChildren() - 1);
 }
 
-CorpsRankInfo::~CorpsRankInfo() { _listeners.clear(); }
-
 void CorpsRankInfo::titles(bool member) {
-    if (titleText) titleText->setHtmlText(tab(u"3000152", member ? u"383838" : u"ffca00"));
-    if (titleText2) titleText2->setHtmlText(tab(u"3000158", member ? u"ffca00" : u"383838"));
+    titleText->setHtmlText(tab(u"3000152", member ? u"383838" : u"ffca00"));
+    titleText2->setHtmlText(tab(u"3000158", member ? u"ffca00" : u"383838"));
 }
 
 void CorpsRankInfo::show() {
@@ -106,6 +102,7 @@ void CorpsRankInfo::ArrestWarrantBtnClickHandler(rt::Event& e) {
         _closeBtn->setVisible(false);
         app.hideModalTransparency();
     } else {
+        // The close button is the application build's only.
         if (_closeBtn) _closeBtn->setVisible(true);
         app.initTipScaleHandler(self<rt::DisplayObject>(), 252, 331, 0, -120, true);
         initMaskHandler();

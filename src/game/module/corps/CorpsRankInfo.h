@@ -26,7 +26,6 @@ class CorpsRankInfo : public display::GameSprite {
     RT_CLASS(CorpsRankInfo, display::GameSprite)
 public:
     CorpsRankInfo();
-    ~CorpsRankInfo() override;
 
     // Visible with the ranking view shown (and the tap area on top) / invisible with it hidden.
     void show() override;

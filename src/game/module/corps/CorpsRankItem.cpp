@@ -38,22 +38,18 @@ void CorpsRankItem::build(ItemRendererBase& row, const rt::String& entry) {
 void CorpsRankItem::place(const rt::Ref<display::GameTextField>& numberText, const rt::Ref<display::GameTextField>& militaryText,
                           const rt::Ref<rt::DisplayObject>& bg1, const rt::Ref<rt::DisplayObject>& bg2, std::int32_t index,
                           double score) {
-    if (numberText) numberText->setHtmlText(rt::toString(rt::Value(index + 1)));
-    if (militaryText) {
-        const double shown = std::isfinite(score) ? score : 0;
-        militaryText->setHtmlText(utils::GameFormat::getMyriadNumber2(shown));
-        militaryText->setToolTip(rt::toString(rt::Value(shown)));
-    }
-    if (bg1) bg1->setVisible(index == 0);
-    if (bg2) bg2->setVisible(index != 0);
+    numberText->setHtmlText(rt::toString(rt::Value(index + 1)));
+    const double shown = std::isfinite(score) ? score : 0;
+    militaryText->setHtmlText(utils::GameFormat::getMyriadNumber2(shown));
+    militaryText->setToolTip(rt::toString(rt::Value(shown)));
+    bg1->setVisible(index == 0);
+    bg2->setVisible(index != 0);
 }
 
 CorpsRankItem::CorpsRankItem() {
     build(*this, u"corpsArenaItem");
-    if (nameText) _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &R::guildClickHandler);
+    _listeners.on(*nameText, rt::MouseEvent::CLICK, this, &R::guildClickHandler);
 }
-
-CorpsRankItem::~CorpsRankItem() { _listeners.clear(); }
 
 void CorpsRankItem::dataChanged() {
     const auto vo = data().as<vo::corps::CorpsRankVO>();

@@ -22,7 +22,6 @@ class CorpsRankItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(CorpsRankItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     CorpsRankItem();
-    ~CorpsRankItem() override;
 
     rt::Ref<display::GameTextField> numberText, nameText, militaryText;
     rt::Ref<rt::DisplayObject> bg1, bg2;

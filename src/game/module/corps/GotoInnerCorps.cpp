@@ -25,18 +25,13 @@ GotoInnerCorps::GotoInnerCorps() {
     setName(u"gotoInnerCorps");
     const auto layout = ui::Layout::of(common::Constants::UIC_CORPS(), u"corps/innerCorps/gotoInnerCorps");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (titleText) titleText->setHtmlText(common::lang(u"3000133"));
+    titleText->setHtmlText(common::lang(u"3000133"));
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &GotoInnerCorps::gotoInnerCorps);
-}
-
-GotoInnerCorps::~GotoInnerCorps() {
-    _listeners.clear();
-    if (timeOutId != 0) rt::clearTimeout(timeOutId);
-    if (_glow) _glow->kill();
 }
 
 void GotoInnerCorps::show() {
     setVisible(true);
+    // The glow of a show before, if there was one.
     if (_glow) _glow->kill();
     _glow = corpsGlow(self<rt::DisplayObject>(), 0.5, 1, 15, 2, {{u"yoyo", true}, {u"repeat", 5}});
     if (timeOutId != 0) rt::clearTimeout(timeOutId);
@@ -47,7 +42,7 @@ void GotoInnerCorps::hide() { setVisible(false); }
 
 void GotoInnerCorps::clearGlowFilter() {
     timeOutId = 0;
-    if (_glow) _glow->kill();
+    _glow->kill();
     _glow = corpsGlow(self<rt::DisplayObject>(), 0, 0, 15, 2);
 }
 

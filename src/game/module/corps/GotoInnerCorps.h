@@ -26,7 +26,6 @@ class GotoInnerCorps : public rt::Sprite {
     RT_CLASS(GotoInnerCorps, rt::Sprite)
 public:
     GotoInnerCorps();
-    ~GotoInnerCorps() override;
 
     void show();
     void hide();

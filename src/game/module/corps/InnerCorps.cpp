@@ -29,7 +29,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ShownCount.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/corps/CorpsAttackSimpleVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
@@ -104,8 +103,7 @@ void playOnce(const rt::String& name, const rt::Ref<rt::DisplayObject>& effect, 
 InnerCorps::InnerCorps() {
     const auto layout = ui::Layout::of(common::Constants::UIC_CORPS(), u"corps/innerCorps");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    _onFortsDataChangeBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onFortsDataChange(v); }, corpsVO(),
-                                                               u"fortsHashMap");
+    _onFortsDataChangeBind = _bindings.setter(corpsVO(), u"fortsHashMap", this, &InnerCorps::onFortsDataChange);
     _onFortsDataChangeBind->unbind();
     _gotoInnerCorps = rt::make<GotoInnerCorps>();
     layout.entry(u"gotoInnerCorps").dress(*_gotoInnerCorps);
@@ -113,12 +111,8 @@ InnerCorps::InnerCorps() {
     _gotoInnerCorps->hide();
 }
 
+// A map destroyed during an attack gives the input back.
 InnerCorps::~InnerCorps() {
-    _fortImgListeners.clear();
-    if (_onFortsDataChangeBind) _onFortsDataChangeBind->unbind();
-    rt::clearTimeout(_attackTimeOut);
-    rt::clearTimeout(_unlockTimeOut);
-    // A map destroyed during an attack gives the input back.
     if (_locked) setLock(false);
 }
 
@@ -327,15 +321,14 @@ void InnerCorps::doTargetDo() {
     if (const auto impact = fight::EffectManager::getEffect(kImpact)) {
         impact->setX(_wallPoint.x);
         impact->setY(_wallPoint.y);
-        if (_effects) _effects->addChild(impact);
+        _effects->addChild(impact);
         playOnce(kImpact, impact, fight->time501);
     }
-    rt::clearTimeout(_unlockTimeOut);
-    _unlockTimeOut = rt::setTimeout(rt::weakly(this, [this] {
-                                        _unlockTimeOut = 0;
-                                        setLock(false);
-                                    }),
-                                    fight->time501 * 1000);
+    _timers.cancel(_unlockTimeOut);
+    _unlockTimeOut = _timers.after(fight->time501 * 1000, this, [this] {
+        _unlockTimeOut = 0;
+        setLock(false);
+    });
 }
 
 void InnerCorps::updateBossInfo(const rt::Ref<vo::corps::CorpsAttackSimpleVO>& vo) {

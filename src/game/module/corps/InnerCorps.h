@@ -20,8 +20,10 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Point.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class MouseEvent;
@@ -86,10 +88,13 @@ private:
     rt::Ref<GotoInnerCorps> _gotoInnerCorps;
     rt::Ref<rt::Sprite> _effects;
     rt::Point _wallPoint{504, 140};
-    unsigned _attackTimeOut = 0, _unlockTimeOut = 0;
+    unsigned _attackTimeOut = 0;
+    rt::Timers::Id _unlockTimeOut = 0;
     bool _locked = false;
     bool _fortImgListening = false;
-    rt::Connections _fortImgListeners;  // the fort image's handlers; the last member: it goes first
+    rt::Connections _fortImgListeners;  // the fort image's handlers
+    rt::Timers _timers;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

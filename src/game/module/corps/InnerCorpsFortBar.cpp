@@ -32,6 +32,7 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
+#include "rt/Weakly.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::module::corps {
@@ -55,9 +56,7 @@ namespace {
 rt::Ref<vo::corps::CorpsVO> corpsVO() { return model::CorpsModelLocator::getInstance()->corpsVO; }
 rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
 
-void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) {
-    if (field) field->setHtmlText(text);
-}
+void html(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 rt::Ref<vo::corps::CorpsFortVO> fort() {
     const auto vo = corpsVO();
@@ -88,15 +87,8 @@ InnerCorpsFortBar::InnerCorpsFortBar() {
     html(warningText, lang(u"2501017"));
     if (auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN))
         _listeners.on(*channel, u"guildGameCDUpdate", this, &B::leftTimeUpdate);
-    if (buffBtn) {
-        _listeners.on(*buffBtn, rt::MouseEvent::MOUSE_OVER, this, &B::buffBtnMouseOverHandler);
-        _listeners.on(*buffBtn, rt::MouseEvent::MOUSE_OUT, this, &B::buffBtnMouseOutHandler);
-    }
-}
-
-InnerCorpsFortBar::~InnerCorpsFortBar() {
-    *_alive = false;
-    _listeners.clear();
+    _listeners.on(*buffBtn, rt::MouseEvent::MOUSE_OVER, this, &B::buffBtnMouseOverHandler);
+    _listeners.on(*buffBtn, rt::MouseEvent::MOUSE_OUT, this, &B::buffBtnMouseOutHandler);
 }
 
 std::int32_t InnerCorpsFortBar::barFrame(double life, double totalLife) {
@@ -110,7 +102,7 @@ double InnerCorpsFortBar::percent(double life, double totalLife) {
 }
 
 void InnerCorpsFortBar::setLifeBar(std::int32_t frame) {
-    if (lifeBar) lifeBar->gotoAndStop(rt::Value(std::clamp(frame, 1, 100)));
+    lifeBar->gotoAndStop(rt::Value(std::clamp(frame, 1, 100)));
 }
 
 bool InnerCorpsFortBar::checkBoss(const rt::String& id) const {
@@ -150,7 +142,7 @@ void InnerCorpsFortBar::leftTimeUpdate(rt::Event& e) {
     html(timeText, lang(u"2501008") + time);
     html(lifeText, lifeString(numLife));
     setLifeBar(barFrame(boss->life, boss->total_life));
-    if (buffBtn) buffBtn->setVisible(f->effects && f->effects->length() > 0);
+    buffBtn->setVisible(f->effects && f->effects->length() > 0);
     show();
 }
 
@@ -206,13 +198,7 @@ void InnerCorpsFortBar::lifeGoEvent() {
     }
     const auto x = static_cast<std::int32_t>(_bloodX + (common::CommonNew::gameStageWidth() - 1000) / 2);
     const auto y = static_cast<std::int32_t>(_bloodY + (common::CommonNew::gameStageHeight() - 600) / 2);
-    std::weak_ptr<bool> alive = _alive;
-    fight::AttackNumberText::getInstance()->show(
-        value, x, y,
-        [this, alive] {
-            if (auto a = alive.lock(); a && *a) onBossLifeComplete();
-        },
-        0.5, 30);
+    fight::AttackNumberText::getInstance()->show(value, x, y, rt::weakly(this, &B::onBossLifeComplete), 0.5, 30);
 }
 
 void InnerCorpsFortBar::onBossLifeComplete() {

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "game/display/GameSprite.h"
@@ -46,7 +45,6 @@ class InnerCorpsFortBar : public display::GameSprite {
     RT_CLASS(InnerCorpsFortBar, display::GameSprite)
 public:
     InnerCorpsFortBar();
-    ~InnerCorpsFortBar() override;
 
     // Queues a boss record of a notice and plays it when no number is playing.
     void updateBossInfo(const rt::Ref<vo::corps::CorpsAttackSimpleVO>& vo);
@@ -80,7 +78,6 @@ private:
     std::vector<rt::Ref<vo::corps::CorpsAttackSimpleVO>> _lifeArray;
     std::int32_t _bloodX = 0, _bloodY = 0;
     // Shared with a rolling number's call-back, which runs only while the bar lives.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     rt::Connections _listeners;  // the last member: it goes first
 };
 

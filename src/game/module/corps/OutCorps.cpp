@@ -15,7 +15,6 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corps/CorpsAttackSimpleVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
@@ -51,14 +50,8 @@ void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(
 OutCorps::OutCorps() {
     const auto layout = ui::Layout::of(common::Constants::UIC_CORPS(), u"corps/outCorps");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    _onFortsDataChangeBind = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { onFortsDataChange(v); }, corpsVO(), u"fortsHashMap");
+    _onFortsDataChangeBind = _bindings.setter(corpsVO(), u"fortsHashMap", this, &OutCorps::onFortsDataChange);
     _onFortsDataChangeBind->unbind();
-}
-
-OutCorps::~OutCorps() {
-    _listeners.clear();
-    if (_onFortsDataChangeBind) _onFortsDataChangeBind->unbind();
 }
 
 rt::Ref<CorpsFortVO> OutCorps::fortOf(const rt::Ref<rt::DisplayObject>& clip) {

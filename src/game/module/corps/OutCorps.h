@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -36,7 +37,6 @@ class OutCorps : public display::GameSprite {
     RT_CLASS(OutCorps, display::GameSprite)
 public:
     OutCorps();
-    ~OutCorps() override;
 
     // A boss record of a notice: the boss's life in the shared fort records; a boss with no life
     // left closes its fort, and a fallen outer-defence boss opens every inner-defence fort whose
@@ -63,7 +63,8 @@ private:
     void listen(const rt::Ref<rt::MovieClip>& clip);
 
     rt::Ref<utils::bind::BindUtils> _onFortsDataChangeBind;
-    rt::Connections _listeners;  // the clips' pointer handlers; the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

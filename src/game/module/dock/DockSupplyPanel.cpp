@@ -30,7 +30,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/fleet/DockInfoVO.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -93,9 +92,7 @@ bool firstOrdinal(const rt::Ref<CoolDownSimpleVO>& cd, std::uint32_t& ordinal) {
 
 std::int32_t wholeSeconds(double t) { return std::isfinite(t) ? rt::toInt32(rt::Value(std::floor(t))) : 0; }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
+void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisible(visible); }
 
 }  // namespace
 
@@ -116,28 +113,20 @@ void DockSupplyPanel::onCreated(Token) {
     _style2 = normal.json(u"style2");
     _style3 = normal.json(u"style3");
     _leftTime = std::nan("");
-    if (supplyBtn) _buttonListeners.on(*supplyBtn, rt::MouseEvent::CLICK, this, &DockSupplyPanel::onClick);
-    if (cancelBtn) _buttonListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &DockSupplyPanel::onClick);
+    _buttonListeners.on(*supplyBtn, rt::MouseEvent::CLICK, this, &DockSupplyPanel::onClick);
+    _buttonListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &DockSupplyPanel::onClick);
 
-    using utils::bind::BindUtils;
     const auto& info = model::DockModelLocator::getInstance()->dockInfo;
-    _suppliesBind = BindUtils::bindSetter([this](const rt::Value& v) { suppliesChanged(v); }, info, u"supplies", false);
-    _coinsBind = BindUtils::bindSetter([this](const rt::Value& v) { coinsChanged(v); }, info, u"coins", false);
-    _supplyCDBind = BindUtils::bindSetter([this](const rt::Value& v) { supplyCDChange(v); },
-                                          model::MainModelLocator::getInstance()->coolDown, u"supply", false);
+    _bindings.setter(info, u"supplies", this, &DockSupplyPanel::suppliesChanged);
+    _bindings.setter(info, u"coins", this, &DockSupplyPanel::coinsChanged);
+    _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"supply", this, &DockSupplyPanel::supplyCDChange);
     initPositionResize();
     if (const auto& dispatcher = CommonNew::commonEventDispatcher())
         _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &DockSupplyPanel::onResize);
 }
 
-DockSupplyPanel::~DockSupplyPanel() {
-    _resizeListeners.clear();
-    _shownListeners.clear();
-    _buttonListeners.clear();
-    for (auto* binding : {&_suppliesBind, &_coinsBind, &_supplyCDBind})
-        if (*binding) (*binding)->clear();
-    stopTimer();
-}
+// The shared clock's key holds no owner: it goes with the panel.
+DockSupplyPanel::~DockSupplyPanel() { stopTimer(); }
 
 rt::String DockSupplyPanel::getKey() const {
     const rt::String name = classInfo().name();
@@ -193,11 +182,11 @@ void DockSupplyPanel::review() {
     const auto cd = supplyCD();
     const auto& info = model::DockModelLocator::getInstance()->dockInfo;
     const auto& role = model::MainModelLocator::getInstance()->main->role();
-    if (canSuppleyText) canSuppleyText->setText(rt::numberToString(info->supplies()));
-    if (needMemoyText) needMemoyText->setText(rt::numberToString(info->coins()));
+    canSuppleyText->setText(rt::numberToString(info->supplies()));
+    needMemoyText->setText(rt::numberToString(info->coins()));
     const double supplies = role ? role->supplies : 0;
     const double maxSupplies = role ? role->max_supplies : 0;
-    if (upSuppleyText) upSuppleyText->setText(rt::numberToString(supplies) + u" / " + rt::numberToString(maxSupplies));
+    upSuppleyText->setText(rt::numberToString(supplies) + u" / " + rt::numberToString(maxSupplies));
     if (supplyBtn) {
         if (supplies < maxSupplies) {
             supplyBtn->setEnabled(true);
@@ -310,7 +299,6 @@ void DockSupplyPanel::click_clearToken(rt::MouseEvent&) {
 }
 
 void DockSupplyPanel::clearCDTooltipBind() {
-    if (!clearCDBtn) return;
     utils::ToolTipUtil::getInstance(clearCDBtn)
         ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200600"), supplyCD(), wholeSeconds(_leftTime), u""));
 }

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -31,9 +32,6 @@ namespace game::components {
 class Button;
 class TextLink;
 }  // namespace game::components
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::dock {
 
@@ -87,10 +85,10 @@ private:
     double _leftTime = 0;  // not yet known: no count-down
     std::int32_t _cdStyle = 0;
     rt::String _timerKey;
-    rt::Ref<utils::bind::BindUtils> _suppliesBind, _coinsBind, _supplyCDBind;
     rt::Connections _buttonListeners;  // supply and cancel, for the run
     rt::Connections _shownListeners;   // from startup to reset
-    rt::Connections _resizeListeners;  // the last member: it goes first
+    rt::Connections _resizeListeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::dock

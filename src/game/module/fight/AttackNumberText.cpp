@@ -22,8 +22,6 @@ AttackNumberText::AttackNumberText(Token) {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &AttackNumberText::removedFromStage);
 }
 
-AttackNumberText::~AttackNumberText() = default;
-
 void AttackNumberText::onCreated(Token) {
     if (auto& ui = common::Common::ui()) ui->addToView3Layer(self<AttackNumberText>());
 }

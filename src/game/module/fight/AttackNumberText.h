@@ -22,7 +22,6 @@ class AttackNumberText : public rt::MovieClip, public rt::Singleton<AttackNumber
     RT_CLASS(AttackNumberText, rt::MovieClip)
 public:
     explicit AttackNumberText(Token);
-    ~AttackNumberText() override;
     void onCreated(Token);
 
     void show(std::int32_t param1, std::int32_t paramX, std::int32_t paramY, std::function<void()> requestFun = {},

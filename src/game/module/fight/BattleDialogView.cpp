@@ -53,8 +53,6 @@ BattleDialogView::BattleDialogView() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &BattleDialogView::removedFromStage);
 }
 
-BattleDialogView::~BattleDialogView() = default;
-
 rt::String BattleDialogView::headOf(const rt::String& portraitName) {
     if (portraitName.isNull() || !com::norrik::utils::MyString::hasMaskString(portraitName, u"ch_") ||
         !model::FightModelLocator::isSafeAssetName(portraitName))

@@ -44,7 +44,6 @@ public:
     static constexpr std::uint32_t TYPE_DELAY = 35;
 
     BattleDialogView();
-    ~BattleDialogView() override;
 
     void setData(const rt::Ref<vo::battle::BattleDialogVO>& data, const rt::String& portraitName,
                  std::function<void()> fun);

@@ -33,13 +33,10 @@ CaptainInfo::CaptainInfo() {
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
 }
 
-CaptainInfo::~CaptainInfo() = default;
-
 void CaptainInfo::clear() {
     iconImg->removeChildren();
-    if (tipLine) tipLine->setWidth(0);
-    for (const auto& field : {nameText, tejiText, effectText})
-        if (field) field->setHtmlText(u"");
+    tipLine->setWidth(0);
+    for (const auto& field : {nameText, tejiText, effectText}) field->setHtmlText(u"");
     setVisible(false);
 }
 
@@ -56,7 +53,7 @@ void CaptainInfo::data(const rt::Ref<rt::Object>& value) {
     const auto& escape = [](const rt::String& s) {
         return s.isNull() ? rt::String(u"") : com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(s);
     };
-    if (nameText) nameText->setHtmlText(common::lang(u"1400341") + u": " + escape(partner->title));
+    nameText->setHtmlText(common::lang(u"1400341") + u": " + escape(partner->title));
     const bool shown = model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::FLEET_CAPTAIN) ||
                        (common::Version::initData() && common::Version::hasFid());
     if (shown && tejiText) {

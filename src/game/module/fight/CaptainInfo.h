@@ -22,7 +22,6 @@ public:
     static constexpr const char16_t* COMMON_SKILL_COLOR = u"708499";
 
     CaptainInfo();
-    ~CaptainInfo() override;
 
     virtual void clear();
     virtual void data(const rt::Ref<rt::Object>& value);

@@ -15,8 +15,6 @@ RT_DEFINE_CLASS(EffectManager, "game.module.fight.EffectManager") {}
 
 EffectManager::EffectManager(Token) {}
 
-EffectManager::~EffectManager() = default;
-
 namespace {
 void mouseOff(const rt::Ref<rt::DisplayObject>& obj) {
     if (auto i = rt::as<rt::InteractiveObject>(obj)) i->setMouseEnabled(false);

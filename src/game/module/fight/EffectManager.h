@@ -36,7 +36,6 @@ class EffectManager : public rt::Object, public rt::Singleton<EffectManager> {
     RT_CLASS(EffectManager, rt::Object)
 public:
     explicit EffectManager(Token);
-    ~EffectManager() override;
 
     static rt::Ref<rt::DisplayObject> getEffect(const rt::String& name);
     static rt::Ref<display::GameMovieClip> getGameMovieClip(const rt::String& name, std::uint32_t width,

@@ -143,8 +143,8 @@ Fight::Fight(Token) { setName(u"fight"); }
 
 Fight::~Fight() {
     // Tweens of the layers would call into a screen that is gone.
-    for (const auto& layer : {_effects, _bottomEffect, _ships})
-        if (layer) TweenMax::killChildTweensOf(layer);
+    for (const auto& layer : {_effects, _bottomEffect, _ships}) TweenMax::killChildTweensOf(layer);
+    // The boss title exists once a boss fight showed it.
     if (bossFightTitleMc) TweenMax::killTweensOf(bossFightTitleMc);
 }
 
@@ -171,6 +171,7 @@ void Fight::init() {
     _effects->setMouseChildren(false);
     _effects->setMouseEnabled(false);
 
+    // A game button has no stand-in: a layout without one leaves its field empty.
     utils::SimpleUIUtil::takeGameButton(common::Constants::UIC_FIGHT(), *this, *this);
     for (const auto& b : {closeEffBtn, endBtn, openEffBtn, speed1Btn, speed2Btn}) {
         if (!b) continue;
@@ -531,7 +532,7 @@ void Fight::clear() {
     _timers.clear();
     _tick = _timeOut = _showFinishTimeOut = _storyBossTimeOut = _bossDelayTimeOut = _attackTimeOut = 0;
     _timeOutArray.clear();
-    if (_actionList) _actionList->setLength(0);
+    _actionList->setLength(0);
     _targetNum = _nowCompleteTargetNum = 0;
     TweenMax::killChildTweensOf(_effects, true);
     TweenMax::killChildTweensOf(_bottomEffect, true);
@@ -572,7 +573,7 @@ void Fight::startup() {
     Module::startup();
     auto main = model::MainModelLocator::getInstance()->main;
     const bool back = !(main && main->state() == 2);
-    if (_finish->backBtn) _finish->backBtn->setVisible(back);
+    _finish->backBtn->setVisible(back);
     if (!back) _finish->setLocalShareBattle(false);
     if (auto ui = common::Common::ui()) {
         ui->hideGuide();
@@ -687,6 +688,7 @@ void Fight::battleChangeRoundDo(const rt::Ref<BattleChangeRoundVO>& value) {
     number->setY(1);
     number->show(value->currentRound);
     box->addChild(number);
+    // The library may lack the round's picture.
     if (huihe) huihe->setX(number->x() + number->width() + 15);
     box->setVisible(false);
     debugTrace(u"=====================");
@@ -1266,6 +1268,7 @@ void Fight::doFightSkill(const rt::Ref<BattleRoundAttackVO>& value, const rt::Re
 void Fight::doCaptain(const rt::Ref<Ship>& masterShip, const rt::String& magic, const rt::String& talk) {
     debugTrace(u"设置各自受到攻击的动画");
     debugTrace(u"船长show" + magic);
+    // The attacker of a report may be a slot without a ship.
     if (masterShip) masterShip->showCaptainSkill(magic, talk, u"traget");
 }
 
@@ -1315,6 +1318,7 @@ void Fight::skillReplay(const rt::String& skill) {
         debugTrace(u"onBattleTargetDo " + code);
         debugTrace(u"  船长show " + code + a->captain->magic);
     }
+    // The attacker of a report may be a slot without a ship.
     if (s) s->showCaptainSkill(copy->captain->magic, copy->captain->talk, u"skill");
     copy->isAddTargetDone = true;
     _timeOutArray.push_back(after(model().captainTime, [this, copy, s] { doFightSkill(copy, s); }));

@@ -53,8 +53,6 @@ FightBg::FightBg() {
     setMouseEnabled(false);
 }
 
-FightBg::~FightBg() = default;
-
 void FightBg::setTopLayerVisible(const rt::String& leftName, const rt::String& rightName) {
     _topLayer->setVisible(leftName != rightName);
 }

@@ -34,7 +34,6 @@ public:
     static constexpr double LIMIT_TIME_IN_FRAME = 10;
 
     FightBg();
-    ~FightBg() override;
 
     const rt::Ref<rt::Sprite>& centerLayer() const { return _centerLayer; }
     const rt::Ref<rt::Sprite>& bgLayer() const { return _bgLayer; }

@@ -12,8 +12,6 @@ RT_DEFINE_CLASS(FightManager, "game.module.fight.FightManager") {}
 
 FightManager::FightManager(Token) {}
 
-FightManager::~FightManager() = default;
-
 std::int32_t FightManager::slotOf(const rt::String& name) {
     const auto parts = name.split(u"p");
     if (parts.size() < 2) return 0;

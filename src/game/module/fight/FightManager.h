@@ -35,7 +35,6 @@ public:
     static constexpr double GLIDE_TIME = 1.5;
 
     explicit FightManager(Token);
-    ~FightManager() override;
 
     void setShip(const rt::Ref<rt::Sprite>& shipLay, std::function<void()> fun);
 

@@ -24,7 +24,6 @@
 #include "game/utils/SimpleUIUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/battle/BattleEstimateVO.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerResultVO.h"
@@ -83,9 +82,7 @@ void removeAll(const rt::Ref<rt::DisplayObjectContainer>& c) {
     while (c->numChildren() > 0) c->removeChildAt(0);
 }
 
-void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
+void showPart(const rt::Ref<rt::DisplayObject>& d, bool visible) { d->setVisible(visible); }
 
 rt::String eventLink(const rt::String& text) { return u"<a href=\"event:#\">" + text + u"</a>"; }
 
@@ -104,11 +101,11 @@ FinishView::FinishView(Token)
     : SinglePanel1(lang(u" "), common::WindowName::FIGHT_FINISH_VIEW, 425, 270, u"singlePanel2") {
     const auto layout = ui::Layout::of(common::Constants::UIC_FIGHT(), u"finish");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::Button});
-    if (winLabe) winLabe->setText(lang(u"050213"));
-    if (lostLabe) lostLabe->setText(lang(u"050203"));
-    if (shareReportBtn) utils::ToolTipUtil::getInstance(shareReportBtn)->setToolTip(lang(u"050431"));
-    if (copyRepotBtn) utils::ToolTipUtil::getInstance(copyRepotBtn)->setToolTip(lang(u"050432"));
-    if (replayBtn) utils::ToolTipUtil::getInstance(replayBtn)->setToolTip(lang(u"050106"));
+    winLabe->setText(lang(u"050213"));
+    lostLabe->setText(lang(u"050203"));
+    utils::ToolTipUtil::getInstance(shareReportBtn)->setToolTip(lang(u"050431"));
+    utils::ToolTipUtil::getInstance(copyRepotBtn)->setToolTip(lang(u"050432"));
+    utils::ToolTipUtil::getInstance(replayBtn)->setToolTip(lang(u"050106"));
     finishImg = placed(layout, rt::make<rt::Sprite>(), u"finishImg", *this);
     getBox = placed(layout, rt::make<rt::Sprite>(), u"getBox", *this);
     loseBox = placed(layout, rt::make<rt::MovieClip>(), u"loseBox", *this);
@@ -139,19 +136,13 @@ FinishView::FinishView(Token)
     _resultView = placed(layout, rt::make<ResultView>(), u"getBox", *this);
     _resultView->setName(u"resultView");
     // The scene watch: made stopped; a link click starts it.
-    _sceneChange = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& scene) { onSceneChange(scene); }, model::MainModelLocator::getInstance()->main,
-        u"nowScene", false);
-    if (_sceneChange) _sceneChange->unbind();
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"nowScene", this, &FinishView::onSceneChange);
+    _bindings.unbind();
     if (common::CommonNew::language() == common::CommonNew::JP) {
         showPart(copyRepotBtn, false);
         showPart(shareReportBtn, false);
     }
     showPart(otherLabe, false);
-}
-
-FinishView::~FinishView() {
-    if (_sceneChange) _sceneChange->unbind();
 }
 
 // ---- the result ----
@@ -334,11 +325,11 @@ void FinishView::clear() {
 void FinishView::startup() {
     SinglePanel1::startup();
     common::Common::IS_FIGHT_STORY_UPDATE() = false;
-    if (_closeBtn) _closeBtn->setVisible(false);
-    if (shareReportBtn) _shown.on(*shareReportBtn, rt::MouseEvent::CLICK, this, &FinishView::shareHandler);
-    if (copyRepotBtn) _shown.on(*copyRepotBtn, rt::MouseEvent::CLICK, this, &FinishView::copyHandler);
-    if (replayBtn) _shown.on(*replayBtn, rt::MouseEvent::CLICK, this, &FinishView::click_replayBtn);
-    if (backBtn) _shown.on(*backBtn, rt::MouseEvent::CLICK, this, &FinishView::click_backBtn);
+    _closeBtn->setVisible(false);
+    _shown.on(*shareReportBtn, rt::MouseEvent::CLICK, this, &FinishView::shareHandler);
+    _shown.on(*copyRepotBtn, rt::MouseEvent::CLICK, this, &FinishView::copyHandler);
+    _shown.on(*replayBtn, rt::MouseEvent::CLICK, this, &FinishView::click_replayBtn);
+    _shown.on(*backBtn, rt::MouseEvent::CLICK, this, &FinishView::click_backBtn);
     _shown.on(*updateSkill, rt::MouseEvent::CLICK, this, &FinishView::onClick);
     _shown.on(*updateEquipment, rt::MouseEvent::CLICK, this, &FinishView::onClick);
     auto features = model::FeatureModelLocator::getInstance();
@@ -348,9 +339,9 @@ void FinishView::startup() {
 
 void FinishView::reset() {
     SinglePanel1::reset();
-    if (_sceneChange) _sceneChange->unbind();
+    _bindings.unbind();
     clear();
-    if (_closeBtn) _closeBtn->setVisible(true);
+    _closeBtn->setVisible(true);
     _shown.clear();
 }
 
@@ -407,7 +398,7 @@ void FinishView::sharePanelHideHandler(rt::MouseEvent&) {
 
 void FinishView::onClick(rt::MouseEvent& e) {
     _clickBtn = e.currentTarget() ? e.currentTarget()->self<rt::Object>() : nullptr;
-    if (_sceneChange) _sceneChange->bind();
+    _bindings.bind();
     model::FightModelLocator::getInstance()->exitfight();
     if (auto ui = common::Common::ui()) {
         ui->setOldWindowName(e.currentTarget() == updateSkill.get() ? common::WindowName::SKILLS_BATTLE_TAB
@@ -418,7 +409,7 @@ void FinishView::onClick(rt::MouseEvent& e) {
 }
 
 void FinishView::onSceneChange(const rt::Value&) {
-    if (_sceneChange) _sceneChange->unbind();
+    _bindings.unbind();
 }
 
 }  // namespace game::module::fight

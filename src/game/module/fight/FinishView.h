@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
@@ -35,9 +36,6 @@ namespace game::components {
 class Button;
 }
 
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::vo::battle {
 class BattlePlayerResultVO;
@@ -52,7 +50,6 @@ class FinishView : public SinglePanel1, public rt::Singleton<FinishView> {
     RT_CLASS(FinishView, SinglePanel1)
 public:
     explicit FinishView(Token);
-    ~FinishView() override;
     // A panel of the caller's own, apart from the shared one (the battle screen's).
     static rt::Ref<FinishView> make();
     // Opens the shared panel (made and centred on the first call) with a battle result.
@@ -108,11 +105,11 @@ private:
 
     rt::String _resultLinkStr = u"";
     rt::Ref<rt::Object> _clickBtn;
-    rt::Ref<utils::bind::BindUtils> _sceneChange;
     rt::Timers::Id _timeOutID = 0;
     rt::Timers _timers;
     rt::Connections _shown;      // the buttons' listeners while shown
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::fight

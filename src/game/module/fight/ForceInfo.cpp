@@ -35,8 +35,6 @@ RT_DEFINE_CLASS(ForceInfo, "game.module.fight.ForceInfo") {
 
 ForceInfo::ForceInfo(Token) { setName(u"forceInfo"); }
 
-ForceInfo::~ForceInfo() = default;
-
 void ForceInfo::onCreated(Token) {
     initData();
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ForceInfo>());
@@ -86,8 +84,8 @@ rt::String ForceInfo::shipName(const rt::String& title) {
 void ForceInfo::shipOverData(const rt::Ref<vo::battle::BattleShipVO>& _obj) {
     currentShip = _obj;
     if (!_obj) return;
-    if (nameText) nameText->setText(shipName(_obj->title) + u"  Lv. " + rt::numberToString(_obj->level));
-    if (skillsText) skillsText->setText(utils::StringUtil::substitute(common::lang(u"050408"), rt::Value(_obj->magic)));
+    nameText->setText(shipName(_obj->title) + u"  Lv. " + rt::numberToString(_obj->level));
+    skillsText->setText(utils::StringUtil::substitute(common::lang(u"050408"), rt::Value(_obj->magic)));
     onResize();
     init();
 }
@@ -97,9 +95,10 @@ void ForceInfo::setOverBloodBar(std::int32_t _sailors, std::int32_t _mp, std::in
     if (!_obj) return;
     const double fullSailors = _obj->full_sailors != 0 ? _obj->full_sailors : _obj->sailors;
     const double fullSupply = _obj->full_supply != 0 ? _obj->full_supply : _obj->supply;
-    if (solText) solText->setText(rt::numberToString(_sailors) + u"/" + rt::numberToString(fullSailors));
-    if (supplyText) supplyText->setText(rt::numberToString(_supply) + u"/" + rt::numberToString(fullSupply));
-    if (moraleText) moraleText->setText(rt::numberToString(_mp));
+    solText->setText(rt::numberToString(_sailors) + u"/" + rt::numberToString(fullSailors));
+    supplyText->setText(rt::numberToString(_supply) + u"/" + rt::numberToString(fullSupply));
+    moraleText->setText(rt::numberToString(_mp));
+    // A bar whose picture the library lacks is not drawn.
     if (_sailorsBar) _sailorsBar->gotoAndStop(barFrame(_sailors, fullSailors));
     if (_mpBar) _mpBar->gotoAndStop(barFrame(_mp, 100));
     if (_subplyBar) _subplyBar->gotoAndStop(barFrame(_supply, fullSupply));
@@ -117,7 +116,7 @@ void ForceInfo::setDebuff(const ship::Ship& _ship) {
     rt::String text = u"";
     for (const auto& [overlay, id] : order)
         if (*overlay && (*overlay)->visible()) text += utils::StringUtil::substitute(common::lang(id)) + u"\n";
-    if (debuffText) debuffText->setHtmlText(text);
+    debuffText->setHtmlText(text);
     onResize();
     init();
 }
@@ -141,7 +140,7 @@ void ForceInfo::onResize() {
         _captainInfo->data(captain);
         h += static_cast<std::uint32_t>(_captainInfo->height() + 10);
         if (_captainInfo->width() + padding > w) w = static_cast<std::uint32_t>(_captainInfo->width() + padding);
-        if (_captainInfo->tipLine) _captainInfo->tipLine->setWidth(static_cast<double>(w) - 15);
+        _captainInfo->tipLine->setWidth(static_cast<double>(w) - 15);
     } else {
         _captainInfo->clear();
         _captainInfo->setY(0);

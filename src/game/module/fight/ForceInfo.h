@@ -40,7 +40,6 @@ class ForceInfo : public gameUI::ToolTipInfo, public rt::Singleton<ForceInfo> {
     RT_CLASS(ForceInfo, gameUI::ToolTipInfo)
 public:
     explicit ForceInfo(Token);
-    ~ForceInfo() override;
     void onCreated(Token);
 
     virtual void initData();

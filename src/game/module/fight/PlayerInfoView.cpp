@@ -110,8 +110,6 @@ PlayerInfoView::PlayerInfoView() {
     _listeners.on(*rightInfoTxt, rt::MouseEvent::CLICK, this, &PlayerInfoView::showRightSleepInfo);
 }
 
-PlayerInfoView::~PlayerInfoView() = default;
-
 void PlayerInfoView::setData(const rt::Ref<vo::battle::BattleOriginalVO>& value) {
     originalChanged(value);
     _BattleOriginalVO = value;

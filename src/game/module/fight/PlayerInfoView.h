@@ -42,7 +42,6 @@ public:
     static constexpr double PARTNER_STEP = 25;
 
     PlayerInfoView();
-    ~PlayerInfoView() override;
 
     virtual void setData(const rt::Ref<vo::battle::BattleOriginalVO>& value);
 

@@ -53,8 +53,6 @@ ResultView::ResultView() {
     addChild(_resultLayer);
 }
 
-ResultView::~ResultView() = default;
-
 void ResultView::setData(const rt::Ref<vo::common::ResultVO>& value) {
     _cellListeners.clear();
     while (_resultLayer->numChildren() > 0) _resultLayer->removeChildAt(0);

@@ -25,7 +25,6 @@ class ResultView : public rt::Sprite {
 public:
     static constexpr double ITEM_STEP = 60;
     ResultView();
-    ~ResultView() override;
     virtual void setData(const rt::Ref<vo::common::ResultVO>& value);
     const rt::Ref<rt::Sprite>& resultLayer() const { return _resultLayer; }
 

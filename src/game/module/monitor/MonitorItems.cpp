@@ -75,8 +75,6 @@ MonitorItem::MonitorItem(const rt::String& tab, const rt::String& item) {
     addChild(line);
 }
 
-MonitorItem::~MonitorItem() = default;
-
 void MonitorItem::setStrings(const rt::String& request, const rt::String& respone) {
     _requestString = request;
     _responeString = respone;

@@ -29,7 +29,6 @@ class MonitorItem : public components::velmarComponents::abstract::ItemRendererB
 public:
     // Builds the row from the item element tab.item of the game-UI layout.
     MonitorItem(const rt::String& tab, const rt::String& item);
-    ~MonitorItem() override;
 
     rt::Ref<components::TextLink> requestTextLink;
     rt::Ref<components::TextLink> responeTextLink;

@@ -10,7 +10,6 @@
 #include "game/module/monitor/MonitorManager.h"
 #include "game/utils/HashMap.h"
 #include "game/ui/Layout.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/monitor/MonitorVO.h"
 #include "rt/MouseEvent.h"
 
@@ -39,17 +38,12 @@ MonitorTab::MonitorTab(const rt::String& layoutName, const rt::String& item, con
 
     // Both bindings exist for the tab's life; only its own list's is bound, while it is shown.
     const auto setter = [this](const rt::Value& value) { setList(value); };
-    _listBind = utils::bind::BindUtils::bindSetter(setter, _vo, list);
-    _flaggedListBind = utils::bind::BindUtils::bindSetter(setter, _vo, flaggedList);
+    _listBind = _bindings.setter(_vo, list, setter);
+    _flaggedListBind = _bindings.setter(_vo, flaggedList, setter);
     _listBind->unbind();
     _flaggedListBind->unbind();
     init();
-    if (clearText) clearText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"200813"), u"#"));
-}
-
-MonitorTab::~MonitorTab() {
-    if (_listBind) _listBind->clear();
-    if (_flaggedListBind) _flaggedListBind->clear();
+    clearText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"200813"), u"#"));
 }
 
 void MonitorTab::init() { scrollBar->setHeight(_layout.entry(u"config").integer(u"scrollHeight"), 20); }
@@ -59,19 +53,20 @@ void MonitorTab::startup() {
     const auto value = rt::getProperty(*_vo, ownList());
     (_flag ? _flaggedListBind : _listBind)->bind();
     buildList(value.as<utils::HashMap>());
-    if (clearText) _tabListeners.on(*clearText, rt::MouseEvent::CLICK, this, &MonitorTab::clearClickHandler);
+    _tabListeners.on(*clearText, rt::MouseEvent::CLICK, this, &MonitorTab::clearClickHandler);
 }
 
 void MonitorTab::reset() {
     _listBind->unbind();
     _flaggedListBind->unbind();
     GameSprite::reset();
-    if (clearText) _tabListeners.off(*clearText, rt::MouseEvent::CLICK, this, &MonitorTab::clearClickHandler);
+    _tabListeners.off(*clearText, rt::MouseEvent::CLICK, this, &MonitorTab::clearClickHandler);
 }
 
 void MonitorTab::setList(const rt::Value& value) {
     const auto map = value.as<utils::HashMap>();
     if (!map || map->length() == 0) {
+        // No list before the first one built.
         if (_list) _list->setData(nullptr);
         return;
     }

@@ -8,6 +8,7 @@
 // list.property and lineHeight, the item element's column heads).
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -43,7 +44,6 @@ public:
     // lists: the two MonitorVO properties (the flagged one second).
     MonitorTab(const rt::String& layoutName, const rt::String& item, const rt::ClassInfo& rowClass,
                const rt::String& list, const rt::String& flaggedList, bool flag);
-    ~MonitorTab() override;
 
     // The binding's target: the shown list's new map.
     void setList(const rt::Value& value);
@@ -70,7 +70,8 @@ private:
     rt::Ref<vo::monitor::MonitorVO> _vo;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<utils::bind::BindUtils> _listBind, _flaggedListBind;
-    rt::Connections _tabListeners;  // the last member: it goes first
+    rt::Connections _tabListeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 class NetTab : public MonitorTab {

@@ -23,8 +23,6 @@ void MonitorWindow::onCreated(Token) {
     addPanel(_socketErrorTab, common::WindowName::SOCKET_ERROR_TAB, label, info, true);
 }
 
-MonitorWindow::~MonitorWindow() = default;
-
 void MonitorWindow::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
 }  // namespace game::module::monitor

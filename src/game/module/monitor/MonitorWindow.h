@@ -21,7 +21,6 @@ class MonitorWindow : public TabWindow, public IMonitorWindow, public rt::Single
 public:
     explicit MonitorWindow(Token);
     void onCreated(Token);
-    ~MonitorWindow() override;
 
     // Closes the window as its close button does.
     void onClose(rt::Event& e);

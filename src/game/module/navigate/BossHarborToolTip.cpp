@@ -44,8 +44,6 @@ void BossHarborToolTip::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_NAVIGATE(), u"bossHarborToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    for (auto* field : {&nameText, &titleText, &levelText, &rankText, &lifeText})
-        if (!*field) *field = rt::make<GameTextField>();
     _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
         200, 0, *this, rt::weakly(this, &BossHarborToolTip::closeBtnClickHandler));
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<BossHarborToolTip>());
@@ -86,7 +84,7 @@ void BossHarborToolTip::setDataApp(const rt::Ref<vo::harbor::HarborSimpleVO>& va
 }
 
 void BossHarborToolTip::closeBtnClickHandler(rt::Event&) {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
     if (const auto& manager = common::Common::ui())

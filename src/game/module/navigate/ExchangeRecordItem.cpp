@@ -82,10 +82,9 @@ ExchangeRecordItem::ExchangeRecordItem() {
     setItemWidth(layout.entry(u"config").integer(u"width"));
     setItemHeight(layout.entry(u"config").integer(u"height"));
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    for (auto* field : {&purchaseHarborText, &sellHarborText, &commoditiesText, &profitText})
-        if (!*field) *field = rt::make<display::GameTextField>();
+    // The delete button and the coin take clicks even when the library lacks their pictures.
     for (auto [field, name] : {std::pair{&deleteBtn, u"deleteBtn"}, {&coinImg, u"coinImg"}})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<rt::Sprite>();
             (*field)->setName(name);
             addChild(*field);

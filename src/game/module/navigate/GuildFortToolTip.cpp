@@ -43,8 +43,6 @@ void GuildFortToolTip::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GAME_UI(), u"guildFortToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    for (auto* field : {&nameText, &titleText, &levelText, &rankText, &lifeText, &statusText})
-        if (!*field) *field = rt::make<GameTextField>();
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<GuildFortToolTip>());
 }
 

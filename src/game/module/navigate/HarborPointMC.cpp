@@ -79,7 +79,9 @@ HarborPointMC::HarborPointMC()
     addChild(_newMc);
 }
 
+// The marker's tweens (some repeat for ever) stop with it.
 HarborPointMC::~HarborPointMC() {
+    // Each tween exists once its first zoom or pulse ran.
     for (const auto& t : {_btnTween, _newTween, _postNameTween, yoyoTweenMaxGl, yoyoTweenMaxCl, yoyoTweenMaxUD})
         if (t) t->kill();
 }
@@ -219,6 +221,7 @@ void HarborPointMC::clear() {
                  {u"yoyo", false},
                  {u"repeat", 0}});
         }
+        // The pulse tweens exist only while a pulse runs.
         if (yoyoTweenMaxCl) yoyoTweenMaxCl->kill();
         if (yoyoTweenMaxUD) yoyoTweenMaxUD->kill();
         setFilters(rt::make<rt::Array>());

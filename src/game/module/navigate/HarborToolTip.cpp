@@ -59,9 +59,7 @@ std::vector<rt::Ref<T>> byPrice(const rt::Ref<rt::Array>& list) {
 
 double whole(double v) { return std::trunc(v); }
 
-void setText(const rt::Ref<GameTextField>& field, const rt::String& text) {
-    if (field) field->setText(text);
-}
+void setText(const rt::Ref<GameTextField>& field, const rt::String& text) { field->setText(text); }
 
 }  // namespace
 
@@ -74,10 +72,6 @@ void HarborToolTip::onCreated(Token) {
     const auto layout = Layout::of(common::Constants::UIC_NAVIGATE(), u"harborToolTip");
     layout.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
     shipGoods = layout.place(rt::make<rt::Sprite>(), u"shipGoods", *this, u"shipGoods");
-    // Every part the layout does not give stays a field of its own, so the tip always fills.
-    for (auto* field : {&harborGoodsLabe, &shipGoodsLabe, &investLabe, &nameText, &scaleText, &specialtyText,
-                        &occupantText, &investText})
-        if (!*field) *field = rt::make<GameTextField>();
     setText(harborGoodsLabe, lang(u"200111"));
     setText(shipGoodsLabe, lang(u"200112"));
     setText(investLabe, lang(u"200114"));
@@ -200,7 +194,7 @@ void HarborToolTip::onResize() {
 }
 
 void HarborToolTip::closeBtnClickHandler(rt::Event&) {
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
     if (const auto& manager = common::Common::ui())

@@ -32,8 +32,6 @@ InvestRecordItem::InvestRecordItem() {
     setItemWidth(layout.entry(u"config").integer(u"width"));
     setItemHeight(layout.entry(u"config").integer(u"height"));
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    for (auto* field : {&harborNameText, &investEquityText, &challengeEquityText, &totalText})
-        if (!*field) *field = rt::make<display::GameTextField>();
     _listeners.on(*harborNameText, rt::MouseEvent::CLICK, this, &I::onNameClick);
 }
 

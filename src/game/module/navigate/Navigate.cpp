@@ -62,7 +62,6 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
@@ -200,13 +199,14 @@ Navigate::Navigate(Token) {
 
 void Navigate::onCreated(Token) { init(); }
 
+// The clouds' drift and the buttons' and tip's tweens stop with the chart.
 Navigate::~Navigate() {
-    for (const auto& b : {populerBind, onChampionChangeBind, _discoverBind})
-        if (b) b->unbind();
+    // No drift before the first clouds.
     if (cloudMx) cloudMx->kill();
+    // A zoom button's picture may be missing from the library.
     for (const auto& t : {_zoomInBtn, _zoomOutBtn})
         if (t) TweenMax::killTweensOf(t);
-    if (harborHot) TweenMax::killTweensOf(harborHot);
+    TweenMax::killTweensOf(harborHot);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,24 +227,18 @@ void Navigate::init() {
     harborHot = rt::make<rt::Sprite>();
     harborHot->setName(u"harborHot");
     Initialization::init(harborHot, this, rt::null, tip.property());
-    if (tip.xml()) {
-        utils::SimpleUIUtil::takeDisplayObject(tip.xml(), *harborHot, *this);
-        utils::SimpleUIUtil::takeText(tip.xml(), *harborHot, *this);
-    }
+    tip.build(*harborHot, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     harborHotLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
     harborHotLoader->setName(u"harborHotLoader");
     Initialization::init(harborHotLoader, harborHot.get(), rt::null, tip.entry(u"imgLoader").property());
     harborHotLoader->setAlpha(0.5);
-    if (hotSpritbg) hotSpritbg->setAlpha(0.5);
+    hotSpritbg->setAlpha(0.5);
 
     _main = model::MainModelLocator::getInstance()->main;
-    populerBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Navigate::onWorldGameChange), _main,
-                                                     u"currentWorldGameSimpleVO");
+    populerBind = _bindings.setter(_main, u"currentWorldGameSimpleVO", this, &Navigate::onWorldGameChange);
     populerBind->unbind();
-    _discoverBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &Navigate::onDiscoverHarborsUpdate), _main,
-                                                       u"discoverHarborsVO");
-    onChampionChangeBind =
-        utils::bind::BindUtils::bindSetter(rt::weakly(this, &Navigate::onChampionChange), _main, u"champion");
+    _bindings.setter(_main, u"discoverHarborsVO", this, &Navigate::onDiscoverHarborsUpdate);
+    onChampionChangeBind = _bindings.setter(_main, u"champion", this, &Navigate::onChampionChange);
 
     _zoomInBtn = viewOf(namedEntry(harbourDoc, u"zoomInBtn"), this, u"zoomInBtn");
     _zoomOutBtn = viewOf(namedEntry(harbourDoc, u"zoomOutBtn"), this, u"zoomOutBtn");
@@ -353,11 +347,13 @@ void Navigate::reset() {
     _nori->setVisible(false, NavigateOperationRecordsInfo::Lists{});
     _nori->hide();
     onChampionChangeBind->unbind();
+    // The world map may be gone already (the client closing).
     if (map) map->clear();
     populerBind->unbind();
     type = u"";
 
     killClouds();
+    // The world map may be gone already (the client closing).
     if (map) map->currentGuildHarborId = 0;
 
     _listeners.off(*updateHarborsText, rt::MouseEvent::CLICK, this, &Navigate::updateHarborsTextClickHandler);
@@ -417,6 +413,7 @@ rt::Ref<rt::Array> Navigate::layoutParts() const {
 void Navigate::appZoomInHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     const auto& ui = Common::ui();
+    // No manager while the client starts or closes.
     if (ui) ui->stopMapDrag(world());
     common::AppManager::getInstance()->initReturnSceneHandler(world());
 }
@@ -634,6 +631,7 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
         onSailHandler(bossRecord);
         type = u"3";
     }
+    // Only a harbour boss has a marker.
     if (bossHarborPoint) bossHarborPoint->setVisible(!bossFlag);
     exchangeInfoUpdate(_main->exchangeInfoVO());
     if (const auto& game = _main->currentWorldGameSimpleVO()) onWorldGameChange(game);
@@ -672,6 +670,7 @@ void Navigate::setUpdateHarbor() {
 }
 
 void Navigate::setBossDisappear() {
+    // Only a harbour boss has a marker.
     if (bossHarborPoint) bossHarborPoint->setVisible(false);
 }
 
@@ -695,8 +694,8 @@ void Navigate::onOverHarbor(rt::MouseEvent& e) {
     if (hp->getChildByName(u"hotImg") && hp->newMc() && !hp->newMc()->visible()) {
         for (const rt::Ref<rt::DisplayObject>& part : {hotSpritbg, rt::Ref<rt::DisplayObject>(harborHotTxt),
                                                         rt::Ref<rt::DisplayObject>(harborHotLoader)})
-            if (part) part->setVisible(true);
-        if (hotMc) hotMc->setVisible(false);
+            part->setVisible(true);
+        hotMc->setVisible(false);
     }
 }
 
@@ -713,8 +712,8 @@ void Navigate::onOutHarbor(rt::MouseEvent& e) {
     if (hp->getChildByName(u"hotImg") && hp->newMc() && !hp->newMc()->visible()) {
         for (const rt::Ref<rt::DisplayObject>& part : {hotSpritbg, rt::Ref<rt::DisplayObject>(harborHotTxt),
                                                         rt::Ref<rt::DisplayObject>(harborHotLoader)})
-            if (part) part->setVisible(false);
-        if (hotMc) hotMc->setVisible(true);
+            part->setVisible(false);
+        hotMc->setVisible(true);
     }
 }
 
@@ -730,11 +729,9 @@ void Navigate::hotForm(bool big) {
     }
     for (const rt::Ref<rt::DisplayObject>& part : {hotSpritbg, rt::Ref<rt::DisplayObject>(harborHotTxt),
                                                     rt::Ref<rt::DisplayObject>(harborHotLoader)})
-        if (part) part->setVisible(big);
-    if (hotMc) {
-        hotMc->setVisible(!big);
-        setMovie(hotMc, !big);
-    }
+        part->setVisible(big);
+    hotMc->setVisible(!big);
+    setMovie(hotMc, !big);
 }
 
 void Navigate::attachHot(const rt::Ref<HarborPointMC>& hp) {
@@ -763,7 +760,7 @@ bool Navigate::fillHot(std::uint32_t goodsId, const rt::String& textId) {
         return false;
     }
     harborHotLoader->loadElement(utils::ImgUrlUtil::getGoodPic(goods->name));
-    if (harborHotTxt) harborHotTxt->setHtmlText(utils::StringUtil::substitute(common::lang(textId), goods->title));
+    harborHotTxt->setHtmlText(utils::StringUtil::substitute(common::lang(textId), goods->title));
     return true;
 }
 
@@ -987,6 +984,7 @@ void Navigate::addCloud() {
     world()->updataCloud();
     if (auto parent = cloudSp->parent()) TweenMax::killChildTweensOf(parent);
     TweenMax::fromTo(cloudSp, 3, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});
+    // No drift before the first clouds.
     if (cloudMx) cloudMx->kill();
     cloudMx = TweenMax::fromTo(cloudSp, 150, {{u"x", 0}, {u"y", 0}},
                                {{u"x", -1500}, {u"y", -200}, {u"onComplete", rt::tween::Callback(rt::weakly(this, &Navigate::addCloud))}});

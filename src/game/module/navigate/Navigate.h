@@ -23,6 +23,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/navigate/INavigate.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
@@ -50,14 +51,15 @@ class CloseEvent;
 namespace game::module::feature {
 class FeatureBasic;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::main {
 class MainVO;
 }
 namespace game::vo::navigate {
 class NavigateUIPositionVO;
+}
+
+namespace game::utils::bind {
+class BindUtils;
 }
 
 namespace game::module::navigate {
@@ -201,12 +203,14 @@ private:
     rt::Ref<NavigateBtnScene> _btnScene;
     rt::Ref<vo::navigate::NavigateUIPositionVO> _nuipVO;
     double _timeAdd = 0;
-    rt::Ref<utils::bind::BindUtils> populerBind, onChampionChangeBind, _discoverBind;
+    // Bound while the chart is open.
+    rt::Ref<utils::bind::BindUtils> populerBind, onChampionChangeBind;
     // Harbours whose missing big-map point was logged (once each).
     rt::Ref<rt::Array> _loggedMissing;
     rt::Timers _timers;
     rt::Connections _markerListeners;
     rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::navigate

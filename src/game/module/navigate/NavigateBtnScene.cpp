@@ -71,8 +71,6 @@ NavigateBtnScene::NavigateBtnScene() {
     }
 }
 
-NavigateBtnScene::~NavigateBtnScene() { _listeners.clear(); }
-
 std::uint32_t& NavigateBtnScene::region_id() {
     return rt::Singletons::instance<SceneState>([] { return rt::make<SceneState>(); })->region_id;
 }

@@ -33,7 +33,6 @@ class NavigateBtnScene : public rt::Sprite {
     RT_CLASS(NavigateBtnScene, rt::Sprite)
 public:
     NavigateBtnScene();
-    ~NavigateBtnScene() override;
 
     static std::uint32_t& region_id();
 

@@ -19,7 +19,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/discover/TradesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -78,11 +77,6 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     setName(u"navigateExchangeRecordsInfo");
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    if (!exchangeTokenCdText) {
-        exchangeTokenCdText = rt::make<display::GameTextField>();
-        exchangeTokenCdText->setName(u"exchangeTokenCdText");
-        addChild(exchangeTokenCdText);
-    }
     // Without its skin the panel lists its rows unscrolled (logged once).
     try {
         scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
@@ -93,17 +87,13 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     checkBox = l.place(rt::make<components::CheckBox>(config ? config->getStyle(u"checkBox1") : rt::null,
                                                       common::lang(u"200128")),
                        u"checkBox", *this, u"checkBox");
-    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onChangeData(v); }, mainVO(),
-                                               u"validTradesVO");
+    _bindings.setter(mainVO(), u"validTradesVO", this, &NavigateExchangeRecordsInfo::onChangeData);
     _listeners.add(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), u"exchangeCDUpdate", this,
                    u"exchangeCDUpdate", [this](rt::Event& e) { onExchangeCDUpdate(e); });
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     _listeners.add(*checkBox, rt::MouseEvent::CLICK, this, u"checkBox", [this](rt::Event& e) { onCheckBoxClick(e); });
-}
-
-NavigateExchangeRecordsInfo::~NavigateExchangeRecordsInfo() {
-    if (_bind) _bind->clear();
 }
 
 void NavigateExchangeRecordsInfo::onCheckBoxClick(rt::Event&) {
@@ -125,6 +115,7 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
     const double oldY = _list ? _list->y() : 0;
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
     if (value.isNullish()) {
+        // No list before the first one built.
         if (_list) _list->setData(nullptr);
         return;
     }
@@ -132,6 +123,7 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
     const auto chosen = rt::as<vo::discover::TradesVO>(checkBox->selected() ? mainVO()->validTradesVO()
                                                                            : mainVO()->tradesVO());
     if (!chosen || !chosen->trades || chosen->trades->length() == 0) {
+        // No list before the first one built.
         if (_list) _list->setData(nullptr);
         if (scrollBar && scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);
         return;
@@ -151,6 +143,7 @@ void NavigateExchangeRecordsInfo::buildList(const rt::Value& value) {
                                                                   &ExchangeRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->source(_list);
 }
 
@@ -165,6 +158,7 @@ void NavigateExchangeRecordsInfo::scrollToNewPosition() {
         const auto trade = row ? row->data().as<vo::discover::TradeSimpleVO>() : nullptr;
         if (!trade || trade->purchase_harbor_id != p || trade->sell_harbor_id != s) continue;
         const std::int32_t height = layout().entry(u"config").integer(u"scrollHeight");
+        // Without its skin there is no scroll bar.
         if (scrollBar) scrollBar->setSpriteInitY(static_cast<std::int32_t>(height - row->y() - row->height()));
         break;
     }

@@ -15,6 +15,7 @@
 // "exchangeCDUpdate" listener on "main" go with the panel.
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -35,9 +36,6 @@ class GameTextField;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::navigate {
 
@@ -49,7 +47,6 @@ public:
     static std::uint32_t& sell_harbor_id();
 
     NavigateExchangeRecordsInfo();
-    ~NavigateExchangeRecordsInfo() override;
 
     // The panel's visibility; shown while a new route waits, it scrolls to that route.
     void setVisible(bool flag) override;
@@ -77,9 +74,9 @@ private:
 
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<utils::HashMap> _hashMap;
-    rt::Ref<utils::bind::BindUtils> _bind;
     rt::String _cdStyle;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::navigate

@@ -40,12 +40,8 @@ NavigateGuildNoticeBoard::NavigateGuildNoticeBoard() {
     const auto layout = ui::Layout::of(common::Constants::UIC_NAVIGATE(), u"guild/guildInfo");
     layout.dress(*this);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    if (!guildUserText) {
-        guildUserText = rt::make<display::GameTextField>();
-        guildUserText->setName(u"guildUserText");
-        addChild(guildUserText);
-    }
-    if (!bgimg) {
+    // The board takes the pointer even when the library lacks its picture.
+    if (ui::Layout::isStandIn(bgimg)) {
         auto board = rt::make<rt::Sprite>();
         board->setName(u"bgimg");
         addChildAt(board, 0);

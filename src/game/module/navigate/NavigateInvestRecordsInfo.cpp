@@ -12,7 +12,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
@@ -43,15 +42,11 @@ NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
     } catch (const std::exception& e) {
         utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
     }
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     const auto& main = model::MainModelLocator::getInstance()->main;
-    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onDiscoverHarborsUpdate(v); }, main,
-                                               u"discoverHarborsVO");
-}
-
-NavigateInvestRecordsInfo::~NavigateInvestRecordsInfo() {
-    if (_bind) _bind->clear();
+    _bindings.setter(main, u"discoverHarborsVO", this, &NavigateInvestRecordsInfo::onDiscoverHarborsUpdate);
 }
 
 void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) {
@@ -78,6 +73,7 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
+    // Without its skin there is no scroll bar.
     if (scrollBar) scrollBar->source(_list);
 }
 

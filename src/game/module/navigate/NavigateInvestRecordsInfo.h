@@ -5,6 +5,7 @@
 // An empty or missing harbour list leaves no list. Layout: "navigateOperationRecordsInfo/
 // navigateInvestRecordsInfo" of the navigation layout (scrollBar, config.scrollHeight,
 // list.lineHeight, list.property). The binding goes with the panel.
+#include "game/utils/bind/Bindings.h"
 #include "rt/Sprite.h"
 
 namespace game::components {
@@ -16,9 +17,6 @@ class List;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::navigate {
 
@@ -26,7 +24,6 @@ class NavigateInvestRecordsInfo : public rt::Sprite {
     RT_CLASS(NavigateInvestRecordsInfo, rt::Sprite)
 public:
     NavigateInvestRecordsInfo();
-    ~NavigateInvestRecordsInfo() override;
 
     void onDiscoverHarborsUpdate(const rt::Value& value);
 
@@ -38,7 +35,7 @@ public:
 private:
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<utils::HashMap> _hashMap;
-    rt::Ref<utils::bind::BindUtils> _bind;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::navigate

@@ -18,7 +18,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/MouseEvent.h"
@@ -41,16 +40,12 @@ NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
     hideEffDuration(0);
     const auto layout = ui::Layout::of(common::Constants::UIC_NAVIGATE(), u"navigateOperationRecordsInfo");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    if (!expandBtn) {
+    // The expand button takes clicks even when the library lacks its picture.
+    if (ui::Layout::isStandIn(expandBtn)) {
         auto btn = rt::make<rt::Sprite>();
         btn->setName(u"expandBtn");
         addChild(btn);
         expandBtn = btn;
-    }
-    if (!titleText) {
-        titleText = rt::make<display::GameTextField>();
-        titleText->setName(u"titleText");
-        addChild(titleText);
     }
     _neri = rt::make<NavigateExchangeRecordsInfo>();
     utils::Initialization::init(_neri, this, rt::null, layout.entry(u"navigateExchangeRecordsInfo").property());
@@ -70,15 +65,10 @@ NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
         _closeBtn = close;
         _closeBtn->setVisible(false);
     }
-    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onDiscoverHarborsUpdate(v); }, mainVO(),
-                                               u"discoverHarborsVO");
+    _bindings.setter(mainVO(), u"discoverHarborsVO", this, &NavigateOperationRecordsInfo::onDiscoverHarborsUpdate);
     _mask = app.addMaskSprite(*this, 10, 20, handler, 450, 310);
     initMaskHandler();
     initExpandHandler();
-}
-
-NavigateOperationRecordsInfo::~NavigateOperationRecordsInfo() {
-    if (_bind) _bind->clear();
 }
 
 void NavigateOperationRecordsInfo::show() {
@@ -143,6 +133,7 @@ void NavigateOperationRecordsInfo::initAppHandler() {
     const auto dock = [&] {
         setX(dockedX());
         setY(140 * s);
+        // The close button is the application build's only.
         if (_closeBtn) _closeBtn->setVisible(false);
         app.hideModalTransparency();
     };
@@ -154,6 +145,7 @@ void NavigateOperationRecordsInfo::initAppHandler() {
         dock();
         initMaskHandler();
     } else {
+        // The close button may be missing from the application build too.
         if (_closeBtn) _closeBtn->setVisible(true);
         _neri->setVisible(true);
         _niri->setVisible(true);

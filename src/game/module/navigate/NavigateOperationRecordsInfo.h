@@ -11,6 +11,7 @@
 // check box. Layout: "navigateOperationRecordsInfo" of the navigation layout. The binding goes
 // with the panel.
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -19,9 +20,6 @@ class Point;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 
 namespace game::module::navigate {
@@ -33,7 +31,6 @@ class NavigateOperationRecordsInfo : public display::GameSprite {
     RT_CLASS(NavigateOperationRecordsInfo, display::GameSprite)
 public:
     NavigateOperationRecordsInfo();
-    ~NavigateOperationRecordsInfo() override;
 
     void show() override;
     void hide() override;
@@ -68,8 +65,8 @@ private:
     rt::Ref<NavigateInvestRecordsInfo> _niri;
     rt::Ref<rt::DisplayObject> _closeBtn;
     rt::Ref<rt::DisplayObject> _mask;
-    rt::Ref<utils::bind::BindUtils> _bind;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::navigate

@@ -42,8 +42,6 @@ void RoleInfoToolTip::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GAME_UI(), u"roleInfoToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    for (auto* field : {&nickNameText, &levelText, &guildtitleText, &forceText, &tagText, &sailorText})
-        if (!*field) *field = rt::make<GameTextField>();
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<RoleInfoToolTip>());
 }
 

@@ -115,8 +115,8 @@ void ToNavigatePanel::onCreated(Token) {
     const auto layout = Layout::of(common::Constants::UIC_NAVIGATE(), u"toNavigatePanel");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Button,
                                 Layout::Kind::Text});
-    if (supplyIcon) utils::ToolTipUtil::getInstance(supplyIcon)->setToolTip(lang(u"200107"));
-    if (RudderImg) RudderImg->gotoAndStop(1);
+    utils::ToolTipUtil::getInstance(supplyIcon)->setToolTip(lang(u"200107"));
+    RudderImg->gotoAndStop(1);
     const auto& config = common::CommonNew::config();
     _checkBox = layout.place(rt::make<components::CheckBox>(config ? config->getStyle(u"checkBox1") : rt::null, u""),
                              u"checkBox1", *this, u"checkBox");
@@ -125,36 +125,28 @@ void ToNavigatePanel::onCreated(Token) {
     auto& app = *common::AppManager::getInstance();
     increaseBtn = app.addIncreaseBtnHandler(*this, 36, 3, rt::weakly(this, &ToNavigatePanel::increaseBtnClickHandler));
     increaseBtn2 = app.addIncreaseBtnHandler(*this, 36, 3, rt::weakly(this, &ToNavigatePanel::increaseBtnClickHandler2));
+    // The harbour buttons are the application build's only.
     if (increaseBtn2) increaseBtn2->setName(u"increaseBtn2");
-}
-
-ToNavigatePanel::~ToNavigatePanel() {
-    _shownListeners.clear();
-    _timers.clear();
 }
 
 void ToNavigatePanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     _discoverSimpleHarborVO = value.as<DiscoverSimpleHarborVO>();
     const auto harbor = _main ? _main->harbor() : nullptr;
-    if (nowharbor) nowharbor->setText(harbor ? harbor->title : rt::String(u""));
+    nowharbor->setText(harbor ? harbor->title : rt::String(u""));
     const auto& target = _discoverSimpleHarborVO;
-    if (toharbor) toharbor->setText(target ? target->title : rt::String(u""));
-    if (supplyTxt) supplyTxt->setText(target ? rt::numberToString(target->need_supplies) : rt::String(u""));
-    if (timesTxt) timesTxt->setText(target ? target->cooldown : rt::String(u""));
+    toharbor->setText(target ? target->title : rt::String(u""));
+    supplyTxt->setText(target ? rt::numberToString(target->need_supplies) : rt::String(u""));
+    timesTxt->setText(target ? target->cooldown : rt::String(u""));
     initBtnHandler();
 }
 
 void ToNavigatePanel::initBtnHandler() {
     if (!increaseBtn || !increaseBtn2 || !AppConfig::isApp()) return;
-    if (nowharbor) {
-        increaseBtn->setX(nowharbor->x() + nowharbor->width() + 2);
-        increaseBtn->setY(nowharbor->y());
-    }
-    if (toharbor) {
-        increaseBtn2->setX(toharbor->x() + toharbor->width() + 2);
-        increaseBtn2->setY(toharbor->y());
-    }
+    increaseBtn->setX(nowharbor->x() + nowharbor->width() + 2);
+    increaseBtn->setY(nowharbor->y());
+    increaseBtn2->setX(toharbor->x() + toharbor->width() + 2);
+    increaseBtn2->setY(toharbor->y());
 }
 
 bool ToNavigatePanel::insideMediterranean() const {
@@ -249,8 +241,8 @@ void ToNavigatePanel::increaseBtnClickHandler2(rt::Event&) {
 void ToNavigatePanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &ToNavigatePanel::okClick);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ToNavigatePanel::cancelClick);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &ToNavigatePanel::okClick);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &ToNavigatePanel::cancelClick);
     if (_checkBox) _shownListeners.on(*_checkBox, rt::MouseEvent::CLICK, this, &ToNavigatePanel::checkboxClick);
     restoreCheckBox();
 }

@@ -64,7 +64,6 @@ public:
 
     explicit ToNavigatePanel(Token);
     void onCreated(Token);
-    ~ToNavigatePanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // The confirm action (okBtn, or the self-confirmation).

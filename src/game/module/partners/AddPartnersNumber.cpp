@@ -30,8 +30,6 @@ void AddPartnersNumber::onCreated(Token) {
     reviewBySize(WIDTH, HEIGHT);
 }
 
-AddPartnersNumber::~AddPartnersNumber() = default;
-
 void AddPartnersNumber::setValue(const rt::Value& value) {
     auto in = value.as<rt::DynObject>();
     const auto request = purchaseRequest(this, &AddPartnersNumber::confirmFunction, in ? in->get(u"gold") : rt::Value(0),

@@ -24,7 +24,6 @@ public:
 
     explicit AddPartnersNumber(Token);
     void onCreated(Token);
-    ~AddPartnersNumber() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     void confirmFunction();

@@ -19,14 +19,14 @@ void JobTipPanel::onCreated(Token) {
     _bg->setName(u"bg");
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"JobTooltip").build(*this, *this, {ui::Layout::Kind::Text});
-    if (introductionText) introductionText->setAutoSize(u"left");
+    introductionText->setAutoSize(u"left");
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<JobTipPanel>());
 }
 
 void JobTipPanel::setData(const rt::Ref<vo::partners::JobSimpleVO>& job) {
     if (!job) return;
-    if (titleText) titleText->setHtmlText(job->title);
-    if (introductionText) introductionText->setHtmlText(job->introduction);
+    titleText->setHtmlText(job->title);
+    introductionText->setHtmlText(job->introduction);
     onResize();
     init();
 }

@@ -49,17 +49,15 @@ JobsItem::JobsItem(const rt::Ref<vo::partners::JobSimpleVO>& job) : _jobVO(job) 
     const std::uint32_t id = job ? job->job_id : 0;
     if (id >= 1 && id <= kAbilities.size()) {
         partnerBg = layout.view(u"partner" + rt::numberToString(id), *this, u"partnerBg");
-        if (skillText) skillText->setHtmlText(skillLines(id));
+        skillText->setHtmlText(skillLines(id));
     }
-    if (nameText) addChild(nameText);
-    if (skillText) addChild(skillText);
+    addChild(nameText);
+    addChild(skillText);
     setMouseChildren(false);
     if (job) {
         setName(job->name);
-        if (nameText) nameText->setText(job->title);
+        nameText->setText(job->title);
     }
 }
-
-JobsItem::~JobsItem() = default;
 
 }  // namespace game::module::partners

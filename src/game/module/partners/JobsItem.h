@@ -19,7 +19,6 @@ class JobsItem : public rt::Sprite {
     RT_CLASS(JobsItem, rt::Sprite)
 public:
     explicit JobsItem(const rt::Ref<vo::partners::JobSimpleVO>& job = nullptr);
-    ~JobsItem() override;
 
     const rt::Ref<vo::partners::JobSimpleVO>& jobVO() const { return _jobVO; }
     // The two ability lines of a post ("" for a job_id outside 1 .. 8).

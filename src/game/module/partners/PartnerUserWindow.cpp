@@ -16,7 +16,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -53,33 +52,28 @@ void PartnerUserWindow::onCreated(Token) {
     _jobList = layout.place(rt::make<rt::Sprite>(), u"jobList", *this);
     _main = model::PartnersModelLocator::getInstance()->partnersVO;
     // Another player's posts: the player's own jobsHashMap stays as it is.
-    _setJobsBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setJobs(v.as<utils::HashMap>()); }, _main,
-                                                      u"otherJobsHashMap");
-    _setJobsBind->unbind();
-}
-
-PartnerUserWindow::~PartnerUserWindow() {
-    if (_setJobsBind && _setJobsBind->_sHost) _setJobsBind->clear();
+    _bindings.setter(_main, u"otherJobsHashMap", [this](const rt::Value& v) { setJobs(v.as<utils::HashMap>()); });
+    _bindings.unbind();
 }
 
 void PartnerUserWindow::setValue(const rt::Value& value) {
     _otherRoleVO = value.as<vo::main::RoleVO>();
-    if (nickNameText) nickNameText->setHtmlText(_otherRoleVO ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_otherRoleVO->nickname) : rt::String(u""));
+    nickNameText->setHtmlText(_otherRoleVO ? com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(_otherRoleVO->nickname) : rt::String(u""));
     SinglePanel1::setValue(value);
 }
 
 void PartnerUserWindow::startup() {
     SinglePanel1::startup();
-    if (_setJobsBind->_sHost) _setJobsBind->bind();
+    _bindings.bind();
     if (_otherRoleVO)
         mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                         rt::make<events::partners::GetOtherRolePartnersEvent>(_otherRoleVO->uid));
-    if (backUpBtn) _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &PartnerUserWindow::backHandle);
+    _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &PartnerUserWindow::backHandle);
 }
 
 void PartnerUserWindow::reset() {
     SinglePanel1::reset();
-    if (_setJobsBind->_sHost) _setJobsBind->unbind();
+    _bindings.unbind();
     _cellListeners.clear();
     removePosted(_destionArry.size());
     _jobList->removeChildren();
@@ -125,7 +119,7 @@ void PartnerUserWindow::setJobPosition(const rt::Ref<PartnerSimpleVO>& partner, 
     cell->setName(postedName(index));
     cell->setX(job.x() + _jobList->x());
     cell->setY(job.y() + _jobList->y());
-    if (cell->nameText) cell->nameText->setVisible(false);
+    cell->nameText->setVisible(false);
     addChild(cell);
     cell->setButtonMode(false);
     _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &PartnerUserWindow::mouseOver);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -24,9 +25,6 @@ class GameTextField;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class RoleVO;
@@ -50,7 +48,6 @@ public:
 
     explicit PartnerUserWindow(Token);
     void onCreated(Token);
-    ~PartnerUserWindow() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 
@@ -79,11 +76,11 @@ private:
 
     rt::Ref<vo::partners::PartnersVO> _main;
     rt::Ref<rt::Sprite> _jobList;
-    rt::Ref<utils::bind::BindUtils> _setJobsBind;
     std::vector<rt::Ref<JobsItem>> _destionArry;
     rt::Ref<vo::main::RoleVO> _otherRoleVO;
     rt::Connections _cellListeners;  // on the post and officer cells
-    rt::Connections _listeners;      // of a visit; the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::partners

@@ -29,8 +29,6 @@ void Partners::onCreated(Token) {
     _closeListeners.on(*_training, rt::Event::CLOSE, this, &Partners::onClose);
 }
 
-Partners::~Partners() = default;
-
 void Partners::onClose(rt::Event&) { click_closeBtn(nullptr); }
 
 void Partners::setPotentialsData(const rt::Ref<utils::HashMap>& potentials) { _training->setPotentialsData(potentials); }

@@ -23,7 +23,6 @@ class Partners : public TabWindow, public IPartners, public rt::Singleton<Partne
 public:
     explicit Partners(Token);
     void onCreated(Token);
-    ~Partners() override;
     static rt::Ref<Partners> instance() { return getInstance(); }
     using TabWindow::click_closeBtn;
 

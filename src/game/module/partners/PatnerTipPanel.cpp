@@ -24,7 +24,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/partners/PartnerAttributesVO.h"
@@ -88,12 +87,6 @@ rt::String brightened(const rt::String& title) {
 
 PatnerTipPanel::PatnerTipPanel(Token) { setName(u"partnerTipPanel"); }
 
-PatnerTipPanel::~PatnerTipPanel() {
-    if (_selectChangePartner) _selectChangePartner->clear();
-    _passes.clear();
-    _listeners.clear();
-}
-
 void PatnerTipPanel::onCreated(Token) {
     _bg = rt::make<TipBg>();
     _bg->setName(u"bg");
@@ -109,13 +102,12 @@ void PatnerTipPanel::onCreated(Token) {
     _starView = _config.entry(u"starContainer").key(u"starView");
     const rt::Ref<display::GameTextField>* lines[] = {&suitText, &leadershipText, &knowledgeText, &insightText,
                                                       &fencingText};
-    for (std::size_t i = 0; i < std::size(lines); ++i) _lineColors[i] = *lines[i] ? (*lines[i])->textColor() : 0xFFFFFF;
+    for (std::size_t i = 0; i < std::size(lines); ++i) _lineColors[i] = (*lines[i])->textColor();
     setMouseEnabled(false);
     _listeners.on(*this, rt::Event::RESIZE, this, &PatnerTipPanel::resized);
     _main = model::PartnersModelLocator::getInstance()->partnersVO;
-    _selectChangePartner = utils::bind::BindUtils::bindSetter(rt::weakly(this, &PatnerTipPanel::selectionChanged), _main,
-                                                              u"seletePartner");
-    _selectChangePartner->unbind();
+    _bindings.setter(_main, u"seletePartner", this, &PatnerTipPanel::selectionChanged);
+    _bindings.unbind();
     _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
         200, 0, *this, rt::weakly(this, &PatnerTipPanel::closeBtnClickHandler));
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<PatnerTipPanel>());
@@ -177,7 +169,7 @@ const rt::Ref<display::GameTextField>& PatnerTipPanel::fieldOf(Ability a) const 
 
 void PatnerTipPanel::clear() {
     _passes.clear();
-    if (_bitIcon) _bitIcon->setY(0);
+    _bitIcon->setY(0);
     if (skillEffectText) {
         skillEffectText->setHtmlText(u"");
         skillEffectText->setY(_initY);
@@ -214,8 +206,8 @@ void PatnerTipPanel::fillSkill(const PartnerBasiceVO& b, const rt::String& head,
     }
     skillEffectText->setHtmlText(s);
     skillEffectText->setVisible(true);
-    if (skillTipLine) skillTipLine->setVisible(true);
-    if (_bitIcon) _bitIcon->setY(_bitIcon->y() + skillEffectText->height());
+    skillTipLine->setVisible(true);
+    _bitIcon->setY(_bitIcon->y() + skillEffectText->height());
 }
 
 void PatnerTipPanel::fillIntroduction(const PartnerBasiceVO& b) {
@@ -305,7 +297,7 @@ void PatnerTipPanel::initData(const rt::Ref<PartnerSimpleVO>& o) {
 void PatnerTipPanel::initBaseData(const rt::Ref<RecruitPartnerSimpleVO>& b) {
     if (!b) return;
     clear();
-    if (titleText) titleText->setText(blank(b->title) ? rt::String::empty() : b->title);
+    titleText->setText(blank(b->title) ? rt::String::empty() : b->title);
     fillSkill(*b, lang(u"380001") + u" " + ItemBasicVO::getColor(escaped(b->magic), u"d2ba6b", true),
               b->getSuperRequiresString());
     if (b->suitable && suitText)
@@ -319,7 +311,7 @@ void PatnerTipPanel::initBaseData(const rt::Ref<RecruitPartnerSimpleVO>& b) {
             if (const auto& field = fieldOf(ability)) field->setText(number(value));
     }
     fillIntroduction(*b);
-    if (titleText) titleText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(b->rare)));
+    titleText->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(b->rare)));
     if (b->base && b->suitable && b->suitable->strongest_ability) {
         for (const rt::Value& entry : b->suitable->strongest_ability->items())
             if (const auto& field = fieldOf(strongest(entry))) field->setTextColor(0xFF1E00);
@@ -338,9 +330,9 @@ void PatnerTipPanel::onResize() {
         utils::Log::print(u"_width", w);
         w += 20;
     }
-    if (introductionText) introductionText->setWidth(w - 20);
-    if (tipLine) tipLine->setWidth(w - 10);
-    if (_header) _header->setX(w - 65);
+    introductionText->setWidth(w - 20);
+    tipLine->setWidth(w - 10);
+    if (_header) _header->setX(w - 65);  // a card without a portrait has none
     double h = 10;
     if (introductionText) h += introductionText->y() + introductionText->height();
     if (_bitIcon) h += _bitIcon->y();
@@ -353,22 +345,22 @@ void PatnerTipPanel::onResize() {
 
 void PatnerTipPanel::initFightHandler() {
     if (!isFight) {
-        if (_bitIcon) _bitIcon->setVisible(true);
-        if (introductionText) introductionText->setVisible(true);
+        _bitIcon->setVisible(true);
+        introductionText->setVisible(true);
         onResize();
         return;
     }
-    if (_bitIcon) _bitIcon->setVisible(false);
-    if (introductionText) introductionText->setVisible(false);
+    _bitIcon->setVisible(false);
+    introductionText->setVisible(false);
     double w = FIGHT_WIDTH;
     if (suitText && titleText && skillEffectText) {
         w = std::trunc(std::max({FIGHT_WIDTH, suitText->width(), titleText->width(), skillEffectText->width()}));
         utils::Log::print(u"_width", w);
         w += 20;
     }
-    if (introductionText) introductionText->setWidth(w - 20);
-    if (tipLine) tipLine->setWidth(w - 10);
-    if (_header) _header->setX(w - 65);
+    introductionText->setWidth(w - 20);
+    tipLine->setWidth(w - 10);
+    if (_header) _header->setX(w - 65);  // a card without a portrait has none
     const double h = skillEffectText ? std::trunc(skillEffectText->y() + skillEffectText->height() + 10) : 10;
     if (captainShown() && skillEffectText && !skillEffectText->htmlText().isEmpty() && skillTipLine && tipLine)
         skillTipLine->setWidth(tipLine->width());
@@ -386,6 +378,7 @@ void PatnerTipPanel::deferredPass() {
 // ---- showing -----------------------------------------------------------------------------------
 
 void PatnerTipPanel::hideCloseBtn() {
+    // The close button is the application build's only.
     if (_closeBtn) _closeBtn->setVisible(false);
 }
 
@@ -460,11 +453,11 @@ void PatnerTipPanel::selectChangeBaseApp(const rt::Ref<RecruitPartnerSimpleVO>& 
 void PatnerTipPanel::selectBaseChangeApp(const rt::Ref<RecruitPartnerSimpleVO>& value) { selectChangeBaseApp(value); }
 
 void PatnerTipPanel::chatDisplayInfoBind() {
-    if (_selectChangePartner) _selectChangePartner->bind();
+    _bindings.bind();
 }
 
 void PatnerTipPanel::clearBind() {
-    if (_selectChangePartner) _selectChangePartner->unbind();
+    _bindings.unbind();
     removeEvent(rt::null);
     _currentPartner = nullptr;
     common::AppManager::getInstance()->hideModalTransparency();

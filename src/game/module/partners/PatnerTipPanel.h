@@ -29,6 +29,7 @@
 
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
@@ -44,9 +45,6 @@ class GameTextField;
 }
 namespace game::module {
 class TipBg;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::inn {
 class RecruitPartnerSimpleVO;
@@ -71,7 +69,6 @@ public:
 
     explicit PatnerTipPanel(Token);
     void onCreated(Token);
-    ~PatnerTipPanel() override;
 
     // On while the battle screen calls the card: the layout pass then uses the battle form.
     bool isFight = false;
@@ -146,12 +143,12 @@ private:
     rt::Ref<Radar> _radar;
     rt::Ref<components::GameLoader> _header;
     rt::Ref<vo::partners::PartnersVO> _main;
-    rt::Ref<utils::bind::BindUtils> _selectChangePartner;
     rt::Ref<vo::partners::PartnerSimpleVO> _currentPartner;
     rt::Ref<rt::InteractiveObject> _closeBtn;
     std::vector<std::string> _calls;
     rt::Connections _listeners;
     rt::Timers _passes;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::partners

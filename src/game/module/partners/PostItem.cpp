@@ -49,12 +49,10 @@ PostItem::PostItem() {
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-PostItem::~PostItem() { _listeners.clear(); }
-
 void PostItem::dataChanged() {
     const auto partner = data().as<vo::partners::PartnerSimpleVO>();
     // Anything but a partner keeps what the cell shows.
-    if (!partner || !nameText) return;
+    if (!partner) return;
     nameText->setText(partner->title);
     nameText->setTextColor(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(partner->rare)));
     if (_gameLoader && _gameLoader->parent()) _gameLoader->parent()->removeChild(_gameLoader);
@@ -65,12 +63,10 @@ void PostItem::dataChanged() {
         _gameLoader->setName(u"_gameLoader");
         addChild(_gameLoader);
     }
-    if (statusText) {
-        if (partner->route_id != 0) statusText->setHtmlText(common::lang(u"710068"));
-        if (partner->job_id != 0) statusText->setHtmlText(partner->getStatusStringByJobId());
-        if (!partner->role_ship_id.isEmpty() && partner->role_ship_id != u"0") statusText->setHtmlText(common::lang(u"610093"));
-        addChild(statusText);
-    }
+    if (partner->route_id != 0) statusText->setHtmlText(common::lang(u"710068"));
+    if (partner->job_id != 0) statusText->setHtmlText(partner->getStatusStringByJobId());
+    if (!partner->role_ship_id.isEmpty() && partner->role_ship_id != u"0") statusText->setHtmlText(common::lang(u"610093"));
+    addChild(statusText);
     if (increaseBtn && increaseBtn->parent()) increaseBtn->parent()->addChild(increaseBtn);
 }
 

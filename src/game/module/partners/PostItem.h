@@ -28,7 +28,6 @@ public:
     static constexpr std::int32_t WIDTH = 70, HEIGHT = 100;
 
     PostItem();
-    ~PostItem() override;
 
     rt::Ref<display::GameTextField> nameText, statusText;
     rt::Ref<rt::DisplayObject> postIcon, cross, exclamation, ask;

@@ -36,7 +36,6 @@
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -58,7 +57,6 @@ namespace game::module::partners {
 
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
-using utils::bind::BindUtils;
 using vo::partners::JobSimpleVO;
 using vo::partners::PartnerSimpleVO;
 
@@ -122,24 +120,19 @@ PostTab::PostTab() {
     _list = _config.place(rt::make<List>(2, 3, &PostItem::staticClassInfo(), 8, 20), u"list", *this);
     _page = _config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this);
 
-    _setListBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"partnersHashMap");
-    _setJobsBind = BindUtils::bindSetter([this](const rt::Value& v) { setJobs(v.as<utils::HashMap>()); }, _main, u"jobsHashMap");
-    _setVipLimitBind = BindUtils::bindSetter([this](const rt::Value& v) { setVipLimit(rt::toInt32(rt::toNumber(v))); }, _main,
-                                             u"capacity_vip_requried");
-    _setMaxPartnersBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { getRoleMax(v.as<vo::main::RoleVO>()); }, _mainvo, u"role");
+    _setListBind = _bindings.setter(_main, u"partnersHashMap", [this](const rt::Value& v) { setList(v.as<utils::HashMap>()); });
+    _setJobsBind = _bindings.setter(_main, u"jobsHashMap", [this](const rt::Value& v) { setJobs(v.as<utils::HashMap>()); });
+    _bindings.setter(_main, u"capacity_vip_requried",
+                     [this](const rt::Value& v) { setVipLimit(rt::toInt32(rt::toNumber(v))); });
+    _bindings.setter(_mainvo, u"role", [this](const rt::Value& v) { getRoleMax(v.as<vo::main::RoleVO>()); });
     _setListBind->unbind();
     _setJobsBind->unbind();
-    if (backUpBtn) _buttons.on(*backUpBtn, rt::MouseEvent::CLICK, this, &PostTab::backHandler);
+    _buttons.on(*backUpBtn, rt::MouseEvent::CLICK, this, &PostTab::backHandler);
     if (_mainvo->role()) _maxPartners = _mainvo->role()->max_partners;
 }
 
-PostTab::~PostTab() {
-    endDrag();
-    for (const auto& b : {_setListBind, _setJobsBind, _setVipLimitBind, _setMaxPartnersBind})
-        if (b && b->_sHost) b->clear();
-}
+// A drag under way ends with the tab: its cell leaves the stage and the posts stop glowing.
+PostTab::~PostTab() { endDrag(); }
 
 // ---- lifecycle ----
 
@@ -296,7 +289,7 @@ void PostTab::addPosted(std::size_t index, const rt::Ref<PartnerSimpleVO>& partn
     const rt::Point at = postPlace(index);
     cell->setX(at.x);
     cell->setY(at.y);
-    if (cell->nameText) cell->nameText->setVisible(false);
+    cell->nameText->setVisible(false);
     addChild(cell);
     _postedListeners.on(*cell, rt::MouseEvent::CLICK, this, &PostTab::mouseClick);
     _postedListeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &PostTab::mouseDown);
@@ -322,7 +315,7 @@ void PostTab::getRoleMax(const rt::Ref<vo::main::RoleVO>& role) {
 void PostTab::setVipLimit(std::int32_t vipRequired) {
     const auto& role = _mainvo->role();
     const std::int64_t vip = role ? role->vip : 0;
-    if (addnumBtn) addnumBtn->setVisible(vip >= vipRequired);
+    addnumBtn->setVisible(vip >= vipRequired);
 }
 
 // ---- dragging ----
@@ -467,7 +460,7 @@ void PostTab::mouseClick(rt::MouseEvent& e) {
     if (!listed) return;
     for (const auto& other : _dragArry) {
         if (other.get() == cell) _selectPartner = partner;
-        if (other->postIcon) other->postIcon->setFilters(glow(0xFFA800, other.get() == cell ? 1 : 0, 10));
+        other->postIcon->setFilters(glow(0xFFA800, other.get() == cell ? 1 : 0, 10));
     }
 }
 

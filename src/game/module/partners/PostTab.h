@@ -32,6 +32,7 @@
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -159,14 +160,16 @@ private:
     std::int32_t _curLen = 0;
     bool _rollOn = false;
     utils::CellDrag _drag;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _setJobsBind, _setVipLimitBind, _setMaxPartnersBind;
+    // Bound while the tab is shown.
+    rt::Ref<utils::bind::BindUtils> _setListBind, _setJobsBind;
     rt::Connections _buttons;         // the buttons' clicks, for the tab's life
     rt::Connections _dragListeners;   // the release of the drag under way
     rt::Connections _cellListeners;   // on the roster page's cells
     rt::Connections _postedListeners; // on the posted cells
     rt::Connections _jobListeners;    // on the post cells
     rt::Connections _rollListeners;   // the roster list's roll-over and roll-out
-    rt::Connections _listeners;       // of a visit; the last member: it goes first
+    rt::Connections _listeners;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::partners

@@ -16,8 +16,6 @@ Radar::Radar(const vo::partners::PartnerAttributesVO& a) : _radar(rt::make<rt::S
     _param.feature = {double(a.leadership), double(a.insight), double(a.fencing), double(a.knowledge)};
 }
 
-Radar::~Radar() = default;
-
 rt::Ref<rt::Point> Radar::route(std::int32_t radius, std::int32_t angle) {
     const double a = angle * std::numbers::pi / 180;
     return rt::make<rt::Point>(radius * std::cos(a), radius * std::sin(a));

@@ -40,7 +40,6 @@ public:
     };
 
     explicit Radar(const vo::partners::PartnerAttributesVO& attributes);
-    ~Radar() override;
 
     // The values scaled, the frame and the values drawn; the shape drawn into.
     rt::Ref<rt::Shape> main();

@@ -67,8 +67,6 @@ TrainBookSprite::TrainBookSprite() {
     if (upgradeBtn) _listeners.on(*upgradeBtn, rt::MouseEvent::CLICK, this, &TrainBookSprite::upgradeHandler);
 }
 
-TrainBookSprite::~TrainBookSprite() = default;
-
 rt::Ref<ItemBookVO> TrainBookSprite::ownedBook() const {
     return _partner ? firstOfRarity(_booksData, static_cast<std::int32_t>(_partner->rare)) : nullptr;
 }

@@ -41,7 +41,6 @@ class TrainBookSprite : public rt::Sprite {
     RT_CLASS(TrainBookSprite, rt::Sprite)
 public:
     TrainBookSprite();
-    ~TrainBookSprite() override;
 
     void setData(const rt::Ref<vo::partners::PartnerSimpleVO>& partner);
     void setBooksData(const rt::Ref<utils::HashMap>& books) { _booksData = books; }

@@ -61,9 +61,7 @@ rt::Ref<ItemPotentialVO> potentialItem() {
     }
 }
 
-void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) {
-    if (t) t->setHtmlText(text);
-}
+void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) { t->setHtmlText(text); }
 
 rt::String number(double n) { return rt::numberToString(n); }
 
@@ -87,8 +85,6 @@ void TrainPotentialPanel::onCreated(Token) {
     html(limitText, common::lang(u"610048"));
     html(numText, u"0");
 }
-
-TrainPotentialPanel::~TrainPotentialPanel() = default;
 
 void TrainPotentialPanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
@@ -116,8 +112,8 @@ void TrainPotentialPanel::setValue(const rt::Value& value) {
 
     html(_itemList->numText, number(require));
     html(titleText, com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(partner->title));
-    const double x = (limitText ? limitText->textWidth() + limitText->x() : 0) + 5;
-    if (limitValueText) limitValueText->setX(x);
+    const double x = limitText->textWidth() + limitText->x() + 5;
+    limitValueText->setX(x);
     _itemList->setX(x);
     html(limitValueText, number(partner->max_attributes_add) + u" -> " +
                              number(static_cast<double>(partner->max_attributes_add) + nextAdd));

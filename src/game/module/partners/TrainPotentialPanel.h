@@ -38,7 +38,6 @@ public:
 
     explicit TrainPotentialPanel(Token);
     void onCreated(Token);
-    ~TrainPotentialPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

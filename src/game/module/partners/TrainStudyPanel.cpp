@@ -48,8 +48,6 @@ void TrainStudyPanel::onCreated(Token) {
     _itemList = config.place(rt::make<item::ItemList>(), u"itemList", *this);
 }
 
-TrainStudyPanel::~TrainStudyPanel() = default;
-
 void TrainStudyPanel::setValue(const rt::Value& value) {
     const auto partner = selected();
     if (!partner) return;  // no officer to teach: the panel stays closed
@@ -57,20 +55,20 @@ void TrainStudyPanel::setValue(const rt::Value& value) {
     const auto book = value.as<vo::item::ItemBookVO>();
     if (!book) return;
     _itemList->setData(rt::Value(book));
-    if (_itemList->numText) _itemList->numText->setHtmlText(u"");
-    if (titleText) titleText->setHtmlText(vo::item::ItemBasicVO::getColor(partner->magic, u"0b7200"));
+    _itemList->numText->setHtmlText(u"");
+    titleText->setHtmlText(vo::item::ItemBasicVO::getColor(partner->magic, u"0b7200"));
 }
 
 void TrainStudyPanel::startup() {
     SinglePanel1::startup();
     _shownListeners.clear();
-    if (okBtn) _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okHandler);
-    if (cancelBtn) _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
+    _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &P::okHandler);
+    _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
 }
 
 void TrainStudyPanel::reset() {
     SinglePanel1::reset();
-    if (titleText) titleText->setHtmlText(u"");
+    titleText->setHtmlText(u"");
     _shownListeners.clear();
 }
 

@@ -33,7 +33,6 @@ public:
 
     explicit TrainStudyPanel(Token);
     void onCreated(Token);
-    ~TrainStudyPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -32,12 +32,8 @@ using components::velmarComponents::events::ItemRendererEvent;
 using vo::partners::CultivateSimpleVO;
 
 namespace {
-void tip(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) {
-    if (d) utils::ToolTipUtil::getInstance(d)->setToolTip(text);
-}
-void shown(const rt::Ref<rt::DisplayObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
+void tip(const rt::Ref<rt::DisplayObject>& d, const rt::String& text) { utils::ToolTipUtil::getInstance(d)->setToolTip(text); }
+void shown(const rt::Ref<rt::DisplayObject>& d, bool visible) { d->setVisible(visible); }
 }  // namespace
 
 TraingRaido::TraingRaido() {
@@ -53,8 +49,6 @@ TraingRaido::TraingRaido() {
     tip(goldImg, common::lang(u"810407"));
     tip(militaryImg, common::lang(u"201112"));
 }
-
-TraingRaido::~TraingRaido() = default;
 
 void TraingRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

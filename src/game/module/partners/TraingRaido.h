@@ -26,7 +26,6 @@ class TraingRaido : public components::velmarComponents::abstract::ItemRendererB
     RT_CLASS(TraingRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     TraingRaido();
-    ~TraingRaido() override;
 
     void setData(const rt::Value& value) override;
     // An option shows its state through its radio button only.

@@ -39,7 +39,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/partners/CultivateSimpleVO.h"
 #include "game/vo/partners/PartnerAttributesVO.h"
@@ -98,7 +97,6 @@ RT_DEFINE_CLASS(TrainingTab, "game.module.partners.TrainingTab") {
 
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
-using utils::bind::BindUtils;
 using vo::partners::CultivateSimpleVO;
 using vo::partners::PartnerAttributesVO;
 using vo::partners::PartnerSimpleVO;
@@ -124,13 +122,9 @@ void send(const rt::Ref<mvc::control::MvcEvent>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_PARTNERS, e);
 }
 
-void shown(const rt::Ref<rt::InteractiveObject>& d, bool visible) {
-    if (d) d->setVisible(visible);
-}
+void shown(const rt::Ref<rt::InteractiveObject>& d, bool visible) { d->setVisible(visible); }
 
-void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) {
-    if (t) t->setHtmlText(text);
-}
+void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) { t->setHtmlText(text); }
 
 bool feature(std::uint32_t id) { return model::FeatureModelLocator::getInstance()->isShowFeature(id); }
 
@@ -181,20 +175,12 @@ TrainingTab::TrainingTab() {
     _page = _config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this);
     _main = model::PartnersModelLocator::getInstance()->partnersVO;
     group() = rt::make<components::RadioButtonGroup>();
-    _setListBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { setList(v.as<utils::HashMap>()); }, _main, u"partnersHashMap");
-    _enhanceTrainBind =
-        BindUtils::bindSetter([this](const rt::Value& v) { enhanceTrain(v.as<PartnerSimpleVO>()); }, _main, u"seletePartner");
-    _setListBind->unbind();
-    _enhanceTrainBind->unbind();
+    _bindings.setter(_main, u"partnersHashMap", [this](const rt::Value& v) { setList(v.as<utils::HashMap>()); });
+    _bindings.setter(_main, u"seletePartner", [this](const rt::Value& v) { enhanceTrain(v.as<PartnerSimpleVO>()); });
+    _bindings.unbind();
     _trainBookSprite = _config.place(rt::make<TrainBookSprite>(), u"trainBook", *this, u"trainBookSprite");
     _trainBookSprite->setVisible(false);
     clear();
-}
-
-TrainingTab::~TrainingTab() {
-    for (const auto& b : {_setListBind, _enhanceTrainBind})
-        if (b && b->_sHost) b->clear();
 }
 
 std::uint32_t TrainingTab::colour(const rt::String& key) const {
@@ -212,24 +198,21 @@ std::uint32_t TrainingTab::colour(const rt::String& key) const {
 
 void TrainingTab::startup() {
     GameSprite::startup();
-    _setListBind->bind();
-    _enhanceTrainBind->bind();
+    _bindings.bind();
     clearTrainData(true, true, true, true);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &TrainingTab::itemSelected);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &TrainingTab::onRollOver);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &TrainingTab::onRollOut);
     _listeners.on(*_trainRaidoList, ListEvent::ITEM_SELECTED, this, &TrainingTab::optionSelected);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &TrainingTab::pageFlip);
-    if (trainBtn) _listeners.on(*trainBtn, rt::MouseEvent::CLICK, this, &TrainingTab::trainHandler);
-    if (trainCancelBtn) _listeners.on(*trainCancelBtn, rt::MouseEvent::CLICK, this, &TrainingTab::cancelHandler);
-    if (tranSaveBtn) _listeners.on(*tranSaveBtn, rt::MouseEvent::CLICK, this, &TrainingTab::saveHandler);
-    if (backUpBtn) _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &TrainingTab::backHandler);
-    if (gotoInnBtn) _listeners.on(*gotoInnBtn, rt::MouseEvent::CLICK, this, &TrainingTab::gotoInnHandler);
-    if (clearToken) _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TrainingTab::potentialHandler);
-    if (magicText) {
-        _listeners.on(*magicText, rt::MouseEvent::MOUSE_OVER, this, &TrainingTab::magicOver);
-        _listeners.on(*magicText, rt::MouseEvent::MOUSE_OUT, this, &TrainingTab::magicOut);
-    }
+    _listeners.on(*trainBtn, rt::MouseEvent::CLICK, this, &TrainingTab::trainHandler);
+    _listeners.on(*trainCancelBtn, rt::MouseEvent::CLICK, this, &TrainingTab::cancelHandler);
+    _listeners.on(*tranSaveBtn, rt::MouseEvent::CLICK, this, &TrainingTab::saveHandler);
+    _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &TrainingTab::backHandler);
+    _listeners.on(*gotoInnBtn, rt::MouseEvent::CLICK, this, &TrainingTab::gotoInnHandler);
+    _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TrainingTab::potentialHandler);
+    _listeners.on(*magicText, rt::MouseEvent::MOUSE_OVER, this, &TrainingTab::magicOver);
+    _listeners.on(*magicText, rt::MouseEvent::MOUSE_OUT, this, &TrainingTab::magicOut);
     if (const auto& ui = common::Common::ui())
         if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &TrainingTab::stageClick);
     send(rt::make<events::partners::GetCultivateEvent>(u""));
@@ -244,8 +227,7 @@ void TrainingTab::reset() {
     _list->setData(nullptr);
     _trainRaidoList->setData(nullptr);
     _selectPartner = nullptr;
-    _setListBind->unbind();
-    _enhanceTrainBind->unbind();
+    _bindings.unbind();
     _main->seletePartner(nullptr);
     for (const auto& t : {leaderMainText, knowledgeMainText, insightMainText, fencingMainText, magicText}) html(t, u"");
     clear();
@@ -344,8 +326,8 @@ void TrainingTab::clear() {
     shown(trainCancelBtn, false);
     shown(tranSaveBtn, false);
     const ui::Layout buttons = _config.entry(u"buttonConfig");
-    if (trainBtn) trainBtn->setX(buttons.integer(u"centerX"));
-    if (tranSaveBtn) tranSaveBtn->setX(buttons.integer(u"leftX"));
+    trainBtn->setX(buttons.integer(u"centerX"));
+    tranSaveBtn->setX(buttons.integer(u"leftX"));
 }
 
 void TrainingTab::checkMain() {
@@ -420,7 +402,7 @@ void TrainingTab::enhanceTrain(const rt::Ref<PartnerSimpleVO>& partner) {
         const std::int64_t b = (*base).*r.a, now = (*attributes).*r.a;
         html(r.P, rt::numberToString(static_cast<double>(b)));
         html(r.PD, plus(now - b));
-        if (r.PD) r.PD->setTextColor(now >= static_cast<std::int64_t>(p.max_attributes_add) + b ? maxColor : leftColor);
+        r.PD->setTextColor(now >= static_cast<std::int64_t>(p.max_attributes_add) + b ? maxColor : leftColor);
     }
 
     const bool pending = p.train != nullptr;
@@ -431,29 +413,28 @@ void TrainingTab::enhanceTrain(const rt::Ref<PartnerSimpleVO>& partner) {
             if (cell->radio()) cell->radio()->setEnabled(!pending);
     if (!pending) {
         shown(trainBtn, true);
-        if (trainBtn) trainBtn->setX(_config.entry(u"buttonConfig").integer(u"centerX"));
+        trainBtn->setX(_config.entry(u"buttonConfig").integer(u"centerX"));
         clearTrainData(false, false, true, true);
         guide::GuideManager::getInstance()->checkData();
         return;
     }
     const auto& train = *p.train;
     html(trainText, plus(train.all()));
-    if (trainText) trainText->setTextColor(train.all() + base->all() >= attributes->all() ? 0x51964A : 0xFF6633);
+    trainText->setTextColor(train.all() + base->all() >= attributes->all() ? 0x51964A : 0xFF6633);
     if (line != -1) _right->setAlpha(1);
     const ui::Layout buttons = _config.entry(u"buttonConfig");
     shown(tranSaveBtn, true);
     if (p.isShowSaveOnly()) {
-        if (tranSaveBtn) tranSaveBtn->setX(buttons.integer(u"centerX"));
+        tranSaveBtn->setX(buttons.integer(u"centerX"));
     } else {
         shown(trainCancelBtn, true);
-        if (tranSaveBtn) tranSaveBtn->setX(buttons.integer(u"leftX"));
+        tranSaveBtn->setX(buttons.integer(u"leftX"));
     }
     const std::uint32_t upColor = colour(u"upColor"), downColor = colour(u"downColor");
     for (const Row& r : rows) {
         const std::int64_t b = (*base).*r.a, now = (*attributes).*r.a, gain = train.*r.a;
         html(r.N, rt::numberToString(static_cast<double>(b)));
         html(r.ND, plus(gain));
-        if (!r.ND) continue;
         std::uint32_t c = now > gain + b ? downColor : upColor;
         if (gain >= static_cast<std::int64_t>(p.max_attributes_add)) c = maxColor;
         r.ND->setTextColor(c);

@@ -23,6 +23,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -52,9 +53,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::partners {
 class CultivateSimpleVO;
 class PartnerSimpleVO;
@@ -74,7 +72,6 @@ public:
     static rt::Ref<vo::partners::CultivateSimpleVO>& selectTrain();
 
     TrainingTab();
-    ~TrainingTab() override;
 
     // The magic tip of an officer (the tab's and the book panel's): "" when the officer has no
     // magic or the captain feature is off.
@@ -146,8 +143,8 @@ private:
     rt::Ref<utils::HashMap> _partnerData, _books, _potentials;
     rt::Ref<vo::partners::PartnerSimpleVO> _selectPartner;
     rt::Ref<TrainBookSprite> _trainBookSprite;
-    rt::Ref<utils::bind::BindUtils> _setListBind, _enhanceTrainBind;
-    rt::Connections _listeners;  // of a visit; the last member: it goes first
+    rt::Connections _listeners;
+    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::partners

@@ -17,8 +17,6 @@ MapItem::MapItem() : _bitmap(rt::make<rt::Bitmap>(nullptr, u"auto", false)) {
     _bitmap->setName(u"bitmap");
     addChild(_bitmap);
 }
-MapItem::~MapItem() = default;
-
 void MapItem::loadImage() {
     if (_isRequest) return;
     constexpr double G = MAP_GAP_SIZE;

@@ -20,7 +20,6 @@ public:
     static constexpr double MAP_GAP_SIZE = 200;
 
     MapItem();
-    ~MapItem() override;
 
     void loadImage();
 

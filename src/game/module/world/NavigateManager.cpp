@@ -50,8 +50,6 @@ NavigateManager::NavigateManager(Token)
       _bigPointDict(rt::make<rt::Dictionary>()) {
     build(common::Constants::UIC_MAIN_CITY());
 }
-NavigateManager::~NavigateManager() = default;
-
 void NavigateManager::build(const rt::Ref<rt::XML>& layout) {
     if (const auto harbors = childrenOf(layout, u"worldMapNew"))
         for (std::size_t i = 0; i < harbors->length(); ++i) {

@@ -27,7 +27,6 @@ class NavigateManager : public rt::Object, public rt::Singleton<NavigateManager>
 public:
     // Builds the graph of the main city's layout (an empty graph without one).
     explicit NavigateManager(Token);
-    ~NavigateManager() override;
 
     // The harbour ids of the graph as texts, in the layout's order.
     rt::Ref<rt::Array> pointNameList;

@@ -154,15 +154,15 @@ void WorldManager::onCreated(Token) {
     _listeners.add(*this, rt::Event::REMOVED_FROM_STAGE, this, u"leftStage", [this](rt::Event&) { clear(); });
 }
 
+// The map's drags end and its tweens (the voyage, the glides, the harbours' pulses) stop with it.
 WorldManager::~WorldManager() {
-    for (const auto& t : {_bigMap, harborLayer, _shipLayer, cloudLayer})
-        if (t) rt::kit::DragManager::unregister(t);
-    if (_moveTweenMax) _moveTweenMax->kill();
+    for (const auto& t : {_bigMap, harborLayer, _shipLayer, cloudLayer}) rt::kit::DragManager::unregister(t);
+    endVoyage();
+    // The normal map's picture may be missing from the library.
     for (const rt::Ref<rt::Object>& t : {rt::Ref<rt::Object>(_bigMap), rt::Ref<rt::Object>(_normalMc),
                                           rt::Ref<rt::Object>(harborLayer), rt::Ref<rt::Object>(navigateShipSprite)})
         if (t) TweenMax::killTweensOf(t);
-    if (harborLayer)
-        for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i) TweenMax::killTweensOf(harborLayer->getChildAt(i));
+    for (std::int32_t i = 0; i < harborLayer->numChildren(); ++i) TweenMax::killTweensOf(harborLayer->getChildAt(i));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -643,6 +643,7 @@ int WorldManager::headingOf(double dx, double dy) {
 }
 
 void WorldManager::endVoyage() {
+    // No tween before the first voyage.
     if (_moveTweenMax) _moveTweenMax->kill();
     _moveTweenMax = nullptr;
     for (auto* id : {&_moveStart, &_mapTimer, &_setTimerOut}) {
@@ -662,6 +663,7 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     const auto& ui = Common::ui();
     if (ui) {
         const auto hud = ui->iGameUI();
+        // The scene may run without its HUD.
         if (hud) hud->hide();
         if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
         if (auto l = ui->guideLayer()) l->setVisible(false);
@@ -680,6 +682,7 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     _presses.clear();
     _listensForPresses = false;
     stopCoasting();
+    // No manager while the client starts or closes.
     if (ui) ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
     if (CommonNew::debug()) addLine(line2);
     _moveStart = _timers.after(0, this, [this, line1, runTime] {
@@ -814,6 +817,7 @@ void WorldManager::onCompleteFun() {
     // A voyage arrives once: a skip after the arrival (or the arrival after a skip) does nothing.
     if (_arrived) return;
     _arrived = true;
+    // A skip may have ended the voyage before it arrived.
     if (_moveTweenMax) _moveTweenMax->kill();
     _moveTweenMax = nullptr;
     _esc.clear();

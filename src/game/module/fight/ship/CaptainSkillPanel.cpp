@@ -50,8 +50,6 @@ CaptainSkillPanel::CaptainSkillPanel() {
     skillTxt = text(*this, u"skillTxt", layout.entry(u"skillTxt"));
 }
 
-CaptainSkillPanel::~CaptainSkillPanel() = default;
-
 void CaptainSkillPanel::setData(const rt::Ref<vo::partners::PartnerSimpleVO>& partnerSimpleVO,
                                 const rt::String& skillName, const rt::String& talk) {
     if (!partnerSimpleVO) return;

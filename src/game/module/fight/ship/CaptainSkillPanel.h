@@ -25,7 +25,6 @@ class CaptainSkillPanel : public rt::MovieClip {
     RT_CLASS(CaptainSkillPanel, rt::MovieClip)
 public:
     CaptainSkillPanel();
-    ~CaptainSkillPanel() override;
 
     void setData(const rt::Ref<vo::partners::PartnerSimpleVO>& partnerSimpleVO, const rt::String& skillName,
                  const rt::String& talk);

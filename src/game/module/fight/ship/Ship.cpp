@@ -196,6 +196,7 @@ bool Ship::isM() const {
 }
 
 void Ship::killBob() {
+    // No bobbing before the first start, nor for a boat that never bobs.
     if (_yoyoTweenMax) _yoyoTweenMax->kill();
     _yoyoTweenMax = nullptr;
 }
@@ -203,6 +204,7 @@ void Ship::killBob() {
 void Ship::startBob() {
     const double d = com::norrik::utils::MyRandom::randBetween(1, 1.5);
     if (isM() || isT()) {
+        // Only some figures have a wake.
         if (_tailing) _tailing->setVisible(false);
         return;
     }
@@ -218,6 +220,7 @@ void Ship::init(const rt::Ref<vo::battle::BattleShipVO>& value) {
     clear();
     if (!value) return;
     setVisible(true);
+    // The skill panel is made by the first captain skill.
     if (_captainSkillPanel) _captainSkillPanel->setVisible(false);
     _flagView->setVisible(true);
     _hit->setVisible(true);
@@ -400,6 +403,7 @@ void Ship::setHide() {
     _flagView->setVisible(false);
     _titleText->setVisible(false);
     _captionText->setVisible(false);
+    // The figure exists once the ship was drawn.
     if (_target) _target->setVisible(false);
     _hideMC->setVisible(true);
     _gradeLoader->setVisible(false);
@@ -459,7 +463,7 @@ void Ship::showCaptainSkill(const rt::String& skillName, const rt::String& talk,
 }
 
 void Ship::removePanel() {
-    if (_captainSkillPanel) _captainSkillPanel->setVisible(false);
+    _captainSkillPanel->setVisible(false);
 }
 
 void Ship::onOver(rt::MouseEvent&) {
@@ -486,6 +490,7 @@ void Ship::clear() {
     setVisible(false);
     _hideMC->gotoAndStop(1);
     _hideMC->setVisible(false);
+    // The skill panel is made by the first captain skill.
     if (_captainSkillPanel) _captainSkillPanel->setVisible(false);
 }
 
