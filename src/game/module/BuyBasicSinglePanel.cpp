@@ -136,7 +136,6 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     review();
 }
 
-BuyBasicSinglePanel::~BuyBasicSinglePanel() = default;
 
 void BuyBasicSinglePanel::layoutBoxes() {
     if (bottomBox) bottomBox->layout();

@@ -56,7 +56,6 @@ void PayPanel::onCreated(Token) {
     review();
 }
 
-PayPanel::~PayPanel() = default;
 
 void PayPanel::setValue(const rt::Value& value) {
     if (infoText) {

@@ -47,7 +47,6 @@ TabWindow::TabWindow(const rt::String& title, const rt::String& npcName, const r
     _tabListeners.on(*_tabBtnBar, rt::Event::CHANGE, this, &TabWindow::tabBtnBarSelectedChanged);
 }
 
-TabWindow::~TabWindow() = default;
 
 void TabWindow::addPanel(const rt::Ref<display::GameSprite>& panel, const rt::String& tabButtonName,
                          const rt::String& tabButtonLabel, const rt::String& tabInfo, bool isShowNpc) {

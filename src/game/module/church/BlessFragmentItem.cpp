@@ -75,7 +75,6 @@ BlessFragmentItem::BlessFragmentItem() {
         *this, 64, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-BlessFragmentItem::~BlessFragmentItem() { _listeners.clear(); }
 
 void BlessFragmentItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

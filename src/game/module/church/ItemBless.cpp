@@ -43,7 +43,6 @@ ItemBless::ItemBless() {
         *this, 34, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-ItemBless::~ItemBless() { _listeners.clear(); }
 
 void ItemBless::listenForHover(bool on) {
     if (on == _hovering) return;
@@ -68,8 +67,8 @@ void ItemBless::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     BlessPicture::background(*blessImage);
     _vo = value.as<vo::church::BlessVO>();
-    if (lockIcon) lockIcon->setVisible(_vo && _vo->lock);
-    if (blessLVText) blessLVText->setVisible(false);
+    lockIcon->setVisible(_vo && _vo->lock);
+    blessLVText->setVisible(false);
     if (!_vo) return;
     if (!_vo->showFlag) {
         listenForHover(false);
@@ -84,11 +83,9 @@ void ItemBless::setData(const rt::Value& value) {
     auto loader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(kind->name), 50, 50, true, false);
     iconImg->addChild(loader);
     _picture.draw(*this, *blessImage, kind->rare, *iconImg);
-    if (blessLVText) {
-        blessLVText->setText(u"LV." + rt::numberToString(_vo->level));
-        blessLVText->setVisible(true);
-        if (auto parent = blessLVText->parent()) parent->setChildIndex(blessLVText, parent->numChildren() - 1);
-    }
+    blessLVText->setText(u"LV." + rt::numberToString(_vo->level));
+    blessLVText->setVisible(true);
+    if (auto parent = blessLVText->parent()) parent->setChildIndex(blessLVText, parent->numChildren() - 1);
 }
 
 void ItemBless::mouseOverHandler(rt::MouseEvent&) {

@@ -52,7 +52,6 @@ ArrestWarrantRecordItem::ArrestWarrantRecordItem() {
     _listeners.on(*arrestWarrantNameText, rt::MouseEvent::CLICK, this, &ArrestWarrantRecordItem::clickNameHandle);
 }
 
-ArrestWarrantRecordItem::~ArrestWarrantRecordItem() = default;
 
 void ArrestWarrantRecordItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

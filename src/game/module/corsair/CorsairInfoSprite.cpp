@@ -66,7 +66,6 @@ CorsairInfoSprite::CorsairInfoSprite() {
     if (AppConfig::isApp() && _mask) _mask->setVisible(true);
 }
 
-CorsairInfoSprite::~CorsairInfoSprite() = default;
 
 void CorsairInfoSprite::initAppCloseHandler() {
     if (!AppConfig::isApp()) return;

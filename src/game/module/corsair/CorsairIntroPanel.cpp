@@ -47,7 +47,6 @@ void CorsairIntroPanel::onCreated(Token) {
     cancelBtn->setY(_panelHeight - cancelBtn->height() - 20 - 15);
 }
 
-CorsairIntroPanel::~CorsairIntroPanel() = default;
 
 void CorsairIntroPanel::startup() {
     SinglePanel1::startup();

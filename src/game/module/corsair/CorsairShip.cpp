@@ -61,7 +61,6 @@ CorsairShip::CorsairShip() : _imageSprite(rt::make<rt::Sprite>()) {
     }
 }
 
-CorsairShip::~CorsairShip() = default;
 
 double CorsairShip::halfStep(double x) {
     const double whole = std::floor(x);

@@ -30,7 +30,6 @@ FeatureManager::FeatureManager(Token) {}
 
 void FeatureManager::onCreated(Token) { init(); }
 
-FeatureManager::~FeatureManager() = default;
 
 void FeatureManager::init() {
     featureDict.clear();

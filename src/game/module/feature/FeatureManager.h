@@ -37,7 +37,6 @@ public:
 
     explicit FeatureManager(Token);
     void onCreated(Token);
-    ~FeatureManager() override;
 
     // Registers the wrapper under its view key unless one is registered there already.
     void addView(const rt::Ref<FeatureBasic>& feature);

@@ -24,7 +24,6 @@ RT_DEFINE_CLASS(UnchartedBtnScene, "game.module.uncharted.UnchartedBtnScene") {
 }
 
 UnchartedBtnScene::UnchartedBtnScene() { setName(u"btnScence"); }
-UnchartedBtnScene::~UnchartedBtnScene() { _listeners.clear(); }
 
 void UnchartedBtnScene::build() {
     if (quitExploreBtn) return;

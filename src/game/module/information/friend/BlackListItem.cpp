@@ -20,7 +20,6 @@ BlackListItem::BlackListItem() : FriendRow(u"blackview/list/MailRenderer") {
     _listeners.on(*delFriendBtn, rt::MouseEvent::CLICK, this, &B::deleteHandler);
 }
 
-BlackListItem::~BlackListItem() = default;
 
 void BlackListItem::deleteHandler(rt::MouseEvent& e) {
     e.stopPropagation();

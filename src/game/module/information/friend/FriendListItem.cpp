@@ -81,7 +81,6 @@ FriendRow::FriendRow(const rt::String& node) {
     utils::ToolTipUtil::bind(delFriendBtn, lang(u"190205"));
 }
 
-FriendRow::~FriendRow() = default;
 
 void FriendRow::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -141,7 +140,6 @@ FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
     utils::ToolTipUtil::bind(blackFriendBtn, lang(u"190206"));
 }
 
-FriendListItem::~FriendListItem() = default;
 
 void FriendListItem::deleteHandler(rt::MouseEvent& e) {
     e.stopPropagation();

@@ -45,7 +45,6 @@ FriendTab::FriendTab() {
     _blackView->setVisible(false);
 }
 
-FriendTab::~FriendTab() { _shownListeners.clear(); }
 
 void FriendTab::showFriends(bool friends) {
     if (friends) {

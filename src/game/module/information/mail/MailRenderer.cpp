@@ -97,7 +97,6 @@ MailRenderer::MailRenderer() {
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
 }
 
-MailRenderer::~MailRenderer() = default;
 
 void MailRenderer::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

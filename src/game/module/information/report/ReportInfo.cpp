@@ -111,7 +111,6 @@ void ReportInfo::onCreated(Token) {
     initSpriteLine(30);
 }
 
-ReportInfo::~ReportInfo() { _shownListeners.clear(); }
 
 void ReportInfo::show(const rt::Ref<ReportSimpleVO>& report, bool isTipResult) {
     record().opened.emplace_back(report, isTipResult);
