@@ -113,12 +113,6 @@ void UnchartedHarvestPanel::onCreated(Token) {
     addChild(_allView);
 }
 
-UnchartedHarvestPanel::~UnchartedHarvestPanel() {
-    _timers.cancel(_exit);
-    _cells.clear();
-    _parentOn.clear();
-    _listeners.clear();
-}
 
 void UnchartedHarvestPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());

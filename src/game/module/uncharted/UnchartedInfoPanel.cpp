@@ -111,10 +111,9 @@ void UnchartedInfoPanel::onCreated(Token) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &UnchartedInfoPanel::onRemovedFromStage);
 }
 
+// A slide under way stops with the panel.
 UnchartedInfoPanel::~UnchartedInfoPanel() {
-    if (_tween) _tween->kill();
-    _stageListeners.clear();
-    _ownListeners.clear();
+    if (_tween) _tween->kill();  // none between slides
 }
 
 void UnchartedInfoPanel::show(const rt::Value&) {
