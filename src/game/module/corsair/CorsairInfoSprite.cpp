@@ -61,7 +61,7 @@ CorsairInfoSprite::CorsairInfoSprite() {
     _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &CorsairInfoSprite::closeHandler);
     initAppCloseHandler();
     _mask = common::AppManager::getInstance()->addMaskSprite(*this, -10, 20, [this](rt::Event& e) { closeHandler(e); }, kPopWidth, 357);
-    if (_mask) _mask->setName(u"touchArea");
+    if (_mask) _mask->setName(u"touchArea");  // the application's only
     if (const auto p = arrestWarrantBtn->parent()) p->setChildIndex(arrestWarrantBtn, p->numChildren() - 1);
     if (AppConfig::isApp() && _mask) _mask->setVisible(true);
 }
@@ -110,7 +110,7 @@ void CorsairInfoSprite::initMaskHandler() {
 }
 
 void CorsairInfoSprite::popUp() {
-    if (_closeBtn) _closeBtn->setVisible(true);
+    if (_closeBtn) _closeBtn->setVisible(true);  // the application's, when its skin is there
     common::AppManager::getInstance()->initTipScaleHandler(self<rt::DisplayObject>(), kPopWidth, kPopHeight, -10, 0, true);
     initMaskHandler();
 }

@@ -168,7 +168,7 @@ void CorsairShip::HideAllBitmap() {
 
 void CorsairShip::SolutionMovieClip(const rt::Ref<rt::Sprite>& mc, const rt::Ref<rt::DisplayObject>&) {
     HideAllBitmap();
-    if (mc) mc->setVisible(true);
+    if (mc) mc->setVisible(true);  // none before the ship's library is in
 }
 
 void CorsairShip::SetPosition(const rt::Point& point) {
