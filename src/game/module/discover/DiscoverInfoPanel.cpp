@@ -101,10 +101,9 @@ void DiscoverInfoPanel::onCreated(Token) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &DiscoverInfoPanel::onRemovedFromStage);
 }
 
+// A slide under way stops with the panel.
 DiscoverInfoPanel::~DiscoverInfoPanel() {
-    if (_tween) _tween->kill();
-    _stageListeners.clear();
-    _ownListeners.clear();
+    if (_tween) _tween->kill();  // none between slides
 }
 
 void DiscoverInfoPanel::show(const rt::Value& value) {
