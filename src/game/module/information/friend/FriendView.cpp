@@ -19,7 +19,6 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/IHashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/information/friend/FriendsVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -74,7 +73,7 @@ FriendView::FriendView() {
         }
     _list = config.place(rt::make<List>(2, 6, &FriendListItem::staticClassInfo(), 8, 20, u"", false), u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    dataBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList", false);
+    dataBind = _bindings.setter(_vo, u"dataList", this, &FriendView::setList);
     dataBind->unbind();
     const auto& style = common::CommonNew::config();
     checkBox_ = config.place(rt::make<components::CheckBox>(style ? style->getStyle(u"checkBox1") : rt::null), u"checkBox",
@@ -82,10 +81,6 @@ FriendView::FriendView() {
     checkBox_->setLabel(lang(u"2700040"));
 }
 
-FriendView::~FriendView() {
-    _shownListeners.clear();
-    if (dataBind) dataBind->clear();
-}
 
 std::uint32_t FriendView::currentOrFirst() const {
     const std::int32_t page = _vo->currentPage();

@@ -90,10 +90,6 @@ void MailInfo::onCreated(Token) {
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
 }
 
-MailInfo::~MailInfo() {
-    _shownListeners.clear();
-    _listeners.clear();
-}
 
 void MailInfo::show(const rt::Ref<MailSimpleVO>& mail) { open<MailInfo>(rt::Value(mail)); }
 
@@ -139,7 +135,7 @@ void MailInfo::startup() {
 void MailInfo::reset() {
     SinglePanel1::reset();
     _shownListeners.clear();
-    if (roleHead) roleHead->removeChildren();
+    roleHead->removeChildren();
     _headLoader = nullptr;
 }
 

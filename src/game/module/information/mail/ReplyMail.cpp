@@ -22,7 +22,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/Initialization.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/guild/GuildRightVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
@@ -101,13 +100,9 @@ void ReplyMail::onCreated(Token) {
     addChild(_nameComBoBox);
     _vo = model::InformationModelLocator::getInstance()->friendsVO;
     // For the run: the recipients follow the friend page whether the panel is open or not.
-    _listBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
+    _bindings.setter(_vo, u"dataList", this, &ReplyMail::setList);
 }
 
-ReplyMail::~ReplyMail() {
-    _shownListeners.clear();
-    if (_listBind) _listBind->clear();
-}
 
 void ReplyMail::show(const rt::Value& value) {
     open<ReplyMail>(value, [&value](ReplyMail& panel) { panel._mailVo = value.as<vo::information::mail::MailSimpleVO>(); });

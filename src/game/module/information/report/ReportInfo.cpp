@@ -68,9 +68,6 @@ bool hasRewardBlock(const ReportSimpleVO& report) {
     return report.is_rewards && report.rewards && report.rewards->changes && report.rewards->changes->length() > 0;
 }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
 
 void toTop(const rt::Ref<rt::DisplayObject>& view) {
     if (view && view->parent()) view->parent()->setChildIndex(view, view->parent()->numChildren() - 1);
@@ -143,7 +140,7 @@ void ReportInfo::setValue(const rt::Value& value) {
     fromName->setHtmlText(reportHtml(_reVo->from_nickname));
     titl->setHtmlText(reportHtml(_reVo->subject));
     content->setHtmlText(reportHtml(_reVo->body));
-    shown(receiveText, hasRewardBlock(*_reVo) && _reVo->is_taken);
+    receiveText->setVisible(hasRewardBlock(*_reVo) && _reVo->is_taken);
 
     mailIcon->removeChildren();
     const auto icons = ui::Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportItem");
@@ -168,7 +165,7 @@ void ReportInfo::autoSetSize() {
                        rewardBGHeight = config.integer(u"rewardBGHeight"), titleY = config.integer(u"titleY"),
                        rewardTitleY = config.integer(u"rewardTitleY");
     const bool block = hasRewardBlock(*_reVo);
-    shown(save, block && !_reVo->is_taken);
+    save->setVisible(block && !_reVo->is_taken);
     content->setHtmlText(reportHtml(_reVo->body));
     const double bodyBottom = content->y() + content->height();
     const auto buttonLine = [&] {
@@ -181,22 +178,20 @@ void ReportInfo::autoSetSize() {
     if (!block) {
         initHeight = static_cast<std::int32_t>(bodyBottom + 90);
         buttonLine();
-        shown(rewardBG, false);
-        shown(titleBG, false);
+        rewardBG->setVisible(false);
+        titleBG->setVisible(false);
         rewardTitleText->setText(u"");
     } else {
         rewardIcon->setList(_reVo->rewards);
         initHeight = static_cast<std::int32_t>(bodyBottom + 140 + rewardIcon->height());
         rewardIcon->setY(bodyBottom + rewardHeight);
         buttonLine();
-        if (rewardBG) {
-            rewardBG->setY(rewardIcon->y() - listY);
-            rewardBG->setHeight(rewardIcon->height() + rewardBGHeight);
-        }
-        if (titleBG) titleBG->setY((rewardBG ? rewardBG->y() : rewardIcon->y() - listY) - titleY);
-        rewardTitleText->setY((titleBG ? titleBG->y() : rewardIcon->y() - listY - titleY) - rewardTitleY);
-        shown(rewardBG, true);
-        shown(titleBG, true);
+        rewardBG->setY(rewardIcon->y() - listY);
+        rewardBG->setHeight(rewardIcon->height() + rewardBGHeight);
+        titleBG->setY(rewardBG->y() - titleY);
+        rewardTitleText->setY(titleBG->y() - rewardTitleY);
+        rewardBG->setVisible(true);
+        titleBG->setVisible(true);
         rewardTitleText->setText(lang(u"1300019"));
     }
     lineSprite->setScrollRect(rt::make<rt::Rectangle>(0, 0, LINE_CLIP_WIDTH, content->textHeight()));
@@ -218,7 +213,7 @@ void ReportInfo::startup() {
 
 void ReportInfo::reset() {
     SinglePanel1::reset();
-    shown(save, false);
+    save->setVisible(false);
     _shownListeners.clear();
     rewardIcon->clear();
 }
