@@ -48,8 +48,9 @@ rt::String panelNameOf(const rt::Value& r) {
 PanelBase::PanelBase(double width, double height)
     : initWidth(static_cast<std::uint32_t>(width)), initHeight(static_cast<std::uint32_t>(height)) {}
 
+// The panel's moves stop, and its picture leaves the layer it was shown on.
 PanelBase::~PanelBase() {
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // the tweens run only while the panel moves
     if (_restTween) _restTween->kill();
     if (_showSp)
         if (auto p = _showSp->parent()) p->removeChild(_showSp);

@@ -20,6 +20,7 @@
 // information text shows 100 ms after it is set, at the y of its line count.
 #include "game/module/IWindow.h"
 #include "game/module/Module.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class MovieClip;
@@ -44,7 +45,6 @@ public:
 
     // windowName is accepted and not used.
     explicit SingleWindow(const rt::String& title = u"", const rt::String& npcName = u"", const rt::String& windowName = u"");
-    ~SingleWindow() override;
 
     // The figure a window's layout document names: the `name` of its `npc` element ("" without
     // one). A window passes it to the base in its constructor: TabWindow(title,
@@ -91,7 +91,7 @@ private:
     void onCloseClick(rt::MouseEvent& e);
 
     rt::Ref<rt::MovieClip> _topTitle;
-    std::vector<unsigned> _infoTimers;
+    rt::Timers _timers;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -78,7 +78,7 @@ void TabWindow::tabBtnBarSelectedChanged(rt::Event&) {
 
 void TabWindow::switchPanel(const rt::Ref<display::GameSprite>& value) {
     if (value == _panel || !value) return;
-    if (_panel) _panel->hide();
+    if (_panel) _panel->hide();  // none before the first tab
     _panel = value;
     if (const auto& ui = common::Common::ui()) ui->nowWindowPanelName(_panel->name());
     _panel->show();
