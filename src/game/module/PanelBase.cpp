@@ -176,7 +176,7 @@ void PanelBase::click_closeBtn(rt::MouseEvent*) {
     if (isBlinking()) _tween->complete();
     stopModalClicks();
     const auto& ui = Common::ui();
-    if (ui) ui->hideGuide();
+    if (ui) ui->hideGuide();  // no interface manager before the game has one
     const auto mainVo = mainVO();
     if (mainVo && !mainVo->nowWindow().isNullish() && mainVo->nowPanelName() == _panelName) {
         if (const rt::Value old = oldWindow(); !old.isNullish() && panelNameOf(old) != _panelName) {
@@ -231,7 +231,7 @@ void PanelBase::tweenComplete() {
 }
 
 void PanelBase::restLater() {
-    if (_restTween) _restTween->kill();
+    if (_restTween) _restTween->kill();  // none before the first rest
     _restTween = TweenMax::delayedCall(0.5, rt::tween::Callback([this] { setHandlerDelay(); }));
 }
 

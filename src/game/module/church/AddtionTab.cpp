@@ -537,7 +537,7 @@ void AddtionTab::endDrag() {
     _dragListeners.clear();
     _dragging = false;
     _dragItemBless->setVisible(false);
-    if (_itemBless) _itemBless->setVisible(true);
+    if (_itemBless) _itemBless->setVisible(true);  // the dragged cell, while a drag is under way
 }
 
 void AddtionTab::mouseReleased(rt::MouseEvent&) {
@@ -652,7 +652,7 @@ void AddtionTab::redrawWarehouseAfterMove() {
 }
 
 void AddtionTab::putOnSuccessResult(const rt::String& role_item_id) {
-    if (_blessData) _blessData->removeByKey(rt::Value(role_item_id));
+    if (_blessData) _blessData->removeByKey(rt::Value(role_item_id));  // none before the first list
     redrawWarehouseAfterMove();
 }
 

@@ -109,7 +109,7 @@ BlessTab::BlessTab() {
     const auto& model = bless();
     _bindings.setter(model, u"deletFlag", this, &T::deleteBless);
     _setBlessesBind = _bindings.setter(model, u"blessesFlag", this, &T::setBlesses);
-    _bindings.setter(model, u"blessesPickFlag", this, &T::PickUpMoveClip);
+    _bindings.setter(model, u"blessesPickFlag", [this](const rt::Value&) { PickUpMoveClip(); });
     _bindings.setter(model, u"isShowOneKeyBlessBtn", [this](const rt::Value& v) { ShowOneKeyBlessBtnChange(rt::toBoolean(v)); });
     const auto on = [this](const auto& target, auto handler) { _listeners.on(*target, rt::MouseEvent::CLICK, this, handler); };
     on(_checkBox, &T::onClickCheckBox);
@@ -162,6 +162,7 @@ void BlessTab::setBlesses() {
 
 void BlessTab::setPriests() {
     const auto& priests = bless()->priests;
+    // A reply may come without priests.
     if (priests) priests->arr()->sortOn(rt::Value(u"id"), rt::Value(static_cast<double>(rt::Array::NUMERIC)));
     _priestList->setData(priests);
     guide::GuideManager::getInstance()->checkData();

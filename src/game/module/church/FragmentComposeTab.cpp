@@ -90,7 +90,7 @@ void FragmentComposeTab::startup() {
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_CHURCH, rt::make<events::church::ItemBlessEvent>());
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     _shownListeners.on(*_listPage, events::core::PageEvent::FLIP, this, &T::fragmentPageChange);
 }
 

@@ -258,7 +258,7 @@ void Corsair::onRoutesUpdate(const rt::Value&) {
     }
     if (const auto main = model::MainModelLocator::getInstance()->main) queueFlagship(main->role());
     const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar(false);
+    if (ui) ui->showLoadBar(false);  // no interface manager before the game has one
     // The loader completes at once when everything is in already.
     if (const auto& res = common::CommonNew::res()) res->load(rt::weakly(this, &Corsair::ShipImageLoadComplate));
     else ShipImageLoadComplate();

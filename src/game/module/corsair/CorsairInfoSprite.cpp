@@ -41,12 +41,12 @@ CorsairInfoSprite::CorsairInfoSprite() {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_CORSAIR(), u"Corsair/awri");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
-    if (!arrestWarrantBtn) {
+    if (ui::Layout::isStandIn(arrestWarrantBtn)) {
         arrestWarrantBtn = rt::make<rt::Sprite>();
         arrestWarrantBtn->setName(u"arrestWarrantBtn");
         addChild(arrestWarrantBtn);
     }
-    if (!titleText) {
+    if (ui::Layout::isStandIn(titleText)) {
         titleText = rt::make<display::GameTextField>();
         titleText->setName(u"titleText");
         addChild(titleText);
@@ -142,7 +142,7 @@ void CorsairInfoSprite::initCloseHandler() {
         const std::int32_t top = common::CommonNew::gameStageY();
         setY(10 * scale - (top < 0 ? top : 0));
         initMaskHandler();
-        if (_closeBtn) _closeBtn->setVisible(false);
+        if (_closeBtn) _closeBtn->setVisible(false);  // the application's, when its skin is there
         common::AppManager::getInstance()->hideModalTransparency();
     } else {
         popUp();

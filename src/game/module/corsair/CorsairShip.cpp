@@ -158,7 +158,7 @@ void CorsairShip::GetShipImage() {
 
 void CorsairShip::HideAllBitmap() {
     for (const auto& picture : {_bitmap_L, _bitmap_R})
-        if (picture) picture->setVisible(false);
+        if (picture) picture->setVisible(false);  // none before the ship's library is in
     for (const auto& wake : {rightTailing, leftTailing}) {
         if (!wake) continue;
         wake->setVisible(false);

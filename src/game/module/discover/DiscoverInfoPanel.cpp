@@ -124,7 +124,7 @@ void DiscoverInfoPanel::timeOutShow() {
     if (first && ui) ui->centerToStage(panel);
     panel->initPositionResize();
     panel->listenResize();
-    if (ui) ui->addToView3Layer(panel);
+    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
     panel->setVisible(false);
     panel->startShow();
 }
@@ -232,7 +232,7 @@ void DiscoverInfoPanel::confirm() {
         // It is answered with its button (no close cross, which would answer nothing).
         const auto alert = components::Alert::show(rt::HtmlText::escape(event), std::nullopt,
                                                    [](events::core::CloseEvent&) { backToDiscovery(); });
-        if (alert) alert->removeCloseEvent();
+        if (alert) alert->removeCloseEvent();  // an alert already open shows no second one
     }
 }
 

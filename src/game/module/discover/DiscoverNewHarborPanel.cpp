@@ -179,7 +179,7 @@ void DiscoverNewHarborPanel::showPanel(const rt::Value& value) {
         ui->centerToStage(panel, -43 * s, common::AppConfig::isApp() ? 25 * s : 30);
     }
     panel->setValue(value);
-    if (ui) ui->addToView3Layer(panel);
+    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
     panel->startup();
 }
 

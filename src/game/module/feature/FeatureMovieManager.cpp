@@ -236,7 +236,7 @@ void FeatureMovieManager::startMovie() {
     if (it == _featureViewMovieClipDict.end() || !it->second) return;
     displaySprite = it->second;
     const auto& ui = Common::ui();
-    if (ui) ui->closeAllWindow();
+    if (ui) ui->closeAllWindow();  // no interface manager before the game has one
     Common::isShowFeatureMovie() = true;
     guide::GuideManager::getInstance()->canShowGuide = false;
     if (ui) ui->hideGuide();

@@ -51,6 +51,7 @@ void GuideTextArea::setText(const rt::String& value) {
 }
 
 void GuideTextArea::reviewBg() {
+    // The back comes from the style's library symbol, when it names one.
     if (bgLayer_) bgLayer_->setHeight(std::max(80.0, _gameTextField->textHeight()) + 10);
 }
 

@@ -53,7 +53,7 @@ BuildingInfo::BuildingInfo() {
                    [this](rt::Event& e) { initPositionResize(&e); });
 }
 
-// The buildings' feature entries go with the city.
+// Each building and its feature gate hold each other: the city lets them go.
 BuildingInfo::~BuildingInfo() { releaseBuildings(); }
 
 void BuildingInfo::releaseBuildings() {

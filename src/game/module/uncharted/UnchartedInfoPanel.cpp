@@ -136,7 +136,7 @@ void UnchartedInfoPanel::timeOutShow() {
     const auto& ui = common::Common::ui();
     if (first && ui) ui->centerToStage(panel, PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
     panel->listenResize();
-    if (ui) ui->addToView3Layer(panel);
+    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
     panel->setVisible(true);
     panel->startShow();
 }
@@ -235,7 +235,7 @@ void UnchartedInfoPanel::rewards() {
     const auto held = main ? main->unchartedResult : nullptr;
     const auto module = Uncharted::existing();
     if (rewardKind(locator.unchartedEvent)) {
-        if (module) module->PlayTreasureMoveClip();
+        if (module) module->PlayTreasureMoveClip();  // the screen may be gone already
         auto tipsOnly = rt::make<vo::common::ResultVO>();
         if (held) {
             tipsOnly->tips = held->tips;
@@ -246,7 +246,7 @@ void UnchartedInfoPanel::rewards() {
         if (module) module->setMouseChildren(true);
         // Shown once: a later event without a reward block does not show it again.
         if (held) net::ResultManager::getInstance()->ShowUnchartedResult(held);
-        if (main) main->unchartedResult = nullptr;
+        if (main) main->unchartedResult = nullptr;  // no main state before the login
     }
 }
 

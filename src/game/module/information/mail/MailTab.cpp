@@ -92,7 +92,7 @@ MailTab::MailTab() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* field : {&noMail, &limitText})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -158,7 +158,7 @@ void MailTab::startup() {
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::listSelectedHandler);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     const auto on = [this](const auto& target, const rt::String& type, auto handler) {
-        if (target) _shownListeners.on(*target, type, this, handler);
+        _shownListeners.on(*target, type, this, handler);
     };
     on(deleteCPBtn, rt::MouseEvent::MOUSE_DOWN, &T::deleteCPHandler);
     on(backBtn, rt::MouseEvent::MOUSE_DOWN, &T::closeWindow);

@@ -74,14 +74,14 @@ void ReplyMail::onCreated(Token) {
     config.build(*this, *this, {Layout::Kind::DisplayObject});
     addChild(bodyFrame());
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (!content) {
+    if (ui::Layout::isStandIn(content)) {
         content = rt::make<display::GameTextField>();
         content->setName(u"content");
         content->setType(u"input");
         addChild(content);
     }
     for (auto* button : {&send, &close, &accept})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<components::Button>();
             addChild(*button);
         }

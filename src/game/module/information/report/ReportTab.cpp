@@ -112,7 +112,7 @@ ReportTab::ReportTab() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* field : {&noMail, &limitText})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -166,7 +166,7 @@ void ReportTab::startup() {
                                             _vo->filter()));
     _shownListeners.clear();
     const auto on = [this](const auto& target, const rt::String& type, auto handler) {
-        if (target) _shownListeners.on(*target, type, this, handler);
+        _shownListeners.on(*target, type, this, handler);
     };
     on(deleteCPBtn, rt::MouseEvent::CLICK, &T::deleteCPHandler);
     on(oneGetBtn, rt::MouseEvent::CLICK, &T::onOneGetBtn);
