@@ -41,10 +41,7 @@ class Sprite;
 }  // namespace rt
 namespace game::utils {
 class HashMap;
-namespace bind {
-class BindUtils;
 }
-}  // namespace game::utils
 namespace game::vo::main {
 class CoolDownSimpleVO;
 }
