@@ -124,7 +124,6 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     review();
 }
 
-
 void BuyBasicSinglePanel::layoutBoxes() {
     bottomBox->layout();
 }

@@ -56,7 +56,6 @@ void PayPanel::onCreated(Token) {
     review();
 }
 
-
 void PayPanel::setValue(const rt::Value& value) {
     const auto v = value.as<rt::DynObject>();
     infoText->setHtmlText(v ? rt::toString(v->get(u"info")) : rt::String(u"undefined"));

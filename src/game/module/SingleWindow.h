@@ -67,7 +67,6 @@ public:
     const rt::Ref<rt::MovieClip>& topTitle() const { return _topTitle; }
     const rt::String& npcName() const { return _npcName; }
 
-
 protected:
     // An HTML information text beside the figure (nothing in the application build).
     virtual void setInfoTextField(const rt::String& info);

@@ -29,7 +29,6 @@ using components::TabButtonBar;
 
 namespace {
 
-
 }  // namespace
 
 TabWindow::TabWindow(const rt::String& title, const rt::String& npcName, const rt::String& windowName)
@@ -46,7 +45,6 @@ TabWindow::TabWindow(const rt::String& title, const rt::String& npcName, const r
     _panels->setY(_tabBtnBar->y() + _tabBtnBar->height());
     _tabListeners.on(*_tabBtnBar, rt::Event::CHANGE, this, &TabWindow::tabBtnBarSelectedChanged);
 }
-
 
 void TabWindow::addPanel(const rt::Ref<display::GameSprite>& panel, const rt::String& tabButtonName,
                          const rt::String& tabButtonLabel, const rt::String& tabInfo, bool isShowNpc) {

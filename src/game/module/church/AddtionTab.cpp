@@ -158,7 +158,6 @@ AddtionTab::AddtionTab() {
     _selectShipChangeBind->unbind();
 }
 
-
 void AddtionTab::startup() {
     GameSprite::startup();
     _shownListeners.clear();

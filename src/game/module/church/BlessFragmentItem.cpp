@@ -73,7 +73,6 @@ BlessFragmentItem::BlessFragmentItem() {
         *this, 64, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-
 void BlessFragmentItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     _vo = value.as<vo::church::BlessBasicVO>();

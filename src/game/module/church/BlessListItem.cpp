@@ -81,7 +81,6 @@ BlessListItem::BlessListItem() {
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-
 rt::Ref<vo::church::BlessBasicVO> BlessListItem::kind() const { return _vo ? _vo->bless() : nullptr; }
 
 void BlessListItem::setData(const rt::Value& value) {

@@ -49,7 +49,6 @@ FragmentComposeTab::FragmentComposeTab() {
     SetListData();
 }
 
-
 void FragmentComposeTab::SetHaveFragments(std::uint32_t value) {
     _fragments = static_cast<std::int32_t>(value);
     haveFragmentText->setHtmlText(common::lang(u"200362") + u": " + rt::toString(rt::Value(value)));

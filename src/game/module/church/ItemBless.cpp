@@ -43,7 +43,6 @@ ItemBless::ItemBless() {
         *this, 34, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
 
-
 void ItemBless::listenForHover(bool on) {
     if (on == _hovering) return;
     _hovering = on;

@@ -64,7 +64,6 @@ PriestListItem::PriestListItem() {
     _listeners.on(*goldBlessBtn, rt::MouseEvent::MOUSE_OUT, this, &PriestListItem::GoldBlessBtnOutHandle);
 }
 
-
 rt::Ref<rt::DisplayObject> PriestListItem::image() const { return childOf(priest, u"Image"); }
 rt::Ref<rt::DisplayObject> PriestListItem::direction() const { return childOf(priest, u"Direction"); }
 

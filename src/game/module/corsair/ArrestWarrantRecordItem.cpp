@@ -52,7 +52,6 @@ ArrestWarrantRecordItem::ArrestWarrantRecordItem() {
     _listeners.on(*arrestWarrantNameText, rt::MouseEvent::CLICK, this, &ArrestWarrantRecordItem::clickNameHandle);
 }
 
-
 void ArrestWarrantRecordItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     _csVO = value.as<vo::corsair::CorsairSingleVO>();

@@ -66,7 +66,6 @@ CorsairInfoSprite::CorsairInfoSprite() {
     if (AppConfig::isApp() && _mask) _mask->setVisible(true);
 }
 
-
 void CorsairInfoSprite::initAppCloseHandler() {
     if (!AppConfig::isApp()) return;
     const auto made = WindowParts::appCloseSkin();

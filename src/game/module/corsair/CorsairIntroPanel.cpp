@@ -47,7 +47,6 @@ void CorsairIntroPanel::onCreated(Token) {
     cancelBtn->setY(_panelHeight - cancelBtn->height() - 20 - 15);
 }
 
-
 void CorsairIntroPanel::startup() {
     SinglePanel1::startup();
     _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &CorsairIntroPanel::cancelBtnClick);

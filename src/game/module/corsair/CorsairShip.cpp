@@ -61,7 +61,6 @@ CorsairShip::CorsairShip() : _imageSprite(rt::make<rt::Sprite>()) {
     }
 }
 
-
 double CorsairShip::halfStep(double x) {
     const double whole = std::floor(x);
     return x - whole < 0.5 ? whole : whole + 0.5;

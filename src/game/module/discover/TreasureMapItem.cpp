@@ -71,7 +71,6 @@ TreasureMapItem::TreasureMapItem() {
     _listeners.on(*this, rt::MouseEvent::ROLL_OUT, this, &TreasureMapItem::onOut);
 }
 
-
 rt::Ref<vo::item::ItemMapVO> TreasureMapItem::map() const { return data().as<vo::item::ItemMapVO>(); }
 
 rt::String TreasureMapItem::tipText(const vo::item::ItemMapVO& m) {

@@ -62,7 +62,6 @@ void TreasureMapWindow::onCreated(Token) {
     _scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight", 280), 20);
 }
 
-
 void TreasureMapWindow::show(const rt::Value& value, SelectFunction fun) {
     selectFunction() = std::move(fun);
     open<TreasureMapWindow>(value);

@@ -92,7 +92,6 @@ const std::initializer_list<Row> kRows = {
 
 FeatureData::FeatureData(Token) { init(); }
 
-
 void FeatureData::init() {
     _viewKeyDict.clear();
     _viewArrayDict.clear();

@@ -29,7 +29,6 @@ FeatureManager::FeatureManager(Token) {}
 
 void FeatureManager::onCreated(Token) { init(); }
 
-
 void FeatureManager::init() {
     featureDict.clear();
     stateDict = rt::make<rt::Dictionary>();

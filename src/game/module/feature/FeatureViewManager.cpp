@@ -41,7 +41,6 @@ FeatureViewManager::FeatureViewManager(Token) {
     _main = model::MainModelLocator::getInstance()->main;
 }
 
-
 void FeatureViewManager::reviewFeatureView() {
     clear();
     const auto& states = FeatureManager::getInstance()->stateDict;

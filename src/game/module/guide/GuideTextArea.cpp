@@ -40,7 +40,6 @@ GuideTextArea::GuideTextArea() {
     _gameTextField->setAutoSize(u"none");
 }
 
-
 void GuideTextArea::setHead(const rt::String& value) {
     _gameLoader->loadElement(utils::ImgUrlUtil::getGeneral120Pic(value));
 }

@@ -141,7 +141,6 @@ BuildingItem::BuildingItem(const rt::Ref<rt::XML>& node) {
     setMouseChildren(false);
 }
 
-
 void BuildingItem::setView(const rt::String& viewClass) {
     if (!viewClass.isEmpty()) view = rt::as<rt::DisplayObject>(Initialization::getInstance(viewClass));
     if (view) {

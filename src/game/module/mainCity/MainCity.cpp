@@ -58,7 +58,6 @@ MainCity::MainCity(Token) {}
 
 void MainCity::onCreated(Token) { init(); }
 
-
 bool MainCity::isSafeTemplate(const rt::String& templete) {
     if (templete.isNull() || templete.isEmpty()) return false;
     for (char16_t c : templete.view())

@@ -60,7 +60,6 @@ RankItem::RankItem() {
     _listeners.on(*guildText, rt::MouseEvent::CLICK, this, &RankItem::guildTextClick);
 }
 
-
 void RankItem::dataChanged() {
     _roleSimpleVO = data().as<vo::rank::RoleRankSimpleVO>();
     const auto& r = _roleSimpleVO;

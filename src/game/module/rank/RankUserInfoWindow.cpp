@@ -131,7 +131,6 @@ void RankUserInfoWindow::onCreated(Token) {
     for (auto* b : {&sendMailBtn, &addFriendBtn, &backBtn}) (*b)->setVisible(false);
 }
 
-
 void RankUserInfoWindow::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }

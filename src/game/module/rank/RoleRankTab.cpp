@@ -78,7 +78,6 @@ RoleRankTab::RoleRankTab() : _searchString(u""), _rankFlag(GetRoleRankEvent::LEV
     warningText->setVisible(false);
 }
 
-
 void RoleRankTab::startup() {
     GameSprite::startup();
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &RoleRankTab::pageChange);

@@ -113,7 +113,6 @@ void UnchartedHarvestPanel::onCreated(Token) {
     addChild(_allView);
 }
 
-
 void UnchartedHarvestPanel::addToLayer() {
     if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }

@@ -68,7 +68,6 @@ UnchartedItem::UnchartedItem() {
     addChild(unchartedClickArea);
 }
 
-
 void UnchartedItem::addToStage() {
     if (_listening) return;
     _listening = true;

@@ -20,7 +20,6 @@ BlackListItem::BlackListItem() : FriendRow(u"blackview/list/MailRenderer") {
     _listeners.on(*delFriendBtn, rt::MouseEvent::CLICK, this, &B::deleteHandler);
 }
 
-
 void BlackListItem::deleteHandler(rt::MouseEvent& e) {
     e.stopPropagation();
     confirm(u"190537", [](const vo::information::friends::FriendSimpleVO& player) {

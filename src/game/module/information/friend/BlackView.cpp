@@ -71,7 +71,6 @@ BlackView::BlackView() {
     dataBind->unbind();
 }
 
-
 std::uint32_t BlackView::currentOrFirst() const {
     const std::int32_t page = _vo->currentPage();
     return static_cast<std::uint32_t>(page <= 0 ? 1 : page);

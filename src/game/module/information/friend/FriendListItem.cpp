@@ -81,7 +81,6 @@ FriendRow::FriendRow(const rt::String& node) {
     utils::ToolTipUtil::bind(delFriendBtn, lang(u"190205"));
 }
 
-
 void FriendRow::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     _player = value.as<FriendSimpleVO>();
@@ -139,7 +138,6 @@ FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
     _listeners.on(*blackFriendBtn, rt::MouseEvent::CLICK, this, &F::blackHandler);
     utils::ToolTipUtil::bind(blackFriendBtn, lang(u"190206"));
 }
-
 
 void FriendListItem::deleteHandler(rt::MouseEvent& e) {
     e.stopPropagation();

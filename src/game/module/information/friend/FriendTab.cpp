@@ -45,7 +45,6 @@ FriendTab::FriendTab() {
     _blackView->setVisible(false);
 }
 
-
 void FriendTab::showFriends(bool friends) {
     if (friends) {
         _blackView->hide();

@@ -81,7 +81,6 @@ FriendView::FriendView() {
     checkBox_->setLabel(lang(u"2700040"));
 }
 
-
 std::uint32_t FriendView::currentOrFirst() const {
     const std::int32_t page = _vo->currentPage();
     return static_cast<std::uint32_t>(page <= 0 ? 1 : page);

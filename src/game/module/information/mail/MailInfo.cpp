@@ -90,7 +90,6 @@ void MailInfo::onCreated(Token) {
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
 }
 
-
 void MailInfo::show(const rt::Ref<MailSimpleVO>& mail) { open<MailInfo>(rt::Value(mail)); }
 
 void MailInfo::addToLayer() {

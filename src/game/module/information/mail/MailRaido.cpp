@@ -20,7 +20,6 @@ MailRaido::MailRaido() {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &MailRaido::clickHandler);
 }
 
-
 void MailRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto entry = value.as<vo::item::ItemRadioSimpleVO>();

@@ -97,7 +97,6 @@ MailRenderer::MailRenderer() {
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
 }
 
-
 void MailRenderer::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     _mail = value.as<vo::information::mail::MailSimpleVO>();

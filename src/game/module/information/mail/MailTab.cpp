@@ -65,7 +65,6 @@ struct Statics : rt::Object {
 
 Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
 
-
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
 
 std::uint32_t unsignedPage(std::int32_t page) { return static_cast<std::uint32_t>(page < 0 ? 0 : page); }
@@ -111,7 +110,6 @@ MailTab::MailTab() {
     limitText->setVisible(false);
     if (!common::CommonNew::canWriteMail()) writeBtn->setVisible(false);
 }
-
 
 void MailTab::initItemRadioList() {
     group() = rt::make<components::RadioButtonGroup>();

@@ -103,7 +103,6 @@ void ReplyMail::onCreated(Token) {
     _bindings.setter(_vo, u"dataList", this, &ReplyMail::setList);
 }
 
-
 void ReplyMail::show(const rt::Value& value) {
     open<ReplyMail>(value, [&value](ReplyMail& panel) { panel._mailVo = value.as<vo::information::mail::MailSimpleVO>(); });
 }

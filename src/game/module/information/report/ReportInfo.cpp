@@ -68,7 +68,6 @@ bool hasRewardBlock(const ReportSimpleVO& report) {
     return report.is_rewards && report.rewards && report.rewards->changes && report.rewards->changes->length() > 0;
 }
 
-
 void toTop(const rt::Ref<rt::DisplayObject>& view) {
     if (view && view->parent()) view->parent()->setChildIndex(view, view->parent()->numChildren() - 1);
 }
@@ -107,7 +106,6 @@ void ReportInfo::onCreated(Token) {
     receiveText->setText(lang(u"1300014"));
     initSpriteLine(30);
 }
-
 
 void ReportInfo::show(const rt::Ref<ReportSimpleVO>& report, bool isTipResult) {
     record().opened.emplace_back(report, isTipResult);

@@ -115,7 +115,6 @@ ReportItemList::ReportItemList() {
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &R::removedHandler);
 }
 
-
 void ReportItemList::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     _report = value.as<ReportSimpleVO>();

@@ -67,7 +67,6 @@ struct Statics : rt::Object {
 
 Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
 
-
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
 
 std::uint32_t unsignedPage(std::int32_t page) { return static_cast<std::uint32_t>(page < 0 ? 0 : page); }
@@ -132,7 +131,6 @@ ReportTab::ReportTab() {
     oneGetBtn->setVisible(false);
     limitText->setVisible(false);
 }
-
 
 void ReportTab::initItemRadioList() {
     group() = rt::make<components::RadioButtonGroup>();
