@@ -136,7 +136,7 @@ rt::String DiscoverInfoPanel::pictureKey(const rt::String& event) {
 }
 
 void DiscoverInfoPanel::startShow() {
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -256,7 +256,7 @@ void DiscoverInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor confirms later.
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

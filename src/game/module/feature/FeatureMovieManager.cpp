@@ -239,7 +239,7 @@ void FeatureMovieManager::startMovie() {
     if (ui) ui->closeAllWindow();  // no interface manager before the game has one
     Common::isShowFeatureMovie() = true;
     guide::GuideManager::getInstance()->canShowGuide = false;
-    if (ui) ui->hideGuide();
+    if (ui) ui->hideGuide();  // as above
     displaySprite->setVisible(false);
     TweenMax::fromTo(_middleLine, _time, {{u"autoAlpha", _middleLine->alpha()}},
                      {{u"autoAlpha", configNumber(u"bgAlpha")}, {u"onComplete", rt::tween::Callback(later(&FeatureMovieManager::showMovieClip))}});

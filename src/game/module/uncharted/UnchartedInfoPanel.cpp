@@ -142,7 +142,7 @@ void UnchartedInfoPanel::timeOutShow() {
 }
 
 void UnchartedInfoPanel::startShow() {
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -243,7 +243,7 @@ void UnchartedInfoPanel::rewards() {
         }
         net::ResultManager::getInstance()->ShowUnchartedResult(tipsOnly);
     } else {
-        if (module) module->setMouseChildren(true);
+        if (module) module->setMouseChildren(true);  // the screen may be gone already
         // Shown once: a later event without a reward block does not show it again.
         if (held) net::ResultManager::getInstance()->ShowUnchartedResult(held);
         if (main) main->unchartedResult = nullptr;  // no main state before the login
@@ -266,7 +266,7 @@ void UnchartedInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor closes later.
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

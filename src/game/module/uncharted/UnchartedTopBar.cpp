@@ -113,14 +113,14 @@ rt::Ref<rt::tween::TweenMax> flash(const rt::Ref<display::GameTextField>& text) 
 }  // namespace
 
 void UnchartedTopBar::doUpSteps() {
-    if (_stepTweenMx) _stepTweenMx->kill();
+    if (_stepTweenMx) _stepTweenMx->kill();  // the flash before, if any
     _stepTweenMx = flash(processText);
 }
 
 void UnchartedTopBar::doDownSteps() { doUpSteps(); }
 
 void UnchartedTopBar::doUpMaxCoins() {
-    if (_maxStepTweenMx) _maxStepTweenMx->kill();
+    if (_maxStepTweenMx) _maxStepTweenMx->kill();  // the flash before, if any
     _maxStepTweenMx = flash(processTextMax);
 }
 
