@@ -184,7 +184,7 @@ void AppMain::onLauncherEvent(Step step) {
             break;
         case Step::SdkInitComplete:
             sdkListeners_.clear();
-            if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);
+            timers_.cancel(sdkTimeout_);
             sdkTimeout_ = 0;
             enter(to);
             sdkReady();
@@ -282,7 +282,6 @@ AppMain::AppMain() {
 }
 
 AppMain::~AppMain() {
-    cancelTimers();
     // A download of the file check goes with the launcher.
     if (state_ == State::FileCheck && AppLoaderPanelManager::exists()) AppLoaderPanelManager::getInstance()->cancel();
     if (bridge_) bridge_->dispose();
@@ -293,21 +292,7 @@ AppMain::~AppMain() {
 
 rt::Ref<rt::Stage> AppMain::appStage() { return rt::Ref<rt::Stage>(mainState().appStage.lock()); }
 
-void AppMain::later(double ms, std::function<void()> fn) {
-    std::weak_ptr<int> alive = alive_;
-    timers_.push_back(rt::setTimeout(
-        [alive, fn = std::move(fn)] {
-            if (!alive.expired()) fn();
-        },
-        ms));
-}
-
-void AppMain::cancelTimers() {
-    for (unsigned id : timers_) rt::clearTimeout(id);
-    timers_.clear();
-    if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);
-    sdkTimeout_ = 0;
-}
+void AppMain::later(double ms, std::function<void()> fn) { timers_.after(ms, this, std::move(fn)); }
 
 void AppMain::post(const rt::String& type, const rt::Value& data) {
     MvcEventDispatcher::dispatchEvent(kChannel, rt::make<MvcEvent>(type, data));
@@ -389,10 +374,8 @@ void AppMain::startSdk() {
         return;
     }
     // A bridge that never reports ready ends in the alert.
-    std::weak_ptr<int> alive = alive_;
-    sdkTimeout_ = rt::setTimeout(
-        [this, alive, bridgeName] {
-            if (alive.expired()) return;
+    sdkTimeout_ = timers_.after(
+        SDK_TIMEOUT_MS, this, [this, bridgeName] {
             sdkTimeout_ = 0;
             if (state_ != State::WaitingSdk) return;
             sdkListeners_.clear();
@@ -401,8 +384,7 @@ void AppMain::startSdk() {
             deadEnd(u"The platform SDK (" + bridgeName + u") of the channel \"" + CommonNew::FUID() +
                         u"\" did not get ready within 30 seconds.",
                     [this] { startSdk(); });
-        },
-        SDK_TIMEOUT_MS);
+        });
     auto start = [this, bridgeName, kind = profile.bridge] {
         if (state_ != State::WaitingSdk) return;
         try {
@@ -412,7 +394,7 @@ void AppMain::startSdk() {
             else ::app::startChannelBridge(kind);
         } catch (const std::exception& e) {
             if (state_ != State::WaitingSdk) return;
-            if (sdkTimeout_) rt::clearTimeout(sdkTimeout_);
+            timers_.cancel(sdkTimeout_);
             sdkTimeout_ = 0;
             sdkListeners_.clear();
             deadEnd(u"The platform SDK (" + bridgeName + u") cannot start: " + errorText(e), [this] { startSdk(); });

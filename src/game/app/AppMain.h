@@ -48,6 +48,7 @@
 
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class ExtensionContext;
@@ -172,7 +173,6 @@ private:
     void listenOnStage();
     void deadEnd(const rt::String& message, std::function<void()> retry);
     void later(double ms, std::function<void()> fn);
-    void cancelTimers();
     void post(const rt::String& type, const rt::Value& data);
     double canvasWidth() const;
     double canvasHeight() const;
@@ -189,9 +189,7 @@ private:
     rt::String failure_;
     rt::Ref<rt::Loader> loader_;
     rt::Ref<rt::ExtensionContext> bridge_;
-    unsigned sdkTimeout_ = 0;
-    std::vector<unsigned> timers_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    rt::Timers::Id sdkTimeout_ = 0;
     rt::Connections loaderListeners_;
     rt::Connections sdkListeners_;
     rt::Connections debugListeners_;
@@ -201,6 +199,7 @@ private:
     rt::Connections updateListeners_;
     rt::Connections checkListeners_;
     rt::Connections stageListeners_;
+    rt::Timers timers_;          // later() and the bridge's ready timeout
     rt::Connections listeners_;  // the last member: it goes first
 };
 

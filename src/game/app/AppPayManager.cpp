@@ -29,6 +29,7 @@
 #include "rt/SecurityErrorEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
+#include "rt/Weakly.h"
 #include "rt/StageWebView.h"
 #include "rt/TextField.h"
 #include "rt/URLLoader.h"
@@ -153,8 +154,6 @@ AppPayManager::MMResult AppPayManager::MMResult::parse(const rt::String& text) {
 AppPayManager::AppPayManager(Token) {}
 
 AppPayManager::~AppPayManager() {
-    *alive_ = 0;
-    alive_.reset();
     for (const auto& exchange : exchanges_) {
         exchange->listeners.clear();
         try {
@@ -300,10 +299,8 @@ void AppPayManager::sendExchange(const MMResult& result) {
     loader->dataFormat = u"text";
     loader->maxBodyBytes = 64 * 1024;
     exchanges_.push_back(exchange);
-    std::weak_ptr<int> alive = alive_;
     Exchange* raw = exchange.get();
-    auto done = [this, alive, raw](const rt::String& line) {
-        if (alive.expired()) return;
+    auto done = rt::weakly(this, [this, raw](const rt::String& line) {
         for (auto it = exchanges_.begin(); it != exchanges_.end(); ++it)
             if (it->get() == raw) {
                 // The loader and its listeners go on a later turn, after their own notice.
@@ -313,7 +310,7 @@ void AppPayManager::sendExchange(const MMResult& result) {
                 chatLine(line);
                 return;
             }
-    };
+    });
     exchange->listeners.add(*loader, rt::Event::COMPLETE, [done, raw](rt::Event&) {
         const rt::String reply = rt::toString(raw->loader->data);
         if (reply == u"true") done(EXCHANGE_SENT);
@@ -336,24 +333,18 @@ void AppPayManager::webPay(const rt::Ref<rt::Stage>& stage, const game::vo::Serv
     // A page still open goes before the new one.
     releasePanel();
     refreshing_ = false;
-    std::weak_ptr<int> alive = alive_;
     _stageWebPanel = rt::make<StageWebPanel>(
-        stage,
-        [this, alive](rt::LocationChangeEvent& e) {
-            if (!alive.expired()) onLocation(u"onChange", e);
-        },
-        [this, alive](rt::LocationChangeEvent& e) {
-            if (!alive.expired()) onLocation(u"onChangeing", e);
-        },
-        [this, alive](rt::ErrorEvent& e) {
-            if (!alive.expired()) game::utils::Log::print(rt::Value(self<AppPayManager>()), u"onError", e.toString());
-        },
-        [this, alive](rt::Event&) {
-            if (!alive.expired() && _stageWebPanel) check(_stageWebPanel->stageWebViewLocation());
-        },
-        [this, alive] {
-            if (!alive.expired()) releasePanel();
-        });
+        stage, rt::weakly(this, [this](rt::LocationChangeEvent& e) { onLocation(u"onChange", e); }),
+        rt::weakly(this, [this](rt::LocationChangeEvent& e) { onLocation(u"onChangeing", e); }),
+        rt::weakly(this,
+                   [this](rt::ErrorEvent& e) {
+                       game::utils::Log::print(rt::Value(self<AppPayManager>()), u"onError", e.toString());
+                   }),
+        rt::weakly(this,
+                   [this](rt::Event&) {
+                       if (_stageWebPanel) check(_stageWebPanel->stageWebViewLocation());
+                   }),
+        rt::weakly(this, &AppPayManager::releasePanel));
     payURL_ = vo.payURL;
     auto r = role();
     goldBefore_ = r ? r->gold : 0;
@@ -373,11 +364,8 @@ void AppPayManager::check(const rt::String& address) {
     if (!_stageWebPanel || refreshing_ || !isReturnAddress(address, payURL_)) return;
     refreshing_ = true;
     _stageWebPanel->hidePanel();
-    std::weak_ptr<int> alive = alive_;
     auto refresh = rt::make<game::events::role::RoleGetInfoEvent>(
-        [this, alive](bool, const rt::Ref<rt::DynObject>&) {
-            if (!alive.expired()) finish();
-        });
+        rt::weakly(this, [this](bool, const rt::Ref<rt::DynObject>&) { finish(); }));
     MvcEventDispatcher::dispatchEvent(u"main", refresh);
 }
 

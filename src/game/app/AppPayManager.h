@@ -137,7 +137,6 @@ private:
         rt::Connections listeners;
     };
     std::vector<std::shared_ptr<Exchange>> exchanges_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     rt::Connections listeners_;  // the last member: it goes first
 };
 

@@ -17,6 +17,7 @@
 #include "rt/StageWebView.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
+#include "rt/Weakly.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenLite.h"
 
@@ -147,12 +148,9 @@ void StageWebPanel::onPageComplete(rt::Event& e) {
     if (!_stageWebView) return;
     setVisible(true);
     if (_showMax) _showMax->kill();
-    std::weak_ptr<int> alive = alive_;
     rt::tween::TweenVars vars{{u"x", _stageX}, {u"y", _stageY}, {u"ease", rt::tween::Quad::easeInOut}};
     vars.delay = _delay / 1000.0;
-    vars.onComplete = [this, alive] {
-        if (!alive.expired()) onShown();
-    };
+    vars.onComplete = rt::weakly(this, &StageWebPanel::onShown);
     _showMax = rt::tween::TweenLite::to(self<StageWebPanel>(), SLIDE_SECONDS, vars);
 }
 
@@ -206,13 +204,11 @@ void StageWebPanel::hidePanel() {
     _bitmap->setY(TITLE_BAR_HEIGHT);
     _bitmap->setVisible(true);
     disposeView();
-    std::weak_ptr<int> alive = alive_;
     rt::tween::TweenVars vars{{u"x", _inX}, {u"y", _inY}, {u"ease", rt::tween::Quad::easeInOut}};
-    vars.onComplete = [this, alive] {
-        if (alive.expired()) return;
+    vars.onComplete = rt::weakly(this, [this] {
         slideOut_ = nullptr;
         finishHide();
-    };
+    });
     if (slideOut_) slideOut_->kill();
     slideOut_ = rt::tween::TweenLite::to(self<StageWebPanel>(), SLIDE_SECONDS, vars);
 }

@@ -93,7 +93,6 @@ private:
     rt::Ref<rt::tween::TweenLite> _showMax;
     rt::Ref<rt::tween::TweenLite> slideOut_;
     double _inX = 0, _inY = 0, _stageX = 0, _stageY = 0;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     rt::Connections viewListeners_;
     rt::Connections listeners_;  // the last member: it goes first
 };

@@ -14,10 +14,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/utils/Log.h"
 #include "game/utils/SharedObjectManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
-#include "rt/Weakly.h"
 #include "rt/XML.h"
 
 namespace game::common {
@@ -41,15 +39,9 @@ GameSoundManager::GameSoundManager(Token) : _newSoundName(pick({u"sound10", u"so
 
 void GameSoundManager::onCreated(Token) { init(); }
 
-GameSoundManager::~GameSoundManager() {
-    if (_binding) _binding->clear();
-}
-
 void GameSoundManager::init() {
-    _binding = utils::bind::BindUtils::bindSetter(
-        rt::weakly(this,
-                   [this](const rt::Value& value) { SceneChangeHandle(rt::toUint32(value)); }),
-        model::MainModelLocator::getInstance()->main, u"nowScene", false);
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"nowScene",
+                     [this](const rt::Value& value) { SceneChangeHandle(rt::toUint32(value)); });
     SoundManagerExtends::instance()->basePath = u"wyb.sound";
     if (utils::SharedObjectManager::read(Common::sharedObjectKey(), Common::uid(), kModule, AUTO_PLAY, 2000).isNull())
         writeSetting(1);

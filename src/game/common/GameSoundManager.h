@@ -15,12 +15,9 @@
 // (scene changes, the end of a track, playFight) leave it as it is, so a player's "off" stays.
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::common {
 
@@ -31,7 +28,6 @@ public:
 
     explicit GameSoundManager(Token);
     void onCreated(Token);
-    ~GameSoundManager() override;
 
     // Chooses and starts the track for scene `value`: `complate` when a track ended, `flag` to
     // play even with the setting off (and then record it as on).
@@ -63,7 +59,7 @@ private:
     rt::String _newSoundName;
     rt::String _oldSoundName = u"";
     std::int32_t _loop = -1;
-    rt::Ref<utils::bind::BindUtils> _binding;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::common

@@ -12,7 +12,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/Logic.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
@@ -69,10 +68,9 @@ void MainModelLocator::init() {
     coolDown = rt::make<vo::main::CoolDownVO>();
     chatNewVO = rt::make<vo::main::ChatNewVO>();
     qq = rt::make<vo::main::QQVO>();
-    using utils::bind::BindUtils;
-    BindUtils::bindSetter([this](const rt::Value& v) { onRoleUpdate(v); }, main, u"role");
-    BindUtils::bindSetter([this](const rt::Value& v) { onTaskIDUpdate(v); }, main, u"taskID");
-    BindUtils::bindSetter([this](const rt::Value& v) { qqInfoUpdate(v); }, qq, u"info");
+    _bindings.setter(main, u"role", this, &MainModelLocator::onRoleUpdate);
+    _bindings.setter(main, u"taskID", this, &MainModelLocator::onTaskIDUpdate);
+    _bindings.setter(qq, u"info", this, &MainModelLocator::qqInfoUpdate);
 }
 
 // The HUD, the story movies and the analytics funnel follow these when they exist.

@@ -4,6 +4,7 @@
 // discovery voyage, the uncharted waters, the story and the golden activities share.
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -84,6 +85,8 @@ private:
     void onRoleUpdate(const rt::Value& value);
     void onTaskIDUpdate(const rt::Value& value);
     void qqInfoUpdate(const rt::Value& value);
+
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::model

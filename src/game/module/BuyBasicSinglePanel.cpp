@@ -54,11 +54,7 @@ rt::Ref<T> named(const rt::Ref<T>& view, const rt::String& name) {
 }
 
 void tip(const rt::Ref<rt::DisplayObject>& target, const rt::String& value) {
-    if (target) utils::ToolTipUtil::getInstance(target)->setToolTip(value);
-}
-
-void setShown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
+    utils::ToolTipUtil::getInstance(target)->setToolTip(value);
 }
 
 // The panel at the top of its parent (the last child).
@@ -81,10 +77,8 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     const auto line1 = layout.entry(u"line1");
     const auto line2 = layout.entry(u"line2");
 
-    if (!body) {
-        body = named(rt::make<rt::Sprite>(), u"body");
-        addChild(body);
-    }
+    body = named(rt::make<rt::Sprite>(), u"body");
+    addChild(body);
     bottomBox = named(rt::make<rt::kit::GVBox>(), u"bottomBox");
     bottomBox->boxWidth = WIDTH - 2 * PADDING;
     bottomBox->setX(PADDING);
@@ -109,10 +103,8 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     // Shown only for a request with an auto-buy key, as after every close.
     isShowCheckBox->setVisible(false);
     line2.build(*line2HBox, *this, {Kind::Text});
-    if (tipTextField) {
-        tipTextField->setHtmlText(lang(u"010615"));
-        tipTextField->setVisible(false);
-    }
+    tipTextField->setHtmlText(lang(u"010615"));
+    tipTextField->setVisible(false);
     buttonHbox = named(rt::make<rt::kit::GView>(), u"buttonHbox");
     line2HBox->addChild(buttonHbox);
     line2.build(*buttonHbox, *this, {Kind::Button});
@@ -121,14 +113,10 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     if (CommonNew::is_QQ()) tip(qdianIcon, lang(u"2600113"));
     tip(coinsIcon, lang(u"810406"));
 
-    if (okBtn) {
-        okBtn->setLabel(lang(confirmLabelID));
-        _buyListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &BuyBasicSinglePanel::okClicked);
-    }
-    if (cancelBtn) {
-        cancelBtn->setLabel(lang(canelLabelID));
-        _buyListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &BuyBasicSinglePanel::cancelClicked);
-    }
+    okBtn->setLabel(lang(confirmLabelID));
+    _buyListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &BuyBasicSinglePanel::okClicked);
+    cancelBtn->setLabel(lang(canelLabelID));
+    _buyListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &BuyBasicSinglePanel::cancelClicked);
     layoutBoxes();
     buttonHbox->setX(bottomBox->boxWidth - buttonHbox->width());
     addChild(body);
@@ -136,10 +124,8 @@ BuyBasicSinglePanel::BuyBasicSinglePanel(const rt::String& title, const rt::Stri
     review();
 }
 
-BuyBasicSinglePanel::~BuyBasicSinglePanel() = default;
-
 void BuyBasicSinglePanel::layoutBoxes() {
-    if (bottomBox) bottomBox->layout();
+    bottomBox->layout();
 }
 
 void BuyBasicSinglePanel::review() {
@@ -158,7 +144,6 @@ void BuyBasicSinglePanel::reviewBySize(double width, double height) {
 
 void BuyBasicSinglePanel::setSize(double w, double h) {
     SinglePanel1::setSize(w, h);
-    if (!bottomBox) return;
     layoutBoxes();
     bottomBox->setY(std::ceil(h - bottomBox->height() - 30));
     buttonHbox->setX(w - buttonHbox->width() - 85);
@@ -169,24 +154,27 @@ void BuyBasicSinglePanel::setPay(std::int32_t gold, std::uint32_t payType) {
     const rt::String amount = utils::GameFormat::getMyriadNumber2(gold);
     const rt::String full = rt::toString(rt::Value(gold));
     const rt::String note = qq->QQVIPTip(gold);
-    if (goldText1) goldText1->setText(amount), goldText1->setToolTip(full);
-    if (goldText3) goldText3->setText(amount), goldText3->setToolTip(full);
-    if (goldText2) goldText2->setText(amount + note), goldText2->setToolTip(full + note);
+    for (const auto& text : {goldText1, goldText3}) {
+        text->setText(amount);
+        text->setToolTip(full);
+    }
+    goldText2->setText(amount + note);
+    goldText2->setToolTip(full + note);
 
     const bool useQD = payType != COINS_TYPE && qq->useQD(gold);
-    setShown(line12HBox, useQD);
+    line12HBox->setVisible(useQD);
     if (!useQD) {
         const bool gold1 = payType == GOLD_TYPE || payType == QD_TYPE;
-        setShown(line11HBox, gold1);
-        setShown(line13HBox, !gold1);
+        line11HBox->setVisible(gold1);
+        line13HBox->setVisible(!gold1);
     } else {
-        setShown(line11HBox, false);
-        setShown(line13HBox, false);
+        line11HBox->setVisible(false);
+        line13HBox->setVisible(false);
     }
     if (payType == QD_TYPE && CommonNew::is_QQ()) {
-        setShown(line11HBox, false);
-        setShown(line12HBox, true);
-        setShown(line13HBox, false);
+        line11HBox->setVisible(false);
+        line12HBox->setVisible(true);
+        line13HBox->setVisible(false);
     }
     layoutBoxes();
 }
@@ -220,17 +208,17 @@ void BuyBasicSinglePanel::setValue(const rt::Value& value) {
     _hasCD = has(u"hasCD") && rt::toBoolean(v->get(u"hasCD"));
     _requestHasCD = has(u"requestHasCD") && rt::toBoolean(v->get(u"requestHasCD"));
 
-    setShown(okBtn, true);
+    okBtn->setVisible(true);
     if (has(u"isShowConfirmBtn")) {
         _isShowConfirmBtn = rt::toBoolean(v->get(u"isShowConfirmBtn"));
-        setShown(okBtn, _isShowConfirmBtn);
+        okBtn->setVisible(_isShowConfirmBtn);
     }
     if (has(u"key")) {
         _key = rt::toString(v->get(u"key"));
         _type = rt::toString(v->get(u"type"));
         if (_key.isEmpty()) {
             isShowCheckBox->setVisible(false);
-            if (_payType == QD_TYPE && CommonNew::is_QQ()) setShown(tipTextField, true);
+            if (_payType == QD_TYPE && CommonNew::is_QQ()) tipTextField->setVisible(true);
         } else {
             isShowCheckBox->setVisible(true);
             isShowCheckBox->setSelected(false);
@@ -272,7 +260,7 @@ void BuyBasicSinglePanel::onCancelClick() {
     auto keep = self<BuyBasicSinglePanel>();
     const auto fun = _cancelFun;
     click_closeBtn(nullptr);
-    if (fun) fun->call();
+    if (fun) fun->call();  // a question may come without a cancel answer
 }
 
 void BuyBasicSinglePanel::reset() {
@@ -284,13 +272,13 @@ void BuyBasicSinglePanel::reset() {
     _payType = GOLD_TYPE;
     _isCloseNow = true;
     _isShowConfirmBtn = false;
-    setShown(okBtn, false);
-    setShown(line1HBox, true);
-    setShown(isShowCheckBox, false);
-    setShown(line11HBox, false);
-    setShown(line12HBox, false);
-    setShown(line13HBox, false);
-    setShown(tipTextField, false);
+    okBtn->setVisible(false);
+    line1HBox->setVisible(true);
+    isShowCheckBox->setVisible(false);
+    line11HBox->setVisible(false);
+    line12HBox->setVisible(false);
+    line13HBox->setVisible(false);
+    tipTextField->setVisible(false);
     SinglePanel1::reset();
 }
 

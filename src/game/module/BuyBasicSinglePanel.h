@@ -65,7 +65,6 @@ public:
     explicit BuyBasicSinglePanel(Token);
     BuyBasicSinglePanel(const rt::String& title, const rt::String& panelName,
                         const rt::String& confirmLabelID = u"010301", const rt::String& canelLabelID = u"010605");
-    ~BuyBasicSinglePanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     void setPay(std::int32_t gold, std::uint32_t payType);

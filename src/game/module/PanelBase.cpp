@@ -48,8 +48,9 @@ rt::String panelNameOf(const rt::Value& r) {
 PanelBase::PanelBase(double width, double height)
     : initWidth(static_cast<std::uint32_t>(width)), initHeight(static_cast<std::uint32_t>(height)) {}
 
+// The panel's moves stop, and its picture leaves the layer it was shown on.
 PanelBase::~PanelBase() {
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // the tweens run only while the panel moves
     if (_restTween) _restTween->kill();
     if (_showSp)
         if (auto p = _showSp->parent()) p->removeChild(_showSp);
@@ -175,7 +176,7 @@ void PanelBase::click_closeBtn(rt::MouseEvent*) {
     if (isBlinking()) _tween->complete();
     stopModalClicks();
     const auto& ui = Common::ui();
-    if (ui) ui->hideGuide();
+    if (ui) ui->hideGuide();  // no interface manager before the game has one
     const auto mainVo = mainVO();
     if (mainVo && !mainVo->nowWindow().isNullish() && mainVo->nowPanelName() == _panelName) {
         if (const rt::Value old = oldWindow(); !old.isNullish() && panelNameOf(old) != _panelName) {
@@ -230,7 +231,7 @@ void PanelBase::tweenComplete() {
 }
 
 void PanelBase::restLater() {
-    if (_restTween) _restTween->kill();
+    if (_restTween) _restTween->kill();  // none before the first rest
     _restTween = TweenMax::delayedCall(0.5, rt::tween::Callback([this] { setHandlerDelay(); }));
 }
 

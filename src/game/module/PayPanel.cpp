@@ -52,17 +52,13 @@ PayPanel::PayPanel(Token) : BuyBasicSinglePanel(common::lang(u"040167"), u"PayPa
 
 void PayPanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"payPanel").build(*body, *this, {ui::Layout::Kind::Text});
-    if (infoText) _payListeners.on(*infoText, rt::MouseEvent::CLICK, this, &PayPanel::doClick);
+    _payListeners.on(*infoText, rt::MouseEvent::CLICK, this, &PayPanel::doClick);
     review();
 }
 
-PayPanel::~PayPanel() = default;
-
 void PayPanel::setValue(const rt::Value& value) {
-    if (infoText) {
-        const auto v = value.as<rt::DynObject>();
-        infoText->setHtmlText(v ? rt::toString(v->get(u"info")) : rt::String(u"undefined"));
-    }
+    const auto v = value.as<rt::DynObject>();
+    infoText->setHtmlText(v ? rt::toString(v->get(u"info")) : rt::String(u"undefined"));
     BuyBasicSinglePanel::setValue(value);
 }
 

@@ -30,7 +30,6 @@ public:
 
     explicit PayPanel(Token);
     void onCreated(Token);
-    ~PayPanel() override;
 
     // Also reads info (the information text's HTML).
     void setValue(const rt::Value& value = rt::null) override;

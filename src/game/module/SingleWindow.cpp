@@ -82,11 +82,6 @@ SingleWindow::SingleWindow(const rt::String& title, const rt::String& npcName, c
                    [this](rt::Event&) { initPositionResize(); });
 }
 
-SingleWindow::~SingleWindow() {
-    if (rt::EventLoop::currentIfAny())
-        for (unsigned id : _infoTimers) rt::clearTimeout(id);
-}
-
 void SingleWindow::onCloseClick(rt::MouseEvent& e) { click_closeBtn(&e); }
 
 void SingleWindow::initPositionResize() {
@@ -126,12 +121,10 @@ void SingleWindow::setInfoTextField(const rt::String& info) {
     if (AppConfig::isApp()) return;
     _infoTextField->setHtmlText(info);
     _infoTextField->setVisible(false);
-    const unsigned timer = rt::setTimeout([this] {
-        _infoTimers.erase(_infoTimers.begin());
+    _timers.after(100, this, [this] {
         _infoTextField->setVisible(true);
         centerInfoTextField();
-    }, 100);
-    _infoTimers.push_back(timer);
+    });
 }
 
 void SingleWindow::centerInfoTextField() {

@@ -20,6 +20,7 @@
 // information text shows 100 ms after it is set, at the y of its line count.
 #include "game/module/IWindow.h"
 #include "game/module/Module.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class MovieClip;
@@ -44,7 +45,6 @@ public:
 
     // windowName is accepted and not used.
     explicit SingleWindow(const rt::String& title = u"", const rt::String& npcName = u"", const rt::String& windowName = u"");
-    ~SingleWindow() override;
 
     // The figure a window's layout document names: the `name` of its `npc` element ("" without
     // one). A window passes it to the base in its constructor: TabWindow(title,
@@ -66,7 +66,6 @@ public:
     const rt::Ref<NpcContainer>& npcContainer() const { return _npcContainer; }
     const rt::Ref<rt::MovieClip>& topTitle() const { return _topTitle; }
     const rt::String& npcName() const { return _npcName; }
-
 
 protected:
     // An HTML information text beside the figure (nothing in the application build).
@@ -91,7 +90,7 @@ private:
     void onCloseClick(rt::MouseEvent& e);
 
     rt::Ref<rt::MovieClip> _topTitle;
-    std::vector<unsigned> _infoTimers;
+    rt::Timers _timers;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

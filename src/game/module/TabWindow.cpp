@@ -29,7 +29,6 @@ using components::TabButtonBar;
 
 namespace {
 
-
 }  // namespace
 
 TabWindow::TabWindow(const rt::String& title, const rt::String& npcName, const rt::String& windowName)
@@ -46,8 +45,6 @@ TabWindow::TabWindow(const rt::String& title, const rt::String& npcName, const r
     _panels->setY(_tabBtnBar->y() + _tabBtnBar->height());
     _tabListeners.on(*_tabBtnBar, rt::Event::CHANGE, this, &TabWindow::tabBtnBarSelectedChanged);
 }
-
-TabWindow::~TabWindow() = default;
 
 void TabWindow::addPanel(const rt::Ref<display::GameSprite>& panel, const rt::String& tabButtonName,
                          const rt::String& tabButtonLabel, const rt::String& tabInfo, bool isShowNpc) {
@@ -79,7 +76,7 @@ void TabWindow::tabBtnBarSelectedChanged(rt::Event&) {
 
 void TabWindow::switchPanel(const rt::Ref<display::GameSprite>& value) {
     if (value == _panel || !value) return;
-    if (_panel) _panel->hide();
+    if (_panel) _panel->hide();  // none before the first tab
     _panel = value;
     if (const auto& ui = common::Common::ui()) ui->nowWindowPanelName(_panel->name());
     _panel->show();

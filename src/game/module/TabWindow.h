@@ -36,7 +36,6 @@ class TabWindow : public SingleWindow {
     RT_CLASS(TabWindow, SingleWindow)
 public:
     explicit TabWindow(const rt::String& title = u"", const rt::String& npcName = u"", const rt::String& windowName = u"");
-    ~TabWindow() override;
 
     void hide() override;
     void panelName(const rt::String& name) override;

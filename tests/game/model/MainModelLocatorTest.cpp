@@ -12,10 +12,12 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/bind/BindUtils.h"
+#include "game/utils/bind/DataChangeEvent.h"
 #include "rt/DynObject.h"
 #include "rt/Singleton.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/QQVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "FakeShipSource.h"
 #include "ModelStaticSource.h"
@@ -69,6 +71,26 @@ TEST(MainModelLocatorTest, AnOpenWindowBoundToTheStateGoesWithTheModel) {
     }
     rt::Singletons::drop<MainModelLocator>();
     EXPECT_TRUE(window.expired());
+}
+
+// The locator follows the role, the task and the QQ record through bindings of its own: a
+// state still held after the locator has gone notifies nobody.
+TEST(MainModelLocatorTest, ItsBindingsGoWithIt) {
+    using game::model::MainModelLocator;
+    using game::utils::bind::DataChangeEvent;
+    rt::Ref<game::vo::main::MainVO> main;
+    rt::Ref<game::vo::main::QQVO> qq;
+    {
+        const auto& locator = MainModelLocator::getInstance();
+        main = locator->main;
+        qq = locator->qq;
+    }
+    ASSERT_TRUE(main->hasEventListener(DataChangeEvent::CHANGE));
+    ASSERT_TRUE(qq->hasEventListener(DataChangeEvent::CHANGE));
+    rt::Singletons::drop<MainModelLocator>();
+    EXPECT_FALSE(main->hasEventListener(DataChangeEvent::CHANGE));
+    EXPECT_FALSE(qq->hasEventListener(DataChangeEvent::CHANGE));
+    main->taskID(7);  // reaches no locator
 }
 
 TEST(MainModelLocatorTest, UpdataShipReplacesTheListEntryAndTheKeyIndexAndSelectsTheShip) {

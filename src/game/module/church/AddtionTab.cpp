@@ -40,7 +40,6 @@
 #include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessManageVO.h"
 #include "game/vo/church/BlessVO.h"
@@ -123,22 +122,18 @@ AddtionTab::AddtionTab() {
     _blessPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"itemPage", *this, u"itemPage");
     _blessList = config.place(rt::make<List>(4, 3, &ItemBless::staticClassInfo(), 7, 7), u"itemList", *this, u"itemList");
 
-    using utils::bind::BindUtils;
     const auto& main = mainVO();
-    _setShipListBind = BindUtils::bindSetter([this](const rt::Value& v) { setShipList(v); }, main, u"ships");
-    _selectShipChangeBind = BindUtils::bindSetter(
-        [this](const rt::Value& v) { selectShipChange(v.as<ShipSimpleVO>()); }, main, u"selectShip");
+    _setShipListBind = _bindings.setter(main, u"ships", this, &T::setShipList);
+    _selectShipChangeBind =
+        _bindings.setter(main, u"selectShip", [this](const rt::Value& v) { selectShipChange(v.as<ShipSimpleVO>()); });
     const auto& model = bless();
-    _blessBinds.push_back(BindUtils::bindSetter([this](const rt::Value&) { setBlessList(); }, model, u"itemBlessesFlag"));
-    _blessBinds.push_back(BindUtils::bindSetter([this](const rt::Value&) { setComposeView(); }, model, u"integratePreviewFlag"));
-    _blessBinds.push_back(
-        BindUtils::bindSetter([this](const rt::Value&) { setOneKeyComposeView(); }, model, u"integrateAllPreviewFlag"));
-    _blessBinds.push_back(BindUtils::bindSetter([this](const rt::Value& v) { SetIsAllowBuyWearHouse(rt::toBoolean(v)); },
-                                                model, u"isAllowBuyWearHouse"));
-    _blessBinds.push_back(
-        BindUtils::bindSetter([this](const rt::Value&) { SetBlessWearHousePages(); }, model, u"blessWearHousePages"));
-    if (composeBtn) _listeners.on(*composeBtn, rt::MouseEvent::CLICK, this, &T::ComposeHandle);
-    if (buyWearHouseBtn) _listeners.on(*buyWearHouseBtn, rt::MouseEvent::CLICK, this, &T::BuyWearHouseHandle);
+    _bindings.setter(model, u"itemBlessesFlag", this, &T::setBlessList);
+    _bindings.setter(model, u"integratePreviewFlag", this, &T::setComposeView);
+    _bindings.setter(model, u"integrateAllPreviewFlag", this, &T::setOneKeyComposeView);
+    _bindings.setter(model, u"isAllowBuyWearHouse", [this](const rt::Value& v) { SetIsAllowBuyWearHouse(rt::toBoolean(v)); });
+    _bindings.setter(model, u"blessWearHousePages", this, &T::SetBlessWearHousePages);
+    _listeners.on(*composeBtn, rt::MouseEvent::CLICK, this, &T::ComposeHandle);
+    _listeners.on(*buyWearHouseBtn, rt::MouseEvent::CLICK, this, &T::BuyWearHouseHandle);
 
     _lockSprite = rt::make<rt::Sprite>();
     _lockSprite->setName(u"lockSprite");
@@ -163,19 +158,6 @@ AddtionTab::AddtionTab() {
     _selectShipChangeBind->unbind();
 }
 
-AddtionTab::~AddtionTab() {
-    _drag.cancel();
-    _dragListeners.clear();
-    _blessCellListeners.clear();
-    _equipCellListeners.clear();
-    _lockListeners.clear();
-    _shownListeners.clear();
-    _listeners.clear();
-    for (auto* binding : {&_setShipListBind, &_selectShipChangeBind})
-        if (*binding) (*binding)->clear();
-    for (const auto& binding : _blessBinds) binding->clear();
-}
-
 void AddtionTab::startup() {
     GameSprite::startup();
     _shownListeners.clear();
@@ -188,7 +170,7 @@ void AddtionTab::startup() {
     _shownListeners.on(*_shiplist, ListEvent::ITEM_ROLL_OUT, this, &T::ShipMouseOutHandle);
     _shownListeners.on(*_shipPage, events::core::PageEvent::FLIP, this, &T::shipPageChange);
     _shownListeners.on(*_blessPage, events::core::PageEvent::FLIP, this, &T::itemPageChange);
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     for (const auto& list : {_blessList, _equipList}) {
         _shownListeners.on(*list, ListEvent::ITEM_ROLL_OUT, this, &T::BlessListOutHandle);
         _shownListeners.on(*list, ListEvent::ITEM_ROLL_OVER, this, &T::BlessListOverHandle);
@@ -324,7 +306,7 @@ void AddtionTab::BuyWearHouseHandle(rt::MouseEvent&) {
 }
 
 void AddtionTab::SetIsAllowBuyWearHouse(bool value) {
-    if (buyWearHouseBtn) buyWearHouseBtn->setVisible(value);
+    buyWearHouseBtn->setVisible(value);
 }
 
 // ---- the warehouse -----------------------------------------------------------------------------
@@ -553,8 +535,8 @@ void AddtionTab::endDrag() {
     _drag.cancel();
     _dragListeners.clear();
     _dragging = false;
-    if (_dragItemBless) _dragItemBless->setVisible(false);
-    if (_itemBless) _itemBless->setVisible(true);
+    _dragItemBless->setVisible(false);
+    if (_itemBless) _itemBless->setVisible(true);  // the dragged cell, while a drag is under way
 }
 
 void AddtionTab::mouseReleased(rt::MouseEvent&) {
@@ -669,7 +651,7 @@ void AddtionTab::redrawWarehouseAfterMove() {
 }
 
 void AddtionTab::putOnSuccessResult(const rt::String& role_item_id) {
-    if (_blessData) _blessData->removeByKey(rt::Value(role_item_id));
+    if (_blessData) _blessData->removeByKey(rt::Value(role_item_id));  // none before the first list
     redrawWarehouseAfterMove();
 }
 

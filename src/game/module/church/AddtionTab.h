@@ -39,6 +39,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -64,9 +65,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::shipyard {
 class ShipSimpleVO;
 }
@@ -86,7 +84,6 @@ public:
         {{6, -1}, {98, -1}, {184, -1}, {6, 87}, {184, 87}, {7, 180}, {99, 180}, {185, 180}}};
 
     AddtionTab();
-    ~AddtionTab() override;
 
     virtual void putOnSuccessResult(const rt::String& role_item_id);
     virtual void sameBlessIsRequestPutOn();
@@ -176,8 +173,8 @@ private:
     rt::Ref<vo::shipyard::ShipSimpleVO> _selectShipSimpleVO;
     rt::Ref<rt::Sprite> _lockSprite;
     std::vector<rt::Ref<rt::Sprite>> _lockItemArr;
-    rt::Ref<utils::bind::BindUtils> _setShipListBind, _selectShipChangeBind;
-    std::vector<rt::Ref<utils::bind::BindUtils>> _blessBinds;
+    rt::Ref<utils::bind::BindUtils> _setShipListBind, _selectShipChangeBind;  // handles: bound while shown
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;       // for the tab's life
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _lockListeners;   // the open lock icons'

@@ -42,7 +42,7 @@ BlessFragmentItem::BlessFragmentItem() {
     setItemHeight(130);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"fragmentComposeTab/itemList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button});
-    if (!blessImage) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
+    if (ui::Layout::isStandIn(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
     for (auto [field, name] : {std::pair{&nameText, u"nameText"}, std::pair{&needFragmentText, u"needFragmentText"}}) {
         auto t = rt::make<display::GameTextField>();
         t->setName(name);
@@ -64,18 +64,14 @@ BlessFragmentItem::BlessFragmentItem() {
     _gameLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
     iconImg->addChild(_gameLoader);
     BlessPicture::background(*blessImage);
-    if (exChangeBtn) {
-        exChangeBtn->setHeight(25);
-        exChangeBtn->setWidth(55);
-        _listeners.on(*exChangeBtn, rt::MouseEvent::CLICK, this, &BlessFragmentItem::ExChangeBtnClickHandle);
-    }
+    exChangeBtn->setHeight(25);
+    exChangeBtn->setWidth(55);
+    _listeners.on(*exChangeBtn, rt::MouseEvent::CLICK, this, &BlessFragmentItem::ExChangeBtnClickHandle);
     _listeners.on(*blessImage, rt::MouseEvent::MOUSE_OUT, this, &BlessFragmentItem::MouseOutHandle);
     _listeners.on(*blessImage, rt::MouseEvent::MOUSE_OVER, this, &BlessFragmentItem::MouseOverHandle);
     increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 64, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-BlessFragmentItem::~BlessFragmentItem() { _listeners.clear(); }
 
 void BlessFragmentItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

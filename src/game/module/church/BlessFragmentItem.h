@@ -35,7 +35,6 @@ class BlessFragmentItem : public components::velmarComponents::abstract::ItemRen
     RT_CLASS(BlessFragmentItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     BlessFragmentItem();
-    ~BlessFragmentItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -55,7 +55,7 @@ BlessListItem::BlessListItem() {
     setItemHeight(70);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"blessTab/blessList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    if (!blessImage) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
+    if (ui::Layout::isStandIn(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
     for (auto [link, name, text] : {std::tuple{&pickTxt, u"pickTxt", u"200322"}, std::tuple{&sellTxt, u"sellTxt", u"200323"}}) {
         *link = rt::make<components::TextLink>();
         (*link)->setName(name);
@@ -80,8 +80,6 @@ BlessListItem::BlessListItem() {
     increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-BlessListItem::~BlessListItem() { _listeners.clear(); }
 
 rt::Ref<vo::church::BlessBasicVO> BlessListItem::kind() const { return _vo ? _vo->bless() : nullptr; }
 

@@ -34,7 +34,6 @@ class BlessListItem : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(BlessListItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     BlessListItem();
-    ~BlessListItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -7,16 +7,12 @@
 #include "game/common/AppManager.h"
 #include "game/utils/Initialization.h"
 #include "rt/Event.h"
-#include "rt/EventLoop.h"
 #include "rt/MovieClip.h"
 #include "game/utils/Log.h"
 #include "rt/Singletons.h"
-#include "rt/Timing.h"
 #include "rt/Weakly.h"
 
 namespace game::module::church {
-
-BlessPicture::~BlessPicture() { cancel(); }
 
 const char16_t* BlessPicture::glowSymbol(std::int32_t rare) {
     switch (rare) {
@@ -43,7 +39,7 @@ void BlessPicture::restartMC(const rt::Ref<rt::DisplayObject>& glow) {
 }
 
 void BlessPicture::cancel() {
-    if (_timeout != 0 && rt::EventLoop::currentIfAny()) rt::clearTimeout(_timeout);
+    _timers.cancel(_timeout);
     _timeout = 0;
 }
 
@@ -86,15 +82,11 @@ void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectConta
     }
     const double delay = com::norrik::utils::MyRandom::randBetween(100, 600);
     rt::Weak<rt::DisplayObject> glow = _glow;
-    rt::Weak<rt::DisplayObjectContainer> owner = &cell;
-    _timeout = rt::setTimeout(
-        [this, glow, owner] {
-            // The picture lives in its cell: while the cell lives, so does this.
-            if (!owner.lock()) return;
-            _timeout = 0;
-            restartMC(glow.lock());
-        },
-        delay);
+    // The picture lives in its cell: its timers go with it.
+    _timeout = _timers.after(delay, &cell, [this, glow] {
+        _timeout = 0;
+        restartMC(glow.lock());
+    });
     _listeners.clear();
     _listeners.add(cell, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) { cancel(); });
 }

@@ -16,13 +16,13 @@
 
 #include "rt/Connections.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Timers.h"
 
 namespace game::module::church {
 
 class BlessPicture {
 public:
     BlessPicture() = default;
-    ~BlessPicture();
     BlessPicture(const BlessPicture&) = delete;
     BlessPicture& operator=(const BlessPicture&) = delete;
 
@@ -48,8 +48,9 @@ public:
 private:
     void cancel();
     rt::Ref<rt::DisplayObject> _glow;
-    unsigned _timeout = 0;
+    rt::Timers::Id _timeout = 0;
     rt::Connections _listeners;
+    rt::Timers _timers;
 };
 
 }  // namespace game::module::church

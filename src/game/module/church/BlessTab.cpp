@@ -30,7 +30,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/SharedObjectManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessItemVO.h"
 #include "game/vo/church/BlessManageVO.h"
@@ -107,30 +106,22 @@ BlessTab::BlessTab() {
                              *this, u"checkBox1");
     _checkBox->setLabel(lang(u"200340"));
 
-    using utils::bind::BindUtils;
     const auto& model = bless();
-    _deleteBind = BindUtils::bindSetter([this](const rt::Value&) { deleteBless(); }, model, u"deletFlag");
-    _setBlessesBind = BindUtils::bindSetter([this](const rt::Value&) { setBlesses(); }, model, u"blessesFlag");
-    _pickBind = BindUtils::bindSetter([this](const rt::Value&) { PickUpMoveClip(); }, model, u"blessesPickFlag");
-    _oneKeyBind = BindUtils::bindSetter([this](const rt::Value& v) { ShowOneKeyBlessBtnChange(rt::toBoolean(v)); }, model,
-                                        u"isShowOneKeyBlessBtn");
-    const auto on = [this](const auto& target, auto handler) {
-        if (target) _listeners.on(*target, rt::MouseEvent::CLICK, this, handler);
-    };
+    _bindings.setter(model, u"deletFlag", this, &T::deleteBless);
+    _setBlessesBind = _bindings.setter(model, u"blessesFlag", this, &T::setBlesses);
+    _bindings.setter(model, u"blessesPickFlag", [this](const rt::Value&) { PickUpMoveClip(); });
+    _bindings.setter(model, u"isShowOneKeyBlessBtn", [this](const rt::Value& v) { ShowOneKeyBlessBtnChange(rt::toBoolean(v)); });
+    const auto on = [this](const auto& target, auto handler) { _listeners.on(*target, rt::MouseEvent::CLICK, this, handler); };
     on(_checkBox, &T::onClickCheckBox);
     on(oneBlessBtn, &T::OneKeyBlessHandle);
     on(onePickBtn, &T::PickUpBlessHandle);
     on(oneSellBtn, &T::SellBlessHandle);
     on(allBlessBtn, &T::allBlessHandle);
-    if (oneBlessBtn) oneBlessBtn->setVisible(false);
+    oneBlessBtn->setVisible(false);
     _setBlessesBind->unbind();
 }
 
 BlessTab::~BlessTab() {
-    _shownListeners.clear();
-    _listeners.clear();
-    for (auto* binding : {&_setBlessesBind, &_deleteBind, &_pickBind, &_oneKeyBind})
-        if (*binding) (*binding)->clear();
     for (const auto& copy : _pickUpArray) rt::tween::TweenMax::killTweensOf(copy);
     ClearPickUpArray();
 }
@@ -143,7 +134,7 @@ void BlessTab::startup() {
     _setBlessesBind->bind();
     dispatch(rt::make<events::church::GetBlessUiEvent>());
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     _shownListeners.on(*_blessList, ListEvent::ITEM_ROLL_OUT, this, &T::BlessOutHandle);
     _shownListeners.on(*_blessList, ListEvent::ITEM_ROLL_OVER, this, &T::BlessOverHandle);
     _shownListeners.on(*_priestList, ListEvent::ITEM_ROLL_OUT, this, &T::PriestOutHandle);
@@ -171,6 +162,7 @@ void BlessTab::setBlesses() {
 
 void BlessTab::setPriests() {
     const auto& priests = bless()->priests;
+    // A reply may come without priests.
     if (priests) priests->arr()->sortOn(rt::Value(u"id"), rt::Value(static_cast<double>(rt::Array::NUMERIC)));
     _priestList->setData(priests);
     guide::GuideManager::getInstance()->checkData();
@@ -183,7 +175,7 @@ rt::Ref<rt::Point> BlessTab::getBlessPoint() {
 }
 
 void BlessTab::ShowOneKeyBlessBtnChange(bool bol) {
-    if (oneBlessBtn) oneBlessBtn->setVisible(bol);
+    oneBlessBtn->setVisible(bol);
 }
 
 void BlessTab::deleteBless() {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -36,9 +37,6 @@ class List;
 }
 namespace game::components::velmarComponents::events {
 class ListEvent;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 
 namespace game::module::church {
@@ -95,7 +93,8 @@ private:
     rt::Ref<components::velmarComponents::List> _blessList, _priestList;
     rt::Ref<components::CheckBox> _checkBox;
     std::vector<rt::Ref<BlessListItem>> _pickUpArray;
-    rt::Ref<utils::bind::BindUtils> _setBlessesBind, _deleteBind, _pickBind, _oneKeyBind;
+    rt::Ref<utils::bind::BindUtils> _setBlessesBind;  // a handle: bound while shown
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;       // for the tab's life
     rt::Connections _shownListeners;  // from startup to reset
 };

@@ -21,8 +21,6 @@ Church::Church(Token) : TabWindow(lang(u"200300"), npcOf(common::Constants::UIC_
 
 void Church::onCreated(Token) { init(); }
 
-Church::~Church() = default;
-
 void Church::init() {
     blessTab_ = rt::make<BlessTab>();
     addtionTab_ = rt::make<AddtionTab>();

@@ -25,7 +25,6 @@ class Church : public TabWindow, public IChurch, public rt::Singleton<Church> {
 public:
     explicit Church(Token);
     void onCreated(Token);
-    ~Church() override;
     static rt::Ref<Church> instance() { return getInstance(); }
 
     // The blessing tab (made with the window).

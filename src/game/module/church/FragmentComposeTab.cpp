@@ -17,7 +17,6 @@
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessManageVO.h"
 #include "rt/Array.h"
@@ -44,21 +43,15 @@ FragmentComposeTab::FragmentComposeTab() {
     _itemList = config.place(rt::make<components::velmarComponents::List>(2, 6, &BlessFragmentItem::staticClassInfo(), 0, 0),
                              u"itemList", *this, u"itemList");
     _listPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"listPage", *this, u"listPage");
-    _fragmentsBind = utils::bind::BindUtils::bindSetter(
-        [this](const rt::Value& v) { SetHaveFragments(rt::toUint32(v)); }, model::ChurchModelLocator::getInstance()->bless,
-        u"haveFragments");
+    _bindings.setter(model::ChurchModelLocator::getInstance()->bless, u"haveFragments",
+                     [this](const rt::Value& v) { SetHaveFragments(rt::toUint32(v)); });
     SetHaveFragments(0);
     SetListData();
 }
 
-FragmentComposeTab::~FragmentComposeTab() {
-    _shownListeners.clear();
-    if (_fragmentsBind) _fragmentsBind->clear();
-}
-
 void FragmentComposeTab::SetHaveFragments(std::uint32_t value) {
     _fragments = static_cast<std::int32_t>(value);
-    if (haveFragmentText) haveFragmentText->setHtmlText(common::lang(u"200362") + u": " + rt::toString(rt::Value(value)));
+    haveFragmentText->setHtmlText(common::lang(u"200362") + u": " + rt::toString(rt::Value(value)));
 }
 
 rt::Ref<utils::HashMap> FragmentComposeTab::BlessFilter(const rt::Ref<utils::HashMap>& map) {
@@ -96,7 +89,7 @@ void FragmentComposeTab::startup() {
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_CHURCH, rt::make<events::church::ItemBlessEvent>());
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
     _shownListeners.clear();
-    if (backBtn) _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
+    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
     _shownListeners.on(*_listPage, events::core::PageEvent::FLIP, this, &T::fragmentPageChange);
 }
 

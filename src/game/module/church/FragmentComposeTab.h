@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -34,9 +35,6 @@ class Page1;
 namespace game::utils {
 class HashMap;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::church {
 
@@ -46,7 +44,6 @@ public:
     static constexpr std::int32_t LIST_EACH_NUM = 12;
 
     FragmentComposeTab();
-    ~FragmentComposeTab() override;
 
     // Shows an owned fragment count.
     void SetHaveFragments(std::uint32_t value);
@@ -75,7 +72,7 @@ private:
     rt::Ref<components::velmarComponents::List> _itemList;
     rt::Ref<ui::Page1> _listPage;
     rt::Ref<utils::HashMap> _hashMap;
-    rt::Ref<utils::bind::BindUtils> _fragmentsBind;
+    utils::bind::Bindings _bindings;
     rt::Connections _shownListeners;  // from startup to reset
 };
 

@@ -31,7 +31,7 @@ ItemBless::ItemBless() {
     setItemHeight(50);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"addtionTab/itemList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!blessImage) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
+    if (ui::Layout::isStandIn(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
     iconImg = rt::make<rt::Sprite>();
     iconImg->setName(u"iconImg");
     addChild(iconImg);
@@ -42,8 +42,6 @@ ItemBless::ItemBless() {
     increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
         *this, 34, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
 }
-
-ItemBless::~ItemBless() { _listeners.clear(); }
 
 void ItemBless::listenForHover(bool on) {
     if (on == _hovering) return;
@@ -68,8 +66,8 @@ void ItemBless::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     BlessPicture::background(*blessImage);
     _vo = value.as<vo::church::BlessVO>();
-    if (lockIcon) lockIcon->setVisible(_vo && _vo->lock);
-    if (blessLVText) blessLVText->setVisible(false);
+    lockIcon->setVisible(_vo && _vo->lock);
+    blessLVText->setVisible(false);
     if (!_vo) return;
     if (!_vo->showFlag) {
         listenForHover(false);
@@ -84,11 +82,9 @@ void ItemBless::setData(const rt::Value& value) {
     auto loader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(kind->name), 50, 50, true, false);
     iconImg->addChild(loader);
     _picture.draw(*this, *blessImage, kind->rare, *iconImg);
-    if (blessLVText) {
-        blessLVText->setText(u"LV." + rt::numberToString(_vo->level));
-        blessLVText->setVisible(true);
-        if (auto parent = blessLVText->parent()) parent->setChildIndex(blessLVText, parent->numChildren() - 1);
-    }
+    blessLVText->setText(u"LV." + rt::numberToString(_vo->level));
+    blessLVText->setVisible(true);
+    if (auto parent = blessLVText->parent()) parent->setChildIndex(blessLVText, parent->numChildren() - 1);
 }
 
 void ItemBless::mouseOverHandler(rt::MouseEvent&) {

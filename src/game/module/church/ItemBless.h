@@ -27,7 +27,6 @@ class ItemBless : public components::velmarComponents::abstract::ItemRendererBas
     RT_CLASS(ItemBless, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ItemBless();
-    ~ItemBless() override;
 
     void setData(const rt::Value& value) override;
     // Empties the picture and stops the glow.

@@ -53,22 +53,16 @@ PriestListItem::PriestListItem() {
             if (auto f = childOf(img, figure)) f->setVisible(false);
     }
     if (auto arrow = rt::as<rt::InteractiveObject>(direction())) arrow->setMouseEnabled(false);
-    if (priestName) {
-        priestName->setAutoSize(u"none");
-        priestName->setWidth(120);
-        priestName->setHeight(20);
-        priestName->setAlign(u"center");
-        priestName->setMouseEnabled(false);
-    }
-    if (goldBlessBtn) {
-        goldBlessBtn->setWidth(65);
-        goldBlessBtn->setHeight(25);
-        _listeners.on(*goldBlessBtn, rt::MouseEvent::MOUSE_OVER, this, &PriestListItem::GoldBlessBtnOverHandle);
-        _listeners.on(*goldBlessBtn, rt::MouseEvent::MOUSE_OUT, this, &PriestListItem::GoldBlessBtnOutHandle);
-    }
+    priestName->setAutoSize(u"none");
+    priestName->setWidth(120);
+    priestName->setHeight(20);
+    priestName->setAlign(u"center");
+    priestName->setMouseEnabled(false);
+    goldBlessBtn->setWidth(65);
+    goldBlessBtn->setHeight(25);
+    _listeners.on(*goldBlessBtn, rt::MouseEvent::MOUSE_OVER, this, &PriestListItem::GoldBlessBtnOverHandle);
+    _listeners.on(*goldBlessBtn, rt::MouseEvent::MOUSE_OUT, this, &PriestListItem::GoldBlessBtnOutHandle);
 }
-
-PriestListItem::~PriestListItem() { _listeners.clear(); }
 
 rt::Ref<rt::DisplayObject> PriestListItem::image() const { return childOf(priest, u"Image"); }
 rt::Ref<rt::DisplayObject> PriestListItem::direction() const { return childOf(priest, u"Direction"); }
@@ -78,13 +72,11 @@ void PriestListItem::setData(const rt::Value& value) {
     if (_vo) {
         const auto img = image();
         if (auto f = childOf(img, (u"P" + rt::numberToString(_vo->id)).data())) f->setVisible(true);
-        if (priestName) {
-            priestName->setHtmlText(_vo->title.isNull() ? rt::String::empty() : _vo->title);
-            priestName->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(_vo->id)));
-        }
+        priestName->setHtmlText(_vo->title.isNull() ? rt::String::empty() : _vo->title);
+        priestName->setTextColor(ItemBasicVO::rareColor(static_cast<std::int32_t>(_vo->id)));
         auto figure = rt::as<rt::Sprite>(img);
         if (_vo->is_allow_coins) {
-            if (priest) priest->setFilters(rt::make<rt::Array>());
+            priest->setFilters(rt::make<rt::Array>());
             if (figure) {
                 figure->setButtonMode(true);
                 figure->setUseHandCursor(true);
@@ -96,24 +88,21 @@ void PriestListItem::setData(const rt::Value& value) {
                 figure->setUseHandCursor(false);
                 _listeners.off(*figure, rt::MouseEvent::CLICK, this, &PriestListItem::ImageIsClickHandle);
             }
-            if (priest)
-                rt::tween::TweenMax::to(priest, 0,
-                                        {{u"colorMatrixFilter",
-                                          rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFFFFF)},
-                                                                      {u"amount", rt::Value(1)},
-                                                                      {u"contrast", rt::Value(0.3)},
-                                                                      {u"brightness", rt::Value(0.01)},
-                                                                      {u"saturation", rt::Value(0)},
-                                                                      {u"hue", rt::Value(0)}}))}});
+            rt::tween::TweenMax::to(priest, 0,
+                                    {{u"colorMatrixFilter",
+                                      rt::Value(rt::tween::props({{u"colorize", rt::Value(0xFFFFFF)},
+                                                                  {u"amount", rt::Value(1)},
+                                                                  {u"contrast", rt::Value(0.3)},
+                                                                  {u"brightness", rt::Value(0.01)},
+                                                                  {u"saturation", rt::Value(0)},
+                                                                  {u"hue", rt::Value(0)}}))}});
         }
         if (_vo->id > 4)
             if (auto arrow = direction()) arrow->setVisible(false);
-        if (goldBlessBtn) {
-            const bool gold = _vo->id > 1 && _vo->is_allow_golds;
-            goldBlessBtn->setVisible(gold);
-            if (gold) _listeners.on(*goldBlessBtn, rt::MouseEvent::CLICK, this, &PriestListItem::GoldBlessBtnClickHandle);
-            else _listeners.off(*goldBlessBtn, rt::MouseEvent::CLICK, this, &PriestListItem::GoldBlessBtnClickHandle);
-        }
+        const bool gold = _vo->id > 1 && _vo->is_allow_golds;
+        goldBlessBtn->setVisible(gold);
+        if (gold) _listeners.on(*goldBlessBtn, rt::MouseEvent::CLICK, this, &PriestListItem::GoldBlessBtnClickHandle);
+        else _listeners.off(*goldBlessBtn, rt::MouseEvent::CLICK, this, &PriestListItem::GoldBlessBtnClickHandle);
     }
     ItemRendererBase::setData(value);
 }

@@ -30,7 +30,6 @@ class PriestListItem : public components::velmarComponents::abstract::ItemRender
     RT_CLASS(PriestListItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     PriestListItem();
-    ~PriestListItem() override;
 
     void setData(const rt::Value& value) override;
 

@@ -17,7 +17,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corsair/CorsairSingleVO.h"
 #include "game/vo/corsair/CorsairVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -48,15 +47,14 @@ ArrestWarrantRecordInfo::ArrestWarrantRecordInfo() {
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Button, Layout::Kind::Text});
     scrollBar = layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
     scrollBar->setHeight(250, 20);
-    _bind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onCorsairsUpdate(v); },
-                                               CorsairModelLocator::getInstance()->corsairVO, u"corsairsFlag");
+    _bindings.setter(CorsairModelLocator::getInstance()->corsairVO, u"corsairsFlag", this,
+                     &ArrestWarrantRecordInfo::onCorsairsUpdate);
     _textLink = layout.place(rt::make<components::TextLink>(true, rt::null, -1), u"skipTxt", *this, u"skipTxt");
     _textLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"2300043"), u"#"));
     _listeners.on(*_textLink, rt::MouseEvent::CLICK, this, &ArrestWarrantRecordInfo::textLinkClickHandler);
 }
 
 ArrestWarrantRecordInfo::~ArrestWarrantRecordInfo() {
-    if (_bind) _bind->clear();
     ClearBindToolTipUtil();
 }
 

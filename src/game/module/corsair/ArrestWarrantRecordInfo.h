@@ -9,6 +9,7 @@
 //
 // Layout: Corsair.xml "awri/arrestWarrantRecordInfo": its own parts, scrollBar, list and skipTxt
 // (property each), arrestWarrantRecordItem (the row).
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -23,9 +24,6 @@ namespace velmarComponents {
 class List;
 }
 }  // namespace game::components
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::corsair {
 
@@ -52,7 +50,7 @@ private:
     rt::Ref<components::velmarComponents::List> arrestWarrantList;
     rt::Ref<components::MyScrollBar> scrollBar;
     rt::Ref<components::TextLink> _textLink;
-    rt::Ref<utils::bind::BindUtils> _bind;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;
 };
 

@@ -40,7 +40,7 @@ ArrestWarrantRecordItem::ArrestWarrantRecordItem() {
     setItemHeight(size.integer(u"height"));
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     for (auto* text : {&arrestWarrantTitleText, &arrestWarrantNameText, &arrestWarrantMoneyText})
-        if (!*text) {
+        if (ui::Layout::isStandIn(*text)) {
             *text = rt::make<display::GameTextField>();
             addChild(*text);
         }
@@ -51,8 +51,6 @@ ArrestWarrantRecordItem::ArrestWarrantRecordItem() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &ArrestWarrantRecordItem::MouseOutHandle);
     _listeners.on(*arrestWarrantNameText, rt::MouseEvent::CLICK, this, &ArrestWarrantRecordItem::clickNameHandle);
 }
-
-ArrestWarrantRecordItem::~ArrestWarrantRecordItem() = default;
 
 void ArrestWarrantRecordItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

@@ -29,7 +29,6 @@ class ArrestWarrantRecordItem : public components::velmarComponents::abstract::I
     RT_CLASS(ArrestWarrantRecordItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ArrestWarrantRecordItem();
-    ~ArrestWarrantRecordItem() override;
 
     void setData(const rt::Value& value) override;
     const rt::Ref<vo::corsair::CorsairSingleVO>& entry() const { return _csVO; }

@@ -38,7 +38,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corsair/CorsairRouteVO.h"
 #include "game/vo/corsair/CorsairVO.h"
 #include "game/vo/corsair/RouteStaticVO.h"
@@ -97,10 +96,8 @@ void queueFlagship(const rt::Ref<vo::main::RoleVO>& role) { CorsairShip::queueLi
 
 Corsair::Corsair(Token) { setName(u"corsair"); }
 
+// The battle pictures' moves stop with the screen.
 Corsair::~Corsair() {
-    for (const auto& b : _binds)
-        if (b) b->clear();
-    _timers.clear();
     if (_battleLayer) {
         for (int i = 0; i < _battleLayer->numChildren(); ++i) TweenMax::killTweensOf(_battleLayer->getChildAt(i));
     }
@@ -122,12 +119,11 @@ void Corsair::onCreated(Token) {
     _bgLayer->addChild(_routeLayer);
     _bgLayer->addChild(_battleLayer);
     layout.build(*this, *this, {ui::Layout::Kind::StaticText});
-    using utils::bind::BindUtils;
     const auto& vo = corsairVO();
-    _binds.push_back(BindUtils::bindSetter(rt::weakly(this, &Corsair::onRoutesUpdate), vo, u"corsairRouteFlag"));
+    _bindings.setter(vo, u"corsairRouteFlag", this, &Corsair::onRoutesUpdate);
     cisInfo = layout.place(rt::make<CorsairInfoSprite>(), u"awri", *this, u"cisInfo");
-    _binds.push_back(BindUtils::bindSetter(rt::weakly(this, &Corsair::corsairBattle), vo, u"corsairBattle"));
-    _binds.push_back(BindUtils::bindSetter(rt::weakly(this, &Corsair::onEnemiesUpdate), vo, u"rolesFlag"));
+    _bindings.setter(vo, u"corsairBattle", this, &Corsair::corsairBattle);
+    _bindings.setter(vo, u"rolesFlag", this, &Corsair::onEnemiesUpdate);
     initPositionResize();
     if (const auto& dispatcher = common::CommonNew::commonEventDispatcher())
         _listeners.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &Corsair::onStageResize);
@@ -262,7 +258,7 @@ void Corsair::onRoutesUpdate(const rt::Value&) {
     }
     if (const auto main = model::MainModelLocator::getInstance()->main) queueFlagship(main->role());
     const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar(false);
+    if (ui) ui->showLoadBar(false);  // no interface manager before the game has one
     // The loader completes at once when everything is in already.
     if (const auto& res = common::CommonNew::res()) res->load(rt::weakly(this, &Corsair::ShipImageLoadComplate));
     else ShipImageLoadComplate();

@@ -29,6 +29,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/corsair/ICorsair.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
@@ -40,10 +41,7 @@ class Sprite;
 }  // namespace rt
 namespace game::utils {
 class HashMap;
-namespace bind {
-class BindUtils;
 }
-}  // namespace game::utils
 namespace game::vo::main {
 class CoolDownSimpleVO;
 }
@@ -117,9 +115,9 @@ private:
     rt::Ref<CorsairRouteItem> _battleRouteItem;
     rt::String _id;
     rt::String _battleId = u"";
-    std::vector<rt::Ref<utils::bind::BindUtils>> _binds;
     rt::Connections _routeListeners;
     rt::Timers _timers;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;  // last: goes first
 };
 

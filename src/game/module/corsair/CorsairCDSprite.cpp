@@ -21,7 +21,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/corsair/CorsairVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -77,17 +76,17 @@ CorsairCDSprite::CorsairCDSprite() {
     _style3 = normal.json(u"style3");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* text : {&frushCDText, &frushCDValue, &frushCDValue2, &operateTimes, &inspireValue, &inspireCD})
-        if (!*text) {
+        if (ui::Layout::isStandIn(*text)) {
             *text = rt::make<display::GameTextField>();
             addChild(*text);
         }
     for (auto* button : {&clearCDBtn2, &inspireBtn})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<rt::Sprite>();
             (*button)->setName(button == &clearCDBtn2 ? u"clearCDBtn2" : u"inspireBtn");
             addChild(*button);
         }
-    if (!clearToken) {
+    if (ui::Layout::isStandIn(clearToken)) {
         clearToken = rt::make<components::Button>(rt::null, lang(u"2300000"));
         clearToken->setName(u"clearToken");
         addChild(clearToken);
@@ -104,16 +103,13 @@ CorsairCDSprite::CorsairCDSprite() {
     for (const rt::Ref<rt::DisplayObject>& d : {rt::Ref<rt::DisplayObject>(frushCDText), rt::Ref<rt::DisplayObject>(frushCDValue),
                                                 rt::Ref<rt::DisplayObject>(frushCDValue2), clearCDBtn2})
         toTop(d);
-    using utils::bind::BindUtils;
-    _binds.push_back(BindUtils::bindSetter([this](const rt::Value& v) { onUpGradeBuffUpdate(v); },
-                                           CorsairModelLocator::getInstance()->corsairVO, u"corsairUpGradeBuff"));
-    _binds.push_back(BindUtils::bindSetter([this](const rt::Value& v) { corsairCDChange(v); },
-                                           model::MainModelLocator::getInstance()->coolDown, u"corsair"));
+    _bindings.setter(CorsairModelLocator::getInstance()->corsairVO, u"corsairUpGradeBuff", this,
+                     &CorsairCDSprite::onUpGradeBuffUpdate);
+    _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"corsair", this, &CorsairCDSprite::corsairCDChange);
 }
 
+// The shared clock's keys hold no owner: they go with the sprite here.
 CorsairCDSprite::~CorsairCDSprite() {
-    for (const auto& b : _binds)
-        if (b) b->clear();
     stopTimer(getKey(), &CorsairCDSprite::onTimer2);
     stopTimer(upGradeKey(), &CorsairCDSprite::onTimer);
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -31,9 +32,6 @@ class Button;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -81,7 +79,7 @@ private:
     bool _inspireFlag = false;
     int _tokenStyle = 0, _timeStyle = 0;
     rt::Value _style2, _style3, _inspireBuff;
-    std::vector<rt::Ref<utils::bind::BindUtils>> _binds;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;
 };
 

@@ -41,12 +41,12 @@ CorsairInfoSprite::CorsairInfoSprite() {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_CORSAIR(), u"Corsair/awri");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
-    if (!arrestWarrantBtn) {
+    if (ui::Layout::isStandIn(arrestWarrantBtn)) {
         arrestWarrantBtn = rt::make<rt::Sprite>();
         arrestWarrantBtn->setName(u"arrestWarrantBtn");
         addChild(arrestWarrantBtn);
     }
-    if (!titleText) {
+    if (ui::Layout::isStandIn(titleText)) {
         titleText = rt::make<display::GameTextField>();
         titleText->setName(u"titleText");
         addChild(titleText);
@@ -61,12 +61,10 @@ CorsairInfoSprite::CorsairInfoSprite() {
     _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &CorsairInfoSprite::closeHandler);
     initAppCloseHandler();
     _mask = common::AppManager::getInstance()->addMaskSprite(*this, -10, 20, [this](rt::Event& e) { closeHandler(e); }, kPopWidth, 357);
-    if (_mask) _mask->setName(u"touchArea");
+    if (_mask) _mask->setName(u"touchArea");  // the application's only
     if (const auto p = arrestWarrantBtn->parent()) p->setChildIndex(arrestWarrantBtn, p->numChildren() - 1);
     if (AppConfig::isApp() && _mask) _mask->setVisible(true);
 }
-
-CorsairInfoSprite::~CorsairInfoSprite() = default;
 
 void CorsairInfoSprite::initAppCloseHandler() {
     if (!AppConfig::isApp()) return;
@@ -111,7 +109,7 @@ void CorsairInfoSprite::initMaskHandler() {
 }
 
 void CorsairInfoSprite::popUp() {
-    if (_closeBtn) _closeBtn->setVisible(true);
+    if (_closeBtn) _closeBtn->setVisible(true);  // the application's, when its skin is there
     common::AppManager::getInstance()->initTipScaleHandler(self<rt::DisplayObject>(), kPopWidth, kPopHeight, -10, 0, true);
     initMaskHandler();
 }
@@ -143,7 +141,7 @@ void CorsairInfoSprite::initCloseHandler() {
         const std::int32_t top = common::CommonNew::gameStageY();
         setY(10 * scale - (top < 0 ? top : 0));
         initMaskHandler();
-        if (_closeBtn) _closeBtn->setVisible(false);
+        if (_closeBtn) _closeBtn->setVisible(false);  // the application's, when its skin is there
         common::AppManager::getInstance()->hideModalTransparency();
     } else {
         popUp();

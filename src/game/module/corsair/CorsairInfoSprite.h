@@ -32,7 +32,6 @@ class CorsairInfoSprite : public rt::Sprite {
     RT_CLASS(CorsairInfoSprite, rt::Sprite)
 public:
     CorsairInfoSprite();
-    ~CorsairInfoSprite() override;
 
     void show();
     std::int32_t leftTime2() const;

@@ -30,11 +30,11 @@ void CorsairIntroPanel::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_CORSAIR(), u"Corsair/corsairIntroPanel")
         .build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (!introductionText) {
+    if (ui::Layout::isStandIn(introductionText)) {
         introductionText = rt::make<display::GameTextField>();
         introductionText->setName(u"introductionText");
     }
-    if (!cancelBtn) {
+    if (ui::Layout::isStandIn(cancelBtn)) {
         cancelBtn = rt::make<components::Button>(rt::null, lang(u"040304"));
         cancelBtn->setName(u"cancelBtn");
     }
@@ -46,8 +46,6 @@ void CorsairIntroPanel::onCreated(Token) {
     addChild(cancelBtn);
     cancelBtn->setY(_panelHeight - cancelBtn->height() - 20 - 15);
 }
-
-CorsairIntroPanel::~CorsairIntroPanel() = default;
 
 void CorsairIntroPanel::startup() {
     SinglePanel1::startup();

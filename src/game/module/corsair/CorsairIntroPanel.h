@@ -28,7 +28,6 @@ public:
     static void show(const rt::Value& value = rt::null);
     explicit CorsairIntroPanel(Token);
     void onCreated(Token);
-    ~CorsairIntroPanel() override;
 
     double panelHeight() const { return _panelHeight; }
     bool closed() const { return _closed; }

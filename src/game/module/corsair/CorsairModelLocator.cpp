@@ -7,6 +7,5 @@ namespace game::module::corsair {
 RT_DEFINE_CLASS(CorsairModelLocator, "game.module.corsair.CorsairModelLocator") {}
 
 CorsairModelLocator::CorsairModelLocator(Token) : corsairVO(rt::make<vo::corsair::CorsairVO>()) {}
-CorsairModelLocator::~CorsairModelLocator() = default;
 
 }  // namespace game::module::corsair

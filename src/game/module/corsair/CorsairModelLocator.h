@@ -15,7 +15,6 @@ class CorsairModelLocator : public rt::Object, public rt::Singleton<CorsairModel
     RT_CLASS(CorsairModelLocator, rt::Object)
 public:
     explicit CorsairModelLocator(Token);
-    ~CorsairModelLocator() override;
 
     const rt::Ref<vo::corsair::CorsairVO> corsairVO;
 };

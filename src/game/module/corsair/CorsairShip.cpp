@@ -61,8 +61,6 @@ CorsairShip::CorsairShip() : _imageSprite(rt::make<rt::Sprite>()) {
     }
 }
 
-CorsairShip::~CorsairShip() = default;
-
 double CorsairShip::halfStep(double x) {
     const double whole = std::floor(x);
     return x - whole < 0.5 ? whole : whole + 0.5;
@@ -159,7 +157,7 @@ void CorsairShip::GetShipImage() {
 
 void CorsairShip::HideAllBitmap() {
     for (const auto& picture : {_bitmap_L, _bitmap_R})
-        if (picture) picture->setVisible(false);
+        if (picture) picture->setVisible(false);  // none before the ship's library is in
     for (const auto& wake : {rightTailing, leftTailing}) {
         if (!wake) continue;
         wake->setVisible(false);
@@ -169,7 +167,7 @@ void CorsairShip::HideAllBitmap() {
 
 void CorsairShip::SolutionMovieClip(const rt::Ref<rt::Sprite>& mc, const rt::Ref<rt::DisplayObject>&) {
     HideAllBitmap();
-    if (mc) mc->setVisible(true);
+    if (mc) mc->setVisible(true);  // none before the ship's library is in
 }
 
 void CorsairShip::SetPosition(const rt::Point& point) {

@@ -39,7 +39,6 @@ public:
     static constexpr double SPEED_STANDARD = 40;
 
     CorsairShip();
-    ~CorsairShip() override;
 
     // low + a random number in [0, 1) x (high - low), rounded down to a multiple of 0.5.
     static double randomSpeed(double low, double high);

@@ -52,7 +52,6 @@
 #include "game/utils/IHashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -145,8 +144,6 @@ Discover::Discover(Token) { setName(u"discover"); }
 
 Discover::~Discover() {
     killTweens();
-    for (auto* binding : {&_scopesBind, &_harborsBind})
-        if (*binding) (*binding)->clear();
 }
 
 void Discover::onCreated(Token) {
@@ -155,12 +152,9 @@ void Discover::onCreated(Token) {
     group = rt::make<components::RadioButtonGroup>();
     buildMap();
     buildPanel();
-    using utils::bind::BindUtils;
-    const auto main = mainVO();
-    if (main) {
-        _scopesBind = BindUtils::bindSetter(rt::weakly(this, &Discover::onDiscoverScopesUpdate), main, u"discoverScopesVO");
-        _harborsBind =
-            BindUtils::bindSetter(rt::weakly(this, &Discover::onDiscoverHarborsUpdate), main, u"discoverHarborsVO");
+    if (const auto main = mainVO()) {
+        _bindings.setter(main, u"discoverScopesVO", this, &Discover::onDiscoverScopesUpdate);
+        _bindings.setter(main, u"discoverHarborsVO", this, &Discover::onDiscoverHarborsUpdate);
     }
     displayMapRadio();
     _listeners.on(*panel, rt::MouseEvent::MOUSE_DOWN, this, &Discover::dragPanelHandel);

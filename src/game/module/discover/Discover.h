@@ -30,6 +30,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/discover/IDiscover.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
@@ -52,9 +53,6 @@ class RadioButtonGroup;
 }  // namespace game::components
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::item {
 class ItemMapVO;
@@ -145,9 +143,9 @@ private:
     rt::Ref<vo::item::ItemMapVO> _itemMapVO;
     rt::Ref<rt::DisplayObject> _portIcon;
     rt::Ref<rt::tween::TweenMax> _yoyoTweenMaxGl, _yoyoTweenMaxCl, _yoyoTweenMaxUD;
-    rt::Ref<utils::bind::BindUtils> _scopesBind, _harborsBind;
     rt::Timers::Id _panelTimer = 0;
     rt::Timers _timers;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;  // last: goes first
 };
 

@@ -101,10 +101,9 @@ void DiscoverInfoPanel::onCreated(Token) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &DiscoverInfoPanel::onRemovedFromStage);
 }
 
+// A slide under way stops with the panel.
 DiscoverInfoPanel::~DiscoverInfoPanel() {
-    if (_tween) _tween->kill();
-    _stageListeners.clear();
-    _ownListeners.clear();
+    if (_tween) _tween->kill();  // none between slides
 }
 
 void DiscoverInfoPanel::show(const rt::Value& value) {
@@ -125,7 +124,7 @@ void DiscoverInfoPanel::timeOutShow() {
     if (first && ui) ui->centerToStage(panel);
     panel->initPositionResize();
     panel->listenResize();
-    if (ui) ui->addToView3Layer(panel);
+    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
     panel->setVisible(false);
     panel->startShow();
 }
@@ -137,7 +136,7 @@ rt::String DiscoverInfoPanel::pictureKey(const rt::String& event) {
 }
 
 void DiscoverInfoPanel::startShow() {
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -233,7 +232,7 @@ void DiscoverInfoPanel::confirm() {
         // It is answered with its button (no close cross, which would answer nothing).
         const auto alert = components::Alert::show(rt::HtmlText::escape(event), std::nullopt,
                                                    [](events::core::CloseEvent&) { backToDiscovery(); });
-        if (alert) alert->removeCloseEvent();
+        if (alert) alert->removeCloseEvent();  // an alert already open shows no second one
     }
 }
 
@@ -257,7 +256,7 @@ void DiscoverInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor confirms later.
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

@@ -150,6 +150,7 @@ void DiscoverNewHarborPanel::onCreated(Token) {
         _listeners.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &DiscoverNewHarborPanel::onStageResize);
 }
 
+// The presentation's moves stop with the panel.
 DiscoverNewHarborPanel::~DiscoverNewHarborPanel() { stopPresentation(); }
 
 rt::Ref<rt::MovieClip> DiscoverNewHarborPanel::part(const char16_t* name) const {
@@ -178,7 +179,7 @@ void DiscoverNewHarborPanel::showPanel(const rt::Value& value) {
         ui->centerToStage(panel, -43 * s, common::AppConfig::isApp() ? 25 * s : 30);
     }
     panel->setValue(value);
-    if (ui) ui->addToView3Layer(panel);
+    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
     panel->startup();
 }
 
@@ -326,8 +327,7 @@ void DiscoverNewHarborPanel::itemMouseOver(rt::Event& e) {
 void DiscoverNewHarborPanel::itemMouseOut(rt::Event&) { gameUI::ItemTipPanel::getInstance()->removeEvent(true); }
 
 void DiscoverNewHarborPanel::stopPresentation() {
-    for (const auto& tween : _tweens)
-        if (tween) tween->kill();
+    for (const auto& tween : _tweens) tween->kill();
     _tweens.clear();
     _shownListeners.clear();
 }

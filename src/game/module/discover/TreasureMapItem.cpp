@@ -54,7 +54,7 @@ TreasureMapItem::TreasureMapItem() {
     setItemWidth(config.integer(u"width", 70));
     setItemHeight(config.integer(u"height", 76));
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (!numbTxt) {
+    if (ui::Layout::isStandIn(numbTxt)) {
         numbTxt = rt::make<display::GameTextField>();
         numbTxt->setName(u"numbTxt");
         addChild(numbTxt);
@@ -70,8 +70,6 @@ TreasureMapItem::TreasureMapItem() {
     _listeners.on(*this, rt::MouseEvent::MOUSE_MOVE, this, &TreasureMapItem::onMove);
     _listeners.on(*this, rt::MouseEvent::ROLL_OUT, this, &TreasureMapItem::onOut);
 }
-
-TreasureMapItem::~TreasureMapItem() { _listeners.clear(); }
 
 rt::Ref<vo::item::ItemMapVO> TreasureMapItem::map() const { return data().as<vo::item::ItemMapVO>(); }
 

@@ -36,7 +36,6 @@ class TreasureMapItem : public components::velmarComponents::abstract::ItemRende
     RT_CLASS(TreasureMapItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     TreasureMapItem();
-    ~TreasureMapItem() override;
 
     rt::Ref<display::GameTextField> numbTxt;
     rt::Ref<display::GameTextField> nameText;

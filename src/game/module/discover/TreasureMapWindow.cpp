@@ -15,7 +15,6 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/IHashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/PageData.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/item/ItemMapVO.h"
@@ -53,20 +52,14 @@ void TreasureMapWindow::onCreated(Token) {
     setName(u"treasureMapWindow");
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::Button});
-    if (cancelBtn) _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &TreasureMapWindow::closeHandler);
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &TreasureMapWindow::closeHandler);
     const auto pages = model::ItemModelLocator::getInstance()->mapsItems->itemList;
-    _mapsBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &TreasureMapWindow::dataListChanged), pages,
-                                                   u"showList", false);
+    _bindings.setter(pages, u"showList", this, &TreasureMapWindow::dataListChanged);
     _scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
     _woringTxt = l.place(rt::make<display::GameTextField>(), u"woringTxt", *this, u"woringTxt");
     _woringTxt->setAutoSize(u"left");
     _woringTxt->setText(common::lang(u"110520"));
     _scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight", 280), 20);
-}
-
-TreasureMapWindow::~TreasureMapWindow() {
-    _listListeners.clear();
-    if (_mapsBind) _mapsBind->clear();
 }
 
 void TreasureMapWindow::show(const rt::Value& value, SelectFunction fun) {

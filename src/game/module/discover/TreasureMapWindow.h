@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -34,9 +35,6 @@ class ListEvent;
 namespace game::display {
 class GameTextField;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::item {
 class ItemMapVO;
 }
@@ -50,7 +48,6 @@ public:
 
     explicit TreasureMapWindow(Token);
     void onCreated(Token);
-    ~TreasureMapWindow() override;
 
     static void show(const rt::Value& value, SelectFunction selectFunction);
 
@@ -79,7 +76,7 @@ private:
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<components::MyScrollBar> _scrollBar;
     rt::Ref<display::GameTextField> _woringTxt;
-    rt::Ref<utils::bind::BindUtils> _mapsBind;
+    utils::bind::Bindings _bindings;
     rt::Connections _listListeners;  // on _list, while it is shown
     rt::Connections _listeners;      // last: goes first
 };

@@ -40,8 +40,6 @@ rt::Ref<FeatureBasic> FeatureBasic::creatFeature(const rt::Ref<rt::DisplayObject
 FeatureBasic::FeatureBasic(Made, const rt::Ref<rt::DisplayObject>& target, const rt::String& viewKey, bool isRemove)
     : viewkey(viewKey), target(target), _isRemove(isRemove) {}
 
-FeatureBasic::~FeatureBasic() = default;  // _listeners lets go of every listener
-
 void FeatureBasic::start() {
     FeatureMovieManager::getInstance()->setFeatureMc(viewkey, target);
     if (_isRemove) _listeners.on(*target, rt::Event::ADDED_TO_STAGE, this, &FeatureBasic::onAdd);

@@ -37,7 +37,6 @@ public:
                                               bool isRemove = true);
 
     FeatureBasic(Made, const rt::Ref<rt::DisplayObject>& target, const rt::String& viewKey, bool isRemove);
-    ~FeatureBasic() override;
 
     double x() const;
     void x(double value);

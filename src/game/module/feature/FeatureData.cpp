@@ -92,8 +92,6 @@ const std::initializer_list<Row> kRows = {
 
 FeatureData::FeatureData(Token) { init(); }
 
-FeatureData::~FeatureData() = default;
-
 void FeatureData::init() {
     _viewKeyDict.clear();
     _viewArrayDict.clear();

@@ -25,7 +25,6 @@ class FeatureData : public rt::Object, public rt::Singleton<FeatureData> {
     RT_CLASS(FeatureData, rt::Object)
 public:
     explicit FeatureData(Token);
-    ~FeatureData() override;
 
     // The feature id of a view key; 0 for a key without a row.
     std::uint32_t getIDByViewKey(const rt::String& key) const;

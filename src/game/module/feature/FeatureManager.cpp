@@ -16,7 +16,6 @@
 #include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/Dictionary.h"
@@ -30,16 +29,13 @@ FeatureManager::FeatureManager(Token) {}
 
 void FeatureManager::onCreated(Token) { init(); }
 
-FeatureManager::~FeatureManager() = default;
-
 void FeatureManager::init() {
     featureDict.clear();
     stateDict = rt::make<rt::Dictionary>();
     FeatureData::getInstance();
     _main = model::MainModelLocator::getInstance()->main;
-    auto review = rt::weakly(this, [this](const rt::Value&) { updataView(); });
-    utils::bind::BindUtils::bindSetter(review, _main, u"nowWindow");
-    utils::bind::BindUtils::bindSetter(review, _main, u"nowScene");
+    _bindings.setter(_main, u"nowWindow", this, &FeatureManager::updataView);
+    _bindings.setter(_main, u"nowScene", this, &FeatureManager::updataView);
 }
 
 void FeatureManager::addView(const rt::Ref<FeatureBasic>& feature) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -37,7 +38,6 @@ public:
 
     explicit FeatureManager(Token);
     void onCreated(Token);
-    ~FeatureManager() override;
 
     // Registers the wrapper under its view key unless one is registered there already.
     void addView(const rt::Ref<FeatureBasic>& feature);
@@ -64,6 +64,7 @@ private:
 
     rt::Ref<vo::main::MainVO> _main;
     rt::String _shareObjectKey = u"";
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::feature

@@ -49,9 +49,9 @@ FeatureMovieManager::FeatureMovieManager(Token) {}
 
 void FeatureMovieManager::onCreated(Token) { init(); }
 
+// The movie's moves and the pending review stop with the manager.
 FeatureMovieManager::~FeatureMovieManager() {
     rt::clearTimeout(_reviewFeatureViewTimeOutId);
-    rt::clearTimeout(_stopTimeOutId);
     if (_middleLine) TweenMax::killTweensOf(_middleLine);
     if (drawSprite) TweenMax::killTweensOf(drawSprite);
 }
@@ -236,10 +236,10 @@ void FeatureMovieManager::startMovie() {
     if (it == _featureViewMovieClipDict.end() || !it->second) return;
     displaySprite = it->second;
     const auto& ui = Common::ui();
-    if (ui) ui->closeAllWindow();
+    if (ui) ui->closeAllWindow();  // no interface manager before the game has one
     Common::isShowFeatureMovie() = true;
     guide::GuideManager::getInstance()->canShowGuide = false;
-    if (ui) ui->hideGuide();
+    if (ui) ui->hideGuide();  // as above
     displaySprite->setVisible(false);
     TweenMax::fromTo(_middleLine, _time, {{u"autoAlpha", _middleLine->alpha()}},
                      {{u"autoAlpha", configNumber(u"bgAlpha")}, {u"onComplete", rt::tween::Callback(later(&FeatureMovieManager::showMovieClip))}});
@@ -263,7 +263,7 @@ void FeatureMovieManager::showMovieClip() {
     drawSprite->setX((CommonNew::gameStageWidth() - drawSprite->width()) / 2);
     drawSprite->setY((CommonNew::gameStageHeight() - drawSprite->height()) / 2);
     if (const auto& ui = Common::ui()) ui->addToTopLayer(drawSprite);
-    _stopTimeOutId = rt::setTimeout(later(&FeatureMovieManager::tweenEffect), rt::toUint32(configNumber(u"stopTime")));
+    _stopTimeOutId = _timers.after(rt::toUint32(configNumber(u"stopTime")), this, &FeatureMovieManager::tweenEffect);
 }
 
 void FeatureMovieManager::tweenEffect() {

@@ -23,6 +23,7 @@
 
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/Timers.h"
 
 namespace rt {
 class DisplayObject;
@@ -111,13 +112,14 @@ private:
 
     std::uint32_t _time = 1;
     unsigned _reviewFeatureViewTimeOutId = 0;
-    unsigned _stopTimeOutId = 0;
+    rt::Timers::Id _stopTimeOutId = 0;
     std::map<rt::String, rt::Ref<rt::DisplayObject>> _featureViewMovieClipDict;
     std::map<rt::String, rt::Ref<vo::feature::FeatureViewSettingVO>> _featureViewDataDict;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<vo::feature::FeatureViewTabSettingVO> _featureViewTabSettingVO;
     rt::Ref<rt::Sprite> _middleLine;
     Callback _fun;
+    rt::Timers _timers;  // the last member: it goes first
 };
 
 }  // namespace game::module::feature

@@ -41,8 +41,6 @@ FeatureViewManager::FeatureViewManager(Token) {
     _main = model::MainModelLocator::getInstance()->main;
 }
 
-FeatureViewManager::~FeatureViewManager() = default;
-
 void FeatureViewManager::reviewFeatureView() {
     clear();
     const auto& states = FeatureManager::getInstance()->stateDict;

@@ -32,7 +32,6 @@ public:
     static constexpr const char16_t* REVIEW_FEATURE_VIEW = u"REVIEW_FEATURE_VIEW";
 
     explicit FeatureViewManager(Token);
-    ~FeatureViewManager() override;
 
     // Clears both layers, then dispatches "REVIEW_FEATURE_VIEW" on "main".
     void reviewFeatureView();

@@ -168,12 +168,12 @@ void Guide::onCompleteFun() {
 void Guide::fadeIn() { _tweenMax = TweenMax::to(self<Guide>(), FADE_SECONDS, {{u"autoAlpha", 1}}); }
 
 void Guide::killFade() {
-    if (_tweenMax) _tweenMax->kill();
+    if (_tweenMax) _tweenMax->kill();  // none between fades
     _tweenMax = nullptr;
 }
 
 void Guide::killYoyo() {
-    if (_yoyo) _yoyo->kill();
+    if (_yoyo) _yoyo->kill();  // none while the arrow rests
     _yoyo = nullptr;
 }
 

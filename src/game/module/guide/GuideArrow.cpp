@@ -32,8 +32,6 @@ GuideArrow::GuideArrow(const rt::String& skinEntry) : _config(guideDocument()) {
     addChild(_arrowGameTextField);
 }
 
-GuideArrow::~GuideArrow() = default;
-
 void GuideArrow::dressCaption(const rt::String& attribute) {
     const rt::Value properties = _config.entry(u"arrowText").json(attribute);
     if (!properties.isNullish()) Initialization::initObject(*_arrowGameTextField, properties);

@@ -21,7 +21,6 @@ namespace game::module::guide {
 class GuideArrow : public rt::Sprite, public IGuideArrow {
     RT_CLASS(GuideArrow, rt::Sprite)
 public:
-    ~GuideArrow() override;
 
     double x() const override { return rt::Sprite::x(); }
     void setX(double value) override { rt::Sprite::setX(value); }

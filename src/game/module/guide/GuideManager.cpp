@@ -39,7 +39,6 @@
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/Log.h"
 #include "game/utils/SharedObjectManager.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/main/MainVO.h"
@@ -170,8 +169,8 @@ GuideManager::GuideManager(Token) {}
 
 void GuideManager::onCreated(Token) { init(); }
 
+// The named delays are plain timeouts: they go with the manager here.
 GuideManager::~GuideManager() {
-    for (const auto& w : _watchers) w->clear();
     rt::clearTimeout(delayTimeOutId);
     rt::clearTimeout(_checkTimeOutId);
     rt::clearTimeout(_guideOperateTimeOutID);
@@ -201,16 +200,11 @@ void GuideManager::init() {
     initGuideDialogueData();
     _main = model::MainModelLocator::getInstance()->main;
     // The watchers and the resize listener are made once: a second init only rereads the tables.
-    if (_watchers.empty() && _main) {
-        using utils::bind::BindUtils;
-        _watchers.push_back(BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { onSceneChange(); }),
-                                                  _main, u"nowScene"));
-        _watchers.push_back(BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { onTaskIDChange(); }),
-                                                  _main, u"taskID"));
-        _watchers.push_back(BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { onWindowChange(); }),
-                                                  _main, u"nowWindow"));
-        _watchers.push_back(BindUtils::bindSetter(rt::weakly(this, [this](const rt::Value&) { onWindowChange(); }),
-                                                  _main, u"nowPanelName"));
+    if (_bindings.size() == 0 && _main) {
+        _bindings.setter(_main, u"nowScene", this, &GuideManager::onSceneChange);
+        _bindings.setter(_main, u"taskID", this, &GuideManager::onTaskIDChange);
+        _bindings.setter(_main, u"nowWindow", this, &GuideManager::onWindowChange);
+        _bindings.setter(_main, u"nowPanelName", this, &GuideManager::onWindowChange);
         if (const auto& events = CommonNew::commonEventDispatcher())
             _listeners.on(*events, CommonNew::GAME_STAGE_RESIZE, this, &GuideManager::onStageResize);
     }

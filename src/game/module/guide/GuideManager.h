@@ -18,6 +18,7 @@
 #include <map>
 #include <vector>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -27,9 +28,6 @@ class Event;
 class Point;
 class XML;
 }  // namespace rt
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::guide {
 class GuidePositionVO;
 class GuideTragetVO;
@@ -179,11 +177,11 @@ private:
     rt::Ref<vo::guide::GuideTragetVO> _currentGuideTarget;
     std::vector<std::uint32_t> _resultList;
     rt::Ref<vo::main::MainVO> _main;
-    std::vector<rt::Ref<utils::bind::BindUtils>> _watchers;
     rt::Connections _listeners;
     unsigned delayTimeOutId = 0;
     unsigned _checkTimeOutId = 0;
     unsigned _guideOperateTimeOutID = 0;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::guide

@@ -48,7 +48,7 @@ void showOrHideGuideByVisible(bool flag) {
 }
 
 void hideGuideView(const rt::Ref<IGuide>& guide) {
-    if (guide) guide->hide();
+    if (guide) guide->hide();  // no guide before the first one is shown
 }
 
 void canShowGuide(bool value) { GuideManager::getInstance()->canShowGuide = value; }

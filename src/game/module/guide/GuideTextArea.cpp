@@ -40,8 +40,6 @@ GuideTextArea::GuideTextArea() {
     _gameTextField->setAutoSize(u"none");
 }
 
-GuideTextArea::~GuideTextArea() = default;
-
 void GuideTextArea::setHead(const rt::String& value) {
     _gameLoader->loadElement(utils::ImgUrlUtil::getGeneral120Pic(value));
 }
@@ -52,6 +50,7 @@ void GuideTextArea::setText(const rt::String& value) {
 }
 
 void GuideTextArea::reviewBg() {
+    // The back comes from the style's library symbol, when it names one.
     if (bgLayer_) bgLayer_->setHeight(std::max(80.0, _gameTextField->textHeight()) + 10);
 }
 

@@ -19,7 +19,6 @@ class GuideTextArea : public rt::Sprite {
     RT_CLASS(GuideTextArea, rt::Sprite)
 public:
     GuideTextArea();
-    ~GuideTextArea() override;
 
     // Loads the 120-pixel portrait of the head name.
     void setHead(const rt::String& value);

@@ -31,8 +31,6 @@ void Information::onCreated(Token) {
     addPanel(_mailTab, WindowName::INFORMATION_MAIL_TAB, lang(u"190300"), lang(u"190544"), true);
 }
 
-Information::~Information() = default;
-
 void Information::switchPanel(const rt::Ref<display::GameSprite>& value) {
     TabWindow::switchPanel(value);
     if (value) model::InformationModelLocator::getInstance()->tabName = value->name();

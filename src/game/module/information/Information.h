@@ -27,7 +27,6 @@ class Information : public TabWindow, public IInformation, public rt::Singleton<
 public:
     explicit Information(Token);
     void onCreated(Token);
-    ~Information() override;
     static rt::Ref<Information> instance() { return getInstance(); }
 
     void initWriteName(const rt::String& value) override;

@@ -14,7 +14,6 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "assets/Symbols.h"
@@ -54,10 +53,8 @@ BuildingInfo::BuildingInfo() {
                    [this](rt::Event& e) { initPositionResize(&e); });
 }
 
-BuildingInfo::~BuildingInfo() {
-    if (_harborBind) _harborBind->unbind();
-    releaseBuildings();
-}
+// Each building and its feature gate hold each other: the city lets them go.
+BuildingInfo::~BuildingInfo() { releaseBuildings(); }
 
 void BuildingInfo::releaseBuildings() {
     for (const auto& item : _items) item->releaseFeature();
@@ -114,9 +111,9 @@ void BuildingInfo::addBuilding() {
     _nightbg->setMouseChildren(false);
 
     // One binding: the one of the last review goes first.
-    if (_harborBind) _harborBind->unbind();
+    _bindings.clear();
     const auto& main = model::MainModelLocator::getInstance()->main;
-    _harborBind = utils::bind::BindUtils::bindSetter(rt::weakly(this, &BuildingInfo::harborDataChange), main, u"harbor");
+    _bindings.setter(main, u"harbor", this, &BuildingInfo::harborDataChange);
     harborDataChange(rt::Value(main->harbor()));
 }
 

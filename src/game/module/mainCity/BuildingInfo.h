@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -24,9 +25,6 @@ class MovieClip;
 class Point;
 class XMLList;
 }  // namespace rt
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::mainCity {
 
@@ -60,7 +58,7 @@ private:
     rt::Ref<rt::MovieClip> _firecracker;
     rt::Ref<rt::MovieClip> _nightbg;
     rt::Ref<rt::DisplayObject> _ornament;
-    rt::Ref<utils::bind::BindUtils> _harborBind;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -141,8 +141,6 @@ BuildingItem::BuildingItem(const rt::Ref<rt::XML>& node) {
     setMouseChildren(false);
 }
 
-BuildingItem::~BuildingItem() = default;
-
 void BuildingItem::setView(const rt::String& viewClass) {
     if (!viewClass.isEmpty()) view = rt::as<rt::DisplayObject>(Initialization::getInstance(viewClass));
     if (view) {

@@ -42,7 +42,6 @@ public:
     static constexpr const char16_t* BUILDING_ITEM_MOUSE_OUT = u"BuildingItemMouseOut";
 
     explicit BuildingItem(const rt::Ref<rt::XML>& node);
-    ~BuildingItem() override;
 
     // Registers with the feature gating; the square's geyser.
     void init();

@@ -58,8 +58,6 @@ MainCity::MainCity(Token) {}
 
 void MainCity::onCreated(Token) { init(); }
 
-MainCity::~MainCity() = default;
-
 bool MainCity::isSafeTemplate(const rt::String& templete) {
     if (templete.isNull() || templete.isEmpty()) return false;
     for (char16_t c : templete.view())

@@ -33,7 +33,6 @@ class MainCity : public Module, public virtual IMainCity, public rt::Singleton<M
 public:
     explicit MainCity(Token);
     void onCreated(Token);
-    ~MainCity() override;
     static rt::Ref<MainCity> instance() { return getInstance(); }
 
     // Whether a harbour template may name a library and a layout attribute: letters, digits and

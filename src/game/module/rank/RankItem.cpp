@@ -52,15 +52,13 @@ RankItem::RankItem() {
     const auto config = Layout::of(common::Constants::UIC_ARENA(), u"rankingItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     for (auto* f : {&rankNumText, &peerageText, &reputationText, &militaryText, &roleLevelText, &coinsText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
+        if (Layout::isStandIn(*f)) *f = rt::make<display::GameTextField>(), addChild(*f);
     userName = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"userName", *this, u"userName");
     guildText = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"guildText", *this, u"guildText");
-    if (itemBg) itemBg->setVisible(false);
+    itemBg->setVisible(false);
     _listeners.on(*userName, rt::MouseEvent::CLICK, this, &RankItem::userNameClick);
     _listeners.on(*guildText, rt::MouseEvent::CLICK, this, &RankItem::guildTextClick);
 }
-
-RankItem::~RankItem() = default;
 
 void RankItem::dataChanged() {
     _roleSimpleVO = data().as<vo::rank::RoleRankSimpleVO>();

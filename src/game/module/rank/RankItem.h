@@ -26,7 +26,6 @@ class RankItem : public components::velmarComponents::abstract::ItemRendererBase
     RT_CLASS(RankItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     RankItem();
-    ~RankItem() override;
 
     rt::Ref<display::GameTextField> rankNumText, peerageText, reputationText, militaryText, roleLevelText, coinsText;
     rt::Ref<components::TextLink> userName, guildText;

@@ -34,7 +34,6 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/OpenedRecord.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
@@ -119,24 +118,17 @@ void RankUserInfoWindow::onCreated(Token) {
     config.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::Button});
     for (auto* f : {&nickNameText, &levelText, &designationText, &guildtitleText, &forceText, &tagText, &partnerText,
                     &formationText})
-        if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
+        if (ui::Layout::isStandIn(*f)) *f = rt::make<display::GameTextField>(), addChild(*f);
     for (auto* b : {&sendMailBtn, &addFriendBtn, &backBtn, &cancelBtn})
-        if (!*b) *b = rt::make<components::Button>(), addChild(*b);
-    if (!copyBtn) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
+        if (ui::Layout::isStandIn(*b)) *b = rt::make<components::Button>(), addChild(*b);
+    if (ui::Layout::isStandIn(copyBtn)) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
     _mainVO = model::MainModelLocator::getInstance()->main;
     if (_mainVO) {
-        _bindRole = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { otherRoleUpdate(v.as<RoleVO>()); }, _mainVO, u"otherRole");
-        _bindFormation = utils::bind::BindUtils::bindSetter(
-            [this](const rt::Value& v) { formationUpdate(v.as<utils::HashMap>()); }, _mainVO, u"formation");
+        _bindings.setter(_mainVO, u"otherRole", [this](const rt::Value& v) { otherRoleUpdate(v.as<RoleVO>()); });
+        _bindings.setter(_mainVO, u"formation", [this](const rt::Value& v) { formationUpdate(v.as<utils::HashMap>()); });
     }
     utils::ToolTipUtil::getInstance(copyBtn)->setToolTip(lang(u"110827"));
     for (auto* b : {&sendMailBtn, &addFriendBtn, &backBtn}) (*b)->setVisible(false);
-}
-
-RankUserInfoWindow::~RankUserInfoWindow() {
-    if (_bindRole) _bindRole->unbind();
-    if (_bindFormation) _bindFormation->unbind();
 }
 
 void RankUserInfoWindow::addToLayer() {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Value.h"
 
@@ -34,9 +35,6 @@ class GameTextField;
 }
 namespace game::utils {
 class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class MainVO;
@@ -61,7 +59,6 @@ public:
 
     explicit RankUserInfoWindow(Token);
     void onCreated(Token);
-    ~RankUserInfoWindow() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 
@@ -98,7 +95,7 @@ private:
 
     rt::Ref<vo::rank::RoleRankSimpleVO> _roleSimpleVO;
     rt::Ref<vo::main::MainVO> _mainVO;
-    rt::Ref<utils::bind::BindUtils> _bindRole, _bindFormation;
+    utils::bind::Bindings _bindings;
     rt::Connections _clickListeners;  // the last member: it goes first
 };
 

@@ -17,7 +17,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/rank/RoleBottomVO.h"
 #include "game/vo/rank/RoleRankVO.h"
 #include "rt/DisplayObjectContainer.h"
@@ -72,16 +71,11 @@ RoleRankTab::RoleRankTab() : _searchString(u""), _rankFlag(GetRoleRankEvent::LEV
         (*l.field)->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(l.text), u"#"));
         _listeners.on(**l.field, rt::MouseEvent::CLICK, this, l.handler);
     }
-    if (_model)
-        _bindList = utils::bind::BindUtils::bindSetter([this](const rt::Value&) { setList(); }, _model, u"dataList");
-    if (backBtn) _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &RoleRankTab::backHandle);
-    if (searchBtn) _listeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &RoleRankTab::searchHandle);
+    if (_model) _bindings.setter(_model, u"dataList", this, &RoleRankTab::setList);
+    _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &RoleRankTab::backHandle);
+    _listeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &RoleRankTab::searchHandle);
     CheckCanRankSubmit(1);
-    if (warningText) warningText->setVisible(false);
-}
-
-RoleRankTab::~RoleRankTab() {
-    if (_bindList) _bindList->unbind();
+    warningText->setVisible(false);
 }
 
 void RoleRankTab::startup() {
@@ -99,7 +93,7 @@ void RoleRankTab::reset() {
 
 void RoleRankTab::clear() {
     _list->setData(nullptr);
-    if (_searchName) _searchName->setText(u"");
+    if (_searchName) _searchName->setText(u"");  // the search box's field, when its art has one
 }
 
 void RoleRankTab::request(std::int32_t page, const rt::String& orderBy) {

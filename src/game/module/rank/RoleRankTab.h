@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -36,9 +37,6 @@ class PageEvent;
 namespace game::ui {
 class Page1;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::rank {
 class RoleRankVO;
 }
@@ -49,7 +47,6 @@ class RoleRankTab : public display::GameSprite {
     RT_CLASS(RoleRankTab, display::GameSprite)
 public:
     RoleRankTab();
-    ~RoleRankTab() override;
 
     void startup() override;
     void reset() override;
@@ -84,7 +81,7 @@ private:
     rt::Ref<vo::rank::RoleRankVO> _model;
     rt::String _searchString;
     rt::String _rankFlag;
-    rt::Ref<utils::bind::BindUtils> _bindList;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;
     rt::Connections _shownListeners;
 };

@@ -37,8 +37,6 @@ void Skills::onCreated(Token) {
         _closeListeners.on(*t, rt::Event::CLOSE, this, &Skills::onTabClose);
 }
 
-Skills::~Skills() = default;
-
 void Skills::onTabClose(rt::Event&) { click_closeBtn(nullptr); }
 
 rt::Ref<SkillsTab> Skills::tab(const rt::String& name) const {

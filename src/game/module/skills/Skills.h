@@ -21,7 +21,6 @@ class Skills : public TabWindow, public ISkills, public rt::Singleton<Skills> {
 public:
     explicit Skills(Token);
     void onCreated(Token);
-    ~Skills() override;
     static rt::Ref<Skills> instance() { return getInstance(); }
 
     rt::Ref<rt::Point> getItemPointById(std::uint32_t skillId) override;

@@ -38,8 +38,6 @@ SkillsItem::SkillsItem(const rt::String& name, const rt::Ref<vo::skills::SkillVO
     }
 }
 
-SkillsItem::~SkillsItem() = default;
-
 void SkillsItem::isClick(bool value) {
     _isClick = value;
     auto filters = rt::make<rt::Array>();

@@ -21,7 +21,6 @@ class SkillsItem : public rt::Sprite {
     RT_CLASS(SkillsItem, rt::Sprite)
 public:
     SkillsItem(const rt::String& name, const rt::Ref<vo::skills::SkillVO>& skill);
-    ~SkillsItem() override;
 
     bool isClick() const { return _isClick; }
     void isClick(bool value);

@@ -96,15 +96,6 @@ const TabRow* rowOf(const rt::String& tab) {
 
 const rt::Ref<vo::main::CoolDownVO>& coolDownVO() { return model::MainModelLocator::getInstance()->coolDown; }
 
-void setShown(const rt::Ref<rt::DisplayObject>& d, bool v) {
-    if (d) d->setVisible(v);
-}
-void enable(const rt::Ref<components::Button>& b, bool v) {
-    if (b) b->setEnabled(v);
-}
-void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& v) {
-    if (t) t->setHtmlText(v);
-}
 rt::Ref<rt::Array> grey(bool on) {
     auto filters = rt::make<rt::Array>();
     if (on) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
@@ -131,30 +122,21 @@ SkillsTab::SkillsTab() {
     _skillLayer = rt::make<rt::Sprite>();
     _skillLayer->setName(u"skillLayer");
     addChild(_skillLayer);
-    if (coinsIcon) utils::ToolTipUtil::getInstance(coinsIcon)->setToolTip(lang(u"810406"));
-    if (militaryIcon) utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201212"));
-    setShown(cancleAutoBtn, false);
+    utils::ToolTipUtil::getInstance(coinsIcon)->setToolTip(lang(u"810406"));
+    utils::ToolTipUtil::getInstance(militaryIcon)->setToolTip(lang(u"201212"));
+    cancleAutoBtn->setVisible(false);
 
     const auto& main = mainVO();
-    _bindSelectSkill = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onSelectSkills(v); }, main,
-                                                          u"selectedSkill");
-    _bindSelectList = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { onSelectSkillsList(v); }, main,
-                                                         u"selectSkillsList");
+    _bindings.setter(main, u"selectedSkill", this, &SkillsTab::onSelectSkills);
+    _bindSelectList = _bindings.setter(main, u"selectSkillsList", this, &SkillsTab::onSelectSkillsList);
     _bindSelectList->unbind();
+    // The cool-down record is the model's; a model without one has no queues to follow.
     if (const auto& cd = coolDownVO()) {
-        study1BindUtils = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { study1CDChange(v); }, cd,
-                                                             u"study");
-        study2BindUtils = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { study2CDChange(v); }, cd,
-                                                             u"study2");
+        study1BindUtils = _bindings.setter(cd, u"study", this, &SkillsTab::study1CDChange);
+        study2BindUtils = _bindings.setter(cd, u"study2", this, &SkillsTab::study2CDChange);
         study1BindUtils->unbind();
         study2BindUtils->unbind();
     }
-}
-
-SkillsTab::~SkillsTab() {
-    for (const auto& b : {_bindSelectSkill, _bindSelectList, study1BindUtils, study2BindUtils})
-        if (b) b->clear();
-    _timers.clear();
 }
 
 // ---- showing and hiding ----------------------------------------------------------------
@@ -167,9 +149,9 @@ void SkillsTab::startup() {
     if (const TabRow* row = rowOf(currentName))
         mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_SKILLS,
                                                         rt::make<events::skills::GetSkillsDataEvent>(row->category));
-    if (upgradeBtn) _listeners.on(*upgradeBtn, rt::MouseEvent::CLICK, this, &SkillsTab::clickUpgrade);
-    if (backUpBtn) _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &SkillsTab::backHandle);
-    if (cancleAutoBtn) _listeners.on(*cancleAutoBtn, rt::MouseEvent::CLICK, this, &SkillsTab::cancleAutoHandle);
+    _listeners.on(*upgradeBtn, rt::MouseEvent::CLICK, this, &SkillsTab::clickUpgrade);
+    _listeners.on(*backUpBtn, rt::MouseEvent::CLICK, this, &SkillsTab::backHandle);
+    _listeners.on(*cancleAutoBtn, rt::MouseEvent::CLICK, this, &SkillsTab::cancleAutoHandle);
     _listeners.on(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN),
                   common::CDRequestManager::CD_ERROR, this, &SkillsTab::onSkillUpdateError);
     if (study1BindUtils && study2BindUtils) {
@@ -190,15 +172,18 @@ void SkillsTab::startup() {
 void SkillsTab::reset() {
     clearSkillInfo();
     _shown = false;
-    for (const auto& b : {_bindSelectList, study1BindUtils, study2BindUtils})
-        if (b) b->unbind();
+    _bindSelectList->unbind();
+    if (study1BindUtils) {  // both or neither (a model without a cool-down record)
+        study1BindUtils->unbind();
+        study2BindUtils->unbind();
+    }
     _listeners.clear();
     eachRow(&gameUI::cdList::CdlistItem::resetMytimer);
     _timers.cancel(_autoUpTimer);
     _timers.cancel(_countUpTimer);
     _autoUpTimer = _countUpTimer = 0;
-    setShown(upgradeBtn, true);
-    setShown(cancleAutoBtn, false);
+    upgradeBtn->setVisible(true);
+    cancleAutoBtn->setVisible(false);
     _checkBox->setSelected(false);
     _isAuto = false;
     upSkillLevel = 0;
@@ -207,7 +192,7 @@ void SkillsTab::reset() {
 
 void SkillsTab::eachRow(void (gameUI::cdList::CdlistItem::*fn)()) {
     for (const auto& box : {study1, study2})
-        for (std::int32_t i = 0; box && i < box->numChildren(); ++i)
+        for (std::int32_t i = 0; i < box->numChildren(); ++i)
             if (auto row = rt::as<gameUI::cdList::CdlistItem>(box->getChildAt(i))) ((*row).*fn)();
 }
 
@@ -307,86 +292,78 @@ void SkillsTab::clearSelect() {
 }
 
 void SkillsTab::clearSkillInfo() {
-    if (skilSelect) skilSelect->removeChildren();
-    setShown(taskSkillInfo, false);
+    skilSelect->removeChildren();
+    taskSkillInfo->setVisible(false);
     for (const auto& t : {taskSkillInfo, nameText, lvText, explainText, demandTitleText, demandCoinsText,
                           demandMilitaryText, demandCdText, woringText})
-        if (t) t->setText(u"");
-    setShown(demandTitleText, false);
-    setShown(woringText, false);
-    setShown(upgradeBtn, true);
-    enable(upgradeBtn, false);
+        t->setText(u"");
+    demandTitleText->setVisible(false);
+    woringText->setVisible(false);
+    upgradeBtn->setVisible(true);
+    upgradeBtn->setEnabled(false);
     clearSelect();
     for (const auto& d : {rt::Ref<rt::DisplayObject>(study1), rt::Ref<rt::DisplayObject>(study2), coinsIcon, militaryIcon})
-        setShown(d, false);
+        d->setVisible(false);
 }
 
 void SkillsTab::setSelectSkills(const rt::Ref<SkillVO>& skill) {
     if (!skill) return;
     auto* taskGuide = task::TaskGuideManager::getInstance().get();
-    if (taskGuide->skillVO && taskGuide->skillVO->skill_id == skill->skill_id && taskSkillInfo) {
+    if (taskGuide->skillVO && taskGuide->skillVO->skill_id == skill->skill_id) {
         taskSkillInfo->setVisible(true);
         taskSkillInfo->setHtmlText(StringUtil::substitute(lang(u"410012"), taskGuide->targetTitle()));
     }
     taskGuide->clearSkillTabLinkGuideHandler();
 
-    if (woringText) woringText->setText(u"");
-    if (skilSelect) {
-        skilSelect->removeChildren();
-        skilSelect->addChild(
-            rt::make<components::GameLoader>(utils::ImgUrlUtil::getSkillPic(skill->name), 50, 50, true, false));
-    }
-    if (nameText) nameText->setText(skill->title);
-    if (upSkillLevel != 0) {
-        if (lvText) lvText->setText(oldLeveStr);
-    } else {
-        oldLeveStr = StringUtil::substitute(lang(u"520007"), skill->level);
-        if (lvText) lvText->setText(oldLeveStr);
-    }
-    if (explainText) explainText->setText(skill->introduction);
+    woringText->setText(u"");
+    skilSelect->removeChildren();
+    skilSelect->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getSkillPic(skill->name), 50, 50, true, false));
+    nameText->setText(skill->title);
+    if (upSkillLevel == 0) oldLeveStr = StringUtil::substitute(lang(u"520007"), skill->level);
+    lvText->setText(oldLeveStr);
+    explainText->setText(skill->introduction);
 
     const auto& condition = skill->skillCondition;
     const auto role = mainVO()->role();
     bool can = skill->upgradable && skill->belowMaxLevel();
     if (condition) {
-        setHtml(demandTitleText, StringUtil::substitute(lang(u"520002"), condition->require_role_level));
-        setHtml(demandCoinsText, StringUtil::substitute(lang(u"520004"), myriad(condition->require_coins)));
-        if (demandCoinsText && condition->require_coins > 100000)
+        demandTitleText->setHtmlText(StringUtil::substitute(lang(u"520002"), condition->require_role_level));
+        demandCoinsText->setHtmlText(StringUtil::substitute(lang(u"520004"), myriad(condition->require_coins)));
+        if (condition->require_coins > 100000)
             demandCoinsText->setToolTip(StringUtil::substitute(lang(u"710036"), condition->require_coins));
-        setHtml(demandMilitaryText, StringUtil::substitute(lang(u"520005"), myriad(condition->require_military)));
-        if (demandMilitaryText && condition->require_military > 100000)
+        demandMilitaryText->setHtmlText(StringUtil::substitute(lang(u"520005"), myriad(condition->require_military)));
+        if (condition->require_military > 100000)
             demandMilitaryText->setToolTip(rt::numberToString(condition->require_military) + lang(u"201212"));
-        setShown(demandCoinsText, condition->require_coins != 0);
-        setShown(coinsIcon, condition->require_coins != 0);
-        setShown(demandMilitaryText, condition->require_military != 0);
-        setShown(militaryIcon, condition->require_military != 0);
-        setHtml(demandCdText, StringUtil::substitute(lang(u"520006"), condition->cooldown));
+        demandCoinsText->setVisible(condition->require_coins != 0);
+        coinsIcon->setVisible(condition->require_coins != 0);
+        demandMilitaryText->setVisible(condition->require_military != 0);
+        militaryIcon->setVisible(condition->require_military != 0);
+        demandCdText->setHtmlText(StringUtil::substitute(lang(u"520006"), condition->cooldown));
         const double coins = role ? role->coins : 0;
         const double military = role ? role->military : 0;
         can = can && coins >= condition->require_coins && military >= condition->require_military;
     } else {
         // No condition: nothing to show of the next study, and nothing to study.
-        for (const auto& t : {demandTitleText, demandCoinsText, demandMilitaryText, demandCdText})
-            if (t) t->setText(u"");
-        setShown(coinsIcon, false);
-        setShown(militaryIcon, false);
+        for (const auto& t : {demandTitleText, demandCoinsText, demandMilitaryText, demandCdText}) t->setText(u"");
+        coinsIcon->setVisible(false);
+        militaryIcon->setVisible(false);
         can = false;
     }
 
     if (can && _isAuto) {
-        setShown(upgradeBtn, false);
-        setShown(cancleAutoBtn, true);
-        setShown(woringText, false);
+        upgradeBtn->setVisible(false);
+        cancleAutoBtn->setVisible(true);
+        woringText->setVisible(false);
     } else if (can) {
-        setShown(upgradeBtn, true);
-        enable(upgradeBtn, true);
-        setShown(cancleAutoBtn, false);
-        setShown(woringText, false);
+        upgradeBtn->setVisible(true);
+        upgradeBtn->setEnabled(true);
+        cancleAutoBtn->setVisible(false);
+        woringText->setVisible(false);
     } else {
-        setShown(upgradeBtn, true);
-        enable(upgradeBtn, false);
-        setShown(cancleAutoBtn, false);
-        setShown(woringText, true);
+        upgradeBtn->setVisible(true);
+        upgradeBtn->setEnabled(false);
+        cancleAutoBtn->setVisible(false);
+        woringText->setVisible(true);
         _checkBox->setSelected(false);
         rt::String warning = rt::String::empty();
         if (!skill->belowMaxLevel())
@@ -395,14 +372,14 @@ void SkillsTab::setSelectSkills(const rt::Ref<SkillVO>& skill) {
             warning = lang(u"1500121");
         else if (condition && (role ? role->military : 0) < condition->require_military)
             warning = lang(u"520014");
-        if (woringText) woringText->setHtmlText(warning);
+        woringText->setHtmlText(warning);
     }
 
     for (const auto& item : _itemArr) item->isClick(item->skillVO() && item->skillVO()->skill_id == skill->skill_id);
 
-    if (skilSelect) skilSelect->setFilters(grey(!skill->upgradable));
-    setShown(demandTitleText, !skill->upgradable);
-    setShown(lvText, skill->upgradable);
+    skilSelect->setFilters(grey(!skill->upgradable));
+    demandTitleText->setVisible(!skill->upgradable);
+    lvText->setVisible(skill->upgradable);
     guide::GuideSkillManager::getInstance()->guideConfirmBySkill(skill->skill_id);
 }
 
@@ -419,7 +396,7 @@ rt::Ref<rt::Point> SkillsTab::getSkillItemPointById(std::uint32_t skillId) {
 }
 
 rt::Ref<rt::Point> SkillsTab::getUpgradeBtnPoint() {
-    if (!upgradeBtn || !upgradeBtn->visible()) return nullptr;
+    if (!upgradeBtn->visible()) return nullptr;
     rt::Point local(upgradeBtn->x() + upgradeBtn->width() / 2 - 4, upgradeBtn->y());
     return rt::make<rt::Point>(localToGlobal(local));
 }
@@ -441,8 +418,8 @@ void SkillsTab::restoreButtons() {
     _timers.cancel(_autoUpTimer);
     _autoUpTimer = 0;
     _isAuto = false;
-    setShown(upgradeBtn, true);
-    setShown(cancleAutoBtn, false);
+    upgradeBtn->setVisible(true);
+    cancleAutoBtn->setVisible(false);
 }
 
 void SkillsTab::upgradeHandle() {
@@ -465,7 +442,7 @@ void SkillsTab::upgradeHandle() {
     const std::size_t index = battle || queue->ordinal == 0 ? 0 : queue->ordinal - 1;
     if (!entries || index >= entries->length()) {
         restoreButtons();
-        enable(upgradeBtn, true);
+        upgradeBtn->setEnabled(true);
         return;
     }
     const rt::Value entry = entries->get(index);
@@ -490,8 +467,8 @@ void SkillsTab::requestFun(bool autoCD) {
         levels = guideLevels();
         upSkillLevel = levels;
     }
-    setShown(upgradeBtn, !_isAuto);
-    setShown(cancleAutoBtn, _isAuto);
+    upgradeBtn->setVisible(!_isAuto);
+    cancleAutoBtn->setVisible(_isAuto);
     autoUpSkillId = _checkBox->selected() ? _skillVo->skill_id : 0;
     mvc::control::MvcEventDispatcher::dispatchEvent(
         common::Constants::MN_SKILLS,
@@ -519,9 +496,9 @@ void SkillsTab::doUpdateMc(bool error) {
 }
 
 void SkillsTab::leverUpTimer() {
-    enable(upgradeBtn, false);
+    upgradeBtn->setEnabled(false);
     common::GameUpdateManager::getInstance()->skillUpgradeView(self<rt::Sprite>(), rt::Point(TAB_MARK_X, MARK_Y));
-    if (lvText && _skillVo)
+    if (_skillVo)
         lvText->setText(StringUtil::substitute(
             lang(u"520007"), static_cast<std::uint32_t>(_skillVo->level - upSkillLevel + static_cast<std::uint32_t>(addint))));
     ++addint;
@@ -532,7 +509,7 @@ void SkillsTab::leverUpTimer() {
     }
 }
 
-void SkillsTab::leverUpTimerOver() { enable(upgradeBtn, true); }
+void SkillsTab::leverUpTimerOver() { upgradeBtn->setEnabled(true); }
 
 void SkillsTab::cancleAutoHandle(rt::MouseEvent&) { restoreButtons(); }
 
@@ -569,11 +546,11 @@ void SkillsTab::study1CDChange(const rt::Value& value) {
     }
     oldChild = n;
     study1CooldwonSimpleVo = cd;
-    setShown(study1, true);
+    study1->setVisible(true);
 }
 
 void SkillsTab::study2CDChange(const rt::Value& value) {
-    setShown(study2, true);
+    study2->setVisible(true);
     if (study2->numChildren() > 0) return;
     auto cd = value.as<CoolDownSimpleVO>();
     if (!cd || !cd->queues || cd->queues->length() == 0) return;

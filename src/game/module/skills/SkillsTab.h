@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
 #include "rt/Timers.h"
@@ -33,9 +34,6 @@ class TextLink;
 }  // namespace game::components
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -60,7 +58,6 @@ public:
     static constexpr double QUEUE_ROW_HEIGHT = 20;
 
     SkillsTab();
-    ~SkillsTab() override;
 
     // The skill the next list selects again (null changes nothing).
     void selectSkill(const rt::Ref<vo::skills::SkillVO>& skill);
@@ -136,10 +133,11 @@ private:
     rt::String oldLeveStr = rt::String::empty();
     std::int32_t oldChild = 0;
     rt::Ref<vo::main::CoolDownSimpleVO> study1CooldwonSimpleVo, study2CooldwonSimpleVo;
-    rt::Ref<utils::bind::BindUtils> _bindSelectSkill, _bindSelectList, study1BindUtils, study2BindUtils;
+    rt::Ref<utils::bind::BindUtils> _bindSelectList, study1BindUtils, study2BindUtils;  // handles: bound while shown
     rt::Connections _itemListeners;  // on the items
     rt::Connections _buyListeners;   // on the buy link, for the tab's life
     rt::Timers _timers;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -34,7 +34,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -120,8 +119,6 @@ Uncharted::Uncharted(Token) : btnScence(rt::make<UnchartedBtnScene>()) { setName
 Uncharted::~Uncharted() {
     killMovie();
     for (auto* t : {&_tweenMax, &_tweenMaxMask, &tweenMaxShowChest, &tweenMaxShowChest2}) stopTween(*t);
-    for (auto* b : {&_stampBind, &_bonusBind})
-        if (*b) (*b)->clear();
 }
 
 void Uncharted::onCreated(Token) {
@@ -146,11 +143,11 @@ void Uncharted::onCreated(Token) {
     _stock->setMouseChildren(false);
     layout.build(*this, *this,
                  {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
-    if (!unchartedBg) unchartedBg = symbol(u"uncharted.Bg", u"unchartedBg");
-    if (!unchartedVerticalBg) unchartedVerticalBg = symbol(u"uncharted.Vertical", u"unchartedVerticalBg");
-    if (!unchartedDirectionFlag) unchartedDirectionFlag = symbol(u"uncharted.directionFlag", u"unchartedDirectionFlag");
-    if (!unchartedStartFlag) unchartedStartFlag = symbol(u"Uncharted.StartPoint", u"unchartedStartFlag");
-    if (!unchartedChest) unchartedChest = symbol(u"uncharted.Chest", u"unchartedChest");
+    if (ui::Layout::isStandIn(unchartedBg)) unchartedBg = symbol(u"uncharted.Bg", u"unchartedBg");
+    if (ui::Layout::isStandIn(unchartedVerticalBg)) unchartedVerticalBg = symbol(u"uncharted.Vertical", u"unchartedVerticalBg");
+    if (ui::Layout::isStandIn(unchartedDirectionFlag)) unchartedDirectionFlag = symbol(u"uncharted.directionFlag", u"unchartedDirectionFlag");
+    if (ui::Layout::isStandIn(unchartedStartFlag)) unchartedStartFlag = symbol(u"Uncharted.StartPoint", u"unchartedStartFlag");
+    if (ui::Layout::isStandIn(unchartedChest)) unchartedChest = symbol(u"uncharted.Chest", u"unchartedChest");
     _bgLayer->addChild(allView);
     btnScence->build();
     layout.place(btnScence, u"btnScence", *this, u"btnScence");
@@ -166,9 +163,8 @@ void Uncharted::onCreated(Token) {
     moveClip->setX((common::CommonNew::gameStageWidth() - moveClip->width()) / 2 + 50);
     moveClip->setY((common::CommonNew::gameStageHeight() - moveClip->height()) / 2 + 100);
     if (const auto main = mainVO()) {
-        using utils::bind::BindUtils;
-        _stampBind = BindUtils::bindSetter(rt::weakly(this, &Uncharted::setRoleUncharted), main, u"unchartedChangeFlag");
-        _bonusBind = BindUtils::bindSetter(rt::weakly(this, &Uncharted::setUnchartedBonus), main, u"unchartedBonus");
+        _bindings.setter(main, u"unchartedChangeFlag", this, &Uncharted::setRoleUncharted);
+        _bindings.setter(main, u"unchartedBonus", this, &Uncharted::setUnchartedBonus);
     }
     _coolDownSimpleVO = model::MainModelLocator::getInstance()->coolDown->move();
     setMouse(unchartedDirectionFlag, false);

@@ -35,6 +35,7 @@
 
 #include "game/module/Module.h"
 #include "game/module/uncharted/IUncharted.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 
@@ -53,9 +54,6 @@ namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::common {
 class ResultVO;
 }
@@ -159,7 +157,7 @@ private:
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
     std::uint32_t _nextStepRow = 0, _nextStepCol = 0;
     rt::Ref<vo::common::ResultVO> _chestResult;
-    rt::Ref<utils::bind::BindUtils> _stampBind, _bonusBind;
+    utils::bind::Bindings _bindings;
     rt::Connections _listListeners, _movieListeners;
     rt::Connections _listeners;  // last: goes first
 };

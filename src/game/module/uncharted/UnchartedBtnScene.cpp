@@ -24,26 +24,26 @@ RT_DEFINE_CLASS(UnchartedBtnScene, "game.module.uncharted.UnchartedBtnScene") {
 }
 
 UnchartedBtnScene::UnchartedBtnScene() { setName(u"btnScence"); }
-UnchartedBtnScene::~UnchartedBtnScene() { _listeners.clear(); }
 
 void UnchartedBtnScene::build() {
-    if (quitExploreBtn) return;
+    if (quitExploreBtn) return;  // built once
     ui::Layout::of(common::Constants::UIC_UNCHARTED(), u"Uncharted")
         .entry(u"btnScence")
         .build(*this, *this,
                {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
     const auto& config = common::CommonNew::config();
     const rt::Value style = config ? config->getStyle(u"button1") : rt::Value(rt::null);
-    if (!quitExploreBtn) {
+    // The bar has its buttons and chest even where the layout lacks them.
+    if (ui::Layout::isStandIn(quitExploreBtn)) {
         quitExploreBtn = rt::make<components::Button>(style, common::lang(u"201411"));
         addChild(quitExploreBtn);
     }
-    if (!fleetGroupBtn) {
+    if (ui::Layout::isStandIn(fleetGroupBtn)) {
         fleetGroupBtn = rt::make<components::Button>(style, common::lang(u"040104"));
         fleetGroupBtn->setX(-90);
         addChild(fleetGroupBtn);
     }
-    if (!chestView) {
+    if (ui::Layout::isStandIn(chestView)) {
         chestView = rt::make<rt::Sprite>();
         chestView->setX(-150);
         addChild(chestView);

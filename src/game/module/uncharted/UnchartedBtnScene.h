@@ -32,7 +32,6 @@ class UnchartedBtnScene : public rt::Sprite {
     RT_CLASS(UnchartedBtnScene, rt::Sprite)
 public:
     UnchartedBtnScene();
-    ~UnchartedBtnScene() override;
     void build();
 
     rt::Ref<rt::DisplayObject> chestView;

@@ -130,7 +130,7 @@ void UnchartedChestToolTip::setData(const rt::Ref<vo::common::ResultVO>& resultV
 
 void UnchartedChestToolTip::onResize() {
     const double w = std::max(std::floor(_treasureText->width()), MIN_TEXT_WIDTH);
-    if (tipLine) tipLine->setWidth(w + 10);
+    tipLine->setWidth(w + 10);
     _bg->setSize(w + 20, std::floor(_treasureText->height()) + 67);
 }
 

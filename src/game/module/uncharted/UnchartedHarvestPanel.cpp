@@ -86,11 +86,11 @@ void UnchartedHarvestPanel::onCreated(Token) {
     layout.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Button});
     const auto& config = common::CommonNew::config();
     const rt::Value style = config ? config->getStyle(u"button1") : rt::Value(rt::null);
-    if (!continueBtn) {
+    if (ui::Layout::isStandIn(continueBtn)) {
         continueBtn = rt::make<components::Button>(style, common::lang(u"040304"));
         addChild(continueBtn);
     }
-    if (!quitBtn) {
+    if (ui::Layout::isStandIn(quitBtn)) {
         quitBtn = rt::make<components::Button>(style, common::lang(u"201411"));
         quitBtn->setX(100);
         addChild(quitBtn);
@@ -111,13 +111,6 @@ void UnchartedHarvestPanel::onCreated(Token) {
     _allView->setX(60);
     _allView->setY(50);
     addChild(_allView);
-}
-
-UnchartedHarvestPanel::~UnchartedHarvestPanel() {
-    _timers.cancel(_exit);
-    _cells.clear();
-    _parentOn.clear();
-    _listeners.clear();
 }
 
 void UnchartedHarvestPanel::addToLayer() {

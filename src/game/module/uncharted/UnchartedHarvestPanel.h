@@ -49,7 +49,6 @@ public:
 
     explicit UnchartedHarvestPanel(Token);
     void onCreated(Token);
-    ~UnchartedHarvestPanel() override;
 
     // Fills the grid with the total (none: the grid stays as it was) and opens the panel over
     // the container, whose children rest until it closes.

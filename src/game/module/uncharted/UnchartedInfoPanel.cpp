@@ -111,10 +111,9 @@ void UnchartedInfoPanel::onCreated(Token) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &UnchartedInfoPanel::onRemovedFromStage);
 }
 
+// A slide under way stops with the panel.
 UnchartedInfoPanel::~UnchartedInfoPanel() {
-    if (_tween) _tween->kill();
-    _stageListeners.clear();
-    _ownListeners.clear();
+    if (_tween) _tween->kill();  // none between slides
 }
 
 void UnchartedInfoPanel::show(const rt::Value&) {
@@ -137,13 +136,13 @@ void UnchartedInfoPanel::timeOutShow() {
     const auto& ui = common::Common::ui();
     if (first && ui) ui->centerToStage(panel, PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
     panel->listenResize();
-    if (ui) ui->addToView3Layer(panel);
+    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
     panel->setVisible(true);
     panel->startShow();
 }
 
 void UnchartedInfoPanel::startShow() {
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -236,7 +235,7 @@ void UnchartedInfoPanel::rewards() {
     const auto held = main ? main->unchartedResult : nullptr;
     const auto module = Uncharted::existing();
     if (rewardKind(locator.unchartedEvent)) {
-        if (module) module->PlayTreasureMoveClip();
+        if (module) module->PlayTreasureMoveClip();  // the screen may be gone already
         auto tipsOnly = rt::make<vo::common::ResultVO>();
         if (held) {
             tipsOnly->tips = held->tips;
@@ -244,10 +243,10 @@ void UnchartedInfoPanel::rewards() {
         }
         net::ResultManager::getInstance()->ShowUnchartedResult(tipsOnly);
     } else {
-        if (module) module->setMouseChildren(true);
+        if (module) module->setMouseChildren(true);  // the screen may be gone already
         // Shown once: a later event without a reward block does not show it again.
         if (held) net::ResultManager::getInstance()->ShowUnchartedResult(held);
-        if (main) main->unchartedResult = nullptr;
+        if (main) main->unchartedResult = nullptr;  // no main state before the login
     }
 }
 
@@ -267,7 +266,7 @@ void UnchartedInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor closes later.
-    if (_tween) _tween->kill();
+    if (_tween) _tween->kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

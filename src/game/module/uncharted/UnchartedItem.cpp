@@ -68,8 +68,6 @@ UnchartedItem::UnchartedItem() {
     addChild(unchartedClickArea);
 }
 
-UnchartedItem::~UnchartedItem() { _listeners.clear(); }
-
 void UnchartedItem::addToStage() {
     if (_listening) return;
     _listening = true;

@@ -23,7 +23,6 @@ public:
     static double halfHeight();
 
     UnchartedItem();
-    ~UnchartedItem() override;
     void addToStage() override;
 
     rt::Ref<rt::DisplayObject> unchartedItem;

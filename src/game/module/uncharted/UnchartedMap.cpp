@@ -17,7 +17,6 @@ namespace game::module::uncharted {
 RT_DEFINE_CLASS(UnchartedMap, "game.module.uncharted.UnchartedMap") {}
 
 UnchartedMap::UnchartedMap() { setName(u"unchartedMap"); }
-UnchartedMap::~UnchartedMap() = default;
 
 namespace {
 

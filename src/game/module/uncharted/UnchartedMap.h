@@ -20,7 +20,6 @@ class UnchartedMap : public rt::Sprite {
     RT_CLASS(UnchartedMap, rt::Sprite)
 public:
     UnchartedMap();
-    ~UnchartedMap() override;
 
     struct Window {
         std::int32_t firstRow, maxRow, firstCol, maxCol;

@@ -9,7 +9,6 @@
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/MouseEvent.h"
@@ -36,7 +35,7 @@ UnchartedTopBar::UnchartedTopBar() {
     // A layout without the counter still gives a bar that counts.
     for (auto [field, name] : {std::pair{&processText, u"processText"}, std::pair{&processTextLine, u"processTextLine"},
                                std::pair{&processTextMax, u"processTextMax"}, std::pair{&unchartedName, u"unchartedName"}}) {
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -45,7 +44,7 @@ UnchartedTopBar::UnchartedTopBar() {
     processText->setWidth(35);
     processTextLine->setWidth(10);
     processTextMax->setWidth(35);
-    if (!addStepBtn) {
+    if (ui::Layout::isStandIn(addStepBtn)) {
         auto button = rt::make<rt::Sprite>();
         button->setButtonMode(true);
         addStepBtn = button;
@@ -54,20 +53,16 @@ UnchartedTopBar::UnchartedTopBar() {
     addStepBtn->setName(u"addStepBtn");
     addStepBtn->setVisible(false);
     _listeners.on(*addStepBtn, rt::MouseEvent::CLICK, this, &UnchartedTopBar::onAddStepClick);
-    // The bar owns the binding and clears it when it goes.
     const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
     _coolDownSimpleVO = coolDown->move();
-    _coolDownBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { unchartedCoolDownChange(v); }, coolDown,
-                                                       CoolDownSimpleVO::MOVE_TYPE);
+    _bindings.setter(coolDown, CoolDownSimpleVO::MOVE_TYPE, this, &UnchartedTopBar::unchartedCoolDownChange);
 }
 
-UnchartedTopBar::~UnchartedTopBar() {
-    if (_coolDownBind) _coolDownBind->clear();
-    killTweens();
-    _listeners.clear();
-}
+// A flash under way stops with the bar.
+UnchartedTopBar::~UnchartedTopBar() { killTweens(); }
 
 void UnchartedTopBar::killTweens() {
+    // Each flash runs only after a change of the tokens.
     if (_stepTweenMx) _stepTweenMx->kill();
     if (_maxStepTweenMx) _maxStepTweenMx->kill();
     _stepTweenMx = nullptr;
@@ -118,14 +113,14 @@ rt::Ref<rt::tween::TweenMax> flash(const rt::Ref<display::GameTextField>& text) 
 }  // namespace
 
 void UnchartedTopBar::doUpSteps() {
-    if (_stepTweenMx) _stepTweenMx->kill();
+    if (_stepTweenMx) _stepTweenMx->kill();  // the flash before, if any
     _stepTweenMx = flash(processText);
 }
 
 void UnchartedTopBar::doDownSteps() { doUpSteps(); }
 
 void UnchartedTopBar::doUpMaxCoins() {
-    if (_maxStepTweenMx) _maxStepTweenMx->kill();
+    if (_maxStepTweenMx) _maxStepTweenMx->kill();  // the flash before, if any
     _maxStepTweenMx = flash(processTextMax);
 }
 

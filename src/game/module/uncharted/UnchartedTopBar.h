@@ -12,6 +12,7 @@
 // (addStepBtn).
 #include <cstdint>
 
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -23,9 +24,6 @@ class TweenMax;
 }  // namespace rt
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::main {
 class CoolDownSimpleVO;
@@ -65,7 +63,7 @@ private:
     std::uint32_t _rows = 0, _cols = 0;
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
     rt::Ref<rt::tween::TweenMax> _stepTweenMx, _maxStepTweenMx;
-    rt::Ref<utils::bind::BindUtils> _coolDownBind;
+    utils::bind::Bindings _bindings;
     rt::Connections _listeners;
 };
 

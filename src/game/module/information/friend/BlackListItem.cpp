@@ -20,8 +20,6 @@ BlackListItem::BlackListItem() : FriendRow(u"blackview/list/MailRenderer") {
     _listeners.on(*delFriendBtn, rt::MouseEvent::CLICK, this, &B::deleteHandler);
 }
 
-BlackListItem::~BlackListItem() = default;
-
 void BlackListItem::deleteHandler(rt::MouseEvent& e) {
     e.stopPropagation();
     confirm(u"190537", [](const vo::information::friends::FriendSimpleVO& player) {

@@ -13,7 +13,6 @@ class BlackListItem : public FriendRow {
     RT_CLASS(BlackListItem, FriendRow)
 public:
     BlackListItem();
-    ~BlackListItem() override;
 
 private:
     void deleteHandler(rt::MouseEvent& e);

@@ -16,7 +16,6 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/IHashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/information/black/BlackListVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -54,27 +53,22 @@ BlackView::BlackView() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"blackview");
     _inputBg = config.view(u"topInput", *this, u"topInput");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (!nameTextInput) {
+    if (ui::Layout::isStandIn(nameTextInput)) {
         nameTextInput = rt::make<display::GameTextField>();
         nameTextInput->setName(u"nameTextInput");
         nameTextInput->setType(u"input");
         addChild(nameTextInput);
     }
     for (const auto& [button, name] : {std::pair{&searchBtn, u"searchBtn"}, std::pair{&addBtn, u"addBtn"}})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<components::Button>();
             (*button)->setName(name);
             addChild(*button);
         }
     _list = config.place(rt::make<List>(2, 6, &BlackListItem::staticClassInfo(), 8, 20, u"", false), u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    dataBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList", false);
+    dataBind = _bindings.setter(_vo, u"dataList", this, &BlackView::setList);
     dataBind->unbind();
-}
-
-BlackView::~BlackView() {
-    _shownListeners.clear();
-    if (dataBind) dataBind->clear();
 }
 
 std::uint32_t BlackView::currentOrFirst() const {

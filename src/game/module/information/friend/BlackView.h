@@ -12,6 +12,7 @@
 // Layout: Information.xml "blackview" (topInput: the name box's background; nameTextInput,
 // searchBtn, addBtn, friendNumLabe, friendNum; list and page place the grid and the pager).
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -32,9 +33,6 @@ class PageEvent;
 namespace game::ui {
 class Page1;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::information::black {
 class BlackListVO;
 }
@@ -45,7 +43,6 @@ class BlackView : public game::display::GameSprite {
     RT_CLASS(BlackView, game::display::GameSprite)
 public:
     BlackView();
-    ~BlackView() override;
 
     // Nothing: the blacklist keeps its page and name box between showings.
     void clear() {}
@@ -69,9 +66,10 @@ private:
     std::uint32_t currentOrFirst() const;
 
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> dataBind;
+    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
     rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::black::BlackListVO> _vo;
+    utils::bind::Bindings _bindings;
     rt::Connections _shownListeners;  // from startup to reset
 };
 

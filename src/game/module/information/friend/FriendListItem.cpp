@@ -69,7 +69,7 @@ FriendRow::FriendRow(const rt::String& node) {
     levTxtX = _headImg->x();
     levTxtY = _headImg->y();
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    if (!delFriendBtn) {
+    if (ui::Layout::isStandIn(delFriendBtn)) {
         auto button = rt::make<rt::Sprite>();
         button->setName(u"delFriendBtn");
         addChild(button);
@@ -80,8 +80,6 @@ FriendRow::FriendRow(const rt::String& node) {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &FriendRow::selectHandler);
     utils::ToolTipUtil::bind(delFriendBtn, lang(u"190205"));
 }
-
-FriendRow::~FriendRow() = default;
 
 void FriendRow::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
@@ -130,7 +128,7 @@ void FriendRow::confirm(const char16_t* textId, std::function<void(const FriendS
 }
 
 FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
-    if (!blackFriendBtn) {
+    if (ui::Layout::isStandIn(blackFriendBtn)) {
         auto button = rt::make<rt::Sprite>();
         button->setName(u"blackFriendBtn");
         addChild(button);
@@ -140,8 +138,6 @@ FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
     _listeners.on(*blackFriendBtn, rt::MouseEvent::CLICK, this, &F::blackHandler);
     utils::ToolTipUtil::bind(blackFriendBtn, lang(u"190206"));
 }
-
-FriendListItem::~FriendListItem() = default;
 
 void FriendListItem::deleteHandler(rt::MouseEvent& e) {
     e.stopPropagation();

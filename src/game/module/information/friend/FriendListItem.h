@@ -30,7 +30,6 @@ namespace game::module::information::friends {
 class FriendRow : public components::velmarComponents::abstract::ItemRendererBase {
     RT_CLASS(FriendRow, components::velmarComponents::abstract::ItemRendererBase)
 public:
-    ~FriendRow() override;
 
     void setData(const rt::Value& value) override;
 
@@ -65,7 +64,6 @@ class FriendListItem : public FriendRow {
     RT_CLASS(FriendListItem, FriendRow)
 public:
     FriendListItem();
-    ~FriendListItem() override;
 
     rt::Ref<rt::DisplayObject> blackFriendBtn;
 

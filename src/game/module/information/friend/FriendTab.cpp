@@ -25,12 +25,12 @@ FriendTab::FriendTab() {
     const auto config = Layout::of(common::Constants::UIC_INFORMATION(), u"friendNewView");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (const auto& [button, name] : {std::pair{&changeBtn, u"changeBtn"}, std::pair{&backBtn, u"backBtn"}})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<components::Button>();
             (*button)->setName(name);
             addChild(*button);
         }
-    if (!listText) {
+    if (ui::Layout::isStandIn(listText)) {
         listText = rt::make<display::GameTextField>();
         listText->setName(u"listText");
         addChild(listText);
@@ -44,8 +44,6 @@ FriendTab::FriendTab() {
     _friendView->setVisible(false);
     _blackView->setVisible(false);
 }
-
-FriendTab::~FriendTab() { _shownListeners.clear(); }
 
 void FriendTab::showFriends(bool friends) {
     if (friends) {

@@ -27,7 +27,6 @@ class FriendTab : public game::display::GameSprite {
     RT_CLASS(FriendTab, game::display::GameSprite)
 public:
     FriendTab();
-    ~FriendTab() override;
 
     rt::Ref<components::Button> changeBtn;
     rt::Ref<display::GameTextField> listText;

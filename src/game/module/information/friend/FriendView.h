@@ -15,6 +15,7 @@
 // searchBtn, addBtn, friendNumLabe, friendNum; list, page and checkBox place the grid, the pager
 // and the check box).
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -36,9 +37,6 @@ class PageEvent;
 namespace game::ui {
 class Page1;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::information::friends {
 class FriendsVO;
 }
@@ -49,7 +47,6 @@ class FriendView : public game::display::GameSprite {
     RT_CLASS(FriendView, game::display::GameSprite)
 public:
     FriendView();
-    ~FriendView() override;
 
     // Empties the grid and the name box.
     void clear();
@@ -78,10 +75,11 @@ private:
     std::uint32_t currentOrFirst() const;
 
     rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> dataBind;
+    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
     rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::friends::FriendsVO> _vo;
     rt::Ref<components::CheckBox> checkBox_;
+    utils::bind::Bindings _bindings;
     rt::Connections _shownListeners;  // from startup to reset
 };
 

@@ -70,14 +70,14 @@ void MailInfo::onCreated(Token) {
     addChild(bodyFrame());
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     for (auto* field : {&fromName, &content})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
     fromName->setName(u"fromName");
     content->setName(u"content");
     for (auto* button : {&save, &mailBack, &reply, &accept})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<components::Button>();
             addChild(*button);
         }
@@ -88,11 +88,6 @@ void MailInfo::onCreated(Token) {
     roleHead = config.place(rt::make<rt::Sprite>(), u"mailIcon", *this, u"roleHead");
     _listeners.on(*fromName, rt::MouseEvent::CLICK, this, &I::nameHandler);
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
-}
-
-MailInfo::~MailInfo() {
-    _shownListeners.clear();
-    _listeners.clear();
 }
 
 void MailInfo::show(const rt::Ref<MailSimpleVO>& mail) { open<MailInfo>(rt::Value(mail)); }
@@ -139,7 +134,7 @@ void MailInfo::startup() {
 void MailInfo::reset() {
     SinglePanel1::reset();
     _shownListeners.clear();
-    if (roleHead) roleHead->removeChildren();
+    roleHead->removeChildren();
     _headLoader = nullptr;
 }
 

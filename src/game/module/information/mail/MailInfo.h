@@ -32,7 +32,6 @@ class MailInfo : public SinglePanel1, public rt::Singleton<MailInfo> {
 public:
     explicit MailInfo(Token);
     void onCreated(Token);
-    ~MailInfo() override;
 
     // Opens the one panel (made on first use) for the mail.
     static void show(const rt::Ref<vo::information::mail::MailSimpleVO>& mail);

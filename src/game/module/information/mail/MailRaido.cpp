@@ -20,8 +20,6 @@ MailRaido::MailRaido() {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &MailRaido::clickHandler);
 }
 
-MailRaido::~MailRaido() = default;
-
 void MailRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto entry = value.as<vo::item::ItemRadioSimpleVO>();
@@ -43,7 +41,7 @@ void MailRaido::setData(const rt::Value& value) {
 
 void MailRaido::clickHandler(rt::MouseEvent&) {
     if (!data().as<vo::item::ItemRadioSimpleVO>()) return;
-    if (_local3) _local3->setSelected(true);
+    if (_local3) _local3->setSelected(true);  // none before the cell's data
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<MailRaido>())));
 }
 

@@ -21,7 +21,6 @@ class MailRaido : public components::velmarComponents::abstract::ItemRendererBas
     RT_CLASS(MailRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     MailRaido();
-    ~MailRaido() override;
 
     void setData(const rt::Value& value) override;
     // A choice shows its state through its radio button only.

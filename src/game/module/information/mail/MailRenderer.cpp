@@ -74,7 +74,7 @@ MailRenderer::MailRenderer() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab/list/MailRenderer");
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
     for (auto* field : {&summary, &fromNameAndTitle, &createTime, &detail, &reply, &archive, &delet, &roleDetailText})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -96,8 +96,6 @@ MailRenderer::MailRenderer() {
     _listeners.on(*summary, rt::TextEvent::LINK, this, &R::linkHandler);
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
 }
-
-MailRenderer::~MailRenderer() = default;
 
 void MailRenderer::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

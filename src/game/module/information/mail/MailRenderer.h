@@ -35,7 +35,6 @@ public:
     static constexpr const char16_t* DENY_INVITE = u"deny";
 
     MailRenderer();
-    ~MailRenderer() override;
 
     void setData(const rt::Value& value) override;
 

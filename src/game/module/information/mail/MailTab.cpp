@@ -26,7 +26,6 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/mail/MailsVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
@@ -66,10 +65,6 @@ struct Statics : rt::Object {
 
 Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
 
 std::uint32_t unsignedPage(std::int32_t page) { return static_cast<std::uint32_t>(page < 0 ? 0 : page); }
@@ -96,13 +91,13 @@ MailTab::MailTab() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* field : {&noMail, &limitText})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
     _list = config.place(rt::make<List>(8, 1, &MailRenderer::staticClassInfo(), 0, 0, u"", false), u"list", *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    dataBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
+    dataBind = _bindings.setter(_vo, u"dataList", this, &MailTab::setList);
     dataBind->unbind();
     noMail->setText(lang(u"190119"));
     initItemRadioList();
@@ -110,15 +105,10 @@ MailTab::MailTab() {
     _checkBox = config.place(rt::make<components::CheckBox>(style ? style->getStyle(u"checkBox1") : rt::null),
                              u"checkBox", *this, u"checkBox");
     _checkBox->setLabel(lang(u"190545"));
-    shown(_checkBox, false);
-    shown(mailtReadCPBtn, false);
-    shown(limitText, false);
-    if (!common::CommonNew::canWriteMail()) shown(writeBtn, false);
-}
-
-MailTab::~MailTab() {
-    _shownListeners.clear();
-    if (dataBind) dataBind->clear();
+    _checkBox->setVisible(false);
+    mailtReadCPBtn->setVisible(false);
+    limitText->setVisible(false);
+    if (!common::CommonNew::canWriteMail()) writeBtn->setVisible(false);
 }
 
 void MailTab::initItemRadioList() {
@@ -166,7 +156,7 @@ void MailTab::startup() {
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::listSelectedHandler);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
     const auto on = [this](const auto& target, const rt::String& type, auto handler) {
-        if (target) _shownListeners.on(*target, type, this, handler);
+        _shownListeners.on(*target, type, this, handler);
     };
     on(deleteCPBtn, rt::MouseEvent::MOUSE_DOWN, &T::deleteCPHandler);
     on(backBtn, rt::MouseEvent::MOUSE_DOWN, &T::closeWindow);
@@ -179,15 +169,15 @@ void MailTab::startup() {
 void MailTab::reset() {
     GameSprite::reset();
     clear();
-    shown(_checkBox, false);
-    shown(mailtReadCPBtn, false);
+    _checkBox->setVisible(false);
+    mailtReadCPBtn->setVisible(false);
     dataBind->unbind();
     _shownListeners.clear();
 }
 
 void MailTab::clear() {
-    shown(mailtReadCPBtn, false);
-    shown(_checkBox, false);
+    mailtReadCPBtn->setVisible(false);
+    _checkBox->setVisible(false);
     _list->setData(nullptr);
 }
 
@@ -195,26 +185,26 @@ void MailTab::setList(const rt::Value& value) {
     clear();
     const auto map = value.as<utils::IHashMap>();
     _list->setData(map);
-    shown(deleteCPBtn, false);
+    deleteCPBtn->setVisible(false);
     const rt::String chosen = selectRadio() ? rt::toString(selectRadio()->data) : rt::String(ReportSimpleVO::UNREAD);
     rt::Ref<rt::Array> unread;
     if (!map) {
-        shown(mailtReadCPBtn, false);
-        shown(noMail, true);
+        mailtReadCPBtn->setVisible(false);
+        noMail->setVisible(true);
     } else {
         setReportReadCPBtnVisible();
-        shown(noMail, false);
+        noMail->setVisible(false);
         unread = mailIds(map, true);
     }
     // The archive counter under "ARCHIVE" (also for an empty page); the delete button elsewhere.
     if (chosen == ReportSimpleVO::FILTER_ARCHIVE) {
-        shown(deleteCPBtn, false);
-        shown(limitText, true);
+        deleteCPBtn->setVisible(false);
+        limitText->setVisible(true);
         limitText->setHtmlText(lang(u"1300018") + rt::numberToString(map ? _vo->total() : 0) + u" / " +
                                rt::numberToString(_vo->max_archives));
     } else {
-        shown(deleteCPBtn, true);
-        shown(limitText, false);
+        deleteCPBtn->setVisible(true);
+        limitText->setVisible(false);
     }
     // Every page redraws the pager, an empty one too.
     showPager();
@@ -229,8 +219,8 @@ void MailTab::setList(const rt::Value& value) {
 void MailTab::setReportReadCPBtnVisible() {
     filter_name = selectRadio() ? rt::toString(selectRadio()->data) : rt::String(ReportSimpleVO::UNREAD);
     const bool offer = mailIds(_vo->dataList(), true)->length() > 0 && filter_name == ReportSimpleVO::UNREAD;
-    shown(mailtReadCPBtn, offer);
-    shown(_checkBox, !offer);
+    mailtReadCPBtn->setVisible(offer);
+    _checkBox->setVisible(!offer);
 }
 
 void MailTab::listSelected() { _vo->selectedIndex(_list->selectedIndex()); }

@@ -14,6 +14,7 @@
 // backBtn, mailtReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
 // filter choices and the check box).
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -39,9 +40,6 @@ class PageEvent;
 namespace game::ui {
 class Page1;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::information::mail {
 class MailsVO;
 }
@@ -55,7 +53,6 @@ class MailTab : public game::display::GameSprite {
     RT_CLASS(MailTab, game::display::GameSprite)
 public:
     MailTab();
-    ~MailTab() override;
 
     // The chosen filter's value, stored into the page model's category first.
     rt::String getSelectBtn();
@@ -96,12 +93,13 @@ private:
     void readCurrentPage();
     void showPager();
 
-    rt::Ref<utils::bind::BindUtils> dataBind;
+    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
     rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::mail::MailsVO> _vo;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<components::velmarComponents::List> _itemRadioList;
     rt::Ref<components::CheckBox> _checkBox;
+    utils::bind::Bindings _bindings;
     rt::Connections _shownListeners;  // from startup to reset
 };
 

@@ -22,7 +22,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/Initialization.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/guild/GuildRightVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
@@ -75,14 +74,14 @@ void ReplyMail::onCreated(Token) {
     config.build(*this, *this, {Layout::Kind::DisplayObject});
     addChild(bodyFrame());
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (!content) {
+    if (ui::Layout::isStandIn(content)) {
         content = rt::make<display::GameTextField>();
         content->setName(u"content");
         content->setType(u"input");
         addChild(content);
     }
     for (auto* button : {&send, &close, &accept})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<components::Button>();
             addChild(*button);
         }
@@ -101,12 +100,7 @@ void ReplyMail::onCreated(Token) {
     addChild(_nameComBoBox);
     _vo = model::InformationModelLocator::getInstance()->friendsVO;
     // For the run: the recipients follow the friend page whether the panel is open or not.
-    _listBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
-}
-
-ReplyMail::~ReplyMail() {
-    _shownListeners.clear();
-    if (_listBind) _listBind->clear();
+    _bindings.setter(_vo, u"dataList", this, &ReplyMail::setList);
 }
 
 void ReplyMail::show(const rt::Value& value) {

@@ -17,6 +17,7 @@
 // Layout: Information.xml "PublicMailUI/ReplyMail" (content, send, close, accept and static
 // texts); the recipient box sits at 87, 65.
 #include "game/module/SinglePanel1.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -28,9 +29,6 @@ class MyComboBox;
 }  // namespace game::components
 namespace game::display {
 class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::information::friends {
 class FriendsVO;
@@ -49,7 +47,6 @@ public:
 
     explicit ReplyMail(Token);
     void onCreated(Token);
-    ~ReplyMail() override;
     // The panel once made (null before the first show).
     static rt::Ref<ReplyMail> instance() { return existing(); }
 
@@ -83,7 +80,7 @@ private:
     rt::Ref<vo::information::mail::MailSimpleVO> _mailVo;
     rt::Ref<components::MyComboBox> _nameComBoBox;
     rt::Ref<vo::information::friends::FriendsVO> _vo;
-    rt::Ref<utils::bind::BindUtils> _listBind;
+    utils::bind::Bindings _bindings;
     rt::Connections _shownListeners;  // from startup to reset
 };
 

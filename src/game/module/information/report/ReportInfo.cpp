@@ -68,10 +68,6 @@ bool hasRewardBlock(const ReportSimpleVO& report) {
     return report.is_rewards && report.rewards && report.rewards->changes && report.rewards->changes->length() > 0;
 }
 
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
-
 void toTop(const rt::Ref<rt::DisplayObject>& view) {
     if (view && view->parent()) view->parent()->setChildIndex(view, view->parent()->numChildren() - 1);
 }
@@ -96,13 +92,13 @@ void ReportInfo::onCreated(Token) {
         {&fromName, u"fromName"}, {&titl, u"titl"}, {&content, u"content"}, {&receiveText, u"receiveText"},
         {&rewardTitleText, u"rewardTitleText"}};
     for (const auto& [field, name] : texts)
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             (*field)->setName(name);
             addChild(*field);
         }
     for (const auto& [button, name] : {std::pair{&save, u"save"}, std::pair{&mailBack, u"mailBack"}})
-        if (!*button) {
+        if (ui::Layout::isStandIn(*button)) {
             *button = rt::make<components::Button>();
             (*button)->setName(name);
             addChild(*button);
@@ -110,8 +106,6 @@ void ReportInfo::onCreated(Token) {
     receiveText->setText(lang(u"1300014"));
     initSpriteLine(30);
 }
-
-ReportInfo::~ReportInfo() { _shownListeners.clear(); }
 
 void ReportInfo::show(const rt::Ref<ReportSimpleVO>& report, bool isTipResult) {
     record().opened.emplace_back(report, isTipResult);
@@ -144,7 +138,7 @@ void ReportInfo::setValue(const rt::Value& value) {
     fromName->setHtmlText(reportHtml(_reVo->from_nickname));
     titl->setHtmlText(reportHtml(_reVo->subject));
     content->setHtmlText(reportHtml(_reVo->body));
-    shown(receiveText, hasRewardBlock(*_reVo) && _reVo->is_taken);
+    receiveText->setVisible(hasRewardBlock(*_reVo) && _reVo->is_taken);
 
     mailIcon->removeChildren();
     const auto icons = ui::Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportItem");
@@ -169,7 +163,7 @@ void ReportInfo::autoSetSize() {
                        rewardBGHeight = config.integer(u"rewardBGHeight"), titleY = config.integer(u"titleY"),
                        rewardTitleY = config.integer(u"rewardTitleY");
     const bool block = hasRewardBlock(*_reVo);
-    shown(save, block && !_reVo->is_taken);
+    save->setVisible(block && !_reVo->is_taken);
     content->setHtmlText(reportHtml(_reVo->body));
     const double bodyBottom = content->y() + content->height();
     const auto buttonLine = [&] {
@@ -182,22 +176,20 @@ void ReportInfo::autoSetSize() {
     if (!block) {
         initHeight = static_cast<std::int32_t>(bodyBottom + 90);
         buttonLine();
-        shown(rewardBG, false);
-        shown(titleBG, false);
+        rewardBG->setVisible(false);
+        titleBG->setVisible(false);
         rewardTitleText->setText(u"");
     } else {
         rewardIcon->setList(_reVo->rewards);
         initHeight = static_cast<std::int32_t>(bodyBottom + 140 + rewardIcon->height());
         rewardIcon->setY(bodyBottom + rewardHeight);
         buttonLine();
-        if (rewardBG) {
-            rewardBG->setY(rewardIcon->y() - listY);
-            rewardBG->setHeight(rewardIcon->height() + rewardBGHeight);
-        }
-        if (titleBG) titleBG->setY((rewardBG ? rewardBG->y() : rewardIcon->y() - listY) - titleY);
-        rewardTitleText->setY((titleBG ? titleBG->y() : rewardIcon->y() - listY - titleY) - rewardTitleY);
-        shown(rewardBG, true);
-        shown(titleBG, true);
+        rewardBG->setY(rewardIcon->y() - listY);
+        rewardBG->setHeight(rewardIcon->height() + rewardBGHeight);
+        titleBG->setY(rewardBG->y() - titleY);
+        rewardTitleText->setY(titleBG->y() - rewardTitleY);
+        rewardBG->setVisible(true);
+        titleBG->setVisible(true);
         rewardTitleText->setText(lang(u"1300019"));
     }
     lineSprite->setScrollRect(rt::make<rt::Rectangle>(0, 0, LINE_CLIP_WIDTH, content->textHeight()));
@@ -219,7 +211,7 @@ void ReportInfo::startup() {
 
 void ReportInfo::reset() {
     SinglePanel1::reset();
-    shown(save, false);
+    save->setVisible(false);
     _shownListeners.clear();
     rewardIcon->clear();
 }

@@ -52,7 +52,6 @@ public:
 
     explicit ReportInfo(Token);
     void onCreated(Token);
-    ~ReportInfo() override;
 
     using Opened = std::pair<rt::Ref<vo::information::report::ReportSimpleVO>, bool>;
     // Opens the one panel (made on first use) for the report.

@@ -95,7 +95,7 @@ ReportItemList::ReportItemList() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportItem");
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
     for (auto* field : {&summary, &fromNameAndTitle, &createTime, &detail, &archive, &delet, &receive})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -114,8 +114,6 @@ ReportItemList::ReportItemList() {
     _listeners.on(*summary, rt::TextEvent::LINK, this, &R::linkHandler);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &R::removedHandler);
 }
-
-ReportItemList::~ReportItemList() = default;
 
 void ReportItemList::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);

@@ -39,7 +39,6 @@ public:
     static constexpr std::uint32_t RECEIVE_NONE = 0x606060;
 
     ReportItemList();
-    ~ReportItemList() override;
 
     void setData(const rt::Value& value) override;
 

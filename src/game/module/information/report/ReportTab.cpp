@@ -29,7 +29,6 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
 #include "game/vo/item/ItemRadioSimpleVO.h"
@@ -67,10 +66,6 @@ struct Statics : rt::Object {
 };
 
 Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
-
-void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) {
-    if (view) view->setVisible(visible);
-}
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
 
@@ -116,7 +111,7 @@ ReportTab::ReportTab() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* field : {&noMail, &limitText})
-        if (!*field) {
+        if (ui::Layout::isStandIn(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -124,22 +119,17 @@ ReportTab::ReportTab() {
                          u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     noMail->setText(lang(u"190119"));
-    dataBind = utils::bind::BindUtils::bindSetter([this](const rt::Value& v) { setList(v); }, _vo, u"dataList");
+    dataBind = _bindings.setter(_vo, u"dataList", this, &ReportTab::setList);
     dataBind->unbind();
     initItemRadioList();
     const auto& style = common::CommonNew::config();
     _checkBox = config.place(rt::make<components::CheckBox>(style ? style->getStyle(u"checkBox1") : rt::null),
                              u"checkBox", *this, u"checkBox");
     _checkBox->setLabel(lang(u"190545"));
-    shown(_checkBox, false);
-    shown(reportReadCPBtn, false);
-    shown(oneGetBtn, false);
-    shown(limitText, false);
-}
-
-ReportTab::~ReportTab() {
-    _shownListeners.clear();
-    if (dataBind) dataBind->clear();
+    _checkBox->setVisible(false);
+    reportReadCPBtn->setVisible(false);
+    oneGetBtn->setVisible(false);
+    limitText->setVisible(false);
 }
 
 void ReportTab::initItemRadioList() {
@@ -174,7 +164,7 @@ void ReportTab::startup() {
                                             _vo->filter()));
     _shownListeners.clear();
     const auto on = [this](const auto& target, const rt::String& type, auto handler) {
-        if (target) _shownListeners.on(*target, type, this, handler);
+        _shownListeners.on(*target, type, this, handler);
     };
     on(deleteCPBtn, rt::MouseEvent::CLICK, &T::deleteCPHandler);
     on(oneGetBtn, rt::MouseEvent::CLICK, &T::onOneGetBtn);
@@ -190,51 +180,51 @@ void ReportTab::reset() {
     GameSprite::reset();
     clear();
     dataBind->unbind();
-    shown(reportReadCPBtn, false);
-    shown(_checkBox, false);
+    reportReadCPBtn->setVisible(false);
+    _checkBox->setVisible(false);
     _shownListeners.clear();
 }
 
 void ReportTab::clear() {
     _list->setData(nullptr);
     hideOptions();
-    shown(reportReadCPBtn, false);
-    shown(deleteCPBtn, false);
-    shown(oneGetBtn, false);
-    shown(_checkBox, false);
+    reportReadCPBtn->setVisible(false);
+    deleteCPBtn->setVisible(false);
+    oneGetBtn->setVisible(false);
+    _checkBox->setVisible(false);
 }
 
 void ReportTab::setList(const rt::Value& value) {
     clear();
     const auto map = value.as<utils::IHashMap>();
     _list->setData(map);
-    shown(deleteCPBtn, false);
-    shown(oneGetBtn, false);
-    shown(reportReadCPBtn, false);
+    deleteCPBtn->setVisible(false);
+    oneGetBtn->setVisible(false);
+    reportReadCPBtn->setVisible(false);
     rt::Ref<rt::Array> unread;
     if (!map) {
-        shown(noMail, true);
+        noMail->setVisible(true);
     } else {
         unread = reportIds(map, Pick::Unread);
-        shown(oneGetBtn, reportIds(map, Pick::RewardWaiting)->length() > 0);
+        oneGetBtn->setVisible(reportIds(map, Pick::RewardWaiting)->length() > 0);
     }
     // The archive counter under "ARCHIVE" (also for an empty page); the delete button elsewhere.
     const rt::String chosen = selectedFilter();
     if (chosen == ReportSimpleVO::FILTER_ARCHIVE) {
-        shown(deleteCPBtn, false);
-        shown(limitText, true);
+        deleteCPBtn->setVisible(false);
+        limitText->setVisible(true);
         limitText->setHtmlText(lang(u"1300018") + rt::numberToString(map ? _vo->total() : 0) + u" / " +
                                rt::numberToString(_vo->max_archives));
     } else {
-        shown(deleteCPBtn, true);
-        shown(limitText, false);
+        deleteCPBtn->setVisible(true);
+        limitText->setVisible(false);
     }
     // Every page redraws the pager, an empty one too; it never shows page 0.
     _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
     _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
     if (!map) return;
     setReportReadCPBtnVisible();
-    shown(noMail, false);
+    noMail->setVisible(false);
     _list->setSelectedIndex(_vo->selectedIndex());
     if (_checkBox->selected() && unread->length() > 0 && _vo->filter() != ReportSimpleVO::UNREAD)
         dispatch(rt::make<rev::ReportReadCurrentPageEvent>(unread, unsignedPage(_vo->currentPage()), _vo->filter()));
@@ -242,8 +232,8 @@ void ReportTab::setList(const rt::Value& value) {
 
 void ReportTab::setReportReadCPBtnVisible() {
     const bool offer = reportIds(_vo->dataList(), Pick::Unread)->length() > 0 && selectedFilter() == ReportSimpleVO::UNREAD;
-    shown(reportReadCPBtn, offer);
-    shown(_checkBox, !offer);
+    reportReadCPBtn->setVisible(offer);
+    _checkBox->setVisible(!offer);
 }
 
 void ReportTab::listSelected(ListEvent&) { _vo->selectedIndex(_list->selectedIndex()); }

@@ -18,6 +18,7 @@
 // backBtn, reportReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
 // filter choices and the check box).
 #include "game/display/GameSprite.h"
+#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -44,9 +45,6 @@ class PageEvent;
 namespace game::ui {
 class Page1;
 }
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::information::report {
 class ReportSimpleVO;
 class ReportsVO;
@@ -61,7 +59,6 @@ class ReportTab : public game::display::GameSprite {
     RT_CLASS(ReportTab, game::display::GameSprite)
 public:
     ReportTab();
-    ~ReportTab() override;
 
     // Opens the chat's channel chooser for sharing that report (a ReportSimpleVO) and keeps it.
     void battleSharePanel(const rt::Value& obj);
@@ -105,12 +102,13 @@ private:
     // Marks the page's unread reports read ("190533" without a loaded page; nothing without any).
     void readCurrentPage();
 
-    rt::Ref<utils::bind::BindUtils> dataBind;
+    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
     rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::report::ReportsVO> _vo;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<components::velmarComponents::List> _itemRadioList;
     rt::Ref<components::CheckBox> _checkBox;
+    utils::bind::Bindings _bindings;
     rt::Connections _shownListeners;  // from startup to reset
 };
 
