@@ -301,6 +301,14 @@ void StaticData::reportFailure(const char16_t* what, const std::exception& e) {
 
 // ---- one map table ---------------------------------------------------------------------
 
+Ref<HashMap> StaticData::tableIfAny(Ref<HashMap> (StaticData::*getter)()) {
+    try {
+        return (this->*getter)();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey, const rt::ClassInfo& voClass,
                                   const std::function<Value()>& rows, const RecordFactory& factory) {
     if (field) return field;

@@ -126,6 +126,9 @@ public:
     rt::Ref<game::utils::HashMap> dictStaticData();
     rt::Ref<game::utils::HashMap> priestStaticData();
     rt::Ref<game::utils::HashMap> cdStaticData();
+    // A table by its getter, or null when it cannot be built (the failure is reported as for
+    // every table): for a view that shows what it can without it.
+    rt::Ref<game::utils::HashMap> tableIfAny(rt::Ref<game::utils::HashMap> (StaticData::*getter)());
     // The game targets (GameTargetSimpleVO) in source order.
     rt::Ref<rt::Array> gameTargets();
     // The VIP level rows themselves, sorted by "vip" as numbers.

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <string>
 
+#include "game/display/GameTextField.h"
+#include "game/ui/GameButton.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
@@ -15,6 +17,7 @@
 #include "rt/Error.h"
 #include "rt/JSON.h"
 #include "rt/Reflection.h"
+#include "rt/SimpleButton.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/XML.h"
@@ -61,7 +64,7 @@ void dressWith(rt::Object& target, const rt::String& json, const rt::String& wha
     }
 }
 
-// The declared fields already reported missing since the last reset ("Class.field").
+// The declared fields already reported as having no stand-in since the last reset ("Class.field").
 struct MissingFields : rt::Object {
     std::set<std::string> fields;
 };
@@ -87,6 +90,8 @@ StandIns& standIns() { return *rt::Singletons::instance<StandIns>([] { return rt
 // arguments, else a sprite where a sprite fits the field; null when neither serves.
 rt::Ref<rt::DisplayObject> standIn(const rt::ClassInfo& declared) {
     rt::Ref<rt::DisplayObject> part;
+    if (&declared == &GameButton::staticClassInfo())  // a game button needs a skin and a label
+        return rt::make<GameButton>(rt::make<rt::SimpleButton>(), rt::make<display::GameTextField>());
     if (declared.constructible()) part = rt::as<rt::DisplayObject>(declared.create());
     if (!part && rt::Sprite::staticClassInfo().isA(declared)) part = rt::make<rt::Sprite>();
     return part;
@@ -106,15 +111,11 @@ void fillDeclared(rt::Object& receiver) {
         const auto& missing = rt::Singletons::instance<MissingFields>([] { return rt::make<MissingFields>(); });
         const std::string key = (info.name() + u"." + member->name).toUtf8();
         const bool first = missing->fields.insert(key).second;
-        auto part = standIn(declared);
+        auto part = Layout::standInFor(declared, member->name);
         if (!part) {
             if (first) utils::Log::print(kTag, u"no part can stand in for", info.name(), member->name);
             continue;
         }
-        if (first) utils::Log::print(kTag, u"no layout element for", info.name(), member->name);
-        part->setName(member->name);
-        part->setVisible(false);
-        standIns().add(part);
         member->set(receiver, rt::Value(part));
     }
 }
@@ -178,6 +179,15 @@ void Layout::build(rt::DisplayObjectContainer& container, rt::Object& receiver,
 }
 
 void Layout::build(rt::DisplayObjectContainer& container) const { build(container, container); }
+
+rt::Ref<rt::DisplayObject> Layout::standInFor(const rt::ClassInfo& declared, const rt::String& name) {
+    auto part = standIn(declared);
+    if (!part) return nullptr;
+    part->setName(name);
+    part->setVisible(false);
+    standIns().add(part);
+    return part;
+}
 
 bool Layout::isStandIn(const rt::Ref<rt::DisplayObject>& part) {
     if (!part) return false;

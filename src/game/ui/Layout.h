@@ -24,8 +24,9 @@
 // the receiver does not take is built and logged. Then every display-object field the receiver's
 // class table declares that is still empty (the document lacks its element, or the layout is
 // empty) gets an empty, invisible part of the declared class, named after the field and kept out
-// of the display list (logged once per field until the next registry reset): a view never
-// guards its own parts. A part made in code replaces it. Neither argument is kept, so a view builds into
+// of the display list (a game button gets an empty skin and label; a field no part can stand
+// in for stays empty, logged once until the next registry reset): a view never guards its own
+// parts. A missing element is logged where the layout is taken (`of`), as above. A part made in code replaces it. Neither argument is kept, so a view builds into
 // itself in its constructor. While a base class's constructor runs the class table is the base's:
 // parts kept in a subclass's fields are built by the subclass's constructor.
 //
@@ -41,6 +42,7 @@
 #include "rt/String.h"
 
 namespace rt {
+class ClassInfo;
 class DisplayObjectContainer;
 class XML;
 }  // namespace rt
@@ -87,6 +89,8 @@ public:
     // Whether part is a stand-in build made for a field the document lacks (a view that makes
     // such a part itself replaces it).
     static bool isStandIn(const rt::Ref<rt::DisplayObject>& part);
+    // No part at all, or a stand-in: what a view tests before making a part of its own.
+    static bool missing(const rt::Ref<rt::DisplayObject>& part) { return !part || isStandIn(part); }
 
     // The part dressed by the entry, named name (the entry's name when none is given) and added
     // to container; the part itself. A null part is logged and placed nowhere.
@@ -100,6 +104,21 @@ public:
     // entry names no class that can be made.
     rt::Ref<rt::DisplayObject> view(const rt::String& entry, rt::DisplayObjectContainer& container,
                                     const rt::String& name = u"") const;
+    // The same into a field: the view when it is of the field's class, else (no view, or one of
+    // another class) an invisible stand-in of that class as build makes, so the field is never
+    // empty.
+    template <class T>
+    void viewInto(rt::Ref<T>& field, const rt::String& entry, rt::DisplayObjectContainer& container,
+                  const rt::String& name = u"") const {
+        if (auto made = rt::as<T>(view(entry, container, name))) {
+            field = made;
+            return;
+        }
+        field = rt::as<T>(standInFor(T::staticClassInfo(), name.isEmpty() ? entry : name));
+    }
+    // An invisible stand-in of that class named name, outside any display list; null when no
+    // part can stand in for it.
+    static rt::Ref<rt::DisplayObject> standInFor(const rt::ClassInfo& declared, const rt::String& name);
 
 private:
     void placePart(const rt::Ref<rt::DisplayObject>& part, const rt::String& entry,

@@ -7,6 +7,7 @@
 
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
+#include "game/ui/GameButton.h"
 #include "rt/MovieClip.h"
 #include "rt/Reflection.h"
 #include "rt/Sprite.h"
@@ -27,9 +28,10 @@ public:
     rt::Ref<rt::DisplayObject> bg;
     rt::Ref<game::display::GameTextField> title;
     rt::Ref<game::components::Button> okBtn;
+    rt::Ref<game::ui::GameButton> goBtn;
 };
 RT_DEFINE_CLASS(Board, "layouttest.Board") {
-    c.var(u"bg", &Board::bg).var(u"title", &Board::title).var(u"okBtn", &Board::okBtn);
+    c.var(u"bg", &Board::bg).var(u"title", &Board::title).var(u"okBtn", &Board::okBtn).var(u"goBtn", &Board::goBtn);
 }
 
 }  // namespace layouttest
@@ -183,17 +185,21 @@ TEST_F(LayoutTest, AFieldTheDocumentLacksGetsAnInvisiblePartOfItsKindOutsideTheV
         }
         EXPECT_EQ(view->bg->name(), u"bg") << "named after the field, so a name path can tell what is missing";
         EXPECT_TRUE(rt::as<rt::Sprite>(view->bg)) << "a sprite stands in for a plain display object";
+        ASSERT_TRUE(view->goBtn) << c.what << ": a game button stands in with an empty skin";
+        EXPECT_TRUE(Layout::isStandIn(view->goBtn));
+        view->goBtn->setText(u"Go");
         view->okBtn->setLabel(u"OK");  // a view uses its parts without guards
         view->okBtn->setVisible(true);
         EXPECT_EQ(view->numChildren(), c.titleBuilt ? 1 : 0) << "nothing a player could see";
     }
-    EXPECT_EQ(logsContaining("no layout element for layouttest.Board bg"), 1u) << "once per field";
-    EXPECT_EQ(logsContaining("no layout element for layouttest.Board okBtn"), 1u);
+    EXPECT_EQ(logsContaining("stand in"), 0u) << "a view that builds its parts in steps logs nothing";
 
     auto built = rt::make<Board>(board());  // a part the document has is no stand-in
     EXPECT_FALSE(Layout::isStandIn(built->okBtn));
     EXPECT_FALSE(Layout::isStandIn(rt::make<rt::Sprite>()));
     EXPECT_FALSE(Layout::isStandIn(nullptr));
+    EXPECT_TRUE(Layout::missing(nullptr)) << "what a view tests before making its own part";
+    EXPECT_FALSE(Layout::missing(built->okBtn));
 }
 
 TEST_F(LayoutTest, PlaceDressesNamesAndAddsAPartMadeInCode) {

@@ -46,7 +46,7 @@ AssistentTab::AssistentTab() {
     using Kind = ui::Layout::Kind;
     config = ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"assistentTab");
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
-    activityProcessBG = rt::as<rt::MovieClip>(config.view(u"activityProcessBG", *this, u"activityProcessBG"));
+    config.viewInto(activityProcessBG, u"activityProcessBG", *this, u"activityProcessBG");
     _vo = model::AssistentModelLocator::getInstance()->assistentVO;
     try {
         scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");

@@ -25,7 +25,7 @@ GiftCardTab::GiftCardTab() {
     using Kind = ui::Layout::Kind;
     const auto config = ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"giftCard");
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Button});
-    input = rt::as<rt::MovieClip>(config.view(u"input", *this, u"input"));
+    config.viewInto(input, u"input", *this, u"input");
     if (input) cardTxt = rt::as<rt::TextField>(input->getChildByName(u"numbTxt"));
     if (cardTxt) _fieldListeners.on(*cardTxt, rt::KeyboardEvent::KEY_DOWN, this, &P::keyHandler);
 }

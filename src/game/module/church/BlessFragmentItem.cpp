@@ -42,7 +42,7 @@ BlessFragmentItem::BlessFragmentItem() {
     setItemHeight(130);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"fragmentComposeTab/itemList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button});
-    if (ui::Layout::isStandIn(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
+    if (ui::Layout::missing(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
     for (auto [field, name] : {std::pair{&nameText, u"nameText"}, std::pair{&needFragmentText, u"needFragmentText"}}) {
         auto t = rt::make<display::GameTextField>();
         t->setName(name);

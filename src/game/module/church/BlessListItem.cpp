@@ -55,7 +55,7 @@ BlessListItem::BlessListItem() {
     setItemHeight(70);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"blessTab/blessList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    if (ui::Layout::isStandIn(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
+    if (ui::Layout::missing(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
     for (auto [link, name, text] : {std::tuple{&pickTxt, u"pickTxt", u"200322"}, std::tuple{&sellTxt, u"sellTxt", u"200323"}}) {
         *link = rt::make<components::TextLink>();
         (*link)->setName(name);

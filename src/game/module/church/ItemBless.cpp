@@ -31,7 +31,7 @@ ItemBless::ItemBless() {
     setItemHeight(50);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"addtionTab/itemList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (ui::Layout::isStandIn(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
+    if (ui::Layout::missing(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
     iconImg = rt::make<rt::Sprite>();
     iconImg->setName(u"iconImg");
     addChild(iconImg);

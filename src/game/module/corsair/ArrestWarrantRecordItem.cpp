@@ -40,7 +40,7 @@ ArrestWarrantRecordItem::ArrestWarrantRecordItem() {
     setItemHeight(size.integer(u"height"));
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     for (auto* text : {&arrestWarrantTitleText, &arrestWarrantNameText, &arrestWarrantMoneyText})
-        if (ui::Layout::isStandIn(*text)) {
+        if (ui::Layout::missing(*text)) {
             *text = rt::make<display::GameTextField>();
             addChild(*text);
         }

@@ -76,17 +76,17 @@ CorsairCDSprite::CorsairCDSprite() {
     _style3 = normal.json(u"style3");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* text : {&frushCDText, &frushCDValue, &frushCDValue2, &operateTimes, &inspireValue, &inspireCD})
-        if (ui::Layout::isStandIn(*text)) {
+        if (ui::Layout::missing(*text)) {
             *text = rt::make<display::GameTextField>();
             addChild(*text);
         }
     for (auto* button : {&clearCDBtn2, &inspireBtn})
-        if (ui::Layout::isStandIn(*button)) {
+        if (ui::Layout::missing(*button)) {
             *button = rt::make<rt::Sprite>();
             (*button)->setName(button == &clearCDBtn2 ? u"clearCDBtn2" : u"inspireBtn");
             addChild(*button);
         }
-    if (ui::Layout::isStandIn(clearToken)) {
+    if (ui::Layout::missing(clearToken)) {
         clearToken = rt::make<components::Button>(rt::null, lang(u"2300000"));
         clearToken->setName(u"clearToken");
         addChild(clearToken);

@@ -41,12 +41,12 @@ CorsairInfoSprite::CorsairInfoSprite() {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_CORSAIR(), u"Corsair/awri");
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text});
-    if (ui::Layout::isStandIn(arrestWarrantBtn)) {
+    if (ui::Layout::missing(arrestWarrantBtn)) {
         arrestWarrantBtn = rt::make<rt::Sprite>();
         arrestWarrantBtn->setName(u"arrestWarrantBtn");
         addChild(arrestWarrantBtn);
     }
-    if (ui::Layout::isStandIn(titleText)) {
+    if (ui::Layout::missing(titleText)) {
         titleText = rt::make<display::GameTextField>();
         titleText->setName(u"titleText");
         addChild(titleText);

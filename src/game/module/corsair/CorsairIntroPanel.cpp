@@ -30,11 +30,11 @@ void CorsairIntroPanel::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_CORSAIR(), u"Corsair/corsairIntroPanel")
         .build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (ui::Layout::isStandIn(introductionText)) {
+    if (ui::Layout::missing(introductionText)) {
         introductionText = rt::make<display::GameTextField>();
         introductionText->setName(u"introductionText");
     }
-    if (ui::Layout::isStandIn(cancelBtn)) {
+    if (ui::Layout::missing(cancelBtn)) {
         cancelBtn = rt::make<components::Button>(rt::null, lang(u"040304"));
         cancelBtn->setName(u"cancelBtn");
     }

@@ -54,7 +54,7 @@ TreasureMapItem::TreasureMapItem() {
     setItemWidth(config.integer(u"width", 70));
     setItemHeight(config.integer(u"height", 76));
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (ui::Layout::isStandIn(numbTxt)) {
+    if (ui::Layout::missing(numbTxt)) {
         numbTxt = rt::make<display::GameTextField>();
         numbTxt->setName(u"numbTxt");
         addChild(numbTxt);

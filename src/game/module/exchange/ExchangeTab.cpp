@@ -551,7 +551,7 @@ void ExchangeTab::onTimer(rt::Event&) {
 namespace {
 rt::Ref<rt::Point> buttonPoint(const rt::DisplayObject& tab, const rt::Ref<components::Button>& b) {
     // The guide points at nothing where the document lacks the button.
-    if (ui::Layout::isStandIn(b)) return nullptr;
+    if (ui::Layout::missing(b)) return nullptr;
     return rt::make<rt::Point>(tab.localToGlobal(rt::Point(b->x() + b->width() / 2 - 4, b->y())));
 }
 }  // namespace

@@ -36,8 +36,8 @@ MarketTab::MarketTab() {
     const auto config = ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"exchangeMarteTab");
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
     // A layout without the two list places still shows both lists.
-    if (ui::Layout::isStandIn(uplist)) uplist = config.place(rt::make<rt::Sprite>(), u"uplist", *this, u"uplist");
-    if (ui::Layout::isStandIn(downlist))
+    if (ui::Layout::missing(uplist)) uplist = config.place(rt::make<rt::Sprite>(), u"uplist", *this, u"uplist");
+    if (ui::Layout::missing(downlist))
         downlist = config.place(rt::make<rt::Sprite>(), u"downlist", *this, u"downlist");
     _soaredSp = config.place(rt::make<rt::Sprite>(), u"soared", *uplist, u"_soaredSp");
     _slumpSp = config.place(rt::make<rt::Sprite>(), u"slump", *downlist, u"_slumpSp");

@@ -79,7 +79,7 @@ PlayerInfoView::PlayerInfoView() {
     setName(u"playerInfoView");
     const auto layout = ui::Layout::of(Constants::UIC_FIGHT(), u"playerInfoView");
     layout.dress(*this);
-    _vsImg = rt::as<rt::MovieClip>(layout.view(u"vsimg", *this, u"vsImg"));
+    layout.viewInto(_vsImg, u"vsimg", *this, u"vsImg");
     if (_vsImg && common::AppConfig::isApp())
         if (auto fire = rt::as<rt::MovieClip>(_vsImg->getChildByName(u"fire"))) fire->gotoAndStop(1);
     const auto left = layout.entry(u"headIconL");

@@ -92,9 +92,11 @@ void BuyCDPanel::setValue(const rt::Value&) {
         woringtxt->setVisible(false);
     } else {
         for (const auto& line : {line11HBox, line12HBox, line13HBox}) line->setVisible(false);
-        const auto table = common::StaticData::getInstance()->cdStaticData();
+        // Without a static record (or the whole table, which the static data reports) there is no
+        // free level to name.
+        const auto& statics = common::StaticData::getInstance();
+        const auto table = statics->tableIfAny(&common::StaticData::cdStaticData);
         const auto record = table ? table->getValueByKey(rt::Value(key)).as<vo::main::CoolDownStaticDataVO>() : nullptr;
-        // Without a static record there is no free level to name.
         woringtxt->setVisible(record != nullptr);
         if (record) woringtxt->setText(utils::StringUtil::substitute(lang(u"011202"), record->free_level));
     }

@@ -28,7 +28,7 @@ void HarborInforToolTip::onCreated(Token) {
     addChild(_bg);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"noticeBoard/down");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
-    progressbar = rt::as<rt::MovieClip>(layout.view(u"progressbar", *this, u"progressbar"));
+    layout.viewInto(progressbar, u"progressbar", *this, u"progressbar");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<HarborInforToolTip>());
 }

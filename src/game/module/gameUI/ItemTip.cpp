@@ -147,7 +147,7 @@ void ItemTip::initData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info) {
     if (info->level > 0) {
         levelText->setHtmlText(rt::String(u"+") + rt::numberToString(info->level));
         // A level text the layout lacks stands outside the tip.
-        if (!ui::Layout::isStandIn(levelText)) setChildIndex(levelText, numChildren() - 1);
+        if (!ui::Layout::missing(levelText)) setChildIndex(levelText, numChildren() - 1);
     }
     onResize();
 }

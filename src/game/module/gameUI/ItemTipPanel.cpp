@@ -293,7 +293,7 @@ void ItemTipPanel::setTitle(const rt::String& title, std::int32_t rare) {
 
 void ItemTipPanel::levelOnTop() {
     // A level text the layout lacks stands outside the tip.
-    if (!ui::Layout::isStandIn(levelText)) setChildIndex(levelText, numChildren() - 1);
+    if (!ui::Layout::missing(levelText)) setChildIndex(levelText, numChildren() - 1);
 }
 
 void ItemTipPanel::onResize() {
@@ -346,7 +346,10 @@ void ItemTipPanel::fillRewardEquipment(const rt::Ref<EquipmentRoleSimpleVO>& inf
 void ItemTipPanel::initBless(const rt::Ref<BlessVO>& info) {
     clear();
     if (!info) return;
-    auto basic = common::StaticData::getInstance()->blessStaticData()->getValueByKey(rt::Value(info->item_id)).as<BlessBasicVO>();
+    // A blessing without its static row (or table) has nothing to show.
+    const auto& statics = common::StaticData::getInstance();
+    const auto table = statics->tableIfAny(&common::StaticData::blessStaticData);
+    const auto basic = table ? table->getValueByKey(rt::Value(info->item_id)).as<BlessBasicVO>() : nullptr;
     if (!basic) return;
     setPicture(utils::ImgUrlUtil::getGoodPic(basic->name));
     setTitle(basic->title, basic->rare);
@@ -356,7 +359,7 @@ void ItemTipPanel::initBless(const rt::Ref<BlessVO>& info) {
     } else {
         blessLVText->setText(rt::String(u"LV.") + numberToString(info->level));
         blessLVText->setVisible(true);
-        if (!ui::Layout::isStandIn(blessLVText)) setChildIndex(blessLVText, numChildren() - 1);
+        if (!ui::Layout::missing(blessLVText)) setChildIndex(blessLVText, numChildren() - 1);
     }
     rt::String text = lang(u"040127") + numberToString(info->experience);
     if (basic->type != 2) text = text + u" / " + numberToString(info->next_experience);

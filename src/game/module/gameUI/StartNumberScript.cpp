@@ -39,13 +39,14 @@ StartNumberScript::StartNumberScript() : data(rt::Value(rt::make<rt::DynObject>(
 }
 
 void StartNumberScript::setData(std::uint32_t rare, bool flag, const rt::Value& value) {
-    numberTxt->gotoAndStop(static_cast<double>(rare) + 1);
+    // The number clip is the library's; a library without it leaves the mark without a number.
+    if (numberTxt) numberTxt->gotoAndStop(static_cast<double>(rare) + 1);
     if (rare == 0) {
         startImg->setVisible(false);
-        numberTxt->setVisible(false);
+        if (numberTxt) numberTxt->setVisible(false);
     } else if (rare <= 7) {
         startImg->setVisible(true);
-        numberTxt->setVisible(true);
+        if (numberTxt) numberTxt->setVisible(true);
         if (flag && startImg)
             rt::tween::TweenMax::to(startImg, 0,
                                     {{u"colorMatrixFilter", rt::Value(rt::tween::props({{u"colorize", rt::Value(tintOf(rare))},

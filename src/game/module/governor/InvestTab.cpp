@@ -176,8 +176,12 @@ InvestTab::InvestTab() {
     clearToken->setVisible(false);
 }
 
-// The shared clock's key of the cool-down tick goes with the tab.
-InvestTab::~InvestTab() { leaveProfessionTimer(); }
+// The shared clock's key of the cool-down tick and the total's count-up tween go with the tab.
+InvestTab::~InvestTab() {
+    resteTimer();
+    if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();
+    leaveProfessionTimer();
+}
 
 void InvestTab::startup() {
     GameSprite::startup();

@@ -274,6 +274,7 @@ void PartnerTab::onMouseOut(ListEvent&) {
 
 rt::Ref<rt::Point> PartnerTab::getRefreshBtnPoint() const {
     const auto& b = refreshBtn;
+    if (ui::Layout::missing(b)) return nullptr;  // nothing to point at
     return rt::make<rt::Point>(localToGlobal(rt::Point(b->x() + b->width() / 2 - 4, b->y())));
 }
 

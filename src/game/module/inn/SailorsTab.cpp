@@ -359,6 +359,7 @@ void SailorsTab::backHandle(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>
 
 rt::Ref<rt::Point> SailorsTab::getSailorRaisedBtn() const {
     const auto& b = sailorRaisedBtn;
+    if (ui::Layout::missing(b)) return nullptr;  // nothing to point at
     return rt::make<rt::Point>(localToGlobal(rt::Point(b->x() + b->width() / 2 - 4, b->y())));
 }
 

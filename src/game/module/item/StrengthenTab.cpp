@@ -50,6 +50,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
+#include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
@@ -231,6 +232,8 @@ StrengthenTab::~StrengthenTab() {
 }
 
 rt::Ref<rt::Point> StrengthenTab::getStrengthenBtnPoint() const {
+    // Without the button the arrow points at the tab.
+    if (ui::Layout::missing(strengthenBtn)) return rt::make<rt::Point>(localToGlobal(rt::Point(0, 0)));
     return rt::make<rt::Point>(
         localToGlobal(rt::Point(strengthenBtn->x() + strengthenBtn->width() / 2 - 4, strengthenBtn->y())));
 }

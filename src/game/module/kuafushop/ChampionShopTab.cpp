@@ -44,7 +44,7 @@ ChampionShopTab::ChampionShopTab() {
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_KUAFU(), u"championShopTab");
     config.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::StaticText});
-    if (ui::Layout::isStandIn(curPointsText)) curPointsText = rt::make<display::GameTextField>(), curPointsText->setName(u"curPointsText"), addChild(curPointsText);
+    if (ui::Layout::missing(curPointsText)) curPointsText = rt::make<display::GameTextField>(), curPointsText->setName(u"curPointsText"), addChild(curPointsText);
     _itemList = config.place(rt::make<components::velmarComponents::List>(2, 6, &KuafuShopItem::staticClassInfo(), 0, 0, u"", false),
                              u"itemList", *this, u"itemList");
     _listPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"listPage", *this, u"listPage");

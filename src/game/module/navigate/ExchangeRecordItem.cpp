@@ -84,7 +84,7 @@ ExchangeRecordItem::ExchangeRecordItem() {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     // The delete button and the coin take clicks even when the library lacks their pictures.
     for (auto [field, name] : {std::pair{&deleteBtn, u"deleteBtn"}, {&coinImg, u"coinImg"}})
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<rt::Sprite>();
             (*field)->setName(name);
             addChild(*field);

@@ -41,7 +41,7 @@ NavigateGuildNoticeBoard::NavigateGuildNoticeBoard() {
     layout.dress(*this);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     // The board takes the pointer even when the library lacks its picture.
-    if (ui::Layout::isStandIn(bgimg)) {
+    if (ui::Layout::missing(bgimg)) {
         auto board = rt::make<rt::Sprite>();
         board->setName(u"bgimg");
         addChildAt(board, 0);

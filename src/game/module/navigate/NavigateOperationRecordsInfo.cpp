@@ -41,7 +41,7 @@ NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
     const auto layout = ui::Layout::of(common::Constants::UIC_NAVIGATE(), u"navigateOperationRecordsInfo");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     // The expand button takes clicks even when the library lacks its picture.
-    if (ui::Layout::isStandIn(expandBtn)) {
+    if (ui::Layout::missing(expandBtn)) {
         auto btn = rt::make<rt::Sprite>();
         btn->setName(u"expandBtn");
         addChild(btn);

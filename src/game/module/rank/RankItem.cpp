@@ -52,7 +52,7 @@ RankItem::RankItem() {
     const auto config = Layout::of(common::Constants::UIC_ARENA(), u"rankingItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     for (auto* f : {&rankNumText, &peerageText, &reputationText, &militaryText, &roleLevelText, &coinsText})
-        if (Layout::isStandIn(*f)) *f = rt::make<display::GameTextField>(), addChild(*f);
+        if (Layout::missing(*f)) *f = rt::make<display::GameTextField>(), addChild(*f);
     userName = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"userName", *this, u"userName");
     guildText = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"guildText", *this, u"guildText");
     itemBg->setVisible(false);

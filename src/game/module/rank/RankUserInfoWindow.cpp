@@ -118,10 +118,10 @@ void RankUserInfoWindow::onCreated(Token) {
     config.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::Button});
     for (auto* f : {&nickNameText, &levelText, &designationText, &guildtitleText, &forceText, &tagText, &partnerText,
                     &formationText})
-        if (ui::Layout::isStandIn(*f)) *f = rt::make<display::GameTextField>(), addChild(*f);
+        if (ui::Layout::missing(*f)) *f = rt::make<display::GameTextField>(), addChild(*f);
     for (auto* b : {&sendMailBtn, &addFriendBtn, &backBtn, &cancelBtn})
-        if (ui::Layout::isStandIn(*b)) *b = rt::make<components::Button>(), addChild(*b);
-    if (ui::Layout::isStandIn(copyBtn)) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
+        if (ui::Layout::missing(*b)) *b = rt::make<components::Button>(), addChild(*b);
+    if (ui::Layout::missing(copyBtn)) copyBtn = rt::make<rt::Sprite>(), addChild(copyBtn);
     _mainVO = model::MainModelLocator::getInstance()->main;
     if (_mainVO) {
         _bindings.setter(_mainVO, u"otherRole", [this](const rt::Value& v) { otherRoleUpdate(v.as<RoleVO>()); });

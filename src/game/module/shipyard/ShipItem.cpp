@@ -96,8 +96,8 @@ ShipItem::ShipItem() {
     setMouseChildren(false);
     ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipItem").build(*this, *this, {ui::Layout::Kind::Button});
     // A layout without them: bare buttons, so the hosts' marks still have their part.
-    if (ui::Layout::isStandIn(bg1)) bg1 = part<components::Button>(*this, u"bg1");
-    if (ui::Layout::isStandIn(bg2)) bg2 = part<components::Button>(*this, u"bg2");
+    if (ui::Layout::missing(bg1)) bg1 = part<components::Button>(*this, u"bg1");
+    if (ui::Layout::missing(bg2)) bg2 = part<components::Button>(*this, u"bg2");
     enhanceMovie = part<rt::MovieClip>(*this, u"enhanceMovie");
     nameText = text(*this, u"nameText", 0);
     levelText = text(*this, u"levelText", 16);

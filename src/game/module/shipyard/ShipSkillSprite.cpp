@@ -53,7 +53,7 @@ ShipSkillSprite::ShipSkillSprite() {
     layout.build(*this, *this,
                  {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     for (auto* bar : {&sailorBar, &supplyBar, &speedBar, &attackBar, &defenceBar}) {
-        if (!ui::Layout::isStandIn(*bar)) continue;  // a layout without the bar: a plain clip of 100 frames
+        if (!ui::Layout::missing(*bar)) continue;  // a layout without the bar: a plain clip of 100 frames
         rt::Timeline frames;
         frames.totalFrames = 100;
         *bar = rt::make<rt::MovieClip>(frames);

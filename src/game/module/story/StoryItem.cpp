@@ -46,7 +46,7 @@ StoryItem::StoryItem() {
     const auto config = Layout::of(common::Constants::UIC_STORY(), u"storyItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
     // The document draws no picture frame of its own: the row makes the one it clicks on.
-    if (ui::Layout::isStandIn(storyImage)) storyImage = config.place(rt::make<rt::Sprite>(), u"storyImage", *this);
+    if (ui::Layout::missing(storyImage)) storyImage = config.place(rt::make<rt::Sprite>(), u"storyImage", *this);
     storyImage->setButtonMode(true);
     storyImage->setMouseChildren(false);
     setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::GRAY_FILTER())});

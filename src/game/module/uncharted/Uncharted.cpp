@@ -143,11 +143,11 @@ void Uncharted::onCreated(Token) {
     _stock->setMouseChildren(false);
     layout.build(*this, *this,
                  {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
-    if (ui::Layout::isStandIn(unchartedBg)) unchartedBg = symbol(u"uncharted.Bg", u"unchartedBg");
-    if (ui::Layout::isStandIn(unchartedVerticalBg)) unchartedVerticalBg = symbol(u"uncharted.Vertical", u"unchartedVerticalBg");
-    if (ui::Layout::isStandIn(unchartedDirectionFlag)) unchartedDirectionFlag = symbol(u"uncharted.directionFlag", u"unchartedDirectionFlag");
-    if (ui::Layout::isStandIn(unchartedStartFlag)) unchartedStartFlag = symbol(u"Uncharted.StartPoint", u"unchartedStartFlag");
-    if (ui::Layout::isStandIn(unchartedChest)) unchartedChest = symbol(u"uncharted.Chest", u"unchartedChest");
+    if (ui::Layout::missing(unchartedBg)) unchartedBg = symbol(u"uncharted.Bg", u"unchartedBg");
+    if (ui::Layout::missing(unchartedVerticalBg)) unchartedVerticalBg = symbol(u"uncharted.Vertical", u"unchartedVerticalBg");
+    if (ui::Layout::missing(unchartedDirectionFlag)) unchartedDirectionFlag = symbol(u"uncharted.directionFlag", u"unchartedDirectionFlag");
+    if (ui::Layout::missing(unchartedStartFlag)) unchartedStartFlag = symbol(u"Uncharted.StartPoint", u"unchartedStartFlag");
+    if (ui::Layout::missing(unchartedChest)) unchartedChest = symbol(u"uncharted.Chest", u"unchartedChest");
     _bgLayer->addChild(allView);
     btnScence->build();
     layout.place(btnScence, u"btnScence", *this, u"btnScence");

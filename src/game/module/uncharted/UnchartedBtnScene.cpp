@@ -34,16 +34,16 @@ void UnchartedBtnScene::build() {
     const auto& config = common::CommonNew::config();
     const rt::Value style = config ? config->getStyle(u"button1") : rt::Value(rt::null);
     // The bar has its buttons and chest even where the layout lacks them.
-    if (ui::Layout::isStandIn(quitExploreBtn)) {
+    if (ui::Layout::missing(quitExploreBtn)) {
         quitExploreBtn = rt::make<components::Button>(style, common::lang(u"201411"));
         addChild(quitExploreBtn);
     }
-    if (ui::Layout::isStandIn(fleetGroupBtn)) {
+    if (ui::Layout::missing(fleetGroupBtn)) {
         fleetGroupBtn = rt::make<components::Button>(style, common::lang(u"040104"));
         fleetGroupBtn->setX(-90);
         addChild(fleetGroupBtn);
     }
-    if (ui::Layout::isStandIn(chestView)) {
+    if (ui::Layout::missing(chestView)) {
         chestView = rt::make<rt::Sprite>();
         chestView->setX(-150);
         addChild(chestView);

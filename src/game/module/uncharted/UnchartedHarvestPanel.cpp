@@ -86,11 +86,11 @@ void UnchartedHarvestPanel::onCreated(Token) {
     layout.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Button});
     const auto& config = common::CommonNew::config();
     const rt::Value style = config ? config->getStyle(u"button1") : rt::Value(rt::null);
-    if (ui::Layout::isStandIn(continueBtn)) {
+    if (ui::Layout::missing(continueBtn)) {
         continueBtn = rt::make<components::Button>(style, common::lang(u"040304"));
         addChild(continueBtn);
     }
-    if (ui::Layout::isStandIn(quitBtn)) {
+    if (ui::Layout::missing(quitBtn)) {
         quitBtn = rt::make<components::Button>(style, common::lang(u"201411"));
         quitBtn->setX(100);
         addChild(quitBtn);

@@ -35,7 +35,7 @@ UnchartedTopBar::UnchartedTopBar() {
     // A layout without the counter still gives a bar that counts.
     for (auto [field, name] : {std::pair{&processText, u"processText"}, std::pair{&processTextLine, u"processTextLine"},
                                std::pair{&processTextMax, u"processTextMax"}, std::pair{&unchartedName, u"unchartedName"}}) {
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
@@ -44,7 +44,7 @@ UnchartedTopBar::UnchartedTopBar() {
     processText->setWidth(35);
     processTextLine->setWidth(10);
     processTextMax->setWidth(35);
-    if (ui::Layout::isStandIn(addStepBtn)) {
+    if (ui::Layout::missing(addStepBtn)) {
         auto button = rt::make<rt::Sprite>();
         button->setButtonMode(true);
         addStepBtn = button;

@@ -43,7 +43,7 @@ void War::onCreated(Token) {
         .build(*this, *this,
                {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
                 ui::Layout::Kind::Button});
-    if (ui::Layout::isStandIn(resultBtn)) resultBtn = rt::make<components::Button>(), resultBtn->setName(u"resultBtn"), addChild(resultBtn);
+    if (ui::Layout::missing(resultBtn)) resultBtn = rt::make<components::Button>(), resultBtn->setName(u"resultBtn"), addChild(resultBtn);
     _warParticipateSprite = rt::make<WarParticipateSprite>();
     addChild(_warParticipateSprite);
     initPositionResize();

@@ -72,7 +72,7 @@ WarTopBarSprite::WarTopBarSprite() {
     setName(u"warTopBarSprite");
     const auto config = bar(u"warTopBarSprite");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    if (ui::Layout::isStandIn(buffText)) buffText = rt::make<display::GameTextField>(), buffText->setName(u"buffText"), addChild(buffText);
+    if (ui::Layout::missing(buffText)) buffText = rt::make<display::GameTextField>(), buffText->setName(u"buffText"), addChild(buffText);
     _textLink = config.place(rt::make<components::TextLink>(true), u"introTxt", *this, u"introTxt");
     _textLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(lang(u"3300023"), u"#"));
     _listeners.on(*_textLink, rt::MouseEvent::CLICK, this, &WarTopBarSprite::linkClick);

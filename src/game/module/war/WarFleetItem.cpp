@@ -62,7 +62,7 @@ WarFleetItem::WarFleetItem() {
     _roleShipSprite = config.place(rt::make<mainHarbor::ShipSprite>(), u"roleShipSprite", *this, u"roleShipSprite");
     combobox = config.place(warComboBox(), u"combobox", *this, u"combobox");
     config.build(*this, *this, {ui::Layout::Kind::Text});
-    if (ui::Layout::isStandIn(titleText)) titleText = rt::make<display::GameTextField>(), titleText->setName(u"titleText"), addChild(titleText);
+    if (ui::Layout::missing(titleText)) titleText = rt::make<display::GameTextField>(), titleText->setName(u"titleText"), addChild(titleText);
     _listeners.on(*combobox, rt::Event::CHANGE, this, &WarFleetItem::changeHandler);
 }
 

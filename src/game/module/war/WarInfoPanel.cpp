@@ -43,7 +43,7 @@ void WarInfoPanel::onCreated(Token) {
     const auto config = layout();
     config.build(*this, *this,
                  {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (ui::Layout::isStandIn(introductionText))
+    if (ui::Layout::missing(introductionText))
         introductionText = rt::make<display::GameTextField>(), introductionText->setName(u"introductionText"),
         addChild(introductionText);
     try {

@@ -5,6 +5,8 @@
 // invite rows' states, strips, take requests and invite link; and the bad data they meet.
 #include <gtest/gtest.h>
 
+#include "game/ui/Layout.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -330,7 +332,7 @@ TEST_F(ActivityTabTest, TheOnlineSectionNamesTheLastChestReachedAndTheInviteSect
     EXPECT_EQ(selected(tab), "A_INVITE");
     ASSERT_TRUE(tab->inviteBtn && tab->friendBtn && tab->listSprite());
     EXPECT_EQ(rowsIn<ActivityInviteItem>(tab->listSprite()).size(), 1u);
-    EXPECT_FALSE(tab->timeText) << "the online section's text went";
+    EXPECT_TRUE(!tab->timeText || game::ui::Layout::isStandIn(tab->timeText)) << "the online section's text went";
     rt::ExternalInterface::clearCalls();
     input().clickOn(*tab->inviteBtn);
     ASSERT_EQ(rt::ExternalInterface::calls().size(), 1u);

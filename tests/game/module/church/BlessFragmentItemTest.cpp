@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../BuyPanelFixture.h"
+#include "game/ui/Layout.h"
 #include "game/common/Constants.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
@@ -134,7 +135,7 @@ TEST_F(BlessFragmentItemTest, HoverReportsInTheWebBuildOnly) {
         item->blessImage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, false));
         item->blessImage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT, false));
         EXPECT_EQ(seen, isApp ? 0 : 1);
-        if (!isApp) { EXPECT_FALSE(item->increaseBtn); }
+        if (!isApp) { EXPECT_TRUE(!item->increaseBtn || game::ui::Layout::isStandIn(item->increaseBtn)); }
         item->removeEventListener(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, u"seen");
     }
 }

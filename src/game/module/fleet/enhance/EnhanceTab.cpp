@@ -180,14 +180,14 @@ EnhanceTab::EnhanceTab() {
     group() = rt::make<components::RadioButtonGroup>();
     _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"enhance");
     _layout.build(*this, *this);
-    if (ui::Layout::isStandIn(progressbar)) {  // a layout without the bar: a plain clip of 100 frames
+    if (ui::Layout::missing(progressbar)) {  // a layout without the bar: a plain clip of 100 frames
         rt::Timeline frames;
         frames.totalFrames = 100;
         progressbar = rt::make<rt::MovieClip>(frames);
         progressbar->setName(u"progressbar");
         addChild(progressbar);
     }
-    if (ui::Layout::isStandIn(sparkBox)) {
+    if (ui::Layout::missing(sparkBox)) {
         sparkBox = rt::make<rt::MovieClip>();
         sparkBox->setName(u"sparkBox");
         addChild(sparkBox);

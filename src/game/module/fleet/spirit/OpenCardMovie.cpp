@@ -25,7 +25,7 @@ OpenCardMovie::OpenCardMovie() {
         (*cards[i])->setData(u"CARD_00" + rt::numberToString(i + 1));
         cardArr.push_back(*cards[i]);
     }
-    cardMovie = rt::as<rt::MovieClip>(layout.view(u"cardMovie", *this, u"cardMovie"));
+    layout.viewInto(cardMovie, u"cardMovie", *this, u"cardMovie");
     tempSprite = layout.place(rt::make<TempSprite>(), u"tempSprite", *this, u"tempSprite");
     hide();
 }

@@ -27,7 +27,7 @@ ChatChannelItem::ChatChannelItem() {
     setItemHeight(config.entry(u"config").integer(u"height"));
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     // Without the layout's parts: the skin's tab clip, or a plain area, and a caption.
-    if (ui::Layout::isStandIn(channelBG)) {
+    if (ui::Layout::missing(channelBG)) {
         const auto& symbols = assets::SymbolRegistry::getInstance();
         rt::Ref<rt::MovieClip> tab;
         if (symbols && symbols->definitionOf(u"gameUI.chat.channel"))
@@ -42,7 +42,7 @@ ChatChannelItem::ChatChannelItem() {
         channelBG->setName(u"channelBG");
         addChildAt(channelBG, 0);
     }
-    if (ui::Layout::isStandIn(channelText)) {
+    if (ui::Layout::missing(channelText)) {
         channelText = rt::make<display::GameTextField>();
         channelText->setName(u"channelText");
         addChild(channelText);

@@ -86,7 +86,7 @@ ChatNew::ChatNew(Token) {
     // button and the input background; a child the clip lacks is made in it under its name.
     // Without the clip these are plain parts of the window.
     chatLayout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    const bool panel = !ui::Layout::isStandIn(_chat);
+    const bool panel = !ui::Layout::missing(_chat);
     auto panelPart = [&](const rt::Ref<rt::Sprite>& holder, const char16_t* child) {
         auto part = rt::as<rt::Sprite>(holder->getChildByName(child));
         if (!part) {

@@ -113,7 +113,7 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     // initData
     const auto config = layout();
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    if (ui::Layout::isStandIn(optionBG)) {
+    if (ui::Layout::missing(optionBG)) {
         // A layout without a background still gets one, so the clears have their keeper.
         auto plain = rt::make<rt::Sprite>();
         plain->graphics()->beginFill(0x000000, 0.6);

@@ -53,14 +53,14 @@ BlackView::BlackView() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"blackview");
     _inputBg = config.view(u"topInput", *this, u"topInput");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (ui::Layout::isStandIn(nameTextInput)) {
+    if (ui::Layout::missing(nameTextInput)) {
         nameTextInput = rt::make<display::GameTextField>();
         nameTextInput->setName(u"nameTextInput");
         nameTextInput->setType(u"input");
         addChild(nameTextInput);
     }
     for (const auto& [button, name] : {std::pair{&searchBtn, u"searchBtn"}, std::pair{&addBtn, u"addBtn"}})
-        if (ui::Layout::isStandIn(*button)) {
+        if (ui::Layout::missing(*button)) {
             *button = rt::make<components::Button>();
             (*button)->setName(name);
             addChild(*button);

@@ -69,7 +69,7 @@ FriendRow::FriendRow(const rt::String& node) {
     levTxtX = _headImg->x();
     levTxtY = _headImg->y();
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    if (ui::Layout::isStandIn(delFriendBtn)) {
+    if (ui::Layout::missing(delFriendBtn)) {
         auto button = rt::make<rt::Sprite>();
         button->setName(u"delFriendBtn");
         addChild(button);
@@ -128,7 +128,7 @@ void FriendRow::confirm(const char16_t* textId, std::function<void(const FriendS
 }
 
 FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
-    if (ui::Layout::isStandIn(blackFriendBtn)) {
+    if (ui::Layout::missing(blackFriendBtn)) {
         auto button = rt::make<rt::Sprite>();
         button->setName(u"blackFriendBtn");
         addChild(button);

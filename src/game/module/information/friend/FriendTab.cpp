@@ -25,12 +25,12 @@ FriendTab::FriendTab() {
     const auto config = Layout::of(common::Constants::UIC_INFORMATION(), u"friendNewView");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (const auto& [button, name] : {std::pair{&changeBtn, u"changeBtn"}, std::pair{&backBtn, u"backBtn"}})
-        if (ui::Layout::isStandIn(*button)) {
+        if (ui::Layout::missing(*button)) {
             *button = rt::make<components::Button>();
             (*button)->setName(name);
             addChild(*button);
         }
-    if (ui::Layout::isStandIn(listText)) {
+    if (ui::Layout::missing(listText)) {
         listText = rt::make<display::GameTextField>();
         listText->setName(u"listText");
         addChild(listText);

@@ -70,14 +70,14 @@ void MailInfo::onCreated(Token) {
     addChild(bodyFrame());
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     for (auto* field : {&fromName, &content})
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
     fromName->setName(u"fromName");
     content->setName(u"content");
     for (auto* button : {&save, &mailBack, &reply, &accept})
-        if (ui::Layout::isStandIn(*button)) {
+        if (ui::Layout::missing(*button)) {
             *button = rt::make<components::Button>();
             addChild(*button);
         }

@@ -74,7 +74,7 @@ MailRenderer::MailRenderer() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab/list/MailRenderer");
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
     for (auto* field : {&summary, &fromNameAndTitle, &createTime, &detail, &reply, &archive, &delet, &roleDetailText})
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }

@@ -74,14 +74,14 @@ void ReplyMail::onCreated(Token) {
     config.build(*this, *this, {Layout::Kind::DisplayObject});
     addChild(bodyFrame());
     config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    if (ui::Layout::isStandIn(content)) {
+    if (ui::Layout::missing(content)) {
         content = rt::make<display::GameTextField>();
         content->setName(u"content");
         content->setType(u"input");
         addChild(content);
     }
     for (auto* button : {&send, &close, &accept})
-        if (ui::Layout::isStandIn(*button)) {
+        if (ui::Layout::missing(*button)) {
             *button = rt::make<components::Button>();
             addChild(*button);
         }

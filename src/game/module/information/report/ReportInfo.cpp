@@ -92,13 +92,13 @@ void ReportInfo::onCreated(Token) {
         {&fromName, u"fromName"}, {&titl, u"titl"}, {&content, u"content"}, {&receiveText, u"receiveText"},
         {&rewardTitleText, u"rewardTitleText"}};
     for (const auto& [field, name] : texts)
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();
             (*field)->setName(name);
             addChild(*field);
         }
     for (const auto& [button, name] : {std::pair{&save, u"save"}, std::pair{&mailBack, u"mailBack"}})
-        if (ui::Layout::isStandIn(*button)) {
+        if (ui::Layout::missing(*button)) {
             *button = rt::make<components::Button>();
             (*button)->setName(name);
             addChild(*button);

@@ -95,7 +95,7 @@ ReportItemList::ReportItemList() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportItem");
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
     for (auto* field : {&summary, &fromNameAndTitle, &createTime, &detail, &archive, &delet, &receive})
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }

@@ -111,7 +111,7 @@ ReportTab::ReportTab() {
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
     for (auto* field : {&noMail, &limitText})
-        if (ui::Layout::isStandIn(*field)) {
+        if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }

@@ -1091,7 +1091,7 @@ void ShipCreateTab::embattleHandler(rt::MouseEvent&) { fleet::showFleet(); }
 // ---- the guide's points ----
 
 rt::Ref<rt::Point> ShipCreateTab::getCreateBtnPoint() const {
-    if (ui::Layout::isStandIn(createBtn)) return nullptr;  // a document without the button: nothing to point at
+    if (ui::Layout::missing(createBtn)) return nullptr;  // a document without the button: nothing to point at
     return rt::make<rt::Point>(localToGlobal(rt::Point(createBtn->x() + createBtn->width() / 2 - 4, createBtn->y())));
 }
 

@@ -278,7 +278,7 @@ void ShipReformTab::cancelHandler(rt::MouseEvent&) {
 }
 
 rt::Ref<rt::Point> ShipReformTab::getFirstSpacePoint() const {
-    if (ui::Layout::isStandIn(embattleBtn)) return nullptr;  // a document without the button: nothing to point at
+    if (ui::Layout::missing(embattleBtn)) return nullptr;  // a document without the button: nothing to point at
     return rt::make<rt::Point>(
         localToGlobal(rt::Point(embattleBtn->x() + embattleBtn->width() / 2 - 4, embattleBtn->y())));
 }

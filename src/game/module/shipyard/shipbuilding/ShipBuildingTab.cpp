@@ -337,7 +337,7 @@ void ShipBuildingTab::cancelHandler(rt::MouseEvent&) {
 void ShipBuildingTab::embattleHandler(rt::MouseEvent&) { fleet::showFleet(); }
 
 rt::Ref<rt::Point> ShipBuildingTab::getBuyBtnPoint() const {
-    if (ui::Layout::isStandIn(buyBtn)) return nullptr;  // a document without the button: nothing to point at
+    if (ui::Layout::missing(buyBtn)) return nullptr;  // a document without the button: nothing to point at
     return rt::make<rt::Point>(localToGlobal(rt::Point(buyBtn->x() + buyBtn->width() / 2 - 4, buyBtn->y())));
 }
 

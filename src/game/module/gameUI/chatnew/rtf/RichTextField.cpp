@@ -14,7 +14,6 @@
 #include "rt/TextFormat.h"
 #include "rt/TextLineMetrics.h"
 #include "rt/XML.h"
-#include "rt/Weakly.h"
 
 namespace game::module::gameUI::chatnew::rtf {
 
@@ -53,8 +52,8 @@ RichTextField::RichTextField()
     _spriteRenderer = std::make_unique<SpriteRenderer>(*this);
     addChild(_spriteRenderer->container());
     setSize(100, 100);
-    // The renderer is handed out: its call reaches this field only while it lives.
-    _textRenderer->onBecameInput = rt::weakly(this, [this] { listenTyping(); });
+    // The renderer is this field's own (it goes with the field), so its call needs no guard.
+    _textRenderer->onBecameInput = [this] { listenTyping(); };
     setType(DYNAMIC);
     _formatCalculator = rt::make<rt::TextField>();
     _formatCalculator->setText(rt::String(&PLACEHOLDER, 1));

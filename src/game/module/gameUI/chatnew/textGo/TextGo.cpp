@@ -40,7 +40,7 @@ TextGo::TextGo() {
     _textGoShape->setName(u"textGoShape");
     _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/textGo");
     _layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (ui::Layout::isStandIn(_textGo)) {
+    if (ui::Layout::missing(_textGo)) {
         // A layout without the text still gives a marquee that works.
         _textGo = rt::make<display::GameTextField>();
         _textGo->setName(u"_textGo");
