@@ -10,7 +10,6 @@
 #include "rt/Error.h"
 #include "rt/EventLoop.h"
 #include "rt/Singletons.h"
-#include "rt/Slot.h"
 
 namespace fuzzsupport {
 
@@ -27,14 +26,8 @@ void refusalsAllowed(F&& f) {
     }
 }
 
-// A fresh client state on a manual clock, for targets that go through singletons; slots
-// without a subsystem run their harmless defaults quietly.
+// A fresh client state on a manual clock, for targets that go through singletons.
 inline rt::EventLoop& freshClient() {
-    static const bool once = [] {
-        rt::setUninstalledSlotHook([](const rt::SlotBase&) {});
-        return true;
-    }();
-    (void)once;
     rt::Singletons::reset();
     rt::EventLoop& loop = rt::EventLoop::installManual();
     loop.setLogSink([](const std::string&) {});
