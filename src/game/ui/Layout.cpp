@@ -108,12 +108,12 @@ void fillDeclared(rt::Object& receiver) {
             continue;
         const rt::ClassInfo& declared = member->classOf_();
         if (!declared.isA(display) || !member->get(receiver).isNullish()) continue;
-        const auto& missing = rt::Singletons::instance<MissingFields>([] { return rt::make<MissingFields>(); });
-        const std::string key = (info.name() + u"." + member->name).toUtf8();
-        const bool first = missing->fields.insert(key).second;
         auto part = Layout::standInFor(declared, member->name);
         if (!part) {
-            if (first) utils::Log::print(kTag, u"no part can stand in for", info.name(), member->name);
+            // Said once a field, however often a view of the class is built.
+            const auto& missing = rt::Singletons::instance<MissingFields>([] { return rt::make<MissingFields>(); });
+            if (missing->fields.insert((info.name() + u"." + member->name).toUtf8()).second)
+                utils::Log::print(kTag, u"no part can stand in for", info.name(), member->name);
             continue;
         }
         member->set(receiver, rt::Value(part));
