@@ -2,7 +2,8 @@
 // JSON text codec: RFC 8259 with line and block comments allowed wherever white space may
 // stand. Decoding gives Value trees (DynObject for objects, in document order; Array for lists;
 // every number a double); encoding writes values, dynamic objects, lists and reflected typed
-// objects with no white space.
+// objects with no white space. A number is converted from its own text, correctly rounded, and
+// each \uXXXX is one UTF-16 code unit, so whatever encoding writes, decoding reads back.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -20,6 +20,12 @@
 // queue, so nothing of a cleared playback can advance the next one. Clips that finish while the
 // layers are cleared still go back to their pools.
 //
+// The report stays as parsed: a step that changes an attack for the rest of its play (the
+// add-target phase, the captains' skill replays) changes a copy, so a replay plays the first
+// playback again exactly. A new step is one value object class from getActionData, one handler
+// that ends in exactly one hand-over, and one row of runStep; its timeouts go through after, its
+// tween completions through live, and it leaves the report's records as they were.
+//
 // Named children: "layer" > "fightBg" > "bottomEffect", "shipsLayer" (the ships "ship1" ..
 // "ship109"), "effect"; "battleDialog", "playerInfo", "finish", and the buttons "endBtn",
 // "speed1Btn", "speed2Btn", "closeEffBtn", "openEffBtn".

@@ -1,6 +1,11 @@
 #pragma once
 // The base of every item: its static id, the role's own item id and the texts shown for it.
 // The kind constants are compared with the kind argument of StaticData::getItemData.
+//
+// A kind's getInstanceByObject copies the row by name, then lays the fields its static row owns
+// (texts, rarity, the kind's own static figures) over it with VOUtil::overlay, reading the
+// static entry through StaticData::entryOf; counts, instance ids and reply-only figures stay the
+// reply's.
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
