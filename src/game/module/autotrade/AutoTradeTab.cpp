@@ -1,14 +1,11 @@
 #include "game/module/autotrade/AutoTradeTab.h"
+#include "game/module/autotrade/AutoTradeTabHelpers.h"
 #include "game/module/autotrade/AutoTradeTemp.h"
 
 #include <cmath>
 
-#include "com/norrik/utils/MyDisplayObject.h"
-#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
-#include "game/module/navigate/HarborToolTip.h"
-#include "game/common/CDRequestManager.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -17,7 +14,6 @@
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IUIManager.h"
-#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/components/MyComboBox.h"
@@ -25,22 +21,14 @@
 #include "game/components/RadioButtonGroup.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/display/GameTextField.h"
-#include "game/events/autotrade/AutoSetAutoTradeEvent.h"
-#include "game/events/autotrade/CancelAutoTradeEvent.h"
-#include "game/events/autotrade/PreviewAutoTradeEvent.h"
-#include "game/events/autotrade/SetAutoTradeEvent.h"
 #include "game/events/core/ItemEvent.h"
 #include "game/events/core/PageEvent.h"
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
-#include "game/module/exchange/exchange/GoodsBoxSimple.h"
-#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
-#include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/gameUI/ShipTipPanel.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
@@ -48,45 +36,30 @@
 #include "game/common/SceneName.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/module/shipyard/ShipItem.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
-#include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
-#include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
-#include "game/vo/harbor/HarborsVO.h"
-#include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/main/CoolDownSimpleVO.h"
-#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
-#include "game/vo/partners/PartnerAttributesVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
-#include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
 #include "rt/Point.h"
-#include "rt/Timer.h"
 #include "rt/EventLoop.h"
 #include "rt/Timing.h"
-#include "rt/TimerEvent.h"
-#include "rt/tween/TweenLite.h"
-#include "rt/tween/TweenMax.h"
-#include "rt/tween/TweenVars.h"
 
 namespace game::module::autotrade {
 
@@ -130,24 +103,25 @@ TabStatics& statics() {
     return *rt::Singletons::instance<TabStatics>([] { return rt::make<TabStatics>(); });
 }
 
-void message(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
-
-void send(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_AUTOTRADE, e); }
-
-void closeAllWindows() {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+// The static harbour of that id; null without one, also while the table cannot be built.
+rt::Ref<HarborSimpleVO> staticHarbor(std::uint32_t id) {
+    try {
+        const auto table = common::StaticData::getInstance()->harborsStaticData();
+        return table ? table->getValueByKey(rt::Value(id)).as<HarborSimpleVO>() : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
+
+}  // namespace
+
+namespace autotradetabhelpers {
+
+void message(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
 
 void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
-// A server's name shown as written in a field that takes markup.
-rt::String escaped(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
-
-void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) { view->setVisible(on); }
-
 rt::String decimal(double v) { return rt::numberToString(v); }
-
-gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
 
 void closeShipTip() {
     if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
@@ -159,43 +133,9 @@ void closePartnerTip() {
     if (auto tip = partners::PatnerTipPanel::existing()) tip->removeEvent();
 }
 
-// The slot light, on at once (alpha 1) or off (alpha 0).
-void glow(const rt::Ref<rt::DisplayObject>& area, bool on) {
-    if (!area) return;
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, on ? 1.0 : 0.0, 5, 5, 3, 3)));
-    area->setFilters(a);
-}
+}  // namespace autotradetabhelpers
 
-rt::Value dataOf(const rt::DisplayObject* item) {
-    if (auto* cell = dynamic_cast<const components::velmarComponents::abstract::ItemRendererBase*>(item)) return cell->data();
-    return rt::null;
-}
-
-bool isShip(const rt::Value& v) { return v.as<ShipSimpleVO>() != nullptr; }
-
-// The harbour of that id in the player's harbours (null without).
-rt::Ref<HarborSimpleVO> playerHarbor(std::uint32_t id) {
-    const auto& main = model::MainModelLocator::getInstance()->main;
-    const auto harbors = main ? rt::as<vo::harbor::HarborsVO>(main->harborsVO()) : nullptr;
-    if (!harbors || !harbors->harborHashMap) return nullptr;
-    return harbors->harborHashMap->getValueByKey(rt::Value(id)).as<HarborSimpleVO>();
-}
-
-// The static harbour of that id; null without one, also while the table cannot be built.
-rt::Ref<HarborSimpleVO> staticHarbor(std::uint32_t id) {
-    try {
-        const auto table = common::StaticData::getInstance()->harborsStaticData();
-        return table ? table->getValueByKey(rt::Value(id)).as<HarborSimpleVO>() : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-// Removes the first entry of map that is the same ship or captain as v.
-void removeSame(const rt::Ref<HashMap>& map, const rt::Value& v);
-
-}  // namespace
+using namespace autotradetabhelpers;
 
 rt::Ref<AutoTradeTab> AutoTradeTab::instance() { return statics().instance; }
 void AutoTradeTab::setInstance(const rt::Ref<AutoTradeTab>& tab) { statics().instance = tab; }
@@ -206,23 +146,6 @@ void AutoTradeTab::clearTempData() {
     statics().ship = nullptr;
     statics().partner = nullptr;
 }
-
-namespace {
-
-void removeSame(const rt::Ref<HashMap>& map, const rt::Value& v) {
-    if (!map) return;
-    for (int i = 0; i < map->length(); ++i) {
-        const rt::Value entry = map->getValueByIndex(i);
-        const auto a = entry.as<ShipSimpleVO>(), b = v.as<ShipSimpleVO>();
-        const auto p = entry.as<PartnerSimpleVO>(), q = v.as<PartnerSimpleVO>();
-        if ((a && b && a->role_ship_id == b->role_ship_id) || (p && q && p->role_partner_id == q->role_partner_id)) {
-            map->removeByIndex(i);
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 // ---- construction ----
 
@@ -582,623 +505,6 @@ void AutoTradeTab::initShipAndPartnerData(const rt::Ref<RouteVO>& route) {
         }
 }
 
-// ---- assignment ----
-
-bool AutoTradeTab::checkStatus(const rt::Value& obj) {
-    if (auto p = obj.as<PartnerSimpleVO>()) return p->job_id != 0 || p->role_ship_id != u"0";
-    if (auto s = obj.as<ShipSimpleVO>()) return s->slot != 0;
-    return false;
-}
-
-bool AutoTradeTab::checkData(const rt::Value& obj, const rt::Value& current) {
-    if (auto p = obj.as<PartnerSimpleVO>()) {
-        auto q = current.as<PartnerSimpleVO>();
-        return q && p->role_partner_id == q->role_partner_id;
-    }
-    if (auto s = obj.as<ShipSimpleVO>()) {
-        auto t = current.as<ShipSimpleVO>();
-        return t && s->role_ship_id == t->role_ship_id;
-    }
-    return false;
-}
-
-bool AutoTradeTab::checkPosition(const rt::DisplayObject& slot) const { return utils::CellDrag::hit(slot, mouseX(), mouseY()); }
-
-void AutoTradeTab::mouseDown(rt::MouseEvent& e) {
-    auto* raw = e.currentTargetAs<rt::Sprite>();
-    // Every press closes the open tips, also while no route is being built.
-    closePartnerTip();
-    closeShipTip();
-    options().removeEvent();
-    if (!raw || _drag.cell() || !autoCommissionBtn->enabled()) return;
-    auto item = raw->self<rt::Sprite>();
-    const auto& list = isShip(dataOf(item.get())) ? _shipList : _captainList;
-    if (item->parent() == list) {
-        setChildIndex(list, numChildren() - 1);
-        list->setChildIndex(item, list->numChildren() - 1);
-    } else {
-        setChildIndex(item, numChildren() - 1);
-    }
-    _drag.press(item);
-    currentItem = item;
-    // The release is heard on the stage, so a release off the dragged cell still ends its drag.
-    _dragListeners.clear();
-    rt::EventDispatcher* upOn = item.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
-    _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &T::mouseUp);
-    clearMouseEvent(true);
-}
-
-void AutoTradeTab::clearMouseEvent(bool flag) {
-    if (!flag) {
-        glow(selectShip, false);
-        glow(selectCaptain, false);
-        return;
-    }
-    if (!currentItem) return;
-    const rt::Value data = dataOf(currentItem.get());
-    if (currentItem == getChildByName(TEMP_SHIP)) glow(selectShip, true);
-    if (currentItem == getChildByName(TEMP_CAPTAIN)) glow(selectCaptain, true);
-    if (auto p = data.as<PartnerSimpleVO>(); p && p->job_id == 0) glow(selectCaptain, true);
-    if (auto s = data.as<ShipSimpleVO>(); s && s->slot == 0) glow(selectShip, true);
-}
-
-void AutoTradeTab::mouseUp(rt::MouseEvent&) {
-    auto item = currentItem;
-    if (!item || _drag.cell() != item) return;
-    _dragListeners.clear();
-    _drag.release(*this, {});
-    clearMouseEvent(false);
-    closeShipTip();
-    closePartnerTip();
-    const bool ship = isShip(dataOf(item.get()));
-    const auto& slot = ship ? selectShip : selectCaptain;
-    decide(item, ship, slot && checkPosition(*slot), false);
-    currentItem = nullptr;
-}
-
-void AutoTradeTab::doubleClickEvent(rt::MouseEvent& e) {
-    if (!autoCommissionBtn->enabled()) return;
-    auto* raw = e.currentTargetAs<rt::Sprite>();
-    if (!raw) return;
-    // The second press of the double click started a drag of its own.
-    if (_drag.cell()) endDrag();
-    auto item = raw->self<rt::Sprite>();
-    decide(item, isShip(dataOf(item.get())), false, true);
-}
-
-void AutoTradeTab::decide(const rt::Ref<rt::Sprite>& item, bool ship, bool onSlot, bool byDoubleClick) {
-    const rt::Value data = dataOf(item.get());
-    if (data.isNull()) return;
-    const auto& slot = ship ? selectShip : selectCaptain;
-    const auto& list = ship ? shipTempData : partnerTempData;
-    const rt::Value current = ship ? rt::Value(currentShipSimpleVO) : rt::Value(currentPartnerSimpleVO);
-    const bool own = !current.isNull() && checkData(data, current);
-    const bool busy = checkStatus(data);
-    const auto refuse = [&] {
-        if (inList(*item)) tweenLiteToInitPosition(item, ship);
-        message(byDoubleClick ? (ship ? u"200521" : u"200520") : (ship ? u"200501" : u"200500"));
-    };
-    const auto place = [&] {
-        if (ship)
-            currentShipSimpleVO = data.as<ShipSimpleVO>();
-        else
-            currentPartnerSimpleVO = data.as<PartnerSimpleVO>();
-    };
-    if (current.isNull()) {
-        if (!byDoubleClick && !onSlot) return tweenLiteToInitPosition(item, ship);
-        if (busy) return refuse();
-        if (slot) {
-            item->setX(slot->x());
-            item->setY(slot->y());
-        }
-        place();
-        removeSame(list, data);
-        return refresh(ship);
-    }
-    if (own && !inList(*item)) {
-        if (!byDoubleClick && onSlot) {
-            // Back onto its own slot, without a refresh.
-            rt::tween::TweenLite::killTweensOf(item);
-            item->setX(slot->x() - (ship ? 9 : 0));
-            item->setY(slot->y() - (ship ? 5 : 0));
-            return;
-        }
-        // Taken off: back into the list; by a drag the remembered choice goes too.
-        list->add(current);
-        if (ship) {
-            currentShipSimpleVO = nullptr;
-            if (!byDoubleClick) tempShipSimpleVO() = nullptr;
-        } else {
-            currentPartnerSimpleVO = nullptr;
-            if (!byDoubleClick) tempPartnerSimpleVO() = nullptr;
-        }
-        return refresh(ship);
-    }
-    if (!byDoubleClick && !onSlot) return tweenLiteToInitPosition(item, ship);
-    if (busy) return refuse();
-    place();
-    removeSame(list, data);
-    list->add(current);
-    refresh(ship);
-}
-
-void AutoTradeTab::tweenLiteToInitPosition(const rt::Ref<rt::Sprite>& item, bool ship) {
-    if (!inList(*item)) return;
-    const auto& homes = ship ? initShipObj : initPartnerObj;
-    const auto home = homes.find(item->name());
-    if (home == homes.end()) return;
-    _currentItem = item;
-    rt::Weak<AutoTradeTab> weak = self<AutoTradeTab>();
-    utils::CellDrag::returnHome(item, static_cast<std::int32_t>(home->second.first), static_cast<std::int32_t>(home->second.second),
-                                [weak] {
-                                    if (auto tab = weak.lock()) tab->onCompleteFun();
-                                });
-}
-
-void AutoTradeTab::refresh(bool ship) {
-    if (ship) {
-        clearTempShip();
-        onShipsUpdate(shipTempData);
-        if (shipTempData->length() == 0) showShipPage();
-        setShipPosition();
-    } else {
-        clearTempCaptain();
-        onPartnersUpdate(partnerTempData);
-        if (partnerTempData->length() == 0) showCaptainPage();
-        setPartnerPosition();
-    }
-}
-
-void AutoTradeTab::setShipPosition() {
-    getPreviewData();
-    if (!currentShipSimpleVO) {
-        setText(loadText, u"");
-        setText(speedText, u"");
-        return;
-    }
-    setText(speedText, decimal(currentShipSimpleVO->shipBase ? currentShipSimpleVO->shipBase->speed : 0));
-    setText(loadText, decimal(currentShipSimpleVO->loadNum()));
-    setShipEvent(currentShipSimpleVO);
-}
-
-void AutoTradeTab::setPartnerPosition() {
-    getPreviewData();
-    if (!currentPartnerSimpleVO) {
-        setText(ruleText, u"");
-        return;
-    }
-    setText(ruleText, decimal(currentPartnerSimpleVO->attributes ? currentPartnerSimpleVO->attributes->leadership : 0));
-    setPartnerEvent(currentPartnerSimpleVO);
-}
-
-void AutoTradeTab::setShipAndPartnerPosition() {
-    clearSlotItems();
-    if (currentShipSimpleVO) setShipPosition();
-    if (currentPartnerSimpleVO) setPartnerPosition();
-}
-
-void AutoTradeTab::setShipEvent(const rt::Ref<ShipSimpleVO>& ship) {
-    if (!ship) return;
-    clearTempShip();
-    auto item = rt::make<ShipItem>();
-    item->setData(rt::Value(ship));
-    item->setName(TEMP_SHIP);
-    for (const rt::Ref<rt::DisplayObject>& part : {rt::Ref<rt::DisplayObject>(item->nameText), rt::Ref<rt::DisplayObject>(item->bg1), rt::Ref<rt::DisplayObject>(item->bg2)})
-        setShown(part, false);
-    item->setX(selectShip->x() - 9);
-    item->setY(selectShip->y() - 5);
-    item->clear();
-    addChild(item);
-    if (auto captain = getChildByName(TEMP_CAPTAIN)) setChildIndex(item, std::max(0, getChildIndex(captain) - 1));
-    listenToCell(*item, true, true);
-    if (shipTempData->length() > 0) {
-        const auto before = shipTempData->length();
-        removeSame(shipTempData, rt::Value(ship));
-        if (shipTempData->length() != before) onShipsUpdate(shipTempData);
-    }
-}
-
-void AutoTradeTab::setPartnerEvent(const rt::Ref<PartnerSimpleVO>& partner) {
-    if (!partner) return;
-    clearTempCaptain();
-    auto item = rt::make<PostItem>();
-    item->setData(rt::Value(partner));
-    item->setName(TEMP_CAPTAIN);
-    setShown(item->nameText, false);
-    setShown(item->postIcon, false);
-    item->setX(selectCaptain->x());
-    item->setY(selectCaptain->y());
-    item->clear();
-    addChild(item);
-    listenToCell(*item, false, true);
-    if (partnerTempData->length() > 0) {
-        const auto before = partnerTempData->length();
-        removeSame(partnerTempData, rt::Value(partner));
-        if (partnerTempData->length() != before) onPartnersUpdate(partnerTempData);
-    }
-    onDiscountUpdate(_autoTradeVO->discount());
-}
-
-void AutoTradeTab::clearTempShip() {
-    while (auto item = getChildByName(TEMP_SHIP)) {
-        if (item == currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(item);
-        removeChild(item);
-    }
-}
-
-void AutoTradeTab::clearTempCaptain() {
-    while (auto item = getChildByName(TEMP_CAPTAIN)) {
-        if (item == currentItem) endDrag();
-        rt::tween::TweenLite::killTweensOf(item);
-        removeChild(item);
-    }
-}
-
-void AutoTradeTab::clearSlotItems() {
-    clearTempShip();
-    clearTempCaptain();
-}
-
-void AutoTradeTab::clear() {
-    _cellListeners.clear();
-    _shipList->setData(nullptr);
-    _captainList->setData(nullptr);
-    _checkBox->setSelected(false);
-    clearSlotItems();
-    if (currentShipSimpleVO && currentShipSimpleVO->route_id == 0) tempShipSimpleVO() = currentShipSimpleVO;
-    if (currentPartnerSimpleVO && currentPartnerSimpleVO->route_id == 0) tempPartnerSimpleVO() = currentPartnerSimpleVO;
-    currentShipSimpleVO = nullptr;
-    currentPartnerSimpleVO = nullptr;
-    setText(tradingProfits, u"");
-    setText(dailyProfit, u"");
-    _isFirst = true;
-    _runFirst = true;
-    oldProfit = 0;
-    oldRuntimeProfit = 0;
-}
-
-void AutoTradeTab::endDrag() {
-    _dragListeners.clear();
-    const bool under = _drag.cell() != nullptr;
-    _drag.cancel();
-    for (int i = 0; i < _shipList->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_shipList->getChildAt(i));
-    for (int i = 0; i < _captainList->numChildren(); ++i) rt::tween::TweenLite::killTweensOf(_captainList->getChildAt(i));
-    currentItem = nullptr;
-    if (under) clearMouseEvent(false);
-}
-
-// ---- the preview ----
-
-void AutoTradeTab::review() {
-    const bool route = _autoTradeVO->selectRoute() != nullptr;
-    autoCommissionBtn->setEnabled(!route);
-    autoCommissionBtn->setVisible(!route);
-    _checkBox->setVisible(!route);
-    commissionBtn->setLabel(lang(route ? u"200519" : u"200510"));
-    _port1Btn->setVisible(!route);
-    _port2Btn->setVisible(!route);
-    bool taken = false;
-    if (_currentStartHarbor && _autoTradeVO->routes()) {
-        const auto& routes = _autoTradeVO->routes();
-        for (int i = 0; i < routes->length(); ++i)
-            if (auto r = routes->getValueByIndex(i).as<RouteVO>(); r && r->id != 0)
-                taken = taken || r->harbor_start_id == _currentStartHarbor->harbor_id ||
-                        r->harbor_target_id == _currentStartHarbor->harbor_id;
-    }
-    setText(port1Name, _currentStartHarbor && !taken ? escaped(_currentStartHarbor->title) : rt::String(u""));
-    if (route && _autoTradeVO->selectRoute()->harbor_start_id != 0 && _currentStartHarbor)
-        setText(port1Name, escaped(_currentStartHarbor->title));
-    _port1Btn->setX(port1Name->x() + port1Name->textWidth() + 6);
-    setText(port2Name, _currentTargetHarbor ? escaped(_currentTargetHarbor->title) : rt::String(u""));
-    _port2Btn->setX(port2Name->x() + port2Name->textWidth() + 6);
-    initBtnHandler();
-    setShipAndPartnerPosition();
-    guideAutoTrade();
-}
-
-void AutoTradeTab::getPreviewData() {
-    if (_autoTradeVO->selectRoute()) return;
-    const rt::String ship = currentShipSimpleVO ? currentShipSimpleVO->role_ship_id : rt::String(u"");
-    const rt::String partner = currentPartnerSimpleVO ? currentPartnerSimpleVO->role_partner_id : rt::String(u"");
-    if (_currentStartHarbor && _currentTargetHarbor)
-        send(rt::make<events::autotrade::PreviewAutoTradeEvent>(ship, partner, _currentStartHarbor->harbor_id,
-                                                                 _currentTargetHarbor->harbor_id));
-}
-
-void AutoTradeTab::getTempPreviewData() {
-    if (_autoTradeVO->selectRoute()) return;
-    rt::String ship, partner;
-    if (const auto& s = tempShipSimpleVO(); s && s->route_id == 0) {
-        currentShipSimpleVO = s;
-        ship = s->role_ship_id;
-        setShipEvent(s);
-    }
-    if (const auto& p = tempPartnerSimpleVO(); p && p->route_id == 0) {
-        currentPartnerSimpleVO = p;
-        partner = p->role_partner_id;
-        setPartnerEvent(p);
-    }
-    if (_currentStartHarbor && _currentTargetHarbor)
-        send(rt::make<events::autotrade::PreviewAutoTradeEvent>(ship, partner, _currentStartHarbor->harbor_id,
-                                                                 _currentTargetHarbor->harbor_id));
-    onProfitUpdate(_autoTradeVO->profit());
-}
-
-void AutoTradeTab::onProfitUpdate(std::uint32_t profit) {
-    _Profit = _checkBox->selected() ? _autoTradeVO->gold_profit() : profit;
-    if (_autoTradeVO->selectRoute() || _isFirst) {
-        if (_profitCountUp.timer) resteTimer(_profitCountUp);
-        setText(tradingProfits, decimal(_Profit));
-        oldProfit = _Profit;
-        onRunTimeChange(_autoTradeVO->runtime(), false);
-        _isFirst = false;
-        return;
-    }
-    const double from = oldProfit;
-    onRunTimeChange(_autoTradeVO->runtime(), true);
-    countUp(_profitCountUp, tradingProfits, from, _Profit, 50);
-    oldProfit = _Profit;
-}
-
-void AutoTradeTab::onRuntimeUpdate(std::uint32_t runtime) {
-    setText(usedTime, utils::GameFormat::getTimeStringBySecond(static_cast<std::int32_t>(runtime)));
-    const bool allow = !_runFirst;
-    _runFirst = false;
-    onRunTimeChange(runtime, allow);
-}
-
-namespace {
-
-// The profit of a day at runtime seconds a run; a run time of 0 earns nothing a day.
-double dailyOf(std::uint32_t profit, std::uint32_t runtime) {
-    return runtime == 0 ? 0 : std::floor(double(profit) / runtime * 86400);
-}
-
-}  // namespace
-
-void AutoTradeTab::onRunTimeChange(std::uint32_t runtime, bool allow) {
-    const double daily = dailyOf(_Profit, runtime);
-    if (_autoTradeVO->selectRoute() || !allow) {
-        if (_dailyCountUp.timer) resteTimer(_dailyCountUp);
-        setText(dailyProfit, decimal(daily));
-        oldRuntimeProfit = daily;
-        return;
-    }
-    countUp(_dailyCountUp, dailyProfit, oldRuntimeProfit, daily, 18);
-    oldRuntimeProfit = daily;
-}
-
-void AutoTradeTab::countUp(CountUp& c, const rt::Ref<display::GameTextField>& field, double from, double to, std::int32_t ticks) {
-    // One count-up per field: a newer one stops the older.
-    c.listeners.clear();
-    if (c.timer) c.timer->stop();
-    if (c.tint) c.tint->kill();
-    c.field = field;
-    c.from = from;
-    c.to = to;
-    c.timer = rt::make<rt::Timer>(100, ticks);
-    c.listeners.add(*c.timer, rt::TimerEvent::TIMER, this, u"countUp", [this, &c](rt::Event&) { tick(c); });
-    c.listeners.add(*c.timer, rt::TimerEvent::TIMER_COMPLETE, this, u"countUp", [this, &c](rt::Event&) { resteTimer(c); });
-    if (field)
-        c.tint = rt::tween::TweenMax::fromTo(
-            field, 0.5, {{u"colorTransform", rt::Value(rt::tween::props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
-            {{u"colorTransform",
-              rt::Value(rt::tween::props({{u"tint", from < to ? 0x66FF00 : 0xFF0000}, {u"tintAmount", 0.6}}))},
-             {u"yoyo", true},
-             {u"repeat", 5}});
-    c.timer->start();
-}
-
-void AutoTradeTab::tick(CountUp& c) {
-    if (!c.timer) return;
-    // The value reaches the target after 0.5 s (5 ticks) and stays there.
-    const double f = std::min(1.0, c.timer->currentCount() * 100.0 / 500.0);
-    const double eased = 1 - std::pow(1 - f, 3);
-    const double v = f >= 1 ? c.to : c.from + (c.to - c.from) * eased;
-    setText(c.field, decimal(std::floor(v)));
-}
-
-void AutoTradeTab::resteTimer(CountUp& c) {
-    c.listeners.clear();
-    if (c.timer) c.timer->stop();
-    c.timer = nullptr;
-    setText(dailyProfit, decimal(dailyOf(_Profit, _autoTradeVO->runtime())));
-}
-
-void AutoTradeTab::stopCountUps() {
-    for (CountUp* c : {&_profitCountUp, &_dailyCountUp}) {
-        c->listeners.clear();
-        if (c->timer) c->timer->stop();
-        c->timer = nullptr;
-        if (c->tint) c->tint->kill();
-        c->tint = nullptr;
-    }
-}
-
-void AutoTradeTab::onDiscountUpdate(std::int32_t discount) {
-    if (getChildByName(TEMP_CAPTAIN)) setText(tradeRateText, decimal(discount) + u"%");
-}
-
-// ---- actions ----
-
-void AutoTradeTab::currentStartHarbor(const rt::Ref<HarborSimpleVO>& value) {
-    _currentStartHarbor = value;
-    com::norrik::utils::MyDisplayObject::removeAllChildren(_harbor1GoodsLayer);
-    setInstance(self<AutoTradeTab>());
-    if (value) showGoods(*_harbor1GoodsLayer, value->harbor_id);
-}
-
-void AutoTradeTab::currentTargetHarbor(const rt::Ref<HarborSimpleVO>& value) {
-    _currentTargetHarbor = value;
-    com::norrik::utils::MyDisplayObject::removeAllChildren(_harbor2GoodsLayer);
-    if (value) showGoods(*_harbor2GoodsLayer, value->harbor_id);
-}
-
-void AutoTradeTab::showGoods(rt::DisplayObjectContainer& layer, std::uint32_t harborId) {
-    const auto harbor = playerHarbor(harborId);
-    const auto specialties = harbor ? harbor->specialties : nullptr;
-    for (std::size_t i = 0; specialties && i < specialties->length(); ++i) {
-        auto box = rt::make<exchange::exchange::GoodsBoxSimple>();
-        box->setX(45.0 * static_cast<double>(i));
-        box->setY(0);
-        box->setData(specialties->get(i));
-        _listeners.on(*box, rt::MouseEvent::MOUSE_OVER, this, &AutoTradeTab::onGoodsMouseOver);
-        _listeners.on(*box, rt::MouseEvent::MOUSE_OUT, this, &AutoTradeTab::onGoodsMouseOut);
-        layer.addChild(box);
-    }
-}
-
-void AutoTradeTab::onGoodsMouseOver(rt::MouseEvent& e) {
-    auto* box = e.currentTargetAs<exchange::exchange::GoodsBoxSimple>();
-    const auto goods = box ? box->getData().as<vo::exchange::SpecialItemVO>() : nullptr;
-    if (!goods) return;
-    // The commodity shown as an item of rarity 10 under its category.
-    auto item = rt::make<vo::item::ItemBasicVO>();
-    item->rare = 10;
-    item->name = goods->name;
-    item->title = goods->title;
-    item->introduction = goods->introduction;
-    gameUI::ItemTipPanel::getInstance()->setItemData(item, goods->category.isEmpty() ? rt::String(u"null") : goods->category,
-                                                     false);
-}
-
-void AutoTradeTab::onGoodsMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null); }
-
-void AutoTradeTab::onClick(rt::MouseEvent& e) {
-    auto* button = e.currentTargetAs<rt::DisplayObject>();
-    if (!button) return;
-    using components::Alert;
-    const auto& start = _currentStartHarbor;
-    const auto& target = _currentTargetHarbor;
-    if (button == autoCommissionBtn.get()) {
-        if (!start) return message(u"200505");
-        if (start->hasRoute()) return message(u"200506");
-        if (!target) return message(u"200507");
-        if (target->hasRoute()) return message(u"200508");
-        if (target->harbor_id == start->harbor_id) return message(u"200509");
-        if (isLineFull) {
-            Alert::show(lang(u"200530"), Alert::Flags{{Alert::OK()}}, nullptr, true);
-            return;
-        }
-        if (_checkBox->selected()) return goldRouteCheck(true);
-        send(rt::make<events::autotrade::AutoSetAutoTradeEvent>(start->harbor_id, target->harbor_id, false, false));
-        return closeAllWindows();
-    }
-    if (button == commissionBtn.get()) {
-        if (commissionBtn->label() != lang(u"200510")) {
-            if (const auto route = _autoTradeVO->selectRoute()) send(rt::make<events::autotrade::CancelAutoTradeEvent>(route->id));
-            return closeAllWindows();
-        }
-        if (!start) return message(u"200511");
-        if (start->hasRoute()) return message(u"200512");
-        if (!target) return message(u"200513");
-        if (target->hasRoute()) return message(u"200514");
-        if (target->harbor_id == start->harbor_id) return message(u"200515");
-        if (!currentShipSimpleVO) return message(u"200516");
-        const std::int64_t free = std::int64_t(_autoTradeVO->cargo_spaces) - std::int64_t(_autoTradeVO->cargo_total);
-        if (free < std::int64_t(currentShipSimpleVO->loadNum())) return message(u"200517");
-        if (!currentPartnerSimpleVO) return message(u"200518");
-        if (isLineFull) {
-            Alert::show(lang(u"200530"), Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, nullptr, true);
-            return;
-        }
-        if (_checkBox->selected()) return goldRouteCheck(false);
-        send(rt::make<events::autotrade::SetAutoTradeEvent>(currentShipSimpleVO->role_ship_id, currentPartnerSimpleVO->role_partner_id,
-                                                            start->harbor_id, target->harbor_id, false, false));
-        return closeAllWindows();
-    }
-    if (button == cancelBtn.get()) {
-        _autoTradeVO->browswState(0);
-        closeAllWindows();
-    }
-}
-
-void AutoTradeTab::goldRouteCheck(bool autoSet) {
-    const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
-    const auto goldRoute = coolDown ? coolDown->gold_route() : nullptr;
-    // A cool-down without queue entries asks with ordinal 0.
-    std::uint32_t ordinal = 0;
-    if (goldRoute && goldRoute->queues && goldRoute->queues->length() > 0)
-        ordinal = rt::toUint32(rt::getProperty(goldRoute->queues->get(0), u"ordinal"));
-    common::CDRequestManager::getInstance()->checkCDDO(
-        lang(u"200532"), goldRoute, goldRoute ? goldRoute->left_time : 0, vo::main::CoolDownSimpleVO::GOLD_ROUTE, ordinal,
-        autoSet ? rt::weakly(this, &T::autoSetGoldenLine) : rt::weakly(this, &T::setGoldenLine), true);
-}
-
-void AutoTradeTab::autoSetGoldenLine(bool autoCD) {
-    // The harbours may have changed while the check waited for the player.
-    if (!_currentStartHarbor || !_currentTargetHarbor) return;
-    send(rt::make<events::autotrade::AutoSetAutoTradeEvent>(_currentStartHarbor->harbor_id, _currentTargetHarbor->harbor_id,
-                                                            _checkBox->selected(), autoCD));
-    closeAllWindows();
-}
-
-void AutoTradeTab::setGoldenLine(bool autoCD) {
-    if (!_currentStartHarbor || !_currentTargetHarbor || !currentShipSimpleVO || !currentPartnerSimpleVO) return;
-    send(rt::make<events::autotrade::SetAutoTradeEvent>(currentShipSimpleVO->role_ship_id, currentPartnerSimpleVO->role_partner_id,
-                                                        _currentStartHarbor->harbor_id, _currentTargetHarbor->harbor_id,
-                                                        _checkBox->selected(), autoCD));
-    closeAllWindows();
-}
-
-void AutoTradeTab::initBtnHandler() {
-    if (!common::AppConfig::isApp() || !increaseBtn || !increaseBtn2) return;
-    const rt::Ref<rt::DisplayObject> startAnchor = _port1Btn->visible() ? rt::Ref<rt::DisplayObject>(_port1Btn) : port1Name;
-    increaseBtn->setX(startAnchor->x() + startAnchor->width() + 2);
-    increaseBtn->setY(_port1Btn->y());
-    const rt::Ref<rt::DisplayObject> targetAnchor = _port2Btn->visible() ? rt::Ref<rt::DisplayObject>(_port2Btn) : port2Name;
-    increaseBtn2->setX(targetAnchor->x() + targetAnchor->width() + 2);
-    increaseBtn2->setY(_port2Btn->y());
-    increaseBtn->setVisible(_currentStartHarbor && !port1Name->text().isEmpty());
-    increaseBtn2->setVisible(_currentTargetHarbor && !port2Name->text().isEmpty());
-}
-
-void AutoTradeTab::increaseBtnClickHandler(bool start) {
-    const auto& harbor = start ? _currentStartHarbor : _currentTargetHarbor;
-    if (!harbor || harbor->harbor_id == 0) return;
-    if (auto own = _main->getHarborById(harbor->harbor_id).as<HarborSimpleVO>())
-        navigate::HarborToolTip::getInstance()->setDataApp(own);
-}
-
-void AutoTradeTab::onPort1BtnClick(rt::Event&) {
-    _autoTradeVO->browswState(1);
-    closeAllWindows();
-}
-
-void AutoTradeTab::onPort2BtnClick(rt::Event&) {
-    _autoTradeVO->browswState(2);
-    closeAllWindows();
-}
-
-void AutoTradeTab::onComboBoxChange(rt::Event&) {
-    const std::int32_t index = _routeComboBox->selectedIndex();
-    if (index < 0 || index >= static_cast<std::int32_t>(_comboRoutes.size())) return;
-    const auto route = _comboRoutes[static_cast<std::size_t>(index)];
-    _autoTradeVO->selectRoute(route->id == 0 ? nullptr : route);
-    if (route->harbor_start_id == 0 || route->harbor_target_id == 0) {
-        autoCommissionBtn->setVisible(true);
-        autoCommissionBtn->setEnabled(true);
-        _checkBox->setVisible(true);
-        _port1Btn->setVisible(true);
-        _port2Btn->setVisible(true);
-        initBtnHandler();
-        for (const auto& f : {loadText, speedText, ruleText, tradeRateText}) setText(f, u"");
-        if (route->id == 0) {
-            _routeComboBox->setSelectedIndex(index);
-            review();
-        }
-    } else {
-        autoCommissionBtn->setVisible(false);
-        _checkBox->setVisible(false);
-    }
-    onDiscountUpdate(_autoTradeVO->discount());
-}
-
-void AutoTradeTab::checkboxClick(rt::Event&) { onProfitUpdate(_autoTradeVO->profit()); }
-
 // ---- the guide ----
 
 bool AutoTradeTab::checkGuide() const {
@@ -1268,98 +574,6 @@ rt::Ref<rt::Point> AutoTradeTab::getPort1Point() const {
 rt::Ref<rt::Point> AutoTradeTab::getPort2Point() const {
     const auto p = localToGlobal(rt::Point(_port2Btn->x() + _port2Btn->width() / 2, _port2Btn->y()));
     return rt::make<rt::Point>(p.x, p.y);
-}
-
-// ---- tips and the captain options ----
-
-void AutoTradeTab::shipMouseOver(rt::MouseEvent& e) {
-    if (_drag.cell()) return;
-    if (auto ship = dataOf(e.currentTargetAs<rt::DisplayObject>()).as<ShipSimpleVO>())
-        gameUI::ShipTipPanel::getInstance()->setData(ship);
-}
-
-void AutoTradeTab::shipMouseOut(rt::MouseEvent&) {
-    if (_drag.cell()) return;
-    if (auto tip = gameUI::ShipTipPanel::existing()) tip->removeEvent();
-    closePartnerTip();
-}
-
-void AutoTradeTab::partnerMouseOver(rt::MouseEvent& e) {
-    if (_drag.cell()) return;
-    showPartnerTooltip(dataOf(e.currentTargetAs<rt::DisplayObject>()).as<PartnerSimpleVO>());
-}
-
-void AutoTradeTab::partnerMouseOut(rt::MouseEvent& e) { shipMouseOut(e); }
-
-void AutoTradeTab::onMouseOver(rt::Event& e) {
-    if (_drag.cell()) return;
-    auto* le = dynamic_cast<components::velmarComponents::events::ListEvent*>(&e);
-    if (!le) return;
-    auto cell = le->data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    showPartnerTooltip(cell ? cell->data().as<PartnerSimpleVO>() : le->data.as<PartnerSimpleVO>());
-}
-
-void AutoTradeTab::onMouseOut(rt::Event&) {
-    if (!_drag.cell()) hidePartnerTooltip();
-}
-
-void AutoTradeTab::onSelectPartnerRollOver(rt::MouseEvent&) {
-    if (currentPartnerSimpleVO)
-        showPartnerTooltip(currentPartnerSimpleVO);
-    else
-        hidePartnerTooltip();
-}
-
-void AutoTradeTab::onSelectPartnerRollOut(rt::MouseEvent&) { hidePartnerTooltip(); }
-
-void AutoTradeTab::showPartnerTooltip(const rt::Ref<PartnerSimpleVO>& partner) {
-    if (partner && !common::AppConfig::isApp()) partners::PatnerTipPanel::getInstance()->setData(partner);
-}
-
-void AutoTradeTab::hidePartnerTooltip() { closePartnerTip(); }
-
-void AutoTradeTab::partnerMouseClick(rt::MouseEvent& e) {
-    // A press held longer is a drag or a long press, no click.
-    if (_drag.upTime() - _drag.downTime() > utils::CellDrag::CLICK_MS) return;
-    auto* item = e.currentTargetAs<rt::DisplayObject>();
-    const auto partner = dataOf(item).as<PartnerSimpleVO>();
-    if (!partner || !_partnersVO) return;
-    const auto& selected = _partnersVO->seletePartner();
-    const bool again = selected && selected->role_partner_id == partner->role_partner_id;
-    _partnersVO->seletePartner(partner);
-    if (again) {
-        placeOptions(*item);
-        options().initDisplayPartnerOptionTipPanel(inList(*item) ? partner->canDismiss() : false);
-    } else {
-        options().removeEvent();
-    }
-    e.stopPropagation();
-}
-
-void AutoTradeTab::placeOptions(const rt::DisplayObject& item) {
-    const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
-    double x = (stage ? stage->mouseX() : 0) - mouseX() + item.x() + 50 - common::CommonNew::gameStageX();
-    double y = (stage ? stage->mouseY() : 0) - mouseY() + item.y() + 40 - common::CommonNew::gameStageY();
-    if (item.parent() == _captainList) {
-        x += _captainList->x();
-        y += _captainList->y();
-    }
-    options().setOptionToPosition(rt::toInt32(x), rt::toInt32(y));
-}
-
-void AutoTradeTab::onCompleteFun() {
-    auto item = _currentItem.lock();
-    if (!item || !options().isShow()) return;
-    placeOptions(*item);
-    if (const auto& selected = _partnersVO ? _partnersVO->seletePartner() : nullptr)
-        options().initDisplayPartnerOptionTipPanel(selected->canDismiss());
-}
-
-void AutoTradeTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-    if (target && (dynamic_cast<PostItem*>(target) || dynamic_cast<PostItem*>(target->parent().get()))) return;
-    options().removeEvent();
 }
 
 }  // namespace game::module::autotrade

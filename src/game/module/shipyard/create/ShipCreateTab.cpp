@@ -1,4 +1,5 @@
 #include "game/module/shipyard/create/ShipCreateTab.h"
+#include "game/module/shipyard/create/ShipCreateTabHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/GameLoader.h"
 #include "game/components/MyComboBox.h"
 #include "game/components/velmarComponents/List.h"
@@ -43,10 +43,8 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
-#include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/bind/BindUtils.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/item/ItemDesignVO.h"
 #include "game/vo/item/ItemStuffVO.h"
@@ -57,14 +55,11 @@
 #include "game/vo/shipyard/ShipsVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
-#include "rt/DynObject.h"
 #include "game/common/interfaces/IConfig.h"
-#include "game/utils/debug/Debug.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
-#include "rt/Stage.h"
 
 namespace game::module::shipyard::create {
 
@@ -75,6 +70,7 @@ using vo::item::ItemBasicVO;
 using vo::item::ItemDesignVO;
 using vo::item::ItemStuffVO;
 using vo::shipyard::ShipSimpleVO;
+using namespace shipcreatetabhelpers;
 
 RT_DEFINE_CLASS(ShipCreateTab, "game.module.shipyard.create.ShipCreateTab") {
     c.var(u"skillIcon", &ShipCreateTab::skillIcon)
@@ -110,10 +106,7 @@ RT_DEFINE_CLASS(ShipCreateTab, "game.module.shipyard.create.ShipCreateTab") {
         .constructible();
 }
 
-namespace {
-
-const char16_t* const GREEN = u" <font color='#0b7200'>+ ";
-const char16_t* const FONT_END = u"</font>";
+namespace shipcreatetabhelpers {
 
 void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text), u""); }
 
@@ -126,36 +119,26 @@ void html(const rt::Ref<display::GameTextField>& t, const rt::String& s) {
     t->setHtmlText(s);
 }
 
-void plain(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setText(s); }
-
 void toolTip(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setToolTip(s); }
 
 rt::Ref<ShipSimpleVO> shipOf(std::uint32_t shipId) {
     return common::StaticData::getInstance()->shipsStaticData()->getValueByKey(rt::Value(double(shipId))).as<ShipSimpleVO>();
 }
 
-rt::Ref<ItemStuffVO> staticStuff(std::uint32_t itemId) {
-    return common::StaticData::getInstance()->stuffsStaticData()->getValueByKey(rt::Value(double(itemId))).as<ItemStuffVO>();
-}
-
-rt::Ref<ItemStuffVO> copyStuff(const rt::Ref<ItemStuffVO>& s) {
-    return com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(s)).as<ItemStuffVO>();
-}
-
 std::size_t countCabins(const ShipSimpleVO& ship) {
     return ship.spaces ? static_cast<std::size_t>(ship.spaces->length()) : 0;
 }
+
+}  // namespace shipcreatetabhelpers
+
+namespace {
+
+void plain(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setText(s); }
 
 // The coloured name of a confirmation: rarities 0 and 1 in the colour of 11.
 rt::String colouredTitle(const rt::String& title, std::int32_t rare) {
     const std::int32_t code = rare <= 1 ? 11 : rare;
     return ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(code), true);
-}
-
-rt::Ref<rt::Array> onlyGrey() {
-    auto f = rt::make<rt::Array>();
-    f->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
-    return f;
 }
 
 }  // namespace
@@ -411,574 +394,6 @@ void ShipCreateTab::onSelectChange(const rt::Ref<ItemDesignVO>& v) {
     showPart(addWeightBtn, v->is_allow_golds);
     initImgListData();
     guide::GuideManager::getInstance()->checkData();
-}
-
-// ---- the board ----
-
-void ShipCreateTab::initImgListData() {
-    if (!_selectDesignVO) return;
-    const auto& d = *_selectDesignVO;
-    _createAvailable = false;
-    showPart(confirmReCreateBtn, false);
-    auto records = rt::make<utils::HashMap>();
-    const struct {
-        std::uint32_t count;
-        const char16_t* kind;
-    } kinds[] = {{d.sails, ItemStuffVO::SAILS}, {d.deck, ItemStuffVO::DECK}, {d.cannon, ItemStuffVO::CANNON},
-                 {d.space, ItemStuffVO::SPACE}};
-    std::vector<rt::Ref<ItemStuffVO>> slots;
-    for (const auto& k : kinds) {
-        const std::uint32_t n = utils::shownCount(k.count, ItemDesignVO::MAX_SLOTS - static_cast<std::uint32_t>(slots.size()));
-        for (std::uint32_t i = 0; i < n; ++i) {
-            auto r = rt::make<ItemStuffVO>();
-            r->design_set = k.kind;
-            r->index = static_cast<std::uint32_t>(slots.size());
-            slots.push_back(r);
-        }
-    }
-    // The board shows its first cells; every slot keeps its record.
-    for (std::size_t i = 0; i < slots.size() && i < static_cast<std::size_t>(BOARD_CELLS); ++i)
-        records->add(rt::Value(slots[i]));
-    _imgList->setData(records);
-    clearTempStuffCreatedItem();
-    _stuffCreatedArray = rt::make<rt::Array>();
-    _stuffArray = rt::make<rt::Array>();
-    std::uint32_t weight = 0, attack = 0, defence = 0, speed = 0, space = 0, sailors = 0, supplies = 0;
-    const bool built = d.stuffs && d.stuffs->length() == slots.size();
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        auto r = copyStuff(slots[i]);
-        r->index = static_cast<std::uint32_t>(i);
-        _stuffArray->push(rt::Value(r));
-        if (!built) continue;
-        auto s = d.stuffs->get(i).as<ItemStuffVO>();
-        if (!s) {
-            _stuffCreatedArray->push(rt::null);
-            continue;
-        }
-        s->index = static_cast<std::uint32_t>(i);
-        _stuffCreatedArray->push(rt::Value(s));
-        setStuffDesitionItemForCreated(s, static_cast<std::int32_t>(i));
-        weight += s->weight;
-        attack += s->attack;
-        defence += s->defence;
-        speed += s->speed;
-        space += s->space;
-        sailors += s->sailors;
-        supplies += s->supplies;
-    }
-    if (auto ship = shipOf(d.ship_id)) {
-        if (const auto& base = ship->shipBase) showAttributes(*base, sailors, supplies, speed, attack, defence);
-        if (ship->spaces) {
-            const rt::String cabins = digits(double(countCabins(*ship)));
-            html(sailorText, space < 1 ? cabins : cabins + GREEN + digits(space) + FONT_END);
-        }
-    }
-    if (weight > 0) {
-        html(stuffWeightText, digits(weight));
-        html(weightText, digits(weight) + u" / " + digits(d.current_weight));
-        // A limit of 0 has no percentage: the bar keeps its frame.
-        if (d.current_weight > 0)
-            setWeightFrame(rt::toInt32(std::floor(double(weight) * 100 / d.current_weight)));
-    }
-    showPart(createBtn, d.available);
-    _createAvailable = !d.available;
-    if (!d.available) {
-        _selectDesignVO->available = true;
-        showPart(confirmReCreateBtn, true);
-        clearTempStuffItem();
-        const double price = d.price_coins * rate;
-        html(priceText, utils::GameFormat::getMyriadNumber2(price));
-        toolTip(priceText, utils::StringUtil::substitute(lang(u"380084"), rt::Value(digits(price))));
-    }
-    if (_tempStuffArray && _tempStuffArray->length() > 0) {
-        for (const rt::Value& v : _tempStuffArray->items())
-            if (auto r = v.as<ItemStuffVO>(); r && !r->role_item_id.isEmpty()) addItemByOne(r->role_item_id);
-        setTempStuffArray();
-    }
-}
-
-rt::Ref<ItemStuffVO> ShipCreateTab::slot(std::int32_t index) const {
-    if (!_stuffArray) return nullptr;
-    for (const rt::Value& v : _stuffArray->items())
-        if (auto r = v.as<ItemStuffVO>(); r && static_cast<std::int32_t>(r->index) == index) return r;
-    return nullptr;
-}
-
-rt::Ref<ShipStuffItem> ShipCreateTab::slotCell(std::int32_t index) const {
-    if (index < 0 || index >= _imgList->numChildren()) return nullptr;
-    return rt::as<ShipStuffItem>(_imgList->getChildAt(index));
-}
-
-void ShipCreateTab::setCurrent(const rt::Ref<StuffItem>& item, const rt::Ref<ShipStuffItem>& slotItem) {
-    _currentStuffItem = item;
-    _currentStuffDesition = slotItem;
-}
-
-void ShipCreateTab::setStuffArray() {
-    auto item = _currentStuffItem.lock();
-    auto target = _currentStuffDesition.lock();
-    if (!item || !target) return;
-    auto s = item->data().as<ItemStuffVO>();
-    auto r = slot(target->slotIndex());
-    if (!s || !r) return;
-    if (!r->role_item_id.isEmpty()) addItemByOne(r->role_item_id);
-    r->role_item_id = s->role_item_id;
-    r->item_id = s->item_id;
-    removeItemByOne(r->role_item_id);
-}
-
-void ShipCreateTab::placeItem(const rt::Ref<ItemStuffVO>& stuff, std::int32_t index, bool built) {
-    const rt::String name = (built ? TEMP_CATEGORY_CREATED : TEMP_CATEGORY) + digits(index);
-    if (auto old = getChildByName(name)) removeChild(old);
-    auto copy = copyStuff(stuff);
-    if (!copy) return;
-    copy->amount = 1;
-    copy->index = static_cast<std::uint32_t>(index);
-    auto item = rt::make<StuffItem>();
-    item->setData(rt::Value(copy));
-    item->index = index;
-    item->setName(name);
-    if (auto cell = slotCell(index)) {
-        item->setX(_imgList->x() + cell->x());
-        item->setY(_imgList->y() + cell->y());
-    } else {
-        // A slot past the board's cells: kept, not shown.
-        item->setVisible(false);
-    }
-    if (built) item->setAlpha(0.5);
-    addChild(item);
-    if (!built) _placedListeners.on(*item, rt::MouseEvent::MOUSE_DOWN, this, &ShipCreateTab::mouseDownHandler);
-    _placedListeners.on(*item, rt::MouseEvent::MOUSE_OVER, this, &ShipCreateTab::placedOverHandler);
-    _placedListeners.on(*item, rt::MouseEvent::MOUSE_OUT, this, &ShipCreateTab::placedOutHandler);
-}
-
-void ShipCreateTab::setStuffDesitionItem() {
-    auto item = _currentStuffItem.lock();
-    auto target = _currentStuffDesition.lock();
-    if (!item || !target) return;
-    if (auto s = item->data().as<ItemStuffVO>()) placeItem(s, target->slotIndex(), false);
-}
-
-void ShipCreateTab::setStuffDesitionItemForCreated(const rt::Ref<ItemStuffVO>& stuff, std::int32_t index) {
-    if (stuff) placeItem(stuff, index, true);
-}
-
-void ShipCreateTab::removeStuffArray() {
-    auto target = _currentStuffDesition.lock();
-    if (!target) return;
-    const std::int32_t i = target->slotIndex();
-    auto r = slot(i);
-    if (!r) return;
-    if (!r->role_item_id.isEmpty()) addItemByOne(r->role_item_id);
-    r->role_item_id = rt::String::empty();
-    r->item_id = 0;
-    if (auto d = getChildByName(TEMP_CATEGORY + digits(i))) removeChild(d);
-    initStuffListData();
-    html(stuffWeightText, getCurrentWeightByAllStuffs());
-}
-
-void ShipCreateTab::addItemByOne(const rt::String& id, const rt::String& item_id) {
-    if (!_tempStuffData) _tempStuffData = rt::make<utils::HashMap>();
-    for (std::int32_t i = 0; i < _tempStuffData->length(); ++i) {
-        auto e = _tempStuffData->getValueByIndex(i).as<ItemStuffVO>();
-        if (!e || e->role_item_id != id) continue;
-        if (e->amount > 0) {
-            ++e->amount;
-            return;
-        }
-        break;
-    }
-    std::uint32_t type = 0;
-    if (!item_id.isEmpty()) {
-        type = rt::toUint32(rt::Value(item_id));
-    } else if (auto target = _currentStuffDesition.lock()) {
-        if (auto r = slot(target->slotIndex())) type = r->item_id;
-    }
-    // The slot being changed may not be the current one (a design change hands every slot
-    // back): its own record names the type then.
-    if (type == 0 && _stuffArray)
-        for (const rt::Value& v : _stuffArray->items())
-            if (auto r = v.as<ItemStuffVO>(); r && r->role_item_id == id) {
-                type = r->item_id;
-                break;
-            }
-    auto known = staticStuff(type);
-    if (!known) {
-        utils::debug::Debug::trace(u"ShipCreateTab: no static stuff " + digits(type) + u" for " + id);
-        return;
-    }
-    auto entry = copyStuff(known);
-    entry->role_item_id = id;
-    entry->amount = 1;
-    _tempStuffData->add(rt::Value(entry));
-}
-
-void ShipCreateTab::removeItemByOne(const rt::String& id) {
-    if (!_tempStuffData) return;
-    for (std::int32_t i = 0; i < _tempStuffData->length(); ++i) {
-        auto e = _tempStuffData->getValueByIndex(i).as<ItemStuffVO>();
-        if (!e || e->role_item_id != id) continue;
-        if (e->amount < 2) {
-            e->amount = 0;
-            _tempStuffData->removeByIndex(i);
-        } else {
-            --e->amount;
-        }
-        return;
-    }
-}
-
-void ShipCreateTab::dealWithTempStuffArray(std::int32_t type) {
-    if (type == 1) cloneStuffArrayTemp();
-    else _tempStuffArray = rt::make<rt::Array>();
-}
-
-void ShipCreateTab::cloneStuffArrayTemp() {
-    _tempStuffArray = rt::make<rt::Array>();
-    if (_stuffArray)
-        for (const rt::Value& v : _stuffArray->items()) _tempStuffArray->push(v);
-}
-
-void ShipCreateTab::setTempStuffArray() {
-    if (!_tempStuffArray || _tempStuffArray->length() == 0) return;
-    _stuffArray = rt::make<rt::Array>();
-    for (const rt::Value& v : _tempStuffArray->items()) {
-        auto r = v.as<ItemStuffVO>();
-        if (!r) continue;
-        auto entry = _tempStuffData ? _tempStuffData->getValueByKey(rt::Value(double(r->item_id))).as<ItemStuffVO>()
-                                    : nullptr;
-        _stuffArray->push(v);
-        if (auto d = getChildByName(TEMP_CATEGORY + digits(r->index))) removeChild(d);
-        if (r->role_item_id.isEmpty() || r->role_item_id == u"0") continue;
-        // An entry already at 0 stays at 0.
-        if (entry && entry->amount > 0) --entry->amount;
-        if (auto known = staticStuff(r->item_id)) {
-            auto placed = copyStuff(known);
-            placed->role_item_id = r->role_item_id;
-            placeItem(placed, static_cast<std::int32_t>(r->index), false);
-        }
-    }
-    _tempStuffArray = rt::make<rt::Array>();
-    html(stuffWeightText, getCurrentWeightByAllStuffs());
-}
-
-// The design's base values, each followed in green by what the stuffs add, with the sums as tips.
-void ShipCreateTab::showAttributes(const vo::shipyard::ShipBaseVO& base, double sailors, double supplies, double speed,
-                                   double attack, double defence) {
-    html(sailorsText, digits(base.sailors) + GREEN + digits(sailors) + FONT_END);
-    html(supplyText, digits(base.supplies) + GREEN + digits(supplies) + FONT_END);
-    html(speedText, digits(base.speed) + GREEN + digits(speed) + FONT_END);
-    html(attackText, digits(base.attack) + GREEN + digits(attack) + FONT_END);
-    html(defendText, digits(base.defence) + GREEN + digits(defence) + FONT_END);
-    toolTip(sailorsText, lang(u"380009") + digits(base.sailors + sailors));
-    toolTip(supplyText, lang(u"380010") + digits(base.supplies + supplies));
-    toolTip(attackText, lang(u"390007") + digits(base.attack + attack));
-    toolTip(defendText, lang(u"390008") + digits(base.defence + defence));
-    toolTip(speedText, lang(u"380011") + digits(base.speed + speed));
-}
-
-rt::String ShipCreateTab::getCurrentWeightByAllStuffs() {
-    std::uint32_t weight = 0, sailors = 0, supplies = 0, speed = 0, attack = 0, defence = 0, space = 0;
-    if (_stuffArray)
-        for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
-            rt::Ref<ItemStuffVO> s;
-            if (auto placed = rt::as<StuffItem>(getChildByName(TEMP_CATEGORY + digits(i))))
-                s = placed->data().as<ItemStuffVO>();
-            else if (_stuffCreatedArray && i < _stuffCreatedArray->length())
-                s = _stuffCreatedArray->get(i).as<ItemStuffVO>();
-            if (!s) continue;
-            weight += s->weight;
-            sailors += s->sailors;
-            supplies += s->supplies;
-            speed += s->speed;
-            attack += s->attack;
-            defence += s->defence;
-            space += s->space;
-        }
-    if (!_selectDesignVO) return u"";
-    if (auto ship = shipOf(_selectDesignVO->ship_id)) {
-        if (const auto& base = ship->shipBase) showAttributes(*base, sailors, supplies, speed, attack, defence);
-        if (ship->spaces) html(sailorText, digits(double(countCabins(*ship))) + GREEN + digits(space) + FONT_END);
-    }
-    const std::uint32_t limit = _selectDesignVO->current_weight;
-    if (weight > 0) {
-        const rt::String text = digits(weight) + u" / " + digits(limit);
-        html(weightText, text);
-        // A limit of 0 has no percentage: the bar keeps its frame.
-        if (limit > 0) setWeightFrame(rt::toInt32(std::floor(double(weight) * 100 / limit)));
-        return text;
-    }
-    setWeightFrame(1);
-    html(weightText, u"0 / " + digits(limit));
-    return u"";
-}
-
-// ---- the stuff list ----
-
-void ShipCreateTab::onShowStuffListChange(const rt::Ref<utils::HashMap>& value) {
-    clearTempStuffItem();
-    if (!value || value->length() == 0) {
-        _stuffList->setData(nullptr);
-        _stuffPage->setPageNum(1);
-        _stuffPage->setCurrentPage(1);
-    }
-    if (value) {
-        auto copy = value->clone();
-        _tempStuffData = rt::as<utils::HashMap>(copy);
-    } else {
-        _tempStuffData = rt::make<utils::HashMap>();
-    }
-    setTempStuffArray();
-    initStuffListData();
-}
-
-rt::Ref<utils::HashMap> ShipCreateTab::getStuffByType(const rt::String& type) const {
-    std::vector<rt::Ref<ItemStuffVO>> rows;
-    if (_tempStuffData)
-        for (std::int32_t i = 0; i < _tempStuffData->length(); ++i)
-            if (auto s = _tempStuffData->getValueByIndex(i).as<ItemStuffVO>())
-                if (type == ItemStuffVO::ALL || s->design_set == type) rows.push_back(s);
-    // By kind, then by rarity from the highest, both as numbers.
-    const bool all = type == ItemStuffVO::ALL;
-    std::stable_sort(rows.begin(), rows.end(), [all](const auto& a, const auto& b) {
-        if (all && a->sort_category() != b->sort_category()) return a->sort_category() < b->sort_category();
-        return a->rare > b->rare;
-    });
-    auto out = rt::make<utils::HashMap>();
-    for (const auto& s : rows) out->add(rt::Value(s));
-    return out;
-}
-
-void ShipCreateTab::initStuffListData() {
-    auto rows = getStuffByType(typeValue());
-    const std::int32_t n = rows->length();
-    std::int32_t pages = (n + static_cast<std::int32_t>(stuffItemEachNum) - 1) / static_cast<std::int32_t>(stuffItemEachNum);
-    if (pages == 0) pages = 1;
-    _stuffPage->setPageNum(pages);
-    if (_stuffPage->currentPage() == 0) _stuffPage->setCurrentPage(1);
-    if (_stuffPage->pageNum() < _stuffPage->currentPage()) _stuffPage->setCurrentPage(_stuffPage->pageNum());
-    _stuffList->setData(utils::PagesUtil::getCurrentPageData(rows, stuffItemEachNum, _stuffPage->currentPage()));
-    initStuffEvent();
-}
-
-void ShipCreateTab::stuffPageChange(events::core::PageEvent& e) {
-    _stuffPage->setCurrentPage(e.currentPage);
-    initStuffListData();
-    guide::GuideManager::getInstance()->checkData();
-}
-
-// ---- hover tips ----
-
-void ShipCreateTab::itemMouseOverHandler(ListEvent& e) {
-    auto cell = e.data.as<ShipDesignItem>();
-    if (auto d = cell ? cell->data().as<ItemDesignVO>() : nullptr)
-        gameUI::ItemTipPanel::getInstance()->setItemData(d, u"", false);
-}
-
-void ShipCreateTab::itemMouseOutHandler(ListEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }
-
-void ShipCreateTab::stuffOverHandler(ListEvent& e) {
-    auto cell = e.data.as<StuffItem>();
-    gameUI::ItemTipPanel::getInstance()->setItemData(cell ? cell->data().as<ItemStuffVO>() : nullptr, u"", false);
-}
-
-void ShipCreateTab::stuffOutHandler(ListEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }
-
-void ShipCreateTab::placedOverHandler(rt::MouseEvent& e) {
-    auto* cell = e.currentTargetAs<StuffItem>();
-    gameUI::ItemTipPanel::getInstance()->setItemData(cell ? cell->data().as<ItemStuffVO>() : nullptr, u"", false);
-}
-
-void ShipCreateTab::placedOutHandler(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }
-
-// ---- drag and drop ----
-
-void ShipCreateTab::initStuffEvent() {
-    _cellListeners.clear();
-    _homes.clear();
-    const std::int32_t vip = _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
-    for (std::int32_t i = 0; i < _stuffList->numChildren(); ++i) {
-        auto cell = rt::as<StuffItem>(_stuffList->getChildAt(i));
-        if (!cell) continue;
-        _homes.emplace_back(cell->x(), cell->y());
-        auto s = cell->data().as<ItemStuffVO>();
-        if (!s) continue;
-        if (s->amount > 0) {
-            _cellListeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &ShipCreateTab::mouseDownHandler);
-        } else {
-            cell->setFilters(onlyGrey());
-            if (vip >= static_cast<std::int32_t>(s->require_vip))
-                _cellListeners.on(*cell, rt::MouseEvent::CLICK, this, &ShipCreateTab::mouseClickHandler);
-        }
-    }
-}
-
-void ShipCreateTab::mouseDownHandler(rt::MouseEvent& e) {
-    gameUI::ItemTipPanel::getInstance()->removeEvent();
-    auto* raw = e.currentTargetAs<StuffItem>();
-    if (!raw || _drag.cell()) return;
-    auto cell = raw->self<StuffItem>();
-    if (_stuffList->contains(cell.get())) {
-        _stuffList->setChildIndex(cell, _stuffList->numChildren() - 1);
-        setChildIndex(_stuffList, numChildren() - 1);
-    } else if (cell->parent().get() == this) {
-        setChildIndex(cell, numChildren() - 1);
-        _currentStuffDesition = slotCell(cell->index);
-    }
-    _drag.press(cell);
-    _currentStuffItem = cell;
-    if (auto p = getShipStuffItemPoint()) guide::GuideManager::getInstance()->guideOperate(p, u"040204", 3, 2);
-    // One release listener for the drag under way, heard on the stage so a release off the cell counts.
-    _dragListeners.clear();
-    rt::EventDispatcher* upOn = cell.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
-    _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &ShipCreateTab::mouseUpHandler);
-    clearMouseEvent(true);
-}
-
-void ShipCreateTab::glow(bool on) {
-    for (auto i : _glowing)
-        if (auto c = slotCell(i)) c->setGlowing(false);
-    _glowing.clear();
-    if (!on) return;
-    auto cell = _currentStuffItem.lock();
-    auto s = cell ? cell->data().as<ItemStuffVO>() : nullptr;
-    if (!s || !_stuffArray) return;
-    const bool fromList = _stuffList->contains(cell.get());
-    for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
-        auto r = _stuffArray->get(i).as<ItemStuffVO>();
-        if (!r || r->design_set != s->design_set) continue;
-        const bool lit = fromList ? (_selectDesignVO && _selectDesignVO->max_rare >= s->rare)
-                                  : (!r->role_item_id.isEmpty() && static_cast<std::int32_t>(r->index) == cell->index);
-        if (!lit) continue;
-        const auto slot = static_cast<std::int32_t>(i);
-        if (auto c = slotCell(slot)) c->setGlowing(true);
-        _glowing.push_back(slot);
-    }
-}
-
-void ShipCreateTab::clearMouseEvent(bool dragging) {
-    if (dragging) {
-        _listeners.off(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipCreateTab::itemMouseOverHandler);
-        _listeners.off(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipCreateTab::itemMouseOutHandler);
-        _listeners.off(*_stuffList, ListEvent::ITEM_ROLL_OVER, this, &ShipCreateTab::stuffOverHandler);
-        _listeners.off(*_stuffList, ListEvent::ITEM_ROLL_OUT, this, &ShipCreateTab::stuffOutHandler);
-    } else if (_shown) {
-        _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipCreateTab::itemMouseOverHandler);
-        _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipCreateTab::itemMouseOutHandler);
-        _listeners.on(*_stuffList, ListEvent::ITEM_ROLL_OVER, this, &ShipCreateTab::stuffOverHandler);
-        _listeners.on(*_stuffList, ListEvent::ITEM_ROLL_OUT, this, &ShipCreateTab::stuffOutHandler);
-    }
-    glow(dragging);
-}
-
-bool ShipCreateTab::checkPosition(const rt::Ref<StuffItem>& cell, bool fromList) {
-    auto s = cell->data().as<ItemStuffVO>();
-    if (!s || !_stuffArray) return false;
-    for (std::int32_t i = 0; i < _imgList->numChildren(); ++i) {
-        auto c = rt::as<ShipStuffItem>(_imgList->getChildAt(i));
-        auto r = c ? c->data().as<ItemStuffVO>() : nullptr;
-        if (!r || r->design_set != s->design_set) continue;
-        if (!utils::CellDrag::hit(*c, _imgList->mouseX(), _imgList->mouseY())) continue;
-        if (fromList) _currentStuffDesition = c;
-        return true;
-    }
-    return false;
-}
-
-bool ShipCreateTab::dropOnSlot(const rt::Ref<StuffItem>& cell, std::int32_t index) {
-    auto s = cell ? cell->data().as<ItemStuffVO>() : nullptr;
-    auto target = slotCell(index);
-    auto r = target ? target->data().as<ItemStuffVO>() : nullptr;
-    if (!s || !r || r->design_set != s->design_set) return false;
-    if (!_selectDesignVO || !_selectDesignVO->available) {
-        tip(lang(u"380071"));
-        return false;
-    }
-    if (s->rare > _selectDesignVO->max_rare) {
-        tip(lang(u"380086"));
-        return false;
-    }
-    _currentStuffItem = cell;
-    _currentStuffDesition = target;
-    setStuffArray();
-    setStuffDesitionItem();
-    setStuffDesition();
-    html(stuffWeightText, getCurrentWeightByAllStuffs());
-    return true;
-}
-
-void ShipCreateTab::mouseUpHandler(rt::MouseEvent&) {
-    auto cell = _currentStuffItem.lock();
-    _dragListeners.clear();
-    if (!cell || _drag.cell() != cell) {
-        clearMouseEvent(false);
-        return;
-    }
-    _drag.release(*this, {});
-    clearMouseEvent(false);
-    const bool fromList = _stuffList->contains(cell.get());
-    const bool onTab = !fromList && cell->parent().get() == this;
-    const bool over = checkPosition(cell, fromList);
-    auto goHome = [this, &cell] {
-        for (std::int32_t i = 0; i < _stuffList->numChildren() && i < static_cast<std::int32_t>(_homes.size()); ++i)
-            if (_stuffList->getChildAt(i).get() == cell.get())
-                utils::CellDrag::returnHome(cell, std::trunc(_homes[i].first), std::trunc(_homes[i].second));
-    };
-    bool renew = true;
-    if (fromList) {
-        if (!over) {
-            goHome();
-        } else if (!_selectDesignVO || !_selectDesignVO->available) {
-            goHome();
-            tip(lang(u"380071"));
-            renew = false;
-        } else if (_selectDesignVO->max_rare >= cell->data().as<ItemStuffVO>()->rare) {
-            setStuffArray();
-            setStuffDesitionItem();
-            setStuffDesition();
-        } else {
-            goHome();
-            tip(lang(u"380086"));
-            renew = false;
-        }
-    } else if (onTab) {
-        auto own = _currentStuffDesition.lock();
-        if (over && own && own->slotIndex() == cell->index) {
-            utils::CellDrag::returnHome(cell, _imgList->x() + own->x(), _imgList->y() + own->y());
-        } else {
-            removeStuffArray();
-        }
-    } else if (over) {
-        setStuffDesition();
-    } else {
-        renew = false;
-    }
-    if (renew) html(stuffWeightText, getCurrentWeightByAllStuffs());
-    guide::GuideManager::getInstance()->checkData();
-}
-
-rt::Ref<rt::Point> ShipCreateTab::getShipStuffItemPoint() {
-    const auto& guide = guide::GuideManager::getInstance();
-    const auto& target = guide->currentGuideTarget();
-    if (!target || target->tab != common::WindowName::SHIPYARD_SHIP_CREATE_TAB) return nullptr;
-    if (_main->nowPanelName() != common::WindowName::SHIPYARD_SHIP_CREATE_TAB) return nullptr;
-    auto cell = _currentStuffItem.lock();
-    if (!_selectDesignVO || !cell) return nullptr;
-    auto s = cell->data().as<ItemStuffVO>();
-    if (s && _stuffArray)
-        for (std::size_t i = 0; i < _stuffArray->length(); ++i) {
-            auto r = _stuffArray->get(i).as<ItemStuffVO>();
-            if (!r || !r->role_item_id.isEmpty() || r->design_set != s->design_set) continue;
-            if (auto c = slotCell(static_cast<std::int32_t>(i))) {
-                auto p = rt::make<rt::Point>(
-                    localToGlobal(rt::Point(_imgList->x() + c->x() + c->width() / 2, _imgList->y() + c->y())));
-                guide->guideOperate(p, u"040204", 3, 2);
-            }
-            return nullptr;
-        }
-    return getStuffPoint();
 }
 
 // ---- the orders ----
