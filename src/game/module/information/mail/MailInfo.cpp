@@ -14,7 +14,7 @@
 #include "game/events/information/friend/AcceptFriendEvent.h"
 #include "game/events/information/mail/ArchiveMailEvent.h"
 #include "game/model/InformationModelLocator.h"
-#include "game/module/information/mail/MailFrame.h"
+#include "game/module/BodyFrame.h"
 #include "game/module/information/mail/ReplyMail.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -50,7 +50,7 @@ MailInfo::MailInfo(Token)
     : SinglePanel1(lang(u"190130"), common::WindowName::INFORMATION_MAILINFO_WINDOW, 500, 386, u"singlePanel2") {}
 
 void MailInfo::onCreated(Token) {
-    const auto config = buildOverBodyFrame(*this, *this, u"MailInfo");
+    const auto config = buildOverBodyFrame(Constants::UIC_INFORMATION(), u"MailInfo", *this, *this);
     for (auto* field : {&fromName, &content})
         if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();

@@ -15,24 +15,11 @@
 // filter choices and the check box).
 #include "game/module/information/MailboxTab.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
 namespace game::events::core {
 class PageEvent;
 }
 namespace game::vo::information::mail {
 class MailsVO;
-}
-namespace game::vo::item {
-class ItemRadioSimpleVO;
 }
 
 namespace game::module::information::mail {

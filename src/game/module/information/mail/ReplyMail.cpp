@@ -17,7 +17,7 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/model/InformationModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/information/mail/MailFrame.h"
+#include "game/module/BodyFrame.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
@@ -59,7 +59,7 @@ ReplyMail::ReplyMail(Token)
     : SinglePanel1(lang(u"190527"), common::WindowName::INFORMATION_REPLYMAIL_WINDOW, 500, 386, u"singlePanel2") {}
 
 void ReplyMail::onCreated(Token) {
-    buildOverBodyFrame(*this, *this, u"PublicMailUI/ReplyMail");
+    buildOverBodyFrame(Constants::UIC_INFORMATION(), u"PublicMailUI/ReplyMail", *this, *this);
     if (ui::Layout::missing(content)) {
         content = rt::make<display::GameTextField>();
         content->setName(u"content");
