@@ -34,15 +34,7 @@ BlackView::BlackView() {
     build(u"blackview", &BlackListItem::staticClassInfo(), _vo);
 }
 
-void BlackView::startup() {
-    GameSprite::startup();
-    dataBind->bind();
-    dispatch(rt::make<bev::GetBlackListEvent>(currentOrFirst(), boxText()));
-    _shownListeners.clear();
-    _shownListeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &V::searchHandler);
-    _shownListeners.on(*addBtn, rt::MouseEvent::CLICK, this, &V::addHandler);
-    _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &V::pageHandler);
-}
+void BlackView::askFirstPage() { dispatch(rt::make<bev::GetBlackListEvent>(currentOrFirst(), boxText())); }
 
 void BlackView::reset() {
     GameSprite::reset();

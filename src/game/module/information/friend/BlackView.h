@@ -13,12 +13,6 @@
 // searchBtn, addBtn, friendNumLabe, friendNum; list and page place the grid and the pager).
 #include "game/module/information/friend/PlayerListView.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::events::core {
-class PageEvent;
-}
 namespace game::vo::information::black {
 class BlackListVO;
 }
@@ -34,13 +28,13 @@ public:
     void clear() {}
 
 protected:
-    void startup() override;
     void reset() override;
 
 private:
-    void searchHandler(rt::MouseEvent& e);
-    void addHandler(rt::MouseEvent& e);
-    void pageHandler(events::core::PageEvent& e);
+    void askFirstPage() override;
+    void searchHandler(rt::MouseEvent& e) override;
+    void addHandler(rt::MouseEvent& e) override;
+    void pageHandler(events::core::PageEvent& e) override;
 
     rt::Ref<vo::information::black::BlackListVO> _vo;
 };

@@ -48,15 +48,13 @@ FriendView::FriendView() {
 }
 
 void FriendView::startup() {
-    GameSprite::startup();
-    dataBind->bind();
-    dispatch(Constants::MN_INFORMATION, rt::make<fev::GetFriendsEvent>(currentOrFirst(), boxText(), source));
-    _shownListeners.clear();
-    _shownListeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &V::searchHandler);
-    _shownListeners.on(*addBtn, rt::MouseEvent::CLICK, this, &V::addHandler);
+    PlayerListView::startup();
     _shownListeners.on(*checkBox_, rt::MouseEvent::CLICK, this, &V::checkBoxHandler);
-    _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &V::pageHandler);
     checkBox_->setVisible(common::CommonNew::isInvite());
+}
+
+void FriendView::askFirstPage() {
+    dispatch(Constants::MN_INFORMATION, rt::make<fev::GetFriendsEvent>(currentOrFirst(), boxText(), source));
 }
 
 void FriendView::reset() {

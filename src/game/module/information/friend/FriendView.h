@@ -16,14 +16,8 @@
 // and the check box).
 #include "game/module/information/friend/PlayerListView.h"
 
-namespace rt {
-class MouseEvent;
-}
 namespace game::components {
 class CheckBox;
-}
-namespace game::events::core {
-class PageEvent;
 }
 namespace game::vo::information::friends {
 class FriendsVO;
@@ -49,10 +43,11 @@ protected:
     void reset() override;
 
 private:
-    void searchHandler(rt::MouseEvent& e);
-    void addHandler(rt::MouseEvent& e);
+    void askFirstPage() override;
+    void searchHandler(rt::MouseEvent& e) override;
+    void addHandler(rt::MouseEvent& e) override;
     void checkBoxHandler(rt::MouseEvent& e);
-    void pageHandler(events::core::PageEvent& e);
+    void pageHandler(events::core::PageEvent& e) override;
 
     rt::Ref<vo::information::friends::FriendsVO> _vo;
     rt::Ref<components::CheckBox> checkBox_;

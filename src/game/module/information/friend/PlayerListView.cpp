@@ -7,6 +7,7 @@
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
+#include "game/events/core/PageEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
@@ -15,6 +16,7 @@
 #include "game/vo/PageData.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/MouseEvent.h"
 
 namespace game::module::information::friends {
 
@@ -52,6 +54,16 @@ ui::Layout PlayerListView::build(const rt::String& name, const rt::ClassInfo* re
     dataBind = _bindings.setter(_data, u"dataList", this, &PlayerListView::setList);
     dataBind->unbind();
     return config;
+}
+
+void PlayerListView::startup() {
+    GameSprite::startup();
+    dataBind->bind();
+    askFirstPage();
+    _shownListeners.clear();
+    _shownListeners.on(*searchBtn, rt::MouseEvent::CLICK, this, &V::searchHandler);
+    _shownListeners.on(*addBtn, rt::MouseEvent::CLICK, this, &V::addHandler);
+    _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &V::pageHandler);
 }
 
 rt::String PlayerListView::boxText() const {

@@ -4,6 +4,7 @@
 // with the pager, the page's dataList binding and the listeners held from startup to reset.
 // Every page redraws the pager, an empty one too (as page 1 of 1 while there is none). A name to
 // add is refused empty ("190528") and as the player's own nickname, compared exactly ("190523").
+// Each showing binds the page, asks for the first page and listens until the view hides.
 //
 // A view builds in its own constructor, so the layout fills the fields of its own class table:
 //
@@ -16,7 +17,8 @@
 
 namespace rt {
 class ClassInfo;
-}
+class MouseEvent;
+}  // namespace rt
 namespace game::components {
 class Button;
 }
@@ -25,6 +27,9 @@ class List;
 }
 namespace game::display {
 class GameTextField;
+}
+namespace game::events::core {
+class PageEvent;
 }
 namespace game::ui {
 class Layout;
@@ -48,6 +53,13 @@ public:
 
 protected:
     PlayerListView() = default;
+
+    // Binds the page, asks for the first page and listens to search, add and the pager.
+    void startup() override;
+    virtual void askFirstPage() = 0;
+    virtual void searchHandler(rt::MouseEvent& e) = 0;
+    virtual void addHandler(rt::MouseEvent& e) = 0;
+    virtual void pageHandler(events::core::PageEvent& e) = 0;
 
     // Builds the layout element name into the view (the name box's background, its listed parts,
     // the grid of renderer, the pager; a name box or button the document lacks is made) and binds
