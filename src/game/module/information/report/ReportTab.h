@@ -19,16 +19,6 @@
 // filter choices and the check box).
 #include "game/module/information/MailboxTab.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
 namespace game::events::core {
 class PageEvent;
 }
@@ -36,9 +26,6 @@ namespace game::vo::information::report {
 class ReportSimpleVO;
 class ReportsVO;
 }  // namespace game::vo::information::report
-namespace game::vo::item {
-class ItemRadioSimpleVO;
-}
 
 namespace game::module::information::report {
 
