@@ -26,20 +26,13 @@ namespace game::module::church {
 
 using F = BlessFragmentItem;
 RT_DEFINE_CLASS(BlessFragmentItem, "game.module.church.BlessFragmentItem") {
-    c.var(u"blessImage", &F::blessImage)
-        .var(u"nameText", &F::nameText)
-        .var(u"needFragmentText", &F::needFragmentText)
-        .var(u"exChangeBtn", &F::exChangeBtn)
-        .constructible();
+    c.var(u"blessImage", &F::blessImage).constructible();
 }
 
 using common::lang;
-using components::velmarComponents::events::ItemRendererEvent;
 using vo::item::ItemBasicVO;
 
 BlessFragmentItem::BlessFragmentItem() {
-    setItemWidth(105);
-    setItemHeight(130);
     const auto config = ui::Layout::of(common::Constants::UIC_CHURCH(), u"fragmentComposeTab/itemList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button});
     if (ui::Layout::missing(blessImage)) blessImage = config.place(rt::make<rt::Sprite>(), u"blessImage", *this);
@@ -80,8 +73,7 @@ void BlessFragmentItem::setData(const rt::Value& value) {
     if (!_vo) return;
     _gameLoader->loadElement(utils::ImgUrlUtil::getGoodPic(_vo->name));
     _picture.draw(*this, *blessImage, _vo->rare, *iconImg);
-    const std::int32_t colourOf = _vo->rare == 0 || _vo->rare == 1 ? 11 : _vo->rare;
-    nameText->setHtmlText(ItemBasicVO::getColor(_vo->title, ItemBasicVO::rareColorString(colourOf)));
+    nameText->setHtmlText(ItemBasicVO::getColor(_vo->title, titleColor(_vo->rare)));
     needFragmentText->setHtmlText(lang(u"200361") + u": " + ItemBasicVO::getColor(rt::numberToString(_vo->fragments), u"ff1e00"));
     ItemRendererBase::setData(value);
 }
@@ -90,8 +82,7 @@ void BlessFragmentItem::ExChangeBtnClickHandle(rt::MouseEvent&) {
     if (!_vo) return;
     const rt::String text = lang(u"200388") + ItemBasicVO::getColor(rt::numberToString(_vo->fragments), u"ff1e00") + u"\n" +
                             lang(u"3000005") + ItemBasicVO::getColor(_vo->title, ItemBasicVO::rareColorString(_vo->rare), true);
-    components::Alert::show(text, components::Alert::Flags{{components::Alert::OK(), components::Alert::CANCEL()}},
-                            rt::weakly(this, &BlessFragmentItem::closeHandler), true, 0, u"alert3");
+    ask(text);
 }
 
 void BlessFragmentItem::closeHandler(events::core::CloseEvent& e) {
@@ -102,7 +93,7 @@ void BlessFragmentItem::closeHandler(events::core::CloseEvent& e) {
 
 void BlessFragmentItem::MouseOverHandle(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<BlessFragmentItem>())));
+    rollOver();
     if (!_vo) return;
     auto bless = rt::make<vo::church::BlessVO>();
     bless->item_id = _vo->item_id;
@@ -111,7 +102,7 @@ void BlessFragmentItem::MouseOverHandle(rt::MouseEvent&) {
 
 void BlessFragmentItem::MouseOutHandle(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<BlessFragmentItem>())));
+    rollOut();
     gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
 }
 

@@ -7,12 +7,9 @@
 //
 //   DiscoverInfoPanel::show();   // hides the panel when it is up, shows it again
 //
-// A show: the picture of the kind (pictureKey) and the portrait load; the panel tweens in from
-// y 600 and alpha 0 over 0.5 s, taking no mouse input meanwhile; at the tween's end the text
-// types out (MoveHtmlText). An empty text arms the confirmation at once, another one when its
-// typing ends: the link text ("201400") and the click area show and the stage's next click
-// confirms, once per show. Confirming hides them, drops the stage listener, reports the guide
-// funnel's step, stops the text and acts by kind (confirm()):
+// A show: the picture of the kind (pictureKey) and the portrait load, and the panel enters, types
+// its text and arms its one confirmation as every event panel does (EventInfoPanel.h); the
+// confirmation acts by kind (confirm()):
 //   - the return kinds and an empty kind: back to the discovery scene (returnDiscover);
 //   - EVENT_UNCHARTED: the uncharted waters when the voyage brought their run (MainVO.uncharted),
 //     else back to the discovery scene; the discovery panel stays hidden in both;
@@ -23,80 +20,29 @@
 //
 // Placement: centred on the stage in the web build ((stage - 524 x 449) / 2), then scaled and
 // placed for the device (AppManager::initAppSinglePanel), on every "gameStageResize" while shown.
-// The stage click and the resize listeners go with the panel's removal from the stage and with
-// the panel; a panel taken off the stage stops its tween and text (a later show starts afresh).
 //
 // Layout: Discover.xml "discoverInfoPanel" (its listed display objects, texts and buttons;
 // imgLoad, photoLoad, infoTxt, textLink property; mouse property and view).
-#include <cstdint>
-#include <vector>
-
-#include "rt/Connections.h"
+#include "game/module/EventInfoPanel.h"
 #include "rt/Singleton.h"
-#include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class MoveHtmlText;
-}
 
 namespace game::module::discover {
 
-class DiscoverInfoPanel : public rt::Sprite, public rt::Singleton<DiscoverInfoPanel> {
-    RT_CLASS(DiscoverInfoPanel, rt::Sprite)
+class DiscoverInfoPanel : public EventInfoPanel, public rt::Singleton<DiscoverInfoPanel> {
+    RT_CLASS(DiscoverInfoPanel, EventInfoPanel)
 public:
-    // The event kinds of the server's discovery events, each its own name.
-    static constexpr const char16_t* EVENT_TRAP = u"EVENT_TRAP";
-    static constexpr const char16_t* EVENT_HARBOR = u"EVENT_HARBOR";
-    static constexpr const char16_t* EVENT_CHEST = u"EVENT_CHEST";
-    static constexpr const char16_t* EVENT_DISASTER = u"EVENT_DISASTER";
-    static constexpr const char16_t* EVENT_NONE = u"EVENT_NONE";
-    static constexpr const char16_t* EVENT_UNCHARTED = u"EVENT_UNCHARTED";
-    static constexpr const char16_t* EVENT_BATTLE = u"EVENT_BATTLE";
-    static constexpr const char16_t* EVENT_SPA = u"EVENT_SPA";
-    static constexpr const char16_t* EVENT_BONUS = u"EVENT_BONUS";
-    static constexpr const char16_t* EVENT_TREASURE = u"EVENT_TREASURE";
-    static constexpr const char16_t* EVENT_GAME_BONUS = u"EVENT_GAME_BONUS";
-    static constexpr const char16_t* EVENT_MIRACLE = u"EVENT_MIRACLE";
-    static constexpr const char16_t* EVENT_CD = u"EVENT_CD";
-    static constexpr const char16_t* EVENT_TOKEN = u"EVENT_TOKEN";
-    static constexpr const char16_t* EVENT_DAILY_TASK_TOKEN = u"EVENT_DAILY_TASK_TOKEN";
-    static constexpr const char16_t* EVENT_DAILY_TASK_REFRESH = u"EVENT_DAILY_TASK_REFRESH";
-    static constexpr const char16_t* EVENT_SPECIALTIES_REFRESH = u"EVENT_SPECIALTIES_REFRESH";
-    static constexpr const char16_t* EVENT_PARTNER_REFRESH = u"EVENT_PARTNER_REFRESH";
-    static constexpr const char16_t* EVENT_STORY = u"EVENT_STORY";
     // The voyage went to another sea region.
     static constexpr const char16_t* EVENT_OTHER_SEA = u"EVENT_OTHER_SEA";
 
     static constexpr double PANEL_WIDTH = 524;
     static constexpr double PANEL_HEIGHT = 449;
-    static constexpr double TWEEN_SECONDS = 0.5;
-    static constexpr const char16_t* PORTRAIT = u"ch_pirates65X65";
-
-    // Where a show stands.
-    enum class State { Hidden, Entering, Typing, Armed, Confirmed };
 
     explicit DiscoverInfoPanel(Token);
     void onCreated(Token);
-    ~DiscoverInfoPanel() override;
 
     // Hides the panel when it is up and shows it again (timeOutShow); the argument is not read.
     static void show(const rt::Value& value = rt::null);
-    // Every show so far, in order (the arguments).
-    static const std::vector<rt::Value>& shown();
     // Makes the panel on the first call (centred), then places it, puts it on the view-3 layer
     // and starts the show.
     static void timeOutShow();
@@ -104,37 +50,16 @@ public:
     // for the harbour, chest, battle, uncharted, disaster and spa, "EVENT_NONE" for the rest.
     static rt::String pictureKey(const rt::String& event);
 
-    // Loads the pictures and plays the entry tween.
-    void startShow();
     // Places the panel (see above).
-    void initPositionResize(rt::Event* e = nullptr);
-
-    State state() const { return _state; }
-    bool armed() const { return _state == State::Armed; }
+    void initPositionResize(rt::Event* e = nullptr) override;
 
     rt::Ref<components::GameLoader> imgLoad, photoLoad;
-    rt::Ref<utils::MoveHtmlText> infoTxt;
-    rt::Ref<display::GameTextField> textLink;
-    const rt::Ref<rt::Sprite>& mouseClick() const { return _mouseClick; }
 
 private:
-    void onTweenInit();
-    void onTweenComplete();
-    void textOver(rt::Event& e);
-    void arm();
-    void disarm();
-    void okClick(rt::MouseEvent& e);
+    void loadPictures() override;
+    rt::String eventDetail() const override;
     // What the confirmation leads to, by discoverEvent.
-    void confirm();
-    void onStageResize(rt::Event& e);
-    void onRemovedFromStage(rt::Event& e);
-    void listenResize();
-
-    State _state = State::Hidden;
-    rt::Ref<rt::Sprite> _mouseClick;
-    rt::Ref<rt::tween::TweenMax> _tween;
-    rt::Connections _ownListeners;    // the text's end and the removal, on the panel's own parts
-    rt::Connections _stageListeners;  // the armed stage click and the resize, while shown
+    void confirm() override;
 };
 
 }  // namespace game::module::discover

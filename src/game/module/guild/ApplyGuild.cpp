@@ -10,6 +10,7 @@
 #include "game/display/GameTextField.h"
 #include "game/events/guild/JoinGuildEvent.h"
 #include "game/model/GuildModelLocator.h"
+#include "game/module/BodyFrame.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
@@ -37,19 +38,8 @@ ApplyGuild::ApplyGuild(Token)
     : SinglePanel1(lang(u"200027"), common::WindowName::GUILD_APPLYGUILD_WINDOW, 500, 380, u"singlePanel2") {}
 
 void ApplyGuild::onCreated(Token) {
-    using ui::Layout;
-    const auto config = Layout::of(common::Constants::UIC_GUILD(), u"applyGuild");
-    config.build(*this, *this, {Layout::Kind::DisplayObject});
     // The frame under the message.
-    auto frame = rt::make<rt::Sprite>();
-    frame->graphics()->lineStyle(1, 0x663300, 1);
-    frame->graphics()->beginFill(0xFFFFFF, 1);
-    frame->graphics()->drawRect(0, 0, 420, 210);
-    frame->graphics()->endFill();
-    frame->setX(40);
-    frame->setY(93);
-    addChild(frame);
-    config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    buildOverBodyFrame(common::Constants::UIC_GUILD(), u"applyGuild", *this, *this);
 }
 
 void ApplyGuild::show(const rt::Value& value) { open<ApplyGuild>(value); }

@@ -9,6 +9,7 @@
 #include "game/display/GameTextField.h"
 #include "game/events/guild/CreatGuildEvent.h"
 #include "game/model/GuildModelLocator.h"
+#include "game/module/BodyFrame.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -33,18 +34,6 @@ using common::lang;
 
 namespace {
 
-// The frame under the declaration (or the message): drawn once, in code.
-rt::Ref<rt::Sprite> inputFrame() {
-    auto frame = rt::make<rt::Sprite>();
-    frame->graphics()->lineStyle(1, 0x663300, 1);
-    frame->graphics()->beginFill(0xFFFFFF, 1);
-    frame->graphics()->drawRect(0, 0, 420, 210);
-    frame->graphics()->endFill();
-    frame->setX(40);
-    frame->setY(93);
-    return frame;
-}
-
 void tip(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
 
 }  // namespace
@@ -53,11 +42,8 @@ CreateGuild::CreateGuild(Token)
     : BuyBasicSinglePanel(lang(u"200005"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, u"010301", u"010605") {}
 
 void CreateGuild::onCreated(Token) {
-    using ui::Layout;
-    const auto config = Layout::of(common::Constants::UIC_GUILD(), u"createGuild");
-    config.build(*body, *this, {Layout::Kind::DisplayObject});
-    body->addChild(inputFrame());
-    config.build(*body, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    // The frame under the declaration.
+    buildOverBodyFrame(common::Constants::UIC_GUILD(), u"createGuild", *body, *this);
     if (const auto box = rt::as<rt::DisplayObjectContainer>(searchName))
         _nameText = rt::as<rt::TextField>(box->getChildByName(u"nameText"));
     // An input frame without its text: an empty field, out of the display list.

@@ -11,39 +11,17 @@
 //
 // Layout: Guild.xml "guildExchangeTab" (haveFragmentText, backBtn, guildScoreBtn; itemList places
 // the rows and holds their layout, listPage the pager, scoreIcon the score icon).
-#include <cstdint>
-
-#include "game/display/GameSprite.h"
+#include "game/module/ShopGoodsTab.h"
 #include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
 
 namespace rt {
 class MouseEvent;
 }
 namespace game::components {
 class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
 }
 namespace game::vo::guild {
 class GuildRoleInfoVO;
@@ -52,22 +30,17 @@ class GuildVO;
 
 namespace game::module::guild {
 
-class GuildExchangeTab : public game::display::GameSprite {
-    RT_CLASS(GuildExchangeTab, game::display::GameSprite)
+class GuildExchangeTab : public ShopGoodsTab {
+    RT_CLASS(GuildExchangeTab, ShopGoodsTab)
 public:
-    static constexpr std::int32_t LIST_EACH_NUM = 12;
-
     GuildExchangeTab();
 
     void onRoleGuildChangeBind(const rt::Ref<vo::guild::GuildRoleInfoVO>& value);
 
     rt::Ref<display::GameTextField> haveFragmentText;
-    rt::Ref<components::Button> backBtn, guildScoreBtn;
-    const rt::Ref<components::velmarComponents::List>& itemList() const { return _itemList; }
-    const rt::Ref<ui::Page1>& listPage() const { return _listPage; }
+    rt::Ref<components::Button> guildScoreBtn;
     // The whole offer of the last showing (null before the first).
     const rt::Ref<utils::HashMap>& offer() const { return _hashMap; }
-    const rt::Ref<components::GameLoader>& scoreIcon() const { return _scoreIcon; }
 
 protected:
     void startup() override;
@@ -75,19 +48,10 @@ protected:
 
 private:
     void guildScoreBtnClickHandler(rt::MouseEvent& e);
-    void BlessListOutHandle(components::velmarComponents::events::ListEvent& e);
-    void BlessListOverHandle(components::velmarComponents::events::ListEvent& e);
     void SetListData();
     static rt::Ref<utils::HashMap> dataFilter();
-    void onBackBtn(rt::MouseEvent& e);
-    void fragmentPageChange(events::core::PageEvent& e);
 
-    rt::Ref<components::velmarComponents::List> _itemList;
-    rt::Ref<ui::Page1> _listPage;
-    rt::Ref<utils::HashMap> _hashMap;
     rt::Ref<vo::guild::GuildVO> _guildVO;
-    rt::Ref<components::GameLoader> _scoreIcon;
-    rt::Connections _shownListeners;  // from startup to reset
     utils::bind::Bindings _bindings;
 };
 

@@ -32,12 +32,11 @@ namespace game::module::kuafushop {
 
 using T = ChampionShopTab;
 RT_DEFINE_CLASS(ChampionShopTab, "game.module.kuafushop.ChampionShopTab") {
-    c.constructible().var(u"curPointsText", &T::curPointsText).var(u"backBtn", &T::backBtn);
+    c.constructible().var(u"curPointsText", &T::curPointsText);
 }
 
 using common::Constants;
 using common::lang;
-using components::velmarComponents::events::ListEvent;
 
 ChampionShopTab::ChampionShopTab() {
     setName(u"championShopTab");
@@ -45,30 +44,14 @@ ChampionShopTab::ChampionShopTab() {
     const auto config = Layout::of(Constants::UIC_KUAFU(), u"championShopTab");
     config.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::StaticText});
     if (ui::Layout::missing(curPointsText)) curPointsText = rt::make<display::GameTextField>(), curPointsText->setName(u"curPointsText"), addChild(curPointsText);
-    _itemList = config.place(rt::make<components::velmarComponents::List>(2, 6, &KuafuShopItem::staticClassInfo(), 0, 0, u"", false),
-                             u"itemList", *this, u"itemList");
-    _listPage = config.place(rt::make<ui::Page1>(u"page1", 0), u"listPage", *this, u"listPage");
-    _scoreIcon = config.place(
-        rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::POINTS), 0, 0, true, false),
-        u"scoreIcon", *this, u"scoreIcon");
-    utils::ToolTipUtil::getInstance(_scoreIcon)->setToolTip(lang(u"3400011"));
+    placeParts(config, &KuafuShopItem::staticClassInfo(), vo::common::ResourceResultVO::POINTS, u"3400011");
 }
 
 void ChampionShopTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_KUAFUSHOP, rt::make<events::kuafu::KuafuGetShopEvent>(u""));
-    _shownListeners.clear();
-    _shownListeners.on(*backBtn, rt::MouseEvent::CLICK, this, &T::onBackBtn);
-    _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OUT, this, &T::BlessListOutHandle);
-    _shownListeners.on(*_itemList, ListEvent::ITEM_ROLL_OVER, this, &T::BlessListOverHandle);
-    _shownListeners.on(*_listPage, events::core::PageEvent::FLIP, this, &T::fragmentPageChange);
+    listenShown();
     SetListData();
-}
-
-void ChampionShopTab::reset() {
-    GameSprite::reset();
-    _itemList->setData(nullptr);
-    _shownListeners.clear();
 }
 
 void ChampionShopTab::setChampionPoint(std::int32_t value) {
@@ -83,36 +66,6 @@ rt::Ref<utils::HashMap> ChampionShopTab::dataFilter() {
     return out;
 }
 
-void ChampionShopTab::SetListData() {
-    _hashMap = dataFilter();
-    if (_hashMap->length() == 0) {
-        _itemList->setData(nullptr);
-        return;
-    }
-    const std::int32_t pages = (_hashMap->length() + LIST_EACH_NUM - 1) / LIST_EACH_NUM;
-    _listPage->setPageNum(pages);
-    if (_listPage->currentPage() == 0) _listPage->setCurrentPage(1);
-    if (pages < _listPage->currentPage()) _listPage->setCurrentPage(pages);
-    _itemList->setData(utils::PagesUtil::getCurrentPageData(_hashMap, LIST_EACH_NUM, _listPage->currentPage()));
-}
-
-void ChampionShopTab::fragmentPageChange(events::core::PageEvent& e) {
-    _listPage->setCurrentPage(e.currentPage);
-    if (!_hashMap) return;
-    _itemList->setData(utils::PagesUtil::getCurrentPageData(_hashMap, LIST_EACH_NUM, _listPage->currentPage()));
-    _itemList->setSelectedIndex(0);
-}
-
-void ChampionShopTab::BlessListOverHandle(ListEvent& e) {
-    if (const auto cell = rt::as<KuafuShopItem>(e.data.as<rt::Object>())) item::showGoodsTip(cell->obj());
-}
-
-void ChampionShopTab::BlessListOutHandle(ListEvent&) {
-    if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
-}
-
-void ChampionShopTab::onBackBtn(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-}
+void ChampionShopTab::SetListData() { showGoods(dataFilter()); }
 
 }  // namespace game::module::kuafushop

@@ -9,61 +9,19 @@
 //
 // Layout: Kuafu.xml "championShopTab/itemList" (nameText, needFragmentText, exChangeBtn; iconImg
 // places the picture, scoreIcon the points icon).
-#include <cstdint>
-
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-#include "game/module/church/BlessPicture.h"
-#include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-}
+#include "game/module/ShopGoodsItem.h"
 
 namespace game::module::kuafushop {
 
-class KuafuShopItem : public components::velmarComponents::abstract::ItemRendererBase {
-    RT_CLASS(KuafuShopItem, components::velmarComponents::abstract::ItemRendererBase)
+class KuafuShopItem : public ShopGoodsItem {
+    RT_CLASS(KuafuShopItem, ShopGoodsItem)
 public:
     KuafuShopItem();
 
-    void setData(const rt::Value& value) override;
-
-    // The colour of an item's title: rarity 0 and 1 as 11.
-    static rt::String titleColor(std::int32_t rare);
-
-    rt::Ref<display::GameTextField> nameText, needFragmentText;
-    rt::Ref<components::Button> exChangeBtn;
-    rt::Ref<rt::Sprite> iconImg;
-    const rt::Ref<vo::item::ItemBasicVO>& obj() const { return _obj; }
-    const church::BlessPicture& picture() const { return _picture; }
-    const rt::Ref<components::GameLoader>& scoreIcon() const { return _scoreIcon; }
-    const rt::Ref<components::GameLoader>& gameLoader() const { return _gameLoader; }
-
 private:
-    void MouseOutHandle(rt::MouseEvent& e);
-    void MouseOverHandle(rt::MouseEvent& e);
-    void ExChangeBtnClickHandle(rt::MouseEvent& e);
-    void closeHandler(events::core::CloseEvent& e);
-
-    rt::Ref<components::GameLoader> _gameLoader;
-    rt::Ref<vo::item::ItemBasicVO> _obj;
-    rt::Ref<components::GameLoader> _scoreIcon;
-    church::BlessPicture _picture;
-    rt::Connections _listeners;  // the last member: it goes first
+    std::uint32_t price(const vo::item::ItemBasicVO& item) const override;
+    double balance() const override;
+    void exchange(const vo::item::ItemBasicVO& item) override;
 };
 
 }  // namespace game::module::kuafushop

@@ -2,15 +2,10 @@
 
 #include <cmath>
 
-#include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/TipBg.h"
-#include "game/ui/Layout.h"
 #include "game/vo/boss/BossSimpleVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
@@ -31,20 +26,7 @@ RT_DEFINE_CLASS(GuildFortToolTip, "game.module.navigate.GuildFortToolTip") {
 using display::GameTextField;
 using common::lang;
 
-namespace {
-rt::String html(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text.isNull() ? rt::String(u"") : text); }
-}  // namespace
-
-void GuildFortToolTip::onCreated(Token) {
-    setName(u"guildFortToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
-    using ui::Layout;
-    Layout::of(common::Constants::UIC_GAME_UI(), u"guildFortToolTip")
-        .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<GuildFortToolTip>());
-}
+void GuildFortToolTip::onCreated(Token) { buildTip(u"guildFortToolTip"); }
 
 void GuildFortToolTip::setData(const rt::Ref<vo::corps::CorpsFortVO>& fort) {
     for (const auto* field : {&nameText, &levelText, &rankText, &lifeText, &titleText}) (*field)->setHtmlText(u"");
@@ -65,10 +47,7 @@ void GuildFortToolTip::setData(const rt::Ref<vo::corps::CorpsFortVO>& fort) {
     lifeText->setHtmlText(rt::numberToString(life) +
                           vo::item::ItemBasicVO::getColor(u"(" + rt::numberToString(share) + u"%)", u"00fe00"));
     if (!model::MainModelLocator::getInstance()->main->guildWorldGameSimpleVO()) statusText->setHtmlText(lang(u"3000057"));
-    _bgWidth = 210;
-    _bgHeight = 115;
-    _bg->setSize(_bgWidth, _bgHeight);
-    init();
+    showSized(210, 115);
 }
 
 }  // namespace game::module::navigate

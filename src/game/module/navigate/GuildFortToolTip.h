@@ -3,14 +3,11 @@
 // left, and the fort's state (open, held, fallen, or no battle running), always 210 x 115. A fort
 // without a boss shows its name only and no tip. Built from "guildFortToolTip" of the game
 // layout; one tip for the run, on the view-3 layer; removeEvent hides it.
-#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/navigate/NavigateTip.h"
 #include "rt/Singleton.h"
 
 namespace game::display {
 class GameTextField;
-}
-namespace game::module {
-class TipBg;
 }
 namespace game::vo::corps {
 class CorpsFortVO;
@@ -18,8 +15,8 @@ class CorpsFortVO;
 
 namespace game::module::navigate {
 
-class GuildFortToolTip : public gameUI::ToolTipInfo, public rt::Singleton<GuildFortToolTip> {
-    RT_CLASS(GuildFortToolTip, gameUI::ToolTipInfo)
+class GuildFortToolTip : public NavigateTip, public rt::Singleton<GuildFortToolTip> {
+    RT_CLASS(GuildFortToolTip, NavigateTip)
 public:
     explicit GuildFortToolTip(Token) {}
     void onCreated(Token);
@@ -27,13 +24,6 @@ public:
     void setData(const rt::Ref<vo::corps::CorpsFortVO>& value);
 
     rt::Ref<display::GameTextField> nameText, titleText, levelText, rankText, lifeText, statusText;
-    const rt::Ref<TipBg>& bg() const { return _bg; }
-    double bgWidth() const { return _bgWidth; }
-    double bgHeight() const { return _bgHeight; }
-
-private:
-    rt::Ref<TipBg> _bg;
-    double _bgWidth = 0, _bgHeight = 0;
 };
 
 }  // namespace game::module::navigate

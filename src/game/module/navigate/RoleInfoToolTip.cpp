@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
-#include "game/module/TipBg.h"
-#include "game/ui/Layout.h"
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/PeerageSimpleVO.h"
@@ -30,20 +25,7 @@ RT_DEFINE_CLASS(RoleInfoToolTip, "game.module.navigate.RoleInfoToolTip") {
 using display::GameTextField;
 using common::lang;
 
-namespace {
-rt::String html(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text.isNull() ? rt::String(u"") : text); }
-}  // namespace
-
-void RoleInfoToolTip::onCreated(Token) {
-    setName(u"roleInfoToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
-    using ui::Layout;
-    Layout::of(common::Constants::UIC_GAME_UI(), u"roleInfoToolTip")
-        .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<RoleInfoToolTip>());
-}
+void RoleInfoToolTip::onCreated(Token) { buildTip(u"roleInfoToolTip"); }
 
 void RoleInfoToolTip::setData(const rt::Ref<vo::main::RoleVO>& role) {
     for (const auto* field : {&nickNameText, &levelText, &forceText, &guildtitleText, &tagText, &sailorText})
@@ -67,10 +49,7 @@ void RoleInfoToolTip::setData(const rt::Ref<vo::main::RoleVO>& role) {
             html(tag->title), vo::item::ItemBasicVO::rareColorString(static_cast<std::int32_t>(tag->achieve_rare))));
     else
         tagText->setHtmlText(lang(u"201329"));
-    _bgWidth = 150;
-    _bgHeight = 140;
-    _bg->setSize(_bgWidth, _bgHeight);
-    init();
+    showSized(150, 140);
 }
 
 }  // namespace game::module::navigate

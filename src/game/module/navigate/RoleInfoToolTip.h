@@ -3,14 +3,11 @@
 // displayed achievement tag and the share of sailors left (empty without a crew size), always
 // 150 x 140. Built from "roleInfoToolTip" of the game layout; one tip for the run, on the view-3
 // layer. setData fills it and shows it after the hover delay; the owner hides it with removeEvent.
-#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/navigate/NavigateTip.h"
 #include "rt/Singleton.h"
 
 namespace game::display {
 class GameTextField;
-}
-namespace game::module {
-class TipBg;
 }
 namespace game::vo::main {
 class RoleVO;
@@ -18,8 +15,8 @@ class RoleVO;
 
 namespace game::module::navigate {
 
-class RoleInfoToolTip : public gameUI::ToolTipInfo, public rt::Singleton<RoleInfoToolTip> {
-    RT_CLASS(RoleInfoToolTip, gameUI::ToolTipInfo)
+class RoleInfoToolTip : public NavigateTip, public rt::Singleton<RoleInfoToolTip> {
+    RT_CLASS(RoleInfoToolTip, NavigateTip)
 public:
     explicit RoleInfoToolTip(Token) {}
     void onCreated(Token);
@@ -27,13 +24,6 @@ public:
     void setData(const rt::Ref<vo::main::RoleVO>& value);
 
     rt::Ref<display::GameTextField> nickNameText, levelText, guildtitleText, forceText, tagText, sailorText;
-    const rt::Ref<TipBg>& bg() const { return _bg; }
-    double bgWidth() const { return _bgWidth; }
-    double bgHeight() const { return _bgHeight; }
-
-private:
-    rt::Ref<TipBg> _bg;
-    double _bgWidth = 0, _bgHeight = 0;
 };
 
 }  // namespace game::module::navigate

@@ -1,28 +1,16 @@
 #include "game/module/story/ChestToolTip.h"
 
-#include "game/common/Common.h"
-#include "game/common/Constants.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/module/TipBg.h"
-#include "game/ui/Layout.h"
 #include "game/vo/item/ItemChestVO.h"
 
 namespace game::module::story {
 
-RT_DEFINE_CLASS(ChestToolTip, "game.module.story.ChestToolTip") {
-    c.var(u"nameText", &ChestToolTip::nameText)
-        .var(u"infoText", &ChestToolTip::infoText)
-        .var(u"woringText", &ChestToolTip::woringText);
-}
+RT_DEFINE_CLASS(ChestToolTip, "game.module.story.ChestToolTip") {}
 
 void ChestToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
-    ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
+    buildTip();
     woringText->setVisible(false);
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ChestToolTip>());
 }
 
 void ChestToolTip::clear() {

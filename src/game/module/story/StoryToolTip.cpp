@@ -1,12 +1,8 @@
 #include "game/module/story/StoryToolTip.h"
 
-#include "game/common/Common.h"
-#include "game/common/Constants.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/TipBg.h"
-#include "game/ui/Layout.h"
 #include "game/vo/story/StoryListStateVO.h"
 #include "game/vo/story/StorySimpleVO.h"
 #include "game/vo/story/StoryVO.h"
@@ -14,18 +10,10 @@
 
 namespace game::module::story {
 
-RT_DEFINE_CLASS(StoryToolTip, "game.module.story.StoryToolTip") {
-    c.var(u"nameText", &StoryToolTip::nameText)
-        .var(u"infoText", &StoryToolTip::infoText)
-        .var(u"woringText", &StoryToolTip::woringText);
-}
+RT_DEFINE_CLASS(StoryToolTip, "game.module.story.StoryToolTip") {}
 
 void StoryToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
-    ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<StoryToolTip>());
+    buildTip();
 }
 
 void StoryToolTip::clear() {

@@ -104,6 +104,11 @@ protected:
     void move(int row, int col, const GameReply& r) {
         exchange("uncharted/move", r, Constants::MN_UNCHARTED, rt::make<ev::GetUnchartedMoveEvent>(row, col, true));
     }
+    // Whether the step's event panel is up on the view-3 layer, where the player sees it.
+    bool panelUp() const {
+        const auto panel = UnchartedInfoPanel::existing();
+        return panel && panel->parent() == ui->view3Layer;
+    }
     std::size_t sent(const std::string& action) const {
         std::size_t n = 0;
         for (const auto& r : server.requests()) n += r.path == "/" + action;
@@ -303,11 +308,12 @@ TEST_F(UnchartedCommandsTest, TheCellAStepLandsOnDecidesItsEvent) {
         ASSERT_TRUE(run->stepAt(2, 1)->isFirstStep);
         ASSERT_TRUE(run->stepAt(2, 2)->isLastStep);
         ASSERT_FALSE(run->stepAt(0, 4)->isFirstStep) << "a blocked cell is never the start";
-        const std::size_t panels = UnchartedInfoPanel::shown().size();
+        if (const auto panel = UnchartedInfoPanel::existing(); panel && panel->parent())
+            panel->parent()->removeChild(panel);  // the last case's
         game::net::ResultManager::getInstance()->isCatchResult = false;
         UnchartedInfoPanel::canMove() = true;
         move(c.row, c.col, GameReply().raw("step", step(c.row, c.col, c.event)).raw("total", R"({"coins":5})"));
-        EXPECT_EQ(UnchartedInfoPanel::shown().size(), panels + (c.panel ? 1 : 0));
+        EXPECT_EQ(panelUp(), c.panel);
         EXPECT_EQ(UnchartedInfoPanel::canMove(), !c.panel);
         if (c.panel) {
             EXPECT_EQ(MainModelLocator::getInstance()->unchartedEvent, u"EVENT_BONUS");

@@ -106,6 +106,11 @@ protected:
     static const rt::Ref<game::vo::main::MainVO>& main() { return MainModelLocator::getInstance()->main; }
     bool blocked() const { return manager->transparency()->parent().get() == static_cast<rt::DisplayObjectContainer*>(stage().get()); }
     void event(const char16_t* name) { MainModelLocator::getInstance()->discoverEvent = name; }
+    // Whether the voyage's event panel is up on the view-3 layer, where the player sees it.
+    bool panelUp() const {
+        const auto panel = DiscoverInfoPanel::existing();
+        return panel && panel->parent() == ui->view3Layer && panel->visible();
+    }
 
     rt::Ref<testsupport::FakeGameUI> hud;
     rt::Ref<StandInHarbour> harbour;
@@ -157,22 +162,21 @@ TEST_F(MainHarborManagerTest, FromTheHarbourTheDepartureRunsOnTheClock) {
 TEST_F(MainHarborManagerTest, TheVoyagesEventDecidesTheEnding) {
     struct Case {
         const char16_t* event;
-        int discover, home, panels;
-        bool blockedAfter, doingAfter;
+        int discover, home;
+        bool panel, blockedAfter, doingAfter;
     };
-    for (const Case& c : std::vector<Case>{{DiscoverInfoPanel::EVENT_NONE, 1, 0, 0, false, false},
-                                           {u"", 1, 0, 0, false, false},  // a reply without an event
-                                           {DiscoverInfoPanel::EVENT_OTHER_SEA, 0, 1, 0, false, false},
-                                           {u"EVENT_PIRATES", 0, 0, 1, false, true}}) {
+    for (const Case& c : std::vector<Case>{{DiscoverInfoPanel::EVENT_NONE, 1, 0, false, false, false},
+                                           {u"", 1, 0, false, false, false},  // a reply without an event
+                                           {DiscoverInfoPanel::EVENT_OTHER_SEA, 0, 1, false, false, false},
+                                           {u"EVENT_PIRATES", 0, 0, true, false, true}}) {
         SCOPED_TRACE(rt::String(c.event).toUtf8());
         ui->opened.clear();
         event(c.event);
-        const std::size_t panels = DiscoverInfoPanel::shown().size();
         manager->onDisCover();
         advance(6000);
         EXPECT_EQ(ui->count("showDiscover"), c.discover);
         EXPECT_EQ(ui->count("showMainHarbor"), c.home);
-        EXPECT_EQ(DiscoverInfoPanel::shown().size() - panels, static_cast<std::size_t>(c.panels));
+        EXPECT_EQ(panelUp(), c.panel);
         EXPECT_EQ(blocked(), c.blockedAfter);
         EXPECT_EQ(MainHarborManager::IS_DOING(), c.doingAfter);
         if (c.doingAfter) {

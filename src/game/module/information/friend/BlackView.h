@@ -11,66 +11,32 @@
 //
 // Layout: Information.xml "blackview" (topInput: the name box's background; nameTextInput,
 // searchBtn, addBtn, friendNumLabe, friendNum; list and page place the grid and the pager).
-#include "game/display/GameSprite.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/information/friend/PlayerListView.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
 namespace game::vo::information::black {
 class BlackListVO;
 }
 
 namespace game::module::information::friends {
 
-class BlackView : public game::display::GameSprite {
-    RT_CLASS(BlackView, game::display::GameSprite)
+class BlackView : public PlayerListView {
+    RT_CLASS(BlackView, PlayerListView)
 public:
     BlackView();
 
     // Nothing: the blacklist keeps its page and name box between showings.
     void clear() {}
 
-    rt::Ref<rt::DisplayObject> _inputBg;
-    rt::Ref<display::GameTextField> nameTextInput, friendNumLabe, friendNum;
-    rt::Ref<components::Button> searchBtn, addBtn;
-
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
-
 protected:
-    void startup() override;
     void reset() override;
 
 private:
-    void setList(const rt::Value& value);
-    void searchHandler(rt::MouseEvent& e);
-    void addHandler(rt::MouseEvent& e);
-    void pageHandler(events::core::PageEvent& e);
-    std::uint32_t currentOrFirst() const;
+    void askFirstPage() override;
+    void searchHandler(rt::MouseEvent& e) override;
+    void addHandler(rt::MouseEvent& e) override;
+    void pageHandler(events::core::PageEvent& e) override;
 
-    rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
-    rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::black::BlackListVO> _vo;
-    utils::bind::Bindings _bindings;
-    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::information::friends

@@ -14,28 +14,10 @@
 // Layout: Information.xml "friendview" (topInput: the name box's background; nameTextInput,
 // searchBtn, addBtn, friendNumLabe, friendNum; list, page and checkBox place the grid, the pager
 // and the check box).
-#include "game/display/GameSprite.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/information/friend/PlayerListView.h"
 
-namespace rt {
-class MouseEvent;
-}
 namespace game::components {
-class Button;
 class CheckBox;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
 }
 namespace game::vo::information::friends {
 class FriendsVO;
@@ -43,23 +25,17 @@ class FriendsVO;
 
 namespace game::module::information::friends {
 
-class FriendView : public game::display::GameSprite {
-    RT_CLASS(FriendView, game::display::GameSprite)
+class FriendView : public PlayerListView {
+    RT_CLASS(FriendView, PlayerListView)
 public:
     FriendView();
 
     // Empties the grid and the name box.
     void clear();
 
-    rt::Ref<display::GameTextField> nameTextInput;
-    rt::Ref<rt::DisplayObject> _inputBg;
-    rt::Ref<display::GameTextField> friendNumLabe, friendNum;
-    rt::Ref<components::Button> searchBtn, addBtn;
     // The source of the friend requests: "" or "py".
     rt::String source = rt::String::empty();
 
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
     const rt::Ref<components::CheckBox>& checkBox() const { return checkBox_; }
 
 protected:
@@ -67,20 +43,14 @@ protected:
     void reset() override;
 
 private:
-    void setList(const rt::Value& value);
-    void searchHandler(rt::MouseEvent& e);
-    void addHandler(rt::MouseEvent& e);
+    void askFirstPage() override;
+    void searchHandler(rt::MouseEvent& e) override;
+    void addHandler(rt::MouseEvent& e) override;
     void checkBoxHandler(rt::MouseEvent& e);
-    void pageHandler(events::core::PageEvent& e);
-    std::uint32_t currentOrFirst() const;
+    void pageHandler(events::core::PageEvent& e) override;
 
-    rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
-    rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::friends::FriendsVO> _vo;
     rt::Ref<components::CheckBox> checkBox_;
-    utils::bind::Bindings _bindings;
-    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::information::friends

@@ -14,6 +14,7 @@
 #include "game/events/information/friend/AcceptFriendEvent.h"
 #include "game/events/information/mail/ArchiveMailEvent.h"
 #include "game/model/InformationModelLocator.h"
+#include "game/module/BodyFrame.h"
 #include "game/module/information/mail/ReplyMail.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -45,30 +46,11 @@ using common::Constants;
 using common::lang;
 using vo::information::mail::MailSimpleVO;
 
-namespace {
-
-rt::Ref<rt::Sprite> bodyFrame() {
-    auto frame = rt::make<rt::Sprite>();
-    frame->graphics()->lineStyle(1, 0x663300, 1);
-    frame->graphics()->beginFill(0xFFFFFF, 1);
-    frame->graphics()->drawRect(0, 0, 420, 210);
-    frame->graphics()->endFill();
-    frame->setX(40);
-    frame->setY(93);
-    return frame;
-}
-
-}  // namespace
-
 MailInfo::MailInfo(Token)
     : SinglePanel1(lang(u"190130"), common::WindowName::INFORMATION_MAILINFO_WINDOW, 500, 386, u"singlePanel2") {}
 
 void MailInfo::onCreated(Token) {
-    using ui::Layout;
-    const auto config = Layout::of(Constants::UIC_INFORMATION(), u"MailInfo");
-    config.build(*this, *this, {Layout::Kind::DisplayObject});
-    addChild(bodyFrame());
-    config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    const auto config = buildOverBodyFrame(Constants::UIC_INFORMATION(), u"MailInfo", *this, *this);
     for (auto* field : {&fromName, &content})
         if (ui::Layout::missing(*field)) {
             *field = rt::make<display::GameTextField>();

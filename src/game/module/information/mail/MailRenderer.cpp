@@ -35,30 +35,16 @@ namespace game::module::information::mail {
 
 using R = MailRenderer;
 RT_DEFINE_CLASS(MailRenderer, "game.module.information.mail.MailRenderer") {
-    c.constructible()
-        .var(u"summary", &R::summary)
-        .var(u"fromNameAndTitle", &R::fromNameAndTitle)
-        .var(u"createTime", &R::createTime)
-        .var(u"detail", &R::detail)
-        .var(u"reply", &R::reply)
-        .var(u"archive", &R::archive)
-        .var(u"delet", &R::delet)
-        .var(u"roleDetailText", &R::roleDetailText);
+    c.constructible().var(u"reply", &R::reply).var(u"roleDetailText", &R::roleDetailText);
 }
 
 using common::Constants;
 using common::lang;
-using components::velmarComponents::events::ItemRendererEvent;
-
 namespace {
-
-rt::String escape(const rt::String& text) {
-    return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text.isNull() ? rt::String(u"") : text);
-}
 
 rt::String inviteLink(const char16_t* textId, const char16_t* key) {
     return com::norrik::utils::MyString::getEventHtmlString(
-        vo::item::ItemBasicVO::getColor(u"<u>[" + escape(lang(textId)) + u"]</u>", u"0b7200"), key);
+        vo::item::ItemBasicVO::getColor(u"<u>[" + MailRenderer::escape(lang(textId)) + u"]</u>", u"0b7200"), key);
 }
 
 void dispatch(const char16_t* channel, const rt::Ref<rt::Event>& e) {
@@ -73,11 +59,7 @@ MailRenderer::MailRenderer() {
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab/list/MailRenderer");
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
-    for (auto* field : {&summary, &fromNameAndTitle, &createTime, &detail, &reply, &archive, &delet, &roleDetailText})
-        if (ui::Layout::missing(*field)) {
-            *field = rt::make<display::GameTextField>();
-            addChild(*field);
-        }
+    makeMissing({&summary, &fromNameAndTitle, &createTime, &detail, &reply, &archive, &delet, &roleDetailText});
     roleHead = rt::as<rt::Sprite>(config.view(u"roleHead", *this, u"roleHead"));
     if (!roleHead) {
         roleHead = rt::make<rt::Sprite>();
@@ -86,12 +68,8 @@ MailRenderer::MailRenderer() {
     }
     roleHead->setButtonMode(true);
     roleDetailText->setText(lang(u"200809"));
-    _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::selectHandler);
-    _listeners.on(*detail, rt::MouseEvent::CLICK, this, &R::readHandler);
-    _listeners.on(*fromNameAndTitle, rt::MouseEvent::CLICK, this, &R::readHandler);
+    listenActions();
     _listeners.on(*reply, rt::MouseEvent::CLICK, this, &R::replyHandler);
-    _listeners.on(*archive, rt::MouseEvent::CLICK, this, &R::archiveHandler);
-    _listeners.on(*delet, rt::MouseEvent::CLICK, this, &R::deleteHandler);
     _listeners.on(*roleHead, rt::MouseEvent::CLICK, this, &R::headHandler);
     _listeners.on(*summary, rt::TextEvent::LINK, this, &R::linkHandler);
     if (!common::CommonNew::canWriteMail()) reply->setVisible(false);
@@ -111,13 +89,7 @@ void MailRenderer::setData(const rt::Value& value) {
     head = loader;
     createTime->setText(_mail->create_time);
 
-    rt::String text = _mail->summary.isNull() ? rt::String(u"") : _mail->summary;
-    const std::int64_t lf = text.indexOf(u"\n");
-    if (lf >= 0) text = text.substring(0, lf) + text.substring(lf + 1);
-    _mail->summary = text;
-    const std::int64_t cr = text.indexOf(u"\r");
-    const rt::String title = cr >= 0 ? text.substring(0, cr) : text;
-    const rt::String rest = cr >= 0 ? text.substring(cr + 1) : rt::String(u"");
+    const auto [title, rest] = splitSummary(_mail->summary);
     fromNameAndTitle->setHtmlText(escape(title));
     fromNameAndTitle->setUnderline(true);
     // The title's plain text (the server's markup dropped).
@@ -138,19 +110,6 @@ void MailRenderer::setData(const rt::Value& value) {
     if (auto parent = roleDetailText->parent()) parent->setChildIndex(roleDetailText, parent->numChildren() - 1);
 }
 
-void MailRenderer::setRead(bool read) {
-    _read = read;
-    for (const auto& field : {fromNameAndTitle, summary}) {
-        const rt::String html = field->htmlText();
-        field->setBold(!read);
-        field->setHtmlText(html);
-    }
-}
-
-void MailRenderer::selectHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<MailRenderer>())));
-}
-
 void MailRenderer::readHandler(rt::MouseEvent&) {
     if (!_mail) return;
     if (!_mail->is_read) setRead(true);
@@ -164,22 +123,12 @@ void MailRenderer::replyHandler(rt::MouseEvent&) {
 rt::String MailRenderer::filter() const {
     if (auto list = parent())
         if (auto tab = rt::as<MailTab>(list->parent())) return tab->getSelectBtn();
-    const auto& chosen = MailTab::selectRadio();
-    return chosen ? rt::toString(chosen->data) : rt::String(u"UNREAD");
+    return MailTab::filterOf(MailTab::selectRadio());
 }
 
 namespace {
 
-rt::Ref<rt::Array> oneId(std::uint32_t id) {
-    auto ids = rt::make<rt::Array>();
-    ids->push(rt::Value(id));
-    return ids;
-}
-
-std::uint32_t mailPage() {
-    const std::int32_t page = model::InformationModelLocator::getInstance()->mailsVO->currentPage();
-    return static_cast<std::uint32_t>(page < 0 ? 0 : page);
-}
+std::uint32_t mailPage() { return MailTab::unsignedPage(model::InformationModelLocator::getInstance()->mailsVO->currentPage()); }
 
 }  // namespace
 

@@ -11,24 +11,20 @@
 //
 // Layout: Information.xml "PublicMailUI/MailTab/list/MailRenderer" (summary, fromNameAndTitle,
 // createTime, detail, reply, archive, delet, roleDetailText; roleHead names the portrait frame).
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-#include "rt/Connections.h"
+#include "game/module/information/MailboxRow.h"
 
 namespace rt {
 class MouseEvent;
 class TextEvent;
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::information::mail {
 class MailSimpleVO;
 }
 
 namespace game::module::information::mail {
 
-class MailRenderer : public components::velmarComponents::abstract::ItemRendererBase {
-    RT_CLASS(MailRenderer, components::velmarComponents::abstract::ItemRendererBase)
+class MailRenderer : public MailboxRow {
+    RT_CLASS(MailRenderer, MailboxRow)
 public:
     // The event keys of the invitation links.
     static constexpr const char16_t* AGREE_ADD_FRIEND = u"agree";
@@ -38,30 +34,24 @@ public:
 
     void setData(const rt::Value& value) override;
 
-    rt::Ref<display::GameTextField> summary, fromNameAndTitle, createTime, detail, reply, archive, delet, roleDetailText;
+    rt::Ref<display::GameTextField> reply, roleDetailText;
     rt::Ref<rt::Sprite> roleHead;
     // The portrait loader of the mail shown.
     rt::Ref<rt::DisplayObject> head;
 
     const rt::Ref<vo::information::mail::MailSimpleVO>& mail() const { return _mail; }
-    // Whether the row shows its mail as read (plain) rather than unread (bold).
-    bool readLook() const { return _read; }
 
 private:
-    void setRead(bool read);
-    void readHandler(rt::MouseEvent& e);
+    void readHandler(rt::MouseEvent& e) override;
     void replyHandler(rt::MouseEvent& e);
-    void archiveHandler(rt::MouseEvent& e);
-    void deleteHandler(rt::MouseEvent& e);
+    void archiveHandler(rt::MouseEvent& e) override;
+    void deleteHandler(rt::MouseEvent& e) override;
     void linkHandler(rt::TextEvent& e);
     void headHandler(rt::MouseEvent& e);
-    void selectHandler(rt::MouseEvent& e);
     // The filter in force: the mail tab's (the list's parent), else the chosen filter.
     rt::String filter() const;
 
     rt::Ref<vo::information::mail::MailSimpleVO> _mail;
-    bool _read = true;
-    rt::Connections _listeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::information::mail

@@ -39,18 +39,13 @@ namespace game::module::information::mail {
 using T = MailTab;
 RT_DEFINE_CLASS(MailTab, "game.module.information.mail.MailTab") {
     c.constructible()
-        .var(u"noMail", &T::noMail)
-        .var(u"limitText", &T::limitText)
         .var(u"writeBtn", &T::writeBtn)
-        .var(u"deleteCPBtn", &T::deleteCPBtn)
-        .var(u"backBtn", &T::backBtn)
         .var(u"mailtReadCPBtn", &T::mailtReadCPBtn)
         .var(u"filter_name", &T::filter_name);
 }
 
 using common::Constants;
 using common::lang;
-using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
 using vo::information::mail::MailSimpleVO;
 using vo::information::report::ReportSimpleVO;
@@ -58,91 +53,32 @@ using vo::item::ItemRadioSimpleVO;
 
 namespace {
 
-struct Statics : rt::Object {
-    rt::Ref<ItemRadioSimpleVO> selectRadio;
-    rt::Ref<components::RadioButtonGroup> group;
-};
-
-Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
-
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
-
-std::uint32_t unsignedPage(std::int32_t page) { return static_cast<std::uint32_t>(page < 0 ? 0 : page); }
 
 // The ids of the page's mails, in list order (only the unread ones with unreadOnly).
 rt::Ref<rt::Array> mailIds(const rt::Ref<utils::IHashMap>& map, bool unreadOnly) {
-    auto ids = rt::make<rt::Array>();
-    if (!map) return ids;
-    for (std::int32_t i = 0; i < map->length(); ++i) {
-        const auto mail = map->getValueByIndex(i).as<MailSimpleVO>();
-        if (mail && (!unreadOnly || !mail->is_read)) ids->push(rt::Value(mail->mail_id));
-    }
-    return ids;
+    return MailTab::idsOf<MailSimpleVO>(map, [unreadOnly](const MailSimpleVO& mail) { return !unreadOnly || !mail.is_read; });
 }
 
 }  // namespace
 
-rt::Ref<ItemRadioSimpleVO>& MailTab::selectRadio() { return statics().selectRadio; }
-rt::Ref<components::RadioButtonGroup>& MailTab::group() { return statics().group; }
+rt::Ref<ItemRadioSimpleVO>& MailTab::selectRadio() { return filterState<MailTab>().selectRadio; }
+rt::Ref<components::RadioButtonGroup>& MailTab::group() { return filterState<MailTab>().group; }
 
 MailTab::MailTab() {
-    using ui::Layout;
     _vo = model::InformationModelLocator::getInstance()->mailsVO;
-    const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab");
-    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
-    for (auto* field : {&noMail, &limitText})
-        if (ui::Layout::missing(*field)) {
-            *field = rt::make<display::GameTextField>();
-            addChild(*field);
-        }
-    _list = config.place(rt::make<List>(8, 1, &MailRenderer::staticClassInfo(), 0, 0, u"", false), u"list", *this, u"list");
-    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    dataBind = _bindings.setter(_vo, u"dataList", this, &MailTab::setList);
-    dataBind->unbind();
-    noMail->setText(lang(u"190119"));
-    initItemRadioList();
-    const auto& style = common::CommonNew::config();
-    _checkBox = config.place(rt::make<components::CheckBox>(style ? style->getStyle(u"checkBox1") : rt::null),
-                             u"checkBox", *this, u"checkBox");
-    _checkBox->setLabel(lang(u"190545"));
-    _checkBox->setVisible(false);
+    build(u"PublicMailUI/MailTab", _vo, &MailRenderer::staticClassInfo(), &MailRaido::staticClassInfo(),
+          {{u"1300005", ReportSimpleVO::FILTER_ALL}, {u"1300016", ReportSimpleVO::UNREAD},
+           {u"1300010", ReportSimpleVO::FILTER_ARCHIVE}},
+          filterState<MailTab>());
     mailtReadCPBtn->setVisible(false);
-    limitText->setVisible(false);
     if (!common::CommonNew::canWriteMail()) writeBtn->setVisible(false);
 }
 
-void MailTab::initItemRadioList() {
-    group() = rt::make<components::RadioButtonGroup>();
-    auto map = rt::make<utils::HashMap>();
-    struct Choice {
-        const char16_t* label;
-        const char16_t* filter;
-    };
-    for (const Choice& c : {Choice{u"1300005", ReportSimpleVO::FILTER_ALL}, Choice{u"1300016", ReportSimpleVO::UNREAD},
-                            Choice{u"1300010", ReportSimpleVO::FILTER_ARCHIVE}}) {
-        auto entry = rt::make<ItemRadioSimpleVO>(lang(c.label), rt::Value(c.filter));
-        if (rt::String(c.filter) == ReportSimpleVO::UNREAD) selectRadio() = entry;
-        map->add(rt::Value(entry));
-    }
-    const auto config = ui::Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/MailTab");
-    _itemRadioList = config.place(rt::make<List>(1, 7, &MailRaido::staticClassInfo(), 5, 10, u"", false),
-                                  u"itemRadioList", *this, u"itemRadioList");
-    _itemRadioList->setData(map);
-    _page->setCurrentPage(1);
-    _page->setPageNum(1);
-}
-
 rt::String MailTab::getSelectBtn() {
-    const auto& chosen = selectRadio();
-    const rt::String value = chosen ? rt::toString(chosen->data) : rt::String(ReportSimpleVO::UNREAD);
+    const rt::String value = filterOf(selectRadio());
     _vo->category = value;
     return value;
-}
-
-void MailTab::showPager() {
-    // The pager never shows page 0.
-    _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
-    _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
 }
 
 void MailTab::startup() {
@@ -151,7 +87,7 @@ void MailTab::startup() {
     if (_vo->currentPage() == 0) _vo->currentPage(1);
     dispatch(rt::make<events::information::mail::GetMailListEvent>(unsignedPage(_vo->currentPage()), getSelectBtn()));
     if (_vo->pageNum() == 0) _vo->pageNum(1);
-    showPager();
+    showPager(*_vo);
     _shownListeners.clear();
     _shownListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &T::listSelectedHandler);
     _shownListeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);
@@ -186,7 +122,7 @@ void MailTab::setList(const rt::Value& value) {
     const auto map = value.as<utils::IHashMap>();
     _list->setData(map);
     deleteCPBtn->setVisible(false);
-    const rt::String chosen = selectRadio() ? rt::toString(selectRadio()->data) : rt::String(ReportSimpleVO::UNREAD);
+    const rt::String chosen = filterOf(selectRadio());
     rt::Ref<rt::Array> unread;
     if (!map) {
         mailtReadCPBtn->setVisible(false);
@@ -196,18 +132,9 @@ void MailTab::setList(const rt::Value& value) {
         noMail->setVisible(false);
         unread = mailIds(map, true);
     }
-    // The archive counter under "ARCHIVE" (also for an empty page); the delete button elsewhere.
-    if (chosen == ReportSimpleVO::FILTER_ARCHIVE) {
-        deleteCPBtn->setVisible(false);
-        limitText->setVisible(true);
-        limitText->setHtmlText(lang(u"1300018") + rt::numberToString(map ? _vo->total() : 0) + u" / " +
-                               rt::numberToString(_vo->max_archives));
-    } else {
-        deleteCPBtn->setVisible(true);
-        limitText->setVisible(false);
-    }
+    showArchiveRule(chosen, map ? _vo->total() : 0, _vo->max_archives);
     // Every page redraws the pager, an empty one too.
-    showPager();
+    showPager(*_vo);
     if (!map) return;
     _list->setSelectedIndex(_vo->selectedIndex());
     listSelected();
@@ -217,7 +144,7 @@ void MailTab::setList(const rt::Value& value) {
 }
 
 void MailTab::setReportReadCPBtnVisible() {
-    filter_name = selectRadio() ? rt::toString(selectRadio()->data) : rt::String(ReportSimpleVO::UNREAD);
+    filter_name = filterOf(selectRadio());
     const bool offer = mailIds(_vo->dataList(), true)->length() > 0 && filter_name == ReportSimpleVO::UNREAD;
     mailtReadCPBtn->setVisible(offer);
     _checkBox->setVisible(!offer);
@@ -228,31 +155,21 @@ void MailTab::listSelected() { _vo->selectedIndex(_list->selectedIndex()); }
 void MailTab::listSelectedHandler(ListEvent&) { listSelected(); }
 
 void MailTab::deleteCPHandler(rt::MouseEvent&) {
-    if (_vo->pageNum() < 1) {
-        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"190408")), u"");
-        return;
-    }
+    if (!pageLoaded(*_vo, u"190408")) return;
     const auto ids = mailIds(_vo->dataList(), false);
     if (ids->length() == 0) return;
     dispatch(rt::make<events::information::mail::DeleteMailEvent>(ids, unsignedPage(_vo->currentPage()), getSelectBtn()));
 }
 
 void MailTab::readCurrentPage() {
-    if (_vo->pageNum() < 1) {
-        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"190532")), u"");
-        return;
-    }
+    if (!pageLoaded(*_vo, u"190532")) return;
     const auto ids = mailIds(_vo->dataList(), true);
     if (ids->length() == 0) return;
-    const rt::String chosen = selectRadio() ? rt::toString(selectRadio()->data) : rt::String(ReportSimpleVO::UNREAD);
-    dispatch(rt::make<events::information::mail::MailReadCurrentPageEvent>(ids, unsignedPage(_vo->currentPage()), chosen));
+    dispatch(rt::make<events::information::mail::MailReadCurrentPageEvent>(ids, unsignedPage(_vo->currentPage()),
+                                                                           filterOf(selectRadio())));
 }
 
 void MailTab::mailReadCPClickHandler(rt::MouseEvent&) { readCurrentPage(); }
-
-void MailTab::checkBoxClickHandler(rt::MouseEvent&) {
-    if (_checkBox->selected()) readCurrentPage();
-}
 
 void MailTab::pageChange(events::core::PageEvent& e) {
     _vo->currentPage(e.currentPage);
@@ -260,19 +177,10 @@ void MailTab::pageChange(events::core::PageEvent& e) {
 }
 
 void MailTab::itemRadioSelectedHandler(ListEvent& e) {
-    const auto renderer = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    const auto entry = renderer ? renderer->data().as<ItemRadioSimpleVO>() : e.data.as<ItemRadioSimpleVO>();
-    if (!entry) return;
-    selectRadio() = entry;
-    _page->setPageNum(1);
-    _page->setCurrentPage(1);
+    if (!chooseFilter(e, selectRadio())) return;
     dispatch(rt::make<events::information::mail::GetMailListEvent>(unsignedPage(_page->currentPage()), getSelectBtn()));
 }
 
 void MailTab::writeClickHandler(rt::MouseEvent&) { ReplyMail::show(rt::null); }
-
-void MailTab::closeWindow(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
-}
 
 }  // namespace game::module::information::mail

@@ -13,44 +13,19 @@
 // Layout: Information.xml "PublicMailUI/MailTab" (noMail, limitText, writeBtn, deleteCPBtn,
 // backBtn, mailtReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
 // filter choices and the check box).
-#include "game/display/GameSprite.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/information/MailboxTab.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class CheckBox;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::events::core {
 class PageEvent;
-}
-namespace game::ui {
-class Page1;
 }
 namespace game::vo::information::mail {
 class MailsVO;
 }
-namespace game::vo::item {
-class ItemRadioSimpleVO;
-}
 
 namespace game::module::information::mail {
 
-class MailTab : public game::display::GameSprite {
-    RT_CLASS(MailTab, game::display::GameSprite)
+class MailTab : public MailboxTab {
+    RT_CLASS(MailTab, MailboxTab)
 public:
     MailTab();
 
@@ -61,15 +36,9 @@ public:
     static rt::Ref<vo::item::ItemRadioSimpleVO>& selectRadio();
     static rt::Ref<components::RadioButtonGroup>& group();
 
-    rt::Ref<display::GameTextField> noMail, limitText;
-    rt::Ref<components::Button> writeBtn, deleteCPBtn, backBtn, mailtReadCPBtn;
+    rt::Ref<components::Button> writeBtn, mailtReadCPBtn;
     // The filter the mark-read button was last decided for.
     rt::String filter_name;
-
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
-    const rt::Ref<components::CheckBox>& checkBox() const { return _checkBox; }
 
 protected:
     void startup() override;
@@ -79,28 +48,17 @@ private:
     void listSelected();
     void listSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void clear();
-    void setList(const rt::Value& value);
+    void setList(const rt::Value& value) override;
     void deleteCPHandler(rt::MouseEvent& e);
-    void closeWindow(rt::MouseEvent& e);
     void pageChange(events::core::PageEvent& e);
     void writeClickHandler(rt::MouseEvent& e);
     void mailReadCPClickHandler(rt::MouseEvent& e);
     void setReportReadCPBtnVisible();
     void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
-    void initItemRadioList();
-    void checkBoxClickHandler(rt::MouseEvent& e);
     // Marks the page's unread mails read (nothing without any).
-    void readCurrentPage();
-    void showPager();
+    void readCurrentPage() override;
 
-    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
-    rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::mail::MailsVO> _vo;
-    rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<components::velmarComponents::List> _itemRadioList;
-    rt::Ref<components::CheckBox> _checkBox;
-    utils::bind::Bindings _bindings;
-    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::information::mail

@@ -17,6 +17,7 @@
 #include "game/model/GuildModelLocator.h"
 #include "game/model/InformationModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/BodyFrame.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
@@ -51,17 +52,6 @@ void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
 
-// The frame under the body, drawn once in code.
-rt::Ref<rt::Sprite> bodyFrame() {
-    auto frame = rt::make<rt::Sprite>();
-    frame->graphics()->lineStyle(1, 6697728, 1);
-    frame->graphics()->beginFill(0xFFFFFF, 1);
-    frame->graphics()->drawRect(0, 0, 420, 210);
-    frame->graphics()->endFill();
-    frame->setX(40);
-    frame->setY(93);
-    return frame;
-}
 
 }  // namespace
 
@@ -69,11 +59,7 @@ ReplyMail::ReplyMail(Token)
     : SinglePanel1(lang(u"190527"), common::WindowName::INFORMATION_REPLYMAIL_WINDOW, 500, 386, u"singlePanel2") {}
 
 void ReplyMail::onCreated(Token) {
-    using ui::Layout;
-    const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReplyMail");
-    config.build(*this, *this, {Layout::Kind::DisplayObject});
-    addChild(bodyFrame());
-    config.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
+    buildOverBodyFrame(Constants::UIC_INFORMATION(), u"PublicMailUI/ReplyMail", *this, *this);
     if (ui::Layout::missing(content)) {
         content = rt::make<display::GameTextField>();
         content->setName(u"content");

@@ -17,6 +17,7 @@
 #include "game/module/fight/FightOpener.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/information/IInformation.h"
+#include "game/module/information/MailboxTab.h"
 #include "game/module/information/report/ReportHtml.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -35,42 +36,21 @@ namespace game::module::information::report {
 
 using R = ReportItemList;
 RT_DEFINE_CLASS(ReportItemList, "game.module.information.report.ReportItemList") {
-    c.constructible()
-        .var(u"readedText", &R::readedText)
-        .var(u"summary", &R::summary)
-        .var(u"fromNameAndTitle", &R::fromNameAndTitle)
-        .var(u"unreadText", &R::unreadText)
-        .var(u"createTime", &R::createTime)
-        .var(u"detail", &R::detail)
-        .var(u"archive", &R::archive)
-        .var(u"delet", &R::delet)
-        .var(u"receive", &R::receive);
+    c.constructible().var(u"readedText", &R::readedText).var(u"unreadText", &R::unreadText).var(u"receive", &R::receive);
 }
 
 using common::Constants;
 using common::lang;
-using components::velmarComponents::events::ItemRendererEvent;
 using vo::information::report::ReportSimpleVO;
 
 namespace {
-
-rt::String escape(const rt::String& text) {
-    return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text.isNull() ? rt::String(u"") : text);
-}
 
 void dispatch(const char16_t* channel, const rt::Ref<rt::Event>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(channel, e);
 }
 
-rt::Ref<rt::Array> oneId(std::uint32_t id) {
-    auto ids = rt::make<rt::Array>();
-    ids->push(rt::Value(id));
-    return ids;
-}
-
 std::uint32_t reportPage() {
-    const std::int32_t page = model::InformationModelLocator::getInstance()->reportsVO->currentPage();
-    return static_cast<std::uint32_t>(page < 0 ? 0 : page);
+    return MailboxTab::unsignedPage(model::InformationModelLocator::getInstance()->reportsVO->currentPage());
 }
 
 rt::String reportFilter() { return model::InformationModelLocator::getInstance()->reportsVO->filter(); }
@@ -94,22 +74,14 @@ ReportItemList::ReportItemList() {
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportItem");
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
-    for (auto* field : {&summary, &fromNameAndTitle, &createTime, &detail, &archive, &delet, &receive})
-        if (ui::Layout::missing(*field)) {
-            *field = rt::make<display::GameTextField>();
-            addChild(*field);
-        }
+    makeMissing({&summary, &fromNameAndTitle, &createTime, &detail, &archive, &delet, &receive});
     detail->setText(lang(u"190520"));
     archive->setText(lang(u"190515"));
     delet->setText(lang(u"190510"));
     receive->setHtmlText(u"<a href='event:#'>" + escape(lang(u"1300001")) + u"</a>");
     mailIcon = config.place(rt::make<rt::Sprite>(), u"mailIcon", *this, u"mailIcon");
-    _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::selectHandler);
-    _listeners.on(*detail, rt::MouseEvent::CLICK, this, &R::readHandler);
-    _listeners.on(*fromNameAndTitle, rt::MouseEvent::CLICK, this, &R::readHandler);
+    listenActions();
     _listeners.on(*receive, rt::MouseEvent::CLICK, this, &R::receiveHandler);
-    _listeners.on(*archive, rt::MouseEvent::CLICK, this, &R::archiveHandler);
-    _listeners.on(*delet, rt::MouseEvent::CLICK, this, &R::deleteHandler);
     _listeners.on(*this, rt::TextEvent::LINK, this, &R::linkHandler);
     _listeners.on(*summary, rt::TextEvent::LINK, this, &R::linkHandler);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &R::removedHandler);
@@ -121,13 +93,7 @@ void ReportItemList::setData(const rt::Value& value) {
     if (!_report) return;
     createTime->setText(_report->create_time);
 
-    rt::String text = _report->summary.isNull() ? rt::String(u"") : _report->summary;
-    const std::int64_t lf = text.indexOf(u"\n");
-    if (lf >= 0) text = text.substring(0, lf) + text.substring(lf + 1);
-    _report->summary = text;
-    const std::int64_t cr = text.indexOf(u"\r");
-    const rt::String title = cr >= 0 ? text.substring(0, cr) : text;
-    const rt::String rest = cr >= 0 ? text.substring(cr + 1) : rt::String(u"");
+    const auto [title, rest] = splitSummary(_report->summary);
     fromNameAndTitle->setHtmlText(reportHtml(title));
     fromNameAndTitle->setUnderline(true);
     // The title's plain text (the server's markup dropped) as the link that reads the report.
@@ -154,19 +120,6 @@ void ReportItemList::setData(const rt::Value& value) {
                                                                          : u"mailReport";
     if (!config.entry(icon).key(u"view").isEmpty()) config.view(icon, *mailIcon, u"icon");
     setRead(_report->is_read);
-}
-
-void ReportItemList::setRead(bool read) {
-    _read = read;
-    for (const auto& field : {fromNameAndTitle, summary}) {
-        const rt::String html = field->htmlText();
-        field->setBold(!read);
-        field->setHtmlText(html);
-    }
-}
-
-void ReportItemList::selectHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ReportItemList>())));
 }
 
 void ReportItemList::readHandler(rt::MouseEvent&) {

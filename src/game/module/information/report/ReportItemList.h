@@ -16,24 +16,23 @@
 // Layout: Information.xml "PublicMailUI/ReportItem" (summary, fromNameAndTitle, createTime,
 // detail, archive, delet, receive; mailIcon places the icon holder; mailBattle, mailTrade and
 // mailReport name the icons).
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-#include "rt/Connections.h"
+#include <cstdint>
+
+#include "game/module/information/MailboxRow.h"
 
 namespace rt {
+class Event;
 class MouseEvent;
 class TextEvent;
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::information::report {
 class ReportSimpleVO;
 }
 
 namespace game::module::information::report {
 
-class ReportItemList : public components::velmarComponents::abstract::ItemRendererBase {
-    RT_CLASS(ReportItemList, components::velmarComponents::abstract::ItemRendererBase)
+class ReportItemList : public MailboxRow {
+    RT_CLASS(ReportItemList, MailboxRow)
 public:
     static constexpr std::uint32_t RECEIVE_WAITING = 0x0000FF;
     static constexpr std::uint32_t RECEIVE_NONE = 0x606060;
@@ -42,32 +41,25 @@ public:
 
     void setData(const rt::Value& value) override;
 
-    rt::Ref<display::GameTextField> readedText, summary, fromNameAndTitle, unreadText, createTime, detail, archive, delet,
-        receive;
+    rt::Ref<display::GameTextField> readedText, unreadText, receive;
     rt::Ref<rt::Sprite> mailIcon;
 
     const rt::Ref<vo::information::report::ReportSimpleVO>& report() const { return _report; }
-    // Whether the row shows its report as read (plain) rather than unread (bold).
-    bool readLook() const { return _read; }
     // Whether the row listens to the stage for the click that closes its share chooser.
     bool sharing() const { return _sharing; }
 
 private:
-    void setRead(bool read);
-    void readHandler(rt::MouseEvent& e);
+    void readHandler(rt::MouseEvent& e) override;
     void receiveHandler(rt::MouseEvent& e);
-    void archiveHandler(rt::MouseEvent& e);
-    void deleteHandler(rt::MouseEvent& e);
+    void archiveHandler(rt::MouseEvent& e) override;
+    void deleteHandler(rt::MouseEvent& e) override;
     void linkHandler(rt::TextEvent& e);
     void stageClickHandler(rt::MouseEvent& e);
     void removedHandler(rt::Event& e);
-    void selectHandler(rt::MouseEvent& e);
 
     rt::Ref<vo::information::report::ReportSimpleVO> _report;
-    bool _read = true;
     bool _sharing = false;
     rt::Connections _stageListener;  // while a share chooser is open
-    rt::Connections _listeners;      // the last member: it goes first
 };
 
 }  // namespace game::module::information::report

@@ -40,18 +40,11 @@ namespace game::module::information::report {
 
 using T = ReportTab;
 RT_DEFINE_CLASS(ReportTab, "game.module.information.report.ReportTab") {
-    c.constructible()
-        .var(u"noMail", &T::noMail)
-        .var(u"limitText", &T::limitText)
-        .var(u"oneGetBtn", &T::oneGetBtn)
-        .var(u"deleteCPBtn", &T::deleteCPBtn)
-        .var(u"backBtn", &T::backBtn)
-        .var(u"reportReadCPBtn", &T::reportReadCPBtn);
+    c.constructible().var(u"oneGetBtn", &T::oneGetBtn).var(u"reportReadCPBtn", &T::reportReadCPBtn);
 }
 
 using common::Constants;
 using common::lang;
-using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
 using gameUI::chatnew::ChatUserOptionTipPanel;
 using vo::information::report::ReportSimpleVO;
@@ -60,16 +53,7 @@ namespace rev = events::information::report;
 
 namespace {
 
-struct Statics : rt::Object {
-    rt::Ref<ItemRadioSimpleVO> selectRadio;
-    rt::Ref<components::RadioButtonGroup> group;
-};
-
-Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
-
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INFORMATION, e); }
-
-std::uint32_t unsignedPage(std::int32_t page) { return static_cast<std::uint32_t>(page < 0 ? 0 : page); }
 
 bool rewardWaits(const ReportSimpleVO& report) { return report.is_rewards && !report.is_taken; }
 
@@ -77,16 +61,11 @@ enum class Pick { All, Unread, RewardWaiting };
 
 // The ids of the page's reports, in list order, of those the pick keeps.
 rt::Ref<rt::Array> reportIds(const rt::Ref<utils::IHashMap>& map, Pick pick) {
-    auto ids = rt::make<rt::Array>();
-    if (!map) return ids;
-    for (std::int32_t i = 0; i < map->length(); ++i) {
-        const auto report = map->getValueByIndex(i).as<ReportSimpleVO>();
-        if (!report) continue;
-        if (pick == Pick::Unread && report->is_read) continue;
-        if (pick == Pick::RewardWaiting && !rewardWaits(*report)) continue;
-        ids->push(rt::Value(report->mail_id));
-    }
-    return ids;
+    return ReportTab::idsOf<ReportSimpleVO>(map, [pick](const ReportSimpleVO& report) {
+        if (pick == Pick::Unread) return !report.is_read;
+        if (pick == Pick::RewardWaiting) return rewardWaits(report);
+        return true;
+    });
 }
 
 // The chat's option panel, hidden when it exists (a pending share chooser goes with the page).
@@ -96,64 +75,21 @@ void hideOptions() {
 
 }  // namespace
 
-rt::Ref<ItemRadioSimpleVO>& ReportTab::selectRadio() { return statics().selectRadio; }
-rt::Ref<components::RadioButtonGroup>& ReportTab::group() { return statics().group; }
+rt::Ref<ItemRadioSimpleVO>& ReportTab::selectRadio() { return filterState<ReportTab>().selectRadio; }
+rt::Ref<components::RadioButtonGroup>& ReportTab::group() { return filterState<ReportTab>().group; }
 
-rt::String ReportTab::selectedFilter() {
-    const auto& chosen = selectRadio();
-    return chosen ? rt::toString(chosen->data) : rt::String(ReportSimpleVO::UNREAD);
-}
+rt::String ReportTab::selectedFilter() { return filterOf(selectRadio()); }
 
 ReportTab::ReportTab() {
-    using ui::Layout;
-    group() = rt::make<components::RadioButtonGroup>();
     _vo = model::InformationModelLocator::getInstance()->reportsVO;
-    const auto config = Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
-    config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
-    for (auto* field : {&noMail, &limitText})
-        if (ui::Layout::missing(*field)) {
-            *field = rt::make<display::GameTextField>();
-            addChild(*field);
-        }
-    _list = config.place(rt::make<List>(8, 1, &ReportItemList::staticClassInfo(), 0, 0, u"", false), u"list", *this,
-                         u"list");
-    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    noMail->setText(lang(u"190119"));
-    dataBind = _bindings.setter(_vo, u"dataList", this, &ReportTab::setList);
-    dataBind->unbind();
-    initItemRadioList();
-    const auto& style = common::CommonNew::config();
-    _checkBox = config.place(rt::make<components::CheckBox>(style ? style->getStyle(u"checkBox1") : rt::null),
-                             u"checkBox", *this, u"checkBox");
-    _checkBox->setLabel(lang(u"190545"));
-    _checkBox->setVisible(false);
+    build(u"PublicMailUI/ReportList", _vo, &ReportItemList::staticClassInfo(), &ReportRaido::staticClassInfo(),
+          {{u"1300005", ReportSimpleVO::FILTER_ALL}, {u"1300016", ReportSimpleVO::UNREAD},
+           {u"1300006", ReportSimpleVO::FILTER_BATTLE}, {u"1300007", ReportSimpleVO::FILTER_TRADE},
+           {u"110505", ReportSimpleVO::DISCOVER}, {u"1300009", ReportSimpleVO::FILTER_OTHER},
+           {u"1300010", ReportSimpleVO::FILTER_ARCHIVE}},
+          filterState<ReportTab>());
     reportReadCPBtn->setVisible(false);
     oneGetBtn->setVisible(false);
-    limitText->setVisible(false);
-}
-
-void ReportTab::initItemRadioList() {
-    group() = rt::make<components::RadioButtonGroup>();
-    auto map = rt::make<utils::HashMap>();
-    struct Choice {
-        const char16_t* label;
-        const char16_t* filter;
-    };
-    for (const Choice& c : {Choice{u"1300005", ReportSimpleVO::FILTER_ALL}, Choice{u"1300016", ReportSimpleVO::UNREAD},
-                            Choice{u"1300006", ReportSimpleVO::FILTER_BATTLE},
-                            Choice{u"1300007", ReportSimpleVO::FILTER_TRADE}, Choice{u"110505", ReportSimpleVO::DISCOVER},
-                            Choice{u"1300009", ReportSimpleVO::FILTER_OTHER},
-                            Choice{u"1300010", ReportSimpleVO::FILTER_ARCHIVE}}) {
-        auto entry = rt::make<ItemRadioSimpleVO>(lang(c.label), rt::Value(c.filter));
-        if (rt::String(c.filter) == ReportSimpleVO::UNREAD) selectRadio() = entry;
-        map->add(rt::Value(entry));
-    }
-    const auto config = ui::Layout::of(Constants::UIC_INFORMATION(), u"PublicMailUI/ReportList");
-    _itemRadioList = config.place(rt::make<List>(1, 7, &ReportRaido::staticClassInfo(), 5, 10, u"", false),
-                                  u"itemRadioList", *this, u"itemRadioList");
-    _itemRadioList->setData(map);
-    _page->setCurrentPage(1);
-    _page->setPageNum(1);
 }
 
 void ReportTab::startup() {
@@ -208,20 +144,9 @@ void ReportTab::setList(const rt::Value& value) {
         unread = reportIds(map, Pick::Unread);
         oneGetBtn->setVisible(reportIds(map, Pick::RewardWaiting)->length() > 0);
     }
-    // The archive counter under "ARCHIVE" (also for an empty page); the delete button elsewhere.
-    const rt::String chosen = selectedFilter();
-    if (chosen == ReportSimpleVO::FILTER_ARCHIVE) {
-        deleteCPBtn->setVisible(false);
-        limitText->setVisible(true);
-        limitText->setHtmlText(lang(u"1300018") + rt::numberToString(map ? _vo->total() : 0) + u" / " +
-                               rt::numberToString(_vo->max_archives));
-    } else {
-        deleteCPBtn->setVisible(true);
-        limitText->setVisible(false);
-    }
-    // Every page redraws the pager, an empty one too; it never shows page 0.
-    _page->setPageNum(_vo->pageNum() < 1 ? 1 : _vo->pageNum());
-    _page->setCurrentPage(_vo->currentPage() < 1 ? 1 : _vo->currentPage());
+    showArchiveRule(selectedFilter(), map ? _vo->total() : 0, _vo->max_archives);
+    // Every page redraws the pager, an empty one too.
+    showPager(*_vo);
     if (!map) return;
     setReportReadCPBtnVisible();
     noMail->setVisible(false);
@@ -239,10 +164,7 @@ void ReportTab::setReportReadCPBtnVisible() {
 void ReportTab::listSelected(ListEvent&) { _vo->selectedIndex(_list->selectedIndex()); }
 
 void ReportTab::deleteCPHandler(rt::MouseEvent&) {
-    if (_vo->pageNum() < 1) {
-        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"1300012")), u"");
-        return;
-    }
+    if (!pageLoaded(*_vo, u"1300012")) return;
     if (reportIds(_vo->dataList(), Pick::RewardWaiting)->length() > 0) {
         using components::Alert;
         rt::Weak<ReportTab> weak(this);
@@ -265,20 +187,13 @@ void ReportTab::delPage() {
 
 void ReportTab::readCurrentPage() {
     _vo->filter(selectedFilter());
-    if (_vo->pageNum() < 1) {
-        net::ResultManager::getInstance()->addSingleData(rt::Value(lang(u"190533")), u"");
-        return;
-    }
+    if (!pageLoaded(*_vo, u"190533")) return;
     const auto ids = reportIds(_vo->dataList(), Pick::Unread);
     if (ids->length() == 0) return;
     dispatch(rt::make<rev::ReportReadCurrentPageEvent>(ids, unsignedPage(_vo->currentPage()), selectedFilter()));
 }
 
 void ReportTab::reportReadCPClickHandler(rt::MouseEvent&) { readCurrentPage(); }
-
-void ReportTab::checkBoxClickHandler(rt::MouseEvent&) {
-    if (_checkBox->selected()) readCurrentPage();
-}
 
 void ReportTab::onOneGetBtn(rt::MouseEvent&) {
     const auto ids = reportIds(_list->data(), Pick::RewardWaiting);
@@ -293,18 +208,10 @@ void ReportTab::pageChange(events::core::PageEvent& e) {
 }
 
 void ReportTab::itemRadioSelectedHandler(ListEvent& e) {
-    const auto renderer = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    const auto entry = renderer ? renderer->data().as<ItemRadioSimpleVO>() : e.data.as<ItemRadioSimpleVO>();
+    const auto entry = chooseFilter(e, selectRadio());
     if (!entry) return;
-    selectRadio() = entry;
     _vo->filter(rt::toString(entry->data));
-    _page->setPageNum(1);
-    _page->setCurrentPage(1);
     dispatch(rt::make<rev::GetReportsEvent>(1, _vo->filter()));
-}
-
-void ReportTab::closeWindow(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
 }
 
 void ReportTab::battleSharePanel(const rt::Value& obj) {

@@ -17,46 +17,20 @@
 // Layout: Information.xml "PublicMailUI/ReportList" (noMail, limitText, oneGetBtn, deleteCPBtn,
 // backBtn, reportReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
 // filter choices and the check box).
-#include "game/display/GameSprite.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/information/MailboxTab.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class CheckBox;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::events::core {
-class CloseEvent;
 class PageEvent;
-}  // namespace game::events::core
-namespace game::ui {
-class Page1;
 }
 namespace game::vo::information::report {
 class ReportSimpleVO;
 class ReportsVO;
 }  // namespace game::vo::information::report
-namespace game::vo::item {
-class ItemRadioSimpleVO;
-}
 
 namespace game::module::information::report {
 
-class ReportTab : public game::display::GameSprite {
-    RT_CLASS(ReportTab, game::display::GameSprite)
+class ReportTab : public MailboxTab {
+    RT_CLASS(ReportTab, MailboxTab)
 public:
     ReportTab();
 
@@ -72,14 +46,8 @@ public:
     // The chosen filter's value ("UNREAD" while none is chosen).
     static rt::String selectedFilter();
 
-    rt::Ref<display::GameTextField> noMail, limitText;
-    rt::Ref<components::Button> oneGetBtn, deleteCPBtn, backBtn, reportReadCPBtn;
+    rt::Ref<components::Button> oneGetBtn, reportReadCPBtn;
     rt::Ref<vo::information::report::ReportSimpleVO> currentReportSimpleVO;
-
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
-    const rt::Ref<components::CheckBox>& checkBox() const { return _checkBox; }
 
 protected:
     void startup() override;
@@ -89,27 +57,17 @@ private:
     void listSelected(components::velmarComponents::events::ListEvent& e);
     void clear();
     void setReportReadCPBtnVisible();
-    void setList(const rt::Value& value);
+    void setList(const rt::Value& value) override;
     void pageChange(events::core::PageEvent& e);
     void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void delPage();
     void deleteCPHandler(rt::MouseEvent& e);
-    void closeWindow(rt::MouseEvent& e);
     void reportReadCPClickHandler(rt::MouseEvent& e);
-    void checkBoxClickHandler(rt::MouseEvent& e);
     void onOneGetBtn(rt::MouseEvent& e);
-    void initItemRadioList();
     // Marks the page's unread reports read ("190533" without a loaded page; nothing without any).
-    void readCurrentPage();
+    void readCurrentPage() override;
 
-    rt::Ref<utils::bind::BindUtils> dataBind;  // a handle: bound while shown
-    rt::Ref<ui::Page1> _page;
     rt::Ref<vo::information::report::ReportsVO> _vo;
-    rt::Ref<components::velmarComponents::List> _list;
-    rt::Ref<components::velmarComponents::List> _itemRadioList;
-    rt::Ref<components::CheckBox> _checkBox;
-    utils::bind::Bindings _bindings;
-    rt::Connections _shownListeners;  // from startup to reset
 };
 
 }  // namespace game::module::information::report

@@ -4,12 +4,12 @@
 // Shown only while it has the most time left of the four operation events (a tie shows
 // each tied one); its caption's first line is the common operation text.
 // Layout: GameUI.xml "force" (activity, titleText).
-#include "game/module/gameUI/worldActivity/activity/ActivityIcon.h"
+#include "game/module/gameUI/worldActivity/operate/OperateActivity.h"
 
 namespace game::module::gameUI::worldActivity::operate {
 
-class ForceActivity : public activity::ActivityIcon {
-    RT_CLASS(ForceActivity, activity::ActivityIcon)
+class ForceActivity : public OperateActivity {
+    RT_CLASS(ForceActivity, OperateActivity)
 public:
     static inline double TIME_LEFT = activity::kNoTimeYet;
     static constexpr const char16_t* KEY = u"forceActivity";
@@ -18,9 +18,6 @@ public:
 
 protected:
     double& timeLeftStore() override { return TIME_LEFT; }
-    std::uint32_t feature() const override;
-    bool gateMaxTime() const override { return true; }
-    rt::String firstLine(const vo::main::WorldGameVO&) const override;
 };
 
 }  // namespace game::module::gameUI::worldActivity::operate
