@@ -135,7 +135,7 @@ void message(const rt::String& id) { net::ResultManager::getInstance()->addSingl
 void send(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_AUTOTRADE, e); }
 
 void closeAllWindows() {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void setText(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
@@ -317,8 +317,7 @@ bool AutoTradeTab::inList(const rt::DisplayObject& item) const {
 // ---- life cycle ----
 
 void AutoTradeTab::startup() {
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
     _isFirst = true;
     _runFirst = true;
     GameSprite::startup();
@@ -624,8 +623,7 @@ void AutoTradeTab::mouseDown(rt::MouseEvent& e) {
     // The release is heard on the stage, so a release off the dragged cell still ends its drag.
     _dragListeners.clear();
     rt::EventDispatcher* upOn = item.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
+    if (auto stage = common::Common::ui()->stage()) upOn = stage.get();
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &T::mouseUp);
     clearMouseEvent(true);
 }
@@ -1218,7 +1216,7 @@ void AutoTradeTab::guideAutoTrade() {
 void AutoTradeTab::guideHandler() {
     const auto point = getAutoSetBtnPoint();
     if (!point) {
-        if (const auto& ui = common::Common::ui()) ui->hideGuide();
+        common::Common::ui()->hideGuide();
         return;
     }
     if (checkCanAutoTrade()) guide::GuideManager::getInstance()->guideOperate(point, u"040264", 3, 2);
@@ -1338,7 +1336,7 @@ void AutoTradeTab::partnerMouseClick(rt::MouseEvent& e) {
 
 void AutoTradeTab::placeOptions(const rt::DisplayObject& item) {
     const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
+    auto stage = ui->stage();
     double x = (stage ? stage->mouseX() : 0) - mouseX() + item.x() + 50 - common::CommonNew::gameStageX();
     double y = (stage ? stage->mouseY() : 0) - mouseY() + item.y() + 40 - common::CommonNew::gameStageY();
     if (item.parent() == _captainList) {

@@ -109,7 +109,7 @@ DiscoverInfoPanel::~DiscoverInfoPanel() {
 void DiscoverInfoPanel::show(const rt::Value& value) {
     utils::openedRecord<DiscoverInfoPanel>().push_back(value);
     if (const auto panel = existing(); panel && panel->parent()) {
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(panel);
+        common::Common::ui()->removeToView3Layer(panel);
         if (const auto p = panel->parent()) p->removeChild(panel);
     }
     timeOutShow();
@@ -121,10 +121,10 @@ void DiscoverInfoPanel::timeOutShow() {
     const bool first = !exists();
     const auto& panel = getInstance();
     const auto& ui = common::Common::ui();
-    if (first && ui) ui->centerToStage(panel);
+    if (first) ui->centerToStage(panel);
     panel->initPositionResize();
     panel->listenResize();
-    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
+    ui->addToView3Layer(panel);
     panel->setVisible(false);
     panel->startShow();
 }
@@ -181,15 +181,15 @@ void DiscoverInfoPanel::arm() {
     textLink->setVisible(true);
     _mouseClick->setVisible(true);
     const auto& ui = common::Common::ui();
-    const auto stageRef = ui && ui->stage() ? ui->stage() : rt::Stage::getInstance();
+    const auto stageRef = ui->stage() ? ui->stage() : rt::Stage::getInstance();
     if (stageRef) _stageListeners.on(*stageRef, rt::MouseEvent::CLICK, this, &DiscoverInfoPanel::okClick);
 }
 
 void DiscoverInfoPanel::disarm() {
     textLink->setVisible(false);
     _mouseClick->setVisible(false);
-    if (const auto& ui = common::Common::ui(); ui && ui->stage())
-        _stageListeners.off(*ui->stage(), rt::MouseEvent::CLICK, this, &DiscoverInfoPanel::okClick);
+    if (const auto stage = common::Common::ui()->stage())
+        _stageListeners.off(*stage, rt::MouseEvent::CLICK, this, &DiscoverInfoPanel::okClick);
     if (const auto& stageRef = rt::Stage::getInstance())
         _stageListeners.off(*stageRef, rt::MouseEvent::CLICK, this, &DiscoverInfoPanel::okClick);
 }
@@ -203,10 +203,8 @@ void DiscoverInfoPanel::okClick(rt::MouseEvent&) {
     infoTxt->stop();
     confirm();
     const auto& ui = common::Common::ui();
-    if (ui) {
-        ui->hideGuide();
-        ui->removeToView3Layer(self<DiscoverInfoPanel>());
-    }
+    ui->hideGuide();
+    ui->removeToView3Layer(self<DiscoverInfoPanel>());
     if (const auto p = parent()) p->removeChild(self<rt::DisplayObject>());
 }
 

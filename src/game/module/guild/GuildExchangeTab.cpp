@@ -130,7 +130,7 @@ void GuildExchangeTab::BlessListOutHandle(ListEvent&) {
 void GuildExchangeTab::guildScoreBtnClickHandler(rt::MouseEvent&) { GuildWorShipPanel::showPanel(rt::null); }
 
 void GuildExchangeTab::onBackBtn(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::guild

@@ -112,7 +112,7 @@ void ChampionShopTab::BlessListOutHandle(ListEvent&) {
 }
 
 void ChampionShopTab::onBackBtn(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::kuafushop

@@ -43,7 +43,7 @@ void GuildFortToolTip::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GAME_UI(), u"guildFortToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<GuildFortToolTip>());
+    common::Common::ui()->addToView3Layer(self<GuildFortToolTip>());
 }
 
 void GuildFortToolTip::setData(const rt::Ref<vo::corps::CorpsFortVO>& fort) {

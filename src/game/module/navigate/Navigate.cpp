@@ -268,7 +268,7 @@ void Navigate::init() {
     _textLink = rt::make<components::TextLink>(true, rt::null, -1);
     _textLink->setName(u"textLink");
     Initialization::init(_textLink, nullptr, rt::null, namedEntry(navigateDoc, u"skipTxt").property());
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(_textLink);
+    Common::ui()->addToTopLayer(_textLink);
     _textLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"200135"), u"#"));
     _listeners.on(*_textLink, rt::MouseEvent::CLICK, this, &Navigate::onTextClick);
     _textLink->setVisible(false);
@@ -341,7 +341,7 @@ void Navigate::startup() {
 void Navigate::reset() {
     const auto& ui = Common::ui();
     const auto map = WorldManager::existing();
-    if (ui && map) ui->stopMapDrag(map);
+    if (map) ui->stopMapDrag(map);
     sailBossHarborId = 0;
 
     _nori->setVisible(false, NavigateOperationRecordsInfo::Lists{});
@@ -414,7 +414,7 @@ void Navigate::appZoomInHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     const auto& ui = Common::ui();
     // No manager while the client starts or closes.
-    if (ui) ui->stopMapDrag(world());
+    ui->stopMapDrag(world());
     common::AppManager::getInstance()->initReturnSceneHandler(world());
 }
 
@@ -423,7 +423,7 @@ void Navigate::appZoomOutHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     setVisible(true);
     if (!_isBig && _main && _main->nowScene() == static_cast<std::int32_t>(SceneName::NAVIGATE)) {
-        if (const auto& ui = Common::ui()) ui->startMapDrag(world());
+        Common::ui()->startMapDrag(world());
         moveToCenter(true);
     }
     common::AppManager::getInstance()->initSceneIncreaseHandler(world());
@@ -447,7 +447,7 @@ void Navigate::moveToCenter(bool flag) {
     if (id == 0 || !map) return;
     const auto p = NavigateManager::getInstance()->getHarborMovePointInSmallWorld(id, rt::Value(rt::Ref<rt::Object>(map)));
     if (!p) return;
-    if (const auto& ui = Common::ui()) ui->hideGuide();
+    Common::ui()->hideGuide();
     TweenMax::to(map, 0, {{u"x", p->x}, {u"y", p->y}, {u"onComplete", rt::tween::Callback(rt::weakly(this, &Navigate::onCompleteHandler))}});
 }
 
@@ -860,9 +860,7 @@ void Navigate::onSailHandler(const rt::Ref<DiscoverSimpleHarborVO>& harborData) 
         }
     }
     const auto own = currentHarbor(_main);
-    const auto& ui = Common::ui();
     if (own && own->harbor_id == id) {
-        if (!ui) return;
         if (model::BossModelLocator::getInstance()->isBossHarbor()) mainHarbor::showMainHarbor();
         else mainCity::showMainCity();
         return;
@@ -898,7 +896,7 @@ void Navigate::checkHandler() {
 
 void Navigate::requestFun(bool autoCD) {
     utils::GoogleManager::getInstance()->navigateSailByType(type);
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(false, u"Navigate_requestFun");
+    Common::ui()->setMouseWheelSceneChangeHandler(false, u"Navigate_requestFun");
     const auto own = currentHarbor(_main);
     if (!_harobor || !_main || !own) return;
     const auto harborId = static_cast<std::uint32_t>(_harborId);

@@ -42,7 +42,7 @@ void RoleInfoToolTip::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_GAME_UI(), u"roleInfoToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<RoleInfoToolTip>());
+    common::Common::ui()->addToView3Layer(self<RoleInfoToolTip>());
 }
 
 void RoleInfoToolTip::setData(const rt::Ref<vo::main::RoleVO>& role) {

@@ -22,7 +22,7 @@ void ChestToolTip::onCreated(Token) {
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
     woringText->setVisible(false);
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ChestToolTip>());
+    common::Common::ui()->addToView3Layer(self<ChestToolTip>());
 }
 
 void ChestToolTip::clear() {

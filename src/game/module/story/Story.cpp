@@ -222,7 +222,7 @@ void Story::stopTimers() {
 // ---- layout, drag and centring ----
 
 void Story::startMapDrag() {
-    if (const auto& ui = common::Common::ui()) ui->startMapDrag(_bgLayer);
+    common::Common::ui()->startMapDrag(_bgLayer);
 }
 
 void Story::onStageResize(rt::Event& e) { initPositionResize(&e); }
@@ -253,11 +253,10 @@ rt::Ref<rt::Point> Story::getFortPoint() {
     rt::Point centre(mc->x() + 140 + mc->width() / 2, mc->y() + 100 + mc->height() / 2);
     centre = _bgLayer->localToGlobal(centre);
     double w = common::CommonNew::gameStageWidth(), h = common::CommonNew::gameStageHeight();
-    if (const auto& ui = common::Common::ui())
-        if (const auto stage = ui->stage()) {
-            w = stage->stageWidth();
-            h = stage->stageHeight();
-        }
+    if (const auto stage = common::Common::ui()->stage()) {
+        w = stage->stageWidth();
+        h = stage->stageHeight();
+    }
     return rt::make<rt::Point>(centre.x - w / 2, centre.y - h / 2);
 }
 
@@ -380,7 +379,7 @@ void Story::reset() {
     removeFromParent(storyCompletMc);
     _movieListeners.clear();
     if (chestMc && chestMc->parent())
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(chestMc);
+        common::Common::ui()->removeToView3Layer(chestMc);
     removeFromParent(chestMc);
     fightTimes->setVisible(false);
     clearToken->setVisible(false);
@@ -613,7 +612,7 @@ void Story::firstFortsView(const rt::Ref<rt::MovieClip>& mc, const rt::Ref<rt::M
         showFirstForts();
         return;
     }
-    if (const auto& ui = common::Common::ui()) ui->hideGuide();
+    common::Common::ui()->hideGuide();
     _isShowLineMovie = true;
     common::Common::IS_SHOW_LINE_MOVIE_IN_STORY() = true;
     lineMc->setVisible(true);
@@ -735,7 +734,7 @@ void Story::selectFort(const rt::Ref<rt::MovieClip>& mc) {
         });
     killCellTweens();
     targetList->setData(values);
-    if (const auto& ui = common::Common::ui()) ui->hideGuide();
+    common::Common::ui()->hideGuide();
     std::vector<rt::Ref<TargetItem>> cells;
     for (std::int32_t k = 0; k < targetList->numChildren(); ++k)
         if (auto cell = rt::as<TargetItem>(targetList->getChildAt(k))) cells.push_back(cell);
@@ -1003,7 +1002,7 @@ void Story::freshChest(rt::Event&) { addChestBox(); }
 
 void Story::PlayTreasureMoveClip() {
     if (!chestMc->parent())
-        if (const auto& ui = common::Common::ui()) ui->addToView3Layer(chestMc);
+        common::Common::ui()->addToView3Layer(chestMc);
     chestMc->setAlpha(1);
     chestMc->gotoAndPlay(1);
     _movieListeners.clear();
@@ -1030,7 +1029,7 @@ void Story::onTweenComplete2() {
     tweenMaxMoveClip = nullptr;
     TweenMax::killChildTweensOf(chestMc);
     if (chestMc->parent())
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(chestMc);
+        common::Common::ui()->removeToView3Layer(chestMc);
     const auto story = staticStory(_storyID);
     if (story && story->story_chest_state && story->story_chest_state->reward_chest_taked &&
         !story->story_chest_state->buy_chest_taked && story->story_chest && story->story_chest->buy_chest)

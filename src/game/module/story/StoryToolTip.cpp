@@ -25,7 +25,7 @@ void StoryToolTip::onCreated(Token) {
     _bg->setName(u"bg");
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<StoryToolTip>());
+    common::Common::ui()->addToView3Layer(self<StoryToolTip>());
 }
 
 void StoryToolTip::clear() {

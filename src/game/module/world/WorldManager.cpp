@@ -108,7 +108,7 @@ rt::Ref<rt::Sprite> layer(const char16_t* name, bool mouse = true) {
 // The game's stage, the UI's: the map listens and measures there, on the display list or not.
 rt::Ref<rt::Stage> uiStage() {
     const auto& ui = Common::ui();
-    return ui ? ui->stage() : nullptr;
+    return ui->stage();
 }
 
 const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
@@ -244,13 +244,13 @@ void WorldManager::initMapHandler() {
     if (!res) return;
     const rt::String url = utils::ImgUrlUtil::getSeaImage(rt::numberToString(wanted));
     res->addRes(url, url, Constants::RES_TYPE_IMG, CommonNew::coreVer());
-    if (const auto& ui = Common::ui()) ui->showLoadBar();
+    Common::ui()->showLoadBar();
     res->load(rt::weakly(this, [this, url] { loadMapComplete(url); }));
 }
 
 void WorldManager::loadMapComplete(const rt::String& url) {
     region_id = navigate::NavigateBtnScene::region_id();
-    if (const auto& ui = Common::ui()) ui->hideLoadBar();
+    Common::ui()->hideLoadBar();
     const auto& res = CommonNew::res();
     auto big = res ? res->getImage(url) : nullptr;
     auto normal = res ? res->getImage(url) : nullptr;
@@ -360,7 +360,7 @@ void WorldManager::zoomIn(double time) {
 }
 
 void WorldManager::wheelAndGuide(const char16_t* source) {
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, source);
+    Common::ui()->setMouseWheelSceneChangeHandler(true, source);
     guide::GuideManager::getInstance()->checkData();
     checkGuide(false);
 }
@@ -661,29 +661,27 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     Common::isShipMoveing() = true;
     _isReviewShip = false;
     const auto& ui = Common::ui();
-    if (ui) {
-        const auto hud = ui->iGameUI();
-        // The scene may run without its HUD.
-        if (hud) hud->hide();
-        if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
-        if (auto l = ui->guideLayer()) l->setVisible(false);
-        const auto chat = ui->chat();
-        const auto chatView = rt::as<rt::DisplayObject>(chat);
-        if (hud && chat && chatView && chat->isShow() && !common::MovieManager::isGameFirst()) {
-            if (auto s = ui->stage()) s->addChild(chatView);
-            chatView->setX(CommonNew::gameStageX() + 35);
-            chatView->setY(CommonNew::gameStageHeight() - 229 + CommonNew::gameStageY());
-        }
-        if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
-            sea->setMouseChildren(false);
-            sea->setMouseEnabled(false);
-        }
+    const auto hud = ui->iGameUI();
+    // The scene may run without its HUD.
+    if (hud) hud->hide();
+    if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
+    if (auto l = ui->guideLayer()) l->setVisible(false);
+    const auto chat = ui->chat();
+    const auto chatView = rt::as<rt::DisplayObject>(chat);
+    if (hud && chat && chatView && chat->isShow() && !common::MovieManager::isGameFirst()) {
+        if (auto s = ui->stage()) s->addChild(chatView);
+        chatView->setX(CommonNew::gameStageX() + 35);
+        chatView->setY(CommonNew::gameStageHeight() - 229 + CommonNew::gameStageY());
+    }
+    if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
+        sea->setMouseChildren(false);
+        sea->setMouseEnabled(false);
     }
     _presses.clear();
     _listensForPresses = false;
     stopCoasting();
     // No manager while the client starts or closes.
-    if (ui) ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
+    ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
     if (CommonNew::debug()) addLine(line2);
     _moveStart = _timers.after(0, this, [this, line1, runTime] {
         _moveStart = 0;
@@ -739,11 +737,10 @@ void WorldManager::onInitFun() {
     _timers.cancel(_mapTimer);
     _mapTimerCount = 0;
     _mapTimer = _timers.every(30, this, &WorldManager::onTimer1);
-    if (const auto& ui = Common::ui())
-        if (auto harbour = ui->iMainHarbor()) {
-            harbour->clearNearbyShips();
-            harbour->setBossImgVisible(false);
-        }
+    if (auto harbour = Common::ui()->iMainHarbor()) {
+        harbour->clearNearbyShips();
+        harbour->setBossImgVisible(false);
+    }
 }
 
 rt::Ref<rt::Point> WorldManager::getShipCenterPointInWorld() const {
@@ -823,7 +820,7 @@ void WorldManager::onCompleteFun() {
     _esc.clear();
     _timers.after(500, this, [] { commands::common::UpdateCommand::showTaskComplete(); });
     const auto& ui = Common::ui();
-    const auto sea = ui ? ui->iNavigate() : nullptr;
+    const auto sea = ui->iNavigate();
     if (sea)
         if (auto link = sea->textLink()) link->setVisible(false);
     _timers.cancel(_setTimerOut);
@@ -859,19 +856,17 @@ void WorldManager::handOver() {
         _presses.on(*s, rt::MouseEvent::MOUSE_UP, this, &WorldManager::onMouseUp);
     }
     const auto& ui = Common::ui();
-    if (ui) {
-        ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.handOver");
-        if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
-            sea->setMouseChildren(true);
-            sea->setMouseEnabled(true);
-        }
-        if (auto hud = ui->iGameUI()) {
-            hud->resetChat();
-            hud->show();
-        }
-        if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
-        if (auto l = ui->guideLayer()) l->setVisible(true);
+    ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.handOver");
+    if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
+        sea->setMouseChildren(true);
+        sea->setMouseEnabled(true);
     }
+    if (auto hud = ui->iGameUI()) {
+        hud->resetChat();
+        hud->show();
+    }
+    if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
+    if (auto l = ui->guideLayer()) l->setVisible(true);
     Common::isShipMoveing() = false;
     dispatch(MOVE_OVER);
 }
@@ -1025,7 +1020,7 @@ void WorldManager::checkNavigateHarbor(const rt::Ref<HarborPointMC>& icon, bool 
     }
     if (target->tab == common::WindowName::EXCHANGE_TAB) return;
     const auto& ui = Common::ui();
-    const auto sea = ui ? ui->iNavigate() : nullptr;
+    const auto sea = ui->iNavigate();
     if (const auto p = sea ? sea->getAutoExchangePoint() : nullptr)
         guide::GuideManager::getInstance()->guideOperate(p, u"040257", 3, 2);
 }

@@ -272,7 +272,7 @@ void MailTab::itemRadioSelectedHandler(ListEvent& e) {
 void MailTab::writeClickHandler(rt::MouseEvent&) { ReplyMail::show(rt::null); }
 
 void MailTab::closeWindow(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::information::mail

@@ -304,7 +304,7 @@ void ReportTab::itemRadioSelectedHandler(ListEvent& e) {
 }
 
 void ReportTab::closeWindow(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void ReportTab::battleSharePanel(const rt::Value& obj) {
