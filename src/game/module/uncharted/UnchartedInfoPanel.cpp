@@ -120,7 +120,7 @@ void UnchartedInfoPanel::show(const rt::Value&) {
     const auto& locator = *model::MainModelLocator::getInstance();
     utils::openedRecord<UnchartedInfoPanel>().push_back(rt::Value(locator.unchartedEvent));
     if (const auto panel = existing(); panel && panel->parent()) {
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(panel);
+        common::Common::ui()->removeToView3Layer(panel);
         if (const auto p = panel->parent()) p->removeChild(panel);
     }
     timeOutShow();
@@ -134,9 +134,9 @@ void UnchartedInfoPanel::timeOutShow() {
     const bool first = !exists();
     const auto& panel = getInstance();
     const auto& ui = common::Common::ui();
-    if (first && ui) ui->centerToStage(panel, PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
+    if (first) ui->centerToStage(panel, PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
     panel->listenResize();
-    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
+    ui->addToView3Layer(panel);
     panel->setVisible(true);
     panel->startShow();
 }
@@ -186,15 +186,15 @@ void UnchartedInfoPanel::arm() {
     textLink->setVisible(true);
     _mouseClick->setVisible(true);
     const auto& ui = common::Common::ui();
-    const auto stageRef = ui && ui->stage() ? ui->stage() : rt::Stage::getInstance();
+    const auto stageRef = ui->stage() ? ui->stage() : rt::Stage::getInstance();
     if (stageRef) _stageListeners.on(*stageRef, rt::MouseEvent::CLICK, this, &UnchartedInfoPanel::okClick);
 }
 
 void UnchartedInfoPanel::disarm() {
     textLink->setVisible(false);
     _mouseClick->setVisible(false);
-    if (const auto& ui = common::Common::ui(); ui && ui->stage())
-        _stageListeners.off(*ui->stage(), rt::MouseEvent::CLICK, this, &UnchartedInfoPanel::okClick);
+    if (const auto stage = common::Common::ui()->stage())
+        _stageListeners.off(*stage, rt::MouseEvent::CLICK, this, &UnchartedInfoPanel::okClick);
     if (const auto& stageRef = rt::Stage::getInstance())
         _stageListeners.off(*stageRef, rt::MouseEvent::CLICK, this, &UnchartedInfoPanel::okClick);
 }
@@ -209,10 +209,9 @@ void UnchartedInfoPanel::okClick(rt::MouseEvent&) {
     infoTxt->stop();
     canMove() = true;
     sequel();
-    if (const auto& ui = common::Common::ui()) {
-        ui->hideGuide();
-        ui->removeToView3Layer(keep);
-    }
+    const auto& ui = common::Common::ui();
+    ui->hideGuide();
+    ui->removeToView3Layer(keep);
     if (const auto p = parent()) p->removeChild(keep);
     rewards();
 }
@@ -246,7 +245,7 @@ void UnchartedInfoPanel::rewards() {
         if (module) module->setMouseChildren(true);  // the screen may be gone already
         // Shown once: a later event without a reward block does not show it again.
         if (held) net::ResultManager::getInstance()->ShowUnchartedResult(held);
-        if (main) main->unchartedResult = nullptr;  // no main state before the login
+        main->unchartedResult = nullptr;
     }
 }
 
@@ -258,8 +257,7 @@ void UnchartedInfoPanel::listenResize() {
 void UnchartedInfoPanel::onStageResize(rt::Event& e) { initPositionResize(&e); }
 
 void UnchartedInfoPanel::initPositionResize(rt::Event*) {
-    if (const auto& ui = common::Common::ui())
-        ui->centerToStage(self<UnchartedInfoPanel>(), PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
+    common::Common::ui()->centerToStage(self<UnchartedInfoPanel>(), PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
 }
 
 void UnchartedInfoPanel::onRemovedFromStage(rt::Event& e) {
