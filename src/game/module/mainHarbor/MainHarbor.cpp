@@ -447,7 +447,7 @@ void MainHarbor::startup() {
     Module::startup();
     _updataFlagShipBind->bind();
     _nearbyHashMapChangeBind->bind();
-    const auto& ui = Common::ui();  // none before the game's interface is up
+    const auto& ui = Common::ui();
     ui->startMapDrag(_bgLayer);
     if (_isShowName && _main->harbor()) showHarborName(_main->harbor()->title);
 
@@ -716,7 +716,7 @@ void MainHarbor::initBossBgHandler() {
 void MainHarbor::removeBossListeners() { _bossListeners.clear(); }
 
 void MainHarbor::bossHarborHandler() {
-    const auto& ui = Common::ui();  // none before the game's interface is up
+    const auto& ui = Common::ui();
     ui->hideLoadBar();
     guide::GuideManager::getInstance()->checkData();
     const auto boss = _vo ? _vo->bossVO() : nullptr;

@@ -80,7 +80,7 @@ void MainHarborManager::removeTransparency() {
 
 void MainHarborManager::onDisCover() {
     Common::IS_SHOW_SAIL_MOVIE() = true;
-    const auto& ui = Common::ui();  // none before the game's interface is up
+    const auto& ui = Common::ui();
     if (ui->stage()) utils::Initialization::init(_transparency, ui->stage().get());
     _isOnHideUICompleteDo = false;
     _isComplete = false;
@@ -111,7 +111,7 @@ void MainHarborManager::onShowTimeout() {
 void MainHarborManager::onShowComplete(rt::Event*) {
     _timers.cancel(_showTimeout);
     _showTimeout = 0;
-    const auto& ui = Common::ui();  // none before the game's interface is up
+    const auto& ui = Common::ui();
     ui->setMouseWheelSceneChangeHandler(false, u"onShowComplete");
     _listeners.clear();
     const auto h = harbour();

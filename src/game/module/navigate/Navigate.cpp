@@ -413,7 +413,6 @@ rt::Ref<rt::Array> Navigate::layoutParts() const {
 void Navigate::appZoomInHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     const auto& ui = Common::ui();
-    // No manager while the client starts or closes.
     ui->stopMapDrag(world());
     common::AppManager::getInstance()->initReturnSceneHandler(world());
 }

@@ -680,7 +680,6 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     _presses.clear();
     _listensForPresses = false;
     stopCoasting();
-    // No manager while the client starts or closes.
     ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
     if (CommonNew::debug()) addLine(line2);
     _moveStart = _timers.after(0, this, [this, line1, runTime] {
