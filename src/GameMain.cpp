@@ -225,7 +225,7 @@ void GameMain::initGame() {
     // The UI manager above the game initialiser, as Common::ui(); its "data" events reach the
     // loading screen.
     const auto& ui = game::common::UIManager::getInstance();
-    Common::ui() = ui;
+    Common::ui(ui);
     if (!ui->parent()) {
         if (auto p = parent()) p->addChildAt(ui, p->getChildIndex(self<GameMain>()) + 1);
         else rt::Stage::getInstance()->addChild(ui);

@@ -1168,8 +1168,8 @@ TEST_F(RunningClientTest, TheFleetWindowOpensThroughTheInterfaceAndCloses) {
     s.until = "homeScene";
     auto client = start(s);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(game::common::Common::hasUi());
     const auto& ui = game::common::Common::ui();
-    ASSERT_TRUE(ui);
     const auto& manager = game::common::UIManager::getInstance();
     EXPECT_FALSE(ui->iFleet());
     game::module::fleet::showFleet();

@@ -28,7 +28,7 @@ void watchFeedback(std::function<void(const std::string& line)> sink) {
 }
 
 FeedbackLog::FeedbackLog() {
-    if (!game::common::Common::ui()) TestUI::install();
+    if (!game::common::Common::hasUi()) TestUI::install();
     watchFeedback([this](const std::string& line) { lines.push_back(line); });
 }
 

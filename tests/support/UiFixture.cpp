@@ -102,7 +102,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
 rt::Ref<TestUI> TestUI::install() {
     const auto& m = game::common::UIManager::getInstance();
     rt::Stage::getInstance()->addChild(m);
-    game::common::Common::ui() = m;
+    game::common::Common::ui(m);
     return rt::make<TestUI>(m);
 }
 

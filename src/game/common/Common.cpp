@@ -2,6 +2,7 @@
 
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/InertUIManager.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IStaticData.h"
 #include "game/common/interfaces/ITimeManager.h"
@@ -18,7 +19,7 @@ struct CommonState {
     rt::Ref<interfaces::IStaticData> staticData;
     rt::Ref<interfaces::ITimeManager> time;
     rt::Ref<game::ui::main::IRequestModalMovie> request;
-    rt::Ref<interfaces::IUIManager> ui;
+    rt::Ref<interfaces::IUIManager> ui = rt::make<InertUIManager>();
     rt::String resPath = u"";
     rt::String uid = u"";
     rt::String s_ver = u"";
@@ -81,7 +82,11 @@ rt::String hostOf(const rt::String& service) {
 rt::Ref<interfaces::IStaticData>& Common::staticData() { return state().staticData; }
 rt::Ref<interfaces::ITimeManager>& Common::time() { return state().time; }
 rt::Ref<game::ui::main::IRequestModalMovie>& Common::request() { return state().request; }
-rt::Ref<interfaces::IUIManager>& Common::ui() { return state().ui; }
+const rt::Ref<interfaces::IUIManager>& Common::ui() { return state().ui; }
+void Common::ui(const rt::Ref<interfaces::IUIManager>& manager) {
+    state().ui = manager ? manager : rt::Ref<interfaces::IUIManager>(rt::make<InertUIManager>());
+}
+bool Common::hasUi() { return !rt::is<InertUIManager>(state().ui); }
 rt::String& Common::resPath() { return state().resPath; }
 rt::String& Common::uid() { return state().uid; }
 rt::String& Common::s_ver() { return state().s_ver; }

@@ -5,7 +5,8 @@
 // and the resource key of a story background.
 //
 // Static members only. The settable members are reached through accessors that return a
-// reference (Common::uid() = u"42"); every registry reset gives them their initial values.
+// reference (Common::uid() = u"42"), the manager through Common::ui(manager); every registry
+// reset gives them their initial values.
 #include <cstdint>
 
 #include "rt/Object.h"
@@ -44,7 +45,14 @@ public:
     static rt::Ref<interfaces::IStaticData>& staticData();
     static rt::Ref<interfaces::ITimeManager>& time();
     static rt::Ref<game::ui::main::IRequestModalMovie>& request();
-    static rt::Ref<interfaces::IUIManager>& ui();
+    // The scene and window manager, never null: the game's own once it has set one, until then
+    // (and after ui(nullptr)) a quiet one (InertUIManager) that shows nothing and holds nothing,
+    // so a view made before the game's interface is up calls it as it calls the real one.
+    static const rt::Ref<interfaces::IUIManager>& ui();
+    static void ui(const rt::Ref<interfaces::IUIManager>& manager);
+    // Whether the game has set its own manager (what the few callers that act otherwise without
+    // one ask).
+    static bool hasUi();
     static rt::String& resPath();
     // Id of the signed-in user; empty before sign-in.
     static rt::String& uid();

@@ -11,7 +11,7 @@ std::function<void(const std::string&)>& recorder() {
     return hook;
 }
 
-bool recording() { return recorder() && Common::ui(); }
+bool recording() { return recorder() && Common::hasUi(); }
 
 rt::Ref<rt::DynObject> args(Fields fields) {
     auto r = rt::make<rt::DynObject>();

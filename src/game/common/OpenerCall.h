@@ -2,9 +2,9 @@
 // What a module's opener (module/<module>/<Module>Opener.h, e.g. church::showChurch) does with
 // its call: hands it to the recorder when one is installed, as "name" or "name:a|b|..."
 // ("showGovernor:peeragesTab"; the tests' main installs one, the client none), then opens its
-// row through the generic opener of the installed manager (Common::ui()->open(key, args)). As a
-// member call on a null manager did, an opener with no manager installed records nothing and
-// fails with the runtime's null reference error.
+// row through the generic opener of the installed manager (Common::ui()->open(key, args)).
+// Before the game has set its manager an opener records nothing and opens nothing (the quiet
+// manager's open does nothing).
 //
 //   void showChurch(const rt::String& panelName) {
 //       common::opener::record("showChurch", panelName);
@@ -24,7 +24,7 @@ class DynObject;
 namespace game::common::opener {
 
 // The hook each opener call is handed to (empty: nothing is formatted or kept), and whether a
-// call is to be handed to it now (a hook and a manager installed).
+// call is to be handed to it now (a hook and the game's manager installed).
 std::function<void(const std::string&)>& recorder();
 bool recording();
 

@@ -3,7 +3,7 @@
 // windows on the window layer, the scene on the scene layer and the switch between scenes.
 //
 //   auto ui = UIManager::getInstance();          // made once; the game entry adds it to the stage
-//   game::common::Common::ui() = ui;
+//   game::common::Common::ui(ui);
 //   ui->addToTopLayer(alert);                    // shown on the top layer
 //   ui->openOrCloseWindow(2, fleet, u"formationTab");   // opened, or closed when shown on that tab
 //

@@ -199,8 +199,8 @@ void Alert::click_closeBtn(rt::MouseEvent&) {
 void Alert::transparencyMouseClickHandler(rt::MouseEvent&) {
     auto keep = self<Alert>();
     if (_tween) _tween->complete();
+    if (!Common::hasUi()) return;
     const auto& ui = Common::ui();
-    if (!ui) return;
     ui->addToView3Layer(_transparency);
     _showSp = utils::MyDrawUtil::getBitmapSprite(self<rt::DisplayObject>());
     _showSp->setName(u"showSp");

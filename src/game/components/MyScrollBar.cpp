@@ -6,6 +6,7 @@
 #include "game/common/Constants.h"
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
+#include "game/utils/Log.h"
 #include "game/utils/SystemManager.h"
 #include "rt/Error.h"
 #include "rt/Event.h"
@@ -77,6 +78,19 @@ MyScrollBar::MyScrollBar() : _scrollBarMaxHeight(std::numeric_limits<double>::qu
     lastOne().last = this;
 }
 
+MyScrollBar::MyScrollBar(StandIn) : _scrollBarMaxHeight(std::numeric_limits<double>::quiet_NaN()) {
+    setVisible(false);
+}
+
+rt::Ref<MyScrollBar> MyScrollBar::create() {
+    try {
+        return rt::make<MyScrollBar>();
+    } catch (const rt::Error& e) {
+        utils::Log::print(u"MyScrollBar", u"no scroll bar:", e);
+        return rt::make<MyScrollBar>(StandIn{});
+    }
+}
+
 MyScrollBar::~MyScrollBar() {
     if (_hovered) utils::SystemManager::IS_IN_SCROLLBAR() = false;
     if (_dragging) _bar->stopDrag();
@@ -125,6 +139,7 @@ void MyScrollBar::mouseOutHandler(rt::MouseEvent&) {
 // ---- layout and hand-over ----
 
 void MyScrollBar::setHeight(std::int32_t maxHeight, std::uint32_t lineHeight) {
+    if (isStandIn()) return;
     _bg->setHeight(maxHeight - configInt(u"bgHeight"));
     _bar->setY(_up->y() + _up->height() - configInt(u"barInstance"));
     _bg->setY(_up->y() + _up->height() - configInt(u"bgInstance"));
@@ -135,6 +150,7 @@ void MyScrollBar::setHeight(std::int32_t maxHeight, std::uint32_t lineHeight) {
 }
 
 void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) {
+    if (isStandIn()) return;
     if (!value) return;
     if (value->parentPtr() == this) {
         value->setX(_initX);
@@ -157,6 +173,7 @@ void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) {
 
 void MyScrollBar::setSource(const rt::Ref<rt::DisplayObject>& sprite, std::int32_t lineHeight, std::int32_t lWidth,
                             bool leftAlgin) {
+    if (isStandIn()) return;
     if (!sprite) return;
     if (_displaySprite && _displaySprite->parentPtr() == this) removeChild(_displaySprite);
     addChild(sprite);
@@ -181,6 +198,7 @@ void MyScrollBar::setSourcePosition(std::int32_t pX, std::int32_t pY) {
 }
 
 void MyScrollBar::createMask() {
+    if (isStandIn()) return;
     const rt::Ref<rt::DisplayObject>& content = _displaySprite;  // the content being handed over
     if (!content) return;
     const std::int32_t w = rt::toInt32(std::fabs(content->x() - scrollBar->x()));
@@ -216,6 +234,7 @@ void MyScrollBar::setDisplayShape(const rt::Ref<rt::Shape>& shape, const rt::Val
 
 void MyScrollBar::setDisplayObject(const rt::Ref<rt::DisplayObject>& sprite, std::int32_t totalHeight,
                                    std::int32_t displayHeight, std::int32_t lineHeight) {
+    if (isStandIn()) return;
     if (!sprite) return;
     _listeners.off(*this, rt::MouseEvent::MOUSE_WHEEL, this, &MyScrollBar::mouseWheelHandler);
     _displaySprite = sprite;
@@ -258,6 +277,7 @@ std::int32_t MyScrollBar::step() const {
 }
 
 void MyScrollBar::setSpriteInitY(std::int32_t currentY) {
+    if (isStandIn()) return;
     if (!scrollBar->visible() || !_displaySprite) return;
     double y = currentY;
     if (y < _cmcMaxY) y = _cmcMaxY;
@@ -269,7 +289,9 @@ void MyScrollBar::setSpriteInitY(std::int32_t currentY) {
 
 void MyScrollBar::setMaxY() { setSpriteInitY(_cmcMaxY); }
 
-void MyScrollBar::clear() { scrollBar->setVisible(false); }
+void MyScrollBar::clear() {
+    if (!isStandIn()) scrollBar->setVisible(false);
+}
 
 void MyScrollBar::ScrollIt(rt::MouseEvent*) {
     if (!_displaySprite) return;

@@ -12,7 +12,10 @@
 // The document's scrollBar element: view (the skin class), bgHeight (how much shorter the track
 // is than the visible height), barInstance and bgInstance (how far above the up arrow's bottom
 // the thumb and the track start; bgInstance also places the down arrow above the track's end).
-// A document without it, or a skin without the four parts, is an rt::Error.
+// A document without it, or a skin without the four parts, is an rt::Error for the constructor;
+// create() instead logs it and gives a stand-in: an invisible bar without a skin whose calls
+// do nothing, so content handed to it stays where it is, unscrolled, and its view needs no
+// check of its own.
 //
 // While the pointer is over the bar, SystemManager::IS_IN_SCROLLBAR is true (the scene's wheel
 // zoom stays off); leaving the stage or going away while hovered clears it. A press on the thumb
@@ -38,12 +41,20 @@ class MyScrollBar : public rt::MovieClip {
     RT_CLASS(MyScrollBar, rt::MovieClip)
 public:
     MyScrollBar();
+    // The stand-in of create(): no skin, no listeners, invisible; every call does nothing.
+    struct StandIn {};
+    explicit MyScrollBar(StandIn);
     ~MyScrollBar() override;
+
+    // A bar with its skin; the stand-in (the failure logged) when the skin cannot be made.
+    static rt::Ref<MyScrollBar> create();
+    // Made for want of a skin: content handed over stays with its owner.
+    bool isStandIn() const { return !scrollBar; }
 
     // The skin.
     rt::Ref<rt::MovieClip> scrollBar;
 
-    // The scroll bar constructed last (null once it is gone).
+    // The scroll bar constructed last with its skin (null once it is gone).
     static rt::Ref<MyScrollBar> instance();
 
     // Scrolls the content to y (clamped to cmcMaxY..cmcNowY), thumb to match; nothing while the

@@ -236,7 +236,7 @@ void BuyBasicSinglePanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
 
     const auto& ui = Common::ui();
-    if (auto modal = ui ? ui->panelModalTransparency() : nullptr; modal && modal->parent()) {
+    if (auto modal = ui->panelModalTransparency(); modal && modal->parent()) {
         ui->addToTopLayer(modal);
         toTop(modal);
         if (parent()) toTop(self<rt::DisplayObject>());

@@ -45,7 +45,7 @@ bool EventInfoPanel::rewardKind(const rt::String& event) {
 
 void EventInfoPanel::takeDown(const rt::Ref<EventInfoPanel>& panel) {
     if (!panel || !panel->parent()) return;
-    if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(panel);
+    common::Common::ui()->removeToView3Layer(panel);
     if (const auto p = panel->parent()) p->removeChild(panel);
 }
 
@@ -83,7 +83,7 @@ EventInfoPanel::~EventInfoPanel() {
 
 void EventInfoPanel::enter(bool visible) {
     listenResize();
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<EventInfoPanel>());  // none before the game has one
+    common::Common::ui()->addToView3Layer(self<EventInfoPanel>());
     setVisible(visible);
     startShow();
 }
@@ -133,15 +133,15 @@ void EventInfoPanel::arm() {
     textLink->setVisible(true);
     _mouseClick->setVisible(true);
     const auto& ui = common::Common::ui();
-    const auto stageRef = ui && ui->stage() ? ui->stage() : rt::Stage::getInstance();
+    const auto stageRef = ui->stage() ? ui->stage() : rt::Stage::getInstance();
     if (stageRef) _stageListeners.on(*stageRef, rt::MouseEvent::CLICK, this, &EventInfoPanel::okClick);
 }
 
 void EventInfoPanel::disarm() {
     textLink->setVisible(false);
     _mouseClick->setVisible(false);
-    if (const auto& ui = common::Common::ui(); ui && ui->stage())
-        _stageListeners.off(*ui->stage(), rt::MouseEvent::CLICK, this, &EventInfoPanel::okClick);
+    if (const auto stage = common::Common::ui()->stage())
+        _stageListeners.off(*stage, rt::MouseEvent::CLICK, this, &EventInfoPanel::okClick);
     if (const auto& stageRef = rt::Stage::getInstance())
         _stageListeners.off(*stageRef, rt::MouseEvent::CLICK, this, &EventInfoPanel::okClick);
 }
@@ -155,10 +155,9 @@ void EventInfoPanel::okClick(rt::MouseEvent&) {
         feature::FeatureViewKey::DISCOVER_CONFIRM_BUTTON_IN_BLACK);
     infoTxt->stop();
     confirm();
-    if (const auto& ui = common::Common::ui()) {
-        ui->hideGuide();
-        ui->removeToView3Layer(keep);
-    }
+    const auto& ui = common::Common::ui();
+    ui->hideGuide();
+    ui->removeToView3Layer(keep);
     if (const auto p = parent()) p->removeChild(keep);
     afterLeaving();
 }

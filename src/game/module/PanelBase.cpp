@@ -68,13 +68,18 @@ void PanelBase::cannotMake(const rt::ClassInfo& panel, const std::exception& e) 
 }
 
 void PanelBase::centreOnce() {
-    if (const auto& ui = Common::ui()) ui->centerToStage(self<rt::DisplayObject>());
+    Common::ui()->centerToStage(self<rt::DisplayObject>());
 }
 
-rt::Ref<rt::DisplayObject> PanelBase::transparency() const {
-    const auto& ui = Common::ui();
-    return ui ? rt::Ref<rt::DisplayObject>(ui->panelModalTransparency()) : nullptr;
+void PanelBase::addToLayer() {
+    switch (panelLayer()) {
+        case PanelLayer::Own: break;
+        case PanelLayer::View3: Common::ui()->addToView3Layer(self<rt::DisplayObject>()); break;
+        case PanelLayer::Top: Common::ui()->addToTopLayer(self<rt::DisplayObject>()); break;
+    }
 }
+
+rt::Ref<rt::DisplayObject> PanelBase::transparency() const { return Common::ui()->panelModalTransparency(); }
 
 rt::Ref<rt::Point> PanelBase::closeBtnPoint() const {
     return rt::make<rt::Point>(localToGlobal(rt::Point(_closeBtn->x() - 10, _closeBtn->y() + _closeBtn->height() / 2)));
@@ -158,9 +163,9 @@ rt::Value PanelBase::oldWindow() const {
 
 void PanelBase::startup() {
     Module::startup();
-    if (const auto& ui = Common::ui())
-        _modalListeners.on(*ui->panelModalTransparency(), rt::MouseEvent::CLICK, this,
-                           &PanelBase::transparencyMouseClickHandler);
+    // The quiet manager before the game's has no dimming layer.
+    if (const auto modal = Common::ui()->panelModalTransparency())
+        _modalListeners.on(*modal, rt::MouseEvent::CLICK, this, &PanelBase::transparencyMouseClickHandler);
 }
 
 void PanelBase::stopModalClicks() { _modalListeners.clear(); }
@@ -176,7 +181,7 @@ void PanelBase::click_closeBtn(rt::MouseEvent*) {
     if (isBlinking()) _tween->complete();
     stopModalClicks();
     const auto& ui = Common::ui();
-    if (ui) ui->hideGuide();  // no interface manager before the game has one
+    ui->hideGuide();
     const auto mainVo = mainVO();
     if (mainVo && !mainVo->nowWindow().isNullish() && mainVo->nowPanelName() == _panelName) {
         if (const rt::Value old = oldWindow(); !old.isNullish() && panelNameOf(old) != _panelName) {
@@ -188,8 +193,7 @@ void PanelBase::click_closeBtn(rt::MouseEvent*) {
         }
     }
     hideMovie();
-    if (ui)
-        if (auto stage = ui->stage()) stage->setFocus(nullptr);
+    if (auto stage = ui->stage()) stage->setFocus(nullptr);
 }
 
 void PanelBase::transparencyMouseClickHandler(rt::MouseEvent&) {

@@ -113,9 +113,13 @@ protected:
     virtual void addSnapshot(const rt::Ref<rt::Sprite>& snapshot) = 0;
     virtual void initPositionResize() = 0;
     // open's steps: centred on the stage when just made; on its layer once the value is set
-    // (setValue has put it there: nothing more by default).
+    // (the panel's layer; one that stays where setValue put it needs nothing more).
     virtual void centreOnce();
-    virtual void addToLayer() {}
+    virtual void addToLayer();
+    // The layer open puts the panel on once its value is set: its own (where setValue put it,
+    // the default), the panels' view-3 layer or the top layer. Given once per class.
+    enum class PanelLayer { Own, View3, Top };
+    virtual PanelLayer panelLayer() const { return PanelLayer::Own; }
     // When show starts, and once its effect has finished.
     virtual void beforeShow() {}
     virtual void onShowEffectsComplete() = 0;

@@ -78,7 +78,7 @@ void ShopGoodsTab::BlessListOutHandle(ListEvent&) {
 }
 
 void ShopGoodsTab::onBackBtn(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module

@@ -85,14 +85,13 @@ void SinglePanel::setSize(double w, double h) {
 }
 
 void SinglePanel::initPositionResize() {
-    if (const auto& ui = Common::ui())
-        if (auto me = self<rt::DisplayObject>()) ui->centerToStage(me, 526, 447);
+    if (auto me = self<rt::DisplayObject>()) Common::ui()->centerToStage(me, 526, 447);
     appScale = common::AppManager::getInstance()->initAppSinglePanel(*this, initWidth, initHeight, false);
     restLater();
 }
 
 void SinglePanel::centreOnce() {
-    if (const auto& ui = Common::ui()) ui->centerToStage(self<rt::DisplayObject>(), 526, 447);
+    Common::ui()->centerToStage(self<rt::DisplayObject>(), 526, 447);
 }
 
 void SinglePanel::setValue(const rt::Value&) {

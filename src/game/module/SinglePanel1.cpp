@@ -84,8 +84,7 @@ void SinglePanel1::placeByBackground() {
 }
 
 void SinglePanel1::initPositionResize() {
-    if (const auto& ui = Common::ui())
-        if (auto me = self<rt::DisplayObject>()) ui->centerToStage(me);
+    if (auto me = self<rt::DisplayObject>()) Common::ui()->centerToStage(me);
     appScale = common::AppManager::getInstance()->initAppSinglePanel(*this, initWidth, initHeight, _isAppShowFull);
     restLater();
 }

@@ -103,7 +103,7 @@ rt::Ref<rt::Point> SingleWindow::closeBtnPoint() const {
 void SingleWindow::npcVisible(bool value) { _npcContainer->setVisible(AppConfig::isApp() ? false : value); }
 
 void SingleWindow::click_closeBtn(rt::MouseEvent*) {
-    if (const auto& ui = common::Common::ui()) ui->closeWindow(self<rt::DisplayObject>());
+    common::Common::ui()->closeWindow(self<rt::DisplayObject>());
 }
 
 void SingleWindow::startup() {

@@ -78,7 +78,7 @@ void TabWindow::switchPanel(const rt::Ref<display::GameSprite>& value) {
     if (value == _panel || !value) return;
     if (_panel) _panel->hide();  // none before the first tab
     _panel = value;
-    if (const auto& ui = common::Common::ui()) ui->nowWindowPanelName(_panel->name());
+    common::Common::ui()->nowWindowPanelName(_panel->name());
     _panel->show();
     const rt::String selected = _tabBtnBar->selection() ? _tabBtnBar->selection()->name() : rt::String(u"");
     auto info = _tabInfoDict.find(selected);

@@ -1,8 +1,10 @@
 #include "game/module/WindowParts.h"
 
 #include "assets/Symbols.h"
+#include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "rt/BitmapData.h"
 #include "rt/DynObject.h"
@@ -32,6 +34,13 @@ rt::Ref<rt::InteractiveObject> WindowParts::closeButton(const rt::String& styleN
     button->setName(u"closeBtn");
     utils::Initialization::initObject(button, entry->get(u"property"));
     return button;
+}
+
+rt::Ref<rt::InteractiveObject> WindowParts::appCloseButton(double pX, double pY, rt::DisplayObjectContainer& obj,
+                                                           std::function<void(rt::Event&)> handler) {
+    if (auto button = common::AppManager::getInstance()->initAppCloseHandler(pX, pY, obj, std::move(handler)))
+        return button;
+    return rt::as<rt::InteractiveObject>(ui::Layout::standInFor(rt::InteractiveObject::staticClassInfo(), u"closeBtn"));
 }
 
 rt::Ref<rt::MovieClip> WindowParts::title(const rt::String& className, const rt::String& textName,

@@ -3,11 +3,15 @@
 // name, the required close button (closeBtn.view with closeBtn.property) and the required title
 // plate with its text field. A required part that cannot be made is an rt::Error naming the
 // style and the key (or the class).
+#include <functional>
+
 #include "rt/Reflection.h"
 #include "rt/Value.h"
 
 namespace rt {
 class DisplayObject;
+class DisplayObjectContainer;
+class Event;
 class Graphics;
 class InteractiveObject;
 class MovieClip;
@@ -24,6 +28,12 @@ public:
     static rt::Ref<rt::DisplayObject> appCloseSkin();
     // The close button of closeBtn {view, property}, named "closeBtn".
     static rt::Ref<rt::InteractiveObject> closeButton(const rt::String& styleName, const rt::Value& closeBtn);
+    // The application build's close button of a tip or box: AppManager::initAppCloseHandler's (in
+    // obj at (pX, pY), hidden, its clicks to handler). The web build has none: there it is an
+    // invisible stand-in on no layer (ui::Layout::standInFor), which nothing shows or presses, so
+    // the view places, shows and hides its close button alike in both builds.
+    static rt::Ref<rt::InteractiveObject> appCloseButton(double pX, double pY, rt::DisplayObjectContainer& obj,
+                                                         std::function<void(rt::Event&)> handler);
     // The title plate of className whose text field textName shows text, not selectable.
     static rt::Ref<rt::MovieClip> title(const rt::String& className, const rt::String& textName, const rt::String& text);
     // The style's number at key (0 when absent).

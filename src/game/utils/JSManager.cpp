@@ -113,7 +113,7 @@ void JSManager::qqReport(const rt::String& url) {
 
 void JSManager::showReport(std::uint32_t mail_id) {
     const auto& ui = common::Common::ui();
-    if (!ui || ui->isLoading()) return;
+    if (!common::Common::hasUi() || ui->isLoading()) return;
     MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                       rt::make<events::information::report::GetReportInfoEvent>(mail_id));
 }

@@ -201,8 +201,8 @@ bool WorldGameActivityManager::isHasGoldenBoat() {
 
 void WorldGameActivityManager::onSceneChange(std::uint32_t scene) {
     _scenes.push_back(scene);
+    if (!Common::hasUi()) return;
     const auto& ui = Common::ui();
-    if (!ui) return;
     auto gameUI = ui->iGameUI();
     if (gameUI) gameUI->setBossBattleDisplay(true, true);
     if (auto harbour = ui->iMainHarbor()) harbour->setBossImgVisible(true);

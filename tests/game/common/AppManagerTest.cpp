@@ -166,9 +166,9 @@ TEST_F(AppManagerTest, TheOperationRecordsPanelShowsOnlyInTheNavigationScene) {
     app();
     auto& main = game::model::MainModelLocator::getInstance()->main;
     auto ui0 = game::common::Common::ui();
-    game::common::Common::ui() = nullptr;
+    game::common::Common::ui(nullptr);
     manager()->initNavigateOperationHandler();  // no UI manager: nothing
-    game::common::Common::ui() = ui0;
+    game::common::Common::ui(ui0);
     manager()->initNavigateOperationHandler();  // no sea chart: nothing
 
     auto navigate = rt::make<FakeNavigate>();

@@ -1,11 +1,17 @@
-// The local-store server keys, window placement on the game area and story background keys.
+// The local-store server keys, window placement on the game area, story background keys and the
+// scene and window manager before the game has set its own.
 #include <gtest/gtest.h>
 
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
+#include "game/common/UIManager.h"
 #include "game/common/interfaces/IConfig.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/church/ChurchOpener.h"
 #include "rt/Sprite.h"
+#include "support/OpenerRecorder.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -89,6 +95,59 @@ TEST(CommonTest, StoryBackgroundKeyFromTheLanguageTable) {
     CommonNew::config() = rt::make<OneTextConfig>();
     EXPECT_EQ(Common::getStoryBgKey(7), rt::String(u"storyBg7_7"));
     EXPECT_EQ(Common::getStoryBgKey(4294967295u), rt::String(u"storyBg4294967295_4294967295"));
+}
+
+// Without the game's manager (before it sets one, or once it is unset) a view calls a quiet one:
+// nothing it is handed shows or moves, no opener records or opens, and it holds no layer, module
+// or stage. Setting the game's own replaces it at once.
+class CommonManagerTest : public UiFixture {};
+
+TEST_F(CommonManagerTest, TheManagerIsAQuietOneUntilTheGameSetsItsOwn) {
+    const auto own = Common::ui();
+    ASSERT_TRUE(Common::hasUi());
+    Common::ui(nullptr);
+    const auto quiet = Common::ui();
+    ASSERT_TRUE(quiet) << "never null";
+    EXPECT_FALSE(Common::hasUi());
+    EXPECT_NE(quiet.get(), own.get());
+
+    auto panel = rt::make<rt::Sprite>();
+    panel->setX(3);
+    panel->setY(4);
+    panel->setVisible(false);
+    quiet->addToTopLayer(panel);
+    quiet->addToView3Layer(panel);
+    quiet->addToView3LayerAt(panel, 0);
+    quiet->addToRimLayer(panel);
+    quiet->openWindow(panel);
+    quiet->centerToStage(panel, 100, 100);
+    quiet->startMapDrag(panel);
+    quiet->lock(true);
+    quiet->showLoadBar();
+    EXPECT_FALSE(panel->parent());
+    EXPECT_FALSE(panel->visible());
+    EXPECT_EQ(panel->x(), 3);
+    EXPECT_EQ(panel->y(), 4);
+    EXPECT_FALSE(quiet->closeWindow(panel));
+    EXPECT_FALSE(quiet->stage());
+    EXPECT_FALSE(quiet->panelModalTransparency());
+    EXPECT_FALSE(quiet->uiFeatureLayer());
+    EXPECT_FALSE(quiet->iGameUI());
+    EXPECT_FALSE(quiet->iFleet());
+    EXPECT_FALSE(quiet->isLoading());
+    EXPECT_EQ(ui->topLayer->numChildren() + ui->view3Layer->numChildren() + ui->windowLayer->numChildren(), 0)
+        << "nothing reached the game's own layers";
+    EXPECT_FALSE(ui->locked.get());
+
+    testsupport::openerCalls().clear();
+    game::module::church::showChurch();
+    EXPECT_TRUE(testsupport::openerCalls().empty()) << "an opener records and opens nothing";
+
+    Common::ui(own);
+    EXPECT_TRUE(Common::hasUi());
+    EXPECT_EQ(Common::ui().get(), own.get());
+    game::module::church::showChurch();
+    EXPECT_EQ(testsupport::openerCalls(), (std::vector<std::string>{"showChurch:reliefTab"}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The content scroll bar through clicks on its arrows, the wheel and drags of its thumb: the
 // measures of a hand-over, line steps to the end and back, drags clamped at both ends,
 // setSpriteInitY, content that fits, the division guards (line height 0, no room to travel),
-// the hover flag and a bar gone while it drags.
+// the hover flag, a bar gone while it drags, and create()'s stand-in when the skin is missing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -256,4 +256,54 @@ TEST_F(MyScrollBarTest, ADocumentWithoutTheScrollBarOrASkinWithoutItsPartsIsAnEr
     defineSymbols(R"([{"name": "sb.Half", "kind": "MovieClip", "children": [{"name": "Up", "type": "MovieClip"}]}])", "half");
     Constants::UIC_GAME_UI() = rt::XML::parse(u"<GameUI><scrollBar view=\"sb.Half\"/></GameUI>");
     EXPECT_THROW(rt::make<MyScrollBar>(), rt::Error);
+}
+
+TEST_F(MyScrollBarTest, CreateGivesTheSkinnedBarOrAnInvisibleStandInThatLeavesItsContentAlone) {
+    auto skinned = MyScrollBar::create();
+    EXPECT_FALSE(skinned->isStandIn());
+    EXPECT_TRUE(skinned->scrollBar);
+    EXPECT_EQ(MyScrollBar::instance(), skinned);
+
+    struct Case {
+        const char* what;
+        const char16_t* document;
+    };
+    defineSymbols(R"([{"name": "sb.Half", "kind": "MovieClip", "children": [{"name": "Up", "type": "MovieClip"}]}])", "half");
+    for (const Case& c : {Case{"no scrollBar element", u"<GameUI/>"},
+                          Case{"a skin without its parts", u"<GameUI><scrollBar view=\"sb.Half\"/></GameUI>"}}) {
+        SCOPED_TRACE(c.what);
+        Constants::UIC_GAME_UI() = rt::XML::parse(c.document);
+        const std::size_t logged = logs().size();
+        auto bar = MyScrollBar::create();
+        ASSERT_TRUE(bar);
+        EXPECT_TRUE(bar->isStandIn());
+        EXPECT_GT(logs().size(), logged) << "the missing skin is logged";
+        EXPECT_FALSE(bar->visible());
+        EXPECT_EQ(bar->numChildren(), 0);
+        bar->setName(u"sb");
+        bar->setX(200);
+        bar->setY(100);
+        ui->view3Layer->addChild(bar);
+        content = block(300);
+        content->setX(150);
+        content->setY(120);
+        ui->view3Layer->addChild(content);
+        // Everything a view asks of its bar: the content stays where the view put it, whole.
+        bar->setHeight(100, 20);
+        bar->source(content);
+        bar->setSource(content, 20);
+        bar->setSpriteInitY(-50);
+        bar->setMaxY();
+        bar->clear();
+        EXPECT_EQ(content->parent(), rt::Ref<rt::DisplayObjectContainer>(ui->view3Layer));
+        EXPECT_EQ(content->x(), 150);
+        EXPECT_EQ(content->y(), 120);
+        EXPECT_FALSE(content->mask());
+        EXPECT_EQ(bar->numChildren(), 0);
+        EXPECT_FALSE(bar->displaySprite());
+        input().wheel(200, 150, -3);
+        EXPECT_EQ(content->y(), 120);
+        EXPECT_EQ(MyScrollBar::instance(), skinned) << "a stand-in is no bar to find";
+        ui->view3Layer->removeChildren();
+    }
 }

@@ -609,7 +609,7 @@ TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
         advance(3000);  // the previous case's banner is over
         ASSERT_FALSE(bannerPlays());
         game::common::CommonNew::debug() = c.debug;
-        game::common::Common::ui() = c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui->manager) : nullptr;
+        game::common::Common::ui(c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui->manager) : nullptr);
         auto notices = rt::make<rt::Array>();
         notices->push(rt::Value(rt::make<BrokenNotice>()));
         auto reply = parse(R"({"task_completes":[1]})").as<rt::DynObject>();

@@ -638,11 +638,17 @@ TEST_F(DeveloperManagerTest, MissingTargetsStopTheCommandWithTheRuntimeError) {
         EXPECT_EQ(consoleText(), std::string(line, 8) + " " + nullError) << line;
     }
     ui->gameUI = nullptr;
-    Common::ui() = nullptr;
-    for (const char* line : {"@@guss@@1", "@@kufu@@", "@@smon@@", "@@urld@@5"}) {
+    Common::ui(nullptr);
+    for (const char* line : {"@@guss@@1", "@@smon@@"}) {
         Debug::clear();
         EXPECT_TRUE(send(line)) << line;
         EXPECT_EQ(consoleText(), std::string(line, 8) + " " + nullError) << line;
+    }
+    // An opener before the game has its manager opens nothing, quietly.
+    for (const char* line : {"@@kufu@@", "@@urld@@5"}) {
+        Debug::clear();
+        EXPECT_TRUE(send(line)) << line;
+        EXPECT_EQ(consoleText(), "") << line;
     }
     EXPECT_TRUE(ui->opened.empty());
 }

@@ -1,10 +1,8 @@
 #include "game/module/arena/RankRewardInfoPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/ui/Layout.h"
@@ -36,10 +34,6 @@ void RankRewardInfoPanel::onCreated(Token) {
     leve4->setHtmlText(lang(u"2900212"));
     leve5->setHtmlText(lang(u"2900211"));
     _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &RankRewardInfoPanel::cancelBtnClick);
-}
-
-void RankRewardInfoPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void RankRewardInfoPanel::cancelBtnClick(rt::MouseEvent&) { click_closeBtn(nullptr); }

@@ -71,16 +71,11 @@ ActivityTab::ActivityTab(bool isWeek) : _isWeek(isWeek) {
                          *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     _icon = config.place(rt::make<rt::Sprite>(), u"icon", *this, u"icon");
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-    } catch (const std::exception& e) {
-        // Without its skin the detail shows unscrolled.
-        utils::Log::print(this, u"no scroll bar:", e);
-        scrollBar = nullptr;
-    }
+    // Without its skin the detail shows unscrolled.
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
     _bindings.setter(_vo, u"assistentGameList", this, &P::setList);
     _bindings.unbind();
-    if (scrollBar) scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"), 20);  // none without its skin
+    scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"), 20);
     _scrollList = config.place(rt::make<ActivityDetail>(), u"activityDetail", *this, u"activityDetail");
     _icon->setButtonMode(true);
     _listeners.on(*_icon, rt::MouseEvent::CLICK, this, &P::iconClickHandler);
@@ -222,14 +217,9 @@ void ActivityTab::setSelectChange(const rt::Ref<AssistentGameSimpleVO>& value) {
             row->setData(value->inviteRewards->getValueByIndex(i));
             stack(*_listSprite, row, y, i == 0);
         }
-        try {
-            bar = label.place(rt::make<components::MyScrollBar>(), u"scrollBar", *_onlineIcon, u"bar");
-            bar->setHeight(label.entry(u"scrollBar").integer(u"height"), 20);
-            bar->source(_listSprite);
-        } catch (const std::exception& e) {
-            utils::Log::print(this, u"no scroll bar:", e);
-            bar = nullptr;
-        }
+        bar = label.place(components::MyScrollBar::create(), u"scrollBar", *_onlineIcon, u"bar");
+        bar->setHeight(label.entry(u"scrollBar").integer(u"height"), 20);
+        bar->source(_listSprite);
         return;
     }
     if (safeName(value->name)) {
@@ -242,7 +232,7 @@ void ActivityTab::setSelectChange(const rt::Ref<AssistentGameSimpleVO>& value) {
     else
         utils::ToolTipUtil::getInstance(_icon)->setToolTip(common::lang(u"2700016"));
     _scrollList->setData(value);
-    if (scrollBar) scrollBar->source(_scrollList);  // none without its skin
+    scrollBar->source(_scrollList);
     _icon->setVisible(true);
     _scrollList->setVisible(true);
     _onlineIcon->setVisible(false);
@@ -259,7 +249,7 @@ void ActivityTab::clear() {
     friendBtn = nullptr;
     _icon->setVisible(false);
     _scrollList->setVisible(false);
-    if (scrollBar && scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);  // none without its skin
+    scrollBar->clear();
     _onlineIcon->setVisible(false);
     _scrollList->clear();
 }
@@ -270,7 +260,7 @@ void ActivityTab::iconClickHandler(rt::MouseEvent&) {
 }
 
 void ActivityTab::backBtnClickHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void ActivityTab::friendBtnClickHandler(rt::MouseEvent&) {

@@ -42,7 +42,7 @@ void Assistent::init() {
 }
 
 void Assistent::onClose(rt::Event&) {
-    if (const auto& ui = common::Common::ui()) ui->closeWindow(self<Assistent>());
+    common::Common::ui()->closeWindow(self<Assistent>());
 }
 
 void Assistent::initCategory(const rt::String& value) { _activityWeekTab->category(value); }

@@ -23,7 +23,7 @@ void AssistentRedeemToolTip::onCreated(Token) {
     using Kind = ui::Layout::Kind;
     ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"assistentTab/assistentRedeemToolTip")
         .build(*this, *this, {Kind::StaticText, Kind::DisplayObject, Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<AssistentRedeemToolTip>());
+    common::Common::ui()->addToView3Layer(self<AssistentRedeemToolTip>());
 }
 
 void AssistentRedeemToolTip::setData(const rt::Ref<vo::assistent::AssistentRedeemVO>& value) {

@@ -41,29 +41,23 @@ RT_DEFINE_CLASS(AssistentTab, "game.module.assistent.AssistentTab") {
 using components::velmarComponents::List;
 using components::velmarComponents::events::ListEvent;
 
-AssistentTab::AssistentTab() {
+AssistentTab::AssistentTab() : _list(rt::make<List>()) {  // empty, on no layer, until the first task list
     setName(common::WindowName::ASSISTENT_ASSISTENT_TAB);
     using Kind = ui::Layout::Kind;
     config = ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"assistentTab");
     config.build(*this, *this, {Kind::DisplayObject, Kind::StaticText, Kind::Text, Kind::Button});
     config.viewInto(activityProcessBG, u"activityProcessBG", *this, u"activityProcessBG");
     _vo = model::AssistentModelLocator::getInstance()->assistentVO;
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-    } catch (const std::exception& e) {
-        // Without its skin the list shows unscrolled.
-        utils::Log::print(this, u"no scroll bar:", e);
-        scrollBar = nullptr;
-    }
+    // Without its skin the list shows unscrolled.
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
     _bindings.setter(_vo, u"assistentTaskHashMap", this, &P::setList);
     _bindings.setter(_vo, u"roleActivityVO", this, &P::setRoleActivity);
     itemLayer = rt::make<rt::Sprite>();
     itemLayer->setName(u"itemLayer");
     addChild(itemLayer);
     _bindings.unbind();
-    if (scrollBar)  // none without its skin
-        scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"),
-                             static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
+    scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight"),
+                         static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
 }
 
 void AssistentTab::startup() {
@@ -73,8 +67,7 @@ void AssistentTab::startup() {
                                                     rt::make<events::assistent::AssistentGetDataEvent>());
     _listeners.clear();
     _listeners.on(*backBtn, rt::MouseEvent::CLICK, this, &P::backHandler);
-    if (const auto& ui = common::Common::ui())
-        if (const auto stage = ui->stage()) stage->setFocus(self<AssistentTab>());
+    if (const auto stage = common::Common::ui()->stage()) stage->setFocus(self<AssistentTab>());
 }
 
 void AssistentTab::reset() {
@@ -82,9 +75,9 @@ void AssistentTab::reset() {
     titleText->setText(u"");
     activityText->setText(u"");
     _listListeners.clear();
-    if (_list) _list->setData(nullptr);  // none before the first task list
+    _list->setData(nullptr);
     clearChests();
-    if (activityProcessBG) activityProcessBG->gotoAndStop(1);  // none when no library defines the bar
+    activityProcessBG->gotoAndStop(1);
     _bindings.unbind();
     _listeners.clear();
 }
@@ -97,7 +90,7 @@ std::int32_t AssistentTab::barFrame(std::uint32_t points, std::uint32_t top) {
 
 void AssistentTab::setList(const rt::Value& value) {
     _listListeners.clear();
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     const auto map = value.as<utils::HashMap>();
     if (!map || map->length() == 0) return;
     std::int32_t unfinished = 0;
@@ -116,7 +109,7 @@ void AssistentTab::setList(const rt::Value& value) {
     _list->setData(map);
     utils::MyDebug::addTime(u"assistent1");
     utils::Log::print(this, utils::MyDebug::getDifferenceList({u"assistent", u"assistent1"}));
-    if (scrollBar) scrollBar->source(_list);  // none without its skin
+    scrollBar->source(_list);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::rollOver);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &P::rollOut);
 }
@@ -144,7 +137,7 @@ void AssistentTab::setRoleActivity(const rt::Value& value) {
     const double initX = item.integer(u"initX");
     const double initY = item.integer(u"initY");
     const std::uint32_t max = points->max_activity();
-    if (activityProcessBG) activityProcessBG->gotoAndStop(barFrame(points->today_activity, max));  // see reset
+    activityProcessBG->gotoAndStop(barFrame(points->today_activity, max));
     for (int i = 0; i < rewards->length(); ++i) {
         const rt::Value threshold = rewards->getValueByIndex(i);
         const auto r = threshold.as<vo::assistent::AssistentRewardVO>();
@@ -178,7 +171,7 @@ void AssistentTab::rollOut(ListEvent&) {
 }
 
 void AssistentTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::assistent

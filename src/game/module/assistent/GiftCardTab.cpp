@@ -57,7 +57,7 @@ void GiftCardTab::keyHandler(rt::KeyboardEvent& e) {
 }
 
 void GiftCardTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::assistent

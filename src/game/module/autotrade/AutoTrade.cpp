@@ -231,7 +231,7 @@ void AutoTrade::init() {
 
 void AutoTrade::startup() {
     Module::startup();
-    if (const auto& ui = Common::ui()) ui->startMapDrag(_display);
+    Common::ui()->startMapDrag(_display);
     moveToCenter(true);
     clearToken->setVisible(false);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_AUTOTRADE,
@@ -243,7 +243,7 @@ void AutoTrade::startup() {
 
 void AutoTrade::reset() {
     Module::reset();
-    if (const auto& ui = Common::ui()) ui->stopMapDrag(_display);
+    Common::ui()->stopMapDrag(_display);
     check = true;
     clearMap();
     _autoTradeVO->browswState(0);
@@ -264,7 +264,7 @@ rt::Ref<rt::Array> AutoTrade::layoutParts() const {
 void AutoTrade::initPositionResize(rt::Event*) {
     common::UIPositionManager::getInstance()->initAutoTradeHandler(layoutParts());
     if (inAutoTradeScene(_main))
-        if (const auto& ui = Common::ui()) ui->startMapDrag(_display);
+        Common::ui()->startMapDrag(_display);
     moveToCenter(false);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_display);
     check = true;

@@ -240,8 +240,7 @@ bool AutoTradeTab::inList(const rt::DisplayObject& item) const {
 // ---- life cycle ----
 
 void AutoTradeTab::startup() {
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
     _isFirst = true;
     _runFirst = true;
     GameSprite::startup();
@@ -524,7 +523,7 @@ void AutoTradeTab::guideAutoTrade() {
 void AutoTradeTab::guideHandler() {
     const auto point = getAutoSetBtnPoint();
     if (!point) {
-        if (const auto& ui = common::Common::ui()) ui->hideGuide();
+        common::Common::ui()->hideGuide();
         return;
     }
     if (checkCanAutoTrade()) guide::GuideManager::getInstance()->guideOperate(point, u"040264", 3, 2);

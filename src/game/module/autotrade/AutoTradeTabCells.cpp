@@ -122,8 +122,7 @@ void AutoTradeTab::mouseDown(rt::MouseEvent& e) {
     // The release is heard on the stage, so a release off the dragged cell still ends its drag.
     _dragListeners.clear();
     rt::EventDispatcher* upOn = item.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
+    if (auto stage = common::Common::ui()->stage()) upOn = stage.get();
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &T::mouseUp);
     clearMouseEvent(true);
 }
@@ -436,7 +435,7 @@ void AutoTradeTab::partnerMouseClick(rt::MouseEvent& e) {
 
 void AutoTradeTab::placeOptions(const rt::DisplayObject& item) {
     const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
+    auto stage = ui->stage();
     double x = (stage ? stage->mouseX() : 0) - mouseX() + item.x() + 50 - common::CommonNew::gameStageX();
     double y = (stage ? stage->mouseY() : 0) - mouseY() + item.y() + 40 - common::CommonNew::gameStageY();
     if (item.parent() == _captainList) {

@@ -58,7 +58,7 @@ namespace {
 void send(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_AUTOTRADE, e); }
 
 void closeAllWindows() {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 // A server's name shown as written in a field that takes markup.

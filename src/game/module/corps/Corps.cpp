@@ -239,7 +239,7 @@ void Corps::initPositionResize() {
     for (const rt::Value& v : list->items()) complete = complete && v.as<rt::DisplayObject>();
     if (complete) common::UIPositionManager::getInstance()->initCoprsHandler(list);
     const auto map = shownMap();
-    if (const auto& ui = Common::ui()) ui->startMapDrag(map);
+    Common::ui()->startMapDrag(map);
     common::AppManager::getInstance()->initSceneIncreaseHandler(map);
 }
 
@@ -260,7 +260,7 @@ void Corps::startup() {
     clearRoleShip();
     showMaps(_inner);
 
-    if (const auto& ui = Common::ui()) ui->startMapDrag(_innerCorps);
+    Common::ui()->startMapDrag(_innerCorps);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_innerCorps);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_outCorps);
     _listeners.clear();
@@ -274,11 +274,10 @@ void Corps::startup() {
     _corpsProps->show();
     toTop(innerBtn);
     toTop(outterBtn);
-    if (const auto& ui = Common::ui())
-        if (auto stage = ui->stage()) {
-            _listeners.on(*stage, rt::MouseEvent::CLICK, this, &Corps::stageClickHandler);
-            _listeners.on(*stage, rt::MouseEvent::MOUSE_MOVE, this, &Corps::stageMouseMoveHandler);
-        }
+    if (auto stage = Common::ui()->stage()) {
+        _listeners.on(*stage, rt::MouseEvent::CLICK, this, &Corps::stageClickHandler);
+        _listeners.on(*stage, rt::MouseEvent::MOUSE_MOVE, this, &Corps::stageMouseMoveHandler);
+    }
 }
 
 void Corps::reset() {
@@ -292,10 +291,9 @@ void Corps::reset() {
     _nearbyHashMapChangeBind->unbind();
     corpsVO()->selectCorpsPropVO(nullptr);
     roleDataChangeBind->unbind();
-    if (const auto& ui = Common::ui()) {
-        ui->stopMapDrag(_innerCorps);
-        ui->stopMapDrag(_outCorps);
-    }
+    const auto& ui = Common::ui();
+    ui->stopMapDrag(_innerCorps);
+    ui->stopMapDrag(_outCorps);
     _corpsArenaInfo->setVisible(false);
 }
 
@@ -502,7 +500,7 @@ void Corps::notifyGameStop(const rt::Ref<vo::corps::CorpsAttackSimpleVO>& vo) {
     game->left_seconds = 0;
     main->guildBidWorldGameSimpleVO(nullptr);
     const auto& ui = Common::ui();
-    if (auto gameUI = ui ? ui->iGameUI() : nullptr)
+    if (auto gameUI = ui->iGameUI())
         if (gameUI->getRoleInfo()) gameUI->hideGuildBattleBid();
 }
 

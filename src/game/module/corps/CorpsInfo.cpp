@@ -160,7 +160,7 @@ void CorpsInfo::leftTimeUpdate(rt::Event& e) {
 void CorpsInfo::setAutoFlushDataByDefence() {
     if (net::ChatControl::getInstance()->connected()) return;
     const auto& ui = common::Common::ui();
-    const auto scene = ui ? ui->iCorps() : nullptr;
+    const auto scene = ui->iCorps();
     if (!scene || !scene->getInner()) return;
     const auto main = mainVO();
     if (main && main->guildBattleNearbyHashMap() && main->guildBattleNearbyHashMap()->length() > 0) return;

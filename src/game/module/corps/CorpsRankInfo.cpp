@@ -102,7 +102,8 @@ void CorpsRankInfo::ArrestWarrantBtnClickHandler(rt::Event& e) {
         _closeBtn->setVisible(false);
         app.hideModalTransparency();
     } else {
-        // The close button is the application build's only.
+        // The close button is the application build's only, and only with its skin; whether it is
+        // shown tells the popped-up panel from the docked one, so nothing stands in for it.
         if (_closeBtn) _closeBtn->setVisible(true);
         app.initTipScaleHandler(self<rt::DisplayObject>(), 252, 331, 0, -120, true);
         initMaskHandler();

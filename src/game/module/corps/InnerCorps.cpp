@@ -65,7 +65,7 @@ rt::Ref<vo::corps::CorpsVO> corpsVO() { return model::CorpsModelLocator::getInst
 rt::Ref<vo::main::MainVO> mainVO() { return model::MainModelLocator::getInstance()->main; }
 rt::Ref<ICorps> scene() {
     const auto& ui = Common::ui();
-    return ui ? ui->iCorps() : nullptr;
+    return ui->iCorps();
 }
 
 void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
@@ -122,7 +122,7 @@ void InnerCorps::startup() {
     _onFortsDataChangeBind->bind();
     model::CorpsModelLocator::getInstance()->initEnterData();
     const auto& ui = Common::ui();
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     const auto sea = hud ? hud->seaBg() : nullptr;
     if (!sea || sea->parent().get() == this) return;
     addChildAt(sea, 0);
@@ -132,7 +132,7 @@ void InnerCorps::startup() {
 void InnerCorps::reset() {
     GameSprite::reset();
     const auto& ui = Common::ui();
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     if (const auto sea = hud ? hud->seaBg() : nullptr) sea->setLoop(0);
     _onFortsDataChangeBind->unbind();
     if (_bossTweenMax) {
@@ -220,7 +220,7 @@ void InnerCorps::requestFun(bool autoCD) {
 
 void InnerCorps::setLock(bool value) {
     _locked = value;
-    if (const auto& ui = Common::ui()) ui->lock(value);
+    Common::ui()->lock(value);
 }
 
 rt::Point InnerCorps::shipPoint() const {

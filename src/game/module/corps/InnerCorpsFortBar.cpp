@@ -68,7 +68,7 @@ bool innerShown() {
     const auto main = mainVO();
     if (!main || main->nowScene() != common::SceneName::CORPS) return false;
     const auto& ui = common::Common::ui();
-    const auto scene = ui ? ui->iCorps() : nullptr;
+    const auto scene = ui->iCorps();
     return scene && scene->getInner();
 }
 

@@ -109,9 +109,8 @@ rt::Ref<rt::Point> ArrestWarrantRecordInfo::getAttackPoint() {
         const rt::Point p = localToGlobal(rt::Point(link->x() + link->width() / 2, link->y()));
         return rt::make<rt::Point>(p.x, p.y);
     }
-    if (const auto& ui = common::Common::ui())
-        if (const auto corsair = ui->getCorsair())
-            guide::GuideManager::getInstance()->guideOperate(corsair->getArrestWarrantBtn(), u"040265", 3, 2);
+    if (const auto corsair = common::Common::ui()->getCorsair())
+        guide::GuideManager::getInstance()->guideOperate(corsair->getArrestWarrantBtn(), u"040265", 3, 2);
     return nullptr;
 }
 

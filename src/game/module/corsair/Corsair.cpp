@@ -144,7 +144,7 @@ void Corsair::initPositionResize(rt::Event*) {
         parts->push(rt::Value(rt::Ref<rt::Object>(part)));
     common::UIPositionManager::getInstance()->initCorsairHandler(parts);
     if (inScene())
-        if (const auto& ui = common::Common::ui()) ui->startMapDrag(_bgLayer);
+        common::Common::ui()->startMapDrag(_bgLayer);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_bgLayer);
 }
 
@@ -152,7 +152,7 @@ void Corsair::initPositionResize(rt::Event*) {
 
 void Corsair::startup() {
     Module::startup();
-    if (const auto& ui = common::Common::ui()) ui->startMapDrag(_bgLayer);
+    common::Common::ui()->startMapDrag(_bgLayer);
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_CORSAIR, rt::make<events::corsair::CorsairGatDataEvent>());
     if (model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::CORSAIL)) cisInfo->show();
 }
@@ -161,11 +161,10 @@ void Corsair::reset() {
     Module::reset();
     clearRouteLayer();
     clearBattleLayer();
-    if (const auto& ui = common::Common::ui()) {
-        ui->lock(false);
-        ui->stopMapDrag(_bgLayer);
-        if (const auto modal = ui->panelModalTransparency(); modal && modal->visible()) modal->setVisible(false);
-    }
+    const auto& ui = common::Common::ui();
+    ui->lock(false);
+    ui->stopMapDrag(_bgLayer);
+    if (const auto modal = ui->panelModalTransparency(); modal && modal->visible()) modal->setVisible(false);
     cisInfo->setVisible(false);
 }
 
@@ -257,8 +256,7 @@ void Corsair::onRoutesUpdate(const rt::Value&) {
         }
     }
     if (const auto main = model::MainModelLocator::getInstance()->main) queueFlagship(main->role());
-    const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar(false);  // no interface manager before the game has one
+    common::Common::ui()->showLoadBar(false);
     // The loader completes at once when everything is in already.
     if (const auto& res = common::CommonNew::res()) res->load(rt::weakly(this, &Corsair::ShipImageLoadComplate));
     else ShipImageLoadComplate();
@@ -270,7 +268,7 @@ void Corsair::ShipImageLoadComplate() {
         item->RandomDirect();
         item->tweenMaxStart();
     }
-    if (const auto& ui = common::Common::ui()) ui->hideLoadBar();
+    common::Common::ui()->hideLoadBar();
 }
 
 void Corsair::onEnemiesUpdate(const rt::Value&) {
@@ -340,7 +338,7 @@ void Corsair::corsairBattle(const rt::Value& value) {
 
 void Corsair::AttackTheShip() {
     if (!_battleRouteItem) return;
-    if (const auto& ui = common::Common::ui()) ui->lock(true);
+    common::Common::ui()->lock(true);
     clearBattleLayer();
     const auto& route = _battleRouteItem->corsairRouteVO();
     const auto geometry = route ? vo::corsair::RouteStaticVO::of(route->ship_route_id) : nullptr;
@@ -395,7 +393,7 @@ void Corsair::tweenMaxComplate_1() {
 }
 
 void Corsair::showFight() {
-    if (const auto& ui = common::Common::ui()) ui->lock(false);
+    common::Common::ui()->lock(false);
     fight::showFight(rt::null, _battleId, nullptr, true, false, u"", u"", false);
 }
 

@@ -67,9 +67,13 @@ CorsairInfoSprite::CorsairInfoSprite() {
 }
 
 void CorsairInfoSprite::initAppCloseHandler() {
-    if (!AppConfig::isApp()) return;
-    const auto made = WindowParts::appCloseSkin();
-    if (!made) return;
+    const auto made = AppConfig::isApp() ? WindowParts::appCloseSkin() : nullptr;
+    if (!made) {
+        // The web build has none, nor an application build whose style lacks its skin: a stand-in
+        // on no layer, which nothing shows.
+        _closeBtn = ui::Layout::standInFor(rt::DisplayObject::staticClassInfo(), u"closeBtn");
+        return;
+    }
     _closeBtn = made;
     _closeBtn->setName(u"closeBtn");
     _closeBtn->setX(278);
@@ -109,7 +113,7 @@ void CorsairInfoSprite::initMaskHandler() {
 }
 
 void CorsairInfoSprite::popUp() {
-    if (_closeBtn) _closeBtn->setVisible(true);  // the application's, when its skin is there
+    _closeBtn->setVisible(true);
     common::AppManager::getInstance()->initTipScaleHandler(self<rt::DisplayObject>(), kPopWidth, kPopHeight, -10, 0, true);
     initMaskHandler();
 }
@@ -141,7 +145,7 @@ void CorsairInfoSprite::initCloseHandler() {
         const std::int32_t top = common::CommonNew::gameStageY();
         setY(10 * scale - (top < 0 ? top : 0));
         initMaskHandler();
-        if (_closeBtn) _closeBtn->setVisible(false);  // the application's, when its skin is there
+        _closeBtn->setVisible(false);
         common::AppManager::getInstance()->hideModalTransparency();
     } else {
         popUp();

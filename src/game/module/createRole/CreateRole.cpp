@@ -359,7 +359,7 @@ void CreateRole::onCreateRoleResponse(bool isSuccess, const Ref<rt::DynObject>& 
 
 void CreateRole::doNext() {
     utils::JSManager::getInstance()->sendBmgCreateRole();
-    if (const auto& ui = common::Common::ui()) ui->getLoginInfo();
+    common::Common::ui()->getLoginInfo();
 }
 
 }  // namespace game::module::createRole

@@ -244,7 +244,7 @@ void Discover::requestHarbors() {
 
 void Discover::startup() {
     Module::startup();
-    if (const auto& ui = common::Common::ui()) ui->startMapDrag(display);
+    common::Common::ui()->startMapDrag(display);
     moveToCenter(true);
     const auto harbor = currentHarbor();
     const auto locator = model::MainModelLocator::getInstance();
@@ -265,7 +265,7 @@ void Discover::startup() {
 
 void Discover::reset() {
     Module::reset();
-    if (const auto& ui = common::Common::ui()) ui->stopMapDrag(display);
+    common::Common::ui()->stopMapDrag(display);
     _isceten = false;
     clearMap();
     _itemMapVO = nullptr;
@@ -295,7 +295,7 @@ void Discover::initPositionResize(rt::Event*) {
     parts->push(rt::Value(rt::Ref<rt::Object>(panel)));
     common::UIPositionManager::getInstance()->initDiscoverHandler(parts);
     if (inScene())
-        if (const auto& ui = common::Common::ui()) ui->startMapDrag(display);
+        common::Common::ui()->startMapDrag(display);
     moveToCenter(false);
     if (common::AppConfig::isApp()) {
         const double g = common::AppConfig::guss();
@@ -404,7 +404,7 @@ rt::Ref<rt::Point> Discover::getDiscoverBtnPoint() {
     if (!guide) return nullptr;
     if (!panel->visible()) {
         const auto& ui = common::Common::ui();
-        const auto hud = ui ? ui->iGameUI() : nullptr;
+        const auto hud = ui->iGameUI();
         const auto bar = hud ? hud->getBottomBar() : nullptr;
         guide->guideOperate(bar ? bar->getMapBtnPoint(true) : nullptr, u"040209", 3, 2);
         return nullptr;
@@ -535,13 +535,13 @@ void Discover::initMapHandler() {
     if (!res) return;
     const rt::String url = utils::ImgUrlUtil::getSeaImage(rt::numberToString(wanted));
     res->addRes(url, url, Constants::RES_TYPE_IMG, common::CommonNew::coreVer());
-    if (const auto& ui = common::Common::ui()) ui->showLoadBar();
+    common::Common::ui()->showLoadBar();
     res->load(rt::weakly(this, [this, url] { loadMapComplete(url); }));
 }
 
 void Discover::loadMapComplete(const rt::String& url) {
     _regionId = navigate::NavigateBtnScene::region_id();
-    if (const auto& ui = common::Common::ui()) ui->hideLoadBar();
+    common::Common::ui()->hideLoadBar();
     // The old picture lies under the marker layer.
     if (display->numChildren() > 0 && display->getChildAt(0) != sailLayer) display->removeChildAt(0);
     const auto& res = common::CommonNew::res();

@@ -57,7 +57,7 @@ void DiscoverInfoPanel::timeOutShow() {
     const bool first = !exists();
     const auto& panel = getInstance();
     const auto& ui = common::Common::ui();
-    if (first && ui) ui->centerToStage(panel);
+    if (first) ui->centerToStage(panel);
     panel->initPositionResize();
     panel->enter(false);
 }

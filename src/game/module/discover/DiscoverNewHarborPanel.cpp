@@ -161,7 +161,7 @@ void DiscoverNewHarborPanel::setNewHarbor(const rt::Value& value) { getInstance(
 
 void DiscoverNewHarborPanel::showPanel(const rt::Value& value) {
     const auto& ui = common::Common::ui();
-    const auto dim = ui ? ui->panelModalTransparency() : nullptr;
+    const auto dim = ui->panelModalTransparency();
     if (dim) {
         dim->setVisible(true);
         rt::tween::TweenMax::fromTo(dim, 0.5, {{u"autoAlpha", 0}}, {{u"autoAlpha", 0.7}});
@@ -170,16 +170,14 @@ void DiscoverNewHarborPanel::showPanel(const rt::Value& value) {
     }
     const auto panel = getInstance();
     if (!panel) return;
-    if (ui) {
-        const double s = common::AppConfig::isApp() ? common::AppConfig::panelMaxScale() : 1;
-        if (common::AppConfig::isApp()) {
-            panel->setScaleX(s);
-            panel->setScaleY(s);
-        }
-        ui->centerToStage(panel, -43 * s, common::AppConfig::isApp() ? 25 * s : 30);
+    const double s = common::AppConfig::isApp() ? common::AppConfig::panelMaxScale() : 1;
+    if (common::AppConfig::isApp()) {
+        panel->setScaleX(s);
+        panel->setScaleY(s);
     }
+    ui->centerToStage(panel, -43 * s, common::AppConfig::isApp() ? 25 * s : 30);
     panel->setValue(value);
-    if (ui) ui->addToView3Layer(panel);  // no interface manager before the game has one
+    ui->addToView3Layer(panel);
     panel->startup();
 }
 
@@ -187,7 +185,7 @@ void DiscoverNewHarborPanel::onStageResize(rt::Event& e) { initPositionResize(&e
 
 void DiscoverNewHarborPanel::initPositionResize(rt::Event*) {
     const double m = common::AppConfig::panelMaxScale();
-    if (const auto& ui = common::Common::ui()) ui->centerToStage(self<rt::DisplayObject>(), -43 * m, 25 * m);
+    common::Common::ui()->centerToStage(self<rt::DisplayObject>(), -43 * m, 25 * m);
 }
 
 void DiscoverNewHarborPanel::setValue(const rt::Value& value) {
@@ -240,7 +238,7 @@ void DiscoverNewHarborPanel::setValue(const rt::Value& value) {
 
 void DiscoverNewHarborPanel::startup() {
     stopPresentation();
-    if (const auto& ui = common::Common::ui()) ui->hideGuide();
+    common::Common::ui()->hideGuide();
     _shownListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &DiscoverNewHarborPanel::backUp);
     _shownListeners.on(*closeBtn, rt::MouseEvent::CLICK, this, &DiscoverNewHarborPanel::backUp);
     _shownListeners.on(*goHarborBtn, rt::MouseEvent::CLICK, this, &DiscoverNewHarborPanel::goHarborClick);
@@ -302,12 +300,11 @@ void DiscoverNewHarborPanel::btnTweenOver() {
 void DiscoverNewHarborPanel::goHarborClick(rt::Event&) {
     const auto main = model::MainModelLocator::getInstance()->main;
     const auto record = main ? main->getHarborById(_harborId).as<vo::discover::DiscoverSimpleHarborVO>() : nullptr;
-    const auto& ui = common::Common::ui();
     if (!main || main->nowScene() != static_cast<std::int32_t>(common::SceneName::NAVIGATE)) {
         common::Common::IS_GO_TO_NEW_HARBOR() = true;
         navigate::showNavigate(static_cast<std::int32_t>(_harborId));
-    } else if (ui) {
-        if (const auto chart = ui->iNavigate(); chart && record) chart->onSailHandler(record);
+    } else if (const auto chart = common::Common::ui()->iNavigate(); chart && record) {
+        chart->onSailHandler(record);
     }
     reset();
 }
@@ -335,8 +332,7 @@ void DiscoverNewHarborPanel::stopPresentation() {
 void DiscoverNewHarborPanel::reset() {
     checkGuide();
     if (const auto p = parent()) p->removeChild(self<rt::DisplayObject>());
-    if (const auto& ui = common::Common::ui())
-        if (const auto dim = ui->panelModalTransparency()) dim->setVisible(false);
+    if (const auto dim = common::Common::ui()->panelModalTransparency()) dim->setVisible(false);
     stopPresentation();
     harborTitleText->setText(u"");
     harborinfor->setText(u"");

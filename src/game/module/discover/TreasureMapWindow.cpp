@@ -1,10 +1,8 @@
 #include "game/module/discover/TreasureMapWindow.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
@@ -65,10 +63,6 @@ void TreasureMapWindow::onCreated(Token) {
 void TreasureMapWindow::show(const rt::Value& value, SelectFunction fun) {
     selectFunction() = std::move(fun);
     open<TreasureMapWindow>(value);
-}
-
-void TreasureMapWindow::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void TreasureMapWindow::setValue(const rt::Value& value) {

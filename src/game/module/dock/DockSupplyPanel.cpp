@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "game/common/CDRequestManager.h"
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/controls/DockController.h"
@@ -149,10 +147,6 @@ void DockSupplyPanel::initPositionResize() {
 }
 
 void DockSupplyPanel::centreOnce() { initPositionResize(); }
-
-void DockSupplyPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 void DockSupplyPanel::onResize(rt::Event&) { initPositionResize(); }
 

@@ -62,7 +62,7 @@ protected:
     void reset() override;
     void initPositionResize() override;
     void centreOnce() override;
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void onResize(rt::Event& e);

@@ -23,7 +23,6 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Log.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
@@ -72,13 +71,9 @@ ExchangeInformationTab::ExchangeInformationTab() {
     _bindUtils = _bindings.setter(main, u"exchangeInfoVO", this, &ExchangeInformationTab::exchangeInfoUpdate);
     _bindUtils->unbind();
     // Without the scroll bar's skin the harbour list shows unscrolled.
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-        scrollBar->setHeight(config.integer(u"scrollHeight"),
-                             static_cast<std::uint32_t>(config.entry(u"harborList").integer(u"lineHeight", 20)));
-    } catch (const std::exception& e) {
-        utils::Log::print(this, rt::String::fromUtf8(e.what()));
-    }
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    scrollBar->setHeight(config.integer(u"scrollHeight"),
+                         static_cast<std::uint32_t>(config.entry(u"harborList").integer(u"lineHeight", 20)));
     backToOldSea = config.place(rt::make<display::GameTextField>(), u"backTo", *this, u"backToOldSea");
     backToOldSea->setColor(0);
     backToOldSea->setSelectable(false);
@@ -171,8 +166,7 @@ void ExchangeInformationTab::setHarborGoodList(const rt::Ref<vo::exchange::Excha
     auto sorted = rt::make<utils::HashMap>();
     for (const auto& h : harbours) sorted->add(rt::Value(h));
     _hirborList->setData(sorted);
-    // No scroll bar without its skin (see the constructor).
-    if (scrollBar) scrollBar->source(_hirborList);
+    scrollBar->source(_hirborList);
 }
 
 void ExchangeInformationTab::onShipListMouseClick(ListEvent&) {

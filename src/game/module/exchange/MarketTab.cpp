@@ -13,7 +13,6 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Log.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/exchange/CategorySimpleVO.h"
 #include "game/vo/exchange/MarketMainVO.h"
@@ -44,17 +43,12 @@ MarketTab::MarketTab() {
     _bindings.setter(model::MainModelLocator::getInstance()->main, u"exchangeMarkets", this,
                      &MarketTab::marketInfoUpdate);
     // Without the scroll bar's skin the lists show unscrolled.
-    try {
-        upScrollbar = config.place(rt::make<components::MyScrollBar>(), u"upScrollBar", *uplist, u"upScrollbar");
-        downScrollbar = config.place(rt::make<components::MyScrollBar>(), u"downScrollBar", *downlist, u"downScrollbar");
-        const auto up = config.entry(u"upConfig");
-        const auto down = config.entry(u"downConfig");
-        upScrollbar->setHeight(up.integer(u"scrollHeight"), static_cast<std::uint32_t>(up.integer(u"lineHeight", 20)));
-        downScrollbar->setHeight(down.integer(u"scrollHeight"),
-                                 static_cast<std::uint32_t>(down.integer(u"lineHeight", 20)));
-    } catch (const std::exception& e) {
-        utils::Log::print(this, rt::String::fromUtf8(e.what()));
-    }
+    upScrollbar = config.place(components::MyScrollBar::create(), u"upScrollBar", *uplist, u"upScrollbar");
+    downScrollbar = config.place(components::MyScrollBar::create(), u"downScrollBar", *downlist, u"downScrollbar");
+    const auto up = config.entry(u"upConfig");
+    const auto down = config.entry(u"downConfig");
+    upScrollbar->setHeight(up.integer(u"scrollHeight"), static_cast<std::uint32_t>(up.integer(u"lineHeight", 20)));
+    downScrollbar->setHeight(down.integer(u"scrollHeight"), static_cast<std::uint32_t>(down.integer(u"lineHeight", 20)));
 }
 
 void MarketTab::startup() {
@@ -118,8 +112,7 @@ void MarketTab::doList() {
                               }));
             _rowListeners.add(*row, rt::MouseEvent::MOUSE_OUT, rt::weakly(this, [this](rt::Event&) { itemOut(); }));
         }
-        // No scroll bars without their skin (see the constructor).
-        if (bar) bar->source(sp);
+        bar->source(sp);
     }
 }
 

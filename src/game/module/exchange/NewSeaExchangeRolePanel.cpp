@@ -1,10 +1,8 @@
 #include "game/module/exchange/NewSeaExchangeRolePanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/ui/Layout.h"
 #include "rt/MouseEvent.h"
@@ -24,10 +22,6 @@ void NewSeaExchangeRolePanel::onCreated(Token) {
     ui::Layout::of(common::Constants::UIC_EXCHANGE(), u"newSeaExchangeRole")
         .build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Button});
     _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &NewSeaExchangeRolePanel::cancelBtnClick);
-}
-
-void NewSeaExchangeRolePanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void NewSeaExchangeRolePanel::cancelBtnClick(rt::MouseEvent&) { click_closeBtn(); }

@@ -26,7 +26,7 @@ public:
     rt::Ref<components::Button> cancelBtn;
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void cancelBtnClick(rt::MouseEvent& e);

@@ -154,13 +154,9 @@ PopularsTab::PopularsTab() {
     liaoningInfo->setVisible(false);
     liaoningInfoLink->setVisible(false);
     clearCDBtn->setVisible(false);
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-        scrollBar->setHeight(config.entry(u"config").integer(u"scrollHeight"),
-                             static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
-    } catch (const std::exception& e) {
-        utils::Log::print(this, rt::String::fromUtf8(e.what()));
-    }
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    scrollBar->setHeight(config.entry(u"config").integer(u"scrollHeight"),
+                         static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
 }
 
 // The count-downs' keys on the shared clock go with the tab.
@@ -188,9 +184,9 @@ void PopularsTab::showPurchase(bool shown) {
         t->setVisible(shown);
     for (const auto& d : std::initializer_list<rt::Ref<rt::DisplayObject>>{_allPurchaseBtn, bgimg, bgline})
         d->setVisible(shown);
-    // No pager or scroll bar without their skins (see the constructor).
+    // No pager without its skin (see the constructor).
     if (_page) _page->setVisible(shown);
-    if (scrollBar) scrollBar->setVisible(shown);
+    scrollBar->setVisible(shown);
 }
 
 void PopularsTab::showNoActivity() {
@@ -449,8 +445,7 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
     _list = config.place(rt::make<components::velmarComponents::List>(rows, 1, &PopulerRankItem::staticClassInfo()),
                          u"list", *this, u"_list");
     _list->setData(game->ranks);
-    // No scroll bar without its skin (see the constructor).
-    if (scrollBar) scrollBar->source(_list);
+    scrollBar->source(_list);
     quantityText = game->me ? game->me->quantity : 0;
     roleQuantity->setHtmlText(quantityLabel + decimal(quantityText));
     _shipsGoods->setVisible(true);
@@ -536,8 +531,7 @@ void PopularsTab::populerLeftTimeUpdate(rt::Event& e) {
         refreshGoodsNum();
     } else {
         _buyLeftTime->setVisible(false);
-        // No scroll bar without its skin (see the constructor).
-        if (scrollBar) scrollBar->setVisible(false);
+        scrollBar->setVisible(false);
     }
 }
 

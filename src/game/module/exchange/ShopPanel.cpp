@@ -105,10 +105,6 @@ void ShopPanel::initPositionResize() {
 
 void ShopPanel::centreOnce() { initPositionResize(); }
 
-void ShopPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
-
 void ShopPanel::onResize(rt::Event&) { initPositionResize(); }
 
 void ShopPanel::startup() {

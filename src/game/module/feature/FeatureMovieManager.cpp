@@ -65,7 +65,7 @@ void FeatureMovieManager::init() {
     _main = model::MainModelLocator::getInstance()->main;
     _middleLine = getLine(static_cast<std::uint32_t>(CommonNew::GAME_STAGE_MAX_HEIGHT * common::AppConfig::APP_GOLBA_SCALE()));
     _middleLine->setName(u"middleLine");
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(_middleLine);
+    Common::ui()->addToTopLayer(_middleLine);
     TweenMax::to(_middleLine, 0, {{u"autoAlpha", 0}});
 }
 
@@ -236,10 +236,10 @@ void FeatureMovieManager::startMovie() {
     if (it == _featureViewMovieClipDict.end() || !it->second) return;
     displaySprite = it->second;
     const auto& ui = Common::ui();
-    if (ui) ui->closeAllWindow();  // no interface manager before the game has one
+    ui->closeAllWindow();
     Common::isShowFeatureMovie() = true;
     guide::GuideManager::getInstance()->canShowGuide = false;
-    if (ui) ui->hideGuide();  // as above
+    ui->hideGuide();
     displaySprite->setVisible(false);
     TweenMax::fromTo(_middleLine, _time, {{u"autoAlpha", _middleLine->alpha()}},
                      {{u"autoAlpha", configNumber(u"bgAlpha")}, {u"onComplete", rt::tween::Callback(later(&FeatureMovieManager::showMovieClip))}});
@@ -262,7 +262,7 @@ void FeatureMovieManager::showMovieClip() {
     initScale(drawSprite);
     drawSprite->setX((CommonNew::gameStageWidth() - drawSprite->width()) / 2);
     drawSprite->setY((CommonNew::gameStageHeight() - drawSprite->height()) / 2);
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(drawSprite);
+    Common::ui()->addToTopLayer(drawSprite);
     _stopTimeOutId = _timers.after(rt::toUint32(configNumber(u"stopTime")), this, &FeatureMovieManager::tweenEffect);
 }
 
@@ -277,7 +277,7 @@ void FeatureMovieManager::tweenEffect() {
     if (featureData->appX) x = x + W - 1000;
     if (featureData->appY) y = y + H - 600;
     const auto& ui = Common::ui();
-    if (featureData->gameScale != 0 && ui && ui->iGameUI()) {
+    if (featureData->gameScale != 0 && ui->iGameUI()) {
         if (rt::Ref<rt::Point> p = ui->iGameUI()->getBottomPointById(featureData->gameScale, false)) {
             x = p->x - CommonNew::gameStageX();
             y = p->y - CommonNew::gameStageY();
@@ -303,7 +303,7 @@ void FeatureMovieManager::tweenComplete() {
 void FeatureMovieManager::hideAll() {
     drawSprite->setVisible(false);
     displaySprite->setVisible(true);
-    if (const auto& ui = Common::ui()) ui->removeToTopLayer(drawSprite);
+    Common::ui()->removeToTopLayer(drawSprite);
     clearText();
     TweenMax::to(_middleLine, 1,
                  {{u"autoAlpha", 0}, {u"onComplete", rt::tween::Callback(later(&FeatureMovieManager::onHideMovieComplete))}});

@@ -66,7 +66,6 @@ void FeatureViewManager::showTabFeatureView(const rt::String&) {}
 
 void FeatureViewManager::hide(const rt::String& viewkey) {
     const auto& ui = Common::ui();
-    if (!ui) return;
     rt::Ref<rt::Sprite> layer = isTab(viewkey) ? ui->tabFeatureLayer() : ui->uiFeatureLayer();
     if (!layer) return;
     auto clip = rt::as<rt::kit::GBitmapMovieClip>(layer->getChildByName(viewkey));
@@ -77,7 +76,6 @@ void FeatureViewManager::hide(const rt::String& viewkey) {
 
 void FeatureViewManager::clear() {
     const auto& ui = Common::ui();
-    if (!ui) return;
     clearLayer(ui->tabFeatureLayer());
     clearLayer(ui->uiFeatureLayer());
 }

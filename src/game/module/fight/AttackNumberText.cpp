@@ -23,7 +23,7 @@ AttackNumberText::AttackNumberText(Token) {
 }
 
 void AttackNumberText::onCreated(Token) {
-    if (auto& ui = common::Common::ui()) ui->addToView3Layer(self<AttackNumberText>());
+    common::Common::ui()->addToView3Layer(self<AttackNumberText>());
 }
 
 void AttackNumberText::show(std::int32_t param1, std::int32_t paramX, std::int32_t paramY,

@@ -212,7 +212,7 @@ void Fight::initPositionResize() {
     common::UIPositionManager::getInstance()->initFightHandler(arr);
     auto main = model::MainModelLocator::getInstance()->main;
     if (main && main->nowScene() == static_cast<std::int32_t>(common::SceneName::FIGHT))
-        if (auto ui = common::Common::ui()) ui->startMapDrag(_fightBg);
+        common::Common::ui()->startMapDrag(_fightBg);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_fightBg);
 }
 
@@ -536,8 +536,7 @@ void Fight::clear() {
     _finish->setVisible(false);
     _addBattleRoundTargetBattleRoundAttackVO = nullptr;
     _addBattleRoundTargetBattleMasterShip = nullptr;
-    if (auto ui = common::Common::ui())
-        if (auto harbour = ui->iMainHarbor()) harbour->bossHarborHandler();
+    if (auto harbour = common::Common::ui()->iMainHarbor()) harbour->bossHarborHandler();
 }
 
 void Fight::clearFightNumber() {
@@ -559,19 +558,18 @@ void Fight::startup() {
     const bool back = !(main && main->state() == 2);
     _finish->backBtn->setVisible(back);
     if (!back) _finish->setLocalShareBattle(false);
-    if (auto ui = common::Common::ui()) {
-        ui->hideGuide();
-        ui->startMapDrag(_fightBg);
-    }
+    const auto& ui = common::Common::ui();
+    ui->hideGuide();
+    ui->startMapDrag(_fightBg);
 }
 
 void Fight::onShowComplete() {
-    if (auto ui = common::Common::ui()) ui->lock(false);
+    common::Common::ui()->lock(false);
 }
 
 void Fight::reset() {
     Module::reset();
-    if (auto ui = common::Common::ui()) ui->stopMapDrag(_fightBg);
+    common::Common::ui()->stopMapDrag(_fightBg);
     _fightBg->clear();
     clear();
 }

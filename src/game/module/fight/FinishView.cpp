@@ -400,11 +400,10 @@ void FinishView::onClick(rt::MouseEvent& e) {
     _clickBtn = e.currentTarget() ? e.currentTarget()->self<rt::Object>() : nullptr;
     _bindings.bind();
     model::FightModelLocator::getInstance()->exitfight();
-    if (auto ui = common::Common::ui()) {
-        ui->setOldWindowName(e.currentTarget() == updateSkill.get() ? common::WindowName::SKILLS_BATTLE_TAB
-                                                                    : common::WindowName::ITEM_STRENGTHEN_TAB);
-        ui->returnOldSecne();
-    }
+    const auto& ui = common::Common::ui();
+    ui->setOldWindowName(e.currentTarget() == updateSkill.get() ? common::WindowName::SKILLS_BATTLE_TAB
+                                                                : common::WindowName::ITEM_STRENGTHEN_TAB);
+    ui->returnOldSecne();
     click_closeBtn(nullptr);
 }
 

@@ -37,14 +37,15 @@ ForceInfo::ForceInfo(Token) { setName(u"forceInfo"); }
 
 void ForceInfo::onCreated(Token) {
     initData();
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ForceInfo>());
+    common::Common::ui()->addToView3Layer(self<ForceInfo>());
 }
 
 namespace {
 rt::Ref<rt::MovieClip> bar(ForceInfo& tip, const ui::Layout& layout, const rt::String& entry, const rt::String& name,
                            std::int32_t frame) {
-    auto clip = rt::as<rt::MovieClip>(layout.view(entry, tip, name));
-    if (!clip) return nullptr;
+    // A bar whose picture the library lacks is a stand-in on no layer: nothing is drawn.
+    rt::Ref<rt::MovieClip> clip;
+    layout.viewInto(clip, entry, tip, name);
     clip->setVisible(true);
     clip->gotoAndStop(frame);
     return clip;
@@ -98,10 +99,9 @@ void ForceInfo::setOverBloodBar(std::int32_t _sailors, std::int32_t _mp, std::in
     solText->setText(rt::numberToString(_sailors) + u"/" + rt::numberToString(fullSailors));
     supplyText->setText(rt::numberToString(_supply) + u"/" + rt::numberToString(fullSupply));
     moraleText->setText(rt::numberToString(_mp));
-    // A bar whose picture the library lacks is not drawn.
-    if (_sailorsBar) _sailorsBar->gotoAndStop(barFrame(_sailors, fullSailors));
-    if (_mpBar) _mpBar->gotoAndStop(barFrame(_mp, 100));
-    if (_subplyBar) _subplyBar->gotoAndStop(barFrame(_supply, fullSupply));
+    _sailorsBar->gotoAndStop(barFrame(_sailors, fullSailors));
+    _mpBar->gotoAndStop(barFrame(_mp, 100));
+    _subplyBar->gotoAndStop(barFrame(_supply, fullSupply));
     onResize();
     init();
 }

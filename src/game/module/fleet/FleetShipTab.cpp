@@ -178,7 +178,7 @@ void FleetShipTab::shipItemMouseOverHandler(ListEvent& e) {
 void FleetShipTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
 
 void FleetShipTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void FleetShipTab::getShipDetailHandler(rt::MouseEvent&) {

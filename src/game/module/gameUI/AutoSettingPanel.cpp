@@ -1,12 +1,10 @@
 #include "game/module/gameUI/AutoSettingPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IConfig.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/components/MyScrollBar.h"
@@ -125,10 +123,6 @@ void AutoSettingPanel::init(const ui::Layout& layout) {
 }
 
 void AutoSettingPanel::setValue(const rt::Value& value) { SinglePanel1::setValue(value); }
-
-void AutoSettingPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 rt::Ref<CheckBox> AutoSettingPanel::box(std::int32_t number) const {
     if (number == SELECT_ALL) return _boxes[0];

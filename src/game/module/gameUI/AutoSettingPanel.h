@@ -52,7 +52,7 @@ public:
 
     static void showPanel(const rt::Value& value = rt::null);
     void setValue(const rt::Value& value = rt::null) override;
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
     // The box of that number (1 ... 42, 100); null for any other number.
     rt::Ref<components::CheckBox> box(std::int32_t number) const;

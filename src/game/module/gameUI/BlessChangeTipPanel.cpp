@@ -25,7 +25,7 @@ void BlessChangeTipPanel::onCreated(Token) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"blessChangeTipPanel");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     icon = layout.place(rt::make<rt::Sprite>(), u"icon", *this, u"icon");
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<BlessChangeTipPanel>());
+    common::Common::ui()->addToView3Layer(self<BlessChangeTipPanel>());
 }
 
 void BlessChangeTipPanel::clear() {

@@ -309,7 +309,7 @@ void BottomBar::onMainHarborManagerAllHideComplete(rt::Event&) { setBottomBtnInB
 
 rt::Ref<IGameUI> BottomBar::gameUI() const {
     const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
+    return ui->iGameUI();
 }
 
 rt::Ref<vo::main::MainVO> BottomBar::mainvo() const { return rt::Ref<vo::main::MainVO>(_mainvo.lock()); }
@@ -590,8 +590,8 @@ void BottomBar::roleDataChange(const rt::Value& value) {
 // ---- clicks ----------------------------------------------------------------------------------
 
 void BottomBar::onClick(rt::MouseEvent& e) {
-    const auto& ui = common::Common::ui();
-    if (!ui) return;
+    // The buttons act only in the running game (the supply panel and the task record besides the openers).
+    if (!common::Common::hasUi()) return;
     const auto* target = e.currentTarget();
     if (target == officialBtn.get()) {
         module::governor::showGovernor();
@@ -615,45 +615,45 @@ void BottomBar::onClick(rt::MouseEvent& e) {
 }
 
 void BottomBar::onAutoTradeClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::autotrade::showAutoTrade();
+    module::autotrade::showAutoTrade();
 }
 
 void BottomBar::onCorsairBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::corsair::showCorsair();
+    module::corsair::showCorsair();
 }
 
 void BottomBar::onMapBtnClick(rt::MouseEvent&) {
     utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::BOTTOM_ICON_DISCOVER);
-    if (common::Common::ui()) module::discover::showDiscover();
+    module::discover::showDiscover();
 }
 
 void BottomBar::onTheaterBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::navigate::showNavigate(0, false, false, 1);
+    module::navigate::showNavigate(0, false, false, 1);
 }
 
 void BottomBar::onTavernBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::inn::showInn();
+    module::inn::showInn();
 }
 
 void BottomBar::onAchievementBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::achievement::showAchievement();
+    module::achievement::showAchievement();
 }
 
 void BottomBar::onChurchBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::church::showChurch();
+    module::church::showChurch();
 }
 
 void BottomBar::onTransactionBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::exchange::showExchange();
+    module::exchange::showExchange();
 }
 
 void BottomBar::onBattleReportBtnClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::shipyard::showShipyard();
+    module::shipyard::showShipyard();
 }
 
 void BottomBar::onInsideClick(rt::MouseEvent&) {
     utils::GoogleGuideManager::getInstance()->roleOperateInDiscoverTask(FeatureViewKey::RIGHT_BOTTOM_ICON_TO_HARBOR);
-    if (common::Common::ui()) module::mainHarbor::showMainHarbor();
+    module::mainHarbor::showMainHarbor();
 }
 
 void BottomBar::onOutsideClick(rt::MouseEvent&) {
@@ -665,7 +665,7 @@ void BottomBar::onOutsideClick(rt::MouseEvent&) {
                                 &BottomBar::closeHandler, true, 0, u"alert3", u"");
         return;
     }
-    if (common::Common::ui()) module::mainCity::showMainCity();
+    module::mainCity::showMainCity();
 }
 
 void BottomBar::closeHandler(events::core::CloseEvent& e) {

@@ -88,7 +88,7 @@ void BuyTokenPanel::showPanel(const rt::Ref<events::role::PurchaseTokenEvent>& v
     panel->data = data;
     panel->value = value;
     // Shown once the offer arrives.
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(panel);
+    common::Common::ui()->addToView3Layer(panel);
     panel->setVisible(false);
     // Already open, it starts up no more: the new cool-down's offer is asked for here.
     if (open && value)

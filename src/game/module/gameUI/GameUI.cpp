@@ -578,12 +578,10 @@ void GameUI::changeBottomOutHandler(rt::MouseEvent&) {
 }
 
 void GameUI::returnOldSecneHandler(rt::MouseEvent&) {
-    auto& ui = common::Common::ui();
-    if (!ui) return;
     if (_main && static_cast<std::uint32_t>(_main->nowScene()) == common::SceneName::NAVIGATE)
         module::mainHarbor::showMainHarbor();
     else
-        ui->returnOldSecne();
+        common::Common::ui()->returnOldSecne();
 }
 
 rt::Ref<rt::Point> GameUI::getAppChangeBottomBtnPoint() {

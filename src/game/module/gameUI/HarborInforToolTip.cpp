@@ -30,7 +30,7 @@ void HarborInforToolTip::onCreated(Token) {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     layout.viewInto(progressbar, u"progressbar", *this, u"progressbar");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<HarborInforToolTip>());
+    common::Common::ui()->addToView3Layer(self<HarborInforToolTip>());
 }
 
 std::int32_t HarborInforToolTip::barFrame(std::uint32_t prosperity, std::uint32_t next) {
@@ -46,8 +46,7 @@ void HarborInforToolTip::setData(const rt::Ref<vo::harbor::HarborSimpleVO>& valu
     lvText->setText(common::lang(u"9100001") + value->scale);
     nowNumText->setText(rt::toString(rt::Value(value->prosperity)) + u" / " +
                         rt::toString(rt::Value(value->next_scale_prosperity)));
-    // The bar is the library's; without its symbol the tip has none.
-    if (progressbar) progressbar->gotoAndStop(barFrame(value->prosperity, value->next_scale_prosperity));
+    progressbar->gotoAndStop(barFrame(value->prosperity, value->next_scale_prosperity));
     onResize();
     init();
 }

@@ -15,7 +15,7 @@ RT_DEFINE_CLASS(IGameUI, "game.module.gameUI.IGameUI") {}
 namespace {
 rt::Ref<IGameUI> currentHud() {
     const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
+    return ui->iGameUI();
 }
 }  // namespace
 

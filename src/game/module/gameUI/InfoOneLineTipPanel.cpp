@@ -10,6 +10,7 @@
 #include "game/components/ModalTransparency.h"
 #include "game/display/GameTextField.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/ui/Layout.h"
 #include "rt/InteractiveObject.h"
 #include "rt/tween/TweenMax.h"
@@ -28,9 +29,9 @@ void InfoOneLineTipPanel::onCreated(Token) {
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"infoOneLineTipPanel")
         .build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         280, 0, *this, rt::weakly(this, &InfoOneLineTipPanel::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<InfoOneLineTipPanel>());
+    common::Common::ui()->addToView3Layer(self<InfoOneLineTipPanel>());
 }
 
 bool InfoOneLineTipPanel::fill(const rt::String& title, const rt::String& info) {
@@ -50,15 +51,12 @@ void InfoOneLineTipPanel::setString(const rt::String& title, const rt::String& i
 void InfoOneLineTipPanel::initAppString(const rt::String& title, const rt::String& info) {
     titleText->setHtmlText(u"");
     if (title.isNull() || title.isEmpty()) return;
-    // The close button is the app build's only.
-    if (_closeBtn) _closeBtn->setVisible(true);
+    _closeBtn->setVisible(true);
     fill(title, info);
     const auto w = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->width())));
     const auto h = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-    }
+    _closeBtn->setX(w);
+    _closeBtn->setY(0);
     common::AppManager::getInstance()->initTipScaleHandler(self<InfoOneLineTipPanel>(), w, h, 0, 0, true);
     initOptionToPosition(x(), y());
 }
@@ -76,8 +74,7 @@ void InfoOneLineTipPanel::closeBtnClickHandler(rt::Event&) {
     _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<InfoOneLineTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 

@@ -32,7 +32,7 @@ void ItemBlessTipPanel::onCreated(Token) {
     _bg->setName(u"bg");
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"itemBlessTipPanel").build(*this, *this, {ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ItemBlessTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ItemBlessTipPanel>());
 }
 
 void ItemBlessTipPanel::show(const rt::String& html) {

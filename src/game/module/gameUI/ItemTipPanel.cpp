@@ -15,6 +15,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/module/gameUI/ItemTip.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
@@ -90,10 +91,10 @@ void ItemTipPanel::onCreated(Token) {
         _bindings.setter(_main, u"selectBless", this, &ItemTipPanel::selectBlessChanged);
         _bindings.unbind();
     }
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         210, 0, *this, rt::weakly(this, &ItemTipPanel::closeBtnClickHandler));
     clear();
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ItemTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ItemTipPanel>());
 }
 
 void ItemTipPanel::selectedEquipmentsChanged(const rt::Value& v) { selectChange(v.as<EquipmentRoleSimpleVO>()); }
@@ -136,20 +137,18 @@ rt::String ItemTipPanel::blessEffectLabel(const rt::String& effect) {
 // ---- showing ---------------------------------------------------------------------------------
 
 void ItemTipPanel::hideCloseBtn() {
-    // The close button is the app build's only.
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
 }
 
 void ItemTipPanel::showApp() {
     onResize();
     const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
     const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-        setChildIndex(_closeBtn, numChildren() - 1);
-    }
+    _closeBtn->setX(w);
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
+    // The web build's stand-in sits in no container.
+    if (const auto p = _closeBtn->parent()) p->setChildIndex(_closeBtn, p->numChildren() - 1);
     common::AppManager::getInstance()->initTipScaleHandler(self<ItemTipPanel>(), w, h, 0, 0, true);
     initOptionToPosition(x(), y());
 }
@@ -260,8 +259,7 @@ void ItemTipPanel::closeBtnClickHandler(rt::Event&) {
     hideCloseBtn();
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<ItemTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 

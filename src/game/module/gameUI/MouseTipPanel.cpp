@@ -18,7 +18,7 @@ void MouseTipPanel::onCreated(Token) {
     _bg->setName(u"bg");
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"mouseTipPanel").build(*this, *this, {ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<MouseTipPanel>());
+    common::Common::ui()->addToView3Layer(self<MouseTipPanel>());
 }
 
 void MouseTipPanel::setString(const rt::String& str) {

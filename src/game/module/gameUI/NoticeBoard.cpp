@@ -6,7 +6,6 @@
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/events/harbor/HarborGetInfoEvent.h"
 #include "game/model/MainModelLocator.h"
@@ -104,7 +103,7 @@ void NoticeBoard::onClick(rt::MouseEvent&) {
 }
 
 void NoticeBoard::investmentClick(rt::MouseEvent&) {
-    if (common::Common::ui()) module::governor::showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
+    module::governor::showGovernor(common::WindowName::GOVERNOR_INVEST_TAB);
 }
 
 void NoticeBoard::onOver(rt::MouseEvent&) {

@@ -28,14 +28,13 @@ void OnLineGiftToolTip::onCreated(Token) {
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"onLineGiftToolTip")
         .build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<OnLineGiftToolTip>());
+    common::Common::ui()->addToView3Layer(self<OnLineGiftToolTip>());
 }
 
 void OnLineGiftToolTip::setData(const rt::String& value, const rt::String& introduction) {
     if (value.isNull() || !flagText || !titleText || !introductionText) return;
     bool countingDown = false;
-    if (const auto& manager = common::Common::ui())
-        if (auto hud = manager->iGameUI()) countingDown = hud->getRoleInfo() && hud->giftLeftTime() > 0;
+    if (auto hud = common::Common::ui()->iGameUI()) countingDown = hud->getRoleInfo() && hud->giftLeftTime() > 0;
     flagText->setHtmlText(common::lang(countingDown ? u"040161" : u"040162"));
     titleText->setHtmlText(value);
     const auto& gifts = model::ItemModelLocator::getInstance()->giftListVO;

@@ -133,19 +133,18 @@ rt::Ref<PeeragesUpdatePanel> PeeragesUpdatePanel::instance() { return existing()
 
 void PeeragesUpdatePanel::showMC(const rt::Value&) {
     const auto& ui = common::Common::ui();
-    if (ui) {
-        if (const auto backdrop = ui->panelModalTransparency()) {
-            backdrop->setVisible(true);
-            rt::tween::TweenVars to{{u"autoAlpha", rt::Value(0.7)}};
-            to.ease = rt::tween::Circ::easeIn;
-            rt::tween::TweenMax::fromTo(backdrop, 0.5, {{u"autoAlpha", rt::Value(0)}}, to);
-            ui->addToView3Layer(backdrop);
-            ui->addToView3LayerAt(backdrop, 0);
-        }
+    if (const auto backdrop = ui->panelModalTransparency()) {
+        backdrop->setVisible(true);
+        rt::tween::TweenVars to{{u"autoAlpha", rt::Value(0.7)}};
+        to.ease = rt::tween::Circ::easeIn;
+        rt::tween::TweenMax::fromTo(backdrop, 0.5, {{u"autoAlpha", rt::Value(0)}}, to);
+        ui->addToView3Layer(backdrop);
+        ui->addToView3LayerAt(backdrop, 0);
     }
     const auto& panel = getInstance();
     panel->setValue(rt::Value(rt::as<rt::Object>(model::MainModelLocator::getInstance()->main->role())));
-    if (!ui) return;
+    // Shown (and so counted as shown) only on the game's own layers.
+    if (!common::Common::hasUi()) return;
     ui->closeAllWindow();
     ui->addToView3Layer(panel);
     panel->initPositionResize();
@@ -233,8 +232,7 @@ void PeeragesUpdatePanel::textMcComplete() {
 }
 
 void PeeragesUpdatePanel::reset() {
-    if (const auto& ui = common::Common::ui())
-        if (const auto backdrop = ui->panelModalTransparency()) backdrop->setVisible(false);
+    if (const auto backdrop = common::Common::ui()->panelModalTransparency()) backdrop->setVisible(false);
     for (const auto& clip : {_panelMc, _npcMc, _textMc, _levemc, _shipmc, _partnermc, _linemc}) clip->gotoAndStop(1);
     for (const rt::Ref<rt::DisplayObject>& obj : std::initializer_list<rt::Ref<rt::DisplayObject>>{
              _leveText, _shipText, _partnerText, _lineText, titleText, infoText, backUpBtn}) {

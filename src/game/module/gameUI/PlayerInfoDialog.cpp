@@ -41,7 +41,7 @@ void PlayerInfoDialog::closeOnStagePress() {
 
 void PlayerInfoDialog::stageMouseDownHandler(rt::MouseEvent&) {
     unsubscribe();
-    if (const auto& ui = common::Common::ui()) ui->closeWindow(self<PlayerInfoDialog>());
+    common::Common::ui()->closeWindow(self<PlayerInfoDialog>());
 }
 
 void PlayerInfoDialog::removedFromStage(rt::Event& e) {

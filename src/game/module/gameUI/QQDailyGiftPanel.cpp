@@ -1,11 +1,9 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQManager.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/item/gift/TakeGiftEvent.h"
@@ -58,10 +56,6 @@ rt::Ref<vo::qq::QQInfoVO> playerInfo() {
 }  // namespace
 
 void QQDailyGiftPanel::showPanel(const rt::Value& value) { open<QQDailyGiftPanel>(value); }
-
-void QQDailyGiftPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 QQDailyGiftPanel::QQDailyGiftPanel(Token)
     : SinglePanel1(StringUtil::substitute(lang(u"010606"), common::QQManager::diamondWord()),

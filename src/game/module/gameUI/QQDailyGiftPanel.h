@@ -52,7 +52,7 @@ public:
 protected:
     void startup() override;
     void reset() override;
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void qqInfoUpdate(const rt::Value& info);

@@ -1,11 +1,9 @@
 #include "game/module/gameUI/QQNewGiftPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/QQManager.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/item/gift/TakeGiftEvent.h"
@@ -40,10 +38,6 @@ using vo::compass::QQCompassBasicVO;
 namespace L = qqlayout;
 
 void QQNewGiftPanel::showPanel(const rt::Value& value) { open<QQNewGiftPanel>(value); }
-
-void QQNewGiftPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 QQNewGiftPanel::QQNewGiftPanel(Token)
     : SinglePanel1(StringUtil::substitute(lang(u"010601"), common::QQManager::diamondWord()),

@@ -42,7 +42,7 @@ RewardTipPanel::RewardTipPanel() {
 const rt::Ref<RewardTipPanel>& RewardTipPanel::getInstance() {
     return rt::Singletons::instance<RewardTipPanel>([] {
         auto tip = rt::make<RewardTipPanel>();
-        if (const auto& manager = common::Common::ui()) manager->addToView3Layer(tip);
+        common::Common::ui()->addToView3Layer(tip);
         return tip;
     });
 }

@@ -1,9 +1,7 @@
 #include "game/module/gameUI/RightButtonBar.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/module/feature/FeatureBasic.h"
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/ui/Layout.h"
@@ -69,8 +67,6 @@ RightButtonBar::RightButtonBar() {
 }
 
 void RightButtonBar::onClick(rt::MouseEvent& e) {
-    const auto& ui = common::Common::ui();
-    if (!ui) return;
     const auto* target = e.currentTarget();
     if (target == _dockyardBtn.get()) module::arena::showArena();
     else if (target == _fleetBtn.get()) module::fleet::showFleet();

@@ -14,6 +14,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/module/gameUI/ShipSpaceItem.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/shipyard/ShipItem.h"
@@ -81,14 +82,13 @@ void ShipInfoToolTip::onCreated(Token) {
     setY(y() + 30);
     starContainer = layout.place(rt::make<rt::Sprite>(), u"starContainer", *this, u"starContainer");
     _starView = layout.entry(u"starContainer").key(u"starView");
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         256, 0, *this, rt::weakly(this, &ShipInfoToolTip::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ShipInfoToolTip>());
+    common::Common::ui()->addToView3Layer(self<ShipInfoToolTip>());
 }
 
 void ShipInfoToolTip::hideCloseBtn() {
-    // The close button is the app build's only.
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
 }
 
 void ShipInfoToolTip::selectShipChanged(const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }
@@ -214,12 +214,11 @@ void ShipInfoToolTip::selectChangeApp(const rt::Ref<ShipSimpleVO>& obj) {
     onResize();
     const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
     const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-        setChildIndex(_closeBtn, numChildren() - 1);
-    }
+    _closeBtn->setX(w);
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
+    // The web build's stand-in sits in no container.
+    if (const auto p = _closeBtn->parent()) p->setChildIndex(_closeBtn, p->numChildren() - 1);
     common::AppManager::getInstance()->initTipScaleHandler(self<ShipInfoToolTip>(), w, h, 0, 0, true);
     initOptionToPosition(x(), y());
 }
@@ -239,8 +238,7 @@ void ShipInfoToolTip::closeBtnClickHandler(rt::Event&) {
     hideCloseBtn();
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<ShipInfoToolTip>(), 0, {{u"autoAlpha", 0}});
 }
 

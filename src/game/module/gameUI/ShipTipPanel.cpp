@@ -30,7 +30,7 @@ void ShipTipPanel::onCreated(Token) {
     shipIcon = layout.place(rt::make<rt::Sprite>(), u"shipIcon", *this, u"shipIcon");
     setMouseEnabled(false);
     setMouseChildren(false);
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ShipTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ShipTipPanel>());
 }
 
 void ShipTipPanel::clear() {

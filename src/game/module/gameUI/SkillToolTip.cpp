@@ -42,7 +42,7 @@ void SkillToolTip::onCreated(Token) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"skillToolTip");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     iconImg = layout.place(rt::make<rt::Sprite>(), u"iconImg", *this, u"iconImg");
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<SkillToolTip>());
+    common::Common::ui()->addToView3Layer(self<SkillToolTip>());
 }
 
 void SkillToolTip::clear() {

@@ -30,7 +30,7 @@ void SpiritCardToolTip::onCreated(Token) {
     spiritIcon = layout.place(
         rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::SPIRIT), 0, 0, true, false),
         u"spiritIcon", *this, u"spiritIcon");
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<SpiritCardToolTip>());
+    common::Common::ui()->addToView3Layer(self<SpiritCardToolTip>());
 }
 
 void SpiritCardToolTip::clear() {

@@ -31,7 +31,8 @@ std::uint32_t StartNumberScript::tintOf(std::uint32_t rare) {
 StartNumberScript::StartNumberScript() : data(rt::Value(rt::make<rt::DynObject>())) {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"startNumber");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    numberTxt = rt::as<rt::MovieClip>(layout.view(u"numberTxt", *this, u"numberTxt"));
+    // The number clip is the library's; a library without it leaves the mark without a number.
+    layout.viewInto(numberTxt, u"numberTxt", *this, u"numberTxt");
     const rt::Value keep = data;
     setData(0, true);
     data = keep;
@@ -39,14 +40,13 @@ StartNumberScript::StartNumberScript() : data(rt::Value(rt::make<rt::DynObject>(
 }
 
 void StartNumberScript::setData(std::uint32_t rare, bool flag, const rt::Value& value) {
-    // The number clip is the library's; a library without it leaves the mark without a number.
-    if (numberTxt) numberTxt->gotoAndStop(static_cast<double>(rare) + 1);
+    numberTxt->gotoAndStop(static_cast<double>(rare) + 1);
     if (rare == 0) {
         startImg->setVisible(false);
-        if (numberTxt) numberTxt->setVisible(false);
+        numberTxt->setVisible(false);
     } else if (rare <= 7) {
         startImg->setVisible(true);
-        if (numberTxt) numberTxt->setVisible(true);
+        numberTxt->setVisible(true);
         if (flag && startImg)
             rt::tween::TweenMax::to(startImg, 0,
                                     {{u"colorMatrixFilter", rt::Value(rt::tween::props({{u"colorize", rt::Value(tintOf(rare))},

@@ -26,11 +26,11 @@ struct Durations : rt::Object {
 
 rt::Ref<rt::Stage> uiStage() {
     const auto& ui = Common::ui();
-    return ui ? ui->stage() : nullptr;
+    return ui->stage();
 }
 
 void toTopLayer(const rt::Ref<rt::DisplayObject>& tip) {
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(tip);
+    Common::ui()->addToTopLayer(tip);
 }
 
 // The option entries' highlight: the colour-matrix colorize of 0xFCFF00 at amount 1 (on) or 0.

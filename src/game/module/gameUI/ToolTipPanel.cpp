@@ -9,6 +9,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/ModalTransparency.h"
 #include "game/display/GameTextField.h"
+#include "game/module/WindowParts.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "rt/BitmapData.h"
@@ -35,9 +36,9 @@ void ToolTipPanel::onCreated(Token) {
     _bg->setName(u"bg");
     addChild(_bg);
     setChildIndex(_bg, 0);
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         154, 0, *this, rt::weakly(this, &ToolTipPanel::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ToolTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ToolTipPanel>());
 }
 
 void ToolTipPanel::setText(const rt::String& value) {
@@ -75,11 +76,9 @@ void ToolTipPanel::setText(const rt::String& value) {
 void ToolTipPanel::selectChangeApp() {
     const auto bw = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->width())));
     const auto bh = static_cast<std::uint32_t>(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(bw);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-    }
+    _closeBtn->setX(bw);
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
     common::AppManager::getInstance()->initTipScaleHandler(self<ToolTipPanel>(), bw, bh, 0, 0, true);
     initOptionToPosition(x(), y());
 }
@@ -88,8 +87,7 @@ void ToolTipPanel::closeBtnClickHandler(rt::Event&) {
     _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<ToolTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 

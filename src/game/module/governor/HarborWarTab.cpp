@@ -1,7 +1,5 @@
 #include "game/module/governor/HarborWarTab.h"
 
-#include <exception>
-
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -22,7 +20,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
-#include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -64,15 +61,10 @@ HarborWarTab::HarborWarTab() {
         if (style.as<rt::Object>()) utils::Initialization::init(comBoBox, nullptr, style);
     }
     config.place(comBoBox, u"harborBox", *this, u"comBoBox");
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-        scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0),
-                             static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
-    } catch (const std::exception& e) {
-        // Without its skin the log is shown without a scroll bar.
-        utils::Log::print(this, u"no scroll bar:", e);
-        scrollBar = nullptr;
-    }
+    // Without its skin the log is shown without a scroll bar.
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0),
+                         static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
     _mainVO = model::MainModelLocator::getInstance()->main;
     _warVO = model::WarModelLocator::getInstance()->warVO;
     searchText->setHtmlText(u"<a href='event:#'>" + lang(u"3300003") + u"</a>");
@@ -114,7 +106,7 @@ void HarborWarTab::initPageDataHandler() {
                                           u"", true),
                            u"list", *this, u"_list");
     _list->setData(logs);
-    if (scrollBar) scrollBar->source(_list);  // none without its skin
+    scrollBar->source(_list);
     if (_warVO && _warVO->warDeclareInfoSimpleVO)
         // The server's notice is shown as text, never as markup.
         timeText->setText(_warVO->warDeclareInfoSimpleVO->declare_message);
@@ -144,7 +136,7 @@ void HarborWarTab::changeHandler(rt::Event&) {
 void HarborWarTab::searchTextClickHandler(rt::MouseEvent&) {}
 
 void HarborWarTab::cancelBtnClickHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void HarborWarTab::declareBtnClickHandler(rt::MouseEvent&) {

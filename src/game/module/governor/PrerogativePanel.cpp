@@ -1,10 +1,8 @@
 #include "game/module/governor/PrerogativePanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/ui/Layout.h"
@@ -35,10 +33,6 @@ void PrerogativePanel::onCreated(Token) {
         {&leve1, u"200935"}, {&leve2, u"200934"}, {&leve3, u"200933"}, {&leve4, u"200932"}, {&leve5, u"200931"}};
     for (const auto& [field, id] : lines) (*field)->setHtmlText(lang(id));
     _clickListeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &PrerogativePanel::cancelBtnClick);
-}
-
-void PrerogativePanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void PrerogativePanel::cancelBtnClick(rt::MouseEvent&) { click_closeBtn(nullptr); }

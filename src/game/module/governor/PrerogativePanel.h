@@ -33,7 +33,7 @@ public:
     rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5;
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void cancelBtnClick(rt::MouseEvent& e);

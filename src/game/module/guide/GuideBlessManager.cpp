@@ -22,7 +22,7 @@ bool GuideBlessManager::isGotoGuideBlessManager() {
     }
     if (!hasWindow() || !onTab(WindowName::CHURCH_BLESS_TAB)) return false;
     const auto ui = Common::ui();
-    const auto church = ui ? ui->iChurch() : nullptr;
+    const auto church = ui->iChurch();
     if (!church) return false;
     const auto p = church->getBlessPoint();
     if (!p) return false;

@@ -26,7 +26,7 @@ bool GuideCorsairManager::isGotoGuideCorsairManager() {
         t->scene != rt::numberToString(SceneName::CORSAIR))
         return false;
     const auto ui = Common::ui();
-    const auto corsair = ui ? ui->getCorsair() : nullptr;
+    const auto corsair = ui->getCorsair();
     if (!corsair) return false;
     if (const auto p = corsair->getAttackPoint()) arrowAt(p, u"040266");
     return true;

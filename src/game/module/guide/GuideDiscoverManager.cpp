@@ -73,7 +73,7 @@ bool GuideDiscoverManager::isGotoGuideDiscoverManager() {
         if (!found || !found->harbors || found->harbors->length() == 0) return true;
         // The scene points the arrow itself; without the scene loaded there is nothing to point at.
         const auto ui = Common::ui();
-        const auto discover = ui ? ui->getDiscover() : nullptr;
+        const auto discover = ui->getDiscover();
         if (!discover) return false;
         discover->getDiscoverBtnPoint();
         return true;

@@ -20,7 +20,7 @@ using utils::Log;
 
 bool GuideMainTaskManager::selectedTaskAccepted() const {
     const auto ui = Common::ui();
-    const auto task = ui ? ui->getTask() : nullptr;
+    const auto task = ui->getTask();
     const auto selected = task ? task->getSelectTask() : nullptr;
     return selected && selected->status == vo::task::TaskSimpleVO::ACCEPT && !selected->is_require_paid;
 }

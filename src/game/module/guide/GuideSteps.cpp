@@ -32,7 +32,7 @@ bool GuideSteps::ready() {
 rt::Ref<vo::guide::GuideTragetVO> GuideSteps::target() { return GuideManager::getInstance()->currentGuideTarget(); }
 
 void GuideSteps::hideGuide() {
-    if (const auto ui = Common::ui()) ui->hideGuide();
+    Common::ui()->hideGuide();
 }
 
 void GuideSteps::arrowAt(const rt::Ref<rt::Point>& p, const rt::String& textID, std::uint32_t arrow,

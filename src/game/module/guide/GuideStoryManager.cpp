@@ -41,7 +41,7 @@ namespace {
 
 rt::Ref<story::IStory> storyMap() {
     const auto ui = Common::ui();
-    return ui ? ui->iStory() : nullptr;
+    return ui->iStory();
 }
 
 bool storyStatesLoaded() {

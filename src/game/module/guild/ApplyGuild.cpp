@@ -1,11 +1,9 @@
 #include "game/module/guild/ApplyGuild.h"
 
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
 #include "game/events/guild/JoinGuildEvent.h"
@@ -43,10 +41,6 @@ void ApplyGuild::onCreated(Token) {
 }
 
 void ApplyGuild::show(const rt::Value& value) { open<ApplyGuild>(value); }
-
-void ApplyGuild::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 void ApplyGuild::setValue(const rt::Value& value) {
     SinglePanel1::setValue(rt::null);

@@ -1,11 +1,9 @@
 #include "game/module/guild/CreateGuild.h"
 
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/events/guild/CreatGuildEvent.h"
 #include "game/model/GuildModelLocator.h"
@@ -54,10 +52,6 @@ void CreateGuild::onCreated(Token) {
 }
 
 void CreateGuild::show(const rt::Value& value) { open<CreateGuild>(value); }
-
-void CreateGuild::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
-}
 
 void CreateGuild::setValue(const rt::Value&) {
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;

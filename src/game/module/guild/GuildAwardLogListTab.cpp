@@ -34,7 +34,7 @@ void GuildAwardLogListTab::show(const rt::Value& value) {
     const bool made = exists();
     auto panel = getInstance();
     if (!made)
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
+        common::Common::ui()->centerToStage(panel);
     open<GuildAwardLogListTab>(value);
 }
 
@@ -53,10 +53,6 @@ void GuildAwardLogListTab::onCreated(Token) {
     _bindings.setter(model::GuildModelLocator::getInstance()->guildVO, u"guildAwardLogHashmap", this, &GuildAwardLogListTab::setList);
     _bindings.unbind();
     noLogText->setHtmlText(lang(u"3000095"));
-}
-
-void GuildAwardLogListTab::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void GuildAwardLogListTab::normalisePager() {

@@ -59,7 +59,7 @@ public:
 protected:
     void startup() override;
     void reset() override;
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void setList(const rt::Value& value);

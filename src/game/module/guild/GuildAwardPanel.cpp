@@ -51,7 +51,7 @@ void GuildAwardPanel::showPanel(const rt::Value& value) {
     const bool made = exists();
     auto panel = getInstance();
     if (!made)
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
+        common::Common::ui()->centerToStage(panel);
     open<GuildAwardPanel>(value);
 }
 
@@ -70,10 +70,6 @@ void GuildAwardPanel::onCreated(Token) {
     _scoreImg->addChild(rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(vo::common::ResourceResultVO::ACTIVITY)));
     _bindings.setter(_vo, u"selectGuildInfo", this, &GuildAwardPanel::setData);
     _bindings.unbind();
-}
-
-void GuildAwardPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void GuildAwardPanel::setValue(const rt::Value& value) {

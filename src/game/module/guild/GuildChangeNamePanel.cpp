@@ -36,7 +36,7 @@ void GuildChangeNamePanel::showPanel(const rt::Value& value) {
     const bool made = exists();
     auto panel = getInstance();
     if (!made)
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
+        common::Common::ui()->centerToStage(panel);
     open<GuildChangeNamePanel>(value);
 }
 
@@ -51,10 +51,6 @@ void GuildChangeNamePanel::onCreated(Token) {
         _changNameText = rt::as<rt::TextField>(box->getChildByName(u"nameText"));
     if (_changNameText) _nameListeners.on(*_changNameText, rt::FocusEvent::FOCUS_OUT, this, &GuildChangeNamePanel::onFocusOut);
     review();
-}
-
-void GuildChangeNamePanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
 }
 
 void GuildChangeNamePanel::setValue(const rt::Value&) {

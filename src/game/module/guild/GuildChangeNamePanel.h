@@ -42,7 +42,7 @@ public:
     bool isAllow() const { return _isAllow; }
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::Top; }
 
 private:
     void onFocusOut(rt::FocusEvent& e);

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "com/norrik/utils/MyString.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
@@ -79,10 +77,6 @@ rt::Ref<rt::TextField> GuildDonatePanel::amountField() const {
 
 void GuildDonatePanel::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value.isNullish() ? rt::Value(rt::make<rt::DynObject>()) : value);
-}
-
-void GuildDonatePanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void GuildDonatePanel::startup() {

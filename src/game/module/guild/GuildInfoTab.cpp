@@ -122,7 +122,9 @@ bool emptyLink(const rt::TextEvent& e) { return e.text.isNull() || e.text.isEmpt
 
 }  // namespace
 
-GuildInfoTab::GuildInfoTab() : _timeLeft(std::numeric_limits<double>::quiet_NaN()) {
+// The award log's list is empty, on no layer, until the first log arrives.
+GuildInfoTab::GuildInfoTab()
+    : _list(rt::make<components::velmarComponents::List>()), _timeLeft(std::numeric_limits<double>::quiet_NaN()) {
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_GUILD(), u"guildInfo");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
@@ -170,8 +172,7 @@ void GuildInfoTab::startup() {
         click(_keptListeners, guildNameText, &T::setTitleClickHandler);
         click(_keptListeners, requestBtn, &T::requestBtnClickHandler);
     }
-    if (const auto& ui = common::Common::ui())
-        if (const auto window = ui->getGuild()) window->displayGuildTab();
+    if (const auto window = common::Common::ui()->getGuild()) window->displayGuildTab();
 }
 
 void GuildInfoTab::reset() {
@@ -183,8 +184,7 @@ void GuildInfoTab::reset() {
     guildBattleApplyText->setText(u"");
     applyBtn->setVisible(false);
     _scrollBar->clear();
-    // The award log's list is made when the first log arrives.
-    if (_list) _list->setData(nullptr);
+    _list->setData(nullptr);
 }
 
 void GuildInfoTab::clear() {
@@ -284,11 +284,11 @@ void GuildInfoTab::leftTimeUpdate(rt::Event& e) {
 }
 
 void GuildInfoTab::setList(const rt::Value& value) {
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     const auto map = value.as<utils::IHashMap>();
     if (!map || map->length() == 0) {
         _scrollBar->clear();
-        if (_list) _list->setData(map);
+        _list->setData(map);
         return;
     }
     using components::velmarComponents::List;

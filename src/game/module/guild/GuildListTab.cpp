@@ -152,8 +152,7 @@ void GuildListTab::clear() {
 }
 
 void GuildListTab::displayGuildTab() {
-    if (const auto& ui = common::Common::ui())
-        if (const auto window = ui->getGuild()) displayGuildTab(*window);
+    if (const auto window = common::Common::ui()->getGuild()) displayGuildTab(*window);
 }
 
 void GuildListTab::displayGuildTab(IGuild& window) {

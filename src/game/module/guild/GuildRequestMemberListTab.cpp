@@ -49,7 +49,7 @@ void GuildRequestMemberListTab::show(const rt::Value& value) {
     const bool made = exists();
     auto panel = getInstance();
     if (!made)
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
+        common::Common::ui()->centerToStage(panel);
     open<GuildRequestMemberListTab>(value);
 }
 
@@ -67,10 +67,6 @@ void GuildRequestMemberListTab::onCreated(Token) {
     _bindings.setter(_vo, u"dataList", this, &GuildRequestMemberListTab::setList);
     _bindings.unbind();
     noRequestText->setHtmlText(lang(u"200882"));
-}
-
-void GuildRequestMemberListTab::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void GuildRequestMemberListTab::startup() {

@@ -35,7 +35,7 @@ void GuildTab::closeHandler(events::core::CloseEvent& e) {
 }
 
 void GuildTab::backHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void GuildTab::awardLogBtnClickHandler(rt::MouseEvent&) { GuildAwardLogListTab::show(rt::null); }

@@ -71,7 +71,7 @@ void GuildWorShipPanel::showPanel(const rt::Value& value) {
     const bool made = exists();
     auto panel = getInstance();
     if (!made)
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
+        common::Common::ui()->centerToStage(panel);
     open<GuildWorShipPanel>(value);
 }
 
@@ -81,6 +81,7 @@ GuildWorShipPanel::GuildWorShipPanel(Token)
 
 void GuildWorShipPanel::onCreated(Token) {
     using ui::Layout;
+    _list = rt::make<components::velmarComponents::List>();  // empty, on no layer, until the first log arrives
     _roleGuild = model::GuildModelLocator::getInstance()->guildVO->selectGuildInfo();
     const auto layout = config();
     layout.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
@@ -91,10 +92,6 @@ void GuildWorShipPanel::onCreated(Token) {
 }
 
 void GuildWorShipPanel::setValue(const rt::Value&) { SinglePanel1::setValue(rt::Value(rt::make<rt::DynObject>())); }
-
-void GuildWorShipPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 void GuildWorShipPanel::startup() {
     SinglePanel1::startup();
@@ -120,10 +117,9 @@ void GuildWorShipPanel::setList(const rt::Ref<utils::HashMap>& value) {
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
     scoreText->setText(rt::numberToString(guild->worship_score));
     initCoolDwonSimpleVO();
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     if (!value || value->length() == 0) {
-        // The log's list is made when the first log arrives.
-        if (_list) _list->setData(nullptr);
+        _list->setData(nullptr);
         scrollBar->clear();
     }
     if (!value) return;

@@ -18,7 +18,7 @@ void MemberInfoPanel::showPanel(const rt::Value& value) {
     const bool made = exists();
     auto panel = getInstance();
     if (!made)
-        if (const auto& ui = common::Common::ui()) ui->centerToStage(panel);
+        common::Common::ui()->centerToStage(panel);
     open<MemberInfoPanel>(value);
 }
 
@@ -30,10 +30,6 @@ void MemberInfoPanel::onCreated(Token) {
     const auto config = Layout::of(common::Constants::UIC_GUILD(), u"memberInfoPanel");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
     _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &M::cancelBtnClick);
-}
-
-void MemberInfoPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void MemberInfoPanel::cancelBtnClick(rt::MouseEvent&) { click_closeBtn(); }

@@ -120,7 +120,7 @@ void MailboxTab::checkBoxClickHandler(rt::MouseEvent&) {
 }
 
 void MailboxTab::closeWindow(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::information

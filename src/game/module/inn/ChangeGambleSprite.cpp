@@ -71,7 +71,7 @@ void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::d
 void shown(const rt::Ref<rt::DisplayObject>& d, bool v) { d->setVisible(v); }
 
 void onTop(const rt::Ref<rt::DisplayObject>& d) {
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(d);
+    Common::ui()->addToTopLayer(d);
 }
 
 rt::Ref<vo::inn::InnGambleRewardVO> stageOf(const rt::Ref<vo::inn::InnGambleVO>& g, std::uint32_t n) {

@@ -26,7 +26,6 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Log.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
@@ -116,18 +115,15 @@ void GambleEventItem::setData(const rt::Value& value) {
 
 void GambleEventItem::linkHandler(rt::TextEvent& e) { roleLink(e.text); }
 
-GambleSprite::GambleSprite() {
+// The log's list is empty, on no layer, until the first log.
+GambleSprite::GambleSprite() : _eventList(rt::make<components::velmarComponents::List>()) {
     using ui::Layout;
     const auto config = Layout::of(Constants::UIC_INN(), u"gambleTab/gambleSprite");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::StaticText});
     _talkText = config.place(rt::make<components::TextLink>(), u"talkText", *this, u"talkText");
     // Without its skin the log lists its lines unscrolled (logged).
-    try {
-        _scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-        _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height"), 20);
-    } catch (const std::exception& e) {
-        utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
-    }
+    _scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height"), 20);
     _reward = config.place(rt::make<RewardSprite>(), u"reward", *this, u"reward");
     _innGambleVO = stored();
     if (const auto title = rt::as<rt::TextField>(throwMc->getChildByName(u"titletxt"))) title->setText(lang(u"810433"));
@@ -217,10 +213,10 @@ void GambleSprite::setGambleVO() {
 }
 
 void GambleSprite::setList(const rt::Ref<utils::HashMap>& logs) {
-    if (_eventList && _eventList->parent()) _eventList->parent()->removeChild(_eventList);
+    if (const auto p = _eventList->parent()) p->removeChild(_eventList);
     if (!logs || logs->length() == 0) {
-        if (_scrollBar) _scrollBar->clear();  // none without its skin
-        if (_eventList) _eventList->setData(logs);  // none before the first log
+        _scrollBar->clear();
+        _eventList->setData(logs);
         if (!logs) return;
     }
     const auto config = ui::Layout::of(Constants::UIC_INN(), u"gambleTab/gambleSprite");
@@ -229,7 +225,7 @@ void GambleSprite::setList(const rt::Ref<utils::HashMap>& logs) {
                                                                           false),
                               u"eventList", *this, u"eventList");
     _eventList->setData(logs);
-    if (_scrollBar) _scrollBar->source(_eventList);  // none without its skin
+    _scrollBar->source(_eventList);
 }
 
 void GambleSprite::initCoolDownHandler() {

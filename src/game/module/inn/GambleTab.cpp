@@ -71,7 +71,7 @@ void GambleTab::reset() {
 }
 
 void GambleTab::cancelBtnClickHandler(rt::MouseEvent&) {
-    if (const auto& ui = Common::ui()) ui->closeAllWindow();
+    Common::ui()->closeAllWindow();
 }
 
 void GambleTab::setGambleVO() {

@@ -37,7 +37,7 @@ namespace {
 // The level of the item window's parent equipment (0 while there is none).
 std::int64_t parentLevel() {
     const auto& ui = common::Common::ui();
-    const auto window = ui ? ui->iItem() : nullptr;
+    const auto window = ui->iItem();
     const auto parent = window ? window->parentEquip() : nullptr;
     return parent ? parent->level : 0;
 }

@@ -223,8 +223,7 @@ void EquipInheritTab::startup() {
     _listeners.on(*levelSearch, rt::Event::CHANGE, this, &T::changeHandler);
     _listeners.on(*_inheritRadioList, ListEvent::ITEM_SELECTED, this, &T::inheritRadioItemClickHandler);
     _listeners.on(*inheritBtn, rt::MouseEvent::CLICK, this, &T::inheritBtnClickHandler);
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
 }
 
 void EquipInheritTab::reset() {
@@ -402,7 +401,7 @@ void EquipInheritTab::removeByKey(const rt::String& id) {
 }
 
 void EquipInheritTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 // ---- the slots ----

@@ -199,7 +199,7 @@ void ItemsTab::startup() {
     showButton(openChestBtn, true);
     _listeners.clear();
     _listeners.add(*cancelBtn, rt::MouseEvent::CLICK, [](rt::Event&) {
-        if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+        common::Common::ui()->closeAllWindow();
     });
     _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
     _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
@@ -214,8 +214,7 @@ void ItemsTab::startup() {
     }
     _listeners.on(*_itemRadioList, ListEvent::ITEM_SELECTED, this, &P::itemRadioSelectedHandler);
     _stageListeners.clear();
-    if (const auto& ui = common::Common::ui())
-        if (const auto s = ui->stage()) _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
+    if (const auto s = common::Common::ui()->stage()) _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
     showControls(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
 }
 

@@ -263,8 +263,7 @@ void StrengthenTab::startup() {
     }
     degradeFlag = true;
     _stageListeners.clear();
-    if (const auto& ui = common::Common::ui())
-        if (const auto s = ui->stage()) _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
+    if (const auto s = common::Common::ui()->stage()) _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
 }
 
 void StrengthenTab::reset() {
@@ -605,7 +604,7 @@ void StrengthenTab::decomposeItemConfirmHandler() {
 void StrengthenTab::toEquipHandler(rt::MouseEvent&) { fleet::showFleet(common::WindowName::FLEET_EQUIPMENT_TAB); }
 
 void StrengthenTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void StrengthenTab::clickToSkillTabHandler(rt::Event&) {

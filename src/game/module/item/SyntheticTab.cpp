@@ -252,13 +252,12 @@ void SyntheticTab::startup() {
     if (gameUI::result::ResultItemNotifyTipPanel::exists())
         gameUI::result::ResultItemNotifyTipPanel::getInstance()->removeEvent(rt::null);
     _stageListeners.clear();
-    if (const auto& ui = common::Common::ui())
-        if (const auto s = ui->stage()) {
-            _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
-            _stageListeners.add(*this, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
-                if (e.target() == this) _stageListeners.clear();
-            });
-        }
+    if (const auto s = common::Common::ui()->stage()) {
+        _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
+        _stageListeners.add(*this, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
+            if (e.target() == this) _stageListeners.clear();
+        });
+    }
     _listeners.on(*sourceText, rt::TextEvent::LINK, this, &P::tipClickHandler);
     _listeners.on(*integrateText, rt::TextEvent::LINK, this, &P::integrateTextClickHandler);
 }
@@ -479,7 +478,7 @@ void SyntheticTab::clear() {
 }
 
 void SyntheticTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void SyntheticTab::removeChatUserOptionHandler(rt::MouseEvent& e) {

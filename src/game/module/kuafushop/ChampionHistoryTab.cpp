@@ -1,7 +1,5 @@
 #include "game/module/kuafushop/ChampionHistoryTab.h"
 
-#include <exception>
-
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -18,7 +16,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
-#include "game/utils/Log.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/kuafu/KuafuRankVo.h"
 #include "game/vo/main/MainVO.h"
@@ -47,15 +44,10 @@ ChampionHistoryTab::ChampionHistoryTab(const char16_t* rankKey, const char16_t* 
         if (!*f) *f = rt::make<display::GameTextField>(), (*f)->setName(name), addChild(*f);
     _list = config.place(rt::make<components::velmarComponents::List>(16, 1, &KuafuRankItem::staticClassInfo(), 0, 0),
                          u"list", *this, u"_list");
-    try {
-        _scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-        _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight", 0),
-                              static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
-    } catch (const std::exception& e) {
-        // Without its skin the ranking is shown without a scroll bar.
-        utils::Log::print(this, u"no scroll bar:", e);
-        _scrollBar = nullptr;
-    }
+    // Without its skin the ranking is shown without a scroll bar.
+    _scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    _scrollBar->setHeight(config.entry(u"scrollBar").integer(u"scrollHeight", 0),
+                          static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
     const auto& main = model::MainModelLocator::getInstance()->main;
     _bindings.setter(main, rankKey, [this](const rt::Value& v) { onDataChange(v.as<utils::HashMap>()); });
     _bindings.setter(main, listKey, [this](const rt::Value& v) { initComboBox(v.as<rt::Array>()); });
@@ -99,8 +91,7 @@ void ChampionHistoryTab::changeHandler(rt::Event&) {
 void ChampionHistoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
     if (!value || value->length() == 0) return;
     _list->setData(value);
-    // No scroll bar without its skin (see the constructor).
-    if (_scrollBar) _scrollBar->source(_list);
+    _scrollBar->source(_list);
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     const auto first = value->getValueByIndex(0).as<vo::kuafu::KuafuRankVo>();
     if (!first) return;

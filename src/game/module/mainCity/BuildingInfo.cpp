@@ -141,9 +141,8 @@ void BuildingInfo::doFire(rt::MouseEvent&) {
         fire->setY(100);
     }
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<events::harbor::HarborCelebrateEvent>());
-    if (const auto& ui = common::Common::ui())
-        if (const auto hud = ui->iGameUI())
-            if (const auto line = hud->textGo()) line->addTextGo(common::lang(u"041227"));
+    if (const auto hud = common::Common::ui()->iGameUI())
+        if (const auto line = hud->textGo()) line->addTextGo(common::lang(u"041227"));
 }
 
 void BuildingInfo::addOrnament() {

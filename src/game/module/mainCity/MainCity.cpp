@@ -81,9 +81,8 @@ void MainCity::init() {
     _bgLayer->addChild(_buildingInfo);
     _buildingInfo->show();
     _main = model::MainModelLocator::getInstance()->main;
-    if (const auto& ui = Common::ui())
-        if (const auto hud = ui->iGameUI())
-            if (const auto sea = hud->seaBg()) sea->setPaused(true);
+    if (const auto hud = Common::ui()->iGameUI())
+        if (const auto sea = hud->seaBg()) sea->setPaused(true);
     wavesInitY = static_cast<std::int32_t>(_waves->y());
     birdInitX = static_cast<std::int32_t>(_bird->x());
     birdInitY = static_cast<std::int32_t>(_bird->y());
@@ -107,7 +106,7 @@ void MainCity::initPositionResize(rt::Event*) {
         parts->push(v);
     common::UIPositionManager::getInstance()->initMainCityHandler(parts);
     if (_main && _main->nowScene() == static_cast<std::int32_t>(common::SceneName::MAIN_CITY))
-        if (const auto& ui = Common::ui()) ui->startMapDrag(_bgLayer);
+        Common::ui()->startMapDrag(_bgLayer);
 }
 
 void MainCity::startShow() {
@@ -149,12 +148,12 @@ void MainCity::onShowComplete() {
 
 void MainCity::startup() {
     Module::startup();
-    if (const auto& ui = Common::ui()) ui->startMapDrag(_bgLayer);
+    Common::ui()->startMapDrag(_bgLayer);
 }
 
 void MainCity::reset() {
     Module::reset();
-    if (const auto& ui = Common::ui()) ui->stopMapDrag(_bgLayer);
+    Common::ui()->stopMapDrag(_bgLayer);
 }
 
 rt::Ref<rt::Point> MainCity::getBuildingPointById(std::uint32_t id) {

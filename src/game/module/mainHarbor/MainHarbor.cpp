@@ -259,13 +259,12 @@ void MainHarbor::init() {
     _roleShipSprite->listeners.on(*_roleShipSprite, rt::MouseEvent::MOUSE_OUT, this, &MainHarbor::shipOutHandler);
     setTween();
 
-    if (const auto& ui = Common::ui()) {
-        if (const auto hud = ui->iGameUI()) {
-            if (const auto sea = hud->seaBg()) {
-                _seaLayer->addChild(sea);
-                sea->setVisible(true);
-                sea->setPaused(false);
-            }
+    const auto& ui = Common::ui();
+    if (const auto hud = ui->iGameUI()) {
+        if (const auto sea = hud->seaBg()) {
+            _seaLayer->addChild(sea);
+            sea->setVisible(true);
+            sea->setPaused(false);
         }
     }
     _seaLayer->setVisible(true);
@@ -419,7 +418,7 @@ void MainHarbor::showHarborName(const rt::String& name) {
     }
     nameMc->setMouseEnabled(false);
     nameMc->setMouseChildren(false);
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(nameMc);
+    Common::ui()->addToTopLayer(nameMc);
     nameMc->gotoAndPlay(2);
     nameMc->setX(CommonNew::gameStageWidth() / 2);
     nameMc->setY(CommonNew::gameStageHeight() / 2 - 150 * Common::game_ui_scale());
@@ -431,7 +430,7 @@ void MainHarbor::removeNameMc() {
 
 void MainHarbor::initPositionResize(rt::Event*) {
     if (inHarbourScene()) {
-        if (const auto& ui = Common::ui()) ui->startMapDrag(_bgLayer);
+        Common::ui()->startMapDrag(_bgLayer);
         auto parts = rt::make<rt::Array>();
         for (const rt::Value& v : {rt::Value(otherShipLayer), rt::Value(_bgLayer), rt::Value(_roleShipSprite),
                                    rt::Value(bossImg), rt::Value(_bossTweenMax), rt::Value(self<MainHarbor>()),
@@ -448,8 +447,8 @@ void MainHarbor::startup() {
     Module::startup();
     _updataFlagShipBind->bind();
     _nearbyHashMapChangeBind->bind();
-    const auto& ui = Common::ui();  // none before the game's interface is up
-    if (ui) ui->startMapDrag(_bgLayer);
+    const auto& ui = Common::ui();
+    ui->startMapDrag(_bgLayer);
     if (_isShowName && _main->harbor()) showHarborName(_main->harbor()->title);
 
     const auto boss = _vo ? _vo->bossVO() : nullptr;
@@ -461,13 +460,12 @@ void MainHarbor::startup() {
 
     if (_main->ships()) {
         updataFlagShip(rt::Value(_main->role()));
-        if (ui)
-            if (const auto hud = ui->iGameUI())
-                if (const auto sea = hud->seaBg()) {
-                    sea->setPaused(false);
-                    _seaLayer->addChild(sea);
-                    _seaLayer->setChildIndex(sea, 0);
-                }
+        if (const auto hud = ui->iGameUI())
+            if (const auto sea = hud->seaBg()) {
+                sea->setPaused(false);
+                _seaLayer->addChild(sea);
+                _seaLayer->setChildIndex(sea, 0);
+            }
         _shipTween->play();
         initPositionResize();
         common::AppManager::getInstance()->initSceneIncreaseHandler(_bgLayer);
@@ -485,16 +483,15 @@ void MainHarbor::reset() {
     Module::reset();
     _updataFlagShipBind->unbind();
     _nearbyHashMapChangeBind->unbind();
-    if (const auto& ui = Common::ui()) ui->stopMapDrag(_bgLayer);
+    Common::ui()->stopMapDrag(_bgLayer);
     _isRequest = false;
     _shipTween->pause();
     removeNameMc();
     for (std::int32_t i = 0; i < otherShipLayer->numChildren(); ++i)
         if (auto ship = rt::as<ShipSprite>(otherShipLayer->getChildAt(i)); ship && ship->tweenMax)
             ship->tweenMax->pause();
-    if (const auto& ui = Common::ui())
-        if (const auto hud = ui->iGameUI())
-            if (const auto sea = hud->seaBg()) sea->setPaused(true);
+    if (const auto hud = Common::ui()->iGameUI())
+        if (const auto sea = hud->seaBg()) sea->setPaused(true);
     if (_vo && _vo->bossVO() && bossImg) removeBossListeners();
 }
 
@@ -512,7 +509,7 @@ void MainHarbor::loaderNearbyShip() {
         _isRequest = true;
         mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<events::harbor::HarborGetNearbyEvent>());
     }
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(false, u"loaderNearbyShip");
+    Common::ui()->setMouseWheelSceneChangeHandler(false, u"loaderNearbyShip");
 }
 
 void MainHarbor::nearbyHashMapChange(const rt::Value& value) {
@@ -598,7 +595,7 @@ void MainHarbor::addOtherShip() {
         otherShipLayer->addChild(sprite);
         _drawnShips.push_back({property, sprite});
     }
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, u"addOtherShip");
+    Common::ui()->setMouseWheelSceneChangeHandler(true, u"addOtherShip");
 }
 
 const std::vector<MainHarbor::Slot>& MainHarbor::slotsOf(const rt::String& layer) {
@@ -690,8 +687,7 @@ void MainHarbor::queueBoss() {
 }
 
 void MainHarbor::setBattleData(const rt::Value& value) {
-    if (const auto& ui = Common::ui())
-        if (const auto hud = ui->iGameUI()) (void)hud->bossInfo();
+    if (const auto hud = Common::ui()->iGameUI()) (void)hud->bossInfo();
     const auto boss = value.as<vo::boss::BossVO>();
     if (!boss) return;
     queueBoss();
@@ -720,14 +716,14 @@ void MainHarbor::initBossBgHandler() {
 void MainHarbor::removeBossListeners() { _bossListeners.clear(); }
 
 void MainHarbor::bossHarborHandler() {
-    const auto& ui = Common::ui();  // none before the game's interface is up
-    if (ui) ui->hideLoadBar();
+    const auto& ui = Common::ui();
+    ui->hideLoadBar();
     guide::GuideManager::getInstance()->checkData();
     const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!inHarbourScene() || !boss || !boss->bossSimpleVO) return;
     const rt::String name = boss->bossSimpleVO->name;
     if (!checkCanAddBossRes()) bossRes->push(rt::Value(name));
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     const auto info = hud ? hud->bossInfo() : nullptr;
     if (hud) hud->setBossBattleDisplay(true, true);
     const auto& harbor = _main->harbor();
@@ -790,7 +786,7 @@ void MainHarbor::setBossImgVisible(bool flag) {
     double alpha = 0;
     const auto boss = _vo ? _vo->bossVO() : nullptr;
     const auto& ui = Common::ui();
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     const auto info = hud ? hud->bossInfo() : nullptr;
     if (flag && inHarbourScene() && boss && boss->life > 0 && _main->harbor() &&
         boss->harbor_id == _main->harbor()->harbor_id && info && info->bossLeftTime() > 0 &&
@@ -811,7 +807,7 @@ void MainHarbor::attackBossHandler(rt::MouseEvent&) {
     const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!inHarbourScene() || !boss) return;
     const auto& ui = Common::ui();
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     const auto arena = hud ? hud->bossBattleArena() : nullptr;
     if (!_coolDownVO->boss()) _coolDownVO->boss(rt::make<vo::main::CoolDownSimpleVO>());
     if (!arena) return;

@@ -47,7 +47,7 @@ struct MainHarborManagerState {
 
 rt::Ref<IMainHarbor> harbour() {
     const auto& ui = Common::ui();
-    return ui ? ui->iMainHarbor() : nullptr;
+    return ui->iMainHarbor();
 }
 
 template <class T>
@@ -80,8 +80,8 @@ void MainHarborManager::removeTransparency() {
 
 void MainHarborManager::onDisCover() {
     Common::IS_SHOW_SAIL_MOVIE() = true;
-    const auto& ui = Common::ui();  // none before the game's interface is up
-    if (ui && ui->stage()) utils::Initialization::init(_transparency, ui->stage().get());
+    const auto& ui = Common::ui();
+    if (ui->stage()) utils::Initialization::init(_transparency, ui->stage().get());
     _isOnHideUICompleteDo = false;
     _isComplete = false;
     IS_DOING() = true;
@@ -92,13 +92,13 @@ void MainHarborManager::onDisCover() {
                        u"showComplete", [this](rt::Event& e) { onShowComplete(&e); });
         _timers.cancel(_showTimeout);
         _showTimeout = _timers.after(SHOW_TIMEOUT_MS, this, &MainHarborManager::onShowTimeout);
-        if (ui) showMainHarbor();
+        showMainHarbor();
         guide::GuideExchangeManager::getInstance()->sailExchangeScene();
-        if (ui) ui->setMouseWheelSceneChangeHandler(false, u"onDisCover");
+        ui->setMouseWheelSceneChangeHandler(false, u"onDisCover");
     } else {
         onShowComplete();
     }
-    if (ui) ui->hideGuide();
+    ui->hideGuide();
 }
 
 void MainHarborManager::onShowTimeout() {
@@ -111,8 +111,8 @@ void MainHarborManager::onShowTimeout() {
 void MainHarborManager::onShowComplete(rt::Event*) {
     _timers.cancel(_showTimeout);
     _showTimeout = 0;
-    const auto& ui = Common::ui();  // none before the game's interface is up
-    if (ui) ui->setMouseWheelSceneChangeHandler(false, u"onShowComplete");
+    const auto& ui = Common::ui();
+    ui->setMouseWheelSceneChangeHandler(false, u"onShowComplete");
     _listeners.clear();
     const auto h = harbour();
     const auto ship = h ? h->roleShipSprite() : nullptr;
@@ -121,12 +121,10 @@ void MainHarborManager::onShowComplete(rt::Event*) {
         if (ship->shipTailing) TweenMax::to(ship->shipTailing, 0, {{u"autoAlpha", 0}});
     }
     _array.clear();
-    if (ui) {
-        push(_array, ui->iGameUI());
-        push(_array, ui->guideLayer());
-    }
+    push(_array, ui->iGameUI());
+    push(_array, ui->guideLayer());
     if (h) push(_array, h->display());
-    if (ui) push(_array, ui->uiFeatureLayer());
+    push(_array, ui->uiFeatureLayer());
     if (h) push(_array, h->getOtherShipLayer());
     if (ship) push(_array, ship->textSprit);
     if (model::BossModelLocator::getInstance()->isBossHarbor() && h && h->getBossImg()) push(_array, h->getBossImg());
@@ -174,11 +172,9 @@ void MainHarborManager::onAllHideComplete() {
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<rt::Event>(u"MainHarborManagerAllHideComplete"));
     _array.clear();
     const bool bossHarbour = model::BossModelLocator::getInstance()->isBossHarbor();
-    if (ui) {
-        push(_array, ui->uiFeatureLayer());
-        push(_array, ui->guideLayer());
-        push(_array, ui->iGameUI());
-    }
+    push(_array, ui->uiFeatureLayer());
+    push(_array, ui->guideLayer());
+    push(_array, ui->iGameUI());
     if (h && !bossHarbour) push(_array, h->display());
     if (h) {
         push(_array, h);
@@ -205,23 +201,22 @@ bool MainHarborManager::startReturn(const char16_t* name) {
         return false;
     }
     const auto& ui = Common::ui();
-    if (ui && ui->stage()) utils::Initialization::init(_transparency, ui->stage().get());
-    if (ui)
-        if (auto hud = rt::as<rt::Object>(ui->iGameUI())) TweenMax::to(hud, 0, {{u"autoAlpha", 0}});
+    if (ui->stage()) utils::Initialization::init(_transparency, ui->stage().get());
+    if (auto hud = rt::as<rt::Object>(ui->iGameUI())) TweenMax::to(hud, 0, {{u"autoAlpha", 0}});
     TweenMax::allTo(_array, 0.5, {{u"autoAlpha", 1}, {u"onComplete", rt::tween::Callback(rt::weakly(this, &MainHarborManager::onShowAllUIComplete))}});
     return true;
 }
 
 void MainHarborManager::returnMainHarbor() {
     if (!startReturn(u"returnMainHarbor")) return;
-    if (Common::ui()) showMainHarbor();
+    showMainHarbor();
 }
 
 void MainHarborManager::returnDiscover(bool, bool isBattle) {
     if (!startReturn(u"returnDiscover")) return;
     if (isBattle) {
         model::MainModelLocator::getInstance()->main->oldScene = common::SceneName::DISCOVER;
-    } else if (Common::ui()) {
+    } else {
         discover::showDiscover();
     }
 }

@@ -23,7 +23,8 @@ RT_DEFINE_CLASS(SocketTab, "game.module.monitor.SocketTab") {}
 
 MonitorTab::MonitorTab(const rt::String& layoutName, const rt::String& item, const rt::ClassInfo& rowClass,
                        const rt::String& list, const rt::String& flaggedList, bool flag)
-    : _rowClass(&rowClass), _listName(list), _flaggedList(flaggedList), _flag(flag) {
+    : _rowClass(&rowClass), _listName(list), _flaggedList(flaggedList), _flag(flag),
+      _list(rt::make<components::velmarComponents::List>()) {  // empty, on no layer, until the first rows
     using Kind = ui::Layout::Kind;
     _layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), layoutName);
     // The tab's parts in its view box, stored in its fields; the column heads from the item's element.
@@ -66,8 +67,7 @@ void MonitorTab::reset() {
 void MonitorTab::setList(const rt::Value& value) {
     const auto map = value.as<utils::HashMap>();
     if (!map || map->length() == 0) {
-        // No list before the first one built.
-        if (_list) _list->setData(nullptr);
+        _list->setData(nullptr);
         return;
     }
     buildList(map);
@@ -75,7 +75,7 @@ void MonitorTab::setList(const rt::Value& value) {
 
 void MonitorTab::buildList(const rt::Ref<utils::HashMap>& map) {
     auto list = rt::make<components::velmarComponents::List>(map ? map->length() : 0, 1, _rowClass, 0, 0);
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     _list = _layout.place(list, u"list", *this);
     list->setData(map);
     scrollBar->setSource(list, _layout.entry(u"list").integer(u"lineHeight"), _layout.entry(u"config").integer(u"width"),

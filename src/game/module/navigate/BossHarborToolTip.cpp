@@ -10,6 +10,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/BossModelLocator.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/ui/Layout.h"
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -44,9 +45,9 @@ void BossHarborToolTip::onCreated(Token) {
     using ui::Layout;
     Layout::of(common::Constants::UIC_NAVIGATE(), u"bossHarborToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         200, 0, *this, rt::weakly(this, &BossHarborToolTip::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<BossHarborToolTip>());
+    common::Common::ui()->addToView3Layer(self<BossHarborToolTip>());
 }
 
 void BossHarborToolTip::initDataHandler(const rt::Ref<vo::harbor::HarborSimpleVO>& h) {
@@ -73,11 +74,9 @@ void BossHarborToolTip::setDataApp(const rt::Ref<vo::harbor::HarborSimpleVO>& va
     initDataHandler(value);
     _bg->setSize(210, 90);
     const double w = 210, h = 90;
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-    }
+    _closeBtn->setX(w);
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
     common::AppManager::getInstance()->initTipScaleHandler(self<BossHarborToolTip>(), rt::toUint32(w), rt::toUint32(h), 0,
                                                           0, true);
     initOptionToPosition(std::trunc(x()), std::trunc(y()));
@@ -87,8 +86,7 @@ void BossHarborToolTip::closeBtnClickHandler(rt::Event&) {
     _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<BossHarborToolTip>(), 0, {{u"autoAlpha", 0}});
 }
 

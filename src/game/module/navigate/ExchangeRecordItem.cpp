@@ -127,8 +127,7 @@ void ExchangeRecordItem::onSellClick(rt::MouseEvent&) { sailTo(_sellHarborSimple
 void ExchangeRecordItem::sailTo(const rt::Ref<vo::discover::DiscoverSimpleHarborVO>& harbor, const rt::String& title) {
     if (!data().as<vo::discover::TradeSimpleVO>()) return;
     if (harbor) {
-        if (const auto& manager = common::Common::ui())
-            if (const auto chart = manager->iNavigate()) chart->onSailHandler(harbor);
+        if (const auto chart = common::Common::ui()->iNavigate()) chart->onSailHandler(harbor);
         return;
     }
     net::ResultManager::getInstance()->addSingleData(rt::Value(utils::StringUtil::substitute(lang(u"200129"), title)), u"");

@@ -14,6 +14,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/ui/Layout.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
@@ -75,9 +76,9 @@ void HarborToolTip::onCreated(Token) {
     setText(harborGoodsLabe, lang(u"200111"));
     setText(shipGoodsLabe, lang(u"200112"));
     setText(investLabe, lang(u"200114"));
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         200, 0, *this, rt::weakly(this, &HarborToolTip::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<HarborToolTip>());
+    common::Common::ui()->addToView3Layer(self<HarborToolTip>());
 }
 
 void HarborToolTip::setData(const rt::Ref<vo::harbor::HarborSimpleVO>& value) {
@@ -92,11 +93,9 @@ void HarborToolTip::setDataApp(const rt::Ref<vo::harbor::HarborSimpleVO>& value)
     initDataHandler(value);
     onResize();
     const double w = whole(_bgWidth), h = whole(_bgHeight);
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-    }
+    _closeBtn->setX(w);
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
     common::AppManager::getInstance()->initTipScaleHandler(self<HarborToolTip>(), rt::toUint32(w), rt::toUint32(h), 0, 0,
                                                           true);
     initOptionToPosition(whole(x()), whole(y()));
@@ -197,8 +196,7 @@ void HarborToolTip::closeBtnClickHandler(rt::Event&) {
     _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<HarborToolTip>(), 0, {{u"autoAlpha", 0}});
 }
 

@@ -49,8 +49,7 @@ void InvestRecordItem::dataChanged() {
 void InvestRecordItem::onNameClick(rt::MouseEvent&) {
     const auto harbor = data().as<vo::discover::DiscoverSimpleHarborVO>();
     if (!harbor) return;
-    if (const auto& manager = common::Common::ui())
-        if (const auto chart = manager->iNavigate()) chart->onSailHandler(harbor);
+    if (const auto chart = common::Common::ui()->iNavigate()) chart->onSailHandler(harbor);
 }
 
 }  // namespace game::module::navigate

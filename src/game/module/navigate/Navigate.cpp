@@ -183,7 +183,7 @@ void Navigate::init() {
     _textLink = rt::make<components::TextLink>(true, rt::null, -1);
     _textLink->setName(u"textLink");
     Initialization::init(_textLink, nullptr, rt::null, namedEntry(navigateDoc, u"skipTxt").property());
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(_textLink);
+    Common::ui()->addToTopLayer(_textLink);
     _textLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"200135"), u"#"));
     _listeners.on(*_textLink, rt::MouseEvent::CLICK, this, &Navigate::onTextClick);
     _textLink->setVisible(false);
@@ -256,7 +256,7 @@ void Navigate::startup() {
 void Navigate::reset() {
     const auto& ui = Common::ui();
     const auto map = WorldManager::existing();
-    if (ui && map) ui->stopMapDrag(map);
+    if (map) ui->stopMapDrag(map);
     sailBossHarborId = 0;
 
     _nori->setVisible(false, NavigateOperationRecordsInfo::Lists{});
@@ -328,8 +328,7 @@ rt::Ref<rt::Array> Navigate::layoutParts() const {
 void Navigate::appZoomInHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     const auto& ui = Common::ui();
-    // No manager while the client starts or closes.
-    if (ui) ui->stopMapDrag(world());
+    ui->stopMapDrag(world());
     common::AppManager::getInstance()->initReturnSceneHandler(world());
 }
 
@@ -338,7 +337,7 @@ void Navigate::appZoomOutHandler() {
     common::UIPositionManager::getInstance()->initNavigateHandler(layoutParts());
     setVisible(true);
     if (!_isBig && _main && _main->nowScene() == static_cast<std::int32_t>(SceneName::NAVIGATE)) {
-        if (const auto& ui = Common::ui()) ui->startMapDrag(world());
+        Common::ui()->startMapDrag(world());
         moveToCenter(true);
     }
     common::AppManager::getInstance()->initSceneIncreaseHandler(world());
@@ -362,7 +361,7 @@ void Navigate::moveToCenter(bool flag) {
     if (id == 0 || !map) return;
     const auto p = NavigateManager::getInstance()->getHarborMovePointInSmallWorld(id, rt::Value(rt::Ref<rt::Object>(map)));
     if (!p) return;
-    if (const auto& ui = Common::ui()) ui->hideGuide();
+    Common::ui()->hideGuide();
     TweenMax::to(map, 0, {{u"x", p->x}, {u"y", p->y}, {u"onComplete", rt::tween::Callback(rt::weakly(this, &Navigate::onCompleteHandler))}});
 }
 

@@ -93,7 +93,7 @@ void NavigateBtnScene::initHandler() {
         showUpBtn();
     }
     const auto& ui = Common::ui();
-    if (const auto chart = ui ? ui->iNavigate() : nullptr) chart->initZoomBtn(region);
+    if (const auto chart = ui->iNavigate()) chart->initZoomBtn(region);
     world::WorldManager::getInstance()->initMapHandler();
 }
 

@@ -17,7 +17,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/discover/TradesVO.h"
@@ -78,11 +77,7 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     // Without its skin the panel lists its rows unscrolled (logged once).
-    try {
-        scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-    } catch (const std::exception& e) {
-        utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
-    }
+    scrollBar = l.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
     const auto& config = common::CommonNew::config();
     checkBox = l.place(rt::make<components::CheckBox>(config ? config->getStyle(u"checkBox1") : rt::null,
                                                       common::lang(u"200128")),
@@ -90,8 +85,7 @@ NavigateExchangeRecordsInfo::NavigateExchangeRecordsInfo() {
     _bindings.setter(mainVO(), u"validTradesVO", this, &NavigateExchangeRecordsInfo::onChangeData);
     _listeners.add(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), u"exchangeCDUpdate", this,
                    u"exchangeCDUpdate", [this](rt::Event& e) { onExchangeCDUpdate(e); });
-    // Without its skin there is no scroll bar.
-    if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
+    scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     _listeners.add(*checkBox, rt::MouseEvent::CLICK, this, u"checkBox", [this](rt::Event& e) { onCheckBoxClick(e); });
 }
@@ -115,7 +109,8 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
     const double oldY = _list ? _list->y() : 0;
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
     if (value.isNullish()) {
-        // No list before the first one built.
+        // No list before the first one built: that absence is what keeps the first list at its own
+        // scroll position (see below), so none is made early.
         if (_list) _list->setData(nullptr);
         return;
     }
@@ -123,13 +118,12 @@ void NavigateExchangeRecordsInfo::onChangeData(const rt::Value& value) {
     const auto chosen = rt::as<vo::discover::TradesVO>(checkBox->selected() ? mainVO()->validTradesVO()
                                                                            : mainVO()->tradesVO());
     if (!chosen || !chosen->trades || chosen->trades->length() == 0) {
-        // No list before the first one built.
-        if (_list) _list->setData(nullptr);
-        if (scrollBar && scrollBar->scrollBar) scrollBar->scrollBar->setVisible(false);
+        if (_list) _list->setData(nullptr);  // none before the first one built (see above)
+        scrollBar->clear();
         return;
     }
     buildList(rt::Value(chosen));
-    if (existed && scrollBar) scrollBar->setSpriteInitY(static_cast<std::int32_t>(oldY));
+    if (existed) scrollBar->setSpriteInitY(static_cast<std::int32_t>(oldY));
     if (isShowNewRecord()) scrollToNewPosition();
 }
 
@@ -143,8 +137,7 @@ void NavigateExchangeRecordsInfo::buildList(const rt::Value& value) {
                                                                   &ExchangeRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
-    // Without its skin there is no scroll bar.
-    if (scrollBar) scrollBar->source(_list);
+    scrollBar->source(_list);
 }
 
 void NavigateExchangeRecordsInfo::scrollToNewPosition() {
@@ -158,8 +151,7 @@ void NavigateExchangeRecordsInfo::scrollToNewPosition() {
         const auto trade = row ? row->data().as<vo::discover::TradeSimpleVO>() : nullptr;
         if (!trade || trade->purchase_harbor_id != p || trade->sell_harbor_id != s) continue;
         const std::int32_t height = layout().entry(u"config").integer(u"scrollHeight");
-        // Without its skin there is no scroll bar.
-        if (scrollBar) scrollBar->setSpriteInitY(static_cast<std::int32_t>(height - row->y() - row->height()));
+        scrollBar->setSpriteInitY(static_cast<std::int32_t>(height - row->y() - row->height()));
         break;
     }
     isShowNewRecord() = false;

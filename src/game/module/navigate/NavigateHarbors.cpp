@@ -500,9 +500,7 @@ void Navigate::onSailHandler(const rt::Ref<DiscoverSimpleHarborVO>& harborData) 
         }
     }
     const auto own = currentHarbor(_main);
-    const auto& ui = Common::ui();
     if (own && own->harbor_id == id) {
-        if (!ui) return;
         if (model::BossModelLocator::getInstance()->isBossHarbor()) mainHarbor::showMainHarbor();
         else mainCity::showMainCity();
         return;
@@ -538,7 +536,7 @@ void Navigate::checkHandler() {
 
 void Navigate::requestFun(bool autoCD) {
     utils::GoogleManager::getInstance()->navigateSailByType(type);
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(false, u"Navigate_requestFun");
+    Common::ui()->setMouseWheelSceneChangeHandler(false, u"Navigate_requestFun");
     const auto own = currentHarbor(_main);
     if (!_harobor || !_main || !own) return;
     const auto harborId = static_cast<std::uint32_t>(_harborId);

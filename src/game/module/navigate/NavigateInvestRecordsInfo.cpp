@@ -11,7 +11,6 @@
 #include "game/module/navigate/InvestRecordItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Log.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
@@ -37,13 +36,8 @@ NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     // Without its skin the panel lists its rows unscrolled (logged once).
-    try {
-        scrollBar = l.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-    } catch (const std::exception& e) {
-        utils::Log::print(this, u"no scroll bar", rt::String::fromUtf8(e.what()));
-    }
-    // Without its skin there is no scroll bar.
-    if (scrollBar) scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
+    scrollBar = l.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
     const auto& main = model::MainModelLocator::getInstance()->main;
     _bindings.setter(main, u"discoverHarborsVO", this, &NavigateInvestRecordsInfo::onDiscoverHarborsUpdate);
@@ -73,8 +67,7 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);
-    // Without its skin there is no scroll bar.
-    if (scrollBar) scrollBar->source(_list);
+    scrollBar->source(_list);
 }
 
 }  // namespace game::module::navigate

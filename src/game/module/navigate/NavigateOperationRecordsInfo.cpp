@@ -10,6 +10,7 @@
 #include "game/common/SceneName.h"
 #include "game/display/GameTextField.h"
 #include "game/model/FeatureModelLocator.h"
+#include "game/module/WindowParts.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/navigate/NavigateBtnScene.h"
@@ -61,10 +62,7 @@ NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
     auto& app = *AppManager::getInstance();
     const auto handler = [this](rt::Event& e) { onTitleClick(e); };
     // Both are the panel's own children: their handlers go with it.
-    if (auto close = app.initAppCloseHandler(440, 0, *this, handler)) {
-        _closeBtn = close;
-        _closeBtn->setVisible(false);
-    }
+    _closeBtn = WindowParts::appCloseButton(440, 0, *this, handler);
     _bindings.setter(mainVO(), u"discoverHarborsVO", this, &NavigateOperationRecordsInfo::onDiscoverHarborsUpdate);
     _mask = app.addMaskSprite(*this, 10, 20, handler, 450, 310);
     initMaskHandler();
@@ -98,7 +96,7 @@ void NavigateOperationRecordsInfo::setVisible(bool value, Lists) {
 
 bool NavigateOperationRecordsInfo::listsVisible() const { return _neri->visible(); }
 
-bool NavigateOperationRecordsInfo::checkBig() const { return _closeBtn && _closeBtn->visible(); }
+bool NavigateOperationRecordsInfo::checkBig() const { return _closeBtn->visible(); }
 
 void NavigateOperationRecordsInfo::onExpandClick(rt::MouseEvent&) {
     _neri->setVisible(!_neri->visible());
@@ -133,8 +131,7 @@ void NavigateOperationRecordsInfo::initAppHandler() {
     const auto dock = [&] {
         setX(dockedX());
         setY(140 * s);
-        // The close button is the application build's only.
-        if (_closeBtn) _closeBtn->setVisible(false);
+        _closeBtn->setVisible(false);
         app.hideModalTransparency();
     };
     if (!parent()) {
@@ -145,8 +142,7 @@ void NavigateOperationRecordsInfo::initAppHandler() {
         dock();
         initMaskHandler();
     } else {
-        // The close button may be missing from the application build too.
-        if (_closeBtn) _closeBtn->setVisible(true);
+        _closeBtn->setVisible(true);
         _neri->setVisible(true);
         _niri->setVisible(true);
         app.initTipScaleHandler(self<NavigateOperationRecordsInfo>(), 470, 330);

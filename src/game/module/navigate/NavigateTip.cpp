@@ -18,7 +18,7 @@ void NavigateTip::buildTip(const rt::String& element) {
     addChild(_bg);
     using ui::Layout;
     Layout::of(common::Constants::UIC_GAME_UI(), element).build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<NavigateTip>());
+    common::Common::ui()->addToView3Layer(self<NavigateTip>());
 }
 
 void NavigateTip::showSized(double width, double height) {

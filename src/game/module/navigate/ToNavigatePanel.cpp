@@ -104,7 +104,7 @@ void ToNavigatePanel::showPanel(const rt::Value& value) {
         panel->_confirmId = panel->_timers.after(SELF_CONFIRM_DELAY, panel.get(), &ToNavigatePanel::confirmLater);
         return;
     }
-    if (const auto& ui = Common::ui()) ui->addToTopLayer(panel->self<rt::DisplayObject>());
+    Common::ui()->addToTopLayer(panel->self<rt::DisplayObject>());
 }
 
 ToNavigatePanel::ToNavigatePanel(Token)
@@ -185,7 +185,7 @@ void ToNavigatePanel::requestFun(bool autoCD) {
     if (!target) return;
     utils::GoogleManager::getInstance()->navigateSailByType(target->type);
     click_closeBtn(nullptr);
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(false, u"Navigate_requestFun");
+    Common::ui()->setMouseWheelSceneChangeHandler(false, u"Navigate_requestFun");
     rt::Ref<mvc::control::MvcEvent> request;
     if (insideMediterranean())
         request = rt::make<events::navigate::NavigateSailEvent>(target->harbor_id, autoCD, nullptr,

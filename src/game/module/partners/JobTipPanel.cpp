@@ -20,7 +20,7 @@ void JobTipPanel::onCreated(Token) {
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"JobTooltip").build(*this, *this, {ui::Layout::Kind::Text});
     introductionText->setAutoSize(u"left");
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<JobTipPanel>());
+    common::Common::ui()->addToView3Layer(self<JobTipPanel>());
 }
 
 void JobTipPanel::setData(const rt::Ref<vo::partners::JobSimpleVO>& job) {

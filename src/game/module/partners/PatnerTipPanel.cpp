@@ -16,6 +16,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/partners/Radar.h"
 #include "game/utils/HashMap.h"
@@ -108,9 +109,9 @@ void PatnerTipPanel::onCreated(Token) {
     _main = model::PartnersModelLocator::getInstance()->partnersVO;
     _bindings.setter(_main, u"seletePartner", this, &PatnerTipPanel::selectionChanged);
     _bindings.unbind();
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         200, 0, *this, rt::weakly(this, &PatnerTipPanel::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<PatnerTipPanel>());
+    common::Common::ui()->addToView3Layer(self<PatnerTipPanel>());
 }
 
 void PatnerTipPanel::record(const char* call, const rt::String& what) {
@@ -378,8 +379,7 @@ void PatnerTipPanel::deferredPass() {
 // ---- showing -----------------------------------------------------------------------------------
 
 void PatnerTipPanel::hideCloseBtn() {
-    // The close button is the application build's only.
-    if (_closeBtn) _closeBtn->setVisible(false);
+    _closeBtn->setVisible(false);
 }
 
 void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
@@ -426,12 +426,11 @@ void PatnerTipPanel::showApp() {
     initFightHandler();
     const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
     const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-        setChildIndex(_closeBtn, numChildren() - 1);
-    }
+    _closeBtn->setX(w);
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
+    // The web build's stand-in sits in no container.
+    if (const auto p = _closeBtn->parent()) p->setChildIndex(_closeBtn, p->numChildren() - 1);
     common::AppManager::getInstance()->initTipScaleHandler(self<PatnerTipPanel>(), w, h, 0, 0, true);
     initOptionToPosition(x(), y());
 }
@@ -467,8 +466,7 @@ void PatnerTipPanel::closeBtnClickHandler(rt::Event&) {
     hideCloseBtn();
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<PatnerTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 

@@ -157,8 +157,7 @@ void PostTab::startup() {
         _buttons.off(*fireBtn, rt::MouseEvent::CLICK, this, &PostTab::fireHandler);
         _buttons.on(*fireBtn, rt::MouseEvent::CLICK, this, &PostTab::fireHandler);
     }
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &PostTab::stageClick);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &PostTab::stageClick);
     if (gotoInnBtn) _listeners.on(*gotoInnBtn, rt::MouseEvent::CLICK, this, &PostTab::gotoInnHandler);
 }
 
@@ -336,8 +335,7 @@ void PostTab::mouseDown(rt::MouseEvent& e) {
     // The release is heard on the stage, so a release off the dragged cell still ends its drag.
     _dragListeners.clear();
     rt::EventDispatcher* upOn = cell.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
+    if (auto stage = common::Common::ui()->stage()) upOn = stage.get();
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &PostTab::mouseReleased);
 }
 
@@ -431,7 +429,7 @@ void PostTab::returnCell(const rt::Ref<PostItem>& cell) {
 
 void PostTab::placeOptions(const PostItem& cell, bool canDismiss) {
     const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
+    auto stage = ui->stage();
     const bool listed = cell.parent().get() == _list.get();
     double x = (stage ? stage->mouseX() : 0) - mouseX() + cell.x() + 50 - common::CommonNew::gameStageX();
     double y = (stage ? stage->mouseY() : 0) - mouseY() + cell.y() + 40 - common::CommonNew::gameStageY();

@@ -213,8 +213,7 @@ void TrainingTab::startup() {
     _listeners.on(*clearToken, rt::MouseEvent::CLICK, this, &TrainingTab::potentialHandler);
     _listeners.on(*magicText, rt::MouseEvent::MOUSE_OVER, this, &TrainingTab::magicOver);
     _listeners.on(*magicText, rt::MouseEvent::MOUSE_OUT, this, &TrainingTab::magicOut);
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &TrainingTab::stageClick);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &TrainingTab::stageClick);
     send(rt::make<events::partners::GetCultivateEvent>(u""));
 }
 
@@ -283,7 +282,7 @@ void TrainingTab::itemSelected(ListEvent& e) {
         return;
     }
     const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
+    auto stage = ui->stage();
     const double x = (stage ? stage->mouseX() : 0) - mouseX() + _list->x() + cell->x() + 50 - common::CommonNew::gameStageX();
     const double y = (stage ? stage->mouseY() : 0) - mouseY() + _list->y() + cell->y() + 40 - common::CommonNew::gameStageY();
     options().setOptionToPosition(rt::toInt32(x), rt::toInt32(y));

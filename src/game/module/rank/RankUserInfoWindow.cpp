@@ -131,10 +131,6 @@ void RankUserInfoWindow::onCreated(Token) {
     for (auto* b : {&sendMailBtn, &addFriendBtn, &backBtn}) (*b)->setVisible(false);
 }
 
-void RankUserInfoWindow::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
-
 void RankUserInfoWindow::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);
     otherRoleVO = value.as<RoleVO>();
@@ -306,7 +302,8 @@ void RankUserInfoWindow::closeHandler(rt::MouseEvent&) {
 void RankUserInfoWindow::partnerTextClickHandler(rt::MouseEvent&) {
     if (!otherRoleVO) return;
     const auto& ui = common::Common::ui();
-    if (!ui || ui->iPartner()) return showPartner();
+    // Without the game's manager nothing loads behind a bar: the window opens at once.
+    if (!common::Common::hasUi() || ui->iPartner()) return showPartner();
     ui->showLoadBar();
     const auto& res = common::CommonNew::res();
     const auto& config = common::CommonNew::config();
@@ -320,7 +317,7 @@ void RankUserInfoWindow::partnerTextClickHandler(rt::MouseEvent&) {
 }
 
 void RankUserInfoWindow::showPartner() {
-    if (const auto& ui = common::Common::ui()) ui->hideLoadBar();
+    common::Common::ui()->hideLoadBar();
     click_closeBtn(nullptr);
     partners::PartnerUserWindow::show(rt::Value(otherRoleVO));
 }

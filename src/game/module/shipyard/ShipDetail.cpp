@@ -267,8 +267,7 @@ void ShipDetail::click_closeBtn(rt::MouseEvent* e) {
 
 void ShipDetail::startup() {
     SinglePanel::startup();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipDetail::stageClick);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipDetail::stageClick);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipDetail::shipOver);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipDetail::shipOut);
     for (const auto& place : {artillery, armor, bowImg, aftercastle}) {

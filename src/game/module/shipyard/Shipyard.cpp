@@ -49,7 +49,7 @@ void Shipyard::onCreated(Token) {
 Shipyard::~Shipyard() = default;
 
 void Shipyard::onClose(rt::Event&) {
-    if (const auto& ui = common::Common::ui()) ui->closeWindow(self<Shipyard>());
+    common::Common::ui()->closeWindow(self<Shipyard>());
 }
 
 rt::Ref<rt::Point> Shipyard::getBuyBtnPoint() { return _shipBuildingTab->getBuyBtnPoint(); }

@@ -107,7 +107,7 @@ void ShowNewShipNotifyPanel::showNewShipPanel(const rt::Ref<ShipSimpleVO>& value
 
 void ShowNewShipNotifyPanel::newShipNotify() {
     const auto& ui = common::Common::ui();
-    if (ui) ui->hideLoadBar();
+    ui->hideLoadBar();
     if (!_newShipNotifyPanel) {
         auto movie = assets::Symbols::create<rt::MovieClip>(u"NewShipNotifyMovie");
         if (!movie) {
@@ -317,10 +317,8 @@ void ShowNewShipNotifyPanel::startMovieHandler() {
     const auto& movie = _newShipNotifyPanel;
     if (!movie) return;
     addShip();
-    if (ui) {
-        ui->hideGuide();
-        ui->addToTopLayer(movie);
-    }
+    ui->hideGuide();
+    ui->addToTopLayer(movie);
     movie->setVisible(true);
     _seen = Seen{};
     _shownCueDone = false;

@@ -37,7 +37,7 @@ void SkillIconTip::onCreated(Token) {
         for (const char16_t* name : {u"detailText", u"titleText"})
             if (auto f = field(_tooltip, name)) f->setAutoSize(u"left");
     }
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<SkillIconTip>());
+    common::Common::ui()->addToView3Layer(self<SkillIconTip>());
 }
 
 void SkillIconTip::setData(const rt::String& info, const rt::String& title) {

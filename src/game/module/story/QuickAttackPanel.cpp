@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/components/GameLoader.h"
@@ -109,6 +107,7 @@ QuickAttackPanel::QuickAttackPanel(Token)
 
 void QuickAttackPanel::onCreated(Token) {
     setName(u"quickAttackPanel");
+    _list = rt::make<components::velmarComponents::List>();  // empty, on no layer, until the first answer
     const auto l = layout();
     l.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Button,
                            ui::Layout::Kind::Text});
@@ -147,10 +146,6 @@ void QuickAttackPanel::onCreated(Token) {
 
 // The scheduled attack's handle is the panel's own: a closed panel leaves none pending.
 QuickAttackPanel::~QuickAttackPanel() { clearTimeOut(); }
-
-void QuickAttackPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 rt::String QuickAttackPanel::countPreset() {
     const auto tokens = storyTokens();
@@ -256,7 +251,7 @@ void QuickAttackPanel::reset() {
     SinglePanel1::reset();
     _shownListeners.clear();
     _getSprit->removeChildren();
-    if (_list) _list->setData(nullptr);  // none before the first answer
+    _list->setData(nullptr);
     infotext->setVisible(true);
     _listHasHMap = rt::make<utils::HashMap>();
     clearTimeOut();
@@ -308,7 +303,7 @@ void QuickAttackPanel::attackHandle(rt::MouseEvent&) {
     // Held: the remaining count carries on; otherwise the field's count.
     if (leftAttackTimes <= 0) leftAttackTimes = count;
     infotext->setVisible(false);
-    if (_list) _list->setData(nullptr);  // none before the first answer
+    _list->setData(nullptr);
     _listHasHMap = rt::make<utils::HashMap>();
     isAttack = true;
     toAttack();
@@ -342,7 +337,7 @@ void QuickAttackPanel::dropPanelLines() {
 }
 
 void QuickAttackPanel::rebuildList() {
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     _list = layout().place(rt::make<components::velmarComponents::List>(_listHasHMap->length(), 1,
                                                                         &AttackResultItem::staticClassInfo(), 0, 0, u"", true),
                            u"list", *this, u"list");
@@ -352,7 +347,7 @@ void QuickAttackPanel::rebuildList() {
 }
 
 void QuickAttackPanel::updataStoryQuickAttack(const rt::Value& value) {
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     const auto answer = value.as<StoryQuickAttackVO>();
     if (!answer) return;
     dropPanelLines();

@@ -91,7 +91,7 @@ public:
 protected:
     void startup() override;
     void reset() override;
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void toAttack();

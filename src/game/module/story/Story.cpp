@@ -211,7 +211,7 @@ void Story::stopTimers() {
 // ---- layout, drag and centring ----
 
 void Story::startMapDrag() {
-    if (const auto& ui = common::Common::ui()) ui->startMapDrag(_bgLayer);
+    common::Common::ui()->startMapDrag(_bgLayer);
 }
 
 void Story::onStageResize(rt::Event& e) { initPositionResize(&e); }
@@ -242,11 +242,10 @@ rt::Ref<rt::Point> Story::getFortPoint() {
     rt::Point centre(mc->x() + 140 + mc->width() / 2, mc->y() + 100 + mc->height() / 2);
     centre = _bgLayer->localToGlobal(centre);
     double w = common::CommonNew::gameStageWidth(), h = common::CommonNew::gameStageHeight();
-    if (const auto& ui = common::Common::ui())
-        if (const auto stage = ui->stage()) {
-            w = stage->stageWidth();
-            h = stage->stageHeight();
-        }
+    if (const auto stage = common::Common::ui()->stage()) {
+        w = stage->stageWidth();
+        h = stage->stageHeight();
+    }
     return rt::make<rt::Point>(centre.x - w / 2, centre.y - h / 2);
 }
 
@@ -369,7 +368,7 @@ void Story::reset() {
     removeFromParent(storyCompletMc);
     _movieListeners.clear();
     if (chestMc && chestMc->parent())
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(chestMc);
+        common::Common::ui()->removeToView3Layer(chestMc);
     removeFromParent(chestMc);
     fightTimes->setVisible(false);
     clearToken->setVisible(false);
@@ -559,7 +558,7 @@ void Story::freshChest(rt::Event&) { addChestBox(); }
 
 void Story::PlayTreasureMoveClip() {
     if (!chestMc->parent())
-        if (const auto& ui = common::Common::ui()) ui->addToView3Layer(chestMc);
+        common::Common::ui()->addToView3Layer(chestMc);
     chestMc->setAlpha(1);
     chestMc->gotoAndPlay(1);
     _movieListeners.clear();
@@ -586,7 +585,7 @@ void Story::onTweenComplete2() {
     tweenMaxMoveClip = nullptr;
     TweenMax::killChildTweensOf(chestMc);
     if (chestMc->parent())
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(chestMc);
+        common::Common::ui()->removeToView3Layer(chestMc);
     const auto story = staticStory(_storyID);
     if (story && story->story_chest_state && story->story_chest_state->reward_chest_taked &&
         !story->story_chest_state->buy_chest_taked && story->story_chest && story->story_chest->buy_chest)

@@ -275,7 +275,7 @@ void Story::firstFortsView(const rt::Ref<rt::MovieClip>& mc, const rt::Ref<rt::M
         showFirstForts();
         return;
     }
-    if (const auto& ui = common::Common::ui()) ui->hideGuide();
+    common::Common::ui()->hideGuide();
     _isShowLineMovie = true;
     common::Common::IS_SHOW_LINE_MOVIE_IN_STORY() = true;
     lineMc->setVisible(true);
@@ -397,7 +397,7 @@ void Story::selectFort(const rt::Ref<rt::MovieClip>& mc) {
         });
     killCellTweens();
     targetList->setData(values);
-    if (const auto& ui = common::Common::ui()) ui->hideGuide();
+    common::Common::ui()->hideGuide();
     std::vector<rt::Ref<TargetItem>> cells;
     for (std::int32_t k = 0; k < targetList->numChildren(); ++k)
         if (auto cell = rt::as<TargetItem>(targetList->getChildAt(k))) cells.push_back(cell);

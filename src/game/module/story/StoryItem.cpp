@@ -148,7 +148,7 @@ void StoryItem::clickHandler(rt::MouseEvent&) {
     auto vo = data().as<StorySimpleVO>();
     if (!vo || !storyImage->buttonMode()) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (main) main->selectStory(vo);
+    main->selectStory(vo);
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<StoryItem>())));
     showStory(vo->story_id);
     utils::GoogleGuideManager::getInstance()->chooseStory(vo->story_id);

@@ -20,7 +20,7 @@ void StoryItemTip::buildTip() {
     _bg->setName(u"bg");
     addChild(_bg);
     ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<StoryItemTip>());
+    common::Common::ui()->addToView3Layer(self<StoryItemTip>());
 }
 
 }  // namespace game::module::story

@@ -44,7 +44,7 @@ rt::Ref<rt::Array> bezierOf(const std::vector<rt::Point>& points) {
 
 rt::Ref<IStory> scene() {
     const auto& ui = common::Common::ui();
-    return ui ? ui->iStory() : nullptr;
+    return ui->iStory();
 }
 
 }  // namespace

@@ -150,10 +150,8 @@ void StoryMovieManager::init() {
     _imageGameLoader->setVisible(false);
     _storyMovieArray = rt::make<rt::Array>();
     _main = model::MainModelLocator::getInstance()->main;
-    if (_main) {
-        _bingSceneChange = _bindings.setter(_main, u"nowScene", this, &StoryMovieManager::onSceneChange);
-        _bingSceneChange->unbind();
-    }
+    _bingSceneChange = _bindings.setter(_main, u"nowScene", this, &StoryMovieManager::onSceneChange);
+    _bingSceneChange->unbind();
     initPositionResize();
     if (const auto& events = CommonNew::commonEventDispatcher())
         _listeners.on(*events, CommonNew::GAME_STAGE_RESIZE, this, &StoryMovieManager::onResize);
@@ -207,22 +205,20 @@ void StoryMovieManager::startMovie(bool isBegin, const rt::String& type) {
     }
     if (_storyMovie) {
         if (!_data.isNullish()) utils::GoogleGuideManager::getInstance()->dialogueAfterFight(targetId());
-        if (_bingSceneChange) {  // none without the main model
-            _bingSceneChange->bind();
-            _watching = true;
-        }
+        _bingSceneChange->bind();
+        _watching = true;
         model::FightModelLocator::getInstance()->exitfight();
-        if (const auto& ui = Common::ui()) ui->returnOldSecne();
+        Common::ui()->returnOldSecne();
         return;
     }
     guide::canShowGuide(true);
     model::FightModelLocator::getInstance()->exitfight();
-    if (const auto& ui = Common::ui()) ui->returnOldSecne();
+    Common::ui()->returnOldSecne();
     if (!_data.isNullish()) utils::GoogleGuideManager::getInstance()->noDialogueAfterFight(targetId());
 }
 
 void StoryMovieManager::onSceneChange(const rt::Value&) {
-    if (_bingSceneChange) _bingSceneChange->unbind();  // none without the main model
+    _bingSceneChange->unbind();
     _watching = false;
     if (!_data.isNullish() && hasOwn(_data, u"is_victory") && rt::strictEquals(rt::getProperty(_data, u"is_victory"), rt::Value(true)) &&
         _storyMovie) {
@@ -248,7 +244,7 @@ void StoryMovieManager::getTaskShowMovie(std::int32_t taskID) {
     _storyMovie = movieOf(task->m_id);
     if (!_storyMovie) return;
     Common::isStoryMovieBegin() = true;
-    if (const auto& ui = Common::ui()) ui->closeAllWindow();
+    Common::ui()->closeAllWindow();
     _storyMovieArray = copyOf(_storyMovie->before_data);
     if (_storyMovieArray->length() == 0) return;
     _isTask = true;
@@ -267,7 +263,6 @@ void StoryMovieManager::getTaskShowMovie(std::int32_t taskID) {
 std::vector<rt::Ref<rt::Object>> StoryMovieManager::interfaceLayers(bool withTabLayer) const {
     std::vector<rt::Ref<rt::Object>> out;
     const auto& ui = Common::ui();
-    if (!ui) return out;
     if (auto hud = rt::as<rt::Object>(ui->iGameUI())) out.push_back(hud);
     if (auto layer = ui->uiFeatureLayer()) out.push_back(layer);
     if (withTabLayer)
@@ -279,8 +274,9 @@ std::vector<rt::Ref<rt::Object>> StoryMovieManager::interfaceLayers(bool withTab
 void StoryMovieManager::showMovie() {
     Common::isStoryMovieBegin() = true;
     _closing = false;
+    // The movie plays on the game's own top layer only.
+    if (!Common::hasUi()) return;
     const auto& ui = Common::ui();
-    if (!ui) return;
     for (const auto& part : {rt::Ref<rt::DisplayObject>(_bgLayer), rt::Ref<rt::DisplayObject>(_topLine),
                              rt::Ref<rt::DisplayObject>(_bottomLine), rt::Ref<rt::DisplayObject>(_middleLine),
                              rt::Ref<rt::DisplayObject>(_imageGameLoader)})
@@ -317,11 +313,10 @@ void StoryMovieManager::onHideUIComplete() {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<mvc::control::MvcEvent>(HIDE_UI_COMPLETE));
     _stageListeners.clear();
-    if (const auto& ui = Common::ui())
-        if (const auto stage = ui->stage()) {
-            _stageListeners.on(*stage, rt::MouseEvent::CLICK, this, &StoryMovieManager::onMouseClickEvent);
-            stage->setFocus(stage);
-        }
+    if (const auto stage = Common::ui()->stage()) {
+        _stageListeners.on(*stage, rt::MouseEvent::CLICK, this, &StoryMovieManager::onMouseClickEvent);
+        stage->setFocus(stage);
+    }
     _isTalking = false;
     _isLeft = false;
     doNextFunction();
@@ -421,17 +416,15 @@ void StoryMovieManager::onHideMovieComplete() {
     _closing = false;
     utils::Log::print(this, u"隐藏副本动画完成");
     _storyMovieArray = rt::make<rt::Array>();
-    if (const auto& ui = Common::ui()) {
-        for (const auto& part : {rt::Ref<rt::DisplayObject>(_bottomLine), rt::Ref<rt::DisplayObject>(_topLine),
-                                 rt::Ref<rt::DisplayObject>(_middleLine), rt::Ref<rt::DisplayObject>(_storyMovieDialog),
-                                 rt::Ref<rt::DisplayObject>(_imageGameLoader)})
-            ui->removeToTopLayer(part);
-    }
+    const auto& ui = Common::ui();
+    for (const auto& part : {rt::Ref<rt::DisplayObject>(_bottomLine), rt::Ref<rt::DisplayObject>(_topLine),
+                             rt::Ref<rt::DisplayObject>(_middleLine), rt::Ref<rt::DisplayObject>(_storyMovieDialog),
+                             rt::Ref<rt::DisplayObject>(_imageGameLoader)})
+        ui->removeToTopLayer(part);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<mvc::control::MvcEvent>(SHOW_UI_COMPLETE));
     _stageListeners.clear();
-    if (const auto& ui = Common::ui())
-        if (const auto stage = ui->stage()) stage->setFocus(stage);
+    if (const auto stage = Common::ui()->stage()) stage->setFocus(stage);
     if (_isBegin && !_isTask) {
         showFight();
     } else {

@@ -1,10 +1,8 @@
 #include "game/module/story/StoryRaiderInfoPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/events/ListEvent.h"
@@ -47,10 +45,6 @@ void StoryRaiderInfoPanel::onCreated(Token) {
     _list = l.place(rt::make<List>(5, 1, &StoryRaiderItem::staticClassInfo(), 0, 0, u"", false), u"list", *this, u"list");
     _bindings.setter(model::StoryModelLocator::getInstance()->story, u"raidersHashMap", this,
                      &StoryRaiderInfoPanel::freeList);
-}
-
-void StoryRaiderInfoPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void StoryRaiderInfoPanel::setValue(const rt::Value& value) {

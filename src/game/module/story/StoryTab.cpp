@@ -39,19 +39,14 @@ ui::Layout panelLayout() { return ui::Layout::of(common::Constants::UIC_STORY(),
 
 }  // namespace
 
-StoryTab::StoryTab() {
+StoryTab::StoryTab() : _list(rt::make<List>()) {  // empty, on no layer, until the story table is read
     using ui::Layout;
     const auto config = panelLayout();
     config.build(*this, *this, {Layout::Kind::Text, Layout::Kind::Button});
     _lineHeight = config.entry(u"list").integer(u"lineHeight", 0);
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this);
-        scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0), _lineHeight);
-    } catch (const std::exception& e) {
-        // Without its skin the list is shown without a scroll bar.
-        utils::Log::print(this, u"no scroll bar:", e);
-        scrollBar = nullptr;
-    }
+    // Without its skin the list is shown without a scroll bar.
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this);
+    scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0), _lineHeight);
     _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &StoryTab::cancelHandler);
 }
 
@@ -77,7 +72,7 @@ void StoryTab::reset() {
     if (auto tip = StoryToolTip::existing()) tip->removeEvent();
     _listListeners.clear();
     module::task::TaskGuideManager::getInstance()->storyId = 0;
-    if (_list) _list->setVisible(false);  // none before the first story table
+    _list->setVisible(false);
 }
 
 void StoryTab::setCurrentPage(std::uint32_t) {
@@ -94,22 +89,21 @@ void StoryTab::setCurrentPage(std::uint32_t) {
     auto source = sub ? stories->subStaticData : stories->mainStaticData;
     // Every story of the source in table order; the list makes cells for the first twelve.
     if (source && source->length() > 0) onDataChange(source);
-    if (_list) _list->setVisible(true);  // none without a readable story table
+    _list->setVisible(true);
 }
 
 void StoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
     _listListeners.clear();
-    if (_list && _list->parent()) _list->parent()->removeChild(_list);
+    if (const auto p = _list->parent()) p->removeChild(_list);
     _list = panelLayout().place(rt::make<List>(4, 3, &StoryItem::staticClassInfo(), 5, 10, u"", false), u"list", *this);
     _list->setData(value);
-    if (scrollBar) scrollBar->setSource(_list, _lineHeight);  // none without its skin
+    scrollBar->setSource(_list, _lineHeight);
     _listListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &StoryTab::itemSelectedHandler);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &StoryTab::itemOverHandler);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &StoryTab::itemOutHandler);
 }
 
 rt::Ref<rt::Point> StoryTab::getItemPointById(std::uint32_t storyId) {
-    if (!_list) return nullptr;
     for (int i = 0; i < _list->numChildren(); ++i) {
         auto item = rt::as<StoryItem>(_list->getChildAt(i));
         if (!item) continue;
@@ -127,7 +121,7 @@ rt::Ref<rt::Point> StoryTab::getPoint(const StoryItem& item) {
 void StoryTab::cancelHandler(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>(rt::Event::CLOSE)); }
 
 void StoryTab::itemSelectedHandler(ListEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void StoryTab::itemOverHandler(ListEvent& e) {

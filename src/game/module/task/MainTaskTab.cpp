@@ -256,7 +256,7 @@ void MainTaskTab::acceptHandler(rt::MouseEvent&) { send(); }
 void MainTaskTab::submitHandler(rt::MouseEvent&) {
     send();
     submitBtn->setEnabled(false);
-    if (auto ui = common::Common::ui()) ui->hideGuide();
+    common::Common::ui()->hideGuide();
 }
 
 void MainTaskTab::cancelHandler(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>(u"close")); }

@@ -1,12 +1,10 @@
 #include "game/module/task/ShareFeedPanel.h"
 
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
@@ -71,10 +69,6 @@ void ShareFeedPanel::startup() {
 void ShareFeedPanel::reset() {
     _shareListener.clear();
     SinglePanel1::reset();
-}
-
-void ShareFeedPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void ShareFeedPanel::click_closeBtn(rt::MouseEvent*) {

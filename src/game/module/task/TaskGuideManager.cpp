@@ -169,7 +169,7 @@ void TaskGuideManager::gotoScene() {
     const auto scene = linkNumber(link->dictGuideConfigVO->scene);
     if (!scene) return;
     const auto& ui = common::Common::ui();
-    if (link->flag == DictKeySimpleVO::LINK_GUIDE_SCENE && ui) ui->closeAllWindow();
+    if (link->flag == DictKeySimpleVO::LINK_GUIDE_SCENE) ui->closeAllWindow();
     switch (*scene) {
         case common::SceneName::AUTO_TRADE: autotrade::showAutoTrade(); break;
         case common::SceneName::DISCOVER: discover::showDiscover(); break;
@@ -235,7 +235,7 @@ void TaskGuideManager::clickWindowNameByTabName(const rt::String& tabName, std::
 
 void TaskGuideManager::showDivinationPanel() {
     const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar();
+    ui->showLoadBar();
     const auto& res = common::CommonNew::res();
     const auto& config = common::CommonNew::config();
     if (res && config) {
@@ -247,7 +247,7 @@ void TaskGuideManager::showDivinationPanel() {
         }
     }
     auto done = rt::weakly(this, [this] {
-        if (const auto& shown = common::Common::ui()) shown->hideLoadBar();
+        common::Common::ui()->hideLoadBar();
         fleet::showFleet(W::FLEET_SPIRIT_TAB);
         cancelDivinationTimer();
         _ditimeOutId = rt::setTimeout(rt::weakly(this, [this] {
@@ -274,7 +274,7 @@ void TaskGuideManager::gotoHarbor() {
     const auto parsed = linkNumber(link->dictGuideConfigVO->harborId);
     if (!parsed) return;
     const std::uint32_t id = *parsed;
-    const auto harbors = _main ? rt::as<vo::discover::DiscoverHarborsVO>(_main->discoverHarborsVO()) : nullptr;
+    const auto harbors = rt::as<vo::discover::DiscoverHarborsVO>(_main->discoverHarborsVO());
     const auto list = harbors ? harbors->harbors : nullptr;
     if (!list || list->length() == 0) {
         navigate::showNavigate(static_cast<std::int32_t>(id));
@@ -300,9 +300,9 @@ void TaskGuideManager::gotoHarbor() {
         return;
     }
     const auto& ui = common::Common::ui();
-    if (!_main || _main->nowScene() != static_cast<std::int32_t>(common::SceneName::NAVIGATE)) {
+    if (_main->nowScene() != static_cast<std::int32_t>(common::SceneName::NAVIGATE)) {
         navigate::showNavigate(static_cast<std::int32_t>(id));
-    } else if (ui && ui->iNavigate()) {
+    } else if (ui->iNavigate()) {
         ui->iNavigate()->onSailHandler(target);
     }
 }
@@ -372,7 +372,7 @@ void TaskGuideManager::goToStoryByDataHandler(const rt::Ref<rt::Array>& array) {
             return;
         }
     }
-    if (_main) _main->selectStory(story);
+    _main->selectStory(story);
     model::MainModelLocator::getInstance()->currentStoryID = static_cast<std::int32_t>(story->story_id);
     enterStoryByStoryId(config->storyId);
 }

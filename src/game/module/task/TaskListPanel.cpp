@@ -1,11 +1,9 @@
 #include "game/module/task/TaskListPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
@@ -41,15 +39,10 @@ void TaskListPanel::onCreated(Token) {
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_TASK(), u"taskList");
     layout.build(*this, *this, {Layout::Kind::Button});
-    try {
-        scrollBar = layout.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this);
-        scrollBar->setHeight(layout.entry(u"config").integer(u"scrollHeight", 0),
-                             static_cast<std::uint32_t>(layout.entry(u"list").integer(u"lineHeight", 20)));
-    } catch (const std::exception& e) {
-        // Without its skin the list is shown without a scroll bar.
-        utils::Log::print(this, u"no scroll bar:", e);
-        scrollBar = nullptr;
-    }
+    // Without its skin the list is shown without a scroll bar.
+    scrollBar = layout.place(components::MyScrollBar::create(), u"scrollBar", *this);
+    scrollBar->setHeight(layout.entry(u"config").integer(u"scrollHeight", 0),
+                         static_cast<std::uint32_t>(layout.entry(u"list").integer(u"lineHeight", 20)));
 }
 
 TaskListPanel::~TaskListPanel() = default;
@@ -80,10 +73,10 @@ void TaskListPanel::setValue(const rt::Value& value) {
     MyDebug::addTime(u"taskList21");
     _list->setData(map);
     MyDebug::addTime(u"taskList22");
-    if (scrollBar) scrollBar->source(_list);  // none without its skin
+    scrollBar->source(_list);
     MyDebug::addTime(u"taskList23");
     _initialScroll = position > 6 ? -(position - 6) * 24 : 0;
-    if (scrollBar) scrollBar->setSpriteInitY(_initialScroll);
+    scrollBar->setSpriteInitY(_initialScroll);
     MyDebug::addTime(u"taskList3");
     // "taskList10" still holds the previous opening's end.
     utils::Log::print(this, MyDebug::getDifferenceList({u"taskList0", u"taskList00", u"taskList1", u"taskList2", u"taskList21",
@@ -99,10 +92,6 @@ void TaskListPanel::reset() {
     SinglePanel1::reset();
     _listeners.clear();
     if (_list && _list->parent()) _list->parent()->removeChild(_list);
-}
-
-void TaskListPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void TaskListPanel::cancelHandler(rt::MouseEvent&) { click_closeBtn(nullptr); }

@@ -197,7 +197,7 @@ void Uncharted::initPositionResize(rt::Event*) {
         parts->push(rt::Value(rt::Ref<rt::Object>(part)));
     common::UIPositionManager::getInstance()->initUnchartedHandler(parts);
     if (inScene())
-        if (const auto& ui = common::Common::ui()) ui->startMapDrag(_bgLayer);
+        common::Common::ui()->startMapDrag(_bgLayer);
     common::AppManager::getInstance()->initSceneIncreaseHandler(_bgLayer);
 }
 
@@ -213,7 +213,7 @@ void Uncharted::startShow() {
 
 void Uncharted::startup() {
     Module::startup();
-    if (const auto& ui = common::Common::ui()) ui->startMapDrag(_bgLayer);
+    common::Common::ui()->startMapDrag(_bgLayer);
 }
 
 void Uncharted::reset() {
@@ -223,7 +223,7 @@ void Uncharted::reset() {
 }
 
 void Uncharted::clearGrid() {
-    if (const auto& ui = common::Common::ui()) ui->stopMapDrag(_bgLayer);
+    common::Common::ui()->stopMapDrag(_bgLayer);
     if (_unchartedItemList) {
         _listListeners.clear();
         _unchartedItemList->setData(nullptr);
@@ -246,7 +246,7 @@ void Uncharted::killMovie() {
     if (!moveClip) return;
     TweenMax::killChildTweensOf(moveClip);
     if (moveClip->parent())
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(moveClip);
+        common::Common::ui()->removeToView3Layer(moveClip);
     if (moveClip->parent()) moveClip->parent()->removeChild(moveClip);
 }
 
@@ -525,7 +525,7 @@ void Uncharted::stopMoveClip() {
 
 void Uncharted::PlayTreasureMoveClip() {
     const auto& ui = common::Common::ui();
-    if (!moveClip->parent() && ui) ui->addToView3Layer(moveClip);
+    if (!moveClip->parent()) ui->addToView3Layer(moveClip);
     moveClip->setAlpha(1);
     moveClip->gotoAndPlay(1);
     _movieListeners.clear();
@@ -549,7 +549,7 @@ void Uncharted::onTweenComplete2() {
     tweenMaxMoveClip = nullptr;
     TweenMax::killChildTweensOf(moveClip);
     if (moveClip->parent())
-        if (const auto& ui = common::Common::ui()) ui->removeToView3Layer(moveClip);
+        common::Common::ui()->removeToView3Layer(moveClip);
     setMouseChildren(true);
     btnScence->QuitExploreHandle();
 }

@@ -51,7 +51,7 @@ RT_DEFINE_CLASS(UnchartedChestToolTip, "game.module.uncharted.UnchartedChestTool
 
 void UnchartedChestToolTip::onCreated(Token) {
     initData();
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<UnchartedChestToolTip>());
+    common::Common::ui()->addToView3Layer(self<UnchartedChestToolTip>());
 }
 
 void UnchartedChestToolTip::initData() {

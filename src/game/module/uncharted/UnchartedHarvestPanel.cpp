@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IConfig.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
@@ -111,10 +109,6 @@ void UnchartedHarvestPanel::onCreated(Token) {
     _allView->setX(60);
     _allView->setY(50);
     addChild(_allView);
-}
-
-void UnchartedHarvestPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void UnchartedHarvestPanel::SetHarvestData(const rt::Ref<vo::common::ResultVO>& resultVO, rt::DisplayObjectContainer& container) {

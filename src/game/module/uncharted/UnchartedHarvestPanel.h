@@ -65,7 +65,7 @@ public:
     rt::Ref<display::GameTextField> harvestText, treasureText;
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void ContinueHandle(rt::MouseEvent& e);

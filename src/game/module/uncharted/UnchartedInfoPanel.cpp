@@ -66,7 +66,7 @@ void UnchartedInfoPanel::timeOutShow() {
     const bool first = !exists();
     const auto& panel = getInstance();
     const auto& ui = common::Common::ui();
-    if (first && ui) ui->centerToStage(panel, PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
+    if (first) ui->centerToStage(panel, PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
     panel->enter(true);
 }
 
@@ -104,13 +104,12 @@ void UnchartedInfoPanel::afterLeaving() {
         if (module) module->setMouseChildren(true);  // the screen may be gone already
         // Shown once: a later event without a reward block does not show it again.
         if (held) net::ResultManager::getInstance()->ShowUnchartedResult(held);
-        if (main) main->unchartedResult = nullptr;  // no main state before the login
+        main->unchartedResult = nullptr;
     }
 }
 
 void UnchartedInfoPanel::initPositionResize(rt::Event*) {
-    if (const auto& ui = common::Common::ui())
-        ui->centerToStage(self<UnchartedInfoPanel>(), PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
+    common::Common::ui()->centerToStage(self<UnchartedInfoPanel>(), PANEL_WIDTH * scale(), PANEL_HEIGHT * scale());
 }
 
 }  // namespace game::module::uncharted

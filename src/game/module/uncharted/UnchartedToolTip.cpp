@@ -19,7 +19,7 @@ RT_DEFINE_CLASS(UnchartedToolTip, "game.module.uncharted.UnchartedToolTip") {
 
 void UnchartedToolTip::onCreated(Token) {
     initData();
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<UnchartedToolTip>());
+    common::Common::ui()->addToView3Layer(self<UnchartedToolTip>());
 }
 
 void UnchartedToolTip::initData() {

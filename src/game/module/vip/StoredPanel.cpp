@@ -1,11 +1,9 @@
 #include "game/module/vip/StoredPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/module/IPanel.h"
 #include "game/module/vip/AppPay.h"
 #include "game/module/vip/VipPanel.h"
@@ -77,10 +75,6 @@ void StoredPanel::setValue(const rt::Value& value) {
 }
 
 void StoredPanel::centreOnce() { centre(*this); }
-
-void StoredPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 void StoredPanel::centreOnResize(rt::Event&) {
     if (auto panel = existing()) centre(*panel);

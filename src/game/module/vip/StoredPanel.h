@@ -40,7 +40,7 @@ protected:
     void startup() override;
     void reset() override;
     void centreOnce() override;
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     // Centres the panel again after the game stage is resized.

@@ -6,7 +6,6 @@
 #include "com/norrik/utils/MyAction.h"
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
@@ -14,7 +13,6 @@
 #include "game/common/QQManager.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
@@ -125,7 +123,7 @@ void VipPanel::hidePanel() {
 }
 
 void VipPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
+    SinglePanel::addToLayer();
     SinglePanel::initPositionResize();
 }
 

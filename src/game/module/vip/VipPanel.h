@@ -100,6 +100,7 @@ protected:
     void startup() override;
     void reset() override;
     void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void buildPayButtons(const ui::Layout& cashlay, const ui::Layout& mmcashlay);

@@ -30,7 +30,7 @@ using common::CommonNew;
 namespace {
 rt::Ref<rt::kit::GBitmapMovieClip> seaBg() {
     const auto& ui = common::Common::ui();
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     return hud ? hud->seaBg() : nullptr;
 }
 }  // namespace

@@ -1,7 +1,5 @@
 #include "game/module/war/WarInfoPanel.h"
 
-#include <exception>
-
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -12,7 +10,6 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/ui/Layout.h"
-#include "game/utils/Log.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
@@ -32,7 +29,7 @@ ui::Layout layout() {
 
 void WarInfoPanel::show(const rt::Value& value) {
     open<WarInfoPanel>(value);
-    if (const auto& ui = common::Common::ui(); ui && existing()) ui->centerToStage(existing());
+    if (existing()) common::Common::ui()->centerToStage(existing());
 }
 
 WarInfoPanel::WarInfoPanel(Token)
@@ -46,14 +43,9 @@ void WarInfoPanel::onCreated(Token) {
     if (ui::Layout::missing(introductionText))
         introductionText = rt::make<display::GameTextField>(), introductionText->setName(u"introductionText"),
         addChild(introductionText);
-    try {
-        scrollBar = config.place(rt::make<components::MyScrollBar>(), u"scrollBar", *this, u"scrollBar");
-        scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0), 20);
-    } catch (const std::exception& e) {
-        // Without its skin the description is shown without a scroll bar.
-        utils::Log::print(this, u"no scroll bar:", e);
-        scrollBar = nullptr;
-    }
+    // Without its skin the description is shown without a scroll bar.
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    scrollBar->setHeight(config.entry(u"scrollBar").integer(u"height", 0), 20);
 }
 
 void WarInfoPanel::startup() {
@@ -64,7 +56,7 @@ void WarInfoPanel::startup() {
     for (const auto& phase : {main->warDeclareSimpleVO(), main->warParticipateWorldGameSimpleVO()}) {
         if (!phase || !phase->info) continue;
         introductionText->setHtmlText(phase->info->introduction);
-        if (scrollBar) scrollBar->source(introductionText);
+        scrollBar->source(introductionText);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/module/war/WarResultPanel.h"
 
-#include <exception>
-
 #include "assets/Symbols.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -14,7 +12,6 @@
 #include "game/module/war/WarResultItem.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/Log.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/war/WarBattleVO.h"
@@ -47,16 +44,11 @@ ui::Layout layout() { return ui::Layout::of(common::Constants::UIC_WAR(), u"war/
 
 rt::Ref<components::MyScrollBar> scrollBar(WarResultPanel& panel, const ui::Layout& config, const rt::String& bar,
                                            const rt::String& list, const rt::String& field) {
-    try {
-        auto made = config.place(rt::make<components::MyScrollBar>(), bar, panel, field);
-        made->setHeight(config.entry(bar).integer(u"height", 0),
-                        static_cast<std::uint32_t>(config.entry(list).integer(u"lineHeight", 60)));
-        return made;
-    } catch (const std::exception& e) {
-        // Without its skin the side's list is shown without a scroll bar.
-        utils::Log::print(&panel, u"no scroll bar:", e);
-        return nullptr;
-    }
+    // Without its skin the side's list is shown without a scroll bar.
+    auto made = config.place(components::MyScrollBar::create(), bar, panel, field);
+    made->setHeight(config.entry(bar).integer(u"height", 0),
+                    static_cast<std::uint32_t>(config.entry(list).integer(u"lineHeight", 60)));
+    return made;
 }
 
 }  // namespace
@@ -105,7 +97,7 @@ void sideList(WarResultPanel& panel, rt::Ref<List>& list, const rt::Ref<componen
     if (!members || members->length() == 0) return;
     list = layout().place(rt::make<List>(members->length(), 1, &WarResultItem::staticClassInfo()), entry, panel, field);
     list->setData(members);
-    if (bar) bar->source(list);
+    bar->source(list);
 }
 
 void mark(const rt::Ref<rt::Sprite>& holder, const char16_t* name) {

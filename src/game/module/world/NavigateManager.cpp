@@ -210,7 +210,7 @@ rt::Ref<rt::Point> NavigateManager::getHarborCenterPointInSmallWorld(std::uint32
     const auto small = getHarborPoint(harborId);
     const auto parent = parentObj.as<rt::DisplayObject>();
     const auto& ui = common::Common::ui();
-    const auto stage = ui ? ui->stage() : nullptr;
+    const auto stage = ui->stage();
     if (!small || !parent || !stage) return rt::make<rt::Point>(0, 0);
     const rt::Point g = parent->localToGlobal(rt::Point(small->x + 140, small->y + 100));
     return rt::make<rt::Point>(g.x - stage->stageWidth() / 2.0, g.y - stage->stageHeight() / 2.0);

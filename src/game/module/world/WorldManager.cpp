@@ -90,7 +90,7 @@ namespace worldmanagerhelpers {
 // The game's stage, the UI's: the map listens and measures there, on the display list or not.
 rt::Ref<rt::Stage> uiStage() {
     const auto& ui = Common::ui();
-    return ui ? ui->stage() : nullptr;
+    return ui->stage();
 }
 
 const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
@@ -200,13 +200,13 @@ void WorldManager::initMapHandler() {
     if (!res) return;
     const rt::String url = utils::ImgUrlUtil::getSeaImage(rt::numberToString(wanted));
     res->addRes(url, url, Constants::RES_TYPE_IMG, CommonNew::coreVer());
-    if (const auto& ui = Common::ui()) ui->showLoadBar();
+    Common::ui()->showLoadBar();
     res->load(rt::weakly(this, [this, url] { loadMapComplete(url); }));
 }
 
 void WorldManager::loadMapComplete(const rt::String& url) {
     region_id = navigate::NavigateBtnScene::region_id();
-    if (const auto& ui = Common::ui()) ui->hideLoadBar();
+    Common::ui()->hideLoadBar();
     const auto& res = CommonNew::res();
     auto big = res ? res->getImage(url) : nullptr;
     auto normal = res ? res->getImage(url) : nullptr;
@@ -316,7 +316,7 @@ void WorldManager::zoomIn(double time) {
 }
 
 void WorldManager::wheelAndGuide(const char16_t* source) {
-    if (const auto& ui = Common::ui()) ui->setMouseWheelSceneChangeHandler(true, source);
+    Common::ui()->setMouseWheelSceneChangeHandler(true, source);
     guide::GuideManager::getInstance()->checkData();
     checkGuide(false);
 }

@@ -111,29 +111,26 @@ void WorldManager::moveShip(const rt::Ref<rt::Array>& line1, const rt::Ref<rt::A
     Common::isShipMoveing() = true;
     _isReviewShip = false;
     const auto& ui = Common::ui();
-    if (ui) {
-        const auto hud = ui->iGameUI();
-        // The scene may run without its HUD.
-        if (hud) hud->hide();
-        if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
-        if (auto l = ui->guideLayer()) l->setVisible(false);
-        const auto chat = ui->chat();
-        const auto chatView = rt::as<rt::DisplayObject>(chat);
-        if (hud && chat && chatView && chat->isShow() && !common::MovieManager::isGameFirst()) {
-            if (auto s = ui->stage()) s->addChild(chatView);
-            chatView->setX(CommonNew::gameStageX() + 35);
-            chatView->setY(CommonNew::gameStageHeight() - 229 + CommonNew::gameStageY());
-        }
-        if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
-            sea->setMouseChildren(false);
-            sea->setMouseEnabled(false);
-        }
+    const auto hud = ui->iGameUI();
+    // The scene may run without its HUD.
+    if (hud) hud->hide();
+    if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
+    if (auto l = ui->guideLayer()) l->setVisible(false);
+    const auto chat = ui->chat();
+    const auto chatView = rt::as<rt::DisplayObject>(chat);
+    if (hud && chat && chatView && chat->isShow() && !common::MovieManager::isGameFirst()) {
+        if (auto s = ui->stage()) s->addChild(chatView);
+        chatView->setX(CommonNew::gameStageX() + 35);
+        chatView->setY(CommonNew::gameStageHeight() - 229 + CommonNew::gameStageY());
+    }
+    if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
+        sea->setMouseChildren(false);
+        sea->setMouseEnabled(false);
     }
     _presses.clear();
     _listensForPresses = false;
     stopCoasting();
-    // No manager while the client starts or closes.
-    if (ui) ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
+    ui->setMouseWheelSceneChangeHandler(false, u"WorldManager.moveShip");
     if (CommonNew::debug()) addLine(line2);
     _moveStart = _timers.after(0, this, [this, line1, runTime] {
         _moveStart = 0;
@@ -189,11 +186,10 @@ void WorldManager::onInitFun() {
     _timers.cancel(_mapTimer);
     _mapTimerCount = 0;
     _mapTimer = _timers.every(30, this, &WorldManager::onTimer1);
-    if (const auto& ui = Common::ui())
-        if (auto harbour = ui->iMainHarbor()) {
-            harbour->clearNearbyShips();
-            harbour->setBossImgVisible(false);
-        }
+    if (auto harbour = Common::ui()->iMainHarbor()) {
+        harbour->clearNearbyShips();
+        harbour->setBossImgVisible(false);
+    }
 }
 
 rt::Ref<rt::Point> WorldManager::getShipCenterPointInWorld() const {
@@ -273,7 +269,7 @@ void WorldManager::onCompleteFun() {
     _esc.clear();
     _timers.after(500, this, [] { commands::common::UpdateCommand::showTaskComplete(); });
     const auto& ui = Common::ui();
-    const auto sea = ui ? ui->iNavigate() : nullptr;
+    const auto sea = ui->iNavigate();
     if (sea)
         if (auto link = sea->textLink()) link->setVisible(false);
     _timers.cancel(_setTimerOut);
@@ -309,19 +305,17 @@ void WorldManager::handOver() {
         _presses.on(*s, rt::MouseEvent::MOUSE_UP, this, &WorldManager::onMouseUp);
     }
     const auto& ui = Common::ui();
-    if (ui) {
-        ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.handOver");
-        if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
-            sea->setMouseChildren(true);
-            sea->setMouseEnabled(true);
-        }
-        if (auto hud = ui->iGameUI()) {
-            hud->resetChat();
-            hud->show();
-        }
-        if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
-        if (auto l = ui->guideLayer()) l->setVisible(true);
+    ui->setMouseWheelSceneChangeHandler(true, u"WorldManager.handOver");
+    if (auto sea = rt::as<module::IModule>(ui->iNavigate())) {
+        sea->setMouseChildren(true);
+        sea->setMouseEnabled(true);
     }
+    if (auto hud = ui->iGameUI()) {
+        hud->resetChat();
+        hud->show();
+    }
+    if (auto l = ui->uiFeatureLayer()) l->setVisible(false);
+    if (auto l = ui->guideLayer()) l->setVisible(true);
     Common::isShipMoveing() = false;
     dispatch(MOVE_OVER);
 }
@@ -475,7 +469,7 @@ void WorldManager::checkNavigateHarbor(const rt::Ref<HarborPointMC>& icon, bool 
     }
     if (target->tab == common::WindowName::EXCHANGE_TAB) return;
     const auto& ui = Common::ui();
-    const auto sea = ui ? ui->iNavigate() : nullptr;
+    const auto sea = ui->iNavigate();
     if (const auto p = sea ? sea->getAutoExchangePoint() : nullptr)
         guide::GuideManager::getInstance()->guideOperate(p, u"040257", 3, 2);
 }

@@ -513,7 +513,7 @@ TEST_F(UpdateCommandTest, ABoughtShipClosesTheOpenWindowThroughTheManager) {
     exchange("shipyard/reform_info", "shipyard4", GameReply().raw("ship", R"({"role_ship_id":"s9"})"));
     EXPECT_EQ(ShowNewShipNotifyPanel::existing()->ship(), selected);
 
-    game::common::Common::ui() = nullptr;
+    game::common::Common::ui(nullptr);
     exchange("shipyard/ship_buy", "shipyard1", GameReply().raw("ship", R"({"role_ship_id":"s2"})"));
     EXPECT_EQ(ShowNewShipNotifyPanel::existing()->ship()->role_ship_id, u"s2") << "the update went on";
 }

@@ -354,7 +354,7 @@ TEST_F(ExchangeViewsTest, TheTipsTradeViewFiguresAndColours) {
     };
     const auto& tip = ExchangeTipPanel::getInstance();
     EXPECT_EQ(tip->parent().get(), ui->view3Layer.get());
-    EXPECT_FALSE(tip->closeBtn()) << "no close button in the web build";
+    EXPECT_FALSE(tip->getChildByName(u"closeBtn")) << "no close button in the web build";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tip->setData(u"Silk", u"Cloth", u"Fine", c.cost, c.price, static_cast<std::int32_t>(c.price) - c.cost, u"UP", 40,

@@ -148,7 +148,7 @@ protected:
 TEST_F(ItemTipPanelTest, OneLaidOutPanelOnTheViewLayerWithoutACloseButtonOnTheWeb) {
     EXPECT_EQ(ItemTipPanel::getInstance().get(), panel.get());
     EXPECT_EQ(panel->parent().get(), ui->view3Layer.get());
-    EXPECT_FALSE(panel->closeBtn());
+    EXPECT_FALSE(panel->getChildByName(u"closeBtn")) << "no close button in the web build";
     for (const auto* field : {&panel->titleText, &panel->levelText, &panel->placeText, &panel->effectsText,
                               &panel->introductionText, &panel->blessLVText})
         ASSERT_TRUE(*field);

@@ -108,7 +108,7 @@ TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBarsBonusTagsAndStars) {
     EXPECT_EQ(tip->parent().get(), ui->view3Layer.get());
     EXPECT_EQ(tip->x(), 100) << "moved 100 right and 30 down when made";
     EXPECT_EQ(tip->y(), 30);
-    EXPECT_FALSE(tip->closeBtn());
+    EXPECT_FALSE(tip->getChildByName(u"closeBtn")) << "no close button in the web build";
     struct Row {
         const char* base;
         int stars;

@@ -189,7 +189,7 @@ TEST_F(ToolTipsTest, ThePointerOneLineAndOnlineGiftTips) {
     EXPECT_EQ(line->bg()->width(), std::floor(line->introductionText->width() + 20));
     EXPECT_DOUBLE_EQ(line->tipLine->width(), line->bg()->width() - 10);
     EXPECT_EQ(line->introductionText->y(), line->tipLine->y() + 5);
-    EXPECT_FALSE(line->closeBtn()) << "no close button in the web build";
+    EXPECT_FALSE(line->getChildByName(u"closeBtn")) << "no close button in the web build";
 
     const auto& gift = OnLineGiftToolTip::getInstance();
     auto& model = game::model::ItemModelLocator::getInstance()->giftListVO;

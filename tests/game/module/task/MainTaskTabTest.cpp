@@ -22,6 +22,7 @@
 #include "game/module/task/MainTaskTab.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/module/task/TaskItem.h"
+#include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -205,7 +206,8 @@ TEST_F(MainTaskTabTest, RowsShowTheRarityMarkOnlyForARarity) {
     ASSERT_TRUE(row(0)->star && row(1)->star);
     EXPECT_EQ(row(0)->data().as<game::vo::task::TaskSimpleVO>()->task_id, 2u);
     EXPECT_TRUE(row(0)->star->visible());
-    EXPECT_EQ(row(0)->star->numberTxt ? row(0)->star->numberTxt->currentFrame() : 4, 4) << "frame n + 1 shows n";
+    const auto& number = row(0)->star->numberTxt;  // a stand-in where the library lacks the clip
+    EXPECT_EQ(game::ui::Layout::isStandIn(number) ? 4 : number->currentFrame(), 4) << "frame n + 1 shows n";
     EXPECT_FALSE(row(1)->star->visible()) << "rarity 0";
 }
 

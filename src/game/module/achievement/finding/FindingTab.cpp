@@ -381,7 +381,7 @@ void FindingTab::receiveHandler(rt::MouseEvent&) {
 }
 
 void FindingTab::backHandler(rt::MouseEvent&) {
-    if (const auto& manager = common::Common::ui()) manager->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::achievement::finding

@@ -10,6 +10,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -43,8 +44,8 @@ void FindingToolTip::onCreated(Token) {
         utils::Log::addLog(this, u"starContainer property not read", stars.property());
     }
     addChild(_starContainer);
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(210, 0, *this, [this](rt::Event&) { closeBtnClickHandler(); });
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<FindingToolTip>());
+    _closeBtn = WindowParts::appCloseButton(210, 0, *this, [this](rt::Event&) { closeBtnClickHandler(); });
+    common::Common::ui()->addToView3Layer(self<FindingToolTip>());
 }
 
 void FindingToolTip::initData(const rt::Ref<vo::information::finding::FindingSimpleVO>& obj) {
@@ -88,18 +89,16 @@ void FindingToolTip::selectChange(const rt::Ref<vo::information::finding::Findin
 void FindingToolTip::selectChangeApp(const rt::Ref<vo::information::finding::FindingSimpleVO>& info) {
     if (!info) return;
     initData(info);
-    if (_closeBtn) {  // the application build's only
-        _closeBtn->setX(std::floor(_bg->width()));
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-    }
+    _closeBtn->setX(std::floor(_bg->width()));
+    _closeBtn->setY(0);
+    _closeBtn->setVisible(true);
     common::AppManager::getInstance()->initTipScaleHandler(self<rt::DisplayObject>(), static_cast<std::uint32_t>(_bg->width()),
                                                           static_cast<std::uint32_t>(_bg->height()), 0, 0, true);
     initOptionToPosition(x(), y());
 }
 
 void FindingToolTip::closeBtnClickHandler() {
-    if (_closeBtn) _closeBtn->setVisible(false);  // the application build's only
+    _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
     common::AppManager::getInstance()->hideModalTransparency();

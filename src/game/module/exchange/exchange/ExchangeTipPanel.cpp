@@ -13,6 +13,7 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TipBg.h"
+#include "game/module/WindowParts.h"
 #include "game/module/exchange/TradeMath.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -58,9 +59,9 @@ void ExchangeTipPanel::initData() {
     categoryY = static_cast<std::int32_t>(categoryText->y());
     iconImg = layout.place(rt::make<rt::Sprite>(), u"iconImg", *this, u"iconImg");
     _listeners.on(*this, rt::Event::RESIZE, this, &ExchangeTipPanel::onResizeEvent);
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
+    _closeBtn = WindowParts::appCloseButton(
         200, 0, *this, rt::weakly(this, &ExchangeTipPanel::closeBtnClickHandler));
-    if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ExchangeTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ExchangeTipPanel>());
 }
 
 void ExchangeTipPanel::setData(const rt::String& title, const rt::String& category, const rt::String& info,
@@ -81,8 +82,7 @@ void ExchangeTipPanel::selectChange(const rt::String& title, const rt::String& c
     setExhangeData(title, category, info, _cost, _price, _profit, trend, demands, profit_multiply, name, tax, tax_rate,
                    demands_add);
     onResize();
-    // The close button exists only in the application.
-    if (_closeBtn) _closeBtn->setVisible(true);
+    _closeBtn->setVisible(true);
     const double bottom = introductionText->y() + introductionText->height() + 10;
     common::AppManager::getInstance()->initTipScaleHandler(
         self<ExchangeTipPanel>(), 230, static_cast<std::uint32_t>(std::max(0.0, std::trunc(bottom))), 0, 0, true);
@@ -162,8 +162,7 @@ void ExchangeTipPanel::closeBtnClickHandler(rt::Event&) {
     _closeBtn->setVisible(false);
     setScaleX(1);
     setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
+    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<ExchangeTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 

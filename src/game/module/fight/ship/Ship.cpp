@@ -257,12 +257,11 @@ void Ship::init(const rt::Ref<vo::battle::BattleShipVO>& value) {
     _tailing = nullptr;
     rt::Ref<rt::MovieClip> figure;
     if (isB()) {
-        if (const auto& ui = common::Common::ui()) {
-            if (auto corps = ui->iCorps())
-                if (auto tween = corps->bossTweenMax()) tween->kill();
-            if (auto harbor = ui->iMainHarbor())
-                if (auto tween = harbor->bossTweenMax()) tween->kill();
-        }
+        const auto& ui = common::Common::ui();
+        if (auto corps = ui->iCorps())
+            if (auto tween = corps->bossTweenMax()) tween->kill();
+        if (auto harbor = ui->iMainHarbor())
+            if (auto tween = harbor->bossTweenMax()) tween->kill();
         figure = assets::Symbols::createFromData<rt::MovieClip>(assets::Symbols::idName(u"boss.", model));
         const auto bossImg = ui::Layout::of(Constants::UIC_MAIN_HARBOR(), u"bossImg");
         if (figure && model == u"B_0001") {

@@ -111,9 +111,8 @@ void CaptainTab::startup() {
     bindAll();
     send(rt::make<events::fleet::equipment::EquipmentsEvent>());
     listenToShips(_listeners);
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage())
-            _listeners.on(*stage, rt::MouseEvent::CLICK, this, &CaptainTab::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage())
+        _listeners.on(*stage, rt::MouseEvent::CLICK, this, &CaptainTab::removeChatUserOptionHandler);
     _listeners.on(*_captainList, ListEvent::ITEM_ROLL_OVER, this, &CaptainTab::onMouseOver);
     _listeners.on(*_captainList, ListEvent::ITEM_ROLL_OUT, this, &CaptainTab::onMouseOut);
     _listeners.on(*_equipmentPage, events::core::PageEvent::FLIP, this, &CaptainTab::captainPageChange);
@@ -288,8 +287,7 @@ void CaptainTab::mouseDown(rt::MouseEvent& e) {
     // The release is heard on the stage, so a release off the dragged cell still ends its drag.
     _dragListeners.clear();
     rt::EventDispatcher* upOn = cell.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
+    if (auto stage = common::Common::ui()->stage()) upOn = stage.get();
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &CaptainTab::mouseReleased);
     clearMouseEvent(true);
     auto partner = cell->data().as<PartnerSimpleVO>();
@@ -378,7 +376,7 @@ void CaptainTab::mouseClick(rt::MouseEvent& e) {
     _partnersVO->seletePartner(partner);
     if (same) {
         const auto& ui = common::Common::ui();
-        auto stage = ui ? ui->stage() : nullptr;
+        auto stage = ui->stage();
         const bool listed = _captainList->contains(cell);
         double x = (stage ? stage->mouseX() : 0) - mouseX() + cell->x() + 50 - common::CommonNew::gameStageX();
         double y = (stage ? stage->mouseY() : 0) - mouseY() + cell->y() + 40 - common::CommonNew::gameStageY();

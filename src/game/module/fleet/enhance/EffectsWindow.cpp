@@ -126,8 +126,7 @@ void EffectsWindow::setValue(const rt::Value& value) {
 
 void EffectsWindow::startup() {
     BuyBasicSinglePanel::startup();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) stage->setFocus(self<rt::InteractiveObject>());
+    if (auto stage = common::Common::ui()->stage()) stage->setFocus(self<rt::InteractiveObject>());
     _listListeners.on(*enhancesList, ListEvent::ITEM_SELECTED, this, &EffectsWindow::enhancesItemClick);
 }
 

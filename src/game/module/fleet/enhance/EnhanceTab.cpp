@@ -258,9 +258,8 @@ void EnhanceTab::startup() {
         _listeners.add(*b, rt::MouseEvent::CLICK, this, u"upenhance", [this](rt::Event&) { upenhanceHandler(); });
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
         _listeners.on(*bg, rt::MouseEvent::CLICK, this, &EnhanceTab::getShipDetailHandler);
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage())
-            _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EnhanceTab::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage())
+        _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EnhanceTab::removeChatUserOptionHandler);
 }
 
 void EnhanceTab::reset() {
@@ -358,7 +357,7 @@ void EnhanceTab::shipItemMouseOverHandler(ListEvent& e) {
 void EnhanceTab::shipItemMouseOutHandler(ListEvent&) { closeShipTip(); }
 
 void EnhanceTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 // ---- the selected ship ----

@@ -126,9 +126,8 @@ void EquipmentTab::startup() {
     bindAll();
     send(rt::make<events::fleet::equipment::EquipmentsEvent>());
     listenToShips(_listeners);
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage())
-            _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EquipmentTab::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage())
+        _listeners.on(*stage, rt::MouseEvent::CLICK, this, &EquipmentTab::removeChatUserOptionHandler);
     for (const auto& p : {poop, head, armor, weapon}) {
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OVER, this, &EquipmentTab::placeMouseOver);
         _listeners.on(*p, ItemRendererEvent::ITEMRENDERER_ROLL_OUT, this, &EquipmentTab::placeMouseOut);
@@ -331,8 +330,7 @@ void EquipmentTab::listenOnStageUp(void (EquipmentTab::*handler)(rt::MouseEvent&
     // The release is heard on the stage, so a release off the dragged view still ends its drag.
     _dragListeners.clear();
     rt::EventDispatcher* upOn = &fallback;
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
+    if (auto stage = common::Common::ui()->stage()) upOn = stage.get();
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, handler);
 }
 

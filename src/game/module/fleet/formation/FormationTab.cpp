@@ -227,8 +227,7 @@ void FormationTab::startup() {
     if (auto bg = rt::as<rt::EventDispatcher>(nameTitleBg))
         _listeners.on(*bg, rt::MouseEvent::CLICK, this, &FormationTab::getShipDetailHandler);
     _listeners.on(*formationInfoText, rt::MouseEvent::CLICK, this, &FormationTab::formationInfoClickHandler);
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &FormationTab::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &FormationTab::removeChatUserOptionHandler);
     initDestionArray();
 }
 
@@ -613,7 +612,7 @@ void FormationTab::acceptHandler() {
 void FormationTab::onAccept(rt::MouseEvent&) { acceptHandler(); }
 
 void FormationTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 void FormationTab::formationSelectedHandler(ListEvent& e) {
@@ -716,8 +715,7 @@ void FormationTab::mouseDown(rt::MouseEvent& e) {
     _drag.press(view);
     _dragListeners.clear();
     rt::Ref<rt::EventDispatcher> upOn = view;
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage;
+    if (auto stage = common::Common::ui()->stage()) upOn = stage;
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &FormationTab::mouseReleased);
     if (auto ship = view->data().as<ShipSimpleVO>()) guideFormation(ship);
     _moveObj = view;
@@ -728,7 +726,7 @@ void FormationTab::guideFormation(const rt::Ref<ShipSimpleVO>& ship) {
     auto& guide = *guide::GuideManager::getInstance();
     const auto& target = guide.currentGuideTarget();
     if (!target) {
-        if (const auto& ui = common::Common::ui()) ui->hideGuide();
+        common::Common::ui()->hideGuide();
         return;
     }
     const rt::String tab = common::WindowName::FLEET_FORMATION_TAB;
@@ -858,7 +856,7 @@ void FormationTab::onReturned() {
     auto& panel = options();
     if (!panel.visible() || !_moveObj) return;
     const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
+    auto stage = ui->stage();
     if (!stage) return;
     const bool listed = inList(*_moveObj);
     const double x = stage->mouseX() - mouseX() + (listed ? _list->x() : 0) + _moveObj->x() + 406 - common::CommonNew::gameStageX();
@@ -880,7 +878,7 @@ void FormationTab::mouseClick(rt::MouseEvent& e) {
         return;
     }
     const auto& ui = common::Common::ui();
-    auto stage = ui ? ui->stage() : nullptr;
+    auto stage = ui->stage();
     const bool listed = inList(*view);
     const double sx = stage ? stage->mouseX() : 0, sy = stage ? stage->mouseY() : 0;
     const double x = sx - mouseX() + (listed ? _list->x() : 0) + view->x() + 50 - common::CommonNew::gameStageX();

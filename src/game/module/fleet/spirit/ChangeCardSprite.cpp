@@ -89,10 +89,9 @@ ChangeCardSprite::ChangeCardSprite() {
 }
 
 void ChangeCardSprite::onCreated() {
-    if (const auto& ui = common::Common::ui()) {
-        ui->addToTopLayer(_middleLine);
-        ui->addToTopLayer(self<rt::DisplayObject>());
-    }
+    const auto& ui = common::Common::ui();
+    ui->addToTopLayer(_middleLine);
+    ui->addToTopLayer(self<rt::DisplayObject>());
     const auto config = layout();
     config.build(*this, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     cardIcon = config.place(rt::make<rt::Sprite>(), u"icon", *this, u"cardIcon");
@@ -141,7 +140,7 @@ void ChangeCardSprite::showText(bool flag) {
 void ChangeCardSprite::show() {
     setVisible(true);
     _middleLine->setVisible(true);
-    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
+    common::Common::ui()->addToTopLayer(self<rt::DisplayObject>());
     _shownListeners.clear();
     _shownListeners.on(*okBtn, rt::MouseEvent::CLICK, this, &C::okBtnClickHandler);
     _shownListeners.on(*goldBtn, rt::MouseEvent::CLICK, this, &C::goldBtnClickHandler);

@@ -27,7 +27,7 @@ namespace {
 
 void askFleetForLocks() {
     const auto& ui = common::Common::ui();
-    if (auto fleet = ui ? ui->iFleet() : nullptr) fleet->initFreshBtnTip();
+    if (auto fleet = ui->iFleet()) fleet->initFreshBtnTip();
 }
 
 }  // namespace

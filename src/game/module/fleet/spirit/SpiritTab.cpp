@@ -611,7 +611,7 @@ void SpiritTab::shipDetailHandler(rt::MouseEvent&) {
 void SpiritTab::divinationBtnClickHandler(rt::MouseEvent&) { DivinationPanel::show(); }
 
 void SpiritTab::cancelClickHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 // ---- refresh ----

@@ -91,7 +91,7 @@ void CDList::sort() {
     }
 
     const auto& ui = common::Common::ui();
-    const auto hud = ui ? ui->iGameUI() : nullptr;
+    const auto hud = ui->iGameUI();
     const auto roleInfo = hud ? hud->getRoleInfo() : nullptr;
     const auto target = roleInfo ? roleInfo->taskTarget() : nullptr;
     if (!target) return;

@@ -279,7 +279,7 @@ void ChatNew::initEvent() {
     resetEvent();
     hoverListeners(true);
     const auto& ui = common::Common::ui();
-    if (const auto stage = ui ? ui->stage() : nullptr) {
+    if (const auto stage = ui->stage()) {
         _events.add(*stage, rt::MouseEvent::MOUSE_UP, this, u"StopDrag", [this](rt::Event&) { StopDrag(); });
         _stageClick.add(*stage, rt::MouseEvent::CLICK, this, u"HideChatSet",
                         [this](rt::Event& e) { HideChatSet(e.target()); });
@@ -308,8 +308,7 @@ void ChatNew::initEvent() {
         });
         // The wheel over the chat scrolls the lines, not the scene.
         _events.add(*area, rt::MouseEvent::MOUSE_OVER, this, u"scrollMouseOverHandler", [](rt::Event&) {
-            if (const auto& manager = common::Common::ui())
-                manager->setMouseWheelSceneChangeHandler(false, u"scrollMouseOverHandler");
+            common::Common::ui()->setMouseWheelSceneChangeHandler(false, u"scrollMouseOverHandler");
         });
     }
 }
@@ -415,7 +414,7 @@ void ChatNew::sceneChange(std::int32_t scene) {
     setMouseEnabled(!displayOnly);
     _stageClick.clear();
     const auto& ui = common::Common::ui();
-    const auto stage = ui ? ui->stage() : nullptr;
+    const auto stage = ui->stage();
     hoverListeners(!displayOnly);
     if (displayOnly) {
         // The tabs and the settings (and a needed scroll bar) stay in sight; the background not.

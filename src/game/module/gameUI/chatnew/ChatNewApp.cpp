@@ -5,7 +5,6 @@
 #include "assets/Symbols.h"
 #include "game/common/AppConfig.h"
 #include "game/components/MyScrollBar.h"
-#include "game/utils/Log.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
@@ -171,18 +170,13 @@ void ChatNew::buildAppView() {
     setCaption(*_appChatSendBtn, langOf(u"190117"));
     _appChatBody->addChild(_appChatSendBtn);
     // The list's scroll bar needs the layout's scroll bar skin; without it the list stays as it is.
-    try {
-        auto bar = rt::make<components::MyScrollBar>();
-        bar->setName(u"appscrollBar");
-        bar->setX(right(*_appChatSendBtn) - 35);
-        bar->setY(40);
-        bar->setHeight(static_cast<std::int32_t>(std::max(30.0, h - 90)), 30);
-        bar->clear();
-        _appChatBody->addChild(bar);
-        _appscrollBar = bar;
-    } catch (const std::exception& e) {
-        utils::Log::print(this, rt::String(u"no scroll bar for the app chat list: ") + rt::String::fromUtf8(e.what()));
-    }
+    _appscrollBar = components::MyScrollBar::create();
+    _appscrollBar->setName(u"appscrollBar");
+    _appscrollBar->setX(right(*_appChatSendBtn) - 35);
+    _appscrollBar->setY(40);
+    _appscrollBar->setHeight(static_cast<std::int32_t>(std::max(30.0, h - 90)), 30);
+    _appscrollBar->clear();
+    _appChatBody->addChild(_appscrollBar);
     _appClearBtn = part(u"appClearBtn", u"app.chat.ClearBtn", 30, 30);
     _appClearBtn->setX(400);
     _appClearBtn->setY(5);
@@ -201,7 +195,7 @@ void ChatNew::buildAppView() {
         _appChatBody->addChild(t);
         _appTabs.emplace_back(t, channel);
     }
-    if (_appscrollBar) _appChatBody->addChild(_appscrollBar);  // in front
+    _appChatBody->addChild(_appscrollBar);  // in front
     _appChatBody->addChild(_appChatBack);
     _appChatShowBtn->setButtonMode(true);
     _appChatInputText = rt::make<rtf::RichTextField>();
@@ -225,7 +219,7 @@ void ChatNew::buildAppView() {
     _appChatBody->setScaleY(common::AppConfig::APP_CHAT_BIG_SCALE());
     _appChatBody->setX((stageW - _appChatBody->width()) / 2);
     _appChatBody->setY(stageH - _appChatBody->height());
-    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(_appChatLayer);
+    common::Common::ui()->addToTopLayer(_appChatLayer);
     _appChatLayer->setVisible(false);  // until the mobile chat is opened
 }
 
@@ -267,14 +261,14 @@ void ChatNew::showAppChatMin() {
 void ChatNew::showAppChatView() {
     // The UI manager is there once the game runs.
     const auto& ui = common::Common::ui();
-    if (ui) ui->hideGuide();
+    ui->hideGuide();
     common::Common::IS_HIDE_APP_CHAT() = true;
-    if (ui) ui->addToTopLayer(_appChatLayer);
+    ui->addToTopLayer(_appChatLayer);
     _appChatLayer->setVisible(true);
     _appChatBar->setVisible(false);
     _appChatShowBtn->setVisible(false);
     _appChatCentent->setVisible(false);
-    if (ui) ui->hideGuide();
+    ui->hideGuide();
 }
 
 void ChatNew::hideAppChatView() {
@@ -320,7 +314,6 @@ void ChatNew::addAppCopy(const rt::Ref<ChatItem>& line) {
 }
 
 void ChatNew::scrollAppListToEnd() {
-    if (!_appscrollBar) return;
     _appscrollBar->source(_appChatInfoLayer);
     _appscrollBar->setMaxY();
 }

@@ -321,7 +321,7 @@ void ChatNew::setReportBattleShare(const rt::String& optionName) { share(optionN
 void ChatNew::share(const rt::String& optionName, bool fromReport) {
     ChatUserOptionTipPanel::getInstance()->removeEvent();
     const auto& ui = common::Common::ui();
-    const auto mailbox = ui ? ui->iInformation() : nullptr;
+    const auto mailbox = ui->iInformation();
     const auto report = fromReport && mailbox ? mailbox->getCurrentReport() : nullptr;
     std::uint32_t ch = rt::toUint32(rt::Value(optionName.substr(1, 2)));
     if (ch == ChatManager::CHANNEL_ALL) ch = ChatManager::CHANNEL_WORLD;
@@ -352,7 +352,7 @@ void ChatNew::share(const rt::String& optionName, bool fromReport) {
     // The sharing view closes: the battle's finish panel or the mailbox's share panel.
     if (fromReport) {
         if (mailbox) mailbox->closeBattleSharePanel();
-    } else if (const auto fight = ui ? ui->iFight() : nullptr) {
+    } else if (const auto fight = ui->iFight()) {
         if (const auto& finish = fight->finish()) finish->backHandler();
     }
     sendChannelId = ch;

@@ -106,7 +106,8 @@ rt::String number(double n) { return rt::toString(rt::Value(n)); }
 
 }  // namespace
 
-ChatUserOptionTipPanel::ChatUserOptionTipPanel(Token) {}
+// The face grid is empty, on no layer, until the face list is first shown.
+ChatUserOptionTipPanel::ChatUserOptionTipPanel(Token) : _list(rt::make<components::velmarComponents::List>()) {}
 
 void ChatUserOptionTipPanel::onCreated(Token) {
     setName(u"chatUserOptionTipPanel");
@@ -124,7 +125,7 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     }
     optionBG->setName(BG_NAME);
     _entries.add(*this, rt::Event::RESIZE, this, u"onResize", [this](rt::Event&) { onResize(); });
-    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<ChatUserOptionTipPanel>());
+    common::Common::ui()->addToTopLayer(self<ChatUserOptionTipPanel>());
 }
 
 void ChatUserOptionTipPanel::note(const char16_t* call) {
@@ -292,7 +293,7 @@ void ChatUserOptionTipPanel::initChatEipOption() {
                             static_cast<std::uint32_t>(std::max(0, configInt(u"height5"))), 0, 0, false);
     initOptionToPosition(x(), y());
     if (parent()) {
-        if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<ChatUserOptionTipPanel>());
+        common::Common::ui()->addToTopLayer(self<ChatUserOptionTipPanel>());
         if (auto p = parent()) p->setChildIndex(self<ChatUserOptionTipPanel>(), p->numChildren() - 1);
     }
 }
@@ -333,8 +334,7 @@ void ChatUserOptionTipPanel::clearContent() {
     common::AppManager::getInstance()->initSendChannelScaleReturnHandler(self<ChatUserOptionTipPanel>());
     removeCloseBtn();
     removeChatUserOptionEvent();
-    // The grid exists once the face list was shown.
-    if (_list) _list->setData(nullptr);
+    _list->setData(nullptr);
     clearChatSendChannelOption();
     clearChatSetOption();
     clearUserOption();

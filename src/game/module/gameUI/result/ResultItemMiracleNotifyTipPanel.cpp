@@ -62,7 +62,7 @@ rt::String miracleTitle(const rt::Value& entry) {
 
 void ResultItemMiracleNotifyTipPanel::onCreated(Token) {
     initData();
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<ResultItemMiracleNotifyTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ResultItemMiracleNotifyTipPanel>());
     // There it sits invisible until it is shown.
     setVisible(false);
     setAlpha(0);
@@ -144,7 +144,7 @@ void ResultItemMiracleNotifyTipPanel::initPositionResize() {
 
 void ResultItemMiracleNotifyTipPanel::showAtCorner() {
     if (!parent())
-        if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<ResultItemMiracleNotifyTipPanel>());
+        common::Common::ui()->addToView3Layer(self<ResultItemMiracleNotifyTipPanel>());
     // Signed, kept on the stage: a stage smaller than the notice's corner box puts it at 0.
     const double x = std::max(0.0, std::trunc(common::CommonNew::gameStageWidth() - 1000 + 670));
     const double y = std::max(0.0, std::trunc(common::CommonNew::gameStageHeight() - 600 + 450));

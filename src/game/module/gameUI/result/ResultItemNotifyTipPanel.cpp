@@ -41,7 +41,7 @@ bool integrateShown() {
 
 void ResultItemNotifyTipPanel::onCreated(Token) {
     initData();
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<ResultItemNotifyTipPanel>());
+    common::Common::ui()->addToView3Layer(self<ResultItemNotifyTipPanel>());
     // There it sits invisible until it is shown.
     setVisible(false);
     setAlpha(0);
@@ -128,7 +128,7 @@ void ResultItemNotifyTipPanel::initPositionResize() {
 
 void ResultItemNotifyTipPanel::showAtCorner() {
     if (!parent())
-        if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<ResultItemNotifyTipPanel>());
+        common::Common::ui()->addToView3Layer(self<ResultItemNotifyTipPanel>());
     // Signed, kept on the stage: a stage smaller than the notice's corner box puts it at 0.
     const double x = std::max(0.0, std::trunc(common::CommonNew::gameStageWidth() - 1000 + 670));
     const double y = std::max(0.0, std::trunc(common::CommonNew::gameStageHeight() - 600 + 450));

@@ -75,7 +75,7 @@ void FriendTab::reset() {
 void FriendTab::changeHandler(rt::MouseEvent&) { showFriends(!_friendView->isShow()); }
 
 void FriendTab::backBtnClickHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 }  // namespace game::module::information::friends

@@ -2,12 +2,10 @@
 
 #include "com/norrik/utils/MyString.h"
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
@@ -73,10 +71,6 @@ void MailInfo::onCreated(Token) {
 }
 
 void MailInfo::show(const rt::Ref<MailSimpleVO>& mail) { open<MailInfo>(rt::Value(mail)); }
-
-void MailInfo::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 void MailInfo::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);

@@ -1,12 +1,10 @@
 #include "game/module/information/mail/ReplyMail.h"
 
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IConfig.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/MyComboBox.h"
 #include "game/display/GameTextField.h"
@@ -91,10 +89,6 @@ void ReplyMail::onCreated(Token) {
 
 void ReplyMail::show(const rt::Value& value) {
     open<ReplyMail>(value, [&value](ReplyMail& panel) { panel._mailVo = value.as<vo::information::mail::MailSimpleVO>(); });
-}
-
-void ReplyMail::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 rt::String ReplyMail::recipient() const { return _nameComBoBox->textField->text(); }

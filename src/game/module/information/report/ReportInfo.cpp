@@ -114,10 +114,6 @@ void ReportInfo::show(const rt::Ref<ReportSimpleVO>& report, bool isTipResult) {
 
 const std::vector<ReportInfo::Opened>& ReportInfo::opened() { return record().opened; }
 
-void ReportInfo::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
-
 void ReportInfo::initSpriteLine(std::int32_t count) {
     lineSprite->removeChildren();
     if (count <= 0) return;
@@ -253,9 +249,8 @@ void ReportInfo::linkHandler(rt::TextEvent& e) {
     rt::String id = text.replaceAll(utils::SystemManager::SYSTME_PARAM_SPLIT, u"");
     const std::int64_t at = id.indexOf(key);
     if (at >= 0) id = id.substring(0, at) + id.substring(at + key.length());
-    if (const auto& ui = common::Common::ui())
-        if (auto harbor = ui->iMainHarbor())
-            if (auto tween = harbor->bossTweenMax()) tween->kill();
+    if (auto harbor = common::Common::ui()->iMainHarbor())
+        if (auto tween = harbor->bossTweenMax()) tween->kill();
     SinglePanel1::click_closeBtn(nullptr);
     fight::showFight(rt::null, id);
 }

@@ -126,9 +126,8 @@ void ReportItemList::readHandler(rt::MouseEvent&) {
     if (!_report) return;
     const bool battle = _report->category == ReportSimpleVO::BATTLE;
     if (battle) {
-        if (const auto& ui = common::Common::ui())
-            if (auto harbor = ui->iMainHarbor())
-                if (auto tween = harbor->bossTweenMax()) tween->kill();
+        if (auto harbor = common::Common::ui()->iMainHarbor())
+            if (auto tween = harbor->bossTweenMax()) tween->kill();
         fight::showFight(rt::null, _report->battle_id);
         if (_report->is_read) return;
     }
@@ -161,7 +160,6 @@ void ReportItemList::linkHandler(rt::TextEvent& e) {
     if (!_report || e.text != gameUI::chatnew::ChatItem::BATTLE_SHARE) return;
     e.stopPropagation();
     const auto& ui = common::Common::ui();
-    if (!ui) return;
     if (auto mailbox = ui->iInformation()) mailbox->battleSharePanel(rt::Value(_report));
     if (_sharing) return;
     if (auto stage = ui->stage()) {
@@ -176,8 +174,7 @@ void ReportItemList::stageClickHandler(rt::MouseEvent& e) {
         if (field->htmlText().indexOf(gameUI::chatnew::ChatItem::BATTLE_SHARE) >= 0) return;
     _stageListener.clear();
     _sharing = false;
-    if (const auto& ui = common::Common::ui())
-        if (auto mailbox = ui->iInformation()) mailbox->closeBattleSharePanel();
+    if (auto mailbox = common::Common::ui()->iInformation()) mailbox->closeBattleSharePanel();
 }
 
 void ReportItemList::removedHandler(rt::Event& e) {

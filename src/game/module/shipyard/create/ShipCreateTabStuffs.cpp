@@ -168,8 +168,7 @@ void ShipCreateTab::mouseDownHandler(rt::MouseEvent& e) {
     // One release listener for the drag under way, heard on the stage so a release off the cell counts.
     _dragListeners.clear();
     rt::EventDispatcher* upOn = cell.get();
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) upOn = stage.get();
+    if (auto stage = common::Common::ui()->stage()) upOn = stage.get();
     _dragListeners.on(*upOn, rt::MouseEvent::MOUSE_UP, this, &ShipCreateTab::mouseUpHandler);
     clearMouseEvent(true);
 }

@@ -175,8 +175,7 @@ void ShipInheritTab::startup() {
     GameSprite::startup();
     _bindings.bind();
     if (const auto& ships = _vo->ships()) _tempShipData = rt::as<game::utils::HashMap>(ships->clone());
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &T::removeChatUserOptionHandler);
     _listeners.on(*_inheritRadioList, ListEvent::ITEM_SELECTED, this, &T::inheritRadioItemClickHandler);
     send(rt::make<events::shipyard::inherit::ShipyardGetInheritInfoEvent>());
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &T::pageChange);

@@ -120,9 +120,8 @@ void ShipReformTab::startup() {
     _bindings.bind();
     _vo->selectShip(nullptr);
     setList(_vo->ships());
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage())
-            _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipReformTab::removeChatUserOptionHandler);
+    if (auto stage = common::Common::ui()->stage())
+        _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipReformTab::removeChatUserOptionHandler);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipReformTab::shipItemMouseOverHandler);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipReformTab::shipItemMouseOutHandler);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &ShipReformTab::itemSelectedHandler);

@@ -136,8 +136,7 @@ void ShipDetailTab::startup() {
     GameSprite::startup();
     _bindings.bind();
     setList(_main->ships());
-    if (const auto& ui = common::Common::ui())
-        if (auto stage = ui->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipDetailTab::stageClick);
+    if (auto stage = common::Common::ui()->stage()) _listeners.on(*stage, rt::MouseEvent::CLICK, this, &ShipDetailTab::stageClick);
     _listeners.on(*_list, ListEvent::ITEM_SELECTED, this, &ShipDetailTab::shipItemSelectedHandler);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &ShipDetailTab::shipOver);
     _listeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &ShipDetailTab::shipOut);
@@ -236,7 +235,7 @@ void ShipDetailTab::sellHandler(rt::MouseEvent&) {
 }
 
 void ShipDetailTab::cancelHandler(rt::MouseEvent&) {
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    common::Common::ui()->closeAllWindow();
 }
 
 // ---- hover tips ----

@@ -1,10 +1,8 @@
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/events/core/PageEvent.h"
@@ -53,10 +51,6 @@ void AnnouncementWindow::onCreated(Token) {
 }
 
 void AnnouncementWindow::show(const rt::Value& value) { open<AnnouncementWindow>(value); }
-
-void AnnouncementWindow::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
-}
 
 void AnnouncementWindow::setValue(const rt::Value& value) {
     SinglePanel1::setValue(value);

@@ -259,7 +259,8 @@ rt::String NotifyItem::getTabNameById(std::uint32_t id) {
 
 void NotifyItem::clickHandler(rt::MouseEvent&) {
     const auto vo = data().as<NotifySimpleVO>();
-    if (vo && common::Common::ui()) {
+    // A notice acts (opens its window, asks for the count-downs) only in the running game.
+    if (vo && common::Common::hasUi()) {
         for (const auto& [category, action] : actions())
             if (vo->category == category) {
                 action(*vo);

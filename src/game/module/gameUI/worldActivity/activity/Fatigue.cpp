@@ -48,7 +48,7 @@ Fatigue::Fatigue() : _tip(rt::make<FCMToolTip>()) {
 namespace {
 void review() {
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview();
+    if (auto hud = ui->iGameUI()) hud->onReview();
 }
 }  // namespace
 

@@ -122,7 +122,7 @@ void OnlineGiftIcon::releaseTimer() {
 
 void OnlineGiftIcon::review() {
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview();
+    if (auto hud = ui->iGameUI()) hud->onReview();
 }
 
 bool OnlineGiftIcon::packsOpen() {
@@ -226,7 +226,7 @@ void OnlineGift::glow(double alpha) {
 
 void OnlineGift::showGiftDaysPanelHandler() {
     const auto& ui = common::Common::ui();
-    if (ui) ui->showLoadBar();  // none in a bare run
+    ui->showLoadBar();
     const auto entry = common::CommonNew::config()->getResConfig(u"giftDay");
     const auto& res = common::CommonNew::res();
     res->addRes(u"giftDay", entry ? entry->attribute(u"url") : rt::String(), common::Constants::RES_TYPE_CLA,
@@ -235,7 +235,7 @@ void OnlineGift::showGiftDaysPanelHandler() {
 }
 
 void OnlineGift::showGiftDay() {
-    if (const auto& ui = common::Common::ui()) ui->hideLoadBar();
+    common::Common::ui()->hideLoadBar();
     GiftPanel::showPanel();
 }
 

@@ -37,7 +37,7 @@ SellEquipActivity::SellEquipActivity() {
 void SellEquipActivity::hide() {
     setVisible(false);
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview();
+    if (auto hud = ui->iGameUI()) hud->onReview();
 }
 
 void SellEquipActivity::onLineGiftClickHandler(rt::MouseEvent&) {

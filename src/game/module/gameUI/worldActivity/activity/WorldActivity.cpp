@@ -27,7 +27,7 @@ RT_DEFINE_CLASS(WorldActivity, "game.module.gameUI.worldActivity.activity.WorldA
 namespace {
 void reviewColumn() {
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
 }
 }  // namespace
 

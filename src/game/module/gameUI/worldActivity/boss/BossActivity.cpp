@@ -44,7 +44,7 @@ namespace {
 
 rt::Ref<IGameUI> hud() {
     const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
+    return ui->iGameUI();
 }
 
 rt::Ref<vo::harbor::HarborSimpleVO> harbourOf(std::uint32_t id) {

@@ -61,7 +61,9 @@ void BossArenaListSprite::titleHandler() {
     }
     auto app = common::AppManager::getInstance();
     auto popUp = [this, &app] {
-        if (_closeBtn) _closeBtn->setVisible(true);  // none where the style lacks its skin
+        // None where the style lacks its skin; its being shown tells the popped-up box from the
+        // docked one, so nothing stands in for it.
+        if (_closeBtn) _closeBtn->setVisible(true);
         app->initTipScaleHandler(self<rt::DisplayObject>(), 307, 321, 55, -60, true);
     };
     if (rt::as<BossBattleArena>(parent())) {

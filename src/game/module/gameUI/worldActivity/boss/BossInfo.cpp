@@ -83,7 +83,7 @@ rt::Ref<vo::main::WorldGameVO> bossGame() {
 
 rt::Ref<IGameUI> hud() {
     const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
+    return ui->iGameUI();
 }
 
 // The milliseconds until the boss game stops, by the server's clock.
@@ -99,7 +99,6 @@ double shareOf(double life, double total) { return total == 0 ? 0 : std::floor(l
 
 void bossDisappears() {
     const auto& ui = common::Common::ui();
-    if (!ui) return;
     if (auto navigate = ui->iNavigate()) navigate->setBossDisappear();
     if (auto harbour = ui->iMainHarbor()) harbour->setBossImgDisappear();
 }

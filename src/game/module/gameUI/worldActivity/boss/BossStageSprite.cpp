@@ -71,7 +71,7 @@ constexpr const char16_t* BOSS_FIXED_KEY = u"boss2";
 
 rt::Ref<IGameUI> hud() {
     const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
+    return ui->iGameUI();
 }
 
 std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {

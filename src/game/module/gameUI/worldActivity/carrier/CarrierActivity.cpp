@@ -45,7 +45,7 @@ void CarrierActivity::hide() {
     setVisible(false);
     TIME_LEFT = 0;
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
 }
 
 void CarrierActivity::show() {

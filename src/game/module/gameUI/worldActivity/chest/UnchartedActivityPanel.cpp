@@ -1,6 +1,5 @@
 #include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/UIManager.h"
@@ -55,10 +54,6 @@ void UnchartedActivityPanel::setValue(const rt::Value& value) {
         common::lang(u"201431") + u" ",
         rt::Value(u" <font color='#fa222c'>" + count(tokens) + u" / " + count(total) + u"</font>")));
     okBtn->setEnabled(tokens > 0);
-}
-
-void UnchartedActivityPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void UnchartedActivityPanel::okBtnClick(rt::MouseEvent&) {

@@ -45,7 +45,7 @@ public:
     rt::Ref<display::GameTextField> titleText, timesText;
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void okBtnClick(rt::MouseEvent& e);

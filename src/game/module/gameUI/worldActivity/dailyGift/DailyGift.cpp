@@ -64,7 +64,7 @@ bool DailyGift::chestWaits() {
 void DailyGift::show() {
     bool noOnlineGift = true;
     const auto& ui = common::Common::ui();
-    if (const auto hud = ui ? ui->iGameUI() : nullptr)
+    if (const auto hud = ui->iGameUI())
         if (const auto column = hud->getActivityList()) noOnlineGift = !column->checkGiftVisible();
     if (noOnlineGift && chestWaits()) {
         setVisible(true);

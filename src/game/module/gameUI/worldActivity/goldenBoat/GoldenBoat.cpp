@@ -34,7 +34,7 @@ RT_DEFINE_CLASS(GoldenBoat, "game.module.gameUI.worldActivity.goldenBoat.GoldenB
 namespace {
 void review() {
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview();
+    if (auto hud = ui->iGameUI()) hud->onReview();
 }
 }  // namespace
 

@@ -79,13 +79,13 @@ void GuildBattleIcon::show() {
     }
     setVisible(true);
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
 }
 
 void GuildBattleIcon::hide() {
     setVisible(false);
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
 }
 
 void GuildBattleIcon::onWorldGameChange(const rt::Value& value) {

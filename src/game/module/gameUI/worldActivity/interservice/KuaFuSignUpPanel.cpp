@@ -1,10 +1,8 @@
 #include "game/module/gameUI/worldActivity/interservice/KuaFuSignUpPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
@@ -57,10 +55,6 @@ void KuaFuSignUpPanel::onCreated(Token) {
     formationships = rt::make<utils::HashMap>();
     reviewBySize(570, 475);
     cancelBtn->setVisible(false);
-}
-
-void KuaFuSignUpPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToTopLayer(self<rt::DisplayObject>());
 }
 
 void KuaFuSignUpPanel::setValue(const rt::Value& value) {

@@ -53,7 +53,7 @@ public:
     rt::Ref<utils::HashMap> formationships;
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::Top; }
 
 private:
     void confirmFunction();

@@ -1,8 +1,6 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuBracketPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
@@ -56,10 +54,6 @@ KuafuBracketPanel::KuafuBracketPanel()
     using K = ui::Layout::Kind;
     config.build(*this, *this, {K::Button, K::Text, K::StaticText, K::DisplayObject});
     roleHead = config.place(rt::make<rt::Sprite>(), u"roleHead", *this, u"roleHead");
-}
-
-void KuafuBracketPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 rt::String KuafuBracketPanel::teamName(const rt::Value& role) {

@@ -118,7 +118,7 @@ protected:
     // Called by a click on a guess button.
     virtual void onGuess(const rt::Ref<rt::MovieClip>&) {}
     // On the panel layer, under the profile and pairing panels it opens.
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
     ui::Layout config;
 

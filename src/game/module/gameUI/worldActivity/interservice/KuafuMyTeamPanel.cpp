@@ -1,11 +1,9 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuMyTeamPanel.h"
 
 #include "com/norrik/utils/MyDisplayObject.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
@@ -113,10 +111,6 @@ void KuafuMyTeamPanel::initUi() {
     rightteam->setX(350);
     rightteam->setY(50);
     addChild(rightteam);
-}
-
-void KuafuMyTeamPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void KuafuMyTeamPanel::setValue(const rt::Value& value) {

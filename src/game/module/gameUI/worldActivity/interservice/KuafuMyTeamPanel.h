@@ -46,7 +46,7 @@ public:
     rt::Ref<rt::Sprite> leftteam, rightteam;
 
 protected:
-    void addToLayer() override;
+    PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
     void clickLineup(rt::MouseEvent& e);

@@ -1,10 +1,8 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuPlayoffsPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/events/assistent/AssistentGetGameListEvent.h"
 #include "game/model/MainModelLocator.h"
@@ -37,10 +35,6 @@ void KuafuPlayoffsPanel::onCreated(Token) {
     Layout::of(common::Constants::UIC_KUAFU(), u"playoffs").build(*this, *this, {Layout::Kind::Text, Layout::Kind::StaticText});
     for (auto* f : {&introText, &cooldownText})
         if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
-}
-
-void KuafuPlayoffsPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void KuafuPlayoffsPanel::startup() {

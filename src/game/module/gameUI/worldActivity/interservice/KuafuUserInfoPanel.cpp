@@ -2,11 +2,9 @@
 
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "com/norrik/utils/MyStringUtils.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
@@ -66,10 +64,6 @@ void KuafuUserInfoPanel::onCreated(Token) {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     roleHead = layout.place(rt::make<rt::Sprite>(), u"roleHead", *this, u"roleHead");
     layout.build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::Button});
-}
-
-void KuafuUserInfoPanel::addToLayer() {
-    if (const auto& ui = common::Common::ui()) ui->addToView3Layer(self<rt::DisplayObject>());
 }
 
 void KuafuUserInfoPanel::startup() {

@@ -62,7 +62,7 @@ bool isPopular(const rt::Ref<WorldGameVO>& g) { return g && g->category == World
 
 void refreshColumn() {
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->showGiftBtn();
+    if (auto hud = ui->iGameUI()) hud->showGiftBtn();
 }
 
 rt::String quantityLine(std::int32_t left, std::uint32_t capacity) {

@@ -1,10 +1,8 @@
 #include "game/module/gameUI/worldActivity/qq/QQInvite.h"
 
-#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/AssistentModelLocator.h"
 #include "game/model/FeatureModelLocator.h"
@@ -61,8 +59,7 @@ void QQInvite::mouseOverHandler(rt::MouseEvent&) { glow(1); }
 void QQInvite::mouseOutHandler(rt::MouseEvent&) { glow(0); }
 
 void QQInvite::mouseClickHandler(rt::MouseEvent&) {
-    if (common::Common::ui())
-        module::assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_INVITE);
+    module::assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_INVITE);
 }
 
 bool QQInvite::checkCanInvite() {

@@ -25,7 +25,7 @@ RT_DEFINE_CLASS(ShopActivity, "game.module.gameUI.worldActivity.shop.ShopActivit
 namespace {
 void reviewColumn() {
     const auto& ui = common::Common::ui();
-    if (auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
 }
 }  // namespace
 

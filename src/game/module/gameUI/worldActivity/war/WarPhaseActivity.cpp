@@ -20,7 +20,7 @@ RT_DEFINE_CLASS(WarPhaseActivity, "game.module.gameUI.worldActivity.war.WarPhase
 namespace {
 void reviewColumn() {
     const auto& ui = common::Common::ui();
-    if (const auto hud = ui ? ui->iGameUI() : nullptr) hud->onReview(nullptr);
+    if (const auto hud = ui->iGameUI()) hud->onReview(nullptr);
 }
 }  // namespace
 
