@@ -29,6 +29,7 @@
 #include "game/module/item/EquipInheritItem.h"
 #include "game/module/item/EquipInheritRaido.h"
 #include "game/module/item/EquipmentItem.h"
+#include "game/module/item/ItemTabs.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
@@ -48,7 +49,6 @@
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
 #include "rt/tween/TweenLite.h"
@@ -73,12 +73,7 @@ namespace {
 
 constexpr const char16_t* NEW_LEVEL_COLOR = u"0b7200";
 
-struct Statics : rt::Object {
-    rt::Ref<components::RadioButtonGroup> group = rt::make<components::RadioButtonGroup>();
-    rt::Ref<EnhanceSimpleVO> selectInheritRadio;
-};
-
-Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
+using Choice = TabChoice<EquipInheritTab, EnhanceSimpleVO>;
 
 void closeItemTip() {
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
@@ -120,8 +115,8 @@ const char16_t* effectName(const rt::String& effect) {
 
 }  // namespace
 
-rt::Ref<components::RadioButtonGroup>& EquipInheritTab::group() { return statics().group; }
-rt::Ref<EnhanceSimpleVO>& EquipInheritTab::selectInheritRadio() { return statics().selectInheritRadio; }
+rt::Ref<components::RadioButtonGroup>& EquipInheritTab::group() { return Choice::of().group; }
+rt::Ref<EnhanceSimpleVO>& EquipInheritTab::selectInheritRadio() { return Choice::of().chosen; }
 
 EquipInheritTab::EquipInheritTab() : SlotPairTab({PARENT_EQUIP, CHILD_EQUIP, 1, 1, &T::mousOverHandler, &T::mousOutHandler}) {
     using ui::Layout;
