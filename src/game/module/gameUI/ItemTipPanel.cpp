@@ -90,8 +90,7 @@ void ItemTipPanel::onCreated(Token) {
         _bindings.setter(_main, u"selectBless", this, &ItemTipPanel::selectBlessChanged);
         _bindings.unbind();
     }
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
-        210, 0, *this, rt::weakly(this, &ItemTipPanel::closeBtnClickHandler));
+    makeCloseBtn(210);
     clear();
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ItemTipPanel>());
 }
@@ -135,23 +134,9 @@ rt::String ItemTipPanel::blessEffectLabel(const rt::String& effect) {
 
 // ---- showing ---------------------------------------------------------------------------------
 
-void ItemTipPanel::hideCloseBtn() {
-    // The close button is the app build's only.
-    if (_closeBtn) _closeBtn->setVisible(false);
-}
-
 void ItemTipPanel::showApp() {
     onResize();
-    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-        setChildIndex(_closeBtn, numChildren() - 1);
-    }
-    common::AppManager::getInstance()->initTipScaleHandler(self<ItemTipPanel>(), w, h, 0, 0, true);
-    initOptionToPosition(x(), y());
+    showAppTip();
 }
 
 void ItemTipPanel::setItemData(const rt::Ref<ItemBasicVO>& info, const rt::String& category, bool isSkill) {
@@ -244,25 +229,9 @@ void ItemTipPanel::selectChangeBlessApp(const rt::Ref<BlessVO>& info) {
     showApp();
 }
 
-void ItemTipPanel::chatDisplayInfoBind() {
-    _bindings.bind();
-}
-
-void ItemTipPanel::clearBind() {
-    _bindings.unbind();
-    removeEvent(rt::null);
+void ItemTipPanel::forgetShown() {
     currentEquip = nullptr;
     currentBless = nullptr;
-    common::AppManager::getInstance()->hideModalTransparency();
-}
-
-void ItemTipPanel::closeBtnClickHandler(rt::Event&) {
-    hideCloseBtn();
-    setScaleX(1);
-    setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
-    rt::tween::TweenMax::to(self<ItemTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 
 void ItemTipPanel::removeEvent(const rt::Value& obj) { ToolTipInfo::removeEvent(obj); }

@@ -81,14 +81,8 @@ void ShipInfoToolTip::onCreated(Token) {
     setY(y() + 30);
     starContainer = layout.place(rt::make<rt::Sprite>(), u"starContainer", *this, u"starContainer");
     _starView = layout.entry(u"starContainer").key(u"starView");
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
-        256, 0, *this, rt::weakly(this, &ShipInfoToolTip::closeBtnClickHandler));
+    makeCloseBtn(256);
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<ShipInfoToolTip>());
-}
-
-void ShipInfoToolTip::hideCloseBtn() {
-    // The close button is the app build's only.
-    if (_closeBtn) _closeBtn->setVisible(false);
 }
 
 void ShipInfoToolTip::selectShipChanged(const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }
@@ -212,36 +206,9 @@ void ShipInfoToolTip::selectChangeApp(const rt::Ref<ShipSimpleVO>& obj) {
     if (!obj) return;
     initData(obj, false);
     onResize();
-    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-        setChildIndex(_closeBtn, numChildren() - 1);
-    }
-    common::AppManager::getInstance()->initTipScaleHandler(self<ShipInfoToolTip>(), w, h, 0, 0, true);
-    initOptionToPosition(x(), y());
+    showAppTip();
 }
 
-void ShipInfoToolTip::chatDisplayInfoBind() {
-    _bindings.bind();
-}
-
-void ShipInfoToolTip::clearBind() {
-    _bindings.unbind();
-    removeEvent(rt::null);
-    currentShip = nullptr;
-    common::AppManager::getInstance()->hideModalTransparency();
-}
-
-void ShipInfoToolTip::closeBtnClickHandler(rt::Event&) {
-    hideCloseBtn();
-    setScaleX(1);
-    setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
-    rt::tween::TweenMax::to(self<ShipInfoToolTip>(), 0, {{u"autoAlpha", 0}});
-}
+void ShipInfoToolTip::forgetShown() { currentShip = nullptr; }
 
 }  // namespace game::module::gameUI

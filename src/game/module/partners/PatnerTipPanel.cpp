@@ -108,8 +108,7 @@ void PatnerTipPanel::onCreated(Token) {
     _main = model::PartnersModelLocator::getInstance()->partnersVO;
     _bindings.setter(_main, u"seletePartner", this, &PatnerTipPanel::selectionChanged);
     _bindings.unbind();
-    _closeBtn = common::AppManager::getInstance()->initAppCloseHandler(
-        200, 0, *this, rt::weakly(this, &PatnerTipPanel::closeBtnClickHandler));
+    makeCloseBtn(200);
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<PatnerTipPanel>());
 }
 
@@ -377,11 +376,6 @@ void PatnerTipPanel::deferredPass() {
 
 // ---- showing -----------------------------------------------------------------------------------
 
-void PatnerTipPanel::hideCloseBtn() {
-    // The close button is the application build's only.
-    if (_closeBtn) _closeBtn->setVisible(false);
-}
-
 void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
     record("setData", value ? value->title : rt::String(u"null"));
     if (!value) return;
@@ -424,16 +418,7 @@ void PatnerTipPanel::selectBaseChange(const rt::Ref<RecruitPartnerSimpleVO>& val
 void PatnerTipPanel::showApp() {
     onResize();
     initFightHandler();
-    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    if (_closeBtn) {
-        _closeBtn->setX(w);
-        _closeBtn->setY(0);
-        _closeBtn->setVisible(true);
-        setChildIndex(_closeBtn, numChildren() - 1);
-    }
-    common::AppManager::getInstance()->initTipScaleHandler(self<PatnerTipPanel>(), w, h, 0, 0, true);
-    initOptionToPosition(x(), y());
+    showAppTip();
 }
 
 void PatnerTipPanel::selectChangeApp(const rt::Ref<PartnerSimpleVO>& value) {
@@ -452,25 +437,7 @@ void PatnerTipPanel::selectChangeBaseApp(const rt::Ref<RecruitPartnerSimpleVO>& 
 
 void PatnerTipPanel::selectBaseChangeApp(const rt::Ref<RecruitPartnerSimpleVO>& value) { selectChangeBaseApp(value); }
 
-void PatnerTipPanel::chatDisplayInfoBind() {
-    _bindings.bind();
-}
-
-void PatnerTipPanel::clearBind() {
-    _bindings.unbind();
-    removeEvent(rt::null);
-    _currentPartner = nullptr;
-    common::AppManager::getInstance()->hideModalTransparency();
-}
-
-void PatnerTipPanel::closeBtnClickHandler(rt::Event&) {
-    hideCloseBtn();
-    setScaleX(1);
-    setScaleY(1);
-    if (const auto& manager = common::Common::ui())
-        if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
-    rt::tween::TweenMax::to(self<PatnerTipPanel>(), 0, {{u"autoAlpha", 0}});
-}
+void PatnerTipPanel::forgetShown() { _currentPartner = nullptr; }
 
 void PatnerTipPanel::removeEvent(const rt::Value& obj) {
     record("removeEvent", rt::String());
