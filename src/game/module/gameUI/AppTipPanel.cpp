@@ -7,6 +7,7 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/ModalTransparency.h"
+#include "game/display/GameTextField.h"
 #include "game/module/TipBg.h"
 #include "rt/InteractiveObject.h"
 #include "rt/Weakly.h"
@@ -14,7 +15,11 @@
 
 namespace game::module::gameUI {
 
-RT_DEFINE_CLASS(AppTipPanel, "game.module.gameUI.AppTipPanel") {}
+RT_DEFINE_CLASS(AppTipPanel, "game.module.gameUI.AppTipPanel") {
+    c.var(u"titleText", &AppTipPanel::titleText)
+        .var(u"introductionText", &AppTipPanel::introductionText)
+        .var(u"tipLine", &AppTipPanel::tipLine);
+}
 
 void AppTipPanel::chatDisplayInfoBind() { _bindings.bind(); }
 

@@ -7,7 +7,11 @@
 #include "game/utils/bind/Bindings.h"
 
 namespace rt {
+class DisplayObject;
 class InteractiveObject;
+}  // namespace rt
+namespace game::display {
+class GameTextField;
 }
 namespace game::module {
 class TipBg;
@@ -25,6 +29,10 @@ public:
     // The close button's click: the button hides, the scale returns to 1, the modal layer hides
     // and the tip goes at once.
     void closeBtnClickHandler(rt::Event& e);
+
+    // The parts all three layouts name, stored by name.
+    rt::Ref<display::GameTextField> titleText, introductionText;
+    rt::Ref<rt::DisplayObject> tipLine;
 
     const rt::Ref<TipBg>& bg() const { return _bg; }
     // The application build's close button (null in the web build).

@@ -56,13 +56,10 @@ using vo::item::ItemBasicVO;
 using vo::item::ItemStuffVO;
 
 RT_DEFINE_CLASS(ItemTipPanel, "game.module.gameUI.ItemTipPanel") {
-    c.var(u"titleText", &ItemTipPanel::titleText)
-        .var(u"levelText", &ItemTipPanel::levelText)
+    c.var(u"levelText", &ItemTipPanel::levelText)
         .var(u"placeText", &ItemTipPanel::placeText)
         .var(u"effectsText", &ItemTipPanel::effectsText)
-        .var(u"introductionText", &ItemTipPanel::introductionText)
-        .var(u"blessLVText", &ItemTipPanel::blessLVText)
-        .var(u"tipLine", &ItemTipPanel::tipLine);
+        .var(u"blessLVText", &ItemTipPanel::blessLVText);
 }
 
 namespace {

@@ -99,8 +99,7 @@ public:
     static rt::String blessEffectLabel(const rt::String& effect);
 
     std::uint32_t newWidth = 210;
-    rt::Ref<display::GameTextField> titleText, levelText, placeText, effectsText, introductionText, blessLVText;
-    rt::Ref<rt::DisplayObject> tipLine;
+    rt::Ref<display::GameTextField> levelText, placeText, effectsText, blessLVText;
     rt::Ref<rt::Sprite> iconImg;
     rt::Ref<ItemTip> itemTip;
     rt::Ref<vo::fleet::EquipmentRoleSimpleVO> currentEquip;

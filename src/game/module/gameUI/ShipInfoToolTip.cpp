@@ -42,14 +42,12 @@ using vo::shipyard::ShipSimpleVO;
 using vo::shipyard::ShipSpaceVO;
 
 RT_DEFINE_CLASS(ShipInfoToolTip, "game.module.gameUI.ShipInfoToolTip") {
-    c.var(u"titleText", &ShipInfoToolTip::titleText)
-        .var(u"magicText", &ShipInfoToolTip::magicText)
+    c.var(u"magicText", &ShipInfoToolTip::magicText)
         .var(u"sailorText", &ShipInfoToolTip::sailorText)
         .var(u"supplyText", &ShipInfoToolTip::supplyText)
         .var(u"speedText", &ShipInfoToolTip::speedText)
         .var(u"attackText", &ShipInfoToolTip::attackText)
         .var(u"defendText", &ShipInfoToolTip::defendText)
-        .var(u"introductionText", &ShipInfoToolTip::introductionText)
         .var(u"sailorNumText", &ShipInfoToolTip::sailorNumText)
         .var(u"supplyNumText", &ShipInfoToolTip::supplyNumText)
         .var(u"cargoNumText", &ShipInfoToolTip::cargoNumText)
@@ -58,8 +56,7 @@ RT_DEFINE_CLASS(ShipInfoToolTip, "game.module.gameUI.ShipInfoToolTip") {
         .var(u"supplyBar", &ShipInfoToolTip::supplyBar)
         .var(u"speedBar", &ShipInfoToolTip::speedBar)
         .var(u"attackBar", &ShipInfoToolTip::attackBar)
-        .var(u"defenceBar", &ShipInfoToolTip::defenceBar)
-        .var(u"tipLine", &ShipInfoToolTip::tipLine);
+        .var(u"defenceBar", &ShipInfoToolTip::defenceBar);
 }
 
 void ShipInfoToolTip::onCreated(Token) {

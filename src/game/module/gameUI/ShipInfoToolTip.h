@@ -59,10 +59,9 @@ public:
     void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& obj);
     void selectChangeApp(const rt::Ref<vo::shipyard::ShipSimpleVO>& obj);
 
-    rt::Ref<display::GameTextField> titleText, magicText, sailorText, supplyText, speedText, attackText, defendText,
-        introductionText, sailorNumText, supplyNumText, cargoNumText, paocangNumText;
+    rt::Ref<display::GameTextField> magicText, sailorText, supplyText, speedText, attackText, defendText, sailorNumText,
+        supplyNumText, cargoNumText, paocangNumText;
     rt::Ref<rt::MovieClip> sailorBar, supplyBar, speedBar, attackBar, defenceBar;
-    rt::Ref<rt::DisplayObject> tipLine;
     rt::Ref<rt::Sprite> shipImg, starContainer;
     rt::Ref<StartNumberScript> star;
     rt::Ref<components::velmarComponents::List> spaceList;

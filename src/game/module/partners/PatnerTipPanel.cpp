@@ -47,15 +47,12 @@ using vo::partners::PartnerBasiceVO;
 using vo::partners::PartnerSimpleVO;
 
 RT_DEFINE_CLASS(PatnerTipPanel, "game.module.partners.PatnerTipPanel") {
-    c.var(u"titleText", &PatnerTipPanel::titleText)
-        .var(u"suitText", &PatnerTipPanel::suitText)
+    c.var(u"suitText", &PatnerTipPanel::suitText)
         .var(u"leadershipText", &PatnerTipPanel::leadershipText)
         .var(u"knowledgeText", &PatnerTipPanel::knowledgeText)
         .var(u"insightText", &PatnerTipPanel::insightText)
         .var(u"fencingText", &PatnerTipPanel::fencingText)
-        .var(u"introductionText", &PatnerTipPanel::introductionText)
         .var(u"skillEffectText", &PatnerTipPanel::skillEffectText)
-        .var(u"tipLine", &PatnerTipPanel::tipLine)
         .var(u"skillTipLine", &PatnerTipPanel::skillTipLine);
 }
 

@@ -96,9 +96,8 @@ public:
     // "<font color='#ff1e00'>n</font>" for n > 0 (a strongest ability's base value), else "".
     static rt::String getBaseStringColor(std::int32_t n);
 
-    rt::Ref<display::GameTextField> titleText, suitText, leadershipText, knowledgeText, insightText, fencingText,
-        introductionText, skillEffectText;
-    rt::Ref<rt::DisplayObject> tipLine, skillTipLine;
+    rt::Ref<display::GameTextField> suitText, leadershipText, knowledgeText, insightText, fencingText, skillEffectText;
+    rt::Ref<rt::DisplayObject> skillTipLine;
 
     const rt::Ref<rt::Sprite>& bitIcon() const { return _bitIcon; }
     const rt::Ref<rt::Sprite>& starContainer() const { return _starContainer; }
