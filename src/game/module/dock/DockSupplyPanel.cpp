@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "game/common/CDRequestManager.h"
-#include "game/common/CommonNew.h"
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
 #include "game/controls/DockController.h"
@@ -58,13 +59,10 @@ RT_DEFINE_CLASS(DockSupplyPanel, "game.module.dock.DockSupplyPanel") {
         .var(u"cdText", &P::cdText);
 }
 
-using common::CommonNew;
 using common::lang;
 using vo::main::CoolDownSimpleVO;
 
 namespace {
-
-constexpr double TOP = 130;
 
 rt::Ref<CoolDownSimpleVO> supplyCD() {
     const auto& cd = model::MainModelLocator::getInstance()->coolDown;
@@ -97,7 +95,7 @@ void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisi
 void DockSupplyPanel::showPanel(const rt::Value& value) { open<DockSupplyPanel>(value); }
 
 DockSupplyPanel::DockSupplyPanel(Token)
-    : SinglePanel1(lang(u"200600"), common::WindowName::DOCK_SUPPLY_PANEL, 414, 200, u"singlePanel2") {}
+    : TopCentredPanel(lang(u"200600"), common::WindowName::DOCK_SUPPLY_PANEL, 414, 200, u"singlePanel2") {}
 
 void DockSupplyPanel::onCreated(Token) {
     using ui::Layout;
@@ -118,9 +116,7 @@ void DockSupplyPanel::onCreated(Token) {
     _bindings.setter(info, u"supplies", this, &DockSupplyPanel::suppliesChanged);
     _bindings.setter(info, u"coins", this, &DockSupplyPanel::coinsChanged);
     _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"supply", this, &DockSupplyPanel::supplyCDChange);
-    initPositionResize();
-    if (const auto& dispatcher = CommonNew::commonEventDispatcher())
-        _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &DockSupplyPanel::onResize);
+    followResize();
 }
 
 // The shared clock's key holds no owner: it goes with the panel.
@@ -131,24 +127,6 @@ rt::String DockSupplyPanel::getKey() const {
     const auto dot = name.lastIndexOf(u".");
     return dot < 0 ? name : name.substring(static_cast<std::size_t>(dot + 1));
 }
-
-void DockSupplyPanel::setValue(const rt::Value& value) {
-    rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
-    if (!v) v = rt::make<rt::DynObject>();
-    v->set(u"setX", (CommonNew::gameStageWidth() - width()) / 2);
-    v->set(u"setY", TOP);
-    initPositionResize();
-    SinglePanel1::setValue(rt::Value(v));
-}
-
-void DockSupplyPanel::initPositionResize() {
-    setX((CommonNew::gameStageWidth() - width()) / 2);
-    setY(TOP);
-}
-
-void DockSupplyPanel::centreOnce() { initPositionResize(); }
-
-void DockSupplyPanel::onResize(rt::Event&) { initPositionResize(); }
 
 void DockSupplyPanel::startup() {
     SinglePanel1::startup();

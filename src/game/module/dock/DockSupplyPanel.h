@@ -16,7 +16,7 @@
 // supply cool-down the load and clear buttons do nothing (logged).
 #include <cstdint>
 
-#include "game/module/SinglePanel1.h"
+#include "game/module/TopCentredPanel.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -35,8 +35,8 @@ class TextLink;
 
 namespace game::module::dock {
 
-class DockSupplyPanel : public SinglePanel1, public rt::Singleton<DockSupplyPanel> {
-    RT_CLASS(DockSupplyPanel, SinglePanel1)
+class DockSupplyPanel : public TopCentredPanel, public rt::Singleton<DockSupplyPanel> {
+    RT_CLASS(DockSupplyPanel, TopCentredPanel)
 public:
     static void showPanel(const rt::Value& value = rt::null);
 
@@ -44,7 +44,6 @@ public:
     void onCreated(Token);
     ~DockSupplyPanel() override;
 
-    void setValue(const rt::Value& value = rt::null) override;
     // The key of the panel's listener on the shared timer: its class name.
     rt::String getKey() const;
 
@@ -60,12 +59,9 @@ public:
 protected:
     void startup() override;
     void reset() override;
-    void initPositionResize() override;
-    void centreOnce() override;
     PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
-    void onResize(rt::Event& e);
     void click_clearCDBtn(rt::MouseEvent& e);
     void clearCDTooltipBind();
     void click_clearToken(rt::MouseEvent& e);
@@ -87,7 +83,6 @@ private:
     rt::String _timerKey;
     rt::Connections _buttonListeners;  // supply and cancel, for the run
     rt::Connections _shownListeners;   // from startup to reset
-    rt::Connections _resizeListeners;
     game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 

@@ -2,7 +2,6 @@
 
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
-#include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -32,7 +31,6 @@
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/TimerEvent.h"
 #include "rt/Weakly.h"
@@ -49,7 +47,6 @@ RT_DEFINE_CLASS(ShopPanel, "game.module.exchange.ShopPanel") {
         .var(u"clearToken", &P::clearToken);
 }
 
-using common::CommonNew;
 using common::lang;
 using utils::StringUtil;
 using vo::exchange::ShopShelfItemVO;
@@ -69,7 +66,7 @@ rt::Ref<rt::Sprite> holder(const ui::Layout& layout, const char16_t* name, rt::D
 void ShopPanel::showPanel(const rt::Value& value) { open<ShopPanel>(value); }
 
 ShopPanel::ShopPanel(Token)
-    : SinglePanel1(lang(u"1500500"), common::WindowName::EXCHANGE_SHOP_PANEL, 795, 440, u"singlePanel2") {}
+    : TopCentredPanel(lang(u"1500500"), common::WindowName::EXCHANGE_SHOP_PANEL, 795, 440, u"singlePanel2") {}
 
 void ShopPanel::onCreated(Token) {
     using ui::Layout;
@@ -81,31 +78,11 @@ void ShopPanel::onCreated(Token) {
     const auto& locator = model::MainModelLocator::getInstance();
     _bindings.setter(locator->main, u"shopInfoVO", this, &ShopPanel::shopInfoVOUpdate);
     _bindings.setter(locator->coolDown, u"shop", this, &ShopPanel::shopCDChange);
-    initPositionResize();
-    if (const auto& dispatcher = CommonNew::commonEventDispatcher())
-        _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &ShopPanel::onResize);
+    followResize();
 }
 
 // The count-down's key on the shared clock goes with the panel.
 ShopPanel::~ShopPanel() { stopTimer(); }
-
-void ShopPanel::setValue(const rt::Value& value) {
-    rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
-    if (!v) v = rt::make<rt::DynObject>();
-    v->set(u"setX", (CommonNew::gameStageWidth() - width()) / 2);
-    v->set(u"setY", TOP);
-    initPositionResize();
-    SinglePanel1::setValue(rt::Value(v));
-}
-
-void ShopPanel::initPositionResize() {
-    setX((CommonNew::gameStageWidth() - width()) / 2);
-    setY(TOP);
-}
-
-void ShopPanel::centreOnce() { initPositionResize(); }
-
-void ShopPanel::onResize(rt::Event&) { initPositionResize(); }
 
 void ShopPanel::startup() {
     SinglePanel1::startup();

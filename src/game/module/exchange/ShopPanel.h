@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/module/SinglePanel1.h"
+#include "game/module/TopCentredPanel.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
@@ -44,18 +44,15 @@ class CoolDownSimpleVO;
 
 namespace game::module::exchange {
 
-class ShopPanel : public SinglePanel1, public rt::Singleton<ShopPanel> {
-    RT_CLASS(ShopPanel, SinglePanel1)
+class ShopPanel : public TopCentredPanel, public rt::Singleton<ShopPanel> {
+    RT_CLASS(ShopPanel, TopCentredPanel)
 public:
-    static constexpr double TOP = 130;
-
     static void showPanel(const rt::Value& value = rt::null);
 
     explicit ShopPanel(Token);
     void onCreated(Token);
     ~ShopPanel() override;
 
-    void setValue(const rt::Value& value = rt::null) override;
     static rt::String getPopularKey() { return u"shopCDLeft"; }
 
     // A log message as the panel shows it, and the profile link it keeps (user id and
@@ -75,8 +72,6 @@ public:
 protected:
     void startup() override;
     void reset() override;
-    void initPositionResize() override;
-    void centreOnce() override;
     PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:
@@ -89,7 +84,6 @@ private:
     void freeRefreshClick(rt::MouseEvent& e);
     void goldRefreshClick(rt::MouseEvent& e);
     void buyHandler();
-    void onResize(rt::Event& e);
     void stopTimer();
 
     rt::Ref<vo::exchange::ShopInfoVO> _shopInfoVo;
@@ -103,8 +97,7 @@ private:
     std::vector<LogLink> _logLinks;
     rt::Connections _logListeners;    // the log lines, until the next redraw
     rt::Connections _shownListeners;  // from startup to reset
-    rt::Connections _resizeListeners;  // the last members: they go first
-    utils::bind::Bindings _bindings;
+    utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::exchange

@@ -41,9 +41,22 @@ using components::velmarComponents::abstract::ItemRendererBase;
 using components::velmarComponents::events::ListEvent;
 using vo::shipyard::ShipSimpleVO;
 
-RT_DEFINE_CLASS(FleetShipTab, "game.module.fleet.FleetShipTab") {}
+RT_DEFINE_CLASS(FleetShipTab, "game.module.fleet.FleetShipTab") {
+    c.var(u"cancelBtn", &FleetShipTab::cancelBtn)
+        .var(u"skillIcon", &FleetShipTab::skillIcon)
+        .var(u"nameText", &FleetShipTab::nameText)
+        .var(u"tejiText", &FleetShipTab::tejiText)
+        .var(u"shipInfoText", &FleetShipTab::shipInfoText);
+}
 
 FleetShipTab::FleetShipTab() { _main = model::MainModelLocator::getInstance()->main; }
+
+void FleetShipTab::buildShipParts(const char16_t* entry) {
+    _layout = ui::Layout::of(common::Constants::UIC_FLEET(), entry);
+    shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this);
+    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
+    _layout.build(*this, *this);
+}
 
 FleetShipTab::~FleetShipTab() {
     // An open ship detail gives back no binding of a tab that is gone.

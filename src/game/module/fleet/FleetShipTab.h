@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
@@ -67,13 +68,17 @@ public:
     const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
 
     rt::Ref<rt::InteractiveObject> cancelBtn;
-    rt::Ref<rt::DisplayObject> nameTitleBg;
+    rt::Ref<rt::DisplayObject> nameTitleBg, skillIcon;
     rt::Ref<rt::Sprite> shipImg;
     rt::Ref<display::GameTextField> nameText, tejiText, shipInfoText;
     rt::Ref<gameUI::StartNumberScript> star;
 
 protected:
     FleetShipTab();
+
+    // The tab's parts from its element entry of the fleet layout: the ship's picture and name
+    // plate (where the element names one's view) first, then the named parts.
+    void buildShipParts(const char16_t* entry);
 
     // Draws the ship chosen (null: none).
     virtual void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& value) = 0;
@@ -106,6 +111,7 @@ protected:
     // The yellow glow of a place a dragged cell may go to.
     static rt::Ref<rt::Array> glow(double alpha);
 
+    ui::Layout _layout;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<components::velmarComponents::List> _list;
     rt::Ref<ui::Page1> _shipPage;

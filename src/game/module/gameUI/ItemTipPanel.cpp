@@ -15,7 +15,6 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TipBg.h"
-#include "game/module/WindowParts.h"
 #include "game/module/gameUI/ItemTip.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
@@ -57,13 +56,10 @@ using vo::item::ItemBasicVO;
 using vo::item::ItemStuffVO;
 
 RT_DEFINE_CLASS(ItemTipPanel, "game.module.gameUI.ItemTipPanel") {
-    c.var(u"titleText", &ItemTipPanel::titleText)
-        .var(u"levelText", &ItemTipPanel::levelText)
+    c.var(u"levelText", &ItemTipPanel::levelText)
         .var(u"placeText", &ItemTipPanel::placeText)
         .var(u"effectsText", &ItemTipPanel::effectsText)
-        .var(u"introductionText", &ItemTipPanel::introductionText)
-        .var(u"blessLVText", &ItemTipPanel::blessLVText)
-        .var(u"tipLine", &ItemTipPanel::tipLine);
+        .var(u"blessLVText", &ItemTipPanel::blessLVText);
 }
 
 namespace {
@@ -91,8 +87,7 @@ void ItemTipPanel::onCreated(Token) {
         _bindings.setter(_main, u"selectBless", this, &ItemTipPanel::selectBlessChanged);
         _bindings.unbind();
     }
-    _closeBtn = WindowParts::appCloseButton(
-        210, 0, *this, rt::weakly(this, &ItemTipPanel::closeBtnClickHandler));
+    makeCloseBtn(210);
     clear();
     common::Common::ui()->addToView3Layer(self<ItemTipPanel>());
 }
@@ -136,21 +131,9 @@ rt::String ItemTipPanel::blessEffectLabel(const rt::String& effect) {
 
 // ---- showing ---------------------------------------------------------------------------------
 
-void ItemTipPanel::hideCloseBtn() {
-    _closeBtn->setVisible(false);
-}
-
 void ItemTipPanel::showApp() {
     onResize();
-    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    _closeBtn->setX(w);
-    _closeBtn->setY(0);
-    _closeBtn->setVisible(true);
-    // The web build's stand-in sits in no container.
-    if (const auto p = _closeBtn->parent()) p->setChildIndex(_closeBtn, p->numChildren() - 1);
-    common::AppManager::getInstance()->initTipScaleHandler(self<ItemTipPanel>(), w, h, 0, 0, true);
-    initOptionToPosition(x(), y());
+    showAppTip();
 }
 
 void ItemTipPanel::setItemData(const rt::Ref<ItemBasicVO>& info, const rt::String& category, bool isSkill) {
@@ -243,24 +226,9 @@ void ItemTipPanel::selectChangeBlessApp(const rt::Ref<BlessVO>& info) {
     showApp();
 }
 
-void ItemTipPanel::chatDisplayInfoBind() {
-    _bindings.bind();
-}
-
-void ItemTipPanel::clearBind() {
-    _bindings.unbind();
-    removeEvent(rt::null);
+void ItemTipPanel::forgetShown() {
     currentEquip = nullptr;
     currentBless = nullptr;
-    common::AppManager::getInstance()->hideModalTransparency();
-}
-
-void ItemTipPanel::closeBtnClickHandler(rt::Event&) {
-    hideCloseBtn();
-    setScaleX(1);
-    setScaleY(1);
-    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
-    rt::tween::TweenMax::to(self<ItemTipPanel>(), 0, {{u"autoAlpha", 0}});
 }
 
 void ItemTipPanel::removeEvent(const rt::Value& obj) { ToolTipInfo::removeEvent(obj); }

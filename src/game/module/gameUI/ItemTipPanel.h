@@ -22,8 +22,7 @@
 // lists in place. Names of rarity 10 (the trade goods) take d2ba6b.
 #include <cstdint>
 
-#include "game/module/gameUI/ToolTipInfo.h"
-#include "game/utils/bind/Bindings.h"
+#include "game/module/gameUI/AppTipPanel.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -59,8 +58,8 @@ namespace game::module::gameUI {
 
 class ItemTip;
 
-class ItemTipPanel : public ToolTipInfo, public rt::Singleton<ItemTipPanel> {
-    RT_CLASS(ItemTipPanel, ToolTipInfo)
+class ItemTipPanel : public AppTipPanel, public rt::Singleton<ItemTipPanel> {
+    RT_CLASS(ItemTipPanel, AppTipPanel)
 public:
     // The separator after each value of a ship design's line.
     static constexpr const char16_t* SPACE_STRING = u"    ";
@@ -86,9 +85,6 @@ public:
     void initItemData(const rt::Ref<vo::item::ItemBasicVO>& info, const rt::String& category = u"", bool isSkill = false);
     // Fills the panel for owned equipment and lays it out; shows nothing.
     void initData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
-    void chatDisplayInfoBind();
-    void clearBind();
-    void closeBtnClickHandler(rt::Event& e);
     void removeEvent(const rt::Value& obj = rt::null) override;
     void clear();
     void onResize();
@@ -103,22 +99,18 @@ public:
     static rt::String blessEffectLabel(const rt::String& effect);
 
     std::uint32_t newWidth = 210;
-    rt::Ref<display::GameTextField> titleText, levelText, placeText, effectsText, introductionText, blessLVText;
-    rt::Ref<rt::DisplayObject> tipLine;
+    rt::Ref<display::GameTextField> levelText, placeText, effectsText, blessLVText;
     rt::Ref<rt::Sprite> iconImg;
     rt::Ref<ItemTip> itemTip;
     rt::Ref<vo::fleet::EquipmentRoleSimpleVO> currentEquip;
     rt::Ref<vo::church::BlessVO> currentBless;
     // The item last given to initItemData.
     rt::Value obj = rt::null;
-    const rt::Ref<TipBg>& bg() const { return _bg; }
-    // The application build's close button (null in the web build).
-    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
 
 private:
     void selectedEquipmentsChanged(const rt::Value& v);
     void selectBlessChanged(const rt::Value& v);
-    void hideCloseBtn();
+    void forgetShown() override;
     void showApp();
     void setPicture(const rt::String& url, bool isFragment = false);
     void setTitle(const rt::String& title, std::int32_t rare);
@@ -128,10 +120,7 @@ private:
     rt::String getDesignEffectString() const;
     rt::String getCorpsEffectString() const;
 
-    rt::Ref<TipBg> _bg;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<rt::InteractiveObject> _closeBtn;
-    utils::bind::Bindings _bindings;  // bound between chatDisplayInfoBind and clearBind
 };
 
 }  // namespace game::module::gameUI

@@ -14,7 +14,6 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TipBg.h"
-#include "game/module/WindowParts.h"
 #include "game/module/gameUI/ShipSpaceItem.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/shipyard/ShipItem.h"
@@ -43,14 +42,12 @@ using vo::shipyard::ShipSimpleVO;
 using vo::shipyard::ShipSpaceVO;
 
 RT_DEFINE_CLASS(ShipInfoToolTip, "game.module.gameUI.ShipInfoToolTip") {
-    c.var(u"titleText", &ShipInfoToolTip::titleText)
-        .var(u"magicText", &ShipInfoToolTip::magicText)
+    c.var(u"magicText", &ShipInfoToolTip::magicText)
         .var(u"sailorText", &ShipInfoToolTip::sailorText)
         .var(u"supplyText", &ShipInfoToolTip::supplyText)
         .var(u"speedText", &ShipInfoToolTip::speedText)
         .var(u"attackText", &ShipInfoToolTip::attackText)
         .var(u"defendText", &ShipInfoToolTip::defendText)
-        .var(u"introductionText", &ShipInfoToolTip::introductionText)
         .var(u"sailorNumText", &ShipInfoToolTip::sailorNumText)
         .var(u"supplyNumText", &ShipInfoToolTip::supplyNumText)
         .var(u"cargoNumText", &ShipInfoToolTip::cargoNumText)
@@ -59,8 +56,7 @@ RT_DEFINE_CLASS(ShipInfoToolTip, "game.module.gameUI.ShipInfoToolTip") {
         .var(u"supplyBar", &ShipInfoToolTip::supplyBar)
         .var(u"speedBar", &ShipInfoToolTip::speedBar)
         .var(u"attackBar", &ShipInfoToolTip::attackBar)
-        .var(u"defenceBar", &ShipInfoToolTip::defenceBar)
-        .var(u"tipLine", &ShipInfoToolTip::tipLine);
+        .var(u"defenceBar", &ShipInfoToolTip::defenceBar);
 }
 
 void ShipInfoToolTip::onCreated(Token) {
@@ -82,13 +78,8 @@ void ShipInfoToolTip::onCreated(Token) {
     setY(y() + 30);
     starContainer = layout.place(rt::make<rt::Sprite>(), u"starContainer", *this, u"starContainer");
     _starView = layout.entry(u"starContainer").key(u"starView");
-    _closeBtn = WindowParts::appCloseButton(
-        256, 0, *this, rt::weakly(this, &ShipInfoToolTip::closeBtnClickHandler));
+    makeCloseBtn(256);
     common::Common::ui()->addToView3Layer(self<ShipInfoToolTip>());
-}
-
-void ShipInfoToolTip::hideCloseBtn() {
-    _closeBtn->setVisible(false);
 }
 
 void ShipInfoToolTip::selectShipChanged(const rt::Value& v) { selectChange(v.as<ShipSimpleVO>()); }
@@ -212,34 +203,9 @@ void ShipInfoToolTip::selectChangeApp(const rt::Ref<ShipSimpleVO>& obj) {
     if (!obj) return;
     initData(obj, false);
     onResize();
-    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    _closeBtn->setX(w);
-    _closeBtn->setY(0);
-    _closeBtn->setVisible(true);
-    // The web build's stand-in sits in no container.
-    if (const auto p = _closeBtn->parent()) p->setChildIndex(_closeBtn, p->numChildren() - 1);
-    common::AppManager::getInstance()->initTipScaleHandler(self<ShipInfoToolTip>(), w, h, 0, 0, true);
-    initOptionToPosition(x(), y());
+    showAppTip();
 }
 
-void ShipInfoToolTip::chatDisplayInfoBind() {
-    _bindings.bind();
-}
-
-void ShipInfoToolTip::clearBind() {
-    _bindings.unbind();
-    removeEvent(rt::null);
-    currentShip = nullptr;
-    common::AppManager::getInstance()->hideModalTransparency();
-}
-
-void ShipInfoToolTip::closeBtnClickHandler(rt::Event&) {
-    hideCloseBtn();
-    setScaleX(1);
-    setScaleY(1);
-    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
-    rt::tween::TweenMax::to(self<ShipInfoToolTip>(), 0, {{u"autoAlpha", 0}});
-}
+void ShipInfoToolTip::forgetShown() { currentShip = nullptr; }
 
 }  // namespace game::module::gameUI

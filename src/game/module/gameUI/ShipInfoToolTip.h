@@ -15,8 +15,7 @@
 // A ship without cabins but with raw ones in its original gets them as its spaces (the caller's
 // ship is changed). The cabin grid spaceList is made and emptied, never filled. The binding on
 // MainVO.selectShip is off except between chatDisplayInfoBind and clearBind.
-#include "game/module/gameUI/ToolTipInfo.h"
-#include "game/utils/bind/Bindings.h"
+#include "game/module/gameUI/AppTipPanel.h"
 #include "rt/Singleton.h"
 
 namespace rt {
@@ -49,8 +48,8 @@ namespace game::module::gameUI {
 
 class StartNumberScript;
 
-class ShipInfoToolTip : public ToolTipInfo, public rt::Singleton<ShipInfoToolTip> {
-    RT_CLASS(ShipInfoToolTip, ToolTipInfo)
+class ShipInfoToolTip : public AppTipPanel, public rt::Singleton<ShipInfoToolTip> {
+    RT_CLASS(ShipInfoToolTip, AppTipPanel)
 public:
     explicit ShipInfoToolTip(Token) {}
     void onCreated(Token);
@@ -59,35 +58,26 @@ public:
     void setBaseData(const rt::Ref<vo::shipyard::ShipSimpleVO>& value);
     void selectChange(const rt::Ref<vo::shipyard::ShipSimpleVO>& obj);
     void selectChangeApp(const rt::Ref<vo::shipyard::ShipSimpleVO>& obj);
-    void chatDisplayInfoBind();
-    void clearBind();
-    void closeBtnClickHandler(rt::Event& e);
 
-    rt::Ref<display::GameTextField> titleText, magicText, sailorText, supplyText, speedText, attackText, defendText,
-        introductionText, sailorNumText, supplyNumText, cargoNumText, paocangNumText;
+    rt::Ref<display::GameTextField> magicText, sailorText, supplyText, speedText, attackText, defendText, sailorNumText,
+        supplyNumText, cargoNumText, paocangNumText;
     rt::Ref<rt::MovieClip> sailorBar, supplyBar, speedBar, attackBar, defenceBar;
-    rt::Ref<rt::DisplayObject> tipLine;
     rt::Ref<rt::Sprite> shipImg, starContainer;
     rt::Ref<StartNumberScript> star;
     rt::Ref<components::velmarComponents::List> spaceList;
     rt::Ref<vo::shipyard::ShipSimpleVO> currentShip;
     const rt::Ref<shipyard::ShipItem>& shipItem() const { return _shipItem; }
-    const rt::Ref<TipBg>& bg() const { return _bg; }
-    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
 
 private:
-    void hideCloseBtn();
+    void forgetShown() override;
     void selectShipChanged(const rt::Value& v);
     void initData(const rt::Ref<vo::shipyard::ShipSimpleVO>& value, bool isBase = false);
     void clear();
     void onResize();
 
-    rt::Ref<TipBg> _bg;
     rt::Ref<shipyard::ShipItem> _shipItem;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<rt::InteractiveObject> _closeBtn;
     rt::String _starView;
-    utils::bind::Bindings _bindings;  // bound between chatDisplayInfoBind and clearBind
 };
 
 }  // namespace game::module::gameUI

@@ -29,6 +29,7 @@
 #include "game/module/item/EquipInheritItem.h"
 #include "game/module/item/EquipInheritRaido.h"
 #include "game/module/item/EquipmentItem.h"
+#include "game/module/item/ItemTabs.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
@@ -48,7 +49,6 @@
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
 #include "rt/tween/TweenLite.h"
@@ -57,16 +57,7 @@ namespace game::module::item {
 
 using T = EquipInheritTab;
 RT_DEFINE_CLASS(EquipInheritTab, "game.module.item.EquipInheritTab") {
-    c.constructible()
-        .var(u"inheritArrow", &T::inheritArrow)
-        .var(u"inheritArrowRight", &T::inheritArrowRight)
-        .var(u"parentTextField", &T::parentTextField)
-        .var(u"childTextField", &T::childTextField)
-        .var(u"warningParentText", &T::warningParentText)
-        .var(u"warningChildText", &T::warningChildText)
-        .var(u"afterinfoText", &T::afterinfoText)
-        .var(u"inheritBtn", &T::inheritBtn)
-        .var(u"cancelBtn", &T::cancelBtn);
+    c.constructible().var(u"inheritArrowRight", &T::inheritArrowRight).var(u"afterinfoText", &T::afterinfoText);
 }
 
 using common::lang;
@@ -80,18 +71,9 @@ using vo::item::ItemBasicVO;
 
 namespace {
 
-constexpr std::uint32_t COIN_OPTION = 1;
-constexpr std::uint32_t GOLD_OPTION = 2;
 constexpr const char16_t* NEW_LEVEL_COLOR = u"0b7200";
 
-struct Statics : rt::Object {
-    rt::Ref<components::RadioButtonGroup> group = rt::make<components::RadioButtonGroup>();
-    rt::Ref<EnhanceSimpleVO> selectInheritRadio;
-};
-
-Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
-
-gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
+using Choice = TabChoice<EquipInheritTab, EnhanceSimpleVO>;
 
 void closeItemTip() {
     if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
@@ -108,8 +90,6 @@ void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) {
 void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& text) { field->setHtmlText(text); }
 
 rt::String decimal(double v) { return rt::numberToString(v); }
-
-using utils::slotPair::glow;
 
 rt::Ref<EquipmentRoleSimpleVO> equipOf(const EquipmentItem* item) { return item ? item->equipment() : nullptr; }
 
@@ -135,17 +115,15 @@ const char16_t* effectName(const rt::String& effect) {
 
 }  // namespace
 
-rt::Ref<components::RadioButtonGroup>& EquipInheritTab::group() { return statics().group; }
-rt::Ref<EnhanceSimpleVO>& EquipInheritTab::selectInheritRadio() { return statics().selectInheritRadio; }
+rt::Ref<components::RadioButtonGroup>& EquipInheritTab::group() { return Choice::of().group; }
+rt::Ref<EnhanceSimpleVO>& EquipInheritTab::selectInheritRadio() { return Choice::of().chosen; }
 
-EquipInheritTab::EquipInheritTab() {
+EquipInheritTab::EquipInheritTab() : SlotPairTab({PARENT_EQUIP, CHILD_EQUIP, 1, 1, &T::mousOverHandler, &T::mousOutHandler}) {
     using ui::Layout;
     config = Layout::of(common::Constants::UIC_ITEM(), u"equipInheritTab");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    _list = config.place(rt::make<List>(4, 3, &EquipmentItem::staticClassInfo(), 4, 4), u"list", *this, u"list");
-    _inheritRadioList =
-        config.place(rt::make<List>(1, 2, &EquipInheritRaido::staticClassInfo(), 0, 0), u"inheritRadioList", *this, u"inheritRadioList");
-    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
+    placeLists(config, rt::make<List>(4, 3, &EquipmentItem::staticClassInfo(), 4, 4),
+               rt::make<List>(1, 2, &EquipInheritRaido::staticClassInfo(), 0, 0));
 
     // The filters: the required ship level and the kind.
     const rt::Value comboStyle = common::CommonNew::config()->getStyle(u"comboBox1");
@@ -183,8 +161,7 @@ EquipInheritTab::EquipInheritTab() {
     childEquipItem = config.view(u"childEquip", *this, u"childEquipItem");
     _parentInheritObj = config.place(rt::make<EquipInheritItem>(), u"parentInheritEquip", *this, u"parentInheritEquip");
     _childInheritObj = config.place(rt::make<EquipInheritItem>(), u"childInheritEquip", *this, u"childInheritEquip");
-    sparkBoxParent = rt::as<rt::MovieClip>(config.view(u"sparkBoxParent", *this, u"sparkBoxParent"));
-    sparkBoxChild = rt::as<rt::MovieClip>(config.view(u"sparkBoxChild", *this, u"sparkBoxChild"));
+    placeSparks(config);
 
     setHtml(parentTextField, lang(u"710110"));
     setHtml(childTextField, lang(u"710111"));
@@ -195,20 +172,13 @@ EquipInheritTab::EquipInheritTab() {
     setShown(inheritArrow, false);
     setShown(inheritArrowRight, false);
     setShown(afterinfoText, false);
-    setShown(sparkBoxParent, false);
-    setShown(sparkBoxChild, false);
+    hideSparks();
 }
 
 // A drag under way lets its piece go back with the tab.
 EquipInheritTab::~EquipInheritTab() { endDrag(); }
 
 void EquipInheritTab::setParentEquip(const rt::Ref<EquipmentRoleSimpleVO>& value) { _selectParentEquip = value; }
-
-rt::Ref<EquipmentItem> EquipInheritTab::slotItem(const rt::String& category) const {
-    return rt::as<EquipmentItem>(getChildByName(category));
-}
-
-bool EquipInheritTab::inList(const rt::DisplayObject& item) const { return item.parent().get() == _list.get(); }
 
 // ---- lifecycle ----
 
@@ -251,8 +221,7 @@ void EquipInheritTab::reset() {
     _itemListeners.clear();
     _slotListeners.clear();
     _initpositionObj.clear();
-    setShown(sparkBoxParent, false);
-    setShown(sparkBoxChild, false);
+    hideSparks();
     options().removeEvent();
 }
 
@@ -338,7 +307,7 @@ void EquipInheritTab::onEquipmentsChange(const rt::Ref<HashMap>& value) {
             if (auto e = equipOf(rt::as<EquipmentItem>(_list->getChildAt(i)).get()); samePiece(e, _selectEquip)) chosen = e;
     if (!chosen) chosen = equipOf(rt::as<EquipmentItem>(_list->getChildAt(0)).get());
     _main->selectedEquipments(chosen);
-    initEquipEvent();
+    initItemEvent();
 }
 
 void EquipInheritTab::onSelectedEquipmentsChange(const rt::Ref<EquipmentRoleSimpleVO>& value) {
@@ -357,7 +326,7 @@ void EquipInheritTab::initListData() {
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
     if (_page->currentPage() > _page->pageNum()) _page->setCurrentPage(_page->pageNum());
     showPage();
-    initEquipEvent();
+    initItemEvent();
 }
 
 void EquipInheritTab::changeHandler(rt::Event&) {
@@ -369,7 +338,7 @@ void EquipInheritTab::changeHandler(rt::Event&) {
     _page->setCurrentPage(1);
     setPageNum();
     showPage();
-    initEquipEvent();
+    initItemEvent();
 }
 
 void EquipInheritTab::pageChange(events::core::PageEvent& e) {
@@ -380,7 +349,7 @@ void EquipInheritTab::pageChange(events::core::PageEvent& e) {
         _list->setSelectedIndex(0);
         _list->noEvent = false;
     }
-    initEquipEvent();
+    initItemEvent();
 }
 
 rt::Ref<EquipmentRoleSimpleVO> EquipInheritTab::getEquipByKey(const rt::String& id) const {
@@ -408,17 +377,14 @@ void EquipInheritTab::cancelHandler(rt::MouseEvent&) {
 
 void EquipInheritTab::setInheritShip(const rt::Ref<EquipmentRoleSimpleVO>& equip, const rt::String& category) {
     if (!equip) return;
-    if (auto old = slotItem(category)) {
-        if (old == _currentItem) endDrag();
-        utils::slotPair::removeCell(*this, old, [this](EquipmentItem& c) { unlisten(c); });
-    }
+    removeSlotCell(category);
     const bool parent = category == PARENT_EQUIP;
     auto item = rt::make<EquipmentItem>();
     item->setData(rt::Value(equip));
     item->setName(category);
-    if (const auto& area = parent ? parentEquipItem : childEquipItem) {
-        item->setX(area->x() + 1);
-        item->setY(area->y() + 1);
+    if (const auto& area = slotArea(parent)) {
+        item->setX(area->x() + _slots.dx);
+        item->setY(area->y() + _slots.dy);
     }
     // The slot keeps its own copy; the effect lists stay the piece's own.
     auto copy = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(equip)).as<EquipmentRoleSimpleVO>();
@@ -439,25 +405,9 @@ void EquipInheritTab::setInheritShip(const rt::Ref<EquipmentRoleSimpleVO>& equip
 void EquipInheritTab::emptySlot(const rt::String& category) {
     const bool parent = category == PARENT_EQUIP;
     (parent ? _selectParentEquip : _selectChildEquip) = nullptr;
-    if (auto item = slotItem(category)) {
-        if (item == _currentItem) endDrag();
-        utils::slotPair::removeCell(*this, item, [this](EquipmentItem& c) { unlisten(c); });
-    }
+    removeSlotCell(category);
     setShown(parent ? _parentInheritObj : _childInheritObj, false);
     setShown(parent ? parentTextField : childTextField, true);
-}
-
-void EquipInheritTab::clear() {
-    for (const char16_t* category : {PARENT_EQUIP, CHILD_EQUIP})
-        while (auto item = slotItem(category))
-            utils::slotPair::removeCell(*this, item, [this](EquipmentItem& c) { unlisten(c); });
-}
-
-void EquipInheritTab::setWarningTextByCategory(const rt::String& str, const rt::String& category) {
-    const rt::String warning = utils::slotPair::warningOf(str);
-    const bool parent = category == PARENT_EQUIP;
-    setHtml(warningParentText, parent ? warning : rt::String());
-    setHtml(warningChildText, parent ? rt::String() : warning);
 }
 
 void EquipInheritTab::setInheritShips() {
@@ -475,12 +425,7 @@ void EquipInheritTab::setInheritShips() {
         }
     }
     if (placed) initListData();
-    for (const auto& spark : {sparkBoxParent, sparkBoxChild}) {
-        if (!spark) continue;
-        setChildIndex(spark, numChildren() - 1);
-        spark->gotoAndPlay(rt::Value(1));
-        spark->setVisible(true);
-    }
+    for (const auto& spark : {sparkBoxParent, sparkBoxChild}) playSpark(spark);
 }
 
 // ---- options, cards, inheritance ----
@@ -534,17 +479,7 @@ void EquipInheritTab::setRadioList(const rt::Ref<HashMap>& value) {
             _childInheritObj->effectsText->setColor(PREVIEW_COLOR);
         }
     }
-    setHtml(warningChildText, u"");
-    setHtml(warningParentText, u"");
-}
-
-void EquipInheritTab::inheritRadioItemClickHandler(ListEvent& e) {
-    auto render = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    auto option = render ? render->data().as<EnhanceSimpleVO>() : e.data.as<EnhanceSimpleVO>();
-    if (!option) return;
-    selectInheritRadio() = option;
-    setLevelTextByCategory(PARENT_EQUIP);
-    setLevelTextByCategory(CHILD_EQUIP);
+    clearWarnings();
 }
 
 void EquipInheritTab::setLevelTextByCategory(const rt::String& category) {
@@ -598,8 +533,7 @@ void EquipInheritTab::clearInheritRadioList() {
     _inheritRadioList->setData(nullptr);
     selectInheritRadio() = nullptr;
     setShown(inheritBtn, false);
-    setHtml(warningParentText, u"");
-    setHtml(warningChildText, u"");
+    clearWarnings();
 }
 
 void EquipInheritTab::inheritBtnClickHandler(rt::MouseEvent&) {
@@ -630,14 +564,7 @@ void EquipInheritTab::inheritBtnClickHandler(rt::MouseEvent&) {
     const rt::String text = ItemBasicVO::getColor(lang(u"710115"), u"ff1e00") + u"\n" +
                             utils::StringUtil::substitute(lang(u"710107"), ItemBasicVO::getColor(decimal(_childLevel), NEW_LEVEL_COLOR)) +
                             u"\n" + lang(u"710105");
-    rt::Weak<EquipInheritTab> weak = self<EquipInheritTab>();
-    auto confirm = [weak] {
-        if (auto tab = weak.lock()) tab->closeHandler();
-    };
-    if (option->enhance_id == COIN_OPTION)
-        PayPanel::showPayPanel(text, static_cast<std::int32_t>(option->coins), confirm, u"", u"", BuyBasicSinglePanel::COINS_TYPE);
-    else if (option->enhance_id == GOLD_OPTION)
-        PayPanel::showPayPanel(text, option->golds, confirm, u"", u"", BuyBasicSinglePanel::GOLD_TYPE);
+    showPrice(text, *option, &T::closeHandler);
 }
 
 void EquipInheritTab::closeHandler() {
@@ -651,104 +578,35 @@ void EquipInheritTab::closeHandler() {
 
 // ---- dragging, clicking, tips ----
 
-void EquipInheritTab::initEquipEvent() {
-    _itemListeners.clear();
-    utils::slotPair::takeHomes<EquipmentItem>(*_list, _initpositionObj,
-                                              [this](EquipmentItem& item) { listenToItem(item, true); });
+const rt::Ref<rt::DisplayObject>& EquipInheritTab::slotArea(bool parent) const {
+    return parent ? parentEquipItem : childEquipItem;
 }
 
-void EquipInheritTab::listenToItem(EquipmentItem& item, bool withClick) {
-    utils::slotPair::listen(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
-                            &T::mousOverHandler, &T::mousOutHandler, &T::mouseClickHandler, withClick);
+const rt::Ref<EquipmentRoleSimpleVO>& EquipInheritTab::slotValue(bool parent) const {
+    return parent ? _selectParentEquip : _selectChildEquip;
 }
 
-void EquipInheritTab::unlisten(EquipmentItem& item) {
-    utils::slotPair::unlisten(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
-                              &T::mousOverHandler, &T::mousOutHandler, &T::mouseClickHandler);
+rt::Ref<EquipmentRoleSimpleVO> EquipInheritTab::valueOf(const EquipmentItem* item) const { return equipOf(item); }
+
+bool EquipInheritTab::same(const rt::Ref<EquipmentRoleSimpleVO>& a, const rt::Ref<EquipmentRoleSimpleVO>& b) const {
+    return samePiece(a, b);
 }
 
-void EquipInheritTab::mouseDownHandler(rt::MouseEvent& e) {
-    auto* raw = e.currentTargetAs<EquipmentItem>();
-    if (!raw || _drag.cell()) return;
-    auto item = raw->self<EquipmentItem>();
-    options().removeEvent();
-    closeItemTip();
-    const bool fromList = inList(*item);
-    utils::slotPair::press(*this, _list, item, fromList, _drag, fromList ? _itemListeners : _slotListeners, _dragListeners,
-                           &T::mouseClickHandler, &T::mouseReleasedHandler);
-    _currentItem = item;
-    clearMouseEvent(true);
+void EquipInheritTab::beforePress(EquipmentItem&) { closeItemTip(); }
+
+std::pair<bool, bool> EquipInheritTab::glowsFor(const EquipmentItem& item, const EquipmentRoleSimpleVO& dragged) const {
+    const bool fromParent = &item == slotItem(PARENT_EQUIP).get();
+    return utils::slotPair::glows(inList(item), _selectParentEquip.get(), _selectChildEquip.get(), dragged, fromParent,
+                                  !fromParent && &item == slotItem(CHILD_EQUIP).get(), validPair);
 }
 
-void EquipInheritTab::clearMouseEvent(bool flag) {
-    // No tool tip opens while a piece is dragged; they come back after.
-    utils::slotPair::eachCell<EquipmentItem>(*this, *_list, {PARENT_EQUIP, CHILD_EQUIP}, _itemListeners, _slotListeners,
-                                             [this, flag](EquipmentItem& item, rt::Connections& on) {
-                                                 utils::slotPair::tips(on, item, this, &T::mousOverHandler, &T::mousOutHandler,
-                                                                       !flag);
-                                             });
-    if (!flag) {
-        glow(parentEquipItem, false);
-        glow(childEquipItem, false);
-        return;
-    }
-    const auto dragged = equipOf(_currentItem.get());
-    if (!dragged) return;
-    const bool fromParent = _currentItem == slotItem(PARENT_EQUIP);
-    const auto [parentLit, childLit] =
-        utils::slotPair::glows(inList(*_currentItem), _selectParentEquip.get(), _selectChildEquip.get(), *dragged, fromParent,
-                               !fromParent && _currentItem == slotItem(CHILD_EQUIP), validPair);
-    if (parentLit) glow(parentEquipItem, true);
-    if (childLit) glow(childEquipItem, true);
-}
-
-bool EquipInheritTab::checkShip(const rt::String& category) const {
-    const rt::Ref<rt::DisplayObject>& area =
-        category == PARENT_EQUIP ? parentEquipItem : category == CHILD_EQUIP ? childEquipItem : rt::Ref<rt::DisplayObject>();
-    return area && utils::CellDrag::hit(*area, mouseX(), mouseY());
-}
-
-void EquipInheritTab::mouseReleasedHandler(rt::MouseEvent&) {
-    auto item = _currentItem;
-    if (!item || _drag.cell() != item) return;
-    _dragListeners.clear();
-    _drag.release(*this, {});
-    setHtml(warningParentText, u"");
-    setHtml(warningChildText, u"");
-    setShown(sparkBoxParent, false);
-    setShown(sparkBoxChild, false);
-    clearMouseEvent(false);
-    const auto equip = equipOf(item.get());
-    if (!equip) return;
-    const bool overParent = checkShip(PARENT_EQUIP);
-    const bool overChild = checkShip(CHILD_EQUIP);
-    const bool isParent = !inList(*item) && samePiece(_selectParentEquip, equip) && item == slotItem(PARENT_EQUIP);
-    const bool isChild = !inList(*item) && samePiece(_selectChildEquip, equip) && item == slotItem(CHILD_EQUIP);
-    const char16_t* onto = utils::slotPair::dropSlot(overParent, overChild, isParent, isChild, PARENT_EQUIP, CHILD_EQUIP);
-    if (!onto) {
-        if (inList(*item)) {
-            tweenLiteToInitPosition(item);
-        } else if (isParent || isChild) {
-            // A slot's piece dropped off the slots, or onto the other slot, goes back to the grid's end.
-            const rt::String category = isParent ? PARENT_EQUIP : CHILD_EQUIP;
-            const auto slot = isParent ? _selectParentEquip : _selectChildEquip;
-            if (!_tempData) _tempData = rt::make<HashMap>();
-            _tempData->add(rt::Value(slot));
-            emptySlot(category);
-            initListData();
-            clearInheritRadioList();
-        }
-        return;
-    }
-    checkMouseUpHandler(item, onto);
-}
-
-void EquipInheritTab::refuse(const rt::Ref<EquipmentItem>& item, const char16_t* tip, const char16_t* warning,
-                             const rt::String& warningCategory, bool stop) {
-    message(lang(tip));
-    setWarningTextByCategory(lang(warning), warningCategory);
-    tweenLiteToInitPosition(item);
-    if (stop) stopClick(*item);
+void EquipInheritTab::leftSlots(bool fromParent, bool fromChild) {
+    if (!fromParent && !fromChild) return;
+    // A slot's piece dropped off the slots, or onto the other slot, goes back to the grid's end.
+    returnToList(fromParent);
+    emptySlot(fromParent ? PARENT_EQUIP : CHILD_EQUIP);
+    initListData();
+    clearInheritRadioList();
 }
 
 void EquipInheritTab::checkMouseUpHandler(const rt::Ref<EquipmentItem>& item, const rt::String& category) {
@@ -766,9 +624,9 @@ void EquipInheritTab::checkMouseUpHandler(const rt::Ref<EquipmentItem>& item, co
         // A slot's piece back on its own slot.
         if (samePiece(own, equip)) {
             rt::tween::TweenLite::killTweensOf(item);
-            if (const auto& area = parent ? parentEquipItem : childEquipItem) {
-                item->setX(area->x() + 1);
-                item->setY(area->y() + 1);
+            if (const auto& area = slotArea(parent)) {
+                item->setX(area->x() + _slots.dx);
+                item->setY(area->y() + _slots.dy);
             }
         }
         return;
@@ -797,10 +655,6 @@ void EquipInheritTab::checkMouseUpHandler(const rt::Ref<EquipmentItem>& item, co
                                                                        _selectChildEquip->role_item_id));
 }
 
-void EquipInheritTab::stopClick(EquipmentItem& item) {
-    (inList(item) ? _itemListeners : _slotListeners).off(item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
-}
-
 rt::Ref<EquipmentRoleSimpleVO> EquipInheritTab::getReverseShip(const rt::String& category) const {
     return category == PARENT_EQUIP ? _selectChildEquip : _selectParentEquip;
 }
@@ -809,62 +663,19 @@ rt::String EquipInheritTab::getReverseCategory(const rt::String& category) {
     return category == PARENT_EQUIP ? CHILD_EQUIP : PARENT_EQUIP;
 }
 
-void EquipInheritTab::tweenLiteToInitPosition(const rt::Ref<EquipmentItem>& item) {
-    rt::Weak<EquipInheritTab> weak = self<EquipInheritTab>();
-    utils::slotPair::glideHome(item, inList(*item), _initpositionObj,
-                               item->name() == PARENT_EQUIP ? parentEquipItem : childEquipItem, 1, 1, [weak] {
-                                   if (auto tab = weak.lock()) tab->onCompleteFun();
-                               });
-}
-
-void EquipInheritTab::onCompleteFun() {
-    if (!_currentItem || !options().isShow()) return;
-    placeOptions(*_currentItem);
-    options().initDisplayOptionTipPanel(false);
-}
-
-void EquipInheritTab::placeOptions(const EquipmentItem& item) {
-    const auto [x, y] = utils::slotPair::optionsAt(*this, item, inList(item) ? _list.get() : nullptr);
-    options().setOptionToPosition(x, y);
-}
-
-void EquipInheritTab::mouseClickHandler(rt::MouseEvent& e) {
-    if (_drag.upTime() - _drag.downTime() > utils::CellDrag::CLICK_MS) return;
-    auto* item = e.currentTargetAs<EquipmentItem>();
-    if (!item) return;
-    const auto equip = equipOf(item);
+bool EquipInheritTab::select(const EquipmentItem& item) {
+    const auto equip = equipOf(&item);
     const bool again = samePiece(_main->selectedEquipments(), equip);
     _main->selectedEquipments(equip);
-    if (again) {
-        placeOptions(*item);
-        options().initDisplayOptionTipPanel(false);
-    } else {
-        options().removeEvent();
-    }
-    e.stopPropagation();
+    return again;
 }
 
-void EquipInheritTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-    // The cells take the pointer themselves, so a click on a cell has the cell as its target.
-    if (target && (dynamic_cast<EquipmentItem*>(target) || dynamic_cast<EquipmentItem*>(target->parent().get()))) return;
-    options().removeEvent();
-}
+void EquipInheritTab::showOptions(const EquipmentItem&, bool) { options().initDisplayOptionTipPanel(false); }
 
 void EquipInheritTab::mousOverHandler(rt::MouseEvent& e) {
     if (auto equip = equipOf(e.currentTargetAs<EquipmentItem>())) gameUI::ItemTipPanel::getInstance()->setData(equip);
 }
 
 void EquipInheritTab::mousOutHandler(rt::MouseEvent&) { closeItemTip(); }
-
-void EquipInheritTab::endDrag() {
-    _dragListeners.clear();
-    const bool under = _drag.cell() != nullptr;
-    _drag.cancel();
-    utils::slotPair::stopGlides(*this, *_list, {PARENT_EQUIP, CHILD_EQUIP});
-    _currentItem = nullptr;
-    // The tips come back and the hints go.
-    if (under) clearMouseEvent(false);
-}
 
 }  // namespace game::module::item

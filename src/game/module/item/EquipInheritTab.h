@@ -26,42 +26,25 @@
 //
 // Lifetime: the three bindings listen from startup to reset and are cleared on destruction; the
 // listeners of a visit, the cells', a drag under way and the glides end with reset and on
-// destruction; a glide's end after that does nothing. Layout: Item.xml "equipInheritTab".
+// destruction; a glide's end after that does nothing. The drag, the click and the slots' cells
+// are the shared steps of SlotPairTab. Layout: Item.xml "equipInheritTab".
 #include <cstdint>
-#include <map>
 #include <utility>
 
-#include "game/display/GameSprite.h"
+#include "game/module/SlotPairTab.h"
 #include "game/ui/Layout.h"
-#include "game/utils/CellDrag.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
 
 namespace rt {
 class Array;
 class Event;
 class MouseEvent;
-class MovieClip;
 }  // namespace rt
 namespace game::components {
-class Button;
 class MyComboBox;
 class RadioButtonGroup;
 }  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::events::core {
 class PageEvent;
-}
-namespace game::ui {
-class Page1;
 }
 namespace game::utils {
 class HashMap;
@@ -79,8 +62,8 @@ namespace game::module::item {
 class EquipInheritItem;
 class EquipmentItem;
 
-class EquipInheritTab : public display::GameSprite {
-    RT_CLASS(EquipInheritTab, display::GameSprite)
+class EquipInheritTab : public SlotPairTab<EquipInheritTab, EquipmentItem, vo::fleet::EquipmentRoleSimpleVO> {
+    RT_CLASS(EquipInheritTab, SlotPairParts)
 public:
     static constexpr std::int32_t equipEachNum = 12;
     static constexpr const char16_t* PARENT_EQUIP = u"parentEquip";
@@ -115,19 +98,11 @@ public:
     const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& selectEquip() const { return _selectEquip; }
     const rt::Ref<EquipInheritItem>& parentInheritObj() const { return _parentInheritObj; }
     const rt::Ref<EquipInheritItem>& childInheritObj() const { return _childInheritObj; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<components::velmarComponents::List>& inheritRadioList() const { return _inheritRadioList; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
-    const rt::Ref<utils::HashMap>& tempData() const { return _tempData; }
-    // The cell of a slot ("parentEquip" or "childEquip"); null while the slot is empty.
-    rt::Ref<EquipmentItem> slotItem(const rt::String& category) const;
-    std::uint32_t childLevel() const { return _childLevel; }
 
     rt::Ref<components::MyComboBox> levelSearch, typeSearch;
-    rt::Ref<rt::DisplayObject> parentEquipItem, childEquipItem, inheritArrow, inheritArrowRight;
-    rt::Ref<rt::MovieClip> sparkBoxParent, sparkBoxChild;
-    rt::Ref<display::GameTextField> parentTextField, childTextField, warningParentText, warningChildText, afterinfoText;
-    rt::Ref<components::Button> inheritBtn, cancelBtn;
+    // The slot frames; slotItem("parentEquip" or "childEquip") is a slot's cell.
+    rt::Ref<rt::DisplayObject> parentEquipItem, childEquipItem, inheritArrowRight;
+    rt::Ref<display::GameTextField> afterinfoText;
 
 protected:
     void startup() override;
@@ -152,56 +127,35 @@ private:
     // The slots.
     void setInheritShip(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& equip, const rt::String& category);
     void emptySlot(const rt::String& category);
-    void clear();
-    void setWarningTextByCategory(const rt::String& str, const rt::String& category);
 
     // The options, the cards and the inheritance.
-    void setLevelTextByCategory(const rt::String& category);
-    void inheritRadioItemClickHandler(components::velmarComponents::events::ListEvent& e);
+    void setLevelTextByCategory(const rt::String& category) override;
     void clearInheritRadioList();
     void inheritBtnClickHandler(rt::MouseEvent& e);
     void closeHandler();
 
-    // Dragging, clicking and the tips.
-    void initEquipEvent();
-    void listenToItem(EquipmentItem& item, bool withClick);
-    void unlisten(EquipmentItem& item);
-    void mouseDownHandler(rt::MouseEvent& e);
-    void clearMouseEvent(bool flag);
-    void mouseReleasedHandler(rt::MouseEvent& e);
-    void checkMouseUpHandler(const rt::Ref<EquipmentItem>& item, const rt::String& category);
-    void refuse(const rt::Ref<EquipmentItem>& item, const char16_t* tip, const char16_t* warning,
-                const rt::String& warningCategory, bool stopClick = true);
-    bool checkShip(const rt::String& category) const;
-    void tweenLiteToInitPosition(const rt::Ref<EquipmentItem>& item);
-    void onCompleteFun();
-    void placeOptions(const EquipmentItem& item);
-    void mouseClickHandler(rt::MouseEvent& e);
-    void stopClick(EquipmentItem& item);
-    void removeChatUserOptionHandler(rt::MouseEvent& e);
+    // Dragging, clicking and the tips: the hooks of the shared steps.
+    const rt::Ref<rt::DisplayObject>& slotArea(bool parent) const override;
+    const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& slotValue(bool parent) const override;
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> valueOf(const EquipmentItem* item) const override;
+    bool same(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& a,
+              const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& b) const override;
+    void beforePress(EquipmentItem& item) override;
+    std::pair<bool, bool> glowsFor(const EquipmentItem& item, const vo::fleet::EquipmentRoleSimpleVO& dragged) const override;
+    void leftSlots(bool fromParent, bool fromChild) override;
+    void checkMouseUpHandler(const rt::Ref<EquipmentItem>& item, const rt::String& category) override;
+    bool select(const EquipmentItem& item) override;
+    void showOptions(const EquipmentItem& item, bool afterGlide) override;
     void mousOverHandler(rt::MouseEvent& e);
     void mousOutHandler(rt::MouseEvent& e);
-    void endDrag();
     rt::Ref<vo::fleet::EquipmentRoleSimpleVO> getReverseShip(const rt::String& category) const;
     static rt::String getReverseCategory(const rt::String& category);
-    bool inList(const rt::DisplayObject& item) const;
 
     ui::Layout config;
     rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<components::velmarComponents::List> _list, _inheritRadioList;
-    rt::Ref<ui::Page1> _page;
-    rt::Ref<utils::HashMap> _tempData, _filtered;
-    std::map<rt::String, std::pair<double, double>> _initpositionObj;
+    rt::Ref<utils::HashMap> _filtered;
     rt::Ref<vo::fleet::EquipmentRoleSimpleVO> _selectEquip, _selectParentEquip, _selectChildEquip;
     rt::Ref<EquipInheritItem> _parentInheritObj, _childInheritObj;
-    rt::Ref<EquipmentItem> _currentItem;
-    std::uint32_t _childLevel = 0;
-    utils::CellDrag _drag;
-    rt::Connections _dragListeners;  // the release of the drag under way
-    rt::Connections _itemListeners;  // on the shown page's cells
-    rt::Connections _slotListeners;  // on the slots' cells
-    rt::Connections _listeners;      // of a visit
-    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

@@ -34,6 +34,7 @@
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/item/ItemList.h"
 #include "game/module/item/ItemRaido.h"
+#include "game/module/item/ItemTabs.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
@@ -59,27 +60,19 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
-#include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/Weakly.h"
 #include "rt/Stage.h"
-#include "rt/tween/TweenMax.h"
 
 namespace game::module::item {
 
 using P = ItemsTab;
 RT_DEFINE_CLASS(ItemsTab, "game.module.item.ItemsTab") {
     c.var(u"sellBtn", &P::sellBtn)
-        .var(u"cancelBtn", &P::cancelBtn)
         .var(u"openChestBtn", &P::openChestBtn)
-        .var(u"integrateBtn", &P::integrateBtn)
-        .var(u"toEquipBtn", &P::toEquipBtn)
         .var(u"throwBtn", &P::throwBtn)
         .var(u"useBtn", &P::useBtn)
-        .var(u"nameText", &P::nameText)
-        .var(u"infoText", &P::infoText)
         .var(u"requireLevelText", &P::requireLevelText)
-        .var(u"integrateText", &P::integrateText)
         .var(u"typeText", &P::typeText);
 }
 
@@ -91,32 +84,9 @@ using vo::item::ItemRadioSimpleVO;
 
 namespace {
 
-struct Statics : rt::Object {
-    rt::Ref<components::RadioButtonGroup> group = rt::make<components::RadioButtonGroup>();
-    rt::Ref<ItemRadioSimpleVO> selectRadio;
-};
-
-Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
+using Choice = TabChoice<ItemsTab, ItemRadioSimpleVO>;
 
 constexpr const char16_t* LABELS[] = {u"710087", u"710088", u"710089", u"710098", u"710090"};
-
-void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text), u""); }
-
-void closeOptionMenu() {
-    if (gameUI::chatnew::ChatUserOptionTipPanel::exists())
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->removeEvent(rt::null);
-}
-
-void glow(const rt::Ref<rt::DisplayObject>& cell, bool on) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFFA800);
-    g->set(u"alpha", on ? 1 : 0);
-    g->set(u"blurX", 5);
-    g->set(u"blurY", 5);
-    g->set(u"strength", 10);
-    g->set(u"quality", 3);
-    rt::tween::TweenMax::to(cell, 0, {{u"glowFilter", rt::Value(g)}});
-}
 
 void sortList(utils::HashMap& list, bool equipment) {
     auto names = rt::make<rt::Array>();
@@ -130,39 +100,17 @@ void sortList(utils::HashMap& list, bool equipment) {
     list.sortOn(rt::Value(names), rt::Value(flags));
 }
 
-template <class T>
-rt::Ref<T> targetOf(rt::Ref<utils::HashMap> (common::StaticData::*table)(), std::uint32_t id) {
-    try {
-        auto map = (common::StaticData::getInstance().get()->*table)();
-        return map ? map->getValueByKey(rt::Value(id)).as<T>() : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 void showButton(const rt::Ref<components::Button>& b, bool on) { b->setVisible(on); }
 
 }  // namespace
 
-rt::Ref<components::RadioButtonGroup>& ItemsTab::group() { return statics().group; }
-rt::Ref<ItemRadioSimpleVO>& ItemsTab::selectRadio() { return statics().selectRadio; }
+rt::Ref<components::RadioButtonGroup>& ItemsTab::group() { return Choice::of().group; }
+rt::Ref<ItemRadioSimpleVO>& ItemsTab::selectRadio() { return Choice::of().chosen; }
 
-std::int32_t ItemsTab::pagesOf(std::int32_t n) {
-    const std::int32_t pages = n % itemEachNum == 0 ? n / itemEachNum : n / itemEachNum + 1;
-    return pages == 0 ? 1 : pages;
-}
+std::int32_t ItemsTab::pagesOf(std::int32_t n) { return utils::PagesUtil::pageCount(n, itemEachNum); }
 
-ItemsTab::ItemsTab() {
-    setName(u"itemsTab");
-    config = ui::Layout::of(common::Constants::UIC_ITEM(), u"depot");
-    _items = model::ItemModelLocator::getInstance()->cheatItemsList;
-    config.build(*this, *this,
-                 {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
-                  ui::Layout::Kind::Button});
-    goods = config.place(rt::make<rt::Sprite>(), u"goods", *this, u"goods");
-    _list = config.place(rt::make<List>(4, 3, &ItemList::staticClassInfo(), 4, 4, u"", false), u"list", *this, u"list");
-    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-    _main = model::MainModelLocator::getInstance()->main;
+ItemsTab::ItemsTab() : ItemGridTab(u"itemsTab", u"depot", false) {
+    buildGrid();
     _bindings.setter(_items, u"selectItem", this, &P::onSelectChange);
     _bindings.setter(_items->itemList, u"showList", this, &P::onShowListChange);
     _bindings.unbind();
@@ -171,20 +119,7 @@ ItemsTab::ItemsTab() {
                             *this, u"checkBox");
 }
 
-void ItemsTab::initItemRadioList() {
-    _itemRadioList = config.place(rt::make<List>(1, 7, &ItemRaido::staticClassInfo(), 5, 10, u"", false),
-                                  u"itemRadioList", *this, u"itemRadioList");
-    group() = rt::make<components::RadioButtonGroup>();
-    auto kinds = rt::make<utils::HashMap>();
-    for (int i = 0; i < 5; ++i) {
-        auto kind = rt::make<ItemRadioSimpleVO>(lang(LABELS[i]), rt::Value(rt::numberToString(i)));
-        kinds->add(rt::Value(kind));
-        if (i == 0) selectRadio() = kind;
-    }
-    _itemRadioList->setData(kinds);
-    _page->setCurrentPage(1);
-    _page->setPageNum(1);
-}
+void ItemsTab::initItemRadioList() { placeKinds(ItemRaido::staticClassInfo(), 7, LABELS, group(), selectRadio()); }
 
 // ---- lifecycle ----
 
@@ -198,23 +133,15 @@ void ItemsTab::startup() {
     infoText->setText(u"");
     showButton(openChestBtn, true);
     _listeners.clear();
-    _listeners.add(*cancelBtn, rt::MouseEvent::CLICK, [](rt::Event&) {
-        common::Common::ui()->closeAllWindow();
-    });
+    _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
     _listeners.on(*openChestBtn, rt::MouseEvent::CLICK, this, &P::openChestHandler);
     _listeners.on(*toEquipBtn, rt::MouseEvent::CLICK, this, &P::toEquipHandler);
     _listeners.on(*sellBtn, rt::MouseEvent::CLICK, this, &P::sellHandler);
     _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
-    if (!_gridListening) {
-        _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
-        _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &P::mousOutHandler);
-        _gridListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::itemSelectedHandler);
-        _gridListening = true;
-    }
+    listenToGrid();
     _listeners.on(*_itemRadioList, ListEvent::ITEM_SELECTED, this, &P::itemRadioSelectedHandler);
-    _stageListeners.clear();
-    if (const auto s = common::Common::ui()->stage()) _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
+    listenToStage();
     showControls(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
 }
 
@@ -337,31 +264,17 @@ void ItemsTab::itemSelectedHandler(ListEvent& e) {
     const rt::Value d = cell ? cell->data() : rt::Value(rt::null);
     const auto item = d.as<ItemBasicVO>();
     const auto last = _items->selectItem().as<ItemBasicVO>();
-    if (last && item && last->role_item_id == item->role_item_id) {
-        const auto options = gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
-        if (d.as<vo::item::ItemChestVO>()) {
-            options->initOpenChestOptionTipPanel();
-        } else if (auto fragment = d.as<vo::item::ItemFragmentVO>()) {
-            _main->selectedFragment = fragment;
-            options->initIntegrateOptionTipPanel2();
-        } else if (auto equipment = d.as<vo::fleet::EquipmentRoleSimpleVO>()) {
-            _main->selectedEquipments(equipment);
-            options->initDisplayOptionTipPanel(true);
-        } else if (d.as<vo::item::ItemStuffVO>()) {
-            options->initStuffOptionTipPanel();
-        }
-    } else {
+    if (last && item && last->role_item_id == item->role_item_id)
+        showOptions(d);
+    else
         closeOptionMenu();
-    }
     if (item) _items->selectItem(d);
     if (d.as<vo::church::BlessVO>()) onSelectChange(d);
-    if (auto itemCell = rt::as<ItemList>(cell)) glow(itemCell, true);
+    if (auto itemCell = rt::as<ItemList>(cell)) glowCell(itemCell, true);
     // A picked fragment's count, green once complete (over the count line of the details).
     const auto fragment = _items->selectItem().as<vo::item::ItemFragmentVO>();
     if (!fragment || !d.as<vo::item::ItemFragmentVO>()) return;
-    rt::String count = rt::numberToString(fragment->amount) + u" / " + rt::numberToString(fragment->fragments);
-    if (fragment->amount >= fragment->fragments) count = ItemBasicVO::getColor(count, u"0b7200");
-    integrateText->setHtmlText(utils::StringUtil::substitute(lang(u"710112"), rt::Value(count)));
+    integrateText->setHtmlText(countOf(*fragment));
     integrateText->setVisible(true);
 }
 
@@ -382,15 +295,7 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
     }
     if (fragment) {
         showButton(integrateBtn, isIntegrate());
-        const auto role = _main ? _main->role() : nullptr;
-        const std::int64_t vip = role ? static_cast<std::int64_t>(role->vip) : 0;
-        if (model::ItemModelLocator::getInstance()->integrate_vip > vip && fragment->amount < fragment->fragments) {
-            integrateBtn->setEnabled(false);
-            utils::ToolTipUtil::getInstance(integrateBtn)->setToolTip(lang(u"71001905"));
-        } else {
-            integrateBtn->setEnabled(true);
-            utils::ToolTipUtil::clear(integrateBtn);
-        }
+        enableIntegrate(*fragment);
     }
     const auto item = value.as<ItemBasicVO>();
     if (item) {
@@ -427,12 +332,7 @@ void ItemsTab::onSelectChange(const rt::Value& value) {
                                                              rt::Value(fragment->fragments)));
         integrateText->setVisible(true);
     }
-    const rt::String shownId = item ? item->role_item_id : rt::String(u"");
-    for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
-        auto cell = rt::as<ItemList>(_list->getChildAt(i));
-        auto entry = cell ? cell->data().as<ItemBasicVO>() : nullptr;
-        if (cell) glow(cell, item && entry && entry->role_item_id == shownId);
-    }
+    markShown(item.get());
     const auto equipment = value.as<vo::fleet::EquipmentRoleSimpleVO>();
     if (!equipment) return;
     using vo::fleet::EquipmentSimpleVO;
@@ -478,38 +378,6 @@ void ItemsTab::setBgForBless(const vo::church::BlessBasicVO& bless) {
         glowView->setY(27);
         goods->setChildIndex(glowView, back ? 1 : 0);
     }
-}
-
-void ItemsTab::mousOverHandler(ListEvent& e) {
-    const auto cell = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    const rt::Value vo = cell ? cell->data() : rt::Value(rt::null);
-    if (vo.isNullish()) return;
-    const auto tipPanel = gameUI::ItemTipPanel::getInstance();
-    if (auto equipment = vo.as<vo::fleet::EquipmentRoleSimpleVO>()) return tipPanel->setData(equipment, nullptr);
-    if (auto fragment = vo.as<vo::item::ItemFragmentVO>()) {
-        using S = common::StaticData;
-        const std::uint32_t id = fragment->synthetic_id;
-        if (auto equipment = targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id)) {
-            if (equipment->effects) equipment->baseEffects = equipment->effects;
-            tipPanel->setEquipmentDataForRewards(equipment);
-        }
-        if (auto stuff = targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id)) tipPanel->setItemData(stuff, u"", false);
-        if (auto spirit = targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) tipPanel->setItemData(spirit, u"", false);
-        if (auto bless = targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id)) tipPanel->setItemData(bless, u"", false);
-        tipPanel->setFramgmentTitle(fragment);
-        return;
-    }
-    if (auto bless = vo.as<vo::church::BlessVO>()) return tipPanel->initBlessData(bless);
-    if (auto item = vo.as<ItemBasicVO>()) tipPanel->setItemData(item, u"", false);
-}
-
-void ItemsTab::mousOutHandler(ListEvent&) {
-    if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
-}
-
-void ItemsTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
-    if (dynamic_cast<ItemList*>(e.target())) return;
-    closeOptionMenu();
 }
 
 void ItemsTab::openChestHandler(rt::MouseEvent&) {
@@ -570,44 +438,14 @@ void ItemsTab::onIntegrateBtnClick(rt::MouseEvent&) {
         return;
     }
     if (fragment->integrate_price == 0) return tip(lang(u"71001904"));
-    // The product's rarity and name: every table that holds it names it, the later one wins; a
-    // spirit product cannot be bought.
-    using S = common::StaticData;
-    const std::uint32_t id = fragment->synthetic_id;
     std::int32_t rare = 0;
     rt::String title;
-    const auto take = [&](const rt::Ref<ItemBasicVO>& product) {
-        if (!product) return;
-        rare = static_cast<std::int32_t>(product->rare);
-        title = product->title;
-    };
-    take(targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id));
-    take(targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id));
-    if (targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) return tip(lang(u"71001904"));
-    take(targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id));
+    if (!productOf(*fragment, rare, title)) return tip(lang(u"71001904"));
     if (rare == 0 || rare == 1) rare = 11;
-    const auto role = _main ? _main->role() : nullptr;
-    const std::int64_t vip = role ? static_cast<std::int64_t>(role->vip) : 0;
-    if (model::ItemModelLocator::getInstance()->integrate_vip > vip) {
-        components::Alert::show(lang(u"71001905"), std::nullopt, nullptr, true, 0, u"alert3", u"");
-        return;
-    }
-    const rt::String info = lang(u"1200013") + u"\n" + ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(rare), true);
-    rt::Weak<ItemsTab> weak(this);
-    PayPanel::showPayPanel(
-        info, static_cast<std::int32_t>(fragment->integrate_price),
-        [weak] {
-            if (auto tab = weak.lock()) tab->itemIntegrateHandler();
-        },
-        u"", u"", 1);
+    offerGold(title, rare, static_cast<std::int32_t>(fragment->integrate_price));
 }
 
-void ItemsTab::itemIntegrateHandler() {
-    const auto item = _selectItem.as<ItemBasicVO>();
-    if (!item) return;
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM,
-                                                    rt::make<events::item::item::ItemIntegrateEvent>(item->role_item_id, true));
-}
+rt::Ref<ItemBasicVO> ItemsTab::integrated() const { return _selectItem.as<ItemBasicVO>(); }
 
 void ItemsTab::toEquipHandler(rt::MouseEvent&) { fleet::showFleet(common::WindowName::FLEET_EQUIPMENT_TAB); }
 

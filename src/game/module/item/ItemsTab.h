@@ -27,63 +27,32 @@
 // the purchase prompt (PayPanel) from the VIP level integrate_vip on (below it the button is
 // disabled with tip "71001905"); without a price, or for a spirit product, tip "71001904".
 //
+// The grid, its tips and option menu, the integrate button and the gold purchase are the steps
+// of ItemGridTab, which the synthesis tab shares.
+//
 // Layout: the document Constants::UIC_ITEM, its depot element: the buttons and texts by name,
 // goods, goodsIcon, strengthenLevelText, list, page, itemRadioList, checkBox.
 #include <cstdint>
 
-#include "game/display/GameSprite.h"
-#include "game/module/church/BlessPicture.h"
-#include "game/ui/Layout.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/item/ItemGridTab.h"
 #include "rt/DynObject.h"
 
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
+// The rest the tab names is declared with ItemGridTab.
 namespace game::components {
-class Button;
 class CheckBox;
-class RadioButtonGroup;
-namespace velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace velmarComponents
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
 }
 namespace game::events::core {
 class PageEvent;
 }
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
 namespace game::vo::church {
 class BlessBasicVO;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-class ItemListVO;
-class ItemRadioSimpleVO;
-}  // namespace game::vo::item
-namespace game::vo::main {
-class MainVO;
 }
 
 namespace game::module::item {
 
-class ItemsTab : public display::GameSprite {
-    RT_CLASS(ItemsTab, display::GameSprite)
+class ItemsTab : public ItemGridTab {
+    RT_CLASS(ItemsTab, ItemGridTab)
 public:
-    static constexpr std::int32_t itemEachNum = 12;
-
     ItemsTab();
 
     // The last inventory reply, as received (the item commands write it; the tabs and the item
@@ -101,20 +70,14 @@ public:
     static std::int32_t pagesOf(std::int32_t n);
 
     // The layout's parts (null when the layout lacks them), stored by name.
-    rt::Ref<components::Button> sellBtn, cancelBtn, openChestBtn, integrateBtn, toEquipBtn, throwBtn, useBtn;
-    rt::Ref<display::GameTextField> nameText, infoText, requireLevelText, integrateText, typeText;
-    rt::Ref<rt::Sprite> goods;
+    rt::Ref<components::Button> sellBtn, openChestBtn, throwBtn, useBtn;
+    rt::Ref<display::GameTextField> requireLevelText, typeText;
     rt::Ref<components::CheckBox> checkBox;
     // The "+level" text of a strengthened equipment shown, made anew for each (null while none).
     rt::Ref<display::GameTextField> strengthenLevelText;
 
     // The entry whose details are shown; null while none.
     const rt::Value& selectItem() const { return _selectItem; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
-    // The blessing glow of the details (its glow null while none).
-    const church::BlessPicture& picture() const { return _picture; }
 
 protected:
     void startup() override;
@@ -122,37 +85,23 @@ protected:
 
 private:
     void initItemRadioList();
-    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
+    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e) override;
+    rt::Ref<vo::item::ItemBasicVO> integrated() const override;
     bool isIntegrate() const;
     void onSelectChange(const rt::Value& value);
     void addPicture(const rt::String& name, bool isFragment);
     void setBgForBless(const vo::church::BlessBasicVO& bless);
     void onShowListChange();
     void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
-    void mousOverHandler(components::velmarComponents::events::ListEvent& e);
-    void mousOutHandler(components::velmarComponents::events::ListEvent& e);
     void pageChange(events::core::PageEvent& e);
-    void removeChatUserOptionHandler(rt::MouseEvent& e);
     void openChestHandler(rt::MouseEvent& e);
     void sellHandler(rt::MouseEvent& e);
     void onIntegrateBtnClick(rt::MouseEvent& e);
-    void itemIntegrateHandler();
     void toEquipHandler(rt::MouseEvent& e);
     void showControls(const rt::String& code);
     void clear();
 
-    ui::Layout config;
-    rt::Ref<vo::item::ItemListVO> _items;
-    rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
-    rt::Ref<ui::Page1> _page;
     rt::Value _selectItem;
-    church::BlessPicture _picture;
-    rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
-    bool _gridListening = false;
-    rt::Connections _stageListeners;  // the stage click of a visit
-    rt::Connections _listeners;       // of a visit
-    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

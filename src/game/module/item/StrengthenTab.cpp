@@ -43,6 +43,7 @@
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/item/EquipmentItem.h"
+#include "game/module/item/ItemTabs.h"
 #include "game/module/item/StrengthenRaido.h"
 #include "game/module/skills/SkillsOpener.h"
 #include "game/module/task/TaskGuideManager.h"
@@ -79,7 +80,6 @@
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
-#include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
@@ -120,34 +120,13 @@ using vo::item::ItemRadioSimpleVO;
 
 namespace {
 
-struct Statics : rt::Object {
-    rt::Ref<components::RadioButtonGroup> group = rt::make<components::RadioButtonGroup>();
-    rt::Ref<ItemRadioSimpleVO> selectRadio;
-};
-
-Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
+using Choice = TabChoice<StrengthenTab, ItemRadioSimpleVO>;
 
 StrengthenTab* current = nullptr;
 
 constexpr const char16_t* GREEN = u"0b7200";
 
 void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text), u""); }
-
-void closeOptionMenu() {
-    if (gameUI::chatnew::ChatUserOptionTipPanel::exists())
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->removeEvent(rt::null);
-}
-
-void glow(const rt::Ref<rt::DisplayObject>& cell, bool on) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFFA800);
-    g->set(u"alpha", on ? 1 : 0);
-    g->set(u"blurX", 5);
-    g->set(u"blurY", 5);
-    g->set(u"strength", 10);
-    g->set(u"quality", 3);
-    rt::tween::TweenMax::to(cell, 0, {{u"glowFilter", rt::Value(g)}});
-}
 
 void shown(const rt::Ref<rt::DisplayObject>& o, bool on) { o->setVisible(on); }
 
@@ -171,8 +150,8 @@ bool spiritShown() {
 
 }  // namespace
 
-rt::Ref<components::RadioButtonGroup>& StrengthenTab::group() { return statics().group; }
-rt::Ref<ItemRadioSimpleVO>& StrengthenTab::selectRadio() { return statics().selectRadio; }
+rt::Ref<components::RadioButtonGroup>& StrengthenTab::group() { return Choice::of().group; }
+rt::Ref<ItemRadioSimpleVO>& StrengthenTab::selectRadio() { return Choice::of().chosen; }
 StrengthenTab* StrengthenTab::instance() { return current; }
 
 std::int32_t StrengthenTab::pagesOf(std::int32_t n) {
@@ -373,7 +352,7 @@ void StrengthenTab::onSelectedEquipmentsChange(const rt::Ref<EquipmentRoleSimple
     for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
         const auto cell = _list->getChildAt(i);
         const auto item = cellData(i);
-        glow(cell, item && item->role_item_id == value->role_item_id);
+        glowCell(cell, item && item->role_item_id == value->role_item_id);
     }
     if (!value->role_ship_id.isNull() && value->role_ship_id != u"0") {
         const auto ships = _main->ships();
@@ -814,7 +793,7 @@ void StrengthenTab::itemSelectedHandler(ListEvent& e) {
         gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->initDisplayOptionTipPanel(true);
     else
         closeOptionMenu();
-    glow(cell, true);
+    glowCell(cell, true);
 }
 
 void StrengthenTab::mousOverHandler(ListEvent& e) {

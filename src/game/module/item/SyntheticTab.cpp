@@ -30,6 +30,7 @@
 #include "game/module/item/ItemList.h"
 #include "game/module/item/ItemsTab.h"
 #include "game/module/item/SyntheticRaido.h"
+#include "game/module/item/ItemTabs.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -61,21 +62,12 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
-#include "rt/tween/TweenMax.h"
 
 namespace game::module::item {
 
 using P = SyntheticTab;
 RT_DEFINE_CLASS(SyntheticTab, "game.module.item.SyntheticTab") {
-    c.var(u"cancelBtn", &P::cancelBtn)
-        .var(u"integrateBtn", &P::integrateBtn)
-        .var(u"toEquipBtn", &P::toEquipBtn)
-        .var(u"integrateText", &P::integrateText)
-        .var(u"nameText", &P::nameText)
-        .var(u"infoText", &P::infoText)
-        .var(u"coolDownText", &P::coolDownText)
-        .var(u"sourceText", &P::sourceText)
-        .constructible();
+    c.var(u"coolDownText", &P::coolDownText).var(u"sourceText", &P::sourceText).constructible();
 }
 
 using common::lang;
@@ -98,18 +90,7 @@ Statics& statics() {
     return s;
 }
 
-using Table = rt::Ref<utils::HashMap> (common::StaticData::*)();
-
-// The row of a static table under id, or null (also for a table that cannot be built, which
-// StaticData has logged).
-rt::Value rowOf(Table table, const rt::Value& id) {
-    try {
-        auto map = (common::StaticData::getInstance().get()->*table)();
-        return map ? map->getValueByKey(id) : rt::Value(rt::null);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
+using Table = ItemGridTab::Table;
 
 rt::Ref<utils::HashMap> fragmentTable() {
     try {
@@ -117,11 +98,6 @@ rt::Ref<utils::HashMap> fragmentTable() {
     } catch (const std::exception&) {
         return nullptr;
     }
-}
-
-template <class T>
-rt::Ref<T> targetOf(Table table, std::uint32_t id) {
-    return rowOf(table, rt::Value(id)).as<T>();
 }
 
 // Whether the kind's table holds a target as an object of the kind's class; the table is read
@@ -155,14 +131,7 @@ private:
 };
 
 bool isSpirit(std::uint32_t id) {
-    return targetOf<vo::item::ItemSpiritVO>(&common::StaticData::spiritsStaticData, id) != nullptr;
-}
-
-void tip(const rt::String& text) { net::ResultManager::getInstance()->addSingleData(rt::Value(text), u""); }
-
-void closeOptionMenu() {
-    if (gameUI::chatnew::ChatUserOptionTipPanel::exists())
-        gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->removeEvent(rt::null);
+    return ItemGridTab::targetOf<vo::item::ItemSpiritVO>(&common::StaticData::spiritsStaticData, id) != nullptr;
 }
 
 rt::Ref<ItemBasicVO> itemOf(const rt::Value& cell) {
@@ -170,62 +139,24 @@ rt::Ref<ItemBasicVO> itemOf(const rt::Value& cell) {
     return renderer ? renderer->data().as<ItemBasicVO>() : nullptr;
 }
 
-// The synthesis highlight of a cell: an orange glow, on or off.
-void glow(const rt::Ref<rt::DisplayObject>& cell, bool on) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFFA800);
-    g->set(u"alpha", on ? 1 : 0);
-    g->set(u"blurX", 5);
-    g->set(u"blurY", 5);
-    g->set(u"strength", 10);
-    g->set(u"quality", 3);
-    rt::tween::TweenMax::to(cell, 0, {{u"glowFilter", rt::Value(g)}});
-}
-
-std::int32_t pagesOf(std::int32_t n, std::int32_t each) {
-    const std::int32_t pages = n % each == 0 ? n / each : n / each + 1;
-    return pages == 0 ? 1 : pages;
-}
-
 }  // namespace
 
 rt::Ref<components::RadioButtonGroup>& SyntheticTab::group() { return statics().group; }
 rt::Ref<ItemRadioSimpleVO>& SyntheticTab::selectRadio() { return statics().selectRadio; }
 
-SyntheticTab::SyntheticTab() {
-    setName(u"syntheticTab");
-    config = ui::Layout::of(common::Constants::UIC_ITEM(), u"syntheticTab");
-    _items = model::ItemModelLocator::getInstance()->cheatItemsList;
-    config.build(*this, *this,
-                 {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text,
-                  ui::Layout::Kind::Button});
-    goods = config.place(rt::make<rt::Sprite>(), u"goods", *this, u"goods");
-    _list = config.place(rt::make<List>(4, 3, &ItemList::staticClassInfo(), 4, 4, u"", false), u"list", *this, u"list");
-    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
-
+SyntheticTab::SyntheticTab() : ItemGridTab(u"syntheticTab", u"syntheticTab", true) {
+    buildGrid();
     _bindings.setter(_items, u"selectItem", [this](const rt::Value& v) { onSelectChange(v.as<ItemBasicVO>()); });
     _bindings.setter(_items->itemList, u"showList",
                      [this](const rt::Value& v) { onShowListChange(v.as<utils::IHashMap>()); });
     _bindings.unbind();
-    _main = model::MainModelLocator::getInstance()->main;
     initItemRadioList();
     integrateBtn->setVisible(false);
 }
 
 void SyntheticTab::initItemRadioList() {
-    _itemRadioList = config.place(rt::make<List>(1, 5, &SyntheticRaido::staticClassInfo(), 5, 10, u"", false),
-                                  u"itemRadioList", *this, u"itemRadioList");
-    group() = rt::make<components::RadioButtonGroup>();
-    auto kinds = rt::make<utils::HashMap>();
-    const char16_t* labels[] = {u"710073", u"710098", u"1400349", u"200317", u"710087"};
-    for (int i = 0; i < 5; ++i) {
-        auto kind = rt::make<ItemRadioSimpleVO>(lang(labels[i]), rt::Value(rt::numberToString(i)));
-        kinds->add(rt::Value(kind));
-        if (i == 0) selectRadio() = kind;
-    }
-    _itemRadioList->setData(kinds);
-    _page->setCurrentPage(1);
-    _page->setPageNum(1);
+    static constexpr const char16_t* labels[] = {u"710073", u"710098", u"1400349", u"200317", u"710087"};
+    placeKinds(SyntheticRaido::staticClassInfo(), 5, labels, group(), selectRadio());
 }
 
 // ---- lifecycle ----
@@ -242,22 +173,15 @@ void SyntheticTab::startup() {
     _listeners.on(*cancelBtn, rt::MouseEvent::CLICK, this, &P::cancelHandler);
     _listeners.on(*integrateBtn, rt::MouseEvent::CLICK, this, &P::onIntegrateBtnClick);
     _listeners.on(*_page, events::core::PageEvent::FLIP, this, &P::pageChange);
-    if (!_gridListening) {
-        _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &P::mousOverHandler);
-        _gridListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &P::mousOutHandler);
-        _gridListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &P::itemSelectedHandler);
-        _gridListening = true;
-    }
+    listenToGrid();
     _listeners.on(*_itemRadioList, ListEvent::ITEM_SELECTED, this, &P::itemRadioSelectedHandler);
     if (gameUI::result::ResultItemNotifyTipPanel::exists())
         gameUI::result::ResultItemNotifyTipPanel::getInstance()->removeEvent(rt::null);
-    _stageListeners.clear();
-    if (const auto s = common::Common::ui()->stage()) {
-        _stageListeners.on(*s, rt::MouseEvent::CLICK, this, &P::removeChatUserOptionHandler);
+    // The stage click goes when the tab leaves the stage too.
+    if (listenToStage())
         _stageListeners.add(*this, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event& e) {
             if (e.target() == this) _stageListeners.clear();
         });
-    }
     _listeners.on(*sourceText, rt::TextEvent::LINK, this, &P::tipClickHandler);
     _listeners.on(*integrateText, rt::TextEvent::LINK, this, &P::integrateTextClickHandler);
 }
@@ -352,7 +276,7 @@ void SyntheticTab::itemRadioSelectedHandler(ListEvent& e) {
     if (!kind) return;
     selectRadio() = kind;
     const auto list = sortedOf(rt::toString(kind->data));
-    _page->setPageNum(pagesOf(list->length(), itemEachNum));
+    _page->setPageNum(utils::PagesUtil::pageCount(list->length(), itemEachNum));
     if (_page->currentPage() >= _page->pageNum()) _page->setCurrentPage(_page->pageNum());
     _list->setData(utils::PagesUtil::getCurrentPageData(list, itemEachNum, _page->currentPage()));
     _list->setSelectedIndex(0);
@@ -406,7 +330,7 @@ void SyntheticTab::refresh(const rt::Ref<utils::IHashMap>& value) {
     }
     const auto list = getDataByType(selectRadio() ? rt::toString(selectRadio()->data) : rt::String(u"0"));
     if (_page->currentPage() == 0) _page->setCurrentPage(1);
-    _page->setPageNum(pagesOf(list->length(), itemEachNum));
+    _page->setPageNum(utils::PagesUtil::pageCount(list->length(), itemEachNum));
     // A page beyond the new count goes down to the last page.
     if (_page->currentPage() > _page->pageNum()) _page->setCurrentPage(_page->pageNum());
     if (list->length() == 0) {
@@ -439,34 +363,6 @@ void SyntheticTab::refresh(const rt::Ref<utils::IHashMap>& value) {
     }
 }
 
-void SyntheticTab::mousOverHandler(ListEvent& e) {
-    const auto cell = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    const rt::Value vo = cell ? cell->data() : rt::Value(rt::null);
-    if (vo.isNullish()) return;
-    const auto tipPanel = gameUI::ItemTipPanel::getInstance();
-    if (auto equipment = vo.as<vo::fleet::EquipmentRoleSimpleVO>()) return tipPanel->setData(equipment, nullptr);
-    const auto fragment = vo.as<ItemFragmentVO>();
-    if (!fragment) {
-        if (auto item = vo.as<ItemBasicVO>()) tipPanel->setItemData(item, u"", false);
-        return;
-    }
-    using S = common::StaticData;
-    const std::uint32_t id = fragment->synthetic_id;
-    if (auto equipment = targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id)) {
-        if (equipment->effects) equipment->baseEffects = equipment->effects;  // the tip reads the base
-        tipPanel->setEquipmentDataForRewards(equipment);
-    }
-    if (auto stuff = targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id)) tipPanel->setItemData(stuff, u"", false);
-    if (auto spirit = targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) tipPanel->setItemData(spirit, u"", false);
-    if (auto bless = targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id)) tipPanel->setItemData(bless, u"", false);
-    if (auto chest = targetOf<vo::item::ItemChestVO>(&S::chestsStaticData, id)) tipPanel->setItemData(chest, u"", false);
-    tipPanel->setFramgmentTitle(fragment);
-}
-
-void SyntheticTab::mousOutHandler(ListEvent&) {
-    if (gameUI::ItemTipPanel::exists()) gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
-}
-
 void SyntheticTab::clear() {
     _picture.clear();
     goods->removeChildren();
@@ -475,15 +371,6 @@ void SyntheticTab::clear() {
     integrateText->setText(u"");
     integrateBtn->setVisible(false);
     sourceText->setHtmlText(u"");
-}
-
-void SyntheticTab::cancelHandler(rt::MouseEvent&) {
-    common::Common::ui()->closeAllWindow();
-}
-
-void SyntheticTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
-    if (dynamic_cast<ItemList*>(e.target())) return;
-    closeOptionMenu();
 }
 
 void SyntheticTab::tipClickHandler(rt::TextEvent& e) {
@@ -497,8 +384,7 @@ void SyntheticTab::tipClickHandler(rt::TextEvent& e) {
 
 rt::String SyntheticTab::countLine(const rt::String& text, const ItemFragmentVO& fragment) const {
     const bool lacking = fragment.amount < fragment.fragments;
-    const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
-    const bool allowed = model::ItemModelLocator::getInstance()->integrate_vip <= vip;
+    const bool allowed = model::ItemModelLocator::getInstance()->integrate_vip <= vip();
     if (isSpirit(fragment.synthetic_id) || !lacking || !allowed) return text;
     const rt::String link = u"<u>" + ItemBasicVO::getColor(lang(u"1200022"), GREEN) + u"</u>";
     return text + u"    " + com::norrik::utils::MyString::getEventHtmlString(link, INTEGRATE);
@@ -512,15 +398,7 @@ void SyntheticTab::onSelectChange(const rt::Ref<ItemBasicVO>& value) {
         integrateBtn->setVisible(false);
         return;
     }
-    const bool lacking = fragment->amount < fragment->fragments;
-    const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
-    if (lacking && model::ItemModelLocator::getInstance()->integrate_vip > vip) {
-        integrateBtn->setEnabled(false);
-        utils::ToolTipUtil::getInstance(integrateBtn)->setToolTip(lang(u"71001905"));
-    } else {
-        integrateBtn->setEnabled(true);
-        utils::ToolTipUtil::clear(integrateBtn);
-    }
+    enableIntegrate(*fragment);
     integrateBtn->setVisible(true);
     const auto bless = targetOf<vo::church::BlessBasicVO>(&common::StaticData::blessStaticData, fragment->synthetic_id);
     auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGoodPic(bless ? bless->name : fragment->name), 50,
@@ -531,11 +409,7 @@ void SyntheticTab::onSelectChange(const rt::Ref<ItemBasicVO>& value) {
     if (bless) setBgForBless(static_cast<std::int32_t>(bless->rare), *icon);
     nameText->setText(fragment->title);
     infoText->setText(fragment->introduction);
-    for (std::int32_t i = 0; i < _list->numChildren(); ++i) {
-        const auto cell = _list->getChildAt(i);
-        const auto item = itemOf(rt::Value(cell));
-        glow(cell, item && item->role_item_id == fragment->role_item_id);
-    }
+    markShown(fragment.get());
     integrateText->setHtmlText(countLine(utils::StringUtil::substitute(lang(u"71001902"), rt::Value(double(fragment->amount)),
                                                                        rt::Value(double(fragment->fragments))),
                                          *fragment));
@@ -581,24 +455,15 @@ void SyntheticTab::itemSelectedHandler(ListEvent& e) {
     const auto last = _items->selectItem().as<ItemBasicVO>();
     const bool again = last && item && last->role_item_id == item->role_item_id;
     _items->selectItem(d.as<vo::fleet::EquipmentRoleSimpleVO>() ? d : rt::Value(rt::null));
-    if (again) {
-        const auto options = gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
-        if (d.as<vo::item::ItemChestVO>()) {
-            options->initOpenChestOptionTipPanel();
-        } else if (auto fragment = d.as<ItemFragmentVO>()) {
-            _main->selectedFragment = fragment;
-            options->initIntegrateOptionTipPanel2();
-        }
-    } else {
+    if (again)
+        showOptions(d);
+    else
         closeOptionMenu();
-    }
     _items->selectItem(item ? d : rt::Value(rt::null));
-    if (auto itemCell = rt::as<ItemList>(cell)) glow(itemCell, true);
+    if (auto itemCell = rt::as<ItemList>(cell)) glowCell(itemCell, true);
     const auto fragment = d.as<ItemFragmentVO>();
     if (!fragment || !integrateText) return;
-    rt::String count = rt::numberToString(fragment->amount) + u" / " + rt::numberToString(fragment->fragments);
-    if (fragment->amount >= fragment->fragments) count = ItemBasicVO::getColor(count, GREEN);
-    integrateText->setHtmlText(countLine(utils::StringUtil::substitute(lang(u"710112"), rt::Value(count)), *fragment));
+    integrateText->setHtmlText(countLine(countOf(*fragment), *fragment));
     integrateText->setVisible(true);
 }
 
@@ -627,41 +492,13 @@ void SyntheticTab::goldOffer() {
     const auto fragment = rt::as<ItemFragmentVO>(_selectItem);
     if (!fragment) return;
     if (fragment->integrate_price == 0) return tip(lang(u"71001904"));
-    using S = common::StaticData;
-    const std::uint32_t id = fragment->synthetic_id;
     std::int32_t rare = 0;
     rt::String title;
-    const auto take = [&](const rt::Ref<ItemBasicVO>& target) {
-        if (!target) return;
-        rare = static_cast<std::int32_t>(target->rare);
-        title = target->title;
-    };
-    take(targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id));
-    take(targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id));
-    if (isSpirit(id)) return tip(lang(u"71001904"));
-    take(targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id));
-    take(targetOf<vo::item::ItemChestVO>(&S::chestsStaticData, id));
-    const std::int32_t vip = _main && _main->role() ? static_cast<std::int32_t>(_main->role()->vip) : 0;
-    if (model::ItemModelLocator::getInstance()->integrate_vip > vip) {
-        components::Alert::show(lang(u"71001905"), std::nullopt, nullptr, true, 0, u"alert3", u"");
-        return;
-    }
-    const rt::String info =
-        lang(u"1200013") + u"\n" + ItemBasicVO::getColor(title, ItemBasicVO::rareColorString(rare >= 2 ? rare : 11), true);
-    rt::Weak<SyntheticTab> weak(this);
-    PayPanel::showPayPanel(
-        info, static_cast<std::int32_t>(fragment->integrate_price),
-        [weak] {
-            if (auto tab = weak.lock()) tab->itemIntegrateHandler();
-        },
-        u"", u"", 1);
+    if (!productOf(*fragment, rare, title)) return tip(lang(u"71001904"));
+    offerGold(title, rare >= 2 ? rare : 11, static_cast<std::int32_t>(fragment->integrate_price));
 }
 
-void SyntheticTab::itemIntegrateHandler() {
-    if (!_selectItem) return;
-    mvc::control::MvcEventDispatcher::dispatchEvent(
-        common::Constants::MN_ITEM, rt::make<events::item::item::ItemIntegrateEvent>(_selectItem->role_item_id, true));
-}
+rt::Ref<ItemBasicVO> SyntheticTab::integrated() const { return _selectItem; }
 
 rt::Ref<rt::Point> SyntheticTab::getIntegrateBtnPoint() const {
     if (!integrateBtn || !integrateBtn->visible()) return nullptr;

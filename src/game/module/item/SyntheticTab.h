@@ -28,62 +28,30 @@
 // cell's layout.
 #include <cstdint>
 
-#include "game/display/GameSprite.h"
-#include "game/module/church/BlessPicture.h"
-#include "game/ui/Layout.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/item/ItemGridTab.h"
 
+// The rest the tab names is declared with ItemGridTab.
 namespace rt {
 class DynObject;
 class Event;
-class MouseEvent;
 class Point;
-class Sprite;
 class TextEvent;
 }  // namespace rt
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::events::core {
 class PageEvent;
 }
-namespace game::ui {
-class Page1;
-}
 namespace game::utils {
-class HashMap;
 class IHashMap;
-}  // namespace game::utils
+}
 namespace game::vo::achievement {
 class AchievementVO;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-class ItemFragmentVO;
-class ItemListVO;
-class ItemRadioSimpleVO;
-}  // namespace game::vo::item
-namespace game::vo::main {
-class MainVO;
 }
 
 namespace game::module::item {
 
-class SyntheticTab : public game::display::GameSprite {
-    RT_CLASS(SyntheticTab, game::display::GameSprite)
+class SyntheticTab : public ItemGridTab {
+    RT_CLASS(SyntheticTab, ItemGridTab)
 public:
-    static constexpr std::int32_t itemEachNum = 12;
     static constexpr const char16_t* INTEGRATE = u"INTEGRATE";
 
     SyntheticTab();
@@ -105,19 +73,13 @@ public:
     rt::Ref<utils::HashMap> getDataByType(const rt::String& type = u"0") const;
 
     // The layout's parts (null when the layout lacks them), stored by name.
-    rt::Ref<components::Button> cancelBtn, integrateBtn, toEquipBtn;
-    rt::Ref<display::GameTextField> integrateText, nameText, infoText, coolDownText, sourceText;
-    rt::Ref<rt::Sprite> goods;
+    rt::Ref<display::GameTextField> coolDownText, sourceText;
     // The last inventory reply (copied at each refresh); null until the first.
     rt::Ref<rt::DynObject> itemData;
     rt::String selectItemId = u"";
 
     const rt::Ref<vo::item::ItemBasicVO>& selectItem() const { return _selectItem; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<components::velmarComponents::List>& itemRadioList() const { return _itemRadioList; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
     const rt::Ref<utils::HashMap>& fragmentData() const { return _fragmentData; }
-    const church::BlessPicture& picture() const { return _picture; }
 
 protected:
     void startup() override;
@@ -130,15 +92,11 @@ private:
     rt::Ref<utils::HashMap> sortedOf(const rt::String& type) const;
     void itemRadioSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void pageChange(events::core::PageEvent& e);
-    void mousOverHandler(components::velmarComponents::events::ListEvent& e);
-    void mousOutHandler(components::velmarComponents::events::ListEvent& e);
-    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
-    void cancelHandler(rt::MouseEvent& e);
+    void itemSelectedHandler(components::velmarComponents::events::ListEvent& e) override;
+    rt::Ref<vo::item::ItemBasicVO> integrated() const override;
     void onIntegrateBtnClick(rt::MouseEvent& e);
-    void removeChatUserOptionHandler(rt::MouseEvent& e);
     void tipClickHandler(rt::TextEvent& e);
     void integrateTextClickHandler(rt::TextEvent& e);
-    void itemIntegrateHandler();
     void goldOffer();
     void noCellsLeft();
     rt::String countLine(const rt::String& text, const vo::item::ItemFragmentVO& fragment) const;
@@ -146,24 +104,13 @@ private:
     void setBgForBless(std::int32_t rare, rt::DisplayObject& icon);
     void clear();
 
-    ui::Layout config;
-    rt::Ref<vo::item::ItemListVO> _items;
-    rt::Ref<vo::main::MainVO> _main;
-    rt::Ref<ui::Page1> _page;
-    rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
     rt::Ref<vo::item::ItemBasicVO> _selectItem;
     rt::Ref<utils::HashMap> _fragmentData;
-    church::BlessPicture _picture;
-    bool _gridListening = false;
     // The kind's list of the refresh running (both of its passes read it), and its kind.
     bool _refreshing = false;
     mutable bool _refreshSorted = false;
     mutable rt::Ref<utils::HashMap> _refreshList;
     mutable rt::String _refreshType;
-    rt::Connections _gridListeners;   // the grid's three: registered at the first startup, kept
-    rt::Connections _stageListeners;  // the stage click of a visit and the tab's stage leave
-    rt::Connections _listeners;       // of a visit
-    utils::bind::Bindings _bindings;  // bound while shown; the last member: it goes first
 };
 
 }  // namespace game::module::item

@@ -16,7 +16,6 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/TipBg.h"
-#include "game/module/WindowParts.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/partners/Radar.h"
 #include "game/utils/HashMap.h"
@@ -48,15 +47,12 @@ using vo::partners::PartnerBasiceVO;
 using vo::partners::PartnerSimpleVO;
 
 RT_DEFINE_CLASS(PatnerTipPanel, "game.module.partners.PatnerTipPanel") {
-    c.var(u"titleText", &PatnerTipPanel::titleText)
-        .var(u"suitText", &PatnerTipPanel::suitText)
+    c.var(u"suitText", &PatnerTipPanel::suitText)
         .var(u"leadershipText", &PatnerTipPanel::leadershipText)
         .var(u"knowledgeText", &PatnerTipPanel::knowledgeText)
         .var(u"insightText", &PatnerTipPanel::insightText)
         .var(u"fencingText", &PatnerTipPanel::fencingText)
-        .var(u"introductionText", &PatnerTipPanel::introductionText)
         .var(u"skillEffectText", &PatnerTipPanel::skillEffectText)
-        .var(u"tipLine", &PatnerTipPanel::tipLine)
         .var(u"skillTipLine", &PatnerTipPanel::skillTipLine);
 }
 
@@ -109,8 +105,7 @@ void PatnerTipPanel::onCreated(Token) {
     _main = model::PartnersModelLocator::getInstance()->partnersVO;
     _bindings.setter(_main, u"seletePartner", this, &PatnerTipPanel::selectionChanged);
     _bindings.unbind();
-    _closeBtn = WindowParts::appCloseButton(
-        200, 0, *this, rt::weakly(this, &PatnerTipPanel::closeBtnClickHandler));
+    makeCloseBtn(200);
     common::Common::ui()->addToView3Layer(self<PatnerTipPanel>());
 }
 
@@ -378,10 +373,6 @@ void PatnerTipPanel::deferredPass() {
 
 // ---- showing -----------------------------------------------------------------------------------
 
-void PatnerTipPanel::hideCloseBtn() {
-    _closeBtn->setVisible(false);
-}
-
 void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
     record("setData", value ? value->title : rt::String(u"null"));
     if (!value) return;
@@ -424,15 +415,7 @@ void PatnerTipPanel::selectBaseChange(const rt::Ref<RecruitPartnerSimpleVO>& val
 void PatnerTipPanel::showApp() {
     onResize();
     initFightHandler();
-    const auto w = rt::toUint32(std::max(0.0, std::trunc(_bg->width())));
-    const auto h = rt::toUint32(std::max(0.0, std::trunc(_bg->height())));
-    _closeBtn->setX(w);
-    _closeBtn->setY(0);
-    _closeBtn->setVisible(true);
-    // The web build's stand-in sits in no container.
-    if (const auto p = _closeBtn->parent()) p->setChildIndex(_closeBtn, p->numChildren() - 1);
-    common::AppManager::getInstance()->initTipScaleHandler(self<PatnerTipPanel>(), w, h, 0, 0, true);
-    initOptionToPosition(x(), y());
+    showAppTip();
 }
 
 void PatnerTipPanel::selectChangeApp(const rt::Ref<PartnerSimpleVO>& value) {
@@ -451,24 +434,7 @@ void PatnerTipPanel::selectChangeBaseApp(const rt::Ref<RecruitPartnerSimpleVO>& 
 
 void PatnerTipPanel::selectBaseChangeApp(const rt::Ref<RecruitPartnerSimpleVO>& value) { selectChangeBaseApp(value); }
 
-void PatnerTipPanel::chatDisplayInfoBind() {
-    _bindings.bind();
-}
-
-void PatnerTipPanel::clearBind() {
-    _bindings.unbind();
-    removeEvent(rt::null);
-    _currentPartner = nullptr;
-    common::AppManager::getInstance()->hideModalTransparency();
-}
-
-void PatnerTipPanel::closeBtnClickHandler(rt::Event&) {
-    hideCloseBtn();
-    setScaleX(1);
-    setScaleY(1);
-    if (auto modal = common::Common::ui()->panelModalTransparency()) modal->setVisible(false);
-    rt::tween::TweenMax::to(self<PatnerTipPanel>(), 0, {{u"autoAlpha", 0}});
-}
+void PatnerTipPanel::forgetShown() { _currentPartner = nullptr; }
 
 void PatnerTipPanel::removeEvent(const rt::Value& obj) {
     record("removeEvent", rt::String());

@@ -27,9 +27,8 @@
 #include <string>
 #include <vector>
 
-#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/gameUI/AppTipPanel.h"
 #include "game/ui/Layout.h"
-#include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
@@ -60,8 +59,8 @@ namespace game::module::partners {
 
 class Radar;
 
-class PatnerTipPanel : public gameUI::ToolTipInfo, public rt::Singleton<PatnerTipPanel> {
-    RT_CLASS(PatnerTipPanel, gameUI::ToolTipInfo)
+class PatnerTipPanel : public gameUI::AppTipPanel, public rt::Singleton<PatnerTipPanel> {
+    RT_CLASS(PatnerTipPanel, gameUI::AppTipPanel)
 public:
     static constexpr double WIDTH = 260;
     static constexpr double FIGHT_WIDTH = 280;
@@ -85,9 +84,8 @@ public:
     void selectBaseChangeApp(const rt::Ref<vo::inn::RecruitPartnerSimpleVO>& value);
     // Fills the card for a kind without showing it.
     void initBaseData(const rt::Ref<vo::inn::RecruitPartnerSimpleVO>& value);
-    // The chat's binding to the selected officer: on, and off (which also closes the card).
-    void chatDisplayInfoBind();
-    void clearBind();
+    // The chat's binding to the selected officer: chatDisplayInfoBind and clearBind (which also
+    // closes the card).
     // Closes the card.
     void removeEvent(const rt::Value& obj = rt::null) override;
     // The final layout pass: the normal layout, or the battle form while isFight is on.
@@ -98,16 +96,13 @@ public:
     // "<font color='#ff1e00'>n</font>" for n > 0 (a strongest ability's base value), else "".
     static rt::String getBaseStringColor(std::int32_t n);
 
-    rt::Ref<display::GameTextField> titleText, suitText, leadershipText, knowledgeText, insightText, fencingText,
-        introductionText, skillEffectText;
-    rt::Ref<rt::DisplayObject> tipLine, skillTipLine;
+    rt::Ref<display::GameTextField> suitText, leadershipText, knowledgeText, insightText, fencingText, skillEffectText;
+    rt::Ref<rt::DisplayObject> skillTipLine;
 
-    const rt::Ref<TipBg>& bg() const { return _bg; }
     const rt::Ref<rt::Sprite>& bitIcon() const { return _bitIcon; }
     const rt::Ref<rt::Sprite>& starContainer() const { return _starContainer; }
     const rt::Ref<Radar>& radar() const { return _radar; }
     const rt::Ref<components::GameLoader>& header() const { return _header; }
-    const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
     const rt::Ref<vo::partners::PartnerSimpleVO>& currentPartner() const { return _currentPartner; }
     const std::vector<std::string>& calls() const { return _calls; }
 
@@ -119,10 +114,9 @@ private:
     void onResize();
     void deferredPass();
     void resized(rt::Event& e);
-    void closeBtnClickHandler(rt::Event& e);
     void selectionChanged(const rt::Value& v);
     void showApp();
-    void hideCloseBtn();
+    void forgetShown() override;
     // The parts both forms fill alike.
     void fillSkill(const vo::partners::PartnerBasiceVO& b, const rt::String& head, const rt::String& requires_);
     void fillIntroduction(const vo::partners::PartnerBasiceVO& b);
@@ -132,7 +126,6 @@ private:
     static bool captainShown();
     void record(const char* call, const rt::String& what);
 
-    rt::Ref<TipBg> _bg;
     ui::Layout _config;
     rt::String _starView;
     std::int32_t _initY = 0;
@@ -144,11 +137,9 @@ private:
     rt::Ref<components::GameLoader> _header;
     rt::Ref<vo::partners::PartnersVO> _main;
     rt::Ref<vo::partners::PartnerSimpleVO> _currentPartner;
-    rt::Ref<rt::InteractiveObject> _closeBtn;
     std::vector<std::string> _calls;
     rt::Connections _listeners;
     rt::Timers _passes;
-    game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
 }  // namespace game::module::partners

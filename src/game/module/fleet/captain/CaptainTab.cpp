@@ -71,13 +71,8 @@ bool isFree(const PartnerSimpleVO& p) {
 }  // namespace
 
 RT_DEFINE_CLASS(CaptainTab, "game.module.fleet.captain.CaptainTab") {
-    c.var(u"cancelBtn", &CaptainTab::cancelBtn)
-        .var(u"takeOffBtn", &CaptainTab::takeOffBtn)
-        .var(u"skillIcon", &CaptainTab::skillIcon)
+    c.var(u"takeOffBtn", &CaptainTab::takeOffBtn)
         .var(u"selectCaptainIcon", &CaptainTab::selectCaptainIcon)
-        .var(u"nameText", &CaptainTab::nameText)
-        .var(u"tejiText", &CaptainTab::tejiText)
-        .var(u"shipInfoText", &CaptainTab::shipInfoText)
         .var(u"captainEffectText", &CaptainTab::captainEffectText)
         .var(u"captainWarningText", &CaptainTab::captainWarningText);
 }
@@ -85,10 +80,7 @@ RT_DEFINE_CLASS(CaptainTab, "game.module.fleet.captain.CaptainTab") {
 CaptainTab::CaptainTab() {
     setName(u"captainTab");
     _partnersVO = model::PartnersModelLocator::getInstance()->partnersVO;
-    _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"captainTab");
-    shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this);
-    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
-    _layout.build(*this, *this);
+    buildShipParts(u"captainTab");
     magicTipPanel = rt::make<gameUI::MagicTipPanel>();
     magicTipPanel->setName(u"magicTipPanel");
     addChild(magicTipPanel);

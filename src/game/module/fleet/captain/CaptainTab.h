@@ -101,7 +101,7 @@ public:
     const std::vector<rt::Ref<CaptainItem>>& dragArry() const { return _dragArry; }
 
     rt::Ref<rt::InteractiveObject> takeOffBtn;
-    rt::Ref<rt::DisplayObject> skillIcon, selectCaptainIcon;
+    rt::Ref<rt::DisplayObject> selectCaptainIcon;
     rt::Ref<display::GameTextField> captainEffectText, captainWarningText;
     rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
     // The captain's cell on the captain place (null while the selected ship has no captain).
@@ -136,7 +136,6 @@ private:
     void clearMouseEvent(bool flag);
     void endDrag();
 
-    ui::Layout _layout;
     rt::Ref<vo::partners::PartnersVO> _partnersVO;
     rt::Ref<components::velmarComponents::List> _captainList;
     rt::Ref<ui::Page1> _equipmentPage;

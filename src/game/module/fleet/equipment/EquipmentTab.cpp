@@ -76,21 +76,12 @@ rt::String comboValue(const rt::Ref<components::MyComboBox>& box) {
 }  // namespace
 
 RT_DEFINE_CLASS(EquipmentTab, "game.module.fleet.equipment.EquipmentTab") {
-    c.var(u"cancelBtn", &EquipmentTab::cancelBtn)
-        .var(u"takeOffBtn", &EquipmentTab::takeOffBtn)
-        .var(u"takeBestBtn", &EquipmentTab::takeBestBtn)
-        .var(u"skillIcon", &EquipmentTab::skillIcon)
-        .var(u"nameText", &EquipmentTab::nameText)
-        .var(u"tejiText", &EquipmentTab::tejiText)
-        .var(u"shipInfoText", &EquipmentTab::shipInfoText);
+    c.var(u"takeOffBtn", &EquipmentTab::takeOffBtn).var(u"takeBestBtn", &EquipmentTab::takeBestBtn);
 }
 
 EquipmentTab::EquipmentTab() {
     setName(u"equipmentTab");
-    _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"equipment");
-    shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this);
-    if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
-    _layout.build(*this, *this);
+    buildShipParts(u"equipment");
     poop = _layout.place(rt::make<EquipmentPlace>(), u"poopPlace", *this, u"POOP");
     head = _layout.place(rt::make<EquipmentPlace>(), u"headPlace", *this, u"HEAD");
     armor = _layout.place(rt::make<EquipmentPlace>(), u"armorPlace", *this, u"ARMOR");

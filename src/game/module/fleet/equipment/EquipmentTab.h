@@ -110,7 +110,6 @@ public:
     rt::Ref<EquipmentPlace> poop, head, weapon, armor;
     rt::Ref<components::MyComboBox> levelCombo, equipTypeCombo;
     rt::Ref<rt::InteractiveObject> takeOffBtn, takeBestBtn;
-    rt::Ref<rt::DisplayObject> skillIcon;
     rt::Ref<gameUI::MagicTipPanel> magicTipPanel;
 
 protected:
@@ -144,7 +143,6 @@ private:
     void takeOffAllHandler(rt::MouseEvent& e);
     void takeBestHandler(rt::MouseEvent& e);
 
-    ui::Layout _layout;
     rt::Ref<components::velmarComponents::List> _equipmentList;
     rt::Ref<ui::Page1> _equipmentPage;
     rt::Ref<utils::HashMap> _equipData;

@@ -12,7 +12,6 @@
 #include "game/module/item/ItemOpener.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
@@ -47,43 +46,22 @@ rt::Ref<rt::Object> staticItem(const char16_t* category, double id) {
 FlyResultItemPanel::FlyResultItemPanel() {
     const auto config = ui::Layout::of(common::Constants::UIC_MAIN_UI(), u"equipmentResultItem");
     _padding = config.integer(u"padding");
-    _bgLayer = rt::make<rt::Sprite>();
-    _bgLayer->setName(u"bgLayer");
-    addChild(_bgLayer);
-    _textLayer = rt::make<rt::Sprite>();
-    _textLayer->setName(u"textLayer");
-    addChild(_textLayer);
+    _bgLayer = addLayer(*this, u"bgLayer");
+    _textLayer = addLayer(*this, u"textLayer");
 
-    _nameGameTextField = rt::make<display::GameTextField>(0, false, false, u"left");
-    _nameGameTextField->setName(u"nameGameTextField");
-    _nameGameTextField->setTextType(u"htmlText");
-    _nameGameTextField->ellipsis = false;
+    _nameGameTextField = newField(u"nameGameTextField");
     _textLayer->addChild(_nameGameTextField);
     dressFrom(*_nameGameTextField, config.entry(u"nameTxt").property());
     _nameColor = _nameGameTextField->textColor();
-    _toUseTxt = rt::make<display::GameTextField>(0, false, false, u"left");
-    _toUseTxt->setName(u"toUseTxt");
-    _toUseTxt->setTextType(u"htmlText");
-    _toUseTxt->ellipsis = false;
+    _toUseTxt = newField(u"toUseTxt");
     _textLayer->addChild(_toUseTxt);
     dressFrom(*_toUseTxt, config.entry(u"toUseTxt").property());
     _toUseTxt->setHtmlText(linkText(u"041507"));
     _listeners.on(*_toUseTxt, rt::MouseEvent::CLICK, this, &FlyResultItemPanel::toUseClick);
 
-    _iconBg = rt::make<rt::MovieClip>();
-    _iconBg->setName(u"iconBg");
-    _iconBg->setX(10);
-    _iconBg->setY(10);
-    addChild(_iconBg);
-
-    _closeBtn = rt::as<rt::SimpleButton>(utils::Initialization::getInstance(u"UI.Btn.closbtn11"));
-    if (_closeBtn) {
-        _closeBtn->setName(u"closeBtn");
-        _closeBtn->setX(185);
-        _closeBtn->setY(9);
-        _bgLayer->addChild(_closeBtn);
-        _listeners.on(*_closeBtn, rt::MouseEvent::CLICK, this, &FlyResultItemPanel::closeBtnClick);
-    }
+    _iconBg = addIconBg(*this, 10, 10);
+    _closeBtn = addCloseBtn(*_bgLayer);
+    if (_closeBtn) _listeners.on(*_closeBtn, rt::MouseEvent::CLICK, this, &FlyResultItemPanel::closeBtnClick);
 
     _gameLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
     _gameLoader->setName(u"gameLoader");

@@ -7,20 +7,13 @@
 // pool; the link opens its window and takes the panel away. Every fill sets the name's colour
 // (0xFF0000 for a loss, the layout's colour for a gain); a change whose static item is missing
 // keeps the picture empty and the name line without a title.
+#include "game/module/gameUI/result/ResultStrip.h"
 #include "rt/Connections.h"
-#include "rt/Sprite.h"
 
 namespace rt {
 class MouseEvent;
-class MovieClip;
 class SimpleButton;
 }  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::common {
 class ResourceResultVO;
 }
@@ -33,8 +26,8 @@ class ItemBasicVO;
 
 namespace game::module::gameUI::result {
 
-class FlyResultItemPanel : public rt::Sprite {
-    RT_CLASS(FlyResultItemPanel, rt::Sprite)
+class FlyResultItemPanel : public ResultStrip {
+    RT_CLASS(FlyResultItemPanel, ResultStrip)
 public:
     FlyResultItemPanel();
 
@@ -42,14 +35,6 @@ public:
     static rt::Ref<FlyResultItemPanel> fromPool();
 
     void setData(const rt::Value& value);
-
-    rt::Ref<rt::Sprite> _bgLayer;
-    rt::Ref<rt::Sprite> _textLayer;
-    rt::Ref<display::GameTextField> _nameGameTextField;
-    rt::Ref<rt::MovieClip> _iconBg;
-    rt::Ref<components::GameLoader> _gameLoader;
-    rt::String _type = u"";
-    bool _isAdd = false;
 
     const rt::Ref<display::GameTextField>& toUseTxt() const { return _toUseTxt; }
     const rt::Ref<rt::SimpleButton>& closeBtn() const { return _closeBtn; }
@@ -62,9 +47,6 @@ private:
     void mousOutHandler(rt::MouseEvent& e);
     void removeFromParent();
 
-    std::int32_t _padding = 0;
-    std::uint32_t _nameColor = 0;
-    rt::Value _data = rt::null;
     rt::Ref<rt::SimpleButton> _closeBtn;
     rt::Ref<display::GameTextField> _toUseTxt;
     rt::Ref<vo::fleet::EquipmentRoleSimpleVO> _EquipmentRoleSimpleVO;

@@ -27,14 +27,6 @@ RT_DEFINE_CLASS(ResultItem, "game.module.gameUI.result.ResultItem") { c.construc
 
 namespace {
 
-rt::Ref<display::GameTextField> newField(const char16_t* name) {
-    auto field = rt::make<display::GameTextField>(0, false, false, u"left");
-    field->setName(name);
-    field->setTextType(u"htmlText");
-    field->ellipsis = false;
-    return field;
-}
-
 bool isOneOf(const rt::String& type, std::initializer_list<const char16_t*> kinds) {
     for (const char16_t* k : kinds)
         if (type == rt::String(k)) return true;
@@ -65,12 +57,8 @@ ResultItem::ResultItem() {
     _config = ui::Layout::of(common::Constants::UIC_MAIN_UI(), u"resultItem");
     _padding = _config.integer(u"padding");
     _gap = _config.integer(u"gap");
-    _bgLayer = rt::make<rt::Sprite>();
-    _bgLayer->setName(u"bgLayer");
-    addChild(_bgLayer);
-    _textLayer = rt::make<rt::Sprite>();
-    _textLayer->setName(u"textLayer");
-    addChild(_textLayer);
+    _bgLayer = addLayer(*this, u"bgLayer");
+    _textLayer = addLayer(*this, u"textLayer");
     _leftGameTextField = newField(u"leftGameTextField");
     _nameGameTextField = newField(u"nameGameTextField");
     _textLayer->addChild(_leftGameTextField);
@@ -80,9 +68,7 @@ ResultItem::ResultItem() {
     dressFrom(*_nameGameTextField, resources.property());
     _nameGameTextField->setStyle(jsonOf(resources.key(u"nameStyle")));
     _nameColor = _nameGameTextField->textColor();
-    _iconBg = rt::make<rt::MovieClip>();
-    _iconBg->setName(u"iconBg");
-    addChild(_iconBg);
+    _iconBg = addIconBg(*this);
     setMouseChildren(false);
     setMouseEnabled(false);
 }

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rt/Sprite.h"
+#include "game/module/gameUI/result/ResultStrip.h"
 #include "game/ui/Layout.h"
 
 namespace rt {
@@ -23,17 +23,14 @@ class MovieClip;
 namespace game::components {
 class GameLoader;
 }
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::common {
 class ResourceResultVO;
 }
 
 namespace game::module::gameUI::result {
 
-class ResultItem : public rt::Sprite {
-    RT_CLASS(ResultItem, rt::Sprite)
+class ResultItem : public ResultStrip {
+    RT_CLASS(ResultItem, ResultStrip)
 public:
     ResultItem();
 
@@ -48,14 +45,6 @@ public:
 
     const rt::Value& data() const { return _data; }
 
-    rt::Ref<rt::Sprite> _bgLayer;
-    rt::Ref<rt::Sprite> _textLayer;
-    rt::Ref<display::GameTextField> _nameGameTextField;
-    rt::Ref<components::GameLoader> _gameLoader;
-    rt::Ref<rt::MovieClip> _iconBg;
-    rt::String _type = u"";
-    bool _isAdd = false;
-
     // The message field of a tip strip and the status icon shown (null without one).
     const rt::Ref<display::GameTextField>& leftGameTextField() const { return _leftGameTextField; }
     const rt::Ref<rt::MovieClip>& statusIcon() const { return _statusIcon; }
@@ -68,12 +57,9 @@ private:
     rt::Ref<components::GameLoader> newLoader(std::int32_t size, bool isFragment);
 
     ui::Layout _config;
-    std::int32_t _padding = 0;
     std::int32_t _gap = 0;
-    std::uint32_t _nameColor = 0;
     rt::Ref<display::GameTextField> _leftGameTextField;
     rt::Ref<rt::MovieClip> _statusIcon;
-    rt::Value _data = rt::null;
     rt::Ref<vo::common::ResourceResultVO> vo;
 };
 

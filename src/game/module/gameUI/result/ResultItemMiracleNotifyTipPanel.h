@@ -11,24 +11,17 @@
 // value and clears the flag; while the miracle catalogue is hidden the value stays held. The
 // notice keeps whether it is shown itself: a stage resize moves a shown notice to the new corner
 // and leaves a hidden one hidden.
-#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/gameUI/result/ResultNoticeTip.h"
 #include "rt/Singleton.h"
 
-namespace rt {
-class MovieClip;
-class SimpleButton;
-}  // namespace rt
 namespace game::components {
 class GameLoader;
-}
-namespace game::display {
-class GameTextField;
 }
 
 namespace game::module::gameUI::result {
 
-class ResultItemMiracleNotifyTipPanel : public ToolTipInfo, public rt::Singleton<ResultItemMiracleNotifyTipPanel> {
-    RT_CLASS(ResultItemMiracleNotifyTipPanel, ToolTipInfo)
+class ResultItemMiracleNotifyTipPanel : public ResultNoticeTip, public rt::Singleton<ResultItemMiracleNotifyTipPanel> {
+    RT_CLASS(ResultItemMiracleNotifyTipPanel, ResultNoticeTip)
 public:
     explicit ResultItemMiracleNotifyTipPanel(Token) {}
     void onCreated(Token);
@@ -44,25 +37,13 @@ public:
     // Shown by setData and not closed since.
     bool shown() const { return _shown; }
 
-    rt::Ref<rt::Sprite> _bgLayer;
-    rt::Ref<display::GameTextField> nameTxt;
-    rt::Ref<display::GameTextField> toUseTxt;
-    rt::Ref<rt::MovieClip> _iconBg;
-    const rt::Ref<rt::SimpleButton>& closeBtn() const { return _closeBtn; }
-
 private:
-    void toUseClick(rt::MouseEvent& e);
-    void closeClick(rt::MouseEvent& e);
-    void initPositionResize();
-    void showAtCorner();
+    void addIcon() override;
+    void toUseClick(rt::MouseEvent& e) override;
+    void initPositionResize() override;
 
-    std::int32_t _padding = 0;
     bool _shown = false;
-    rt::Value _data = rt::null;
-    rt::Value _vo = rt::null;
-    rt::Ref<rt::SimpleButton> _closeBtn;
     rt::Ref<components::GameLoader> _icon;
-    rt::Connections _listeners;  // its parts and the stage resize, for the run
 };
 
 }  // namespace game::module::gameUI::result

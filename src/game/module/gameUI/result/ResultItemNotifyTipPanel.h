@@ -11,21 +11,13 @@
 // SystemManager::integrate_id and shows the notice; removeEvent (the close button, the link, a
 // battle's start) forgets the item, clears the synthesis target and fades the notice out. A stage
 // resize shows the notice at the new corner while it holds an item and the feature is shown.
-#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/gameUI/result/ResultNoticeTip.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-class SimpleButton;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::result {
 
-class ResultItemNotifyTipPanel : public ToolTipInfo, public rt::Singleton<ResultItemNotifyTipPanel> {
-    RT_CLASS(ResultItemNotifyTipPanel, ToolTipInfo)
+class ResultItemNotifyTipPanel : public ResultNoticeTip, public rt::Singleton<ResultItemNotifyTipPanel> {
+    RT_CLASS(ResultItemNotifyTipPanel, ResultNoticeTip)
 public:
     explicit ResultItemNotifyTipPanel(Token) {}
     void onCreated(Token);
@@ -37,25 +29,12 @@ public:
     // The item held (null after a close).
     const rt::Value& held() const { return _vo; }
 
-    rt::Ref<rt::Sprite> _bgLayer;
-    rt::Ref<display::GameTextField> nameTxt;
-    rt::Ref<display::GameTextField> toUseTxt;
-    rt::Ref<rt::MovieClip> _iconBg;
-    const rt::Ref<rt::SimpleButton>& closeBtn() const { return _closeBtn; }
-
 private:
-    void toUseClick(rt::MouseEvent& e);
-    void closeClick(rt::MouseEvent& e);
+    void addIcon() override;
+    void toUseClick(rt::MouseEvent& e) override;
     void iconMove(rt::MouseEvent& e);
     void iconOut(rt::MouseEvent& e);
-    void initPositionResize();
-    void showAtCorner();
-
-    std::int32_t _padding = 0;
-    rt::Value _data = rt::null;
-    rt::Value _vo = rt::null;
-    rt::Ref<rt::SimpleButton> _closeBtn;
-    rt::Connections _listeners;  // its parts and the stage resize, for the run
+    void initPositionResize() override;
 };
 
 }  // namespace game::module::gameUI::result

@@ -73,25 +73,12 @@ using vo::shipyard::ShipSimpleVO;
 using namespace shipcreatetabhelpers;
 
 RT_DEFINE_CLASS(ShipCreateTab, "game.module.shipyard.create.ShipCreateTab") {
-    c.var(u"skillIcon", &ShipCreateTab::skillIcon)
-        .var(u"sailorIcon", &ShipCreateTab::sailorIcon)
-        .var(u"dockIcon", &ShipCreateTab::dockIcon)
-        .var(u"speedIcon", &ShipCreateTab::speedIcon)
-        .var(u"artilleryIcon", &ShipCreateTab::artilleryIcon)
-        .var(u"defendIcon", &ShipCreateTab::defendIcon)
-        .var(u"coinsIcon", &ShipCreateTab::coinsIcon)
+    c.var(u"coinsIcon", &ShipCreateTab::coinsIcon)
         .var(u"seaBg", &ShipCreateTab::seaBg)
         .var(u"shipHover", &ShipCreateTab::shipHover)
         .var(u"weightProcessBar", &ShipCreateTab::weightProcessBar)
-        .var(u"nameText", &ShipCreateTab::nameText)
-        .var(u"tejiText", &ShipCreateTab::tejiText)
         .var(u"priceText", &ShipCreateTab::priceText)
-        .var(u"sailorText", &ShipCreateTab::sailorText)
         .var(u"sailorsText", &ShipCreateTab::sailorsText)
-        .var(u"supplyText", &ShipCreateTab::supplyText)
-        .var(u"speedText", &ShipCreateTab::speedText)
-        .var(u"attackText", &ShipCreateTab::attackText)
-        .var(u"defendText", &ShipCreateTab::defendText)
         .var(u"buyInfoText", &ShipCreateTab::buyInfoText)
         .var(u"weightText", &ShipCreateTab::weightText)
         .var(u"stuffWeightText", &ShipCreateTab::stuffWeightText)
@@ -101,7 +88,6 @@ RT_DEFINE_CLASS(ShipCreateTab, "game.module.shipyard.create.ShipCreateTab") {
         .var(u"confirmReCreateBtn", &ShipCreateTab::confirmReCreateBtn)
         .var(u"reCreateBtn", &ShipCreateTab::reCreateBtn)
         .var(u"addWeightBtn", &ShipCreateTab::addWeightBtn)
-        .var(u"cancelBtn", &ShipCreateTab::cancelBtn)
         .var(u"embattleBtn", &ShipCreateTab::embattleBtn)
         .constructible();
 }

@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/display/GameSprite.h"
+#include "game/module/shipyard/ShipyardTab.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
@@ -81,13 +81,12 @@ namespace game::module::shipyard::create {
 class ShipStuffItem;
 class StuffItem;
 
-class ShipCreateTab : public game::display::GameSprite {
-    RT_CLASS(ShipCreateTab, game::display::GameSprite)
+class ShipCreateTab : public ShipyardTab {
+    RT_CLASS(ShipCreateTab, ShipyardTab)
 public:
     static constexpr const char16_t* TEMP_CATEGORY = u"tempStuff";
     static constexpr const char16_t* TEMP_CATEGORY_CREATED = u"tempStuffCreated";
     static constexpr std::uint32_t itemEachNum = 6;
-    static constexpr std::int32_t shipEachNum = 6;
     static constexpr std::uint32_t stuffItemEachNum = 12;
     // The share of a design's price that a re-construction costs.
     static constexpr double rate = 0.75;
@@ -166,7 +165,6 @@ public:
     bool createAvailable() const { return _createAvailable; }
     // The frame the weight bar was last sent to (a percentage, not capped).
     std::int32_t weightFrame() const { return _weightFrame; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& stuffList() const { return _stuffList; }
     const rt::Ref<components::velmarComponents::List>& imgList() const { return _imgList; }
     const rt::Ref<ui::Page1>& page() const { return _page; }
@@ -179,14 +177,11 @@ public:
     void setCurrent(const rt::Ref<StuffItem>& item, const rt::Ref<ShipStuffItem>& slot);
 
     // The layout's parts (null when the layout lacks them), stored by name.
-    rt::Ref<rt::DisplayObject> skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon, coinsIcon,
-        nameTitleBg, seaBg, shipHover;
+    rt::Ref<rt::DisplayObject> coinsIcon, nameTitleBg, seaBg, shipHover;
     rt::Ref<rt::DisplayObject> weightProcessBar;
-    rt::Ref<display::GameTextField> nameText, tejiText, priceText, sailorText, sailorsText, supplyText, speedText,
-        attackText, defendText, buyInfoText, weightText, stuffWeightText, descriptionText, numText;
-    rt::Ref<rt::InteractiveObject> createBtn, confirmReCreateBtn, reCreateBtn, addWeightBtn, cancelBtn, embattleBtn;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<display::GameTextField> priceText, sailorsText, buyInfoText, weightText, stuffWeightText, descriptionText,
+        numText;
+    rt::Ref<rt::InteractiveObject> createBtn, confirmReCreateBtn, reCreateBtn, addWeightBtn, embattleBtn;
 
 protected:
     void startup() override;
@@ -222,14 +217,13 @@ private:
     void clearMouseEvent(bool dragging);
     bool checkPosition(const rt::Ref<StuffItem>& cell, bool fromList);
 
-    ui::Layout _layout;
     rt::Ref<vo::shipyard::ShipsVO> _shipsVO;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<utils::HashMap> _designData, _tempStuffData;
     rt::Ref<vo::item::ItemDesignVO> _selectDesignVO;
     rt::Ref<vo::item::ItemStuffVO> _selectStuff;
     rt::Ref<rt::Array> _stuffArray, _stuffCreatedArray, _tempStuffArray, _array;
-    rt::Ref<components::velmarComponents::List> _list, _imgList, _stuffList;
+    rt::Ref<components::velmarComponents::List> _imgList, _stuffList;
     rt::Ref<ui::Page1> _page, _stuffPage;
     rt::Ref<components::MyComboBox> _typeSearch;
     rt::Weak<StuffItem> _currentStuffItem;
@@ -243,8 +237,7 @@ private:
     rt::Connections _placedListeners;  // of the placed and built stuffs on the board
     rt::Connections _cellListeners;    // of the stuff list's cells
     rt::Connections _dragListeners;    // the release of the drag under way
-    rt::Connections _listeners;  // of a visit
-    utils::bind::Bindings _bindings;  // the designs' and stuffs' bindings, bound during a visit
+    // The bindings (the base's): the designs' and stuffs' bindings, bound during a visit.
 };
 
 }  // namespace game::module::shipyard::create

@@ -57,14 +57,7 @@ namespace game::module::shipyard::inherit {
 
 using T = ShipInheritTab;
 RT_DEFINE_CLASS(ShipInheritTab, "game.module.shipyard.inherit.ShipInheritTab") {
-    c.constructible()
-        .var(u"inheritArrow", &T::inheritArrow)
-        .var(u"parentTextField", &T::parentTextField)
-        .var(u"childTextField", &T::childTextField)
-        .var(u"warningParentText", &T::warningParentText)
-        .var(u"warningChildText", &T::warningChildText)
-        .var(u"inheritBtn", &T::inheritBtn)
-        .var(u"cancelBtn", &T::cancelBtn);
+    c.constructible();
 }
 
 using common::lang;
@@ -83,8 +76,6 @@ struct Statics : rt::Object {
 };
 
 Statics& statics() { return *rt::Singletons::instance<Statics>([] { return rt::make<Statics>(); }); }
-
-gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
 
 void closeShipTip() {
     if (auto tip = gameUI::ShipInfoToolTip::existing()) tip->removeEvent();
@@ -105,8 +96,6 @@ void setHtml(const rt::Ref<display::GameTextField>& field, const rt::String& tex
 
 rt::String decimal(double v) { return rt::numberToString(v); }
 
-using game::utils::slotPair::glow;
-
 rt::Ref<ShipSimpleVO> shipOf(const ShipItem* item) { return item ? item->data().as<ShipSimpleVO>() : nullptr; }
 
 bool sameShip(const rt::Ref<ShipSimpleVO>& a, const rt::Ref<ShipSimpleVO>& b) {
@@ -122,21 +111,19 @@ rt::Ref<EnhanceSimpleVO>& ShipInheritTab::selectInheritRadio() { return statics(
 rt::Ref<components::RadioButtonGroup>& ShipInheritTab::group() { return statics().group; }
 rt::Ref<game::utils::HashMap>& ShipInheritTab::previewHashData() { return statics().previewHashData; }
 
-ShipInheritTab::ShipInheritTab() {
+ShipInheritTab::ShipInheritTab()
+    : SlotPairTab({PARENT_SHIP, CHILD_SHIP, -9, -5, &T::shipItemMouseOverHandler, &T::shipItemMouseOutHandler}) {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_SHIPYARD(), u"shipInheritTab");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text, Layout::Kind::Button});
-    _list = config.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo()), u"list", *this, u"list");
-    _inheritRadioList =
-        config.place(rt::make<List>(1, 2, &ShipInheritRaido::staticClassInfo()), u"inheritRadioList", *this, u"inheritRadioList");
-    _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
+    placeLists(config, rt::make<List>(3, 2, &ShipItem::staticClassInfo()),
+               rt::make<List>(1, 2, &ShipInheritRaido::staticClassInfo()));
     // The slot areas are named after their fields: the slots' cells take the slots' names.
     parentShipItem = config.view(u"parentShip", *this, u"parentShipItem");
     childShipItem = config.view(u"childShip", *this, u"childShipItem");
     _parentInheritShip = config.place(rt::make<ShipInheritItem>(), u"parentInheritShip", *this, u"parentInheritShip");
     _childInheritShip = config.place(rt::make<ShipInheritItem>(), u"childInheritShip", *this, u"childInheritShip");
-    sparkBoxParent = rt::as<rt::MovieClip>(config.view(u"sparkBoxParent", *this, u"sparkBoxParent"));
-    sparkBoxChild = rt::as<rt::MovieClip>(config.view(u"sparkBoxChild", *this, u"sparkBoxChild"));
+    placeSparks(config);
 
     _vo = model::MainModelLocator::getInstance()->main;
     _shipsVO = model::ShipyardModelLocator::getInstance()->sellShips;
@@ -154,20 +141,13 @@ ShipInheritTab::ShipInheritTab() {
     setShown(_childInheritShip, false);
     setShown(inheritBtn, false);
     setShown(inheritArrow, false);
-    setShown(sparkBoxParent, false);
-    setShown(sparkBoxChild, false);
+    hideSparks();
 }
 
 // A drag under way ends with the tab: the ship tips come back.
 ShipInheritTab::~ShipInheritTab() { endDrag(); }
 
 rt::Ref<game::utils::IHashMap> ShipInheritTab::radioList() const { return _inheritRadioList->data(); }
-
-rt::Ref<ShipItem> ShipInheritTab::slotItem(const rt::String& category) const {
-    return rt::as<ShipItem>(getChildByName(category));
-}
-
-bool ShipInheritTab::inList(const rt::DisplayObject& item) const { return item.parent().get() == _list.get(); }
 
 // ---- lifecycle ----
 
@@ -201,14 +181,12 @@ void ShipInheritTab::reset() {
     setShown(parentTextField, true);
     setShown(childTextField, true);
     _bindings.unbind();
-    setShown(sparkBoxParent, false);
-    setShown(sparkBoxChild, false);
+    hideSparks();
     setShown(inheritArrow, false);
     clear();
     setShown(inheritBtn, false);
     _inheritRadioList->setData(nullptr);
-    setHtml(warningParentText, u"");
-    setHtml(warningChildText, u"");
+    clearWarnings();
 }
 
 // ---- the ship list ----
@@ -263,7 +241,7 @@ void ShipInheritTab::showPage() {
     if (_currentItem && inList(*_currentItem)) endDrag();
     game::utils::slotPair::stopGlides(*this, *_list, {});
     _list->setData(game::utils::PagesUtil::getCurrentPageData(_tempData, shipEachNum, _page->currentPage()));
-    initShipEvent();
+    initItemEvent();
 }
 
 void ShipInheritTab::pageChange(events::core::PageEvent& e) {
@@ -275,18 +253,15 @@ void ShipInheritTab::pageChange(events::core::PageEvent& e) {
 
 void ShipInheritTab::setInheritShip(const rt::Ref<ShipSimpleVO>& ship, const rt::String& category) {
     if (!ship) return;
-    if (auto old = slotItem(category)) {
-        if (old == _currentItem) endDrag();
-        game::utils::slotPair::removeCell(*this, old, [this](ShipItem& c) { unlisten(c); });
-    }
+    removeSlotCell(category);
     auto item = rt::make<ShipItem>();
     item->setData(rt::Value(ship));
     item->setName(category);
     const bool parent = category == PARENT_SHIP;
     const auto& area = parent ? parentShipItem : childShipItem;
     if (area) {
-        item->setX(area->x() - 9);
-        item->setY(area->y() - 5);
+        item->setX(area->x() + _slots.dx);
+        item->setY(area->y() + _slots.dy);
     }
     // The slot keeps its own copy; the cabins and the spirit state stay the model's.
     auto copy = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(ship)).as<ShipSimpleVO>();
@@ -309,25 +284,9 @@ void ShipInheritTab::setInheritShip(const rt::Ref<ShipSimpleVO>& ship, const rt:
 void ShipInheritTab::emptySlot(const rt::String& category) {
     const bool parent = category == PARENT_SHIP;
     (parent ? _selectParentShip : _selectChildShip) = nullptr;
-    if (auto item = slotItem(category)) {
-        if (item == _currentItem) endDrag();
-        game::utils::slotPair::removeCell(*this, item, [this](ShipItem& c) { unlisten(c); });
-    }
+    removeSlotCell(category);
     setShown(parent ? _parentInheritShip : _childInheritShip, false);
     setShown(parent ? parentTextField : childTextField, true);
-}
-
-void ShipInheritTab::clear() {
-    for (const char16_t* category : {PARENT_SHIP, CHILD_SHIP})
-        while (auto item = slotItem(category))
-            game::utils::slotPair::removeCell(*this, item, [this](ShipItem& c) { unlisten(c); });
-}
-
-void ShipInheritTab::setWarningTextByCategory(const rt::String& str, const rt::String& category) {
-    const rt::String warning = game::utils::slotPair::warningOf(str);
-    const bool parent = category == PARENT_SHIP;
-    setHtml(warningParentText, parent ? warning : rt::String());
-    setHtml(warningChildText, parent ? rt::String() : warning);
 }
 
 void ShipInheritTab::cancelHandler(rt::MouseEvent&) {
@@ -347,17 +306,7 @@ void ShipInheritTab::setRadioList(const rt::Ref<game::utils::HashMap>& value) {
     setLevelTextByCategory(CHILD_SHIP);
     setShown(inheritBtn, true);
     setShown(inheritArrow, true);
-    setHtml(warningParentText, u"");
-    setHtml(warningChildText, u"");
-}
-
-void ShipInheritTab::inheritRadioItemClickHandler(ListEvent& e) {
-    auto render = e.data.as<components::velmarComponents::abstract::ItemRendererBase>();
-    auto option = render ? render->data().as<EnhanceSimpleVO>() : e.data.as<EnhanceSimpleVO>();
-    if (!option) return;
-    selectInheritRadio() = option;
-    setLevelTextByCategory(PARENT_SHIP);
-    setLevelTextByCategory(CHILD_SHIP);
+    clearWarnings();
 }
 
 void ShipInheritTab::setLevelTextByCategory(const rt::String& category) {
@@ -401,8 +350,7 @@ void ShipInheritTab::clearInheritRadioList() {
     selectInheritRadio() = nullptr;
     setShown(inheritBtn, false);
     setShown(inheritArrow, false);
-    setHtml(warningParentText, u"");
-    setHtml(warningChildText, u"");
+    clearWarnings();
     _parentInheritShip->clear();
     _childInheritShip->clear();
 }
@@ -426,14 +374,7 @@ void ShipInheritTab::inhertBtnClickHandler(rt::MouseEvent&) {
     }
     const rt::String text = game::utils::StringUtil::substitute(lang(u"380111"), rt::Value(static_cast<double>(_childLevel)),
                                                                rt::Value(static_cast<double>(spiritAfter(p))));
-    rt::Weak<ShipInheritTab> weak = self<ShipInheritTab>();
-    auto confirm = [weak] {
-        if (auto tab = weak.lock()) tab->confirmFunction();
-    };
-    if (option->enhance_id == InheritRules::COIN_OPTION)
-        PayPanel::showPayPanel(text, static_cast<std::int32_t>(option->coins), confirm, u"", u"", BuyBasicSinglePanel::COINS_TYPE);
-    else if (option->enhance_id == InheritRules::GOLD_OPTION)
-        PayPanel::showPayPanel(text, option->golds, confirm, u"", u"", BuyBasicSinglePanel::GOLD_TYPE);
+    showPrice(text, *option, &T::confirmFunction);
 }
 
 void ShipInheritTab::confirmFunction() {
@@ -467,123 +408,55 @@ void ShipInheritTab::setInheritShips(const rt::Ref<game::utils::HashMap>& value)
         (parent ? _parentInheritShip : _childInheritShip)->setData(slot);
         setInheritShip(slot, category);
         changed = true;
-        if (const auto& spark = parent ? sparkBoxParent : sparkBoxChild) {
-            setChildIndex(spark, numChildren() - 1);
-            spark->gotoAndPlay(rt::Value(1));
-            spark->setVisible(true);
-        }
+        playSpark(parent ? sparkBoxParent : sparkBoxChild);
     }
     if (changed) clearInheritRadioList();
 }
 
 // ---- dragging and clicking ----
 
-void ShipInheritTab::initShipEvent() {
-    _itemListeners.clear();
-    game::utils::slotPair::takeHomes<ShipItem>(*_list, _initpositionObj, [this](ShipItem& item) { listenToItem(item, true); });
-}
+const rt::Ref<rt::DisplayObject>& ShipInheritTab::slotArea(bool parent) const { return parent ? parentShipItem : childShipItem; }
 
-void ShipInheritTab::listenToItem(ShipItem& item, bool withClick) {
-    game::utils::slotPair::listen(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
-                                  &T::shipItemMouseOverHandler, &T::shipItemMouseOutHandler, &T::mouseClickHandler, withClick);
-}
+const rt::Ref<ShipSimpleVO>& ShipInheritTab::slotValue(bool parent) const { return parent ? _selectParentShip : _selectChildShip; }
 
-void ShipInheritTab::unlisten(ShipItem& item) {
-    game::utils::slotPair::unlisten(inList(item) ? _itemListeners : _slotListeners, item, this, &T::mouseDownHandler,
-                                    &T::shipItemMouseOverHandler, &T::shipItemMouseOutHandler, &T::mouseClickHandler);
-}
+rt::Ref<ShipSimpleVO> ShipInheritTab::valueOf(const ShipItem* item) const { return shipOf(item); }
 
-void ShipInheritTab::mouseDownHandler(rt::MouseEvent& e) {
-    auto* raw = e.currentTargetAs<ShipItem>();
-    if (!raw || _drag.cell()) return;
-    auto item = raw->self<ShipItem>();
-    _currentItem = item;
-    options().removeEvent();
-    const bool fromList = inList(*item);
+bool ShipInheritTab::same(const rt::Ref<ShipSimpleVO>& a, const rt::Ref<ShipSimpleVO>& b) const { return sameShip(a, b); }
+
+void ShipInheritTab::beforePress(ShipItem& item) {
     closeShipTip();
-    setShown(item->bg2, false);
-    game::utils::slotPair::press(*this, _list, item, fromList, _drag, fromList ? _itemListeners : _slotListeners, _dragListeners,
-                                 &T::mouseClickHandler, &T::mouseReleasedHandler);
-    clearMouseEvent(true);
+    setShown(item.bg2, false);
 }
 
-void ShipInheritTab::clearMouseEvent(bool flag) {
-    // No tool tip opens while a ship is dragged; they come back after.
-    game::utils::slotPair::eachCell<ShipItem>(*this, *_list, {PARENT_SHIP, CHILD_SHIP}, _itemListeners, _slotListeners,
-                                              [this, flag](ShipItem& item, rt::Connections& on) {
-                                                  game::utils::slotPair::tips(on, item, this, &T::shipItemMouseOverHandler,
-                                                                              &T::shipItemMouseOutHandler, !flag);
-                                              });
-    if (!flag) {
-        glow(parentShipItem, false);
-        glow(childShipItem, false);
-        return;
-    }
-    const auto dragged = shipOf(_currentItem.get());
-    if (!dragged) return;
+std::pair<bool, bool> ShipInheritTab::glowsFor(const ShipItem& item, const ShipSimpleVO& dragged) const {
     const auto& p = _selectParentShip;
     const auto& c = _selectChildShip;
-    const bool fromParent = sameShip(p, dragged);
-    const auto [parentLit, childLit] = game::utils::slotPair::glows(
-        inList(*_currentItem), p.get(), c.get(), *dragged, fromParent, !fromParent && sameShip(c, dragged),
+    const bool fromParent = p && p->role_ship_id == dragged.role_ship_id;
+    return game::utils::slotPair::glows(
+        inList(item), p.get(), c.get(), dragged, fromParent, !fromParent && c && c->role_ship_id == dragged.role_ship_id,
         [](const ShipSimpleVO& parent, const ShipSimpleVO& child) { return InheritRules::mayInherit(parent, child); });
-    if (parentLit) glow(parentShipItem, true);
-    if (childLit) glow(childShipItem, true);
 }
 
-void ShipInheritTab::mouseReleasedHandler(rt::MouseEvent&) {
-    auto item = _currentItem;
-    if (!item || _drag.cell() != item) return;
-    _dragListeners.clear();
-    _drag.release(*this, {});
-    setHtml(warningParentText, u"");
-    setHtml(warningChildText, u"");
-    setShown(sparkBoxParent, false);
-    setShown(sparkBoxChild, false);
-    clearMouseEvent(false);
-    const auto ship = shipOf(item.get());
-    if (!ship) return;
-    const double x = mouseX(), y = mouseY();
-    const bool overParent = parentShipItem && utils::CellDrag::hit(*parentShipItem, x, y);
-    const bool overChild = childShipItem && utils::CellDrag::hit(*childShipItem, x, y);
-    const bool isParentShip = sameShip(_selectParentShip, ship) && item == slotItem(PARENT_SHIP);
-    const bool isChildShip = sameShip(_selectChildShip, ship) && item == slotItem(CHILD_SHIP);
-    const char16_t* onto = game::utils::slotPair::dropSlot(overParent, overChild, isParentShip, isChildShip, PARENT_SHIP, CHILD_SHIP);
-    if (!onto) {
-        if (inList(*item)) {
-            tweenLiteToInitPosition(item);
-        } else if (isParentShip || isChildShip) {
-            // A slot's ship dropped off the slots, or onto the other slot, goes back to the list's end.
-            const rt::String category = isParentShip ? PARENT_SHIP : CHILD_SHIP;
-            const auto slot = isParentShip ? _selectParentShip : _selectChildShip;
-            if (_tempData) _tempData->add(rt::Value(slot));
-            emptySlot(category);
-            initShipListData();
-            _tempCategory = u"";
-            clearInheritRadioList();
-        } else {
-            clearInheritRadioList();
-        }
-        return;
+void ShipInheritTab::leftSlots(bool fromParent, bool fromChild) {
+    if (fromParent || fromChild) {
+        // A slot's ship dropped off the slots, or onto the other slot, goes back to the list's end.
+        returnToList(fromParent);
+        emptySlot(fromParent ? PARENT_SHIP : CHILD_SHIP);
+        initShipListData();
+        _tempCategory = u"";
     }
-    const rt::String category = onto;
-    _tempCategory = category;
-    checkMouseUpHandler(item, category);
-}
-
-void ShipInheritTab::refuse(const rt::Ref<ShipItem>& item, const rt::String& tip, const rt::String& warning,
-                            const rt::String& warningCategory) {
-    message(lang(tip));
-    setWarningTextByCategory(lang(warning), warningCategory);
-    tweenLiteToInitPosition(item);
-    stopClick(*item);
-    _tempCategory = u"";
+    clearInheritRadioList();
 }
 
 void ShipInheritTab::checkMouseUpHandler(const rt::Ref<ShipItem>& item, const rt::String& category) {
+    _tempCategory = category;
     const auto ship = shipOf(item.get());
     if (!ship) return;
-    if (InheritRules::enhancing(*ship)) return refuse(item, u"380114", u"380114", category);
+    if (InheritRules::enhancing(*ship)) {
+        refuse(item, u"380114", u"380114", category);
+        _tempCategory = u"";
+        return;
+    }
     const bool parent = category == PARENT_SHIP;
     const auto& own = parent ? _selectParentShip : _selectChildShip;
     if (sameShip(own, ship) && !inList(*item)) {
@@ -598,8 +471,11 @@ void ShipInheritTab::checkMouseUpHandler(const rt::Ref<ShipItem>& item, const rt
     if (const auto other = getReverseShip(category)) {
         const auto& p = parent ? ship : other;
         const auto& c = parent ? other : ship;
-        if (const auto refusal = InheritRules::checkPair(*p, *c, true))
-            return refuse(item, refusal.tip, refusal.warning, refusal.inParentSlot ? rt::String(PARENT_SHIP) : category);
+        if (const auto refusal = InheritRules::checkPair(*p, *c, true)) {
+            refuse(item, refusal.tip, refusal.warning, refusal.inParentSlot ? rt::String(PARENT_SHIP) : category);
+            _tempCategory = u"";
+            return;
+        }
     }
     stopClick(*item);
     if (_tempData) {
@@ -613,10 +489,6 @@ void ShipInheritTab::checkMouseUpHandler(const rt::Ref<ShipItem>& item, const rt
                                                                                  _selectChildShip->role_ship_id, false));
 }
 
-void ShipInheritTab::stopClick(ShipItem& item) {
-    (inList(item) ? _itemListeners : _slotListeners).off(item, rt::MouseEvent::CLICK, this, &T::mouseClickHandler);
-}
-
 rt::Ref<ShipSimpleVO> ShipInheritTab::getReverseShip(const rt::String& category) const {
     return category == PARENT_SHIP ? _selectChildShip : _selectParentShip;
 }
@@ -625,46 +497,18 @@ rt::String ShipInheritTab::getReverseCategory(const rt::String& category) {
     return category == PARENT_SHIP ? CHILD_SHIP : PARENT_SHIP;
 }
 
-void ShipInheritTab::tweenLiteToInitPosition(const rt::Ref<ShipItem>& item) {
-    rt::Weak<ShipInheritTab> weak = self<ShipInheritTab>();
-    game::utils::slotPair::glideHome(item, inList(*item), _initpositionObj,
-                                     item->name() == PARENT_SHIP ? parentShipItem : childShipItem, -9, -5, [weak] {
-                                         if (auto tab = weak.lock()) tab->onCompleteFun();
-                                     });
-}
-
-void ShipInheritTab::onCompleteFun() {
-    if (!_currentItem || !options().isShow()) return;
-    placeOptions(*_currentItem);
-    options().initDisplayShipOptionTipPanelHandler(rt::Value(_vo->selectShip()));
-}
-
-void ShipInheritTab::placeOptions(const ShipItem& item) {
-    const auto [x, y] = game::utils::slotPair::optionsAt(*this, item, inList(item) ? _list.get() : nullptr);
-    options().setOptionToPosition(x, y);
-}
-
-void ShipInheritTab::mouseClickHandler(rt::MouseEvent& e) {
-    if (_drag.upTime() - _drag.downTime() > utils::CellDrag::CLICK_MS) return;
-    auto* item = e.currentTargetAs<ShipItem>();
-    if (!item) return;
-    const auto ship = shipOf(item);
+bool ShipInheritTab::select(const ShipItem& item) {
+    const auto ship = shipOf(&item);
     const bool again = sameShip(_vo->selectShip(), ship);
     _vo->selectShip(ship);
-    e.stopPropagation();
-    if (again) {
-        placeOptions(*item);
-        options().initDisplayShipOptionTipPanel(rt::Value(ship));
-    } else {
-        options().removeEvent();
-    }
+    return again;
 }
 
-void ShipInheritTab::removeChatUserOptionHandler(rt::MouseEvent& e) {
-    auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
-    // The cells take the pointer themselves, so a click on a cell has the cell as its target.
-    if (target && (dynamic_cast<ShipItem*>(target) || dynamic_cast<ShipItem*>(target->parent().get()))) return;
-    options().removeEvent();
+void ShipInheritTab::showOptions(const ShipItem& item, bool afterGlide) {
+    if (afterGlide)
+        options().initDisplayShipOptionTipPanelHandler(rt::Value(_vo->selectShip()));
+    else
+        options().initDisplayShipOptionTipPanel(rt::Value(shipOf(&item)));
 }
 
 void ShipInheritTab::shipItemMouseOverHandler(rt::MouseEvent& e) {
@@ -674,16 +518,6 @@ void ShipInheritTab::shipItemMouseOverHandler(rt::MouseEvent& e) {
 
 void ShipInheritTab::shipItemMouseOutHandler(rt::MouseEvent&) {
     if (!common::AppConfig::isApp()) closeShipTip();
-}
-
-void ShipInheritTab::endDrag() {
-    _dragListeners.clear();
-    const bool under = _drag.cell() != nullptr;
-    _drag.cancel();
-    game::utils::slotPair::stopGlides(*this, *_list, {PARENT_SHIP, CHILD_SHIP});
-    _currentItem = nullptr;
-    // The tips come back and the highlight goes.
-    if (under) clearMouseEvent(false);
 }
 
 }  // namespace game::module::shipyard::inherit

@@ -21,49 +21,28 @@
 // list of as many ships as the copy hides the slot ships; a list of another count shows them all
 // until the next such list. A slot ship the new list lacks leaves its slot.
 //
-// Lifetime: the bindings are bound from startup to reset and cleared on destruction; the
-// listeners of a visit, the cells' listeners, a drag under way and the glides end with reset and
-// on destruction; a glide's end after that does nothing. Layout: Shipyard.xml "shipInheritTab".
+// Lifetime: the bindings (ships, the inherit list and the slots' ships) are bound from startup to
+// reset and cleared on destruction; the listeners of a visit, the cells' listeners, a drag under
+// way and the glides end with reset and on destruction; a glide's end after that does nothing.
+// The drag, the click and the slots' cells are the shared steps of SlotPairTab. Layout: Shipyard.xml "shipInheritTab".
 #include <cstdint>
-#include <map>
 #include <utility>
 
-#include "game/display/GameSprite.h"
-#include "game/utils/CellDrag.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/SlotPairTab.h"
 
 namespace rt {
 class MouseEvent;
-class MovieClip;
-class Sprite;
-}  // namespace rt
+}
 namespace game::components {
-class Button;
 class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
 }
 namespace game::events::core {
 class PageEvent;
-}
-namespace game::ui {
-class Page1;
 }
 namespace game::utils {
 class HashMap;
 class IHashMap;
 }  // namespace game::utils
-namespace game::utils::bind {
-class BindUtils;
-}
 namespace game::vo::fleet {
 class EnhanceSimpleVO;
 }
@@ -83,8 +62,8 @@ namespace game::module::shipyard::inherit {
 
 class ShipInheritItem;
 
-class ShipInheritTab : public game::display::GameSprite {
-    RT_CLASS(ShipInheritTab, game::display::GameSprite)
+class ShipInheritTab : public SlotPairTab<ShipInheritTab, ShipItem, vo::shipyard::ShipSimpleVO> {
+    RT_CLASS(ShipInheritTab, SlotPairParts)
 public:
     static constexpr std::int32_t shipEachNum = 6;
     static constexpr const char16_t* PARENT_SHIP = u"parentShip";
@@ -110,18 +89,8 @@ public:
     const rt::Ref<game::vo::shipyard::ShipSimpleVO>& childShip() const { return _selectChildShip; }
     const rt::Ref<ShipInheritItem>& childInheritItem() const { return _childInheritShip; }
 
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-    const rt::Ref<components::velmarComponents::List>& inheritRadioList() const { return _inheritRadioList; }
-    const rt::Ref<ui::Page1>& page() const { return _page; }
-    const rt::Ref<game::utils::HashMap>& tempData() const { return _tempData; }
-    // The ship cell of a slot ("parentShip" or "childShip"); null while the slot is empty.
-    rt::Ref<ShipItem> slotItem(const rt::String& category) const;
-    std::uint32_t childLevel() const { return _childLevel; }
-
-    rt::Ref<rt::DisplayObject> parentShipItem, childShipItem, inheritArrow;
-    rt::Ref<rt::MovieClip> sparkBoxParent, sparkBoxChild;
-    rt::Ref<display::GameTextField> parentTextField, childTextField, warningParentText, warningChildText;
-    rt::Ref<components::Button> inheritBtn, cancelBtn;
+    // The slot areas; slotItem("parentShip" or "childShip") is a slot's ship cell.
+    rt::Ref<rt::DisplayObject> parentShipItem, childShipItem;
 
 protected:
     void startup() override;
@@ -135,58 +104,37 @@ private:
     void pageChange(events::core::PageEvent& e);
     void setInheritShip(const rt::Ref<vo::shipyard::ShipSimpleVO>& ship, const rt::String& category);
     void emptySlot(const rt::String& category);
-    void clear();
-    void setWarningTextByCategory(const rt::String& str, const rt::String& category);
     void cancelHandler(rt::MouseEvent& e);
 
     // The options, the preview and the confirmation.
     void setInheritShips(const rt::Ref<game::utils::HashMap>& value);
-    void setLevelTextByCategory(const rt::String& category);
-    void inheritRadioItemClickHandler(components::velmarComponents::events::ListEvent& e);
+    void setLevelTextByCategory(const rt::String& category) override;
     void clearInheritRadioList();
     void inhertBtnClickHandler(rt::MouseEvent& e);
     void confirmFunction();
 
-    // Dragging and clicking.
-    void initShipEvent();
-    void listenToItem(ShipItem& item, bool withClick);
-    void unlisten(ShipItem& item);
-    void mouseDownHandler(rt::MouseEvent& e);
-    void clearMouseEvent(bool flag);
-    void mouseReleasedHandler(rt::MouseEvent& e);
-    void checkMouseUpHandler(const rt::Ref<ShipItem>& item, const rt::String& category);
-    void refuse(const rt::Ref<ShipItem>& item, const rt::String& tip, const rt::String& warning,
-                const rt::String& warningCategory);
-    void tweenLiteToInitPosition(const rt::Ref<ShipItem>& item);
-    void onCompleteFun();
-    void placeOptions(const ShipItem& item);
-    void mouseClickHandler(rt::MouseEvent& e);
-    void stopClick(ShipItem& item);
-    void removeChatUserOptionHandler(rt::MouseEvent& e);
+    // Dragging and clicking: the hooks of the shared steps.
+    const rt::Ref<rt::DisplayObject>& slotArea(bool parent) const override;
+    const rt::Ref<vo::shipyard::ShipSimpleVO>& slotValue(bool parent) const override;
+    rt::Ref<vo::shipyard::ShipSimpleVO> valueOf(const ShipItem* item) const override;
+    bool same(const rt::Ref<vo::shipyard::ShipSimpleVO>& a, const rt::Ref<vo::shipyard::ShipSimpleVO>& b) const override;
+    void beforePress(ShipItem& item) override;
+    std::pair<bool, bool> glowsFor(const ShipItem& item, const vo::shipyard::ShipSimpleVO& dragged) const override;
+    void leftSlots(bool fromParent, bool fromChild) override;
+    void checkMouseUpHandler(const rt::Ref<ShipItem>& item, const rt::String& category) override;
+    bool select(const ShipItem& item) override;
+    void showOptions(const ShipItem& item, bool afterGlide) override;
     void shipItemMouseOverHandler(rt::MouseEvent& e);
     void shipItemMouseOutHandler(rt::MouseEvent& e);
-    void endDrag();
     rt::Ref<vo::shipyard::ShipSimpleVO> getReverseShip(const rt::String& category) const;
     static rt::String getReverseCategory(const rt::String& category);
-    bool inList(const rt::DisplayObject& item) const;
 
     rt::Ref<vo::main::MainVO> _vo;
     rt::Ref<vo::shipyard::ShipsVO> _shipsVO;
-    rt::Ref<components::velmarComponents::List> _list, _inheritRadioList;
-    rt::Ref<ui::Page1> _page;
-    rt::Ref<game::utils::HashMap> _tempData, _tempShipData;
-    std::map<rt::String, std::pair<double, double>> _initpositionObj;
+    rt::Ref<game::utils::HashMap> _tempShipData;
     rt::Ref<vo::shipyard::ShipSimpleVO> _selectParentShip, _selectChildShip;
     rt::Ref<ShipInheritItem> _parentInheritShip, _childInheritShip;
-    rt::Ref<ShipItem> _currentItem;
     rt::String _tempCategory;
-    std::uint32_t _childLevel = 0;
-    game::utils::CellDrag _drag;
-    rt::Connections _dragListeners;   // the release of the drag under way
-    rt::Connections _itemListeners;   // on the shown page's cells
-    rt::Connections _slotListeners;   // on the slots' cells
-    rt::Connections _listeners;  // of a visit
-    game::utils::bind::Bindings _bindings;  // ships, the inherit list and the slots' ships, bound during a visit
 };
 
 }  // namespace game::module::shipyard::inherit

@@ -19,10 +19,7 @@
 // (property).
 #include <cstdint>
 
-#include "game/display/GameSprite.h"
-#include "game/ui/Layout.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/shipyard/ShipyardTab.h"
 
 namespace rt {
 class MouseEvent;
@@ -63,10 +60,9 @@ class ShipSimpleVO;
 
 namespace game::module::shipyard::reform {
 
-class ShipReformTab : public game::display::GameSprite {
-    RT_CLASS(ShipReformTab, game::display::GameSprite)
+class ShipReformTab : public ShipyardTab {
+    RT_CLASS(ShipReformTab, ShipyardTab)
 public:
-    static constexpr std::int32_t shipEachNum = 6;
 
     ShipReformTab();
 
@@ -81,17 +77,13 @@ public:
 
     const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
     const rt::Ref<utils::HashMap>& shipData() const { return _shipData; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgList; }
     const rt::Ref<ui::Page1>& page() const { return _page; }
 
     // The layout's parts (null when the layout lacks them), stored by name.
-    rt::Ref<rt::DisplayObject> skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon, nameTitleBg;
-    rt::Ref<display::GameTextField> nameText, tejiText, attackText, defendText, speedText, sailorText, supplyText,
-        shipInfoText, maxSailorText, maxArtillerText, maxSupplyText, maxCargoText;
-    rt::Ref<rt::InteractiveObject> cancelBtn, embattleBtn, tradeBtn, formationBtn;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<rt::DisplayObject> nameTitleBg;
+    rt::Ref<display::GameTextField> shipInfoText, maxSailorText, maxArtillerText, maxSupplyText, maxCargoText;
+    rt::Ref<rt::InteractiveObject> embattleBtn, tradeBtn, formationBtn;
 
 protected:
     void startup() override;
@@ -112,15 +104,13 @@ private:
     void cancelHandler(rt::MouseEvent& e);
     void askPreview(const char16_t* type);
 
-    ui::Layout _layout;
     rt::Ref<vo::main::MainVO> _vo;
     rt::Ref<utils::HashMap> _shipData;
     rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
-    rt::Ref<components::velmarComponents::List> _list, imgList;
+    rt::Ref<components::velmarComponents::List> imgList;
     rt::Ref<ui::Page1> _page;
     rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;  // handed to the ship detail
-    rt::Connections _listeners;  // of a visit
-    utils::bind::Bindings _bindings;  // the two handles above, bound during a visit
+    // The bindings (the base's): the two handles above, bound during a visit.
 };
 
 }  // namespace game::module::shipyard::reform

@@ -52,15 +52,7 @@ using vo::shipyard::ShipSimpleVO;
 
 RT_DEFINE_CLASS(ShipDetailTab, "game.module.shipyard.shipDetail.ShipDetailTab") {
     c.var(u"sellBtn", &ShipDetailTab::sellBtn)
-        .var(u"cancelBtn", &ShipDetailTab::cancelBtn)
-        .var(u"nameText", &ShipDetailTab::nameText)
-        .var(u"tejiText", &ShipDetailTab::tejiText)
         .var(u"levelText", &ShipDetailTab::levelText)
-        .var(u"sailorText", &ShipDetailTab::sailorText)
-        .var(u"supplyText", &ShipDetailTab::supplyText)
-        .var(u"speedText", &ShipDetailTab::speedText)
-        .var(u"attackText", &ShipDetailTab::attackText)
-        .var(u"defendText", &ShipDetailTab::defendText)
         .var(u"infoText", &ShipDetailTab::infoText)
         .var(u"skillText", &ShipDetailTab::skillText)
         .var(u"maxSailorText", &ShipDetailTab::maxSailorText)
@@ -69,12 +61,6 @@ RT_DEFINE_CLASS(ShipDetailTab, "game.module.shipyard.shipDetail.ShipDetailTab") 
         .var(u"maxCargoText", &ShipDetailTab::maxCargoText)
         .var(u"priceText", &ShipDetailTab::priceText)
         .var(u"coinsIcon", &ShipDetailTab::coinsIcon)
-        .var(u"skillIcon", &ShipDetailTab::skillIcon)
-        .var(u"sailorIcon", &ShipDetailTab::sailorIcon)
-        .var(u"dockIcon", &ShipDetailTab::dockIcon)
-        .var(u"speedIcon", &ShipDetailTab::speedIcon)
-        .var(u"artilleryIcon", &ShipDetailTab::artilleryIcon)
-        .var(u"defendIcon", &ShipDetailTab::defendIcon)
         .constructible();
 }
 

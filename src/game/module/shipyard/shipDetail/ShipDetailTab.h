@@ -15,10 +15,7 @@
 // shipPage, shipImg, imgList, aftercastle, BowImg, armor, artillery and star (property).
 #include <cstdint>
 
-#include "game/display/GameSprite.h"
-#include "game/ui/Layout.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/shipyard/ShipyardTab.h"
 
 namespace rt {
 class MouseEvent;
@@ -67,26 +64,22 @@ struct ShipDetailDisplay;
 
 namespace game::module::shipyard::shipDetail {
 
-class ShipDetailTab : public game::display::GameSprite {
-    RT_CLASS(ShipDetailTab, game::display::GameSprite)
+class ShipDetailTab : public ShipyardTab {
+    RT_CLASS(ShipDetailTab, ShipyardTab)
 public:
-    static constexpr std::int32_t shipEachNum = 6;
 
     ShipDetailTab();
 
     const rt::Ref<vo::shipyard::ShipSimpleVO>& selectShip() const { return _selectShip; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgLIst; }
     const rt::Ref<ui::Page1>& shipPage() const { return _shipPage; }
 
     // The layout's parts (null when the layout lacks them), stored by name.
-    rt::Ref<rt::InteractiveObject> sellBtn, cancelBtn;
-    rt::Ref<display::GameTextField> nameText, tejiText, levelText, sailorText, supplyText, speedText, attackText,
-        defendText, infoText, skillText, maxSailorText, maxAltText, maxSupplyText, maxCargoText, priceText;
-    rt::Ref<rt::DisplayObject> coinsIcon, skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon;
-    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<rt::InteractiveObject> sellBtn;
+    rt::Ref<display::GameTextField> levelText, infoText, skillText, maxSailorText, maxAltText, maxSupplyText,
+        maxCargoText, priceText;
+    rt::Ref<rt::DisplayObject> coinsIcon;
     rt::Ref<fleet::equipment::EquipmentPlace> aftercastle, bowImg, armor, artillery;
-    rt::Ref<gameUI::StartNumberScript> star;
 
 protected:
     void startup() override;
@@ -107,14 +100,12 @@ private:
     void placeOut(components::velmarComponents::events::ItemRendererEvent& e);
     void stageClick(rt::MouseEvent& e);
 
-    ui::Layout _layout;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<vo::shipyard::ShipSimpleVO> _selectShip;
     rt::Ref<utils::HashMap> _shipData;
-    rt::Ref<components::velmarComponents::List> _list, imgLIst;
+    rt::Ref<components::velmarComponents::List> imgLIst;
     rt::Ref<ui::Page1> _shipPage;
-    rt::Connections _listeners;  // of a visit
-    utils::bind::Bindings _bindings;  // ships and selectShip, bound during a visit
+    // The bindings (the base's): ships and selectShip, bound during a visit.
 };
 
 }  // namespace game::module::shipyard::shipDetail

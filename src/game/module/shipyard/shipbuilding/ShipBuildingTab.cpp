@@ -58,25 +58,11 @@ using components::velmarComponents::events::ListEvent;
 using vo::shipyard::ShipSimpleVO;
 
 RT_DEFINE_CLASS(ShipBuildingTab, "game.module.shipyard.shipbuilding.ShipBuildingTab") {
-    c.var(u"skillIcon", &ShipBuildingTab::skillIcon)
-        .var(u"sailorIcon", &ShipBuildingTab::sailorIcon)
-        .var(u"dockIcon", &ShipBuildingTab::dockIcon)
-        .var(u"speedIcon", &ShipBuildingTab::speedIcon)
-        .var(u"artilleryIcon", &ShipBuildingTab::artilleryIcon)
-        .var(u"defendIcon", &ShipBuildingTab::defendIcon)
-        .var(u"coinsIcon", &ShipBuildingTab::coinsIcon)
-        .var(u"nameText", &ShipBuildingTab::nameText)
-        .var(u"tejiText", &ShipBuildingTab::tejiText)
+    c.var(u"coinsIcon", &ShipBuildingTab::coinsIcon)
         .var(u"priceText", &ShipBuildingTab::priceText)
-        .var(u"sailorText", &ShipBuildingTab::sailorText)
-        .var(u"supplyText", &ShipBuildingTab::supplyText)
-        .var(u"speedText", &ShipBuildingTab::speedText)
-        .var(u"attackText", &ShipBuildingTab::attackText)
-        .var(u"defendText", &ShipBuildingTab::defendText)
         .var(u"buyInfoText", &ShipBuildingTab::buyInfoText)
         .var(u"warningText", &ShipBuildingTab::warningText)
         .var(u"buyBtn", &ShipBuildingTab::buyBtn)
-        .var(u"cancelBtn", &ShipBuildingTab::cancelBtn)
         .var(u"embattleBtn", &ShipBuildingTab::embattleBtn)
         .constructible();
 }

@@ -14,10 +14,7 @@
 // name, list, shipImg, imgList, page and star (property).
 #include <cstdint>
 
-#include "game/display/GameSprite.h"
-#include "game/ui/Layout.h"
-#include "game/utils/bind/Bindings.h"
-#include "rt/Connections.h"
+#include "game/module/shipyard/ShipyardTab.h"
 
 namespace rt {
 class MouseEvent;
@@ -62,10 +59,9 @@ class ShipsVO;
 
 namespace game::module::shipyard::shipbuilding {
 
-class ShipBuildingTab : public game::display::GameSprite {
-    RT_CLASS(ShipBuildingTab, game::display::GameSprite)
+class ShipBuildingTab : public ShipyardTab {
+    RT_CLASS(ShipBuildingTab, ShipyardTab)
 public:
-    static constexpr std::int32_t shipEachNum = 6;
 
     ShipBuildingTab();
 
@@ -84,18 +80,13 @@ public:
 
     // The offers listed (the market list less the owned designs), in order.
     const rt::Ref<utils::HashMap>& shipData() const { return _shipData; }
-    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgLIst; }
     const rt::Ref<ui::Page1>& page() const { return _page; }
 
     // The layout's parts (null when the layout lacks them), stored by name.
-    rt::Ref<rt::DisplayObject> skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon, coinsIcon,
-        nameTitleBg;
-    rt::Ref<display::GameTextField> nameText, tejiText, priceText, sailorText, supplyText, speedText, attackText,
-        defendText, buyInfoText, warningText;
-    rt::Ref<rt::InteractiveObject> buyBtn, cancelBtn, embattleBtn;
-    rt::Ref<rt::Sprite> shipImg;
-    rt::Ref<gameUI::StartNumberScript> star;
+    rt::Ref<rt::DisplayObject> coinsIcon, nameTitleBg;
+    rt::Ref<display::GameTextField> priceText, buyInfoText, warningText;
+    rt::Ref<rt::InteractiveObject> buyBtn, embattleBtn;
 
 protected:
     void startup() override;
@@ -113,15 +104,13 @@ private:
     void embattleHandler(rt::MouseEvent& e);
     void buyClicked(rt::MouseEvent& e) { acceptHandler(e); }
 
-    ui::Layout _layout;
     rt::Ref<vo::shipyard::ShipsVO> _vo;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<utils::HashMap> _shipData;
-    rt::Ref<components::velmarComponents::List> _list, imgLIst;
+    rt::Ref<components::velmarComponents::List> imgLIst;
     rt::Ref<ui::Page1> _page;
     rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;
-    rt::Connections _listeners;  // of a visit
-    utils::bind::Bindings _bindings;  // the two handles above (during a visit) and the pager's, for the tab's life
+    // The bindings (the base's): the two handles above (during a visit) and the pager's, for the tab's life.
 };
 
 }  // namespace game::module::shipyard::shipbuilding

@@ -1,0 +1,52 @@
+#pragma once
+// What the shipyard window's ship tabs (the market, the construction, the refit and the detail)
+// share: the paged list of six (list), the layout they are built from, the ship detail's parts
+// every one of their layouts names (the value icons and texts, the name and special-ability
+// texts, the cancel button, the picture and the stars), and the listeners of a visit and the
+// bindings.
+#include <cstdint>
+
+#include "game/display/GameSprite.h"
+#include "game/ui/Layout.h"
+#include "game/utils/bind/Bindings.h"
+#include "rt/Connections.h"
+
+namespace rt {
+class Sprite;
+}
+namespace game::components::velmarComponents {
+class List;
+}
+namespace game::display {
+class GameTextField;
+}
+namespace game::module::gameUI {
+class StartNumberScript;
+}
+
+namespace game::module::shipyard {
+
+class ShipyardTab : public display::GameSprite {
+    RT_CLASS(ShipyardTab, display::GameSprite)
+public:
+    static constexpr std::int32_t shipEachNum = 6;
+
+    const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+
+    // The parts all four layouts name (null when the layout lacks them), stored by name.
+    rt::Ref<rt::DisplayObject> skillIcon, sailorIcon, dockIcon, speedIcon, artilleryIcon, defendIcon;
+    rt::Ref<display::GameTextField> nameText, tejiText, sailorText, supplyText, speedText, attackText, defendText;
+    rt::Ref<rt::InteractiveObject> cancelBtn;
+    rt::Ref<rt::Sprite> shipImg;
+    rt::Ref<gameUI::StartNumberScript> star;
+
+protected:
+    ShipyardTab() = default;
+
+    ui::Layout _layout;
+    rt::Ref<components::velmarComponents::List> _list;
+    rt::Connections _listeners;       // of a visit
+    utils::bind::Bindings _bindings;  // the tab's bindings (see each tab for when they are bound)
+};
+
+}  // namespace game::module::shipyard
