@@ -2064,7 +2064,8 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     EXPECT_GE(rt::kit::ObjectPool::pooled(ResultItem::staticClassInfo().qualifiedName()), 1u) << "back in the pool";
 
     // The chest's panel in the lower right; its link opens the inventory and takes it away.
-    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+    const auto chest =
+        rt::as<game::module::gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
     ASSERT_TRUE(chest);
     ASSERT_TRUE(settle([&] { return chest->visible() && chest->alpha() == 1; }));
     const double W = game::common::CommonNew::gameStageWidth(), H = game::common::CommonNew::gameStageHeight();
@@ -2103,10 +2104,12 @@ TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
     }));
     input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
     ASSERT_TRUE(settle([] {
-        const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+        const auto chest =
+            rt::as<game::module::gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
         return chest && chest->parent() && chest->visible() && chest->alpha() == 1 && chest->_gameLoader->width() > 0;
     })) << "the chest's panel with its picture";
-    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+    const auto chest =
+        rt::as<game::module::gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
 
     input.moveOn(namePath(*chest->_gameLoader));
     const auto& tip = ItemTipPanel::getInstance();

@@ -206,7 +206,7 @@ protected:
     // The floating message shown since the result queue was last dropped ("" for none).
     static std::string message() {
         auto rm = game::net::ResultManager::existing();
-        auto item = rm ? rm->resultItem() : nullptr;
+        auto item = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
         auto line = item ? item->data().as<game::vo::net::ResultString>() : nullptr;
         return line ? line->value.toUtf8() : "";
     }
