@@ -72,6 +72,7 @@
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
+#include "support/PageRecorder.h"
 #include "game/module/BuyPanelFixture.h"
 
 namespace {
@@ -334,7 +335,7 @@ protected:
         });
         effects.log("page", [] {
             Lines out;
-            for (const auto& call : rt::ExternalInterface::calls()) {
+            for (const auto& call : testsupport::pageCalls()) {
                 std::string line = utf8(call.functionName);
                 for (const auto& a : call.args) line += "|" + testsupport::describeValue(a);
                 out.push_back(line);
