@@ -142,6 +142,7 @@
 #include "support/ManualClockFixture.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 #include "game/module/gameUI/cdList/StoryCD.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/module/gameUI/BuyCDPanel.h"
@@ -1485,10 +1486,11 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     EXPECT_EQ(shown, others);
 
     auto ship = rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(0));
+    testsupport::ProfileWatch profiles;
     input.clickOn(namePath(*ship));
-    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-    ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back().as<game::vo::rank::RoleRankSimpleVO>()->user_id, ship->role->uid);
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{ship->role->uid.toUtf8()});
+    EXPECT_TRUE(settle([] { return testsupport::profileNickname() == "Admiral Brine"; }))
+        << "the profile opens with the reply's role";
 }
 
 // The sea chart hosts the world map: from the main city the bottom bar's harbour button opens the

@@ -113,13 +113,6 @@ void PatnerTipPanel::onCreated(Token) {
     if (const auto& manager = common::Common::ui()) manager->addToView3Layer(self<PatnerTipPanel>());
 }
 
-void PatnerTipPanel::record(const char* call, const rt::String& what) {
-    std::string line = call;
-    if (!what.isNull()) line += ":" + what.toUtf8();
-    if (isFight) line += "|fight";
-    _calls.push_back(line);
-}
-
 // ---- texts -------------------------------------------------------------------------------------
 
 rt::String PatnerTipPanel::getStringColor(std::int32_t n) {
@@ -383,7 +376,6 @@ void PatnerTipPanel::hideCloseBtn() {
 }
 
 void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
-    record("setData", value ? value->title : rt::String(u"null"));
     if (!value) return;
     initData(value);
     hideCloseBtn();
@@ -391,7 +383,6 @@ void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
 }
 
 void PatnerTipPanel::setBaseData(const rt::Ref<RecruitPartnerSimpleVO>& value) {
-    record("setBaseData", value ? value->header : rt::String(u"null"));
     if (!value) return;
     initBaseData(value);
     hideCloseBtn();
@@ -438,14 +429,12 @@ void PatnerTipPanel::showApp() {
 
 void PatnerTipPanel::selectChangeApp(const rt::Ref<PartnerSimpleVO>& value) {
     if (!value) return;
-    record("selectChangeApp", value->title);
     initData(value);
     showApp();
 }
 
 void PatnerTipPanel::selectChangeBaseApp(const rt::Ref<RecruitPartnerSimpleVO>& value) {
     if (!value) return;
-    record("selectChangeBaseApp", value->header);
     initBaseData(value);
     showApp();
 }
@@ -470,11 +459,6 @@ void PatnerTipPanel::closeBtnClickHandler(rt::Event&) {
     if (const auto& manager = common::Common::ui())
         if (auto modal = manager->panelModalTransparency()) modal->setVisible(false);
     rt::tween::TweenMax::to(self<PatnerTipPanel>(), 0, {{u"autoAlpha", 0}});
-}
-
-void PatnerTipPanel::removeEvent(const rt::Value& obj) {
-    record("removeEvent", rt::String());
-    ToolTipInfo::removeEvent(obj);
 }
 
 }  // namespace game::module::partners

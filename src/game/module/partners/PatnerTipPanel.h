@@ -18,14 +18,8 @@
 // An officer is laid out at once and again on the next turn (a 0 ms pass on the card's own
 // timers, which go with the card); isFight, read by that pass, selects the compact battle form.
 // An officer or kind without its attribute sets shows no attribute lines and no radar.
-//
-// calls() keeps one line per request ("setData:<title>", "setBaseData:<header>",
-// "selectChangeApp:<title>", "selectChangeBaseApp:<header>", "removeEvent", each with "|fight"
-// while isFight is on).
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/ui/Layout.h"
@@ -88,8 +82,6 @@ public:
     // The chat's binding to the selected officer: on, and off (which also closes the card).
     void chatDisplayInfoBind();
     void clearBind();
-    // Closes the card.
-    void removeEvent(const rt::Value& obj = rt::null) override;
     // The final layout pass: the normal layout, or the battle form while isFight is on.
     void initFightHandler();
 
@@ -109,7 +101,6 @@ public:
     const rt::Ref<components::GameLoader>& header() const { return _header; }
     const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
     const rt::Ref<vo::partners::PartnerSimpleVO>& currentPartner() const { return _currentPartner; }
-    const std::vector<std::string>& calls() const { return _calls; }
 
 private:
     enum class Ability { Leadership, Knowledge, Insight, Fencing, None };
@@ -130,7 +121,6 @@ private:
     const rt::Ref<display::GameTextField>& fieldOf(Ability a) const;
     static Ability strongest(const rt::Value& entry);
     static bool captainShown();
-    void record(const char* call, const rt::String& what);
 
     rt::Ref<TipBg> _bg;
     ui::Layout _config;
@@ -145,7 +135,6 @@ private:
     rt::Ref<vo::partners::PartnersVO> _main;
     rt::Ref<vo::partners::PartnerSimpleVO> _currentPartner;
     rt::Ref<rt::InteractiveObject> _closeBtn;
-    std::vector<std::string> _calls;
     rt::Connections _listeners;
     rt::Timers _passes;
     game::utils::bind::Bindings _bindings;  // the last member: it goes first
