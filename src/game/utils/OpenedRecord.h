@@ -1,8 +1,8 @@
 #pragma once
-// What an opener that is not built yet was asked to open: the values handed to it, in order, one
-// list per opener class, kept until the next registry reset.
+// What an opener was asked to open: the values handed to it, in order, one list per opener
+// class, kept until the next registry reset.
 //
-//   void DockSupplyPanel::showPanel(const rt::Value& value) { utils::openedRecord<DockSupplyPanel>().push_back(value); }
+//   void DiscoverInfoPanel::show(const rt::Value& value) { utils::openedRecord<DiscoverInfoPanel>().push_back(value); ... }
 #include <vector>
 
 #include "rt/Object.h"
