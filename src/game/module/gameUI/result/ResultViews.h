@@ -1,7 +1,7 @@
 #pragma once
 // The reward feedback's views as the reward queue (net::ResultManager) reaches them, without
 // their classes (defined in ResultViews.cpp): the pooled strip of one entry (ResultItem), the
-// lower-right panel of a gained chest or piece of equipment (FlyResultItemPanel), and the
+// lower-right panel of a gained chest or equipment (FlyResultItemPanel), and the
 // miracle and fragment notices.
 //
 //   auto strip = takeStrip();  fillStrip(strip, entry);   // ... flown and faded by the queue
