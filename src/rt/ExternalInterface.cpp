@@ -8,7 +8,6 @@ namespace {
 
 struct PageState {
     bool available = false;
-    std::vector<ExternalInterface::Call> calls;
     std::vector<std::pair<String, ExternalInterface::Callback>> callbacks;
     ExternalInterface::Page page;
 };
@@ -25,7 +24,6 @@ void ExternalInterface::setAvailable(bool value) { state().available = value; }
 
 Value ExternalInterface::call(const String& functionName, std::vector<Value> args) {
     auto& s = state();
-    s.calls.push_back(Call{functionName, args});
     if (!s.page) return Value(null);
     Page page = s.page;  // the page may replace itself while it answers
     return page(functionName, args);
@@ -43,10 +41,6 @@ void ExternalInterface::addCallback(const String& functionName, Callback closure
     }
     if (closure) list.emplace_back(functionName, std::move(closure));
 }
-
-const std::vector<ExternalInterface::Call>& ExternalInterface::calls() { return state().calls; }
-
-void ExternalInterface::clearCalls() { state().calls.clear(); }
 
 void ExternalInterface::setPage(Page page) { state().page = std::move(page); }
 

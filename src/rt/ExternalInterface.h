@@ -1,9 +1,10 @@
 #pragma once
 // flash.external.ExternalInterface: the bridge to the web page that hosts the client (the web
-// build). Headless no page is attached: every call is kept in calls(), in order, and answers
-// null, as a page without that function would; the functions the game offers to the page are
-// kept by name, and invokeCallback runs one as the page would (tests, a page driver).
-// Everything starts empty again after every registry reset.
+// build). Headless no page is attached: every call answers null, as a page without that function
+// would, unless a page driver is installed (setPage: a test's or a tool's stand-in for the page),
+// which then answers; the functions the game offers to the page are kept by name, and
+// invokeCallback runs one as the page would. Everything starts empty again after every registry
+// reset.
 //
 //   ExternalInterface::call(u"show_grade");
 //   ExternalInterface::call(u"buy", false, param, debug, context);
@@ -23,10 +24,6 @@ public:
     // A page driver: answers the client's calls as the page's functions would. What it throws
     // reaches the caller of call(), as an error raised by the page's script does.
     using Page = std::function<Value(const String& functionName, const std::vector<Value>& args)>;
-    struct Call {
-        String functionName;
-        std::vector<Value> args;
-    };
 
     ExternalInterface() = delete;
 
@@ -45,10 +42,7 @@ public:
     // replaces it, an empty closure removes it.
     static void addCallback(const String& functionName, Callback closure);
 
-    // ---- for tests and a page driver ----
-    // Every call since the last reset, in order.
-    static const std::vector<Call>& calls();
-    static void clearCalls();
+    // ---- for a page driver ----
     static bool hasCallback(const String& functionName);
     // Installs the page driver that answers every later call (empty: none).
     static void setPage(Page page);

@@ -142,6 +142,7 @@
 #include "support/ManualClockFixture.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 #include "game/module/gameUI/cdList/StoryCD.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/module/gameUI/BuyCDPanel.h"
@@ -1485,10 +1486,11 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     EXPECT_EQ(shown, others);
 
     auto ship = rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(0));
+    testsupport::ProfileWatch profiles;
     input.clickOn(namePath(*ship));
-    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-    ASSERT_FALSE(opened.empty());
-    EXPECT_EQ(opened.back().as<game::vo::rank::RoleRankSimpleVO>()->user_id, ship->role->uid);
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{ship->role->uid.toUtf8()});
+    EXPECT_TRUE(settle([] { return testsupport::profileNickname() == "Admiral Brine"; }))
+        << "the profile opens with the reply's role";
 }
 
 // The sea chart hosts the world map: from the main city the bottom bar's harbour button opens the
@@ -2064,7 +2066,8 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     EXPECT_GE(rt::kit::ObjectPool::pooled(ResultItem::staticClassInfo().qualifiedName()), 1u) << "back in the pool";
 
     // The chest's panel in the lower right; its link opens the inventory and takes it away.
-    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+    const auto chest =
+        rt::as<game::module::gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
     ASSERT_TRUE(chest);
     ASSERT_TRUE(settle([&] { return chest->visible() && chest->alpha() == 1; }));
     const double W = game::common::CommonNew::gameStageWidth(), H = game::common::CommonNew::gameStageHeight();
@@ -2103,10 +2106,12 @@ TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
     }));
     input.clickOn(namePath(*SupplementCoinsPanel::existing()->okBtn));
     ASSERT_TRUE(settle([] {
-        const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+        const auto chest =
+            rt::as<game::module::gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
         return chest && chest->parent() && chest->visible() && chest->alpha() == 1 && chest->_gameLoader->width() > 0;
     })) << "the chest's panel with its picture";
-    const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+    const auto chest =
+        rt::as<game::module::gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
 
     input.moveOn(namePath(*chest->_gameLoader));
     const auto& tip = ItemTipPanel::getInstance();

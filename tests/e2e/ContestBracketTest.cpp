@@ -85,7 +85,8 @@ TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted
     bool shown = false;
     const auto watch = [&] {
         const auto rm = game::net::ResultManager::existing();
-        const auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        const auto strip = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
+        const auto line = strip ? strip->data().as<game::vo::net::ResultString>() : nullptr;
         shown = shown || (line && line->value.indexOf(success) >= 0);
     };
     rt::Stage::getInstance()->input().clickOn(namePath(*panel->submitbtn));

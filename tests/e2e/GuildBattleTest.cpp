@@ -181,7 +181,8 @@ TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksThe
     bool damage = false;
     const auto watchDamage = [&] {
         const auto rm = game::net::ResultManager::existing();
-        const auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        const auto strip = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
+        const auto line = strip ? strip->data().as<game::vo::net::ResultString>() : nullptr;
         damage = damage || (line && line->value.indexOf(u"120") >= 0);
     };
     ASSERT_TRUE(settle([&] {

@@ -1,5 +1,6 @@
-// The page bridge stand-in: calls are kept in order with their arguments and answer null;
-// offered callbacks are replaced, removed and run by name; a reset forgets everything.
+// The page bridge stand-in: calls answer null without a page and reach a page driver in order
+// with their arguments; offered callbacks are replaced, removed and run by name; a reset forgets
+// everything.
 #include "rt/ExternalInterface.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +16,28 @@ namespace {
 using rt::ExternalInterface;
 using rt::Value;
 
-std::string describe(const ExternalInterface::Call& c) {
-    std::string s = c.functionName.toUtf8() + "(";
-    for (std::size_t i = 0; i < c.args.size(); ++i) s += (i ? "," : "") + rt::toString(c.args[i]).toUtf8();
+std::string describe(const rt::String& functionName, const std::vector<Value>& args) {
+    std::string s = functionName.toUtf8() + "(";
+    for (std::size_t i = 0; i < args.size(); ++i) s += (i ? "," : "") + rt::toString(args[i]).toUtf8();
     return s + ")";
 }
 
-TEST(ExternalInterfaceTest, CallsAreKeptInOrderWithTheirArgumentsAndAnswerNull) {
+TEST(ExternalInterfaceTest, WithoutAPageCallsAnswerNullAndAPageDriverGetsEveryCallInOrderWithItsArguments) {
+    ExternalInterface::setPage(nullptr);
     EXPECT_FALSE(ExternalInterface::available()) << "no page headless";
     EXPECT_TRUE(ExternalInterface::call(u"show_grade").isNull());
-    ExternalInterface::call(u"buy", false, rt::String(u"p=1"), true, rt::String(u"ctx"));
-    ExternalInterface::call(u"feed", 7u, rt::String(u"t"));
     std::vector<std::string> seen;
-    for (const auto& c : ExternalInterface::calls()) seen.push_back(describe(c));
-    EXPECT_EQ(seen, (std::vector<std::string>{"show_grade()", "buy(false,p=1,true,ctx)", "feed(7,t)"}));
-    EXPECT_TRUE(ExternalInterface::calls()[1].args[0].isBoolean()) << "a Boolean stays a Boolean";
-    ExternalInterface::clearCalls();
-    EXPECT_TRUE(ExternalInterface::calls().empty());
+    bool firstIsBoolean = false;
+    ExternalInterface::setPage([&](const rt::String& name, const std::vector<Value>& args) {
+        if (seen.empty()) firstIsBoolean = !args.empty() && args[0].isBoolean();
+        seen.push_back(describe(name, args));
+        return Value(rt::null);
+    });
+    EXPECT_TRUE(ExternalInterface::call(u"buy", false, rt::String(u"p=1"), true, rt::String(u"ctx")).isNull());
+    ExternalInterface::call(u"feed", 7u, rt::String(u"t"));
+    ExternalInterface::call(u"show_grade");
+    EXPECT_EQ(seen, (std::vector<std::string>{"buy(false,p=1,true,ctx)", "feed(7,t)", "show_grade()"}));
+    EXPECT_TRUE(firstIsBoolean) << "a Boolean stays a Boolean";
 }
 
 TEST(ExternalInterfaceTest, CallbacksAreReplacedRemovedAndRunByName) {
@@ -73,25 +79,26 @@ TEST(ExternalInterfaceTest, ACallbackMayRemoveItselfWhileItRuns) {
 }
 
 TEST(ExternalInterfaceTest, APageDriverAnswersCallsAndItsErrorsReachTheCaller) {
-    ExternalInterface::setPage([](const rt::String& name, const std::vector<Value>& args) {
+    int asked = 0;
+    ExternalInterface::setPage([&asked](const rt::String& name, const std::vector<Value>& args) {
+        ++asked;
         if (name == u"fail") throw rt::Error(u"page error");
         return Value(static_cast<double>(args.size()));
     });
     EXPECT_EQ(rt::toNumber(ExternalInterface::call(u"buy", 1, 2)), 2.0);
     EXPECT_THROW(ExternalInterface::call(u"fail"), rt::Error);
-    EXPECT_EQ(ExternalInterface::calls().size(), 2u) << "a call that throws is still kept";
+    EXPECT_EQ(asked, 2);
     ExternalInterface::setPage(nullptr);
     EXPECT_TRUE(ExternalInterface::call(u"buy").isNull());
 }
 
-TEST(ExternalInterfaceTest, AResetForgetsCallsCallbacksAndThePage) {
+TEST(ExternalInterfaceTest, AResetForgetsCallbacksAndThePage) {
     ExternalInterface::setPage([](const rt::String&, const std::vector<Value>&) { return Value(1); });
     ExternalInterface::setAvailable(true);
     ExternalInterface::call(u"reload_game");
     ExternalInterface::addCallback(u"x", [](const std::vector<Value>&) { return Value(); });
     rt::Singletons::reset();
     EXPECT_FALSE(ExternalInterface::available());
-    EXPECT_TRUE(ExternalInterface::calls().empty());
     EXPECT_FALSE(ExternalInterface::hasCallback(u"x"));
     EXPECT_TRUE(ExternalInterface::call(u"y").isNull()) << "the page driver is gone";
 }

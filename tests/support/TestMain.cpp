@@ -1,5 +1,5 @@
 // The test main: every test starts from a fresh client (singletons and static state reset, the
-// UI manager's opener calls recorded afresh),
+// UI manager's opener calls and the hosting page's calls recorded afresh),
 // a slot called while nothing is installed fails the test that calls it, so does a listener or
 // callback whose owner is not held by a Ref (rt/Untied.h), and the client's
 // default local-storage folder is a fresh folder of this test process (never the user's own),
@@ -14,6 +14,7 @@
 #include "rt/Singletons.h"
 #include "rt/Untied.h"
 #include "support/OpenerRecorder.h"
+#include "support/PageRecorder.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class FreshClient : public ::testing::EmptyTestEventListener {
         // A test that put in a recorder of its own leaves the next one the test main's.
         testsupport::installOpenerRecorder();
         testsupport::openerCalls().clear();
+        testsupport::installPageRecorder();
     }
 };
 

@@ -195,7 +195,8 @@ std::vector<std::string> UiFixture::tips() {
     std::vector<std::string> out;
     for (int i = 0; i < 12; ++i) {
         auto rm = game::net::ResultManager::existing();
-        auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        auto strip = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
+        auto line = strip ? strip->data().as<game::vo::net::ResultString>() : nullptr;
         if (line && line.get() != lastTip_.get()) {
             lastTip_ = line;
             out.push_back(line->value.toUtf8());

@@ -1,7 +1,6 @@
 #include "game/common/GameUpdateManager.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "com/norrik/utils/MyDisplayObject.h"
 #include "game/common/AppConfig.h"
@@ -99,7 +98,6 @@ void GameUpdateManager::onRoleUpdate(const rt::Ref<vo::main::RoleVO>& value) {
         if (_peerageKnown) {
             if (vo.peerage_level != _peerageLevel) {
                 _peerageLevel = vo.peerage_level;
-                _effects.emplace_back(u"peerages");
                 if (Common::ui()) module::gameUI::showPeeragesUpdate(u"peeragesUpdatePanel");
             }
         } else {
@@ -200,25 +198,25 @@ void GameUpdateManager::onRoleUpdate(const rt::Ref<vo::main::RoleVO>& value) {
 
 void GameUpdateManager::flash(Flash which, bool isLang) {
     struct Row {
-        const char16_t* name;
         rt::Ref<rt::DisplayObject> GameUpdateManager::*target;
         std::uint32_t colour;
         bool longer;  // 15 repeats with isLang
     };
+    // In the order of Flash.
     static const Row rows[FlashCount] = {
-        {u"doUpGold", &GameUpdateManager::_goldTextField, GREEN, false},
-        {u"doDownGold", &GameUpdateManager::_goldTextField, RED, true},
-        {u"doUpCoins", &GameUpdateManager::_coinsTextField, GREEN, false},
-        {u"doDownCoins", &GameUpdateManager::_coinsTextField, RED, false},
-        {u"doUpMaxCoins", &GameUpdateManager::_maxCoinsTxt, GREEN, false},
-        {u"doDownReputationUpdate", nullptr, RED, true},
-        {u"doUpMilitaryUpdate", &GameUpdateManager::_militaryTextField, GREEN, false},
-        {u"doDownMilitaryUpdate", &GameUpdateManager::_militaryTextField, RED, true},
-        {u"doUpMaxMilitaryUpdate", &GameUpdateManager::_maxMilitaryTxt, GREEN, false},
-        {u"doUpSuppliesUpdate", &GameUpdateManager::_suppliesTextField, GREEN, false},
-        {u"doDownSuppliesUpdate", &GameUpdateManager::_suppliesTextField, RED, true},
-        {u"doUpSailorsUpdate", &GameUpdateManager::_sailorsTextField, GREEN, false},
-        {u"doDownSailorsUpdate", &GameUpdateManager::_sailorsTextField, RED, true},
+        {&GameUpdateManager::_goldTextField, GREEN, false},  // UpGold
+        {&GameUpdateManager::_goldTextField, RED, true},  // DownGold
+        {&GameUpdateManager::_coinsTextField, GREEN, false},  // UpCoins
+        {&GameUpdateManager::_coinsTextField, RED, false},  // DownCoins
+        {&GameUpdateManager::_maxCoinsTxt, GREEN, false},  // UpMaxCoins
+        {nullptr, RED, true},  // DownReputation (the reputation bar)
+        {&GameUpdateManager::_militaryTextField, GREEN, false},  // UpMilitary
+        {&GameUpdateManager::_militaryTextField, RED, true},  // DownMilitary
+        {&GameUpdateManager::_maxMilitaryTxt, GREEN, false},  // UpMaxMilitary
+        {&GameUpdateManager::_suppliesTextField, GREEN, false},  // UpSupplies
+        {&GameUpdateManager::_suppliesTextField, RED, true},  // DownSupplies
+        {&GameUpdateManager::_sailorsTextField, GREEN, false},  // UpSailors
+        {&GameUpdateManager::_sailorsTextField, RED, true},  // DownSailors
     };
     const Row& row = rows[which];
     auto& tween = _tweens[which];
@@ -227,9 +225,6 @@ void GameUpdateManager::flash(Flash which, bool isLang) {
     if (which == DownCoins && isLang) return;
     rt::Ref<rt::DisplayObject> target = row.target ? this->*row.target : rt::Ref<rt::DisplayObject>(_reputationMc);
     const int repeat = row.longer && isLang ? 15 : 5;
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%06X", row.colour);
-    _effects.push_back(rt::String(row.name) + u":" + rt::String::fromUtf8(hex) + u"x" + rt::numberToString(repeat));
     if (!target) return;
     tween = rt::tween::TweenMax::fromTo(target, 0.6, {{u"colorTransform", tint(0xFFFFFF, 0)}},
                                         {{u"colorTransform", tint(row.colour, 0.6)}, {u"yoyo", true}, {u"repeat", repeat}});
@@ -248,8 +243,6 @@ void GameUpdateManager::enoughDo(const rt::String& type) {
 // ---- the level and VIP steps -------------------------------------------------------------
 
 void GameUpdateManager::doLevelUpdate() {
-    _calls.emplace_back(u"doLevelUpdate");
-    _effects.emplace_back(u"levelStep");
     if (!_RoleLevelUpdateMc) _RoleLevelUpdateMc = clipOf(LEVEL_UP_CLASS);
     if (auto& clip = _RoleLevelUpdateMc) {
         clip->setMouseEnabled(false);
@@ -289,22 +282,17 @@ void GameUpdateManager::doLeveUP() {
 }
 
 void GameUpdateManager::doVIPUpdate(std::uint32_t oldCash) {
-    _calls.push_back(rt::String(u"doVIPUpdate:") + rt::numberToString(oldCash));
     if (!_VIPUpdateMc) _VIPUpdateMc = clipOf(VIP_UP_CLASS);
     if (_isVipUp) {
-        _effects.emplace_back(u"vipPanel:true");
         module::vip::VipPanel::showPanel(rt::null, true, oldCash, true);
         if (_VIPUpdateMc) {
             if (const auto& ui = Common::ui()) ui->addToView3Layer(_VIPUpdateMc);
             _VIPUpdateMc->setX((CommonNew::gameStageWidth() - 1050) / 2);
             _VIPUpdateMc->setY(0);
-            _effects.emplace_back(u"vipClip");
         }
     } else if (!CommonNew::is_QQ()) {
-        _effects.emplace_back(u"vipPanel:false");
         module::vip::VipPanel::showPanel(rt::null, true, oldCash, false);
     }
-    _effects.emplace_back(u"cdList");
     mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MAIN, rt::make<events::role::GetCDListEvent>());
 }
 
@@ -341,7 +329,6 @@ void GameUpdateManager::stopAll() {
 }
 
 void GameUpdateManager::barTo(std::uint32_t percent, bool, bool restart, std::uint32_t restartPercent) {
-    _effects.push_back(u"bar:" + rt::numberToString(percent));
     if (!_reputationMc) return;
     auto child = [this](const char16_t* name) { return rt::as<rt::MovieClip>(_reputationMc->getChildByName(name)); };
     const double d = model::FightModelLocator::getInstance()->time407;
@@ -359,7 +346,6 @@ void GameUpdateManager::barTo(std::uint32_t percent, bool, bool restart, std::ui
 
 // After a full fill: from empty up to the new percentage.
 void GameUpdateManager::overBar(std::uint32_t percent) {
-    _effects.push_back(u"barRestart:" + rt::numberToString(percent));
     stopAll();
     barTo(percent, false, false, percent);
 }
@@ -367,7 +353,6 @@ void GameUpdateManager::overBar(std::uint32_t percent) {
 // ---- the QQ icon and the upgrade mark ------------------------------------------------------
 
 void GameUpdateManager::onQQInfoUpdate(const rt::Ref<vo::qq::QQInfoVO>& value) {
-    _calls.emplace_back(u"onQQInfoUpdate");
     if (!value || !CommonNew::is_QQ()) return;
     const auto& ui = Common::ui();
     auto hud = ui ? ui->iGameUI() : nullptr;
@@ -393,7 +378,6 @@ void GameUpdateManager::onQQInfoUpdate(const rt::Ref<vo::qq::QQInfoVO>& value) {
         utils::Initialization::getInstance(utils::StringUtil::substitute(lang(classId), rt::Value(level))));
     if (!icon) return;
     utils::Initialization::init(icon, box.get());
-    _effects.push_back(rt::String(u"qqIcon:") + classId);
     utils::ToolTipUtil::getInstance(icon)->setToolTip(utils::StringUtil::substitute(lang(u"010611"), lang(word)));
 }
 

@@ -59,15 +59,6 @@ public:
     // A shortage refusal's action code ("COIN", "GOLD", ...): its drop flash, long.
     void enoughDo(const rt::String& type);
 
-    // Every call of the console's steps, in order: "onQQInfoUpdate", "doLevelUpdate",
-    // "doVIPUpdate:<oldCash>".
-    const std::vector<rt::String>& calls() const { return _calls; }
-
-    // The effects started, for the HUD's own checks: the flashes by name with their colour and
-    // repeats ("doUpGold:33CC00x5"), the steps, clips and panels ("levelStep", "vipClip", "vipPanel:<vipUp>",
-    // "peerages", "cdList", "bar:<from>-><to>", "barRestart:<percent>").
-    const std::vector<rt::String>& effects() const { return _effects; }
-    void clearEffects() { _effects.clear(); }
     bool isVipUp() const { return _isVipUp; }
     const rt::Ref<rt::MovieClip>& levelUpClip() const { return _RoleLevelUpdateMc; }
     const rt::Ref<rt::MovieClip>& vipClip() const { return _VIPUpdateMc; }
@@ -103,8 +94,6 @@ private:
     std::vector<rt::Ref<rt::tween::TweenMax>> _barTweens;
     rt::Ref<rt::MovieClip> _RoleLevelUpdateMc, _VIPUpdateMc, _skillUpViewMc;
     std::uint32_t _levelTimer = 0;
-    std::vector<rt::String> _calls;
-    std::vector<rt::String> _effects;
 };
 
 }  // namespace game::common

@@ -12,7 +12,7 @@
 #include "game/common/WindowName.h"
 #include "game/components/Alert.h"
 #include "game/events/common/UpdateEvent.h"
-#include "game/module/dock/DockSupplyPanel.h"
+#include "game/module/dock/DockSupply.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/inn/InnOpener.h"
@@ -20,7 +20,7 @@
 #include "game/module/vip/Vip.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/module/story/QuickAttackPanel.h"
+#include "game/module/story/QuickAttack.h"
 #include "game/net/ResultManager.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/JSManager.h"
@@ -123,8 +123,8 @@ const ActionRule kActionRules[] = {
      [](const Context& c) {
          c.tip();
          c.shortage();
-         module::story::QuickAttackPanel::closePanel();
-         module::dock::DockSupplyPanel::showPanel();
+         module::story::closeQuickAttack();
+         module::dock::showDockSupply();
      }},
     {u"GOLD",
      [](const Context& c) {
@@ -156,7 +156,7 @@ const ActionRule kActionRules[] = {
      [](const Context& c) {
          c.tip();
          c.shortage();
-         module::story::QuickAttackPanel::closePanel();
+         module::story::closeQuickAttack();
          if (common::Common::ui()) module::inn::showInn(common::WindowName::INN_SAILORS_TAB);
      }},
 };

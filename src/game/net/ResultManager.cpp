@@ -14,15 +14,10 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/RequestPointManager.h"
-#include "game/module/church/BlessTab.h"
+#include "game/module/church/BlessState.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/RightButtonBar.h"
-#include "game/module/gameUI/RoleInfo.h"
-#include "game/module/gameUI/result/FlyResultItemPanel.h"
-#include "game/module/gameUI/result/ResultItem.h"
-#include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
-#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
+#include "game/module/gameUI/result/ResultViews.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/SystemManager.h"
@@ -38,14 +33,14 @@
 #include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/MovieClip.h"
-#include "rt/kit/ObjectPool.h"
+#include "rt/Sprite.h"
 #include "rt/tween/TweenMax.h"
 
 namespace game::net {
 
 using common::CommonNew;
-using module::gameUI::result::FlyResultItemPanel;
-using module::gameUI::result::ResultItem;
+using module::gameUI::rewardTargetPoint;
+namespace result = module::gameUI::result;
 using rt::tween::TweenMax;
 using vo::common::ResourceResultVO;
 
@@ -55,23 +50,6 @@ namespace {
 
 double W() { return CommonNew::gameStageWidth(); }
 double H() { return CommonNew::gameStageHeight(); }
-
-rt::Ref<module::gameUI::IGameUI> hud() {
-    const auto& ui = common::Common::ui();
-    return ui ? ui->iGameUI() : nullptr;
-}
-
-rt::Ref<rt::Point> roleInfoPoint(rt::Ref<rt::Point> (module::gameUI::RoleInfo::*get)() const) {
-    auto gameUI = hud();
-    auto role = gameUI ? gameUI->getRoleInfo() : nullptr;
-    return role ? ((*role).*get)() : nullptr;
-}
-
-rt::Ref<rt::Point> buttonBarPoint(rt::Ref<rt::Point> (module::gameUI::RightButtonBar::*get)(bool)) {
-    auto gameUI = hud();
-    auto bar = gameUI ? gameUI->getRightButtenBar() : nullptr;
-    return bar ? ((*bar).*get)(true) : nullptr;
-}
 
 rt::Ref<rt::Point> buildingPoint(std::uint32_t id) {
     const auto& ui = common::Common::ui();
@@ -128,7 +106,7 @@ void ResultManager::parseResultAddTip(const rt::Value& value) {
 
 void ResultManager::addToList(const rt::Ref<vo::common::ResultVO>& result, const rt::String& action) {
     const bool skipChanges = action == rt::String(common::ServiceList::CHURCH_PICKUP_ALL_BLESS.action) &&
-                             module::church::BlessTab::isSikpChurchMc();
+                             module::church::skipsChurchMovie();
     auto add = [&](const rt::Value& element) {
         if (element.isString()) {
             _resultList.push_back(rt::Value(rt::make<vo::net::ResultString>(element.asString(), action)));
@@ -168,7 +146,7 @@ void ResultManager::showNext() {
 }
 
 void ResultManager::addItemToStage(const rt::Value& entry) {
-    auto item = ResultItem::fromPool();
+    auto item = result::takeStrip();
     rt::Ref<rt::Point> point;
     rt::String action;
     bool hasAction = false;
@@ -184,32 +162,32 @@ void ResultManager::addItemToStage(const rt::Value& entry) {
     auto change = entry.as<ResourceResultVO>();
     if (change) {
         if (is(change->type, ResourceResultVO::EQUIPMENT) || is(change->type, ResourceResultVO::CHEST)) {
-            _flyResultItemPanel = FlyResultItemPanel::fromPool();
+            _flyResultItemPanel = result::takeChangePanel();
             if (const auto& ui = common::Common::ui()) ui->addToTopLayer(_flyResultItemPanel);
-            _flyResultItemPanel->setData(entry);
+            result::fillChangePanel(_flyResultItemPanel, entry);
             placePanel();
             TweenMax::to(_flyResultItemPanel, 0, {{u"autoAlpha", 0}});
         } else if (is(change->type, ResourceResultVO::FRAGMENT)) {
             obj = entry;
         } else if (is(change->type, ResourceResultVO::MIRACLE)) {
-            module::gameUI::result::ResultItemMiracleNotifyTipPanel::getInstance()->setValue(entry);
+            result::holdFoundMiracle(entry);
             common::Common::isExitUnchartedShowMiracle() = true;
         }
     }
-    item->setData(entry);
+    result::fillStrip(item, entry);
     item->setAlpha(0);
 
     if (change && (change->action == rt::String(common::ServiceList::SKILLS_UPGRADE.action) ||
                    change->action == rt::String(common::ServiceList::STRENGTHEN_CONFIM.action))) {
-        item->clear();
-        rt::kit::ObjectPool::disposeObject(item);
+        result::releaseStrip(item);
         _isDoing = false;
         showResult();
         return;
     }
 
     // Placing: at the touch point, kept on the stage; centred without one.
-    item->_iconBg->setAlpha(1);
+    const auto parts = result::stripParts(item);
+    parts.iconBg->setAlpha(1);
     const auto& ui = common::Common::ui();
     if (ui) ui->addToRimLayer(item);
     if (point && (point->x != 0 || point->y != 0)) {
@@ -238,9 +216,7 @@ void ResultManager::addItemToStage(const rt::Value& entry) {
     TweenMax::to(item, 0.5 * s, {{u"autoAlpha", 1}, {u"onComplete", rt::tween::Callback(rt::weakly(this, [this, item] {
                                                        showCompleteBg(item);
                                                    }))}});
-    for (const rt::Ref<rt::DisplayObject>& layer :
-         {rt::Ref<rt::DisplayObject>(item->_bgLayer), rt::Ref<rt::DisplayObject>(item->_gameLoader),
-          rt::Ref<rt::DisplayObject>(item->_textLayer)})
+    for (const rt::Ref<rt::DisplayObject>& layer : {parts.bgLayer, parts.loader, parts.textLayer})
         if (layer) TweenMax::fromTo(layer, 0.5 * s, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});
 }
 
@@ -272,12 +248,12 @@ std::int32_t ResultManager::fixY(double y, double height, double stageHeight) {
     return rt::toInt32(std::clamp(v, 0.0, high));
 }
 
-void ResultManager::showCompleteBg(const rt::Ref<ResultItem>& item) {
+void ResultManager::showCompleteBg(const rt::Ref<rt::Sprite>& item) {
     _resultItem = item;
-    const rt::String& type = item->_type;
+    const auto parts = result::stripParts(item);
+    const rt::String& type = parts.type;
     using R = ResourceResultVO;
-    using Role = module::gameUI::RoleInfo;
-    using Bar = module::gameUI::RightButtonBar;
+    using T = module::gameUI::RewardTarget;
     // The target in stage coordinates: a fixed point, a HUD point (null when it cannot be read)
     // or the previous target.
     enum class Target { Fixed, Hud, Previous } target = Target::Previous;
@@ -286,16 +262,16 @@ void ResultManager::showCompleteBg(const rt::Ref<ResultItem>& item) {
     bool lingers = false;
     if (is(type, R::SPIRIT)) {
         target = Target::Fixed;
-        fixed = item->item_id() != 0 ? rt::Point(W() - 87, 124) : rt::Point((W() - 680) / 2 + 253, (H() - 420) / 2 + 447);
+        fixed = parts.itemId != 0 ? rt::Point(W() - 87, 124) : rt::Point((W() - 680) / 2 + 253, (H() - 420) / 2 + 447);
         lingers = true;
     } else if (is(type, R::GOLD) || is(type, R::COINS) || is(type, R::MILITARY) || is(type, R::SAILOR) ||
                is(type, R::SUPPLY)) {
         target = Target::Hud;
-        hudPoint = is(type, R::GOLD)       ? roleInfoPoint(&Role::getGoldIconPoint)
-                   : is(type, R::COINS)    ? roleInfoPoint(&Role::getCoinIconPoint)
-                   : is(type, R::MILITARY) ? roleInfoPoint(&Role::getmilitaryIconPoint)
-                   : is(type, R::SAILOR)   ? roleInfoPoint(&Role::getsailorIconPoint)
-                                           : roleInfoPoint(&Role::getsuppliesIconPoint);
+        hudPoint = rewardTargetPoint(is(type, R::GOLD)       ? T::Gold
+                                     : is(type, R::COINS)    ? T::Coins
+                                     : is(type, R::MILITARY) ? T::Military
+                                     : is(type, R::SAILOR)   ? T::Sailor
+                                                             : T::Supplies);
         lingers = true;
     } else if (is(type, R::REPUTATION)) {
         target = Target::Fixed;
@@ -307,16 +283,16 @@ void ResultManager::showCompleteBg(const rt::Ref<ResultItem>& item) {
         lingers = true;
     } else if (is(type, R::PARTNER)) {
         target = Target::Hud;
-        hudPoint = buttonBarPoint(&Bar::getPartnerBtnPoint);
+        hudPoint = rewardTargetPoint(T::Partners);
     } else if (is(type, R::SHIP) || is(type, R::STUFFS) || is(type, R::DESIGN)) {
         target = Target::Hud;
         hudPoint = buildingPoint(4);
     } else if (is(type, R::MIRACLE)) {
         target = Target::Hud;
-        hudPoint = roleInfoPoint(&Role::getachieveBtnPoint);
+        hudPoint = rewardTargetPoint(T::Achievements);
     } else if (is(type, R::CHEST)) {
         target = Target::Hud;
-        hudPoint = buttonBarPoint(&Bar::getGoodsBtnPoint);
+        hudPoint = rewardTargetPoint(T::Goods);
     } else if (is(type, R::FRAGMENT)) {
         scheduleFragment();
     } else if (is(type, R::MAP)) {
@@ -331,10 +307,10 @@ void ResultManager::showCompleteBg(const rt::Ref<ResultItem>& item) {
         fixed = rt::Point(W() - 220, H() - 120);
     } else if (is(type, u"EXP")) {
         target = Target::Hud;
-        hudPoint = buttonBarPoint(&Bar::getFleetBtnPoint);
+        hudPoint = rewardTargetPoint(T::Fleet);
     } else if (is(type, R::POINTS)) {
         target = Target::Hud;
-        hudPoint = roleInfoPoint(&Role::getPointBtnIconPoint);
+        hudPoint = rewardTargetPoint(T::Points);
     }
     // A HUD element that cannot be read gives no target: the item rises and fades instead.
     const bool noTarget = target == Target::Hud && !hudPoint;
@@ -344,25 +320,25 @@ void ResultManager::showCompleteBg(const rt::Ref<ResultItem>& item) {
         if (auto p = item->parent()) _point1 = p->globalToLocal(_point1);
 
     const double s = speed();
-    const bool gain = item->_isAdd && !type.isEmpty();
+    const bool gain = parts.gain && !type.isEmpty();
     auto done = rt::tween::Callback(rt::weakly(this, [this, item] { moveComplete(item); }));
     if (gain && !noTarget && is(type, R::ACTIVITY) && !shown(module::feature::FeatureName::ASSISTANT)) {
         // Float away.
         TweenMax::to(item, s, {{u"y", 100}});
         TweenMax::to(item, 0.3 * s, {{u"autoAlpha", 0}, {u"delay", 0.7 * s}, {u"onComplete", done}});
-        TweenMax::to(item->_bgLayer, s, {{u"autoAlpha", 0}});
-        TweenMax::to(item->_textLayer, s, {{u"autoAlpha", 0}});
+        TweenMax::to(parts.bgLayer, s, {{u"autoAlpha", 0}});
+        TweenMax::to(parts.textLayer, s, {{u"autoAlpha", 0}});
         return;
     }
     if (gain && !noTarget) {
         // Fly: rise, then along the curve to the target.
-        TweenMax::to(item->_bgLayer, s, {{u"autoAlpha", 0}});
+        TweenMax::to(parts.bgLayer, s, {{u"autoAlpha", 0}});
         if (lingers) {
-            TweenMax::to(item->_textLayer, 1.5 * s, {{u"autoAlpha", 0}, {u"delay", 1}});
+            TweenMax::to(parts.textLayer, 1.5 * s, {{u"autoAlpha", 0}, {u"delay", 1}});
         } else {
-            TweenMax::to(item->_textLayer, s, {{u"autoAlpha", 0}});
+            TweenMax::to(parts.textLayer, s, {{u"autoAlpha", 0}});
         }
-        if (item->_gameLoader) TweenMax::to(item->_gameLoader, 2 * s, {{u"autoAlpha", 0}, {u"delay", s}});
+        if (parts.loader) TweenMax::to(parts.loader, 2 * s, {{u"autoAlpha", 0}, {u"delay", s}});
         TweenMax::to(item, s, {{u"y", item->y() - GAP_Y}});
         const rt::Point c(item->x() > _point1.x ? W() / 4 : 3 * W() / 4, 50);
         const double d = rt::Point::distance(c, _point1);
@@ -378,8 +354,8 @@ void ResultManager::showCompleteBg(const rt::Ref<ResultItem>& item) {
     // Rise and fade.
     TweenMax::to(item, s, {{u"y", item->y() - GAP_Y}});
     TweenMax::to(item, 0.3 * s, {{u"autoAlpha", 0}, {u"delay", 0.7 * s}, {u"onComplete", done}});
-    TweenMax::to(item->_bgLayer, s, {{u"autoAlpha", 0}});
-    TweenMax::to(item->_textLayer, 0.3 * s, {{u"autoAlpha", 0}, {u"delay", 0.7 * s}});
+    TweenMax::to(parts.bgLayer, s, {{u"autoAlpha", 0}});
+    TweenMax::to(parts.textLayer, 0.3 * s, {{u"autoAlpha", 0}, {u"delay", 0.7 * s}});
     revealPanel(type);
 }
 
@@ -394,13 +370,12 @@ void ResultManager::revealPanel(const rt::String& type) {
     TweenMax::to(_flyResultItemPanel, speed(), {{u"autoAlpha", 1}, {u"delay", SHOW_PANEL_DELAY * speed()}});
 }
 
-void ResultManager::moveComplete(const rt::Ref<ResultItem>& item) {
+void ResultManager::moveComplete(const rt::Ref<rt::Sprite>& item) {
     // Nothing of this flight may reach the strip once it is handed out again.
     TweenMax::killChildTweensOf(item);
     TweenMax::killTweensOf(item);
-    item->clear();
     if (auto p = item->parent()) p->removeChild(item);
-    rt::kit::ObjectPool::disposeObject(item);
+    result::releaseStrip(item);
 }
 
 // ---- follow-ups ----------------------------------------------------------------------------
@@ -434,8 +409,7 @@ void ResultManager::displayFragment() {
     } catch (const rt::Error&) {
         fragment = nullptr;  // the item tables are not loaded
     }
-    module::gameUI::result::ResultItemNotifyTipPanel::getInstance()->setData(
-        rt::Value(rt::as<vo::item::ItemFragmentVO>(fragment)));
+    result::showFragmentNotice(rt::Value(rt::as<vo::item::ItemFragmentVO>(fragment)));
     obj = rt::null;
 }
 
@@ -472,10 +446,11 @@ void ResultManager::initPositionResize() {
     }
     if (!_resultItem) return;
     using R = ResourceResultVO;
-    const rt::String& type = _resultItem->_type;
+    const auto parts = result::stripParts(_resultItem);
+    const rt::String& type = parts.type;
     const double w = W(), h = H();
     if (is(type, R::SPIRIT)) {
-        _point1 = _resultItem->item_id() != 0 ? rt::Point(w - 87, 124) : rt::Point((w - 680) / 2 + 253, (h - 420) / 2 + 447);
+        _point1 = parts.itemId != 0 ? rt::Point(w - 87, 124) : rt::Point((w - 680) / 2 + 253, (h - 420) / 2 + 447);
     } else if (is(type, R::GOLD)) {
         _point1 = rt::Point(115, -9);
     } else if (is(type, R::COINS)) {

@@ -34,11 +34,8 @@
 
 namespace rt {
 class MovieClip;
-}
-namespace game::module::gameUI::result {
-class FlyResultItemPanel;
-class ResultItem;
-}  // namespace game::module::gameUI::result
+class Sprite;
+}  // namespace rt
 namespace game::vo::common {
 class ResultVO;
 }
@@ -82,8 +79,10 @@ public:
     std::size_t waiting() const { return _resultList.size(); }
     bool isDoing() const { return _isDoing; }
     const rt::Point& point1() const { return _point1; }
-    const rt::Ref<module::gameUI::result::ResultItem>& resultItem() const { return _resultItem; }
-    const rt::Ref<module::gameUI::result::FlyResultItemPanel>& flyResultItemPanel() const { return _flyResultItemPanel; }
+    // The strip shown last (a gameUI::result::ResultItem) and the chest or equipment panel shown
+    // last (a gameUI::result::FlyResultItemPanel).
+    const rt::Ref<rt::Sprite>& resultItem() const { return _resultItem; }
+    const rt::Ref<rt::Sprite>& flyResultItemPanel() const { return _flyResultItemPanel; }
     const rt::Ref<rt::MovieClip>& taskCompleteView() const { return _taskCompleteView; }
     // The fragment change waiting for its notice (null once shown).
     const rt::Value& fragment() const { return obj; }
@@ -93,8 +92,8 @@ private:
     void showResult();
     void addItemToStage(const rt::Value& entry);
     void showNext();
-    void showCompleteBg(const rt::Ref<module::gameUI::result::ResultItem>& item);
-    void moveComplete(const rt::Ref<module::gameUI::result::ResultItem>& item);
+    void showCompleteBg(const rt::Ref<rt::Sprite>& item);
+    void moveComplete(const rt::Ref<rt::Sprite>& item);
     void initPositionResize();
     void displayFragment();
     void placePanel();
@@ -106,9 +105,9 @@ private:
     std::deque<rt::Value> _resultList;
     rt::Ref<rt::MovieClip> _taskCompleteView;
     rt::Value obj = rt::null;
-    rt::Ref<module::gameUI::result::FlyResultItemPanel> _flyResultItemPanel;
+    rt::Ref<rt::Sprite> _flyResultItemPanel;
     rt::Point _point1;
-    rt::Ref<module::gameUI::result::ResultItem> _resultItem;
+    rt::Ref<rt::Sprite> _resultItem;
     rt::Timers _timers;
     rt::Connections _listeners;
 };

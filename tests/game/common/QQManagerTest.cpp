@@ -23,6 +23,7 @@
 #include "support/FakeChat.h"
 #include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
+#include "support/PageRecorder.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
 
@@ -32,6 +33,7 @@ using game::common::AppConfig;
 using game::common::CommonNew;
 using game::common::QQManager;
 using rt::ExternalInterface;
+using testsupport::pageCalls;
 using testsupport::GameReply;
 
 static_assert(ClosedSingleton<QQManager>);
@@ -110,8 +112,8 @@ TEST_F(QQManagerTest, ThePageIsCalledWithTheParamAndTheActionAndTheInputLocked) 
     QQManager::getInstance();
     EXPECT_TRUE(ExternalInterface::hasCallback(QQManager::BUY_CLOSE));
     qq().qqBuyJsFun(u"pf=qzone&x=1", 17, failed(), resultFun());
-    ASSERT_EQ(ExternalInterface::calls().size(), 1u);
-    const auto& call = ExternalInterface::calls()[0];
+    ASSERT_EQ(pageCalls().size(), 1u);
+    const auto& call = pageCalls()[0];
     EXPECT_EQ(call.functionName.toUtf8(), "buy");
     ASSERT_EQ(call.args.size(), 4u);
     EXPECT_TRUE(call.args[0].isBoolean());
@@ -195,9 +197,9 @@ TEST_F(QQManagerTest, AGoldErrorOnTheQQPlatformStartsThePurchaseThroughTheReplyH
     service->send(u"ships/buy", rt::Value(params));
     ASSERT_TRUE(waitForCalls("result"));
     EXPECT_EQ(callsNamed("result"), std::vector<std::string>{"result:no"});
-    ASSERT_EQ(ExternalInterface::calls().size(), 1u);
-    EXPECT_EQ(rt::toString(ExternalInterface::calls()[0].args[1]).toUtf8(), "up=1");
-    EXPECT_EQ(rt::toString(ExternalInterface::calls()[0].args[3]).toUtf8(), "ships/buy");
+    ASSERT_EQ(pageCalls().size(), 1u);
+    EXPECT_EQ(rt::toString(pageCalls()[0].args[1]).toUtf8(), "up=1");
+    EXPECT_EQ(rt::toString(pageCalls()[0].args[3]).toUtf8(), "ships/buy");
     EXPECT_TRUE(ui->locked);
     EXPECT_TRUE(callsNamed("alert.show").empty()) << "no gold alert on the QQ platform";
 
@@ -220,11 +222,12 @@ TEST_F(QQManagerTest, WithoutAPageNothingIsLockedOrCalled) {
         SCOPED_TRACE(c.name);
         rt::Singletons::reset();
         SetUp();
+        testsupport::installPageRecorder();
         AppConfig::isApp() = c.app;
         ExternalInterface::setAvailable(c.page);
         const std::size_t logged = logLines().size();
         qq().qqBuyJsFun(u"p", 17, failed(), resultFun());
-        EXPECT_TRUE(ExternalInterface::calls().empty());
+        EXPECT_TRUE(pageCalls().empty());
         EXPECT_FALSE(ui->locked);
         EXPECT_EQ(logLines().size(), logged + 1) << "the purchase is logged as not available";
         if (c.app) { EXPECT_TRUE(ExternalInterface::callbackNames().empty()) << "no callbacks in the app build"; }
@@ -232,11 +235,11 @@ TEST_F(QQManagerTest, WithoutAPageNothingIsLockedOrCalled) {
 }
 
 TEST_F(QQManagerTest, APageCallThatThrowsReleasesTheLockAtOnce) {
-    ExternalInterface::setPage([](const rt::String&, const std::vector<rt::Value>&) -> rt::Value {
+    testsupport::installPageRecorder([](const rt::String&, const std::vector<rt::Value>&) -> rt::Value {
         throw rt::Error(u"no buy on this page");
     });
     qq().qqBuyJsFun(u"p", 17, failed(), resultFun());
-    EXPECT_EQ(ExternalInterface::calls().size(), 1u);
+    EXPECT_EQ(pageCalls().size(), 1u);
     EXPECT_FALSE(ui->locked);
 }
 

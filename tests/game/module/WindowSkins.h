@@ -6,6 +6,7 @@
 //   assets::SymbolRegistry::install();
 //   testsupport::defineWindowSkins(config);   // config: the FixtureConfig of CommonNew::config()
 #include <cstdio>
+#include <functional>
 
 #include "assets/SymbolRegistry.h"
 #include "game/common/CommonNew.h"
@@ -56,6 +57,20 @@ inline void defineWindowSkins(FixtureConfig& config) {
     config.setStyle("singlePanel2", buf);
     std::snprintf(buf, sizeof buf, panel, R"("backimg": {"view": "panel.Body"})");
     config.setStyle("singlePanel", buf);
+}
+
+// Runs make (a window or panel made) with the window skins as CommonNew::config() and the
+// fixture's own config, and so its texts, back afterwards: for a fixture of another base (a
+// request test on the loopback game server) whose test opens a window the client has made.
+inline void makeWithWindowSkins(const std::function<void()>& make) {
+    assets::SymbolRegistry::install();
+    auto skins = rt::make<FixtureConfig>();
+    defineWindowSkins(*skins);
+    auto& config = game::common::CommonNew::config();
+    const auto texts = config;
+    config = skins;
+    make();
+    config = texts;
 }
 
 // The purchase dialogs for a fixture of another base (a request test on the loopback game server):

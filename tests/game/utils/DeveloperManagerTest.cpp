@@ -16,6 +16,8 @@
 #include "game/common/Constants.h"
 #include "game/common/Config.h"
 #include "game/common/GameUpdateManager.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/vip/VipPanel.h"
 #include "game/common/QQCompassManager.h"
 #include "game/common/UIManager.h"
 #include "game/utils/debug/DebugManager.h"
@@ -72,6 +74,7 @@
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
+#include "support/PageRecorder.h"
 #include "game/module/BuyPanelFixture.h"
 
 namespace {
@@ -223,7 +226,8 @@ class DeveloperManagerTest : public BuyPanelFixture {
 protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
-        defineSymbols(R"([{"name": "gameUI.view.TaskOver", "kind": "MovieClip", "frames": 30}])");
+        defineSymbols(R"([{"name": "gameUI.view.TaskOver", "kind": "MovieClip", "frames": 30},
+                          {"name": "gameUI.view.LvUpdate", "kind": "MovieClip", "frames": 2}])");
         // The contest bracket's frame.
         setStyle("singlePanel3", rt::JSON::stringifyUtf8(config->getStyle(u"singlePanel2")));
         auto giftDay = rt::make<GiftDayConfig>();
@@ -238,7 +242,7 @@ protected:
         CommonNew::res() = res;
         const auto sink = [this](const std::string& line) { slotCalls.push_back(line); };
         testsupport::watchFeedback(sink);
-        for (const char16_t* type : {u"getUnchartedEnterEvent", u"GAME_TARGET_UPDATE"}) listenFor(u"main", type);
+        for (const char16_t* type : {u"getUnchartedEnterEvent", u"GAME_TARGET_UPDATE", u"GetCDListEvent"}) listenFor(u"main", type);
         listenFor(u"AppMain", u"APP_PAY");
         // A sea graph of harbours 3 and 9 over anchor 1, and the chain of harbours 10 to 100.
         std::string chain;
@@ -305,7 +309,15 @@ protected:
         effects.log("slot", [this] { return slotCalls; });
         effects.log("res", [this] { return res->calls; });
         effects.log("event", [this] { return events; });
-        effects.log("update", [] { return texts(game::common::GameUpdateManager::getInstance()->calls()); });
+        // The role change effects the console plays: the level-up clip and the VIP window.
+        effects.value("levelUp", [] {
+            const auto& clip = game::common::GameUpdateManager::getInstance()->levelUpClip();
+            return std::string(clip && clip->parent() ? "shown" : "none");
+        });
+        effects.value("vipPanel", [] {
+            const auto panel = game::module::vip::VipPanel::existing();
+            return std::string(panel && panel->stage() ? "shown" : "none");
+        });
         // The movie player: its movie, before or after the fight, and whether the kept reply won.
         effects.value("story", [] {
             const auto& movies = story::StoryMovieManager::getInstance();
@@ -334,7 +346,7 @@ protected:
         });
         effects.log("page", [] {
             Lines out;
-            for (const auto& call : rt::ExternalInterface::calls()) {
+            for (const auto& call : testsupport::pageCalls()) {
                 std::string line = utf8(call.functionName);
                 for (const auto& a : call.args) line += "|" + testsupport::describeValue(a);
                 out.push_back(line);
@@ -477,7 +489,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@sfps@@", {"hud:getRoleInfo", "hud:iPopular", "exchange=closed", "fps.visible=true"}},
         {"@@qisy@@", {"qq=yellow 1, year 0, level 0, pack 1"}},
         {"@@qiyy@@", {"qq=yellow 1, year 1, level 0, pack 1"}},
-        {"@@qslv@@6", {"update:onQQInfoUpdate", "qq=yellow 1, year 1, level 6, pack 1"}},
+        {"@@qslv@@6", {"qq=yellow 1, year 1, level 6, pack 1"}},
         {"@@qnrd@@", {"hud:showGiftBtn", "qq=yellow 1, year 1, level 6, pack 2"}},
         // Windows, panels and animations.
         {"@@boss@@", {"res:addRes:giftDay|assets/swf/GiftDay.swf|class|7", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
@@ -499,7 +511,7 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
                         "story=none|after|victory"}},
         {"@@dstm@@44", {}},
         {"@@fmst@@3", {}},
-        {"@@urld@@1", {"update:doLevelUpdate"}},
+        {"@@urld@@1", {"levelUp=shown"}},
         {"@@rwrd@@7",
          {"slot:feedback:{\"amount\":1,\"is_add\":true,\"key\":0,\"type\":\"CHEST\",\"title\":\"宝箱\","
           "\"action\":\"\",\"id\":279}|",
@@ -580,7 +592,7 @@ TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
         {"@@qnrd@@", {"hud:showGiftBtn"}},
         {"@@urld@@3", {}},
         {"@@urld@@4", {}},
-        {"@@urld@@2", {"update:doVIPUpdate:0"}},
+        {"@@urld@@2", {"event:main|GetCDListEvent|null"}},  // the VIP window: payments are off here
         {"@@urld@@5", {"ui:showPeeragesUpdate:peeragesUpdatePanel", "res:load", "topLayer:game.ui.main::LoadBar", "loading=true"}},
         {"@@rwrd@@0", {}},
         {"@@rwrd@@10", {}},
@@ -600,6 +612,22 @@ TEST_F(DeveloperManagerTest, ArgumentsAtTheEdges) {
     Debug::trace(rt::String(u"before"));
     EXPECT_TRUE(send("@@info@@"));
     EXPECT_EQ(consoleText().rfind("before\nos:String = Linux\n", 0), 0u) << consoleText();
+}
+
+// On the QQ platform the level command redraws the role panel's diamond icon for the new level.
+TEST_F(DeveloperManagerTest, TheQQLevelCommandRedrawsTheDiamondIcon) {
+    signIn();
+    defineSymbols(R"([{"name": "qq.Yellow6", "kind": "Sprite", "bounds": [0, 0, 16, 16]}])");
+    setText("010607", "qq.Yellow{0}");
+    CommonNew::setIs_QQ(true);
+    hud->roleInfo = rt::make<game::module::gameUI::RoleInfo>();
+    ASSERT_TRUE(hud->roleInfo->yellowSprit);
+    game::model::MainModelLocator::getInstance()->qq->info()->yellow_vip_level = 0;
+    EXPECT_TRUE(send("@@qslv@@6"));
+    const auto& box = hud->roleInfo->yellowSprit;
+    ASSERT_EQ(box->numChildren(), 1);
+    EXPECT_EQ(box->getChildAt(0)->width(), 16) << "the level 6 icon";
+    CommonNew::setIs_QQ(false);
 }
 
 TEST_F(DeveloperManagerTest, MalformedDocumentsEndWithTheParserErrorBeforeAnyChange) {

@@ -42,6 +42,7 @@
 #include "support/SingletonChecks.h"
 #include "support/TcpTestServer.h"
 #include "support/UiFixture.h"
+#include "support/PageRecorder.h"
 
 namespace {
 
@@ -118,11 +119,12 @@ TEST_F(FirstJoinManagerTest, TheStepsOfTheFirstEntry) {
         SCOPED_TRACE(c.movie ? "opening movie showing" : "no movie");
         rt::Singletons::reset();
         SetUp();
+        testsupport::installPageRecorder();
         ui->showMovie = c.movie;
         enter(5);
         EXPECT_EQ(ui->uiFeatureLayer()->visible(), c.featureLayerShown);
-        EXPECT_EQ(rt::ExternalInterface::calls().size(), 1u);
-        EXPECT_EQ(rt::ExternalInterface::calls().at(0).functionName, u"show_grade");
+        EXPECT_EQ(testsupport::pageCalls().size(), 1u);
+        EXPECT_EQ(testsupport::pageCalls().at(0).functionName, u"show_grade");
         EXPECT_TRUE(game::utils::MyTimerManager::getInstance()->hasEventListenerByKey(
             game::utils::ServerTimeManager::ROTATION_KEY));
         EXPECT_EQ(targets, std::vector<std::string>{"Sail on"});
@@ -159,6 +161,7 @@ TEST_F(FirstJoinManagerTest, AboveLevel10TheAssistantOpensAfter8000msWhenTheMome
         SCOPED_TRACE(c.name);
         rt::Singletons::reset();
         SetUp();
+        testsupport::installPageRecorder();
         enter(11);
         showAssistantFeature(c.featureShown);
         ui->loading = c.loading;
@@ -197,6 +200,7 @@ TEST_F(FirstJoinManagerTest, TheChatIsConnectedOnceWithTheLineOnlyInDebugMode) {
         SCOPED_TRACE(c.name);
         rt::Singletons::reset();
         SetUp();
+        testsupport::installPageRecorder();
         game::common::CommonNew::debug() = c.debug;
         const std::size_t connectionsBefore = chatServer.connectionCount();
         if (c.connectedBefore) {

@@ -23,6 +23,7 @@
 #include "support/GameServerFixture.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
+#include "support/PageRecorder.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
     // The page calls so far, as "name(arg,arg)".
     static std::vector<std::string> pageCalls() {
         std::vector<std::string> out;
-        for (const auto& c : ExternalInterface::calls()) {
+        for (const auto& c : testsupport::pageCalls()) {
             std::string s = c.functionName.toUtf8() + "(";
             for (std::size_t i = 0; i < c.args.size(); ++i) s += (i ? "," : "") + rt::toString(c.args[i]).toUtf8();
             out.push_back(s + ")");
@@ -102,7 +103,7 @@ const std::vector<Operation>& operations() {
 TEST_F(JSManagerTest, TheAppBuildCallsAndOffersNothing) {
     game::common::AppConfig::isApp() = true;
     for (const Operation& op : operations()) op.run(*bridge());
-    EXPECT_TRUE(ExternalInterface::calls().empty());
+    EXPECT_TRUE(testsupport::pageCalls().empty());
     EXPECT_TRUE(ExternalInterface::callbackNames().empty());
     EXPECT_TRUE(rt::Security::allowedDomains().empty());
 }
@@ -111,11 +112,11 @@ TEST_F(JSManagerTest, TheWebBuildCallsThePageFunctionsWithTheirArguments) {
     game::common::CommonNew::debug() = true;
     for (const Operation& op : operations()) {
         SCOPED_TRACE(op.name);
-        ExternalInterface::clearCalls();
+        testsupport::pageCalls().clear();
         op.run(*bridge());
         EXPECT_EQ(pageCalls(), std::vector<std::string>{op.pageCall});
         if (std::string(op.name) == "qqBuy") {
-            EXPECT_TRUE(ExternalInterface::calls().at(0).args.at(0).isBoolean()) << "the literal false, not a text";
+            EXPECT_TRUE(testsupport::pageCalls().at(0).args.at(0).isBoolean()) << "the literal false, not a text";
         }
     }
     EXPECT_EQ(ExternalInterface::callbackNames(),
@@ -134,6 +135,7 @@ TEST_F(JSManagerTest, OnlyAConcretePageDomainIsAllowed) {
         SCOPED_TRACE(c.domain);
         rt::Singletons::reset();
         SetUp();
+        testsupport::installPageRecorder();
         game::common::CommonNew::js_domain() = rt::String::fromUtf8(c.domain);
         const std::size_t logged = logLines().size();
         bridge();

@@ -19,6 +19,9 @@
 #include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
 #include "support/TcpTestServer.h"
+#include "support/SeenViews.h"
+#include "game/common/CommonNew.h"
+#include "game/module/WindowSkins.h"
 
 namespace {
 
@@ -177,10 +180,10 @@ TEST_F(SystemManagerDispatchTest, ProfileLinksOpenOtherPlayersOnly) {
     game::common::Common::uid() = u"42";
     struct Case {
         const char16_t* link;
-        std::vector<std::string> opened;
+        std::vector<std::string> asked;  // the profile's request
     };
     const Case cases[] = {
-        {u"showRole@17|Ann", {"17 Ann"}},
+        {u"showRole@17|Ann", {"17"}},
         {u"showRole@42|Me", {}},
         {u"showRole@0|Nobody", {}},
         {u"showRole@17", {}},
@@ -188,17 +191,12 @@ TEST_F(SystemManagerDispatchTest, ProfileLinksOpenOtherPlayersOnly) {
         {u"showRole", {}},
         {u"showInformation@17|Ann", {}},
     };
+    testsupport::makeWithWindowSkins([] { game::module::rank::RankUserInfoWindow::getInstance(); });
     for (const auto& c : cases) {
         SCOPED_TRACE(rt::String(c.link).toUtf8());
-        const std::size_t before = game::module::rank::RankUserInfoWindow::opened().size();
+        testsupport::ProfileWatch profiles;
         SystemManager::getInstance()->checkRole(c.link);
-        std::vector<std::string> opened;
-        const auto& all = game::module::rank::RankUserInfoWindow::opened();
-        for (std::size_t i = before; i < all.size(); ++i) {
-            auto role = all[i].as<game::vo::rank::RoleRankSimpleVO>();
-            opened.push_back(role->user_id.toUtf8() + " " + role->nickname.toUtf8());
-        }
-        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(profiles.asked(), c.asked);
     }
 }
 

@@ -15,10 +15,10 @@
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureManager.h"
-#include "game/module/fleet/enhance/EnhanceTab.h"
-#include "game/module/fleet/formation/FormationTab.h"
+#include "game/module/fleet/enhance/EnhanceState.h"
+#include "game/module/fleet/formation/FormationState.h"
 #include "game/module/guide/GuideManager.h"
-#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
+#include "game/module/shipyard/NewShipNotify.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/gameUI/worldActivity/boss/IBossBattleArena.h"
@@ -51,7 +51,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
-#include "game/module/task/ShareFeedPanel.h"
+#include "game/module/task/ShareFeed.h"
 #include "game/vo/task/TaskFeedVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
@@ -223,7 +223,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     step(u"task_feed", has(u"task_feed"), [&] {
         if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(get(u"task_feed")))
-            game::module::task::ShareFeedPanel::showPanel(rt::Value(feed));
+            game::module::task::showShareFeed(rt::Value(feed));
     });
     step(u"task_completes", has(u"task_completes"), [&] {
         auto ids = get(u"task_completes").as<rt::Array>();
@@ -263,11 +263,11 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         items->getGiftList(packs);  // the selected gift of this second build is the one that stays
     });
     step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
-        module::fleet::enhance::EnhanceTab::isShowSparkBox() = true;
+        module::fleet::enhance::sparkNextShownShip();
         auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship"));
         mainVO->selectShip(ship);
         closeAllWindow();
-        module::shipyard::ShowNewShipNotifyPanel::getInstance()->showNewShipPanel(ship);
+        module::shipyard::showNewShipNotify(ship);
     });
     step(u"ship_briefs", has(u"ship_briefs"), [&] {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
@@ -278,13 +278,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
             mainVO->ships(ships);
         }
         // The formation tab's working copy and its start (copies share the records).
-        using module::fleet::formation::FormationTab;
         if (ships && is(action, ServiceList::GET_FORMATION)) {
-            auto placeable = FormationTab::placeable(ships);
-            FormationTab::tempData() = rt::as<utils::HashMap>(placeable->clone());
-            FormationTab::startData() = placeable;
+            module::fleet::formation::formationFetched(ships);
         } else if (ships && is(action, ServiceList::SET_FORMATION)) {
-            FormationTab::tempData() = FormationTab::placeable(ships);
+            module::fleet::formation::formationSaved(ships);
         }
         // The HUD's gift button follows the ships while the role panel is shown.
         {

@@ -96,7 +96,7 @@ public:
     // The routes a redraw draws: of the routes of one way (the same start and target harbour),
     // whose lines, sparks, take icons and change buttons lie exactly on each other, the last one
     // and the last ones with a take icon and with a change button (those on top); the others
-    // could never be seen and are not built.
+    // could never be seen, so the redraw makes nothing for them.
     std::unordered_set<const vo::autotrade::RouteVO*> topOfTheirWays(const rt::Value& value);
     void addLine(const rt::Ref<vo::autotrade::RouteVO>& route);
     void addLineMC(const rt::Ref<vo::autotrade::RouteVO>& route);

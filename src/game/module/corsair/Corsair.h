@@ -8,7 +8,7 @@
 // (1000, 600) (numerically by that x; routes that cross nowhere or have no geometry after them, in
 // map order), those with a geometry and a ship_route_id other than 0 are drawn with their tips (at
 // most MAX_ROUTE_ITEMS, the first in that order: the map shows no more ships than that, and the
-// routes after them are not built), the flagship libraries of their owners and of the player are
+// routes after them are left out), the flagship libraries of their owners and of the player are
 // queued, and once loaded every ship takes its pictures, a heading and sails. An enemy's ship shows
 // its owner's name in red.
 //

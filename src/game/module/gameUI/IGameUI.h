@@ -158,5 +158,10 @@ void showHomeRegionButtons(bool visible);
 void quitGame();
 // Opens the coin purchase dialog (SupplementCoinsPanel), as a reply short of coins asks.
 void showSupplementCoinsPanel();
+// The HUD parts a gained reward flies to: the role panel's gold, coin, military, sailor,
+// supplies, achievements and points icons, and the right button bar's partner, goods and fleet
+// buttons. The stage point of one, null while there is no HUD or no such part.
+enum class RewardTarget { Gold, Coins, Military, Sailor, Supplies, Achievements, Points, Partners, Goods, Fleet };
+rt::Ref<rt::Point> rewardTargetPoint(RewardTarget target);
 
 }  // namespace game::module::gameUI

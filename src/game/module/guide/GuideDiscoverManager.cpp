@@ -87,7 +87,6 @@ bool GuideDiscoverManager::isGotoGuideDiscoverManager() {
 }
 
 void GuideDiscoverManager::hideDiscoverGuide() {
-    ++_discoverGuideHidden;
     if (!target()) {
         hideGuide();
         return;

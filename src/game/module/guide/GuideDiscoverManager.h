@@ -42,9 +42,8 @@ public:
 
     // Hides the guide when there is no target or the discovery scene's own step is shown (the
     // scene with no window, a target of scene "4" and no tab); otherwise leaves it.
+    // (The achievement and church steps' operations of that name come here.)
     void hideDiscoverGuide();
-    // How often it was asked (the achievement and church steps' operations of that name come here).
-    std::uint32_t discoverGuideHidden() const { return _discoverGuideHidden; }
 
     // The guide's arrow (direction 3, the vertical arrow, "040201") at the point p, its
     // coordinates as whole numbers; nothing for no point.
@@ -53,8 +52,6 @@ public:
 private:
     // The discovery scene with no window, a target of scene "4" and no tab.
     bool onDiscoverScene() const;
-
-    std::uint32_t _discoverGuideHidden = 0;
 };
 
 }  // namespace game::module::guide

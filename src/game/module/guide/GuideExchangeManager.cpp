@@ -146,7 +146,6 @@ void GuideExchangeManager::guideExchangeMainHarbor() {
 }
 
 void GuideExchangeManager::guideExchangeTab() {
-    _calls.push_back("guideExchangeTab");
     if (!ready()) return;
     if (static_cast<std::uint32_t>(_main->nowScene()) != SceneName::MAIN_CITY ||
         _main->nowPanelName() != WindowName::EXCHANGE_TAB || !hasWindow() ||
@@ -165,7 +164,6 @@ void GuideExchangeManager::guideExchangeTab() {
 }
 
 void GuideExchangeManager::sailExchangeScene() {
-    _calls.push_back("sailExchangeScene");
     if (!ready()) return;
     // The figures of the information held now are read as none until the next one arrives; the
     // model keeps it (the voyage's own reply may have brought it just before the return).
@@ -179,7 +177,6 @@ void GuideExchangeManager::guideSailHarborScene(const rt::Ref<rt::Point>& p) {
 }
 
 void GuideExchangeManager::hideNavigateGuide() {
-    _calls.push_back("hideNavigateGuide");
     if (!ready()) return;
     if (static_cast<std::uint32_t>(_main->nowScene()) != SceneName::NAVIGATE || hasWindow()) return;
     const auto t = target();

@@ -5,10 +5,8 @@
 // harbour's placements, the exchange window's one-click buttons ("040244" purchase, "040245"
 // sale) or, on the world map, the harbour to sail to ("040258"). Without exchange information
 // (hasExchangeInfo false; after sailExchangeScene until the next reply) it sends the player to the
-// exchange. The calls the features make on it are recorded (calls(), one name per call).
+// exchange.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
@@ -56,15 +54,12 @@ public:
     // specialties; -1 without exchange information, 0 without specialties.
     std::int32_t exchangeSpecial() const;
 
-    const std::vector<std::string>& calls() const { return _calls; }
-
 private:
     void guideExchangeMainCity();
     void guideExchangeMainHarbor();
     // The guide document's placement of that key shown (label: the caller, for the log).
     static void showPlacement(const rt::String& key, const char16_t* label);
 
-    std::vector<std::string> _calls;
     // The exchange information held at the last return to the harbour (read as none).
     rt::Ref<vo::exchange::ExchangeInfoVO> _staleInfo;
 };

@@ -48,8 +48,6 @@ bool GuideGovernorManager::isGotoGuideGovernorManager() {
 }
 
 void GuideGovernorManager::guideInvest(const rt::Ref<rt::Point>& p) {
-    _calls.push_back(p ? "guideInvest:" + rt::numberToString(p->x).toUtf8() + "," + rt::numberToString(p->y).toUtf8()
-                       : std::string("guideInvest:null"));
     if (!ready()) return;
     const auto t = target();
     if (!t || t->tab.isEmpty() || !onTab(WindowName::GOVERNOR_INVEST_TAB)) return;

@@ -5,9 +5,6 @@
 // horizontal arrow). The step is the tab's with or without a point. Once an amount is typed,
 // the investment tab hands its invest button to guideInvest ("040248") and its input gives no
 // point, so the chain leaves that arrow in place.
-#include <string>
-#include <vector>
-
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -31,12 +28,6 @@ public:
     // The investment step: point at the invest button p, while the investment tab is the
     // target's and the shown one (p null points nothing).
     void guideInvest(const rt::Ref<rt::Point>& p);
-
-    // "guideInvest:<x>,<y>" or "guideInvest:null", in call order.
-    const std::vector<std::string>& calls() const { return _calls; }
-
-private:
-    std::vector<std::string> _calls;
 };
 
 }  // namespace game::module::guide

@@ -37,7 +37,6 @@ bool GuideInnManager::isGotoGuideInnManager() {
 }
 
 void GuideInnManager::hideGuideRefreshPartner() {
-    ++_refreshPartnerHidden;
     if (!ready() || !windowStart()) return;
     if (!onTab(WindowName::INN_PARTNER_TAB) || !offeredPartners()) return;
     const auto inn = window<inn::IInn>();

@@ -3,8 +3,6 @@
 // partner is offered ("040251"), then, when the partner tab reports the offered partners
 // (hideGuideRefreshPartner), the recruit button ("040250", horizontal); in the sailors tab the
 // enlist button ("040252").
-#include <cstdint>
-
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -24,10 +22,6 @@ public:
     // The partner tab shows offered partners: the arrow moves on from the refresh button to the
     // recruit button.
     void hideGuideRefreshPartner();
-    std::uint32_t refreshPartnerHidden() const { return _refreshPartnerHidden; }
-
-private:
-    std::uint32_t _refreshPartnerHidden = 0;
 };
 
 }  // namespace game::module::guide

@@ -67,7 +67,6 @@ void GuideMainTaskManager::guideMainTaskHide() {
 }
 
 void GuideMainTaskManager::hideGuideProfessionAccept() {
-    ++_professionAcceptHidden;
     const auto t = target();
     if (!t || t->tab == WindowName::TASK_PROFESSION_TAB) hideGuide();
 }

@@ -3,8 +3,6 @@
 // main tab's hand-in button ("040235") once the task can be handed in, and the profession tab,
 // where the guide waits on the accept button (the tab points itself) and goes once the
 // selected profession task is accepted (a free one; a paid one leaves the guide waiting).
-#include <cstdint>
-
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
@@ -25,14 +23,10 @@ public:
     // The profession tab accepted a task: hides the guide when its target is the profession tab
     // (or it has none).
     void hideGuideProfessionAccept();
-    // How many acceptances the profession tab reported.
-    std::uint32_t professionAcceptHidden() const { return _professionAcceptHidden; }
 
 private:
     // The task window's selected profession task is accepted and free.
     bool selectedTaskAccepted() const;
-
-    std::uint32_t _professionAcceptHidden = 0;
 };
 
 }  // namespace game::module::guide

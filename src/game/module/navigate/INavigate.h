@@ -33,7 +33,7 @@ public:
     virtual void initBossSailHarbor(std::int32_t harbor_id) = 0;
     // The boss has gone: the chart hides its marker.
     virtual void setBossDisappear() = 0;
-    // The skip link of the voyage animation; null while it is not built.
+    // The skip link of the voyage animation; null until the chart has made its parts.
     virtual rt::Ref<rt::DisplayObject> textLink() const { return nullptr; }
     // What the chart shows on entry: the zoomed-in view (isBig), the zoom-out's time, the
     // discovery after a voyage.
@@ -51,7 +51,7 @@ public:
     virtual void appZoomOutHandler() = 0;
     // The zoom buttons for a sea region (only the Mediterranean zooms).
     virtual void initZoomBtn(std::uint32_t region_id) { (void)region_id; }
-    // The operation records panel; null while it is not built.
+    // The operation records panel; null until the chart has made its parts.
     virtual rt::Ref<display::IGameSprite> nori() const = 0;
 };
 

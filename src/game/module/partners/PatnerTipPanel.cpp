@@ -109,13 +109,6 @@ void PatnerTipPanel::onCreated(Token) {
     common::Common::ui()->addToView3Layer(self<PatnerTipPanel>());
 }
 
-void PatnerTipPanel::record(const char* call, const rt::String& what) {
-    std::string line = call;
-    if (!what.isNull()) line += ":" + what.toUtf8();
-    if (isFight) line += "|fight";
-    _calls.push_back(line);
-}
-
 // ---- texts -------------------------------------------------------------------------------------
 
 rt::String PatnerTipPanel::getStringColor(std::int32_t n) {
@@ -374,7 +367,6 @@ void PatnerTipPanel::deferredPass() {
 // ---- showing -----------------------------------------------------------------------------------
 
 void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
-    record("setData", value ? value->title : rt::String(u"null"));
     if (!value) return;
     initData(value);
     hideCloseBtn();
@@ -382,7 +374,6 @@ void PatnerTipPanel::setData(const rt::Ref<PartnerSimpleVO>& value) {
 }
 
 void PatnerTipPanel::setBaseData(const rt::Ref<RecruitPartnerSimpleVO>& value) {
-    record("setBaseData", value ? value->header : rt::String(u"null"));
     if (!value) return;
     initBaseData(value);
     hideCloseBtn();
@@ -420,14 +411,12 @@ void PatnerTipPanel::showApp() {
 
 void PatnerTipPanel::selectChangeApp(const rt::Ref<PartnerSimpleVO>& value) {
     if (!value) return;
-    record("selectChangeApp", value->title);
     initData(value);
     showApp();
 }
 
 void PatnerTipPanel::selectChangeBaseApp(const rt::Ref<RecruitPartnerSimpleVO>& value) {
     if (!value) return;
-    record("selectChangeBaseApp", value->header);
     initBaseData(value);
     showApp();
 }
@@ -435,10 +424,5 @@ void PatnerTipPanel::selectChangeBaseApp(const rt::Ref<RecruitPartnerSimpleVO>& 
 void PatnerTipPanel::selectBaseChangeApp(const rt::Ref<RecruitPartnerSimpleVO>& value) { selectChangeBaseApp(value); }
 
 void PatnerTipPanel::forgetShown() { _currentPartner = nullptr; }
-
-void PatnerTipPanel::removeEvent(const rt::Value& obj) {
-    record("removeEvent", rt::String());
-    ToolTipInfo::removeEvent(obj);
-}
 
 }  // namespace game::module::partners

@@ -18,14 +18,8 @@
 // An officer is laid out at once and again on the next turn (a 0 ms pass on the card's own
 // timers, which go with the card); isFight, read by that pass, selects the compact battle form.
 // An officer or kind without its attribute sets shows no attribute lines and no radar.
-//
-// calls() keeps one line per request ("setData:<title>", "setBaseData:<header>",
-// "selectChangeApp:<title>", "selectChangeBaseApp:<header>", "removeEvent", each with "|fight"
-// while isFight is on).
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "game/module/gameUI/AppTipPanel.h"
 #include "game/ui/Layout.h"
@@ -84,10 +78,6 @@ public:
     void selectBaseChangeApp(const rt::Ref<vo::inn::RecruitPartnerSimpleVO>& value);
     // Fills the card for a kind without showing it.
     void initBaseData(const rt::Ref<vo::inn::RecruitPartnerSimpleVO>& value);
-    // The chat's binding to the selected officer: chatDisplayInfoBind and clearBind (which also
-    // closes the card).
-    // Closes the card.
-    void removeEvent(const rt::Value& obj = rt::null) override;
     // The final layout pass: the normal layout, or the battle form while isFight is on.
     void initFightHandler();
 
@@ -104,7 +94,6 @@ public:
     const rt::Ref<Radar>& radar() const { return _radar; }
     const rt::Ref<components::GameLoader>& header() const { return _header; }
     const rt::Ref<vo::partners::PartnerSimpleVO>& currentPartner() const { return _currentPartner; }
-    const std::vector<std::string>& calls() const { return _calls; }
 
 private:
     enum class Ability { Leadership, Knowledge, Insight, Fencing, None };
@@ -124,7 +113,6 @@ private:
     const rt::Ref<display::GameTextField>& fieldOf(Ability a) const;
     static Ability strongest(const rt::Value& entry);
     static bool captainShown();
-    void record(const char* call, const rt::String& what);
 
     ui::Layout _config;
     rt::String _starView;
@@ -137,7 +125,6 @@ private:
     rt::Ref<components::GameLoader> _header;
     rt::Ref<vo::partners::PartnersVO> _main;
     rt::Ref<vo::partners::PartnerSimpleVO> _currentPartner;
-    std::vector<std::string> _calls;
     rt::Connections _listeners;
     rt::Timers _passes;
 };

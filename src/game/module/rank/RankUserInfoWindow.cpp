@@ -32,7 +32,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/OpenedRecord.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -86,7 +85,6 @@ rt::Ref<rt::Sprite> appChatLayer() {
 }  // namespace
 
 void RankUserInfoWindow::show(const rt::Value& value) {
-    utils::openedRecord<RankUserInfoWindow>().push_back(value);
     const auto window = open<RankUserInfoWindow>(value, [&value](RankUserInfoWindow& w) {
         if (value.isNullish()) return;
         const auto& uid = common::Common::uid();
@@ -105,8 +103,6 @@ void RankUserInfoWindow::show(const rt::Value& value) {
         module::gameUI::chatnew::ChatNew::existing()->appShowBottomChat();
     }
 }
-
-const std::vector<rt::Value>& RankUserInfoWindow::opened() { return utils::openedRecord<RankUserInfoWindow>(); }
 
 RankUserInfoWindow::RankUserInfoWindow(Token)
     : SinglePanel1(lang(u"110810"), common::WindowName::RANK_ROLEINFO, 370, 250, u"singlePanel2") {}

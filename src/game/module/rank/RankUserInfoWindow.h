@@ -14,10 +14,6 @@
 // copyBtn).
 //
 //   RankUserInfoWindow::show(rt::Value(rankRow));   // a RoleRankSimpleVO (user_id) or a RoleVO
-//
-// opened() keeps, in order, every value handed to show since the last registry reset.
-#include <vector>
-
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
@@ -51,8 +47,6 @@ class RankUserInfoWindow : public SinglePanel1, public rt::Singleton<RankUserInf
 public:
     // Opens the profile of the player the value names (a RoleRankSimpleVO's user_id, or a RoleVO).
     static void show(const rt::Value& value);
-    // Every value handed to show since the last registry reset.
-    static const std::vector<rt::Value>& opened();
     // Writes the achievement title of tagId into field (in its rarity's colour above the first,
     // its detail as the tip outside the app), or "no title" in grey when the table has none.
     static void writeTag(display::GameTextField& field, const rt::Value& tagId);

@@ -33,7 +33,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/OpenedRecord.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
@@ -182,11 +181,8 @@ void ShipDetail::onCreated(Token) {
 // ---- opening ----
 
 void ShipDetail::show(const rt::Value& value) {
-    utils::openedRecord<ShipDetail>().push_back(value);
     PanelBase::open<ShipDetail>(value);
 }
-
-const std::vector<rt::Value>& ShipDetail::shown() { return utils::openedRecord<ShipDetail>(); }
 
 std::uint32_t ShipDetail::rareColor(std::int32_t rare) {
     switch (rare) {
@@ -224,7 +220,6 @@ void ShipDetail::setValue(const rt::Value& value) {
 }
 
 void ShipDetail::showForBattle(const rt::Ref<utils::HashMap>& value, std::int32_t formation_id) {
-    _battleSides.push_back(value);
     _selection.clear();
     setList(value);
     _main->selectShip(selectShip);

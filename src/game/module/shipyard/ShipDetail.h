@@ -178,10 +178,6 @@ public:
     // The sell button: refused on a slot or route ("380023"), else asked.
     void sellHandler(rt::MouseEvent* e = nullptr);
 
-    // Every value handed to show, and every formation handed to showForBattle, since the last
-    // registry reset.
-    static const std::vector<rt::Value>& shown();
-    const std::vector<rt::Ref<utils::HashMap>>& battleSides() const { return _battleSides; }
 
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgLIst; }
@@ -235,7 +231,6 @@ private:
     rt::Ref<ui::Page1> _shipPage;
     rt::Ref<ShipItem> _shipicon;
     rt::Ref<fleet::captain::CaptainItem> _captainItem;
-    std::vector<rt::Ref<utils::HashMap>> _battleSides;
     rt::Connections _selection;  // the list's ITEM_SELECTED, by mode
     rt::Connections _listeners;  // of an opening
     utils::bind::Bindings _bindings;  // ships and selectShip, bound while open

@@ -28,7 +28,12 @@
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/fleet/EnhanceVO.h"
+#include "game/common/StaticData.h"
+#include "game/module/item/ItemList.h"
+#include "game/vo/item/ItemExpsVo.h"
+#include "game/display/GameTextField.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "support/GameServerFixture.h"
@@ -64,23 +69,26 @@ protected:
         game::wireClient();
         auto res = testsupport::JsonResource::install();
         for (const char16_t* table : {u"ShipsStaticData", u"SkillsStaticData"}) res->json[table] = testsupport::json("[]");
+        res->json[u"ItemStaticData"] = testsupport::json(R"({"exps": [{"item_id": 1, "title": "Note"}, {"item_id": 2, "title": "Tome"}]})");
+        game::common::StaticData::getInstance()->initStaticData();
         language["420016"] = "changed";
+        language["1400424"] = "Free uses left";
     }
     void fleetController() { game::mvc::control::FrontController::install<game::controls::FleetController>(); }
-    // The fleet window as its opener leaves it in the UI manager; its enhancement tab records
-    // what reaches it.
+    // The fleet window as its opener leaves it in the UI manager, and its enhancement tab.
     rt::Ref<game::module::fleet::enhance::EnhanceTab> fleetWindow() {
         // The window is built with the stub skins of its bases; the replies read the texts.
-        assets::SymbolRegistry::install();
-        auto skins = rt::make<testsupport::FixtureConfig>();
-        testsupport::defineWindowSkins(*skins);
-        auto& config = game::common::CommonNew::config();
-        const auto texts = config;
-        config = skins;
-        auto w = game::module::fleet::Fleet::instance();
-        config = texts;
+        rt::Ref<game::module::fleet::Fleet> w;
+        testsupport::makeWithWindowSkins([&w] { w = game::module::fleet::Fleet::instance(); });
         game::common::UIManager::getInstance()->modules().fleet = w;
         return w->enhanceTab();
+    }
+    // The experience book the tab's book cell shows ("none"), "grey" when greyed out.
+    static std::string book(const game::module::fleet::enhance::EnhanceTab& tab) {
+        const auto shown = tab._item->data().as<game::vo::item::ItemExpsVo>();
+        std::string out = shown ? shown->title.toUtf8() : "none";
+        if (tab._item->filterList().size() == 1) out += " grey";
+        return out;
     }
     void exchange(const char16_t* channel, const std::string& action, const GameReply& r, const rt::Ref<MvcEvent>& e) {
         replyTo(action, r);
@@ -215,6 +223,8 @@ TEST_F(EnhanceCommandsTest, TheChangeStoresTheShipAndShowsItsNoticeOnlyWithAShip
 TEST_F(EnhanceCommandsTest, TheScreenDataGoesToTheFleetModelAndTheWindow) {
     fleetController();
     auto tab = fleetWindow();
+    if (!main()->role()) main()->role(rt::make<game::vo::main::RoleVO>());
+    main()->role()->level = 70;  // the free uses show from level 70
     exchange(Constants::MN_FLEET, "fleet/enhance",
              GameReply().raw("skills", R"({"gls": {"skill_id": 31, "level": 2}, "yhs": {"skill_id": 32}})")
                  .raw("exps", R"([{"item_id": 1, "amount": 3}, {"item_id": 2}])").raw("cd", R"({"exp": {"tokens": 2}})"),
@@ -223,12 +233,15 @@ TEST_F(EnhanceCommandsTest, TheScreenDataGoesToTheFleetModelAndTheWindow) {
     ASSERT_TRUE(fleet->skillVO && fleet->skillVO2);
     EXPECT_EQ(fleet->skillVO->skill_id, 31u);
     EXPECT_EQ(fleet->skillVO2->skill_id, 32u);
-    EXPECT_EQ(tab->calls, (std::vector<std::string>{"setStrengBooks(2)", "setCdExps([object Object])"}));
+    EXPECT_EQ(book(*tab), "Tome") << "the reply's last book";
+    EXPECT_EQ(tab->booknum, 0);
+    EXPECT_EQ(tab->freeText->htmlText().toUtf8(), "Free uses left");
+    EXPECT_EQ(tab->tokensnum, 2);
 
-    // A cool-down block without the experience cool-down hands null to the window.
-    tab->calls.clear();
+    // A cool-down block without the experience cool-down changes no free use shown.
     exchange(Constants::MN_FLEET, "fleet/enhance", GameReply().raw("cd", R"({"ship": {"tokens": 1}})"), rt::make<ev::GetEnhanceEvent>());
-    EXPECT_EQ(tab->calls, (std::vector<std::string>{"setCdExps(null)"}));
+    EXPECT_EQ(tab->freeText->htmlText().toUtf8(), "Free uses left");
+    EXPECT_EQ(tab->tokensnum, 2);
 }
 
 TEST_F(EnhanceCommandsTest, WithoutAFleetWindowTheModelKeysStillApply) {
@@ -246,28 +259,32 @@ TEST_F(EnhanceCommandsTest, WithoutAFleetWindowTheModelKeysStillApply) {
 
 TEST_F(EnhanceCommandsTest, TheExperienceReplyReplacesTheListAndLooksTheSelectedShipUpAgain) {
     auto tab = fleetWindow();
+    if (!main()->role()) main()->role(rt::make<game::vo::main::RoleVO>());
+    main()->role()->level = 70;
     const struct {
         const char* briefs;
         const char* cd;
         const char* selected;
-        std::vector<std::string> calls;
+        const char* free;  // the free-use line shown afterwards
         const char* list;
     } rows[] = {
         {R"([{"role_ship_id": "c"}, {"role_ship_id": "b", "level": 7}])", R"({"exp": {"tokens": 1}})", "b7",
-         {"setStrengBooks(0)", "setCdExps([object Object])"}, "c,b"},
-        {R"([{"role_ship_id": "a"}])", R"({"ship": {}})", "none", {"setStrengBooks(0)"}, "a"},
-        {R"([{"role_ship_id": "b"}])", R"({"exp": null})", "b0", {"setStrengBooks(0)"}, "b"},
+         "Free uses left", "c,b"},
+        {R"([{"role_ship_id": "a"}])", R"({"ship": {}})", "none", "", "a"},
+        {R"([{"role_ship_id": "b"}])", R"({"exp": null})", "b0", "", "b"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.briefs);
         threeShips();
-        tab->calls.clear();
+        tab->freeText->setHtmlText(u"");
+        tab->_item->setData(rt::null);
         exchange(Constants::MAIN, "fleet/enhance_exp", GameReply().raw("exps", "[]").raw("ship_briefs", r.briefs).raw("cd", r.cd),
                  rt::make<ev::EnhanceExpEvent>(true, false));
         auto s = main()->selectShip();
         EXPECT_EQ(s ? s->role_ship_id.toUtf8() + std::to_string(s->level) : "none", r.selected);
         EXPECT_EQ(idsOf(main()->ships()), r.list);
-        EXPECT_EQ(tab->calls, r.calls);
+        EXPECT_EQ(book(*tab), "Tome grey") << "no book of the player's: the table's last, greyed";
+        EXPECT_EQ(tab->freeText->htmlText().toUtf8(), r.free);
     }
 }
 

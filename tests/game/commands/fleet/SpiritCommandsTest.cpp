@@ -49,9 +49,12 @@
 #include "game/vo/PageData.h"
 #include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/item/ItemListVO.h"
+#include "game/vo/item/ItemSpiritVO.h"
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/item/ItemFragmentVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/display/GameTextField.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -108,17 +111,10 @@ protected:
         SpiritConversionCommand::IS_CONVERSION = false;
         GameServerFixture::TearDown();
     }
-    // The fleet window as its opener leaves it in the UI manager; its spirit tab records what
-    // reaches it.
+    // The fleet window as its opener leaves it in the UI manager, and its spirit tab.
     rt::Ref<game::module::fleet::spirit::SpiritTab> fleetWindow() {
-        assets::SymbolRegistry::install();
-        auto skins = rt::make<testsupport::FixtureConfig>();
-        testsupport::defineWindowSkins(*skins);
-        auto& config = game::common::CommonNew::config();
-        const auto texts = config;
-        config = skins;
-        auto w = game::module::fleet::Fleet::instance();
-        config = texts;
+        rt::Ref<game::module::fleet::Fleet> w;
+        testsupport::makeWithWindowSkins([&w] { w = game::module::fleet::Fleet::instance(); });
         game::common::UIManager::getInstance()->modules().fleet = w;
         return w->spiritTab();
     }
@@ -187,36 +183,58 @@ TEST_F(SpiritCommandsTest, TheRequestsReachNothingOnTheOtherChannel) {
 TEST_F(SpiritCommandsTest, TheRepliesHandTheirDataToTheSpiritTab) {
     auto tab = fleetWindow();
     ASSERT_TRUE(tab);
-    const struct {
-        const char* action;
-        std::function<rt::Ref<MvcEvent>()> event;
-        GameReply reply;
-        std::vector<std::string> calls;
-    } rows[] = {
-        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); },
-         GameReply().raw("gold_refresh_vip", "2").raw("spirits", R"([{"item_id": 1, "role_item_id": "s1"}, {"item_id": 2, "role_item_id": "s2"}])")
-             .raw("refresh_require", "[{}, {}, {}, {}]"),
-         {"gold_refresh_vip(2)", "setSpiritData(2)", "setLockGolds(4)"}},
-        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply().raw("refresh_require", "[]"), {"setLockGolds(0)"}},
-        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply(), {}},
-        // Values of the wrong kind arrive as empty data.
-        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); },
-         GameReply().raw("spirits", R"("x")").raw("refresh_require", "7"), {"setSpiritData(0)", "setLockGolds(0)"}},
-        // The locks sent go back also without a ship.
-        {"spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1", u"e3"}), u"b"); }, GameReply(),
-         {"setLockArray(2)"}},
-        {"spirit/upgrade", [] { return rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"); }, GameReply(), {"refreshSpiritData(i4)"}},
-        // A failed reply hands nothing over.
-        {"spirit/get_data", [] { return rt::make<ev::SpiritGetDataEvent>(); }, GameReply().raw("gold_refresh_vip", "2").error("E", "TIP"), {}},
-        {"spirit/refresh", [] { return rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1"}), u"b"); }, GameReply().error("E", "TIP"), {}},
-        {"spirit/upgrade", [] { return rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"); }, GameReply().error("E", "TIP"), {}},
+    threeShips();  // the locks are kept for the selected ship
+    if (!main()->role()) main()->role(rt::make<game::vo::main::RoleVO>());
+    main()->role()->vip = 1;
+    main()->role()->spirit = 0;
+    // What the tab shows: its spirit items with their amounts, and the refresh's cost line (with
+    // no lock: the spirit price, or the gold price where a VIP level of gold_refresh_vip may pay).
+    const auto shown = [&] {
+        std::string items;
+        const auto& held = tab->spiritData();
+        for (int i = 0; held && i < held->length(); ++i) {
+            const auto item = held->getValueByIndex(i).as<game::vo::item::ItemSpiritVO>();
+            items += (i ? "," : "") + item->role_item_id.toUtf8() + "x" + std::to_string(item->amount);
+        }
+        tab->getNormailString();
+        return items + " | " + tab->normalText->text().toUtf8();
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.action);
-        tab->calls.clear();
-        exchange(Constants::MN_FLEET, r.action, r.reply, r.event());
-        EXPECT_EQ(tab->calls, r.calls);
-    }
+    const auto stored = [&] {
+        std::string out;
+        for (const char16_t* id : {u"e1", u"e2", u"e3"})
+            if (tab->isInLockArray(id)) out += rt::String(id).toUtf8();
+        return out;
+    };
+    const auto getData = [] { return rt::make<ev::SpiritGetDataEvent>(); };
+    exchange(Constants::MN_FLEET, "spirit/get_data",
+             GameReply().raw("gold_refresh_vip", "2")
+                 .raw("spirits", R"([{"item_id": 1, "role_item_id": "s1", "amount": 1}, {"item_id": 2, "role_item_id": "i4", "amount": 2}])")
+                 .raw("refresh_require", R"([{"lock": 0, "require_spirit": 5, "require_gold": 7}, {"lock": 1, "require_spirit": 9}])"),
+             getData());
+    EXPECT_EQ(shown(), "s1x1,i4x2 | 5") << "VIP 1 below the gold refresh's 2: the spirit price";
+    // An empty price table or a reply without the keys changes nothing.
+    exchange(Constants::MN_FLEET, "spirit/get_data", GameReply().raw("refresh_require", "[]"), getData());
+    EXPECT_EQ(shown(), "s1x1,i4x2 | 5");
+    exchange(Constants::MN_FLEET, "spirit/get_data", GameReply(), getData());
+    EXPECT_EQ(shown(), "s1x1,i4x2 | 5");
+    // The locks sent are kept; the upgrade uses one spirit item up.
+    exchange(Constants::MN_FLEET, "spirit/refresh", GameReply(), rt::make<ev::SpiritRefreshShipEvent>(locks({u"e1", u"e3"}), u"b"));
+    EXPECT_EQ(stored(), "e1e3");
+    exchange(Constants::MN_FLEET, "spirit/upgrade", GameReply(), rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"));
+    EXPECT_EQ(shown(), "s1x1,i4x1 | 5");
+    // A failed reply hands nothing over.
+    exchange(Constants::MN_FLEET, "spirit/get_data", GameReply().raw("gold_refresh_vip", "0").error("E", "TIP"), getData());
+    EXPECT_EQ(shown(), "s1x1,i4x1 | 5");
+    exchange(Constants::MN_FLEET, "spirit/refresh", GameReply().error("E", "TIP"), rt::make<ev::SpiritRefreshShipEvent>(locks({u"e2"}), u"b"));
+    EXPECT_EQ(stored(), "e1e3");
+    exchange(Constants::MN_FLEET, "spirit/upgrade", GameReply().error("E", "TIP"), rt::make<ev::SpiritUpgradeEvent>(u"b", u"i4"));
+    EXPECT_EQ(shown(), "s1x1,i4x1 | 5");
+    // A gold refresh open from VIP 0: the gold price.
+    exchange(Constants::MN_FLEET, "spirit/get_data", GameReply().raw("gold_refresh_vip", "0"), getData());
+    EXPECT_EQ(shown(), "s1x1,i4x1 | 7");
+    // Values of the wrong kind arrive as empty data: no spirit items, the price table kept.
+    exchange(Constants::MN_FLEET, "spirit/get_data", GameReply().raw("spirits", R"("x")").raw("refresh_require", "7"), getData());
+    EXPECT_EQ(shown(), " | 7");
 }
 
 TEST_F(SpiritCommandsTest, ListsOfAnotherShapeAreNotedOnTheConsole) {

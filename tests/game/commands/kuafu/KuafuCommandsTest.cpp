@@ -52,6 +52,7 @@
 #include "support/JsonResource.h"
 #include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -209,7 +210,6 @@ TEST_F(KuafuCommandsTest, TheSignUpStateIsStoredAndTheModeChoosesTheView) {
 
 TEST_F(KuafuCommandsTest, SeeingTheLineUpShowsTheShipsAndLeavesTheWindowsAndTheSignUpPanelAlone) {
     using interservice::KuaFuSignUpPanel;
-    using game::module::shipyard::ShipDetail;
     auto window = rt::make<rt::Sprite>();
     ui->openWindow(window);
     onMain(rt::make<KuafuSignUpInfoEvent>(u"see"), "kuafu/get",
@@ -219,17 +219,13 @@ TEST_F(KuafuCommandsTest, SeeingTheLineUpShowsTheShipsAndLeavesTheWindowsAndTheS
     EXPECT_TRUE(main()->interServerSignUpSimpleVO->is_signup);
     EXPECT_EQ(ui->openWindows.size(), 1u);
     EXPECT_FALSE(KuaFuSignUpPanel::exists() && KuaFuSignUpPanel::existing()->isShow());
-    ASSERT_FALSE(ShipDetail::shown().empty());
-    EXPECT_TRUE(ShipDetail::shown().back().isNull());
-    const auto& sides = ShipDetail::instance()->battleSides();
-    ASSERT_FALSE(sides.empty());
-    ASSERT_TRUE(sides.back());
-    EXPECT_EQ(sides.back()->length(), 2);
+    EXPECT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailList(), (std::vector<std::string>{"s1", "s2"}));
 
     // A reply without ships shows an empty line-up.
     onMain(rt::make<KuafuSignUpInfoEvent>(u"see"), "kuafu/get", reply(R"({"is_signup": true})"));
-    ASSERT_TRUE(ShipDetail::instance()->battleSides().back());
-    EXPECT_EQ(ShipDetail::instance()->battleSides().back()->length(), 0);
+    EXPECT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_TRUE(testsupport::shipDetailList().empty());
 
     // A failed reply keeps the state held.
     const auto held = main()->interServerSignUpSimpleVO;

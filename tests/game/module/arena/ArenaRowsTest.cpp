@@ -20,7 +20,6 @@
 #include "game/module/arena/LogListItem.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/module/gameUI/BuyCDPanel.h"
-#include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/MyTimerManager.h"
@@ -37,13 +36,13 @@
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
 using game::common::Constants;
 using game::module::arena::ArenaItem;
 using game::module::arena::LogListItem;
-using game::module::rank::RankUserInfoWindow;
 using game::vo::arena::ArenaLogoVO;
 using game::vo::arena::ArenaRankVO;
 
@@ -70,8 +69,6 @@ protected:
                  {"040145", "Force: "}, {"110606", "Not now"}, {"201012", "Arena fight"}})
             setText(id, text);
         game::common::Common::uid() = u"me";
-        RankUserInfoWindow::show(rt::null);  // the first value; the rows' own follow
-        opened0 = RankUserInfoWindow::opened().size();
         game::mvc::control::MvcEventDispatcher::getInstance(Constants::MN_ARENA)
             ->addEventListener(game::events::arena::FightArenaEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
                 auto& f = static_cast<game::events::arena::FightArenaEvent&>(e);
@@ -107,7 +104,7 @@ protected:
         return rt::toString(rt::Value(r->_chest->getChildAt(0))).toUtf8();
     }
     std::vector<std::string> sent;
-    std::size_t opened0 = 0;
+    testsupport::ProfileWatch profiles;
 };
 
 TEST_F(ArenaRowsTest, ARowShowsItsLinksBackgroundAndChestByItsEntry) {
@@ -149,8 +146,7 @@ TEST_F(ArenaRowsTest, TheNameIsEscapedAndTheForceWrittenInMyriads) {
     EXPECT_EQ(r->levelText->text(), game::utils::GameFormat::getMyriadNumber(123456789));
     EXPECT_EQ(tip(r->levelText), "Force: 123456789");
     click(*r->userName);
-    ASSERT_EQ(RankUserInfoWindow::opened().size(), opened0 + 1);
-    EXPECT_EQ(RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"u1");
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u1"});
 }
 
 TEST_F(ArenaRowsTest, TheChestTimerCountsDownToTheDashesAndStays) {
@@ -274,16 +270,14 @@ TEST_F(ArenaRowsTest, ALogLineOpensTheProfileOfAnotherPlayerOnly) {
     line->setData(rt::Value(ArenaLogoVO::getInstanceByObject(
         testsupport::json(R"({"challenger_id": "me", "rival_id": "u2"})"))));
     click(*line->challengerText);
-    EXPECT_EQ(RankUserInfoWindow::opened().size(), opened0) << "the player's own attack opens nothing";
+    EXPECT_TRUE(profiles.asked().empty()) << "the player's own attack opens nothing";
     click(*line->rivalText);
-    ASSERT_EQ(RankUserInfoWindow::opened().size(), opened0 + 1);
-    EXPECT_EQ(RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"u2");
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u2"});
     line->setData(rt::Value(ArenaLogoVO::getInstanceByObject(
         testsupport::json(R"({"challenger_id": "u3", "rival_id": "me"})"))));
     click(*line->challengerText);
     click(*line->rivalText);
-    ASSERT_EQ(RankUserInfoWindow::opened().size(), opened0 + 3) << "the defender also when it is the player";
-    EXPECT_EQ(RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"me");
+    EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"u2", "u3", "me"})) << "the defender also when it is the player";
 }
 
 }  // namespace

@@ -58,6 +58,7 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/PageRecorder.h"
 
 namespace {
 
@@ -333,10 +334,10 @@ TEST_F(ActivityTabTest, TheOnlineSectionNamesTheLastChestReachedAndTheInviteSect
     ASSERT_TRUE(tab->inviteBtn && tab->friendBtn && tab->listSprite());
     EXPECT_EQ(rowsIn<ActivityInviteItem>(tab->listSprite()).size(), 1u);
     EXPECT_TRUE(!tab->timeText || game::ui::Layout::isStandIn(tab->timeText)) << "the online section's text went";
-    rt::ExternalInterface::clearCalls();
+    testsupport::pageCalls().clear();
     input().clickOn(*tab->inviteBtn);
-    ASSERT_EQ(rt::ExternalInterface::calls().size(), 1u);
-    EXPECT_EQ(rt::ExternalInterface::calls()[0].functionName, u"invite");
+    ASSERT_EQ(testsupport::pageCalls().size(), 1u);
+    EXPECT_EQ(testsupport::pageCalls()[0].functionName, u"invite");
     // Friends opens the mailbox's friends tab.
     std::vector<std::string> opened;
     game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
@@ -574,11 +575,11 @@ TEST_F(ActivityTabTest, InviteRowsCountTheirInvitationsAndLinkTheDaysTier) {
         row->rewardBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
         EXPECT_EQ(sent, c.click[0] ? std::vector<std::string>{c.click} : std::vector<std::string>{});
         // Only the invite key calls the page.
-        rt::ExternalInterface::clearCalls();
+        testsupport::pageCalls().clear();
         row->timeText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"other"));
-        EXPECT_TRUE(rt::ExternalInterface::calls().empty());
+        EXPECT_TRUE(testsupport::pageCalls().empty());
         row->timeText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"INVITE"));
-        EXPECT_EQ(rt::ExternalInterface::calls().size(), 1u);
+        EXPECT_EQ(testsupport::pageCalls().size(), 1u);
     }
 }
 

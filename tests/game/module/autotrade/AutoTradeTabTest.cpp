@@ -67,6 +67,7 @@
 #include "support/Json.h"
 #include "support/SourceDir.h"
 #include "support/MarkupTexts.h"
+#include "support/SeenViews.h"
 
 
 namespace {
@@ -840,10 +841,8 @@ namespace {
 
 using Options = game::module::gameUI::chatnew::ChatUserOptionTipPanel;
 
-std::string lastOptions() {
-    const auto& calls = Options::getInstance()->calls();
-    return calls.empty() ? "" : calls.back().toUtf8();
-}
+// The captain's option menu shown: share, and dismissal when offered ("" while none shows).
+std::string lastOptions() { return testsupport::actionMenuLine(); }
 
 TEST_F(AutoTradeTabTest, ASecondClickOnTheSelectedCaptainOpensItsOptions) {
     openNew({}, {{"p1"}, {"p2"}, {"post", 2}});
@@ -861,14 +860,14 @@ TEST_F(AutoTradeTabTest, ASecondClickOnTheSelectedCaptainOpensItsOptions) {
     click(*captainCell("p2"));
     ASSERT_TRUE(partnersVO()->seletePartner());
     EXPECT_EQ(partnersVO()->seletePartner()->role_partner_id.toUtf8(), "p2");
-    EXPECT_EQ(lastOptions(), "removeEvent");
+    EXPECT_EQ(lastOptions(), "");
     // A long press is no click: the selection stays.
     click(*captainCell("p1"), 300);
     EXPECT_EQ(partnersVO()->seletePartner()->role_partner_id.toUtf8(), "p2");
     // The second click opens the options, with dismissal for an engaged captain of the list.
     click(*captainCell("post"));
     click(*captainCell("post"));
-    EXPECT_EQ(lastOptions(), "initDisplayPartnerOptionTipPanel:1");
+    EXPECT_EQ(lastOptions(), "setDisplayPartner_0,setDisplayPartner_1");
     // A stage click on a captain cell (here one of another view) keeps them; one elsewhere closes them.
     auto other = rt::make<game::module::partners::PostItem>();
     auto label = rt::make<rt::Sprite>();
@@ -876,16 +875,16 @@ TEST_F(AutoTradeTabTest, ASecondClickOnTheSelectedCaptainOpensItsOptions) {
     stage()->addChild(other);
     label->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     stage()->removeChild(other);
-    EXPECT_EQ(lastOptions(), "initDisplayPartnerOptionTipPanel:1");
+    EXPECT_EQ(lastOptions(), "setDisplayPartner_0,setDisplayPartner_1");
     input().click(1, 1);
-    EXPECT_EQ(lastOptions(), "removeEvent");
+    EXPECT_EQ(lastOptions(), "");
     // The slot's captain: never with dismissal.
     doubleClick(*captainCell("p1"));
     advance(400);
     ASSERT_TRUE(slotItem(AutoTradeTab::TEMP_CAPTAIN));
     click(*slotItem(AutoTradeTab::TEMP_CAPTAIN));
     click(*slotItem(AutoTradeTab::TEMP_CAPTAIN));
-    EXPECT_EQ(lastOptions(), "initDisplayPartnerOptionTipPanel:0");
+    EXPECT_EQ(lastOptions(), "setDisplayPartner_0");
 }
 
 TEST_F(AutoTradeTabTest, AnExistingRouteStillClosesTheOptionsOnAPress) {
@@ -896,7 +895,7 @@ TEST_F(AutoTradeTabTest, AnExistingRouteStillClosesTheOptionsOnAPress) {
     showShips();
     const auto p = at(*shipCell("s1"));
     input().press(p.x, p.y);
-    EXPECT_EQ(lastOptions(), "removeEvent");
+    EXPECT_EQ(lastOptions(), "");
     input().release(p.x, p.y);
 }
 
@@ -996,8 +995,7 @@ TEST_F(AutoTradeTabTest, TheApplicationBuildShowsNoCaptainTips) {
     const auto p = at(*captainCell("p1"));
     input().move(p.x, p.y);
     advance(400);
-    const auto tip = game::module::partners::PatnerTipPanel::existing();
-    EXPECT_TRUE(!tip || tip->calls().empty());
+    EXPECT_FALSE(testsupport::officerCard().shown);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -495,12 +496,10 @@ TEST_F(AddtionTabDragTest, ATapSelectsTheBlessingAndALongerPressNever) {
     EXPECT_TRUE(sent.empty() || sent == std::vector<std::string>{"warehouse"});
 
     // A second tap on the same blessing opens its option menu; a tap on another one closes it.
-    auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
     drag("a", warehousePoint(25, 25), 200);
-    ASSERT_FALSE(options->calls().empty());
-    EXPECT_EQ(options->calls().back(), u"initDisplayBlessingOptionTipPanel");
+    EXPECT_EQ(testsupport::actionMenuLine(), "setDisplayBless_0,setDisplayBless_1");
     drag("b", warehousePoint(25, 25), 200);
-    EXPECT_NE(options->calls().back(), u"initDisplayBlessingOptionTipPanel");
+    EXPECT_EQ(testsupport::actionMenuLine(), "");
 }
 
 TEST_F(AddtionTabDragTest, TheSlotUnderTheDraggedBlessingGlows) {

@@ -23,12 +23,13 @@
 #include "game/module/corsair/CorsairIntroPanel.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/rank/RankUserInfoWindow.h"
-#include "game/utils/OpenedRecord.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/vo/corsair/CorsairSingleVO.h"
 #include "rt/Array.h"
 #include "support/GuideWatch.h"
+#include "support/SeenViews.h"
+#include "game/module/WindowSkins.h"
 
 namespace {
 
@@ -276,10 +277,11 @@ TEST_F(CorsairPanelsTest, TheWantedListShowsItsRowsInOrderWithTheirTipsAndAttack
     EXPECT_EQ(first->arrestWarrantNameText->htmlText().toUtf8(), "<a href='event:#'>N&lt;7&gt;</a>") << "escaped in the link";
     click(first->arrestWarrantAttackText);
     EXPECT_EQ(sent, (std::vector<std::string>{"attack w7 auto_cd"}));
+    testsupport::defineWindowSkins(*config);  // the profile window's
     click(first->arrestWarrantNameText);
-    const auto& opened = game::utils::openedRecord<game::module::rank::RankUserInfoWindow>();
-    ASSERT_EQ(opened.size(), 1u) << "the player's information window";
-    EXPECT_EQ(opened[0].as<game::vo::main::RoleVO>()->uid.toUtf8(), "w7");
+    advance(1000);
+    EXPECT_TRUE(testsupport::profileOpen()) << "the player's information window";
+    EXPECT_EQ(testsupport::profileNickname(), "N<7>") << "the row's whole role, at once";
     vo()->setCorsairs(game::model::ModelLists::build<game::vo::corsair::CorsairSingleVO>(testsupport::json("[]")));
     EXPECT_EQ(info->wanted()->list()->numChildren(), 0) << "a second reply replaces the list";
     EXPECT_EQ(tipOf(first), "") << "the old rows lose their tips";

@@ -29,6 +29,7 @@
 #include "support/SingletonChecks.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/PageRecorder.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST_F(CreateRoleTest, AnAcceptedNameIsCreatedWithThePortraitsGenderThenTheGameI
     advance(CreateRole::NEXT_DELAY_MS);
     EXPECT_EQ(ui->getLoginInfoCalls, 1);
     bool told = false;
-    for (const auto& c : rt::ExternalInterface::calls()) told = told || c.functionName == u"bmg_create_role";
+    for (const auto& c : testsupport::pageCalls()) told = told || c.functionName == u"bmg_create_role";
     EXPECT_TRUE(told);
 }
 

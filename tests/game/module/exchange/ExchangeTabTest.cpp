@@ -15,12 +15,14 @@
 #include "game/events/core/PageEvent.h"
 #include "game/events/exchange/ExchangeAutoPurchaseEvent.h"
 #include "game/events/exchange/ExchangeTradeEvent.h"
+#include "game/common/SceneName.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/Module.h"
 #include "game/module/exchange/ExchangeTab.h"
+#include "game/module/exchange/IExchange.h"
 #include "game/module/exchange/TradeMath.h"
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
-#include "game/module/guide/GuideExchangeManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
@@ -38,15 +40,36 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/Connections.h"
+#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 #include "support/Json.h"
 
 using game::module::exchange::ExchangeTab;
 using game::vo::exchange::CargolItemVO;
 
 namespace {
+
+// The exchange window as the guide reaches it: its one-click buttons are the tab's.
+class TradingWindow : public game::module::Module, public virtual game::module::exchange::IExchange {
+    RT_CLASS(TradingWindow, game::module::Module)
+public:
+    TradingWindow() = default;
+    explicit TradingWindow(rt::Ref<ExchangeTab> tab) : tab_(std::move(tab)) {}
+    void panelName(const rt::String&) override {}
+    rt::String panelName() const override { return u"exchangeTab"; }
+    rt::Ref<rt::Point> closeBtnPoint() const override { return nullptr; }
+    rt::Ref<rt::Point> getTabBtnPointByName(const rt::String&) const override { return nullptr; }
+    rt::String getIndexZeroTabName() const override { return u"exchangeTab"; }
+    rt::Ref<rt::Point> getAutoSellBtnPoint() override { return tab_->getAutoSellBtnPoint(); }
+    rt::Ref<rt::Point> getAutoPurchaseBtnPoint() override { return tab_->getAutoPurchaseBtnPoint(); }
+
+private:
+    rt::Ref<ExchangeTab> tab_;
+};
+RT_DEFINE_CLASS(TradingWindow, "exchangetabtest.TradingWindow") { c.implements<game::module::exchange::IExchange>(); }
 
 class ExchangeTabTest : public BuyPanelFixture {
 protected:
@@ -445,11 +468,23 @@ TEST_F(ExchangeTabTest, TheGuidePointsAndStep) {
     EXPECT_EQ(p->x, 100 + tab->_allPurchaseBtn->width() / 2 - 4);
     EXPECT_EQ(p->y, 300);
     if (tab->_allPurchaseBtn->width() == 60) { EXPECT_EQ(p->x, 126); }
-    const auto& guide = game::module::guide::GuideExchangeManager::getInstance();
-    const auto before = guide->calls().size();
+    // The exchange window open on the tab in the city, the guide's target on it: the tab's new
+    // information (specialties left, an empty hold) moves the arrow to its purchase button.
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(30, "2", "exchangeTab");
+    main()->nowScene(static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
+    auto record = rt::make<rt::DynObject>();
+    record->set(u"instance", rt::Value(rt::Ref<rt::Object>(rt::make<TradingWindow>(tab))));
+    record->set(u"panelName", rt::Value(u"exchangeTab"));
+    main()->nowPanelName(u"exchangeTab");
+    main()->nowWindow(rt::Value(rt::Ref<rt::Object>(record)));
+    advance(GuideManager::CHECK_DELAY_MS + GuideManager::OPERATE_DELAY_MS);
+    guide.take();
     shown(exchange(100, goods(301, 30), ""));
-    ASSERT_EQ(guide->calls().size(), before + 1);
-    EXPECT_EQ(guide->calls().back(), "guideExchangeTab");
+    advance(GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.operated(), "guideOperate:" + rt::numberToString(p->x).toUtf8() + "," +
+                                    rt::numberToString(p->y).toUtf8() + "|040244|3|2");
     game::module::guide::GuideManager::getInstance()->canShowGuide = false;
     tab->reset();
     EXPECT_TRUE(game::module::guide::GuideManager::getInstance()->canShowGuide);

@@ -47,6 +47,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SingletonChecks.h"
+#include "support/SeenViews.h"
 
 using game::module::exchange::ShopPanel;
 using game::module::exchange::ShopShelfItem;
@@ -363,14 +364,13 @@ TEST_F(ShopPanelTest, ALogLineOpensAnotherPlayersProfileOnly) {
     ASSERT_TRUE(p && p->logsSp);
     ASSERT_EQ(p->logsSp->numChildren(), 5);
     EXPECT_EQ(p->logsSp->getChildAt(2)->y(), 76);
+    testsupport::ProfileWatch profiles;
     for (std::int32_t i = 1; i < 5; ++i) p->logsSp->getChildAt(i)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_TRUE(game::module::rank::RankUserInfoWindow::opened().empty()) << "own uid, \"0\", malformed, no message";
+    EXPECT_TRUE(profiles.asked().empty()) << "own uid, \"0\", malformed, no message";
+    EXPECT_FALSE(testsupport::profileOpen());
     p->logsSp->getChildAt(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
-    const auto role = game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::rank::RoleRankSimpleVO>();
-    ASSERT_TRUE(role);
-    EXPECT_EQ(role->user_id, u"u-77");
-    EXPECT_EQ(role->nickname, u"Marco");
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u-77"});
+    EXPECT_TRUE(testsupport::profileOpen());
 }
 
 TEST_F(ShopPanelTest, TheFeaturedRowsNameAndPriceTheirEntries) {

@@ -40,6 +40,7 @@
 #include "support/TempDir.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ TEST_F(FinishViewTest, Buttons) {
     auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
     panel->shareReportBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
     EXPECT_TRUE(options->isShow()) << "the share click does not close its own chooser";
-    EXPECT_EQ(options->calls(), (std::vector<rt::String>{u"clearChatSendChannelOption", u"initBattleShareChannelOption"}));
+    EXPECT_EQ(testsupport::actionMenu().front(), "C0") << "the share's channel menu";
     panel->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
     EXPECT_FALSE(options->isShow());
 

@@ -12,7 +12,6 @@
 #include "game/display/GameTextField.h"
 #include "game/module/fight/PlayerInfoView.h"
 #include "game/module/partners/PatnerTipPanel.h"
-#include "game/module/shipyard/ShipDetail.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
@@ -27,6 +26,7 @@
 #include "support/HttpTestServer.h"
 #include "support/PngFile.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 #include "game/module/WindowSkins.h"
 #include "game/common/CommonNew.h"
 
@@ -35,7 +35,6 @@ namespace {
 using game::common::Constants;
 using game::module::fight::PlayerInfoView;
 using game::module::partners::PatnerTipPanel;
-using game::module::shipyard::ShipDetail;
 using game::vo::battle::BattleOriginalVO;
 using game::vo::battle::BattlePlayerVO;
 
@@ -175,22 +174,32 @@ TEST_F(PlayerInfoViewTest, PartnerIconsAndTheirTips) {
     EXPECT_EQ(view->rightPartnerSp->getChildAt(1)->x(), 50) << "the others keep their places";
 
     auto tip = PatnerTipPanel::getInstance();
+    using testsupport::officerCard;
     input().moveOn(u"ui.sceneLayer.playerInfoView.lfthead.leftPartnerSp.partner1");
+    EXPECT_TRUE(officerCard().shown);
+    EXPECT_EQ(officerCard().title, "P1");
+    EXPECT_TRUE(officerCard().battleForm);
     input().moveOn(u"ui.sceneLayer.playerInfoView.rithead.rightPartnerSp.partner0");
+    EXPECT_TRUE(officerCard().shown);
+    EXPECT_NE(officerCard().portrait.find("portraits/55/r1"), std::string::npos) << officerCard().portrait;
+    EXPECT_TRUE(officerCard().battleForm);
     input().move(1, 1);
-    EXPECT_EQ(tip->calls(), (std::vector<std::string>{"setData:P1|fight", "removeEvent", "setBaseData:portraits/55/r1|fight",
-                                                     "removeEvent"}));
+    EXPECT_FALSE(officerCard().shown);
     EXPECT_FALSE(tip->isFight);
 
     app();
     make();
     view->setData(original(left, right));
     input().moveOn(u"ui.sceneLayer.playerInfoView.lfthead.leftPartnerSp.partner3");
+    EXPECT_FALSE(officerCard().shown) << "taps only in the app build";
     input().clickOn(u"ui.sceneLayer.playerInfoView.lfthead.leftPartnerSp.partner3");
+    EXPECT_TRUE(officerCard().shown);
+    EXPECT_EQ(officerCard().title, "P3");
+    EXPECT_TRUE(officerCard().battleForm);
     input().clickOn(u"ui.sceneLayer.playerInfoView.rithead.rightPartnerSp.partner0");
-    ASSERT_EQ(tip->calls().size(), 6u) << "taps only in the app build";
-    EXPECT_EQ(tip->calls()[4], "selectChangeApp:P3|fight");
-    EXPECT_EQ(tip->calls()[5], "selectChangeBaseApp:portraits/55/r1|fight");
+    EXPECT_TRUE(officerCard().shown);
+    EXPECT_NE(officerCard().portrait.find("portraits/55/r1"), std::string::npos) << officerCard().portrait;
+    EXPECT_TRUE(officerCard().battleForm);
 
     view->setData(original(player(u"Anna", u"", 0), nullptr));
     EXPECT_EQ(view->leftPartnerSp->numChildren(), 0) << "rows are emptied first";
@@ -198,7 +207,7 @@ TEST_F(PlayerInfoViewTest, PartnerIconsAndTheirTips) {
 
 TEST_F(PlayerInfoViewTest, ShipLinksMissingSidesAndLinksBeforeData) {
     input().clickOn(u"ui.sceneLayer.playerInfoView.lfthead.leftInfoTxt");
-    EXPECT_TRUE(ShipDetail::shown().empty()) << "no data yet";
+    EXPECT_FALSE(testsupport::shipDetailOpen()) << "no data yet";
 
     view->setData(original(nullptr, player(u"Bo", u"Earl", 2)));
     EXPECT_EQ(view->_lftattText->text(), u"");
@@ -208,10 +217,8 @@ TEST_F(PlayerInfoViewTest, ShipLinksMissingSidesAndLinksBeforeData) {
     EXPECT_EQ(view->_ritattText->text(), u"Bo");
 
     input().clickOn(u"ui.sceneLayer.playerInfoView.rithead.rightInfoTxt");
-    ASSERT_EQ(ShipDetail::shown().size(), 1u);
-    EXPECT_TRUE(ShipDetail::shown()[0].isNullish());
-    ASSERT_EQ(ShipDetail::instance()->battleSides().size(), 1u);
-    EXPECT_EQ(ShipDetail::instance()->battleSides()[0], view->_BattleOriginalVO->rightPlayer->formation);
+    EXPECT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailList(), (std::vector<std::string>{"s0", "s1"})) << "Bo's formation";
 
     view->setData(nullptr);
     EXPECT_FALSE(view->rightInfoTxt->visible());

@@ -51,6 +51,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ protected:
     }
     static std::string message() {
         auto rm = game::net::ResultManager::existing();
-        auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        auto strip = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
+        auto line = strip ? strip->data().as<game::vo::net::ResultString>() : nullptr;
         return line ? line->value.toUtf8() : "";
     }
     std::string path(const rt::DisplayObject& d) const {
@@ -461,18 +463,18 @@ TEST_F(CaptainTabTest, ClicksSelectPartnersAndTheSelectedOneOpensItsOptions) {
         double ms;
         const char* selected;  // the model's selected partner afterwards
         bool open;
-        const char* call;  // the option panel's last call when open
+        const char* menu;  // the entries of the option menu shown
     };
     const std::vector<Row> rows = {
         {"a press of 300 ms is no click", a, 300, "", false, ""},
         {"one of 200 ms is", a, 200, "a", false, ""},
-        {"again: the options", a, 200, "a", true, "initDisplayPartnerOptionTipPanel:0"},
+        {"again: the options", a, 200, "a", true, "setDisplayPartner_0"},
         {"another partner: hidden", b, 100, "b", false, ""},
         // A partner on a post may be dismissed.
-        {"b again", b, 100, "b", true, "initDisplayPartnerOptionTipPanel:1"},
+        {"b again", b, 100, "b", true, "setDisplayPartner_0,setDisplayPartner_1"},
         {"the captain", tab->selectCaptain, 100, "c1", false, ""},
         {"the captain again: never dismissed here", tab->selectCaptain, 100, "c1", true,
-         "initDisplayPartnerOptionTipPanel:0"},
+         "setDisplayPartner_0"},
     };
     for (const Row& r : rows) {
         clickFor(*r.cell, r.ms);
@@ -480,7 +482,7 @@ TEST_F(CaptainTabTest, ClicksSelectPartnersAndTheSelectedOneOpensItsOptions) {
         const auto& chosen = model()->seletePartner();
         EXPECT_EQ(chosen ? chosen->role_partner_id.toUtf8() : "", r.selected) << r.what;
         EXPECT_EQ(options.isShow(), r.open) << r.what;
-        if (r.open) { EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what; }
+        EXPECT_EQ(testsupport::actionMenuLine(), r.menu) << r.what;
     }
     // The position: 50 right and 40 below the cell, in the game area's coordinates.
     model()->seletePartner(nullptr);

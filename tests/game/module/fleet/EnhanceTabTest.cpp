@@ -53,6 +53,7 @@
 #include "rt/XML.h"
 #include "support/SourceDir.h"
 #include "support/GuideWatch.h"
+#include "support/SeenViews.h"
 #include "game/module/guide/GuideManager.h"
 #include "rt/Point.h"
 
@@ -513,16 +514,16 @@ TEST_F(EnhanceTabActionsTest, TheNameOpensTheShipDetailAndPausesTheBindings) {
     using game::module::shipyard::ShipDetail;
     open();
     auto click = [&] { tab->nameTitleBg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK)); };
-    const auto shown = ShipDetail::shown().size();
     click();
-    EXPECT_EQ(ShipDetail::shown().size(), shown) << "no ship: nothing";
+    EXPECT_FALSE(testsupport::shipDetailOpen()) << "no ship: nothing";
     auto map = ships(2);
     map->getValueByIndex(0).as<ShipSimpleVO>()->title = u"Frigate";
     map->getValueByIndex(1).as<ShipSimpleVO>()->title = u"Sloop";
     main->selectShip(map->getValueByIndex(0).as<ShipSimpleVO>());
     EXPECT_EQ(tab->nameText->text().toUtf8(), "Frigate");
     click();
-    ASSERT_EQ(ShipDetail::shown().size(), shown + 1);
+    ASSERT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailShip(), "Frigate");
     main->selectShip(map->getValueByIndex(1).as<ShipSimpleVO>());
     EXPECT_EQ(tab->nameText->text().toUtf8(), "Frigate") << "paused while the detail is open";
     ShipDetail::instance()->setParentBind(true);
@@ -591,13 +592,12 @@ TEST_F(EnhanceTabActionsTest, TheDisabledFocusButtonExplainsItself) {
 }
 
 TEST_F(EnhanceTabActionsTest, TheShipsLinkAndPicture) {
-    using game::module::shipyard::ShipDetail;
     auto map = ships(2);
     for (int i = 0; i < 2; ++i) pick(map->getValueByIndex(i).as<ShipSimpleVO>());
     EXPECT_EQ(tab->shipImg->numChildren(), 1) << "one picture: the last ship's";
-    const auto shown = ShipDetail::shown().size();
+    EXPECT_FALSE(testsupport::shipDetailOpen());
     tab->shipInfoText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"showShip"));
-    EXPECT_EQ(ShipDetail::shown().size(), shown + 1) << "the link works on the first visit";
+    EXPECT_TRUE(testsupport::shipDetailOpen()) << "the link works on the first visit";
     tab->selectChange(nullptr);
     EXPECT_EQ(tab->shipImg->numChildren(), 0);
 }

@@ -166,7 +166,8 @@ protected:
     }
     static std::string message() {
         auto rm = game::net::ResultManager::existing();
-        auto line = rm && rm->resultItem() ? rm->resultItem()->data().as<game::vo::net::ResultString>() : nullptr;
+        auto strip = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
+        auto line = strip ? strip->data().as<game::vo::net::ResultString>() : nullptr;
         return line ? line->value.toUtf8() : "";
     }
     std::string path(const rt::DisplayObject& d) const {

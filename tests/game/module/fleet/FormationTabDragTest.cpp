@@ -50,6 +50,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ protected:
     // The floating message shown since the result queue was last dropped ("" for none).
     static std::string message() {
         auto rm = game::net::ResultManager::existing();
-        auto item = rm ? rm->resultItem() : nullptr;
+        auto item = rm ? rt::as<game::module::gameUI::result::ResultItem>(rm->resultItem()) : nullptr;
         auto line = item ? item->data().as<game::vo::net::ResultString>() : nullptr;
         return line ? line->value.toUtf8() : "";
     }
@@ -418,9 +419,8 @@ TEST_F(FormationTabDragTest, AShortClickSelectsASecondOpensTheOptionsALongPressD
 TEST_F(FormationTabDragTest, TheSelectedShipPanel) {
     reply({formation(1, "1o")}, 1, {{"a", 1}});
     // No ship selected: a name click does nothing.
-    const auto shown = game::module::shipyard::ShipDetail::shown().size();
     input().clickOn(*rt::as<rt::InteractiveObject>(tab->nameTitleBg));
-    EXPECT_EQ(game::module::shipyard::ShipDetail::shown().size(), shown);
+    EXPECT_FALSE(testsupport::shipDetailOpen());
     auto s = ship({"a", 1});
     s->title = u"Frigate";
     s->shipBase = rt::make<game::vo::shipyard::ShipBaseVO>();
@@ -450,7 +450,8 @@ TEST_F(FormationTabDragTest, TheSelectedShipPanel) {
     EXPECT_EQ(tab->nameText->text().toUtf8(), "Sloop");
     // The name opens the detail, whose opening stops the tab's bindings until it closes.
     input().clickOn(*rt::as<rt::InteractiveObject>(tab->nameTitleBg));
-    ASSERT_EQ(game::module::shipyard::ShipDetail::shown().size(), shown + 1);
+    ASSERT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailShip(), "Sloop");
     main()->selectShip(s);
     EXPECT_EQ(tab->nameText->text().toUtf8(), "Sloop") << "stopped while the detail is open";
     game::module::shipyard::ShipDetail::instance()->setParentBind(true);

@@ -47,6 +47,7 @@
 #include "rt/Point.h"
 #include "rt/TextField.h"
 #include "support/GuideWatch.h"
+#include "support/SeenViews.h"
 
 using game::common::CommonNew;
 using game::common::lang;
@@ -246,9 +247,10 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     EXPECT_TRUE(game::module::gameUI::ChangeNamePanel::existing()->parent());
     game::module::gameUI::ChangeNamePanel::existing()->closePanel();
     advance(1000);
+    testsupport::ProfileWatch profiles;
     click(panel->roleInfoBtn);
-    ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened()[0].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"u42");
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u42"});
+    EXPECT_TRUE(testsupport::profileOpen());
     click(panel->addCoinsBtn);
     ASSERT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing());
     EXPECT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing()->parent());

@@ -24,13 +24,14 @@
 #include "game/module/governor/InvestTab.h"
 #include "game/module/governor/PeeragesTab.h"
 #include "game/module/governor/PromotionPeerageTab.h"
-#include "game/module/guide/GuideGovernorManager.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Dictionary.h"
 #include "rt/Point.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
+#include "support/GuideWatch.h"
 
 namespace {
 
@@ -151,12 +152,15 @@ TEST_F(GovernorWindowTest, TheWarRedrawAndTheGuidePointsGoThroughTheInterface) {
     const auto input = i->getInputPoint();
     ASSERT_TRUE(input) << "nothing typed: the input's point";
     w->investTab()->_inputUint->setText(u"500");
-    const auto& guide = game::module::guide::GuideGovernorManager::getInstance();
-    const std::size_t before = guide->calls().size();
+    // With the guide's target on the tab, the arrow moves on to the invest button.
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(7, "2", "investTab");
+    advance(GuideManager::CHECK_DELAY_MS + GuideManager::OPERATE_DELAY_MS);
+    guide.take();
     EXPECT_FALSE(i->getInputPoint()) << "an amount typed: the invest button goes to the guide";
-    ASSERT_EQ(guide->calls().size(), before + 1);
-    EXPECT_EQ(guide->calls().back().rfind("guideInvest:", 0), 0u);
-    EXPECT_NE(guide->calls().back(), "guideInvest:null");
+    advance(GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.arrow(), "040248|3|2");
 }
 
 }  // namespace

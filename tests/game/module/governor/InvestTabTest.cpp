@@ -46,6 +46,7 @@
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -346,12 +347,14 @@ TEST_F(InvestTabTest, AShareholderRow) {
     row->setData(rt::Value(game::vo::governor::ShareholderSimpleVO::getInstanceByObject(
         testsupport::json(R"({"rank": 1, "nickname": "<b>x</b>", "user_id": "0"})"))));
     EXPECT_EQ(row->nicknameText->htmlText().indexOf(u"<b>"), -1);
+    testsupport::ProfileWatch profiles;
     click(*row->nicknameText);
-    EXPECT_TRUE(game::module::rank::RankUserInfoWindow::opened().empty());
+    EXPECT_TRUE(profiles.asked().empty());
+    EXPECT_FALSE(testsupport::profileOpen());
     row->setData(rt::Value(game::vo::governor::ShareholderSimpleVO::getInstanceByObject(
         testsupport::json(R"({"rank": 1, "nickname": "Cy", "user_id": "u9"})"))));
     click(*row->nicknameText);
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), 1u);
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u9"});
 }
 
 TEST_F(InvestTabTest, ATabGoneLeavesNoTimerTweenOrBindingBehind) {

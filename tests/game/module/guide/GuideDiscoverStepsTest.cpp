@@ -349,10 +349,8 @@ TEST_F(GuideDiscoverStepsTest, TheDiscoveryHintHidesOnlyOnTheDiscoveryStep) {
         if (!c.target) GuideManager::getInstance()->currentGuideTarget(nullptr);
         if (c.window) openWindow(rt::make<rt::DynObject>(), u"treasureMapWindow");
         const int before = hides();
-        const auto asked = discover()->discoverGuideHidden();
         discover()->hideDiscoverGuide();
         EXPECT_EQ(hides() - before, c.hides);
-        EXPECT_EQ(discover()->discoverGuideHidden(), asked + 1);
     }
 }
 

@@ -51,6 +51,7 @@
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -280,24 +281,20 @@ TEST_F(GuildInfoTabTest, RenameAndProfileLinksOpenOnlyWhereAllowed) {
     auto tab = shown();
     auto g = guild();
     guildVO()->selectGuildInfo(g);
-    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-    const auto before = opened.size();
+    testsupport::ProfileWatch profiles;
     link(tab->guildCreatorText, u"c1");  // the creator is the player himself
     link(tab->guildLeaderText, u"#");
     link(tab->guildILeaderText, u"0");
-    EXPECT_EQ(opened.size(), before);
+    EXPECT_TRUE(profiles.asked().empty());
     link(tab->guildLeaderText, u"o1");
     link(tab->guildILeaderText, u"s7");
-    ASSERT_EQ(opened.size(), before + 2);
-    EXPECT_EQ(opened[before].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"o1");
-    EXPECT_EQ(opened[before].as<game::vo::rank::RoleRankSimpleVO>()->nickname, u"Owner");
-    EXPECT_EQ(opened[before + 1].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"s7");
+    EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"o1", "s7"}));
     // A chairman whose id is "0" opens nothing.
     g = guild();
     g->owner_id = u"0";
     guildVO()->selectGuildInfo(g);
     link(tab->guildLeaderText, u"0");
-    EXPECT_EQ(opened.size(), before + 2);
+    EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"o1", "s7"}));
 }
 
 TEST_F(GuildInfoTabTest, TheBiddingButtonFollowsTheCountDownTheActivityAndTheRight) {

@@ -47,6 +47,7 @@
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -328,18 +329,14 @@ TEST_F(FriendTabTest, EachRowAsksWithTheNicknameAndOnlyOkSends) {
     EXPECT_EQ(friendRow->levTxt->text(), u"9");
     EXPECT_DOUBLE_EQ(friendRow->_headImgLoad->scaleX(), -1);
     // The portrait and the name open the profile; a press moves the frame, the opening puts it back.
-    using game::module::rank::RankUserInfoWindow;
-    const std::size_t profiles = RankUserInfoWindow::opened().size();
+    testsupport::ProfileWatch profiles;
     const double restX = friendRow->_headImg->x();
     friendRow->_headImg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_DOWN));
     EXPECT_DOUBLE_EQ(friendRow->_headImg->x(), restX + 1);
     friendRow->_headImg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     friendRow->nickname->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_DOUBLE_EQ(friendRow->_headImg->x(), restX);
-    ASSERT_EQ(RankUserInfoWindow::opened().size(), profiles + 2);
-    const auto role = RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>();
-    ASSERT_TRUE(role);
-    EXPECT_EQ(role->user_id, u"u7");
+    EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"u7", "u7"}));
     input().clickOn(*tab->changeBtn);
     advance(1000);
     blacklist(R"({"uid":"u8","nickname":"Bo","level":4})", 1, 1);

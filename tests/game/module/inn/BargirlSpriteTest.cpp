@@ -42,6 +42,7 @@
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -264,10 +265,10 @@ TEST_F(BargirlSpriteTest, TalkAndItsLinks) {
 TEST_F(BargirlSpriteTest, PlayerLinks) {
     struct Case {
         const char* link;
-        const char* opens;  // user id|nickname, or "" for nothing
+        const char* opens;  // the user id asked for, or "" for nothing
     };
     const Case cases[] = {
-        {"showRole@12|Bob", "12|Bob"},
+        {"showRole@12|Bob", "12"},
         {"showRole@u42|Me", ""},      // the player himself
         {"showRole@0|Nobody", ""},    // no user
         {"showRole@12|Bob|x", ""},    // three parts
@@ -280,17 +281,9 @@ TEST_F(BargirlSpriteTest, PlayerLinks) {
     girl(R"({"name": "Rosa", "favor_level": 1, "talk": "<a href='event:showRole@12|Bob'>Bob</a> was here"})");
     EXPECT_NE(view->talkText()->currentText().toUtf8().find("event:showRole@12|Bob"), std::string::npos);
     for (const Case& c : cases) {
-        const auto before = game::module::rank::RankUserInfoWindow::opened().size();
+        testsupport::ProfileWatch profiles;
         link(c.link);
-        const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-        if (*c.opens == 0) {
-            EXPECT_EQ(opened.size(), before) << c.link;
-            continue;
-        }
-        ASSERT_EQ(opened.size(), before + 1) << c.link;
-        const auto role = opened.back().as<game::vo::rank::RoleRankSimpleVO>();
-        ASSERT_TRUE(role);
-        EXPECT_EQ((role->user_id + u"|" + role->nickname).toUtf8(), c.opens);
+        EXPECT_EQ(profiles.asked(), *c.opens ? std::vector<std::string>{c.opens} : std::vector<std::string>{}) << c.link;
     }
     EXPECT_EQ(ui->count("showNavigate") + ui->count("showDiscover"), 0);
 }

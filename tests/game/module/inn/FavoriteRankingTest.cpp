@@ -18,6 +18,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -83,13 +84,12 @@ TEST_F(FavoriteRankingTest, NameLinkOpensTheProfile) {
     EXPECT_EQ(item->nicknameTxt->currentText().toUtf8(), "<a href='event:#'>Bo</a>");
     EXPECT_EQ(item->favorTxt->text().toUtf8(), "1200");
 
-    const auto before = game::module::rank::RankUserInfoWindow::opened().size();
+    testsupport::ProfileWatch profiles;
     item->nicknameTxt->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-    ASSERT_EQ(opened.size(), before + 1);
-    const auto role = opened.back().as<game::vo::rank::RoleRankSimpleVO>();
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"77"});
+    // The row's profile record, whose user id the window asked for.
+    const auto role = item->roleSimpleVO();
     ASSERT_TRUE(role);
-    EXPECT_EQ(role->user_id.toUtf8(), "77");
     EXPECT_EQ(role->nickname.toUtf8(), "Bo");
     EXPECT_EQ(role->rank, 2u);
     EXPECT_EQ(role->level, 9u);

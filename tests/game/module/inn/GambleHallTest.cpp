@@ -39,6 +39,7 @@
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -243,11 +244,13 @@ TEST_F(GambleHallTest, TheHostsLineAndItsLinks) {
     EXPECT_EQ(ui->calls("showDiscover").size(), 2u);
     EXPECT_EQ(ui->calls("showNavigate").size(), 1u);
     // Player links: exactly two parts, another player.
-    const auto before = game::module::rank::RankUserInfoWindow::opened().size();
-    for (const char* l : {"showRole@u42|Me", "showRole@0|X", "showRole@3|a|b", "xshowRole@3|Bo"}) link(l);
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before);
-    link("showRole@3|Bo");
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before + 1);
+    {
+        testsupport::ProfileWatch profiles;
+        for (const char* l : {"showRole@u42|Me", "showRole@0|X", "showRole@3|a|b", "xshowRole@3|Bo"}) link(l);
+        EXPECT_TRUE(profiles.asked().empty());
+        link("showRole@3|Bo");
+        EXPECT_EQ(profiles.asked(), std::vector<std::string>{"3"});
+    }
     // The bar girl button sails for her harbour.
     hall->girlBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     ASSERT_EQ(ui->calls("showNavigate").size(), 2u);
@@ -286,10 +289,10 @@ TEST_F(GambleHallTest, LogLines) {
     ASSERT_EQ(rows.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(rows[i]->eventText->currentText().toUtf8(), cases[i].shown) << i;
     // A player link in a line opens the profile; its own kind exactly.
-    const auto before = game::module::rank::RankUserInfoWindow::opened().size();
+    testsupport::ProfileWatch profiles;
     rows[0]->eventText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"showRole@9|Cy"));
     rows[0]->eventText->dispatchEvent(rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, u"12"));
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before + 1);
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"9"});
 
     // An empty log keeps an empty list; a missing one takes the list off the hall.
     gamble(R"({"logs": []})");

@@ -30,6 +30,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
 #include "game/module/guide/GuideInnManager.h"
+#include "game/module/guide/GuideManager.h"
 #include "game/module/inn/GoldRefreshPartnerPanel.h"
 #include "game/module/inn/Inn.h"
 #include "game/module/inn/MustGetRaido.h"
@@ -53,6 +54,8 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SeenViews.h"
+#include "support/GuideWatch.h"
 
 namespace {
 
@@ -380,13 +383,20 @@ TEST_F(PartnerTabTest, TheCatalogueSortsACopyOfTheStaticTableIntoPagesOfSix) {
 TEST_F(PartnerTabTest, HidingEmptiesTheListAndShowingAsksAgain) {
     auto tab = shown();
     EXPECT_EQ(sent, std::vector<std::string>{"get"});
-    const auto& guide = game::module::guide::GuideInnManager::getInstance();
+    // A guide target on the partner tab: offered partners move its arrow to the recruit button.
+    using game::module::guide::GuideManager;
+    testsupport::GuideWatch guide(*ui);
+    testsupport::installGuideTarget(7, "2", "partnerTab");
+    advance(GuideManager::CHECK_DELAY_MS + GuideManager::OPERATE_DELAY_MS);
+    guide.take();
     candidates("[]", true);
-    EXPECT_EQ(guide->refreshPartnerHidden(), 0u) << "no candidate: the guide stays";
+    advance(GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.arrow().rfind("040250", 0), std::string::npos) << "no candidate: the guide stays";
     EXPECT_TRUE(tab->mustBtn->visible());
     EXPECT_FALSE(tab->getBuyBtnPoint());
     candidates("[" + candidate("a", 1, 1, 1) + "]", true);
-    EXPECT_EQ(guide->refreshPartnerHidden(), 1u);
+    advance(GuideManager::OPERATE_DELAY_MS);
+    EXPECT_EQ(guide.arrow(), "040250|4|1") << "the recruit button";
     auto point = tab->getBuyBtnPoint();
     ASSERT_TRUE(point);
     const auto row = rows(tab)[0];
@@ -419,11 +429,11 @@ TEST_F(PartnerTabTest, ARowShowsThePartnerTipInTheWebBuild) {
     const rt::Point over = r[0]->localToGlobal(rt::Point(5, 5));
     input().move(over.x, over.y);
     advance(100);
+    EXPECT_TRUE(testsupport::officerCard().shown);
+    EXPECT_NE(testsupport::officerCard().portrait.find("ha.png"), std::string::npos) << testsupport::officerCard().portrait;
     input().move(990, 590);
     advance(100);
-    auto tip = game::module::partners::PatnerTipPanel::existing();
-    ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->calls(), (std::vector<std::string>{"setBaseData:Ha", "removeEvent"}));
+    EXPECT_FALSE(testsupport::officerCard().shown);
 }
 
 TEST_F(PartnerTabTest, TheApplicationBuildOpensTheTipFromThePlusButtonsOnly) {
@@ -440,14 +450,17 @@ TEST_F(PartnerTabTest, TheApplicationBuildOpensTheTipFromThePlusButtonsOnly) {
     advance(100);
     EXPECT_FALSE(game::module::partners::PatnerTipPanel::exists()) << "no roll-over tip on the device";
     input().clickOn(*r[0]->increaseBtn);
+    auto card = testsupport::officerCard();
+    EXPECT_TRUE(card.shown);
+    EXPECT_TRUE(card.closeButton) << "the tap form";
+    EXPECT_NE(card.portrait.find("ha.png"), std::string::npos) << card.portrait;
     auto entry = rt::as<game::module::inn::StarPartnerItem>(tab->starPartnerlist()->getChildAt(0));
     ASSERT_TRUE(entry && entry->increaseBtn);
     input().clickOn(*entry->increaseBtn);
-    auto tip = game::module::partners::PatnerTipPanel::existing();
-    ASSERT_TRUE(tip);
-    ASSERT_EQ(tip->calls().size(), 2u);
-    EXPECT_EQ(tip->calls()[0], "selectChangeBaseApp:Ha");
-    EXPECT_EQ(tip->calls()[1].rfind("selectChangeBaseApp:S", 0), 0u) << tip->calls()[1];
+    card = testsupport::officerCard();
+    EXPECT_TRUE(card.shown);
+    EXPECT_TRUE(card.closeButton);
+    EXPECT_EQ(card.portrait.find("ha.png"), std::string::npos) << "the star partner's card: " << card.portrait;
 }
 
 TEST_F(PartnerTabTest, ATabDroppedWithItsCountDownLeavesNothingOnTheTimer) {

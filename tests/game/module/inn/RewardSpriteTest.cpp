@@ -20,6 +20,7 @@
 #include "rt/MouseEvent.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -127,17 +128,15 @@ TEST_F(RewardSpriteTest, ThingCellsAndTheirTips) {
     EXPECT_FALSE(partner->numText && partner->numText->visible());  // records without an amount show none
     EXPECT_FALSE(ship->numText && ship->numText->visible());
 
-    const auto& partnerTip = game::module::partners::PatnerTipPanel::getInstance();
-    const auto before = partnerTip->calls().size();
     partner->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
-    ASSERT_EQ(partnerTip->calls().size(), before + 1);
-    EXPECT_EQ(partnerTip->calls().back(), "setBaseData:partner/P5");
+    EXPECT_TRUE(testsupport::officerCard().shown);
+    EXPECT_NE(testsupport::officerCard().portrait.find("partner/p5"), std::string::npos) << testsupport::officerCard().portrait;
     partner->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+    EXPECT_FALSE(testsupport::officerCard().shown);
     // A cleared grid drops its cells' tips.
     sprite->clear();
-    const auto after = partnerTip->calls().size();
     partner->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
-    EXPECT_EQ(partnerTip->calls().size(), after);
+    EXPECT_FALSE(testsupport::officerCard().shown);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -255,25 +256,24 @@ TEST_F(ItemsTabTest, TheSaleShowsTheLastEntryOnceAndTheEquipmentSortsByShipThenR
 }
 
 TEST_F(ItemsTabTest, ASecondPickOpensTheMenuAnotherPickOrAStageClickClosesIt) {
-    const auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
     answer(R"({"chests":)" + chests(3) + "}");
     cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(options->calls().back(), u"initOpenChestOptionTipPanel");
+    EXPECT_EQ(testsupport::actionMenuLine(), "openChest_0,openChest_1");
     cell(1)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(options->calls().back(), u"removeEvent");
+    EXPECT_EQ(testsupport::actionMenuLine(), "");
     EXPECT_EQ(shown(), "c1");
     cell(1)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(options->calls().back(), u"initOpenChestOptionTipPanel");
+    EXPECT_EQ(testsupport::actionMenuLine(), "openChest_0,openChest_1");
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(options->calls().back(), u"removeEvent");
+    EXPECT_EQ(testsupport::actionMenuLine(), "");
 
     // An equipment's menu is its display and decompose.
     answer(R"({"chests":[],"equipments":)" + equipments(2) + "}");
     category(1);
     cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     cell(0)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(options->calls().back(), u"initDisplayOptionTipPanel");
+    EXPECT_EQ(testsupport::actionMenu().front(), "setDisplay_0");
     ASSERT_TRUE(game::model::MainModelLocator::getInstance()->main->selectedEquipments());
 }
 

@@ -67,6 +67,7 @@
 #include "game/common/StaticData.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -256,8 +257,10 @@ protected:
     void unmark() {
         if (auto m = tab->getChildByName(u"upview")) tab->removeChild(m);
     }
-    static std::vector<rt::String> optionCalls() {
-        return game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->calls();
+    // The first entry of the option menu shown ("" while none shows).
+    static std::string menu() {
+        const auto entries = testsupport::actionMenu();
+        return entries.empty() ? std::string() : entries.front();
     }
 
     rt::Ref<StrengthenTab> tab;
@@ -661,24 +664,23 @@ TEST_F(StrengthenTabTest, ASecondTapOpensTheOptionMenuAnotherCellOrTheStageClose
     ships();
     equipments(spares(3));
     ASSERT_EQ(chosen(), "p0");
-    const auto last = [] { return optionCalls().empty() ? std::string() : optionCalls().back().toUtf8(); };
     tap(0);
-    EXPECT_EQ(last(), "initDisplayOptionTipPanel");
+    EXPECT_EQ(menu(), "setDisplay_0");
     tap(1);
-    EXPECT_EQ(last(), "removeEvent");
+    EXPECT_EQ(menu(), "");
     EXPECT_EQ(chosen(), "p1");
     tap(1);
-    EXPECT_EQ(last(), "initDisplayOptionTipPanel");
+    EXPECT_EQ(menu(), "setDisplay_0");
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     advance(10);
-    EXPECT_EQ(last(), "removeEvent");
+    EXPECT_EQ(menu(), "");
     // Off the stage, the tab hears the stage's clicks no more.
     tap(1);
-    ASSERT_EQ(last(), "initDisplayOptionTipPanel");
+    ASSERT_EQ(menu(), "setDisplay_0");
     stage()->removeChild(tab);
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     advance(10);
-    EXPECT_EQ(last(), "initDisplayOptionTipPanel");
+    EXPECT_EQ(menu(), "setDisplay_0");
     stage()->addChild(tab);
 }
 

@@ -53,6 +53,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -473,7 +474,6 @@ TEST_F(SyntheticTabTest, TooFewFragmentsOfferGoldFromTheVipLevelOn) {
 
 TEST_F(SyntheticTabTest, ASecondClickOpensTheFragmentsMenuAndAnotherClosesIt) {
     start({{3001}, {3002}});
-    const auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     main->selectedFragment = nullptr;
     click(cells()[0]);
@@ -481,17 +481,17 @@ TEST_F(SyntheticTabTest, ASecondClickOpensTheFragmentsMenuAndAnotherClosesIt) {
     EXPECT_EQ(shown(), 3002u);
     click(cells()[0]);
     EXPECT_EQ(main->selectedFragment.get(), tab->selectItem().get());
-    EXPECT_EQ(options->calls().back(), u"initIntegrateOptionTipPanel2") << "opened";
+    EXPECT_EQ(testsupport::actionMenuLine(), "integrateIem_0,integrateIem_1,integrateIem_2") << "opened";
     EXPECT_EQ(shown(), 3002u) << "redrawn";
     EXPECT_EQ(count().rfind("count 1 / 10    <a href='event:INTEGRATE'>", 0), 0u) << count();
     click(cells()[1]);
-    EXPECT_EQ(options->calls().back(), u"removeEvent");
+    EXPECT_EQ(testsupport::actionMenuLine(), "");
     EXPECT_EQ(shown(), 3001u);
     // A click elsewhere on the stage closes it too; a click on a cell does not.
     click(cells()[1]);
-    EXPECT_EQ(options->calls().back(), u"initIntegrateOptionTipPanel2");
+    EXPECT_EQ(testsupport::actionMenuLine(), "integrateIem_0,integrateIem_1,integrateIem_2");
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-    EXPECT_EQ(options->calls().back(), u"removeEvent");
+    EXPECT_EQ(testsupport::actionMenuLine(), "");
 }
 
 TEST_F(SyntheticTabTest, TheSourceLineComesFromTheAchievementOfTheTarget) {
@@ -599,21 +599,23 @@ TEST_F(SyntheticTabTest, RollingOverAFragmentShowsItsTargetsTipMarkedAsAFragment
 TEST_F(SyntheticTabTest, AStageClickClosesTheMenuOnlyWhileTheTabIsShownOnTheStage) {
     start({{3001}});
     const auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
-    auto stageClicks = [&] {
-        const auto before = options->calls().size();
+    // A stage click with the fragment menu open: whether the click took the menu away.
+    auto stageClickCloses = [&] {
+        options->initIntegrateOptionTipPanel2();
+        EXPECT_FALSE(testsupport::actionMenu().empty());
         stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-        return options->calls().size() - before;
+        return testsupport::actionMenu().empty();
     };
-    EXPECT_EQ(stageClicks(), 1u) << "shown";
+    EXPECT_TRUE(stageClickCloses()) << "shown";
     tab->hide();
     advance(400);
-    EXPECT_EQ(stageClicks(), 0u) << "hidden";
+    EXPECT_FALSE(stageClickCloses()) << "hidden";
     stage()->addChild(tab);
     tab->show();
     advance(400);
-    EXPECT_EQ(stageClicks(), 1u) << "shown again";
+    EXPECT_TRUE(stageClickCloses()) << "shown again";
     stage()->removeChild(tab);
-    EXPECT_EQ(stageClicks(), 0u) << "off the stage";
+    EXPECT_FALSE(stageClickCloses()) << "off the stage";
 }
 
 }  // namespace

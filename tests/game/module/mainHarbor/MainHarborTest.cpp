@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../WindowSkins.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
@@ -41,6 +42,7 @@
 #include "support/Json.h"
 #include "support/FeedbackLog.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -295,16 +297,15 @@ TEST_F(MainHarborTest, TheListIsAskedForOncePerHarbourAndResumedInTheSameOne) {
 }
 
 TEST_F(MainHarborTest, ClickingAShipOpensThatPlayersInformation) {
+    testsupport::defineWindowSkins(*config);  // the profile window's
+    testsupport::ProfileWatch profiles;
     showAndLoad();
     main->setNearbyHashMap(roles(1));
     res2->finish();
     ASSERT_EQ(ships().size(), 1u);
     input().clickOn(*harbor->otherShipLayer->getChildAt(0));
     input().clickOn(*harbor->roleShipSprite());
-    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"p0");
-    EXPECT_EQ(opened[1].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"me");
+    EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"p0", "me"}));
     // Cleared ships keep no tween and no listener.
     auto ship = rt::as<ShipSprite>(harbor->otherShipLayer->getChildAt(0));
     harbor->clearNearbyShips();
@@ -317,6 +318,8 @@ TEST_F(MainHarborTest, ClickingAShipOpensThatPlayersInformation) {
 // drawing gives it (its role, labels, picture place, one tween, one set of listeners), and only
 // for a slot of the same dressing.
 TEST_F(MainHarborTest, ARedrawnShipCarriesNothingOfItsLastDrawing) {
+    testsupport::defineWindowSkins(*config);  // the profile window's
+    testsupport::ProfileWatch profiles;
     web();
     showAndLoad();
     main->setNearbyHashMap(roles(1));
@@ -350,9 +353,7 @@ TEST_F(MainHarborTest, ARedrawnShipCarriesNothingOfItsLastDrawing) {
     EXPECT_EQ(text(again, u"peerage"), "None Lv7");
     // One click opens the new player's information once.
     input().clickOn(*again);
-    const auto& opened = game::module::rank::RankUserInfoWindow::opened();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].as<game::vo::rank::RoleRankSimpleVO>()->user_id, u"q");
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"q"});
 
     // A boss harbour's first slot is dressed otherwise (scaled): its ship is not the one the
     // home list's first slot wore, and back in that list the first ship is not scaled.

@@ -33,6 +33,7 @@
 #include "support/Json.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 
 using game::module::partners::PatnerTipPanel;
 using game::module::partners::Radar;
@@ -270,7 +271,6 @@ TEST_F(PatnerTipPanelTest, TheWidthsFollowTheWidestTextAndTheBattleFormDropsTheL
     advance(1);
     EXPECT_TRUE(card->bitIcon()->visible());
     EXPECT_TRUE(card->introductionText->visible());
-    EXPECT_EQ(card->calls().back(), "setData:Anna|fight");
 }
 
 TEST_F(PatnerTipPanelTest, WithoutItsAttributeSetsAnOfficerShowsNoRadarAndNoLines) {
@@ -290,12 +290,18 @@ TEST_F(PatnerTipPanelTest, WithoutItsAttributeSetsAnOfficerShowsNoRadarAndNoLine
     }
     card->setBaseData(rt::make<RecruitPartnerSimpleVO>());
     EXPECT_FALSE(card->radar());
-    // Nothing for none.
-    const auto calls = card->calls().size();
+    // Nothing for none: the officer shown stays.
+    card->setData(officer());
+    const auto before = testsupport::officerCard();
+    ASSERT_TRUE(before.shown);
     card->setData(nullptr);
     card->selectChangeApp(nullptr);
     card->selectBaseChange(nullptr);
-    EXPECT_EQ(card->calls().size(), calls + 1);
+    const auto after = testsupport::officerCard();
+    EXPECT_TRUE(after.shown);
+    EXPECT_EQ(after.title, before.title);
+    EXPECT_EQ(after.portrait, before.portrait);
+    EXPECT_FALSE(after.closeButton);
 }
 
 TEST_F(PatnerTipPanelTest, TheChatBindingFollowsTheSelectionOnlyWhileOn) {

@@ -61,6 +61,7 @@
 #include "support/Json.h"
 #include "support/SourceDir.h"
 #include "support/MarkupTexts.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -438,16 +439,16 @@ TEST_F(PostTabTest, ClicksSelectAndTheSecondTapOpensTheOptions) {
         double ms;
         const char* selected;
         bool open;
-        const char* call;
+        const char* menu;  // the entries of the option menu shown
     };
     const std::vector<Row> rows = {
         {"251 ms is a drag, no click", a, 251, "", false, ""},
         {"250 ms is a click", a, 250, "a", false, ""},
-        {"again: the options", a, 100, "a", true, "initDisplayPartnerOptionTipPanel:0"},
+        {"again: the options", a, 100, "a", true, "setDisplayPartner_0"},
         {"a posted partner: closed", c, 100, "c", false, ""},
-        {"again: never dismissed from a post", c, 100, "c", true, "initDisplayPartnerOptionTipPanel:0"},
+        {"again: never dismissed from a post", c, 100, "c", true, "setDisplayPartner_0"},
         {"a partner on a route", b, 100, "b", false, ""},
-        {"again: it may be dismissed", b, 100, "b", true, "initDisplayPartnerOptionTipPanel:1"},
+        {"again: it may be dismissed", b, 100, "b", true, "setDisplayPartner_0,setDisplayPartner_1"},
     };
     for (const Row& r : rows) {
         clickFor(*r.cell, r.ms);
@@ -455,7 +456,7 @@ TEST_F(PostTabTest, ClicksSelectAndTheSecondTapOpensTheOptions) {
         const auto& chosen = model()->seletePartner();
         EXPECT_EQ(chosen ? chosen->role_partner_id.toUtf8() : "", r.selected) << r.what;
         EXPECT_EQ(options.isShow(), r.open) << r.what;
-        if (r.open) { EXPECT_EQ(options.calls().back().toUtf8(), r.call) << r.what; }
+        EXPECT_EQ(testsupport::actionMenuLine(), r.menu) << r.what;
     }
     // The roster's selection lights the chosen cell's icon; the fire button acts on it.
     EXPECT_EQ(tab->selectPartner()->role_partner_id, u"b");

@@ -67,6 +67,7 @@
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/SourceDir.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -739,7 +740,7 @@ TEST_F(TrainPanelsTest, TheSecondTapOpensThePartnerOptionsBesideTheCell) {
     const rt::Point at = tab->localToGlobal(rt::Point(list->x() + cell(1)->x() + 50, list->y() + cell(1)->y() + 40));
     EXPECT_EQ(options.x(), static_cast<std::int32_t>(at.x) - game::common::CommonNew::gameStageX());
     EXPECT_EQ(options.y(), static_cast<std::int32_t>(at.y) - game::common::CommonNew::gameStageY());
-    EXPECT_EQ(options.calls().back().toUtf8(), "initDisplayPartnerOptionTipPanel:0");
+    EXPECT_EQ(testsupport::actionMenuLine(), "setDisplayPartner_0") << "share only: no dismissal here";
     // A stage click outside the officers closes it.
     input().clickOn(*tab->titleText);
     EXPECT_FALSE(options.isShow());

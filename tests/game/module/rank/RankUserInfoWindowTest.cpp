@@ -27,11 +27,13 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Clipboard.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -134,8 +136,6 @@ TEST_F(RankUserInfoWindowTest, ShowAsksForARankedRoleOrShowsAWholeRoleWithTheSoc
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(window()->nickNameText->text().toUtf8(), c.nickname);
         EXPECT_EQ(social(), c.social);
-        EXPECT_EQ(RankUserInfoWindow::opened().back().as<rt::Object>().get(), c.value.as<rt::Object>().get())
-            << "show keeps recording its values";
         click(*window()->cancelBtn);
         advance(2000);
         EXPECT_FALSE(window()->stage());
@@ -203,9 +203,15 @@ TEST_F(RankUserInfoWindowTest, TheActionsReadTheShownRole) {
     EXPECT_EQ(sent, (std::vector<std::string>{"invite <b>Ann</b>", "get_formation u5"}));
 
     // The fetched formation opens the ship detail window in its formation mode.
-    const auto before = game::module::shipyard::ShipDetail::shown().size();
-    game::model::MainModelLocator::getInstance()->main->formation(rt::make<game::utils::HashMap>());
-    EXPECT_GT(game::module::shipyard::ShipDetail::shown().size(), before);
+    EXPECT_FALSE(testsupport::shipDetailOpen());
+    auto formation = rt::make<game::utils::HashMap>();
+    auto flagship = rt::make<game::vo::shipyard::ShipSimpleVO>();
+    flagship->role_ship_id = u"f1";
+    formation->add(rt::Value(flagship));
+    game::model::MainModelLocator::getInstance()->main->formation(formation);
+    advance(1000);
+    EXPECT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailList(), std::vector<std::string>{"f1"}) << "the fetched formation's ships";
 
     // Befriending the player's own nickname is refused.
     RankUserInfoWindow::show(rt::Value(role(R"({"uid": "x", "nickname": "Me"})")));

@@ -35,6 +35,7 @@
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -201,10 +202,9 @@ TEST_F(RoleRankTabTest, ARowShowsItsFiguresTipsHighlightAndLinks) {
         testsupport::json(R"({"user_id": "u7", "nickname": "<b>Eve</b>", "guild_title": "<i>G</i>"})"))));
     EXPECT_EQ(row->userName->htmlText().indexOf(u"<b>"), -1);
     EXPECT_EQ(row->guildText->htmlText().indexOf(u"<i>"), -1);
-    const std::size_t before = game::module::rank::RankUserInfoWindow::opened().size();
+    testsupport::ProfileWatch profiles;
     click(*row->userName);
-    ASSERT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before + 1);
-    EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().back().as<RoleRankSimpleVO>()->user_id, u"u7");
+    EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u7"});
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -100,10 +101,9 @@ protected:
     void flip(int page) {
         tab->shipPage()->dispatchEvent(rt::make<game::events::core::PageEvent>(game::events::core::PageEvent::FLIP, page));
     }
-    static std::string menu() {
-        auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::existing();
-        return options && !options->calls().empty() ? options->calls().back().toUtf8() : "";
-    }
+    // The option menu shown ("" when none shows); a ship's has its share, detail and sale.
+    static constexpr const char* kShipMenu = "setDisplayShip_0,setDisplayShip_1,setDisplayShip_2";
+    static std::string menu() { return testsupport::actionMenuLine(); }
     rt::Ref<game::components::Alert> alert() const {
         for (int i = ui->topLayer->numChildren() - 1; i >= 0; --i)
             if (auto a = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i))) return a;
@@ -172,15 +172,15 @@ TEST_F(ShipDetailTabTest, TheShownShipWithItsLevelExperienceAndPriceAndTheOption
     EXPECT_FALSE(rt::as<ShipItem>(tab->list()->getChildAt(1))->bg2->visible());
 
     input().clickOn(*tab->list()->getChildAt(0));
-    EXPECT_EQ(menu(), "initDisplayShipOptionTipPanel") << "a second click of the shown ship";
+    EXPECT_EQ(menu(), kShipMenu) << "a second click of the shown ship";
     input().clickOn(*tab->list()->getChildAt(2));
-    EXPECT_EQ(menu(), "removeEvent");
+    EXPECT_EQ(menu(), "");
     EXPECT_EQ(shown(), "r3");
     EXPECT_EQ(tab->levelText->text(), u"13");
     input().clickOn(*tab->list()->getChildAt(2));
-    EXPECT_EQ(menu(), "initDisplayShipOptionTipPanel");
+    EXPECT_EQ(menu(), kShipMenu);
     input().click(900, 580);
-    EXPECT_EQ(menu(), "removeEvent");
+    EXPECT_EQ(menu(), "");
 
     main->selectShip(nullptr);
     EXPECT_EQ(tab->priceText->text(), u"");

@@ -37,6 +37,7 @@
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -149,12 +150,9 @@ protected:
         input().clickOn(*tab->list()->getChildAt(index));
         advance(100);
     }
-    // The last thing asked of the option menu: open ("initDisplayShipOptionTipPanel") or closed.
-    static std::string menu() {
-        auto options = ChatUserOptionTipPanel::existing();
-        if (!options || options->calls().empty()) return "";
-        return options->calls().back().toUtf8();
-    }
+    // The option menu shown ("" when none shows); a ship's has its share, detail and sale.
+    static constexpr const char* kShipMenu = "setDisplayShip_0,setDisplayShip_1,setDisplayShip_2";
+    static std::string menu() { return testsupport::actionMenuLine(); }
     static bool spacesWindowShown() {
         auto w = SpacesWindow::existing();
         return w && w->parent();
@@ -292,20 +290,20 @@ TEST_F(ShipReformTabTest, TheButtonsAndTheShipOptionMenu) {
     // A second touch of the selected ship opens the menu; another ship or a click off the ship
     // cells closes it.
     touchShip(0);
-    EXPECT_EQ(menu(), "initDisplayShipOptionTipPanel");
+    EXPECT_EQ(menu(), kShipMenu);
     touchShip(1);
     EXPECT_EQ(selected(), "r2");
-    EXPECT_EQ(menu(), "removeEvent");
+    EXPECT_EQ(menu(), "");
     touchShip(1);
-    EXPECT_EQ(menu(), "initDisplayShipOptionTipPanel");
+    EXPECT_EQ(menu(), kShipMenu);
     input().click(900, 580);
-    EXPECT_EQ(menu(), "removeEvent");
+    EXPECT_EQ(menu(), "");
 
     // The name plate opens the detail panel on the ship, which holds the tab's bindings.
     input().clickOn(*tab->nameTitleBg);
     advance(1000);
-    ASSERT_FALSE(game::module::shipyard::ShipDetail::shown().empty());
-    EXPECT_EQ(game::module::shipyard::ShipDetail::shown().back().as<ShipSimpleVO>()->role_ship_id, u"r2");
+    ASSERT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailShip(), "Ship 2") << "the ship of the tab";
     EXPECT_EQ(game::module::shipyard::ShipDetail::instance()->parentBindArray.size(), 2u);
     main->ships(fleet(1));
     EXPECT_EQ(tab->list()->numChildren(), 3) << "not followed while the detail panel is open";
@@ -323,10 +321,10 @@ TEST_F(ShipReformTabTest, TheButtonsAndTheShipOptionMenu) {
 TEST_F(ShipReformTabTest, AfterTheVisitNothingIsFollowedAndAGoneTabIsHarmless) {
     open();
     touchShip(0);
-    EXPECT_EQ(menu(), "initDisplayShipOptionTipPanel");
+    EXPECT_EQ(menu(), kShipMenu);
     tab->hide();
     advance(400);
-    EXPECT_EQ(menu(), "removeEvent");
+    EXPECT_EQ(menu(), "");
     EXPECT_EQ(tab->nameText->text(), u"");
     main->ships(fleet(2));
     main->selectShip(main->ships()->getValueByIndex(1).as<ShipSimpleVO>());

@@ -379,9 +379,10 @@ TEST_F(ProfessionTaskTabTest, TheButtonsSendTheirRequests) {
         sent.clear();
     };
     shown(task("a", 2, "AVAILABLE"));
+    const int hides = ui->hideGuideCalls;
     input().clickOn(*tab->acceptBtn);
     EXPECT_EQ(sent, std::vector<std::string>{"accept a profs"});
-    EXPECT_EQ(game::module::guide::GuideMainTaskManager::getInstance()->professionAcceptHidden(), 1u);
+    EXPECT_EQ(ui->hideGuideCalls - hides, 1) << "the acceptance hides the guide";
 
     shown(task("c", 2, "COMPLETED"));
     input().clickOn(*tab->submitBtn);

@@ -23,6 +23,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
+#include "support/PageRecorder.h"
 
 using game::common::CommonNew;
 using game::ui::main::RequestModalMovie;
@@ -133,7 +134,7 @@ TEST_F(RequestModalMovieTest, TheTimeOutShowsTheNoticeAndItsButton) {
     };
     for (const Case& c : {Case{u"login/getlogininfo", u"Reload the game", 1}, Case{u"guilds/get_info", u"Try again later", 0}}) {
         SCOPED_TRACE(rt::String(c.action).toUtf8());
-        rt::ExternalInterface::clearCalls();
+        testsupport::pageCalls().clear();
         overlay->show(u"role/get");
         overlay->show(c.action);
         advance(14900);
@@ -150,8 +151,8 @@ TEST_F(RequestModalMovieTest, TheTimeOutShowsTheNoticeAndItsButton) {
         EXPECT_EQ(look(), "failed");
         input().clickOn(u"topLayer.RequestModalMovie.requestView.closeBtn");
         EXPECT_EQ(look(), "detached");
-        EXPECT_EQ(rt::ExternalInterface::calls().size(), c.reloads);
-        if (c.reloads) { EXPECT_EQ(rt::ExternalInterface::calls()[0].functionName, u"reload_game"); }
+        EXPECT_EQ(testsupport::pageCalls().size(), c.reloads);
+        if (c.reloads) { EXPECT_EQ(testsupport::pageCalls()[0].functionName, u"reload_game"); }
         overlay->show(u"role/get");  // the next request hides the notice, its next frame the dimming
         advance(50);
         EXPECT_EQ(look(), "blocking");

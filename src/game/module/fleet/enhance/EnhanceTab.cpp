@@ -488,13 +488,11 @@ void EnhanceTab::clear() {
 // ---- guide hooks ----
 
 rt::Ref<rt::Point> EnhanceTab::getAcceptBtnPoint() {
-    calls.push_back("getAcceptBtnPoint()");
     if (!acceptBtn->visible()) return nullptr;
     return rt::make<rt::Point>(localToGlobal(rt::Point(acceptBtn->x() + acceptBtn->width() / 2 - 4, acceptBtn->y())));
 }
 
 rt::Ref<rt::Point> EnhanceTab::getTransformBtnPoint() {
-    calls.push_back("getTransformBtnPoint()");
     if (_list->numChildren() == 0) return nullptr;
     const auto& guide = guide::GuideManager::getInstance();
     if (secondForm->visible()) {
@@ -510,7 +508,6 @@ rt::Ref<rt::Point> EnhanceTab::getTransformBtnPoint() {
 }
 
 rt::Ref<rt::Point> EnhanceTab::getLastShipPoint() {
-    calls.push_back("getLastShipPoint()");
     if (_list->numChildren() == 0 || !_shipData || _shipData->length() == 0) return nullptr;
     auto pageShips = utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage());
     if (!pageShips || pageShips->length() == 0) return nullptr;
@@ -530,7 +527,6 @@ void EnhanceTab::showShipPicture(const rt::String& name) {
 }
 
 void EnhanceTab::setStrengBooks(const rt::Ref<rt::Array>& arr) {
-    calls.push_back("setStrengBooks(" + std::to_string(arr ? arr->length() : 0) + ")");
     if (!arr) return;
     // The books are items of the static item table: without it (not read yet) the cell stays.
     try {
@@ -572,7 +568,6 @@ void EnhanceTab::setFocusBtn() {
 }
 
 void EnhanceTab::setCdExps(const rt::Value& v) {
-    calls.push_back("setCdExps(" + rt::toString(v).toUtf8() + ")");
     if (roleLevel(*_main) < 70) return;
     enableButton(focusBtn, true);
     if (v.isNullish()) return;

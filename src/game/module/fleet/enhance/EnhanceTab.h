@@ -15,8 +15,6 @@
 // Lifetime: the model bindings run between startup and reset; the listeners of a visit and the
 // pending tip call end with reset and with the destructor.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
@@ -135,8 +133,6 @@ public:
     void getShipDetailHandler(rt::MouseEvent& e);
     std::int32_t tokensnum = 0;
     std::int32_t booknum = 0;
-    // What the window forwarded (guide hooks, books, experience pushes), in order ("name(argument)").
-    std::vector<std::string> calls;
 
     // The ship list from the model's ships (null or empty: kept, nothing shown changes).
     void setList(const rt::Ref<utils::HashMap>& value);

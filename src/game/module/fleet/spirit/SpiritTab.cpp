@@ -260,18 +260,15 @@ rt::Ref<ShipSimpleVO> SpiritTab::selectedShip() const { return _main->selectShip
 // ---- the fleet window's members ----
 
 void SpiritTab::gold_refresh_vip(std::uint32_t value) {
-    calls.push_back("gold_refresh_vip(" + std::to_string(value) + ")");
     _gold_refresh_vip = value;
 }
 
 void SpiritTab::setSpiritData(const rt::Ref<utils::HashMap>& value) {
-    calls.push_back("setSpiritData(" + std::to_string(value ? value->length() : 0) + ")");
     _spiritData = value;
     setCurrentUpdateSpritItem();
 }
 
 void SpiritTab::setLockGolds(const rt::Ref<rt::Array>& arr) {
-    calls.push_back("setLockGolds(" + std::to_string(arr ? arr->length() : 0) + ")");
     if (!arr || arr->length() == 0) return;
     _lockGoldHashData = rt::make<utils::HashMap>();
     for (std::size_t i = 0; i < arr->length(); ++i) {
@@ -282,7 +279,6 @@ void SpiritTab::setLockGolds(const rt::Ref<rt::Array>& arr) {
 }
 
 void SpiritTab::setLockArray(const rt::Ref<rt::Array>& arr) {
-    calls.push_back("setLockArray(" + std::to_string(arr ? arr->length() : 0) + ")");
     const auto ship = selectedShip();
     if (!ship) return;
     try {
@@ -313,7 +309,6 @@ bool SpiritTab::isInLockArray(const rt::String& id) const {
 }
 
 void SpiritTab::refreshSpiritData(const rt::String& id) {
-    calls.push_back("refreshSpiritData(" + id.toUtf8() + ")");
     if (!_spiritData) return;
     for (int i = 0; i < _spiritData->length(); ++i) {
         auto item = _spiritData->getValueByIndex(i).as<ItemSpiritVO>();
@@ -325,7 +320,6 @@ void SpiritTab::refreshSpiritData(const rt::String& id) {
 }
 
 void SpiritTab::initFreshBtnTip() {
-    calls.push_back("initFreshBtnTip()");
     refreshLocks();
 }
 
@@ -335,7 +329,6 @@ void SpiritTab::refreshLocks() {
 }
 
 void SpiritTab::guideDivination() {
-    calls.push_back("guideDivination()");
     guideAt(divinationBtn, 0, 0, u"040284");
 }
 
@@ -347,7 +340,6 @@ void SpiritTab::guideAt(const rt::Ref<rt::DisplayObject>& d, double dx, double d
 }
 
 void SpiritTab::guideFresh() {
-    calls.push_back("guideFresh()");
     const auto ships = _main->ships();
     rt::Ref<ShipSimpleVO> target;
     for (int i = 0; ships && i < ships->length() && !target; ++i)

@@ -26,7 +26,6 @@
 // alpha, star, list, spiritList, warningList, page, itemList, spiritIcon, normalIcon with
 // distance; the named texts, buttons, coinImg and nameTitleBg).
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "game/display/GameSprite.h"
@@ -119,8 +118,6 @@ public:
     void initFreshBtnTip();
     void guideDivination();
     void guideFresh();
-    // What the window forwarded, in order ("name(argument)").
-    std::vector<std::string> calls;
 
     // ---- model drawing ----
     void setList(const rt::Ref<utils::HashMap>& value);

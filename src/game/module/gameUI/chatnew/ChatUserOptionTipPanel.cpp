@@ -128,12 +128,6 @@ void ChatUserOptionTipPanel::onCreated(Token) {
     common::Common::ui()->addToTopLayer(self<ChatUserOptionTipPanel>());
 }
 
-void ChatUserOptionTipPanel::note(const char16_t* call) {
-    // The trail keeps the latest calls only: every click on the stage clears the panel.
-    if (_calls.size() >= kTrail) _calls.erase(_calls.begin(), _calls.begin() + kTrail / 2);
-    _calls.emplace_back(call);
-}
-
 std::int32_t ChatUserOptionTipPanel::configInt(const char16_t* key) const {
     return layout().entry(u"config").integer(key);
 }
@@ -179,13 +173,7 @@ void ChatUserOptionTipPanel::onResize() {
 }
 
 void ChatUserOptionTipPanel::setOptionToPosition(std::int32_t x, std::int32_t y) {
-    note(u"setOptionToPosition");
     ToolTipInfo::setOptionToPosition(x > 0 ? static_cast<std::uint32_t>(x) : 0, y > 0 ? static_cast<std::uint32_t>(y) : 0);
-}
-
-void ChatUserOptionTipPanel::removeEvent(const rt::Value& obj) {
-    note(u"removeEvent");
-    ToolTipInfo::removeEvent(obj);
 }
 
 rt::Ref<rt::Sprite> ChatUserOptionTipPanel::sendChannelOption() {
@@ -195,7 +183,6 @@ rt::Ref<rt::Sprite> ChatUserOptionTipPanel::sendChannelOption() {
 // ---- the chat's menus -------------------------------------------------------------------------
 
 void ChatUserOptionTipPanel::initUserOptionTipPanel() {
-    note(u"initUserOptionTipPanel");
     // The handlers are the chat window's, acting on the line whose name was clicked.
     using ChatFn = void (ChatNew::*)();
     const std::pair<const char16_t*, ChatFn> rows[] = {
@@ -220,8 +207,7 @@ void ChatUserOptionTipPanel::initUserOptionTipPanel() {
 }
 
 void ChatUserOptionTipPanel::initChatSetOptionTipPanel() {
-    note(u"initChatSetOptionTipPanel");
-    clearContent();
+    clear();
     optionNum = 1;
     addEntry(u"setOption_0", lang(u"200813"), 0, [] {
         if (auto* c = chat()) c->ClearAllMsg();
@@ -231,7 +217,7 @@ void ChatUserOptionTipPanel::initChatSetOptionTipPanel() {
 }
 
 void ChatUserOptionTipPanel::channelMenu(void (*onClick)(const rt::String& name), bool appScaled) {
-    clearContent();
+    clear();
     std::vector<std::uint32_t> channels{ChatManager::CHANNEL_ALL, ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_PRIVATE};
     const bool canPrivate = common::CommonNew::canPrivateChat();
     if (!canPrivate) channels.pop_back();
@@ -248,28 +234,25 @@ void ChatUserOptionTipPanel::channelMenu(void (*onClick)(const rt::String& name)
 }
 
 void ChatUserOptionTipPanel::initChatSendChannelOption() {
-    note(u"initChatSendChannelOption");
     channelMenu([](const rt::String& name) {
         if (auto* c = chat()) c->SetChannel(name);
     }, true);
 }
 
 void ChatUserOptionTipPanel::initBattleShareChannelOption() {
-    note(u"initBattleShareChannelOption");
     channelMenu([](const rt::String& name) {
         if (auto* c = chat()) c->setBattleShare(name);
     }, false);
 }
 
 void ChatUserOptionTipPanel::initReportBattleShareChannelOption() {
-    note(u"initReportBattleShareChannelOption");
     channelMenu([](const rt::String& name) {
         if (auto* c = chat()) c->setReportBattleShare(name);
     }, false);
 }
 
 void ChatUserOptionTipPanel::eipGrid() {
-    clearContent();
+    clear();
     _list = rt::make<components::velmarComponents::List>(5, 5, &ChatEipItem::staticClassInfo(), 0, 0, u"", 0);
     const auto grid = layout().entry(u"list");
     if (!grid.property().isEmpty()) grid.dress(*_list);
@@ -280,7 +263,6 @@ void ChatUserOptionTipPanel::eipGrid() {
 }
 
 void ChatUserOptionTipPanel::initChatEipOption() {
-    note(u"initChatEipOption");
     eipGrid();
     auto& app = *common::AppManager::getInstance();
     _closeBtn = app.initAppCloseHandler(165, -5, *this, rt::weakly(this, [this](rt::Event&) { closeBtnClickHandler(); }));
@@ -299,7 +281,6 @@ void ChatUserOptionTipPanel::initChatEipOption() {
 }
 
 void ChatUserOptionTipPanel::appInitChatEipOption() {
-    note(u"appInitChatEipOption");
     eipGrid();
 }
 
@@ -309,7 +290,7 @@ void ChatUserOptionTipPanel::closeBtnClickHandler() {
     setScaleX(1);
     setScaleY(1);
     common::AppManager::getInstance()->hideModalTransparency();
-    clearContent();
+    clear();
 }
 
 // ---- clearing ----------------------------------------------------------------------------------
@@ -324,13 +305,6 @@ void ChatUserOptionTipPanel::removeCloseBtn() {
 }
 
 void ChatUserOptionTipPanel::clear() {
-    note(u"clear");
-    clearContent();
-}
-
-void ChatUserOptionTipPanel::clearContent() {
-    const bool outer = !_clearing;
-    _clearing = true;
     common::AppManager::getInstance()->initSendChannelScaleReturnHandler(self<ChatUserOptionTipPanel>());
     removeCloseBtn();
     removeChatUserOptionEvent();
@@ -348,7 +322,6 @@ void ChatUserOptionTipPanel::clearContent() {
     }
     _entries.clear();
     _entries.add(*this, rt::Event::RESIZE, this, u"onResize", [this](rt::Event&) { onResize(); });
-    if (outer) _clearing = false;
 }
 
 void ChatUserOptionTipPanel::clearChatSetOption() {
@@ -357,13 +330,11 @@ void ChatUserOptionTipPanel::clearChatSetOption() {
 }
 
 void ChatUserOptionTipPanel::clearUserOption() {
-    if (!_clearing) note(u"clearUserOption");
     optionNum = 6;
     removeNamed(u"userOption_", optionNum);
 }
 
 void ChatUserOptionTipPanel::clearChatSendChannelOption() {
-    if (!_clearing) note(u"clearChatSendChannelOption");
     optionNum = 3;
     for (const char16_t* name : {u"C0", u"C2", u"C4"})
         if (auto child = getChildByName(name)) removeChild(child);
@@ -392,8 +363,7 @@ void ChatUserOptionTipPanel::clearSetDisplayBlessingOption() {
 // ---- the action menus ----------------------------------------------------------------------------
 
 void ChatUserOptionTipPanel::initDisplayOptionTipPanel(bool isCanDecompose) {
-    note(u"initDisplayOptionTipPanel");
-    clearContent();
+    clear();
     std::vector<Entry> entries{{u"200876", &ChatUserOptionTipPanel::setDisplayItem}};
     if (isCanDecompose) entries.push_back({u"1400367", &ChatUserOptionTipPanel::decomposeItem});
     addEntries(u"setDisplay_", entries);
@@ -402,24 +372,21 @@ void ChatUserOptionTipPanel::initDisplayOptionTipPanel(bool isCanDecompose) {
 }
 
 void ChatUserOptionTipPanel::initStuffOptionTipPanel() {
-    note(u"initStuffOptionTipPanel");
-    clearContent();
+    clear();
     addEntries(u"setDecompose_", {{u"1400367", &ChatUserOptionTipPanel::decomposeStuff}});
     setSize(configInt(u"width14"), configInt(u"height14"));
     initOption(true);
 }
 
 void ChatUserOptionTipPanel::initIntegrateOptionTipPanel() {
-    note(u"initIntegrateOptionTipPanel");
-    clearContent();
+    clear();
     addEntries(u"integrateIem_", {{u"1200021", &ChatUserOptionTipPanel::integrateIem}});
     setSize(configInt(u"width11"), configInt(u"height11"));
     initOption(true);
 }
 
 void ChatUserOptionTipPanel::initIntegrateOptionTipPanel2() {
-    note(u"initIntegrateOptionTipPanel2");
-    clearContent();
+    clear();
     addEntries(u"integrateIem_", {{u"1200021", &ChatUserOptionTipPanel::integrateIem},
                                   {u"1400367", &ChatUserOptionTipPanel::decomposeItem2},
                                   {u"1400426", &ChatUserOptionTipPanel::decomposeAllItem}});
@@ -428,8 +395,7 @@ void ChatUserOptionTipPanel::initIntegrateOptionTipPanel2() {
 }
 
 void ChatUserOptionTipPanel::initOpenChestOptionTipPanel() {
-    note(u"initOpenChestOptionTipPanel");
-    clearContent();
+    clear();
     addEntries(u"openChest_", {{u"1200020", &ChatUserOptionTipPanel::openChestIem},
                                {u"1200025", &ChatUserOptionTipPanel::openChestIem2}});
     setSize(configInt(u"width11"), configInt(u"height11"));
@@ -437,12 +403,11 @@ void ChatUserOptionTipPanel::initOpenChestOptionTipPanel() {
 }
 
 void ChatUserOptionTipPanel::initDisplayShipOptionTipPanel(const rt::Value& ship) {
-    clearContent();
+    clear();
     initDisplayShipOptionTipPanelHandler(ship);
 }
 
 void ChatUserOptionTipPanel::initDisplayShipOptionTipPanelHandler(const rt::Value& ship) {
-    note(u"initDisplayShipOptionTipPanel");
     _ship = ship;
     addEntries(u"setDisplayShip_", {{u"200876", &ChatUserOptionTipPanel::setDisplayShipItem},
                                     {u"380016", &ChatUserOptionTipPanel::showShipDetail},
@@ -453,8 +418,7 @@ void ChatUserOptionTipPanel::initDisplayShipOptionTipPanelHandler(const rt::Valu
 }
 
 void ChatUserOptionTipPanel::initDisplayPartnerOptionTipPanel(bool canDismiss) {
-    note(canDismiss ? u"initDisplayPartnerOptionTipPanel:1" : u"initDisplayPartnerOptionTipPanel:0");
-    clearContent();
+    clear();
     std::vector<Entry> entries{{u"610099", &ChatUserOptionTipPanel::setDisplayPartnerItem}};
     if (canDismiss) entries.push_back({u"610097", &ChatUserOptionTipPanel::dismissPartnerItem});
     addEntries(u"setDisplayPartner_", entries);
@@ -463,8 +427,7 @@ void ChatUserOptionTipPanel::initDisplayPartnerOptionTipPanel(bool canDismiss) {
 }
 
 void ChatUserOptionTipPanel::initDisplayBlessingOptionTipPanel() {
-    note(u"initDisplayBlessingOptionTipPanel");
-    clearContent();
+    clear();
     const auto bless = mainVO() ? rt::as<vo::church::BlessVO>(mainVO()->selectBless()) : nullptr;
     addEntries(u"setDisplayBless_", {{u"200876", &ChatUserOptionTipPanel::setDisplayBlessItem},
                                      {bless && bless->lock ? u"200391" : u"200390", &ChatUserOptionTipPanel::setLockBlessItem}});

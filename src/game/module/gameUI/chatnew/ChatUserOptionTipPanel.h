@@ -25,10 +25,6 @@
 // PartnerDismissEvent on "main", ItemIntegrateEvent and OpenChestItemEvent on the item
 // module's channel, ItemBlessChangeLockEvent on the church's; a share goes into the world chat
 // as "DISPLAY0" + kind + "@" + id + "|" + title + "|" + rarity.
-//
-// calls() is the trail of the latest builders and closes asked for, in order ("clear",
-// "initUserOptionTipPanel", "removeEvent", "initDisplayPartnerOptionTipPanel:1", ...; at most
-// 256, the older half dropped when it is full), which the callers' tests read.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -120,7 +116,6 @@ public:
     void closeBtnClickHandler();
     // The next menu's top-left (a 0 coordinate, or a negative one, means beside the pointer).
     void setOptionToPosition(std::int32_t x, std::int32_t y);
-    void removeEvent(const rt::Value& obj = rt::null) override;
 
     // ---- entry handlers --------------------------------------------------------------------------
     void setDisplayItem();
@@ -150,7 +145,6 @@ public:
     // A confirmation's name: the title in the colour of its rarity (0 and 1 as 11).
     static rt::String colouredName(const rt::String& title, std::int32_t rare, bool bold);
 
-    const std::vector<rt::String>& calls() const { return _calls; }
     // The ship the last ship menu was built for (null when none was given).
     const rt::Value& ship() const { return _ship; }
     // The panel while it holds a channel menu ("C0", ...), else null.
@@ -168,9 +162,6 @@ private:
                                         std::function<void()> onClick);
     void channelMenu(void (*onClick)(const rt::String& name), bool appScaled);
     void removeNamed(const rt::String& prefix, std::int32_t count);
-    // clear without its entry on the trail (the builders' first step).
-    void clearContent();
-    bool _clearing = false;
     void eipGrid();
     void appScale();
     void share(const rt::String& kind, const rt::String& id, const rt::String& title, std::int32_t rare,
@@ -179,10 +170,7 @@ private:
     rt::Value selectedShip() const;
     std::int32_t configInt(const char16_t* key) const;
 
-    void note(const char16_t* call);
-    static constexpr std::size_t kTrail = 256;
     rt::Value _ship = rt::null;
-    std::vector<rt::String> _calls;
     rt::Connections _entries;
 };
 

@@ -47,6 +47,7 @@
 #include "support/FeedbackLog.h"
 #include "support/GuideWatch.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -639,17 +640,16 @@ TEST_F(SpiritTabTest, TheNamePlateOpensTheShipDetailWhichHoldsTheBindings) {
     using game::module::shipyard::ShipDetail;
     open();
     auto plate = [&] { tab->nameTitleBg->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK)); };
-    const auto shown = ShipDetail::shown().size();
     plate();
-    EXPECT_EQ(ShipDetail::shown().size(), shown) << "no ship: nothing";
+    EXPECT_FALSE(testsupport::shipDetailOpen()) << "no ship: nothing";
     auto s1 = ship("s1", {{"a"}}), s2 = ship("s2", {{"b"}});
     showShips({s1, s2});
     main->selectShip(ship("unlisted"));
     plate();
-    EXPECT_EQ(ShipDetail::shown().size(), shown) << "a ship the list does not hold: nothing";
+    EXPECT_FALSE(testsupport::shipDetailOpen()) << "a ship the list does not hold: nothing";
     main->selectShip(s1);
     plate();
-    ASSERT_EQ(ShipDetail::shown().size(), shown + 1);
+    ASSERT_TRUE(testsupport::shipDetailOpen());
     auto detail = ShipDetail::instance();
     EXPECT_EQ(detail->parentBindArray.size(), 2u);
     main->selectShip(s2);

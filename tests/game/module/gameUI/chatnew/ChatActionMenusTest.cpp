@@ -197,14 +197,7 @@ TEST_F(ChatActionMenusTest, DecomposingAsksOrSendsAtOnce) {
          R"(spirit/conversion {"role_item_id":"s1","all":false})"},
     };
     // The confirmation made with the window skins, as the client has them.
-    assets::SymbolRegistry::install();
-    auto skins = rt::make<testsupport::FixtureConfig>();
-    testsupport::defineWindowSkins(*skins);
-    auto& config = game::common::CommonNew::config();
-    const auto texts = config;
-    config = skins;
-    SpiritDecomposePanel::getInstance();
-    config = texts;
+    testsupport::makeWithWindowSkins([] { SpiritDecomposePanel::getInstance(); });
     const auto asking = [] {
         const auto p = SpiritDecomposePanel::existing();
         return p && p->isShow();

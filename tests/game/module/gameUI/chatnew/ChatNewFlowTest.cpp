@@ -34,6 +34,7 @@
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 
 using game::module::gameUI::chatnew::ChatItem;
 using game::module::gameUI::chatnew::ChatManager;
@@ -363,30 +364,26 @@ TEST_F(ChatNewFlowTest, ListenersComeWithShowAndGoWithHideAndTheSailingSceneIsDi
     const auto stage = ui->manager->stage();
     ASSERT_TRUE(stage);
     auto options = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance();
-    auto clicks = [&] {
-        std::size_t n = 0;
-        for (const auto& c : options->calls()) n += c == u"clear";
-        return n;
+    // A stage click with the chat's settings menu open: whether the click took the menu away.
+    auto clickAway = [&] {
+        options->initChatSetOptionTipPanel();
+        EXPECT_EQ(testsupport::actionMenu(), std::vector<std::string>{"setOption_0"});
+        stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
+        return testsupport::actionMenu().empty();
     };
-    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_EQ(clicks(), 0u) << "not shown yet: no click-away";
+    EXPECT_FALSE(clickAway()) << "not shown yet: no click-away";
     chat->show();
     chat->show();
-    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_EQ(clicks(), 1u) << "registered once";
+    EXPECT_TRUE(clickAway());
     chat->sceneChange(5);
     EXPECT_TRUE(chat->displayOnly());
     EXPECT_FALSE(chat->msgContainer()->mouseChildren());
-    const auto afterSailing = clicks();
-    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_EQ(clicks(), afterSailing) << "display-only: no click-away";
+    EXPECT_FALSE(clickAway()) << "display-only: no click-away";
     chat->sceneChange(2);
     chat->sceneChange(2);
-    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_EQ(clicks(), afterSailing + 1);
+    EXPECT_TRUE(clickAway());
     chat->hide();
-    stage->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    EXPECT_EQ(clicks(), afterSailing + 1) << "hidden: the listeners went";
+    EXPECT_FALSE(clickAway()) << "hidden: the listeners went";
 }
 
 TEST_F(ChatNewFlowTest, TheDestroyedWindowLeavesNothingBehind) {

@@ -58,6 +58,7 @@
 #include "support/FeedbackLog.h"
 #include "support/TcpTestServer.h"
 #include "support/UiFixture.h"
+#include "support/SeenViews.h"
 
 using game::module::gameUI::chatnew::ChatItem;
 using game::module::gameUI::chatnew::ChatNew;
@@ -249,7 +250,9 @@ TEST_F(ChatNewSendTest, TheChooserAddsAtMostThreeFaces) {
     for (auto o = chat->getChildByName(u"eipBtn")->parent(); o && o != stage(); o = o->parent())
         path = o->name().toUtf8() + "." + path;
     input().clickOn(rt::String::fromUtf8(path));
-    EXPECT_EQ(options->calls().back(), u"initChatEipOption");
+    EXPECT_TRUE(options->isShow());
+    ASSERT_TRUE(options->getChildByName(u"list")) << "the emoticon palette";
+    EXPECT_TRUE(options->getChildByName(u"list")->visible());
 }
 
 TEST_F(ChatNewSendTest, HistoryKeys) {
@@ -600,17 +603,12 @@ TEST_F(ChatNewSendTest, TheSendButtonSendsAndTheLabelOpensTheChannelChooser) {
     chat->getChildByName(u"sendBtn")->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_NE(wire(4).find("ahoy"), std::string::npos);
     auto options = ChatUserOptionTipPanel::getInstance();
-    const auto before = options->calls().size();
+    options->initChatSetOptionTipPanel();
     chat->getChildByName(u"sendChannel")->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     ASSERT_TRUE(options->sendChannelOption());
     EXPECT_TRUE(options->sendChannelOption()->visible());
-    const std::vector<rt::String> calls(options->calls().begin() + static_cast<std::ptrdiff_t>(before), options->calls().end());
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(calls[0].toUtf8(), "clear") << "the menus close first";
-    EXPECT_EQ(calls[1].toUtf8(), "clearChatSendChannelOption");
-    EXPECT_EQ(calls[2].toUtf8(), "initChatSendChannelOption");
-    for (std::size_t i = 3; i < calls.size(); ++i)
-        EXPECT_NE(calls[i].toUtf8(), "clear") << "the stage's click-away keeps the chooser the label opened";
+    EXPECT_EQ(testsupport::actionMenu(), (std::vector<std::string>{"C0", "C2", "C4"}))
+        << "the menu open before goes; the stage's click-away keeps the chooser the label opened";
     rt::as<rt::InteractiveObject>(options->sendChannelOption()->getChildByName(u"C2"))
         ->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_EQ(chat->sendChannelId, 2u);

@@ -9,7 +9,6 @@
 #include "game/module/gameUI/worldActivity/interservice/CountDownText.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
-#include "game/utils/OpenedRecord.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Timing.h"
 
@@ -20,11 +19,8 @@ RT_DEFINE_CLASS(KuafuPlayoffsPanel, "game.module.gameUI.worldActivity.interservi
 }
 
 void KuafuPlayoffsPanel::showPanel(const rt::Value& value) {
-    utils::openedRecord<KuafuPlayoffsPanel>().push_back(value);
     open<KuafuPlayoffsPanel>(value);
 }
-
-const std::vector<rt::Value>& KuafuPlayoffsPanel::shown() { return utils::openedRecord<KuafuPlayoffsPanel>(); }
 
 KuafuPlayoffsPanel::KuafuPlayoffsPanel(Token)
     : SinglePanel1(common::lang(u"3400015"), common::WindowName::KUAFU_PLAYOFF_VIEW, 500, 350, u"singlePanel2") {}

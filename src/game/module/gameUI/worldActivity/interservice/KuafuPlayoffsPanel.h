@@ -10,10 +10,7 @@
 // cooldownText keeps what the layout gives it.
 //
 //   KuafuPlayoffsPanel::showPanel();
-//
-// shown() keeps, in order, every value handed to showPanel since the last registry reset.
 #include <cstdint>
-#include <vector>
 
 #include "game/module/SinglePanel1.h"
 #include "rt/Timers.h"
@@ -36,7 +33,6 @@ class KuafuPlayoffsPanel : public SinglePanel1, public rt::Singleton<KuafuPlayof
 public:
     // Opens the notice (the icon passes null).
     static void showPanel(const rt::Value& value = rt::null);
-    static const std::vector<rt::Value>& shown();
 
     explicit KuafuPlayoffsPanel(Token);
     void onCreated(Token);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ActivityFixture.h"
+#include "game/module/WindowSkins.h"
 #include "game/common/StaticData.h"
 #include "game/events/kuafu/KuafuBillboardEvent.h"
 #include "game/events/kuafu/KuafuResultEvent.h"
@@ -202,6 +203,7 @@ TEST_F(ActivityIconsTest, TheContestActsByItsStep) {
         {11, "Board", "kuafuResultEvent", "kuafuResultEvent"}, {0, "", "", ""},
     };
     testsupport::FeedbackLog feedback;
+    testsupport::defineWindowSkins(*config);  // the playoffs notice's
     for (const auto& c : cases) {
         for (bool open : {true, false}) {
             SCOPED_TRACE(std::to_string(c.level) + (open ? " open" : " not open"));
@@ -214,12 +216,16 @@ TEST_F(ActivityIconsTest, TheContestActsByItsStep) {
             icon->show();
             EXPECT_EQ(html(icon->titleText), std::string("Title\n<font color='#5ce44e '>") + c.name + "</font>");
             sent.clear();
-            const auto panels = Panel::shown().size();
+            if (const auto panel = Panel::existing(); panel && panel->stage()) {
+                panel->closePanel();
+                advance(1000);
+            }
             const auto notices = feedback.lines.size();
             fire(icon->activity, rt::MouseEvent::CLICK);
             advance(5000);
             const std::string expected = open ? c.open : c.closed;
-            std::string got = !sent.empty() ? sent[0] : Panel::shown().size() > panels ? "panel"
+            const bool panelShown = Panel::exists() && Panel::existing()->stage();
+            std::string got = !sent.empty() ? sent[0] : panelShown ? "panel"
                               : feedback.lines.size() > notices && feedback.lines.back().find("[3400030]") != std::string::npos ? "notice"
                                                                                                                       : "";
             EXPECT_EQ(got, expected);

@@ -22,6 +22,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/MouseEvent.h"
 #include "support/MarkupTexts.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -118,12 +119,13 @@ TEST_F(BossRankingTest, NamesAreEscapedAndOnlyOthersOpenAProfile) {
         const char* nick;
         bool opens;
     };
+    testsupport::defineWindowSkins(*config);  // the profile window's
     for (const Case& c : {Case{"u9", "Anna", true}, Case{"u8", "Myself", false}}) {
         SCOPED_TRACE(c.nick);
-        const auto before = game::module::rank::RankUserInfoWindow::opened().size();
+        testsupport::ProfileWatch profiles;
         auto item = drawn(row(c.id, c.nick, 10));
         item->nameText->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-        EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before + (c.opens ? 1 : 0));
+        EXPECT_EQ(profiles.asked(), c.opens ? std::vector<std::string>{c.id} : std::vector<std::string>{});
     }
 }
 

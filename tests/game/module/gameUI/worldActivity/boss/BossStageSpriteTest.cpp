@@ -28,6 +28,7 @@
 #include "rt/TextEvent.h"
 #include "support/FeedbackLog.h"
 #include "support/MarkupTexts.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -224,17 +225,14 @@ TEST_F(BossStageSpriteTest, TheStageTextAndItsPlayerLinks) {
         {"showRole@u7|Anna", true}, {"showRole@me|Me", false}, {"showRole@0|Nobody", false},
         {"showRole@u7|Anna|x", false}, {"showRole@u7", false}, {"showInfo@u7|Anna", false},
     };
+    testsupport::defineWindowSkins(*config);  // the profile window's
     for (const Link& l : links) {
         SCOPED_TRACE(l.text);
-        const auto before = game::module::rank::RankUserInfoWindow::opened().size();
+        testsupport::ProfileWatch profiles;
         sprite->stageValueText->dispatchEvent(
             rt::make<rt::TextEvent>(rt::TextEvent::LINK, false, false, rt::String::fromUtf8(l.text)));
-        EXPECT_EQ(game::module::rank::RankUserInfoWindow::opened().size(), before + (l.opens ? 1 : 0));
+        EXPECT_EQ(profiles.asked(), l.opens ? std::vector<std::string>{"u7"} : std::vector<std::string>{});
     }
-    auto opened = game::module::rank::RankUserInfoWindow::opened().back().as<game::vo::rank::RoleRankSimpleVO>();
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->user_id, u"u7");
-    EXPECT_EQ(opened->nickname, u"Anna");
 }
 
 TEST_F(BossStageSpriteTest, ThePanelPassesStageRewardsAndReadsTheCounts) {

@@ -31,6 +31,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SingletonChecks.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -212,14 +213,14 @@ TEST_F(ChestActivityPanelTest, TheFourPartnersPortraitsAMissingOneLeftEmpty) {
     offer("{}");
     EXPECT_EQ(logsContaining("a chest partner is not in the static table"), 1u) << "logged once";
 
-    auto card = game::module::partners::PatnerTipPanel::getInstance();
-    const std::size_t before = card->calls().size();
     panel->headPanel->getChildAt(1)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
+    EXPECT_TRUE(testsupport::officerCard().shown);
+    EXPECT_NE(testsupport::officerCard().portrait.find("portraits/h95"), std::string::npos)
+        << testsupport::officerCard().portrait;
     panel->headPanel->getChildAt(1)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OUT));
+    EXPECT_FALSE(testsupport::officerCard().shown);
     panel->headPanel->getChildAt(2)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
-    EXPECT_EQ(std::vector<std::string>(card->calls().begin() + static_cast<std::ptrdiff_t>(before), card->calls().end()),
-              (std::vector<std::string>{"setBaseData:portraits/h95", "removeEvent"}))
-        << "the empty place has no card";
+    EXPECT_FALSE(testsupport::officerCard().shown) << "the empty place has no card";
 }
 
 TEST_F(ChestActivityPanelTest, TheUnchartedPanelShowsTheEntriesLeftAndEnters) {

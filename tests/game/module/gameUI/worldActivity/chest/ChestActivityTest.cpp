@@ -23,6 +23,7 @@
 #include "rt/Connections.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -101,12 +102,12 @@ TEST_F(ChestActivityTest, TheRewardsPartnersGiveThePortraitAndTheCardInPlaceOfTh
     advance(1000);
     EXPECT_NE(html(icon->titleText).find("Title\n<font color='#5ce44e'>"), std::string::npos) << html(icon->titleText);
     EXPECT_EQ(tip(icon->activity), "") << "no text tip while partners are named";
-    auto card = PatnerTipPanel::getInstance();
-    const std::size_t before = card->calls().size();
     fire(icon->activity, rt::MouseEvent::MOUSE_OVER);
+    EXPECT_TRUE(testsupport::officerCard().shown);
+    EXPECT_NE(testsupport::officerCard().portrait.find("portraits/h94"), std::string::npos)
+        << testsupport::officerCard().portrait;
     fire(icon->activity, rt::MouseEvent::MOUSE_OUT);
-    EXPECT_EQ(std::vector<std::string>(card->calls().begin() + static_cast<std::ptrdiff_t>(before), card->calls().end()),
-              (std::vector<std::string>{"setBaseData:portraits/h94", "removeEvent"}));
+    EXPECT_FALSE(testsupport::officerCard().shown);
 
     // Rewards naming no partner: the partners stay, still no text tip, the picture is not replaced.
     const auto shown = portrait(*icon);

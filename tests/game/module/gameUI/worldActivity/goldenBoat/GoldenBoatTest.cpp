@@ -47,6 +47,7 @@
 #include "support/FakeGameUI.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -330,8 +331,8 @@ TEST_F(GoldenBoatTest, TheOfferPanelShowsTheOfferedShipPriceAndPartner) {
 
     // Tips: the partner over the portrait, the ship over its picture.
     fire(panel->girlMc, rt::MouseEvent::MOUSE_OVER);
-    ASSERT_TRUE(game::module::partners::PatnerTipPanel::exists());
-    EXPECT_EQ(game::module::partners::PatnerTipPanel::existing()->calls().back(), "setBaseData:h94");
+    EXPECT_TRUE(testsupport::officerCard().shown);
+    EXPECT_NE(testsupport::officerCard().portrait.find("h94"), std::string::npos) << testsupport::officerCard().portrait;
     fire(panel->shipImg, rt::MouseEvent::MOUSE_OVER);
     ASSERT_TRUE(game::module::gameUI::ShipInfoToolTip::exists());
 

@@ -25,6 +25,7 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SeenViews.h"
 
 namespace {
 
@@ -163,20 +164,18 @@ TEST_F(KuaFuSignUpPanelTest, EachStateShowsItsButtonsGoldAndTokenLine) {
 }
 
 TEST_F(KuaFuSignUpPanelTest, CancelShowsTheRegisteredLineUpAndAStateWithoutShipsKeepsTheEarlierOnes) {
-    using game::module::shipyard::ShipDetail;
     auto panel = show(R"({"is_signup": true, "formation_id": 3, "cd": {"kuafu_resign": {"tokens": 1}},
                           "formation_ships": [{"role_ship_id": "s1", "ship_id": 1}, {"role_ship_id": "s2", "ship_id": 2}]})");
     input().clickOn(*panel->cancelBtn);
     advance(1000);
     EXPECT_FALSE(panel->isShow());
-    ASSERT_FALSE(ShipDetail::instance()->battleSides().empty());
-    EXPECT_EQ(ShipDetail::instance()->battleSides().back()->length(), 2);
-    const auto first = ShipDetail::instance()->battleSides().back();
+    EXPECT_TRUE(testsupport::shipDetailOpen());
+    EXPECT_EQ(testsupport::shipDetailList(), (std::vector<std::string>{"s1", "s2"}));
 
     panel = show(R"({"is_signup": true, "formation_id": 4, "cd": {"kuafu_resign": {"tokens": 1}}, "formation_ships": []})");
     input().clickOn(*panel->cancelBtn);
     advance(1000);
-    EXPECT_EQ(ShipDetail::instance()->battleSides().back().get(), first.get()) << "the earlier ships stay";
+    EXPECT_EQ(testsupport::shipDetailList(), (std::vector<std::string>{"s1", "s2"})) << "the earlier ships stay";
     EXPECT_EQ(panel->formation_id, 4);
 }
 

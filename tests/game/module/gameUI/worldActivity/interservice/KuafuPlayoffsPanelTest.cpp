@@ -55,7 +55,6 @@ TEST_F(KuafuPlayoffsPanelTest, EveryOpeningReusesThePanelAndRewritesTheIntroduct
     EXPECT_TRUE(panel->stage());
     EXPECT_EQ(panel->introText->htmlText(), u"<b>Under way</b>");
     EXPECT_EQ(panel->cooldownText->text(), u"") << "nothing counts down";
-    EXPECT_EQ(KuafuPlayoffsPanel::shown().size(), 2u);
 }
 
 // The notice's count-down, which no opening starts: its text from the seconds left, and its end,
