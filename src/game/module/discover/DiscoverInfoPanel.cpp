@@ -101,11 +101,6 @@ void DiscoverInfoPanel::onCreated(Token) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &DiscoverInfoPanel::onRemovedFromStage);
 }
 
-// A slide under way stops with the panel.
-DiscoverInfoPanel::~DiscoverInfoPanel() {
-    if (_tween) _tween->kill();  // none between slides
-}
-
 void DiscoverInfoPanel::show(const rt::Value& value) {
     utils::openedRecord<DiscoverInfoPanel>().push_back(value);
     if (const auto panel = existing(); panel && panel->parent()) {
@@ -136,7 +131,7 @@ rt::String DiscoverInfoPanel::pictureKey(const rt::String& event) {
 }
 
 void DiscoverInfoPanel::startShow() {
-    if (_tween) _tween->kill();  // a slide still under way
+    _tween.kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -256,7 +251,7 @@ void DiscoverInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor confirms later.
-    if (_tween) _tween->kill();  // a slide still under way
+    _tween.kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

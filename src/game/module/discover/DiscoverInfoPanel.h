@@ -35,13 +35,11 @@
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
 class MouseEvent;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class GameLoader;
@@ -91,7 +89,6 @@ public:
 
     explicit DiscoverInfoPanel(Token);
     void onCreated(Token);
-    ~DiscoverInfoPanel() override;
 
     // Hides the panel when it is up and shows it again (timeOutShow); the argument is not read.
     static void show(const rt::Value& value = rt::null);
@@ -132,7 +129,7 @@ private:
 
     State _state = State::Hidden;
     rt::Ref<rt::Sprite> _mouseClick;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     rt::Connections _ownListeners;    // the text's end and the removal, on the panel's own parts
     rt::Connections _stageListeners;  // the armed stage click and the resize, while shown
 };

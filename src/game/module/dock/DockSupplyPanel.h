@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -42,7 +43,6 @@ public:
 
     explicit DockSupplyPanel(Token);
     void onCreated(Token);
-    ~DockSupplyPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     // The key of the panel's listener on the shared timer: its class name.
@@ -88,7 +88,8 @@ private:
     rt::Connections _buttonListeners;  // supply and cancel, for the run
     rt::Connections _shownListeners;   // from startup to reset
     rt::Connections _resizeListeners;
-    game::utils::bind::Bindings _bindings;  // the last member: it goes first
+    game::utils::bind::Bindings _bindings;
+    game::utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::dock

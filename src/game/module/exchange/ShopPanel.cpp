@@ -86,9 +86,6 @@ void ShopPanel::onCreated(Token) {
         _resizeListeners.on(*dispatcher, CommonNew::GAME_STAGE_RESIZE, this, &ShopPanel::onResize);
 }
 
-// The count-down's key on the shared clock goes with the panel.
-ShopPanel::~ShopPanel() { stopTimer(); }
-
 void ShopPanel::setValue(const rt::Value& value) {
     rt::Ref<rt::DynObject> v = value.as<rt::DynObject>();
     if (!v) v = rt::make<rt::DynObject>();
@@ -139,7 +136,7 @@ void ShopPanel::shopCDChange(const rt::Value& value) {
     } else {
         auto timers = utils::MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(getPopularKey())) {
-            timers->addEventListenerByKey(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
+            _clockKeys.add(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
             _timing = true;
         }
         _getShopTime = rt::toInt32(rt::Value(cd->left_time));
@@ -152,7 +149,7 @@ void ShopPanel::stopTimer() {
     _timing = false;
     if (auto timers = utils::MyTimerManager::existing())
         if (timers->hasEventListenerByKey(getPopularKey()))
-            timers->removeEventListenerByKey(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
+            _clockKeys.remove(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
 }
 
 void ShopPanel::getPopulaTimer(rt::TimerEvent&) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
@@ -53,7 +54,6 @@ public:
 
     explicit ShopPanel(Token);
     void onCreated(Token);
-    ~ShopPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
     static rt::String getPopularKey() { return u"shopCDLeft"; }
@@ -105,6 +105,7 @@ private:
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _resizeListeners;  // the last members: they go first
     utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the count-down's tick, gone with the panel
 };
 
 }  // namespace game::module::exchange

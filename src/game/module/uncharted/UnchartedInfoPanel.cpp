@@ -111,11 +111,6 @@ void UnchartedInfoPanel::onCreated(Token) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &UnchartedInfoPanel::onRemovedFromStage);
 }
 
-// A slide under way stops with the panel.
-UnchartedInfoPanel::~UnchartedInfoPanel() {
-    if (_tween) _tween->kill();  // none between slides
-}
-
 void UnchartedInfoPanel::show(const rt::Value&) {
     const auto& locator = *model::MainModelLocator::getInstance();
     utils::openedRecord<UnchartedInfoPanel>().push_back(rt::Value(locator.unchartedEvent));
@@ -142,7 +137,7 @@ void UnchartedInfoPanel::timeOutShow() {
 }
 
 void UnchartedInfoPanel::startShow() {
-    if (_tween) _tween->kill();  // a slide still under way
+    _tween.kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -266,7 +261,7 @@ void UnchartedInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor closes later.
-    if (_tween) _tween->kill();  // a slide still under way
+    _tween.kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

@@ -37,13 +37,11 @@
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
 class MouseEvent;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class GameLoader;
@@ -91,7 +89,6 @@ public:
 
     explicit UnchartedInfoPanel(Token);
     void onCreated(Token);
-    ~UnchartedInfoPanel() override;
 
     // The step gate (one for the process).
     static bool& canMove();
@@ -131,7 +128,7 @@ private:
 
     State _state = State::Hidden;
     rt::Ref<rt::Sprite> _mouseClick;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     rt::Connections _ownListeners;    // the text's end and the removal, on the panel's own parts
     rt::Connections _stageListeners;  // the armed stage tap and the resize, while shown
 };
