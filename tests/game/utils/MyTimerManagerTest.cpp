@@ -173,7 +173,7 @@ TEST_F(MyTimerManagerTest, AnOwnerGoneTakesItsKeysAndLeavesTheOthers) {
     ASSERT_EQ(stayTicks, 2);
 
     gone.reset();
-    EXPECT_FALSE(tm->hasEventListenerByKey(u"arena"));
+    ASSERT_FALSE(tm->hasEventListenerByKey(u"arena"));
     EXPECT_TRUE(tm->hasEventListenerByKey(u"shared")) << "the key still holds the other owner";
     seconds(3);
     EXPECT_EQ(goneTicks, 2) << "no tick reaches an owner that is gone";
@@ -214,6 +214,7 @@ TEST_F(MyTimerManagerTest, AnOwnersEndLeavesAloneWhatIsNoLongerItsOwn) {
     tm.reset();
     rt::Singletons::reset();
     rt::EventLoop::installManual();
+    Log::setTraceSink([this](const rt::String& l) { log.push_back(l.toUtf8()); });
     EXPECT_FALSE(survivor->holds(u"A")) << "its registration went with the manager";
     tm = MyTimerManager::getInstance();
     add(u"A", u"another");
