@@ -76,11 +76,6 @@ void EventInfoPanel::buildPrompt(const ui::Layout& layout) {
     _ownListeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &EventInfoPanel::onRemovedFromStage);
 }
 
-// A slide under way stops with the panel.
-EventInfoPanel::~EventInfoPanel() {
-    if (_tween) _tween->kill();  // none between slides
-}
-
 void EventInfoPanel::enter(bool visible) {
     listenResize();
     common::Common::ui()->addToView3Layer(self<EventInfoPanel>());
@@ -89,7 +84,7 @@ void EventInfoPanel::enter(bool visible) {
 }
 
 void EventInfoPanel::startShow() {
-    if (_tween) _tween->kill();  // a slide still under way
+    _tween.kill();  // a slide still under way
     _tween = nullptr;
     disarm();
     infoTxt->stop();
@@ -173,7 +168,7 @@ void EventInfoPanel::onRemovedFromStage(rt::Event& e) {
     if (e.target() != this) return;
     _stageListeners.clear();
     // A panel taken down by someone else neither arms nor confirms later.
-    if (_tween) _tween->kill();  // a slide still under way
+    _tween.kill();  // a slide still under way
     _tween = nullptr;
     infoTxt->stop();
     textLink->setVisible(false);

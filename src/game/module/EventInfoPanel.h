@@ -18,13 +18,11 @@
 
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
 class MouseEvent;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class GameLoader;
@@ -70,8 +68,6 @@ public:
 
     // Where a show stands.
     enum class State { Hidden, Entering, Typing, Armed, Confirmed };
-
-    ~EventInfoPanel() override;
 
     // Loads the pictures and plays the entry tween.
     void startShow();
@@ -126,7 +122,7 @@ private:
 
     State _state = State::Hidden;
     rt::Ref<rt::Sprite> _mouseClick;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     rt::Connections _ownListeners;    // the text's end and the removal, on the panel's own parts
     rt::Connections _stageListeners;  // the armed stage click and the resize, while shown
 };

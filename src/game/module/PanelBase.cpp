@@ -50,8 +50,6 @@ PanelBase::PanelBase(double width, double height)
 
 // The panel's moves stop, and its picture leaves the layer it was shown on.
 PanelBase::~PanelBase() {
-    if (_tween) _tween->kill();  // the tweens run only while the panel moves
-    if (_restTween) _restTween->kill();
     if (_showSp)
         if (auto p = _showSp->parent()) p->removeChild(_showSp);
 }
@@ -235,7 +233,7 @@ void PanelBase::tweenComplete() {
 }
 
 void PanelBase::restLater() {
-    if (_restTween) _restTween->kill();  // none before the first rest
+    _restTween.kill();
     _restTween = TweenMax::delayedCall(0.5, rt::tween::Callback([this] { setHandlerDelay(); }));
 }
 

@@ -26,14 +26,12 @@
 #include "game/module/IPanel.h"
 #include "game/module/Module.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class InteractiveObject;
 class MouseEvent;
 class MovieClip;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 
 namespace game::module {
@@ -145,9 +143,9 @@ private:
     void showEffectsDone(rt::Event& e);
 
     rt::Ref<rt::Sprite> _showSp;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     bool _blinking = false;
-    rt::Ref<rt::tween::TweenMax> _restTween;
+    rt::tween::Held<> _restTween;
     rt::Connections _modalListeners;
     rt::Connections _listeners;  // the last member: it goes first
 };

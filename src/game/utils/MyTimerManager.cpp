@@ -89,11 +89,55 @@ void MyTimerManager::removeEventListenerByKey(const rt::String& key, const rt::S
     check();
 }
 
+bool MyTimerManager::heldByKey(const rt::String& key, const Registration& r) const {
+    for (const KeyEntry& k : _addDict)
+        if (k.key == key)
+            for (const Registration& o : k.regs)
+                if (o.type == r.type && o.capture == r.capture && o.id == r.id) return true;
+    return false;
+}
+
 bool MyTimerManager::hasEventListenerByKey(const rt::String& key) const {
     if (key.isEmpty()) return false;
     for (const KeyEntry& k : _addDict)
         if (k.key == key) return true;
     return false;
+}
+
+// ---- Keys ----
+
+void MyTimerManager::Keys::note(const rt::Ref<MyTimerManager>& manager, const rt::String& key,
+                                const rt::String& type, const rt::ListenerId& id) {
+    // Notes of a manager that is gone, or of one that no longer holds them, go on the way.
+    std::erase_if(_noted, [](const Noted& n) {
+        const auto m = n.manager.lock();
+        return !m || !m->heldByKey(n.key, n.reg);
+    });
+    const Registration reg{type, id, false};
+    for (const Noted& n : _noted)
+        if (n.manager.lock() == manager.shared() && n.key == key && n.reg.type == type && n.reg.id == id) return;
+    _noted.push_back(Noted{manager.shared(), key, reg});
+}
+
+void MyTimerManager::Keys::remove(const rt::String& key, const rt::String& type, const rt::ListenerId& id) {
+    std::erase_if(_noted, [&](const Noted& n) { return n.key == key && n.reg.type == type && n.reg.id == id; });
+    if (const auto manager = MyTimerManager::existing()) manager->removeEventListenerByKey(key, type, id);
+}
+
+bool MyTimerManager::Keys::has(const rt::String& key) const {
+    for (const Noted& n : _noted)
+        if (n.key == key)
+            if (const auto manager = n.manager.lock(); manager && manager->heldByKey(n.key, n.reg)) return true;
+    return false;
+}
+
+void MyTimerManager::Keys::clear() {
+    // Taken out first: whatever a removal sets off finds this object empty.
+    std::vector<Noted> noted;
+    noted.swap(_noted);
+    for (const Noted& n : noted)
+        if (const auto manager = n.manager.lock())
+            if (manager->heldByKey(n.key, n.reg)) manager->removeEventListenerByKey(n.key, n.reg.type, n.reg.id);
 }
 
 void MyTimerManager::check() {

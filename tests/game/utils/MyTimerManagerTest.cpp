@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/utils/Log.h"
+#include "rt/EventLoop.h"
+#include "rt/Singletons.h"
 #include "rt/TimerEvent.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
@@ -141,6 +144,82 @@ TEST_F(MyTimerManagerTest, EdgeCasesOfKeysTypesAndStop) {
     remove(u"B", u"h2");
     seconds(2);
     EXPECT_EQ(ticks["h1"], 2);
+}
+
+// A count-down that registers its keys through an owner, as a view does.
+class CountDown {
+public:
+    explicit CountDown(int& ticks) : _ticks(ticks) {}
+    void start(const rt::String& key) { _clockKeys.add(key, TimerEvent::TIMER, this, &CountDown::onTick); }
+    void stop(const rt::String& key) { _clockKeys.remove(key, TimerEvent::TIMER, this, &CountDown::onTick); }
+    bool holds(const rt::String& key) const { return _clockKeys.has(key); }
+
+private:
+    void onTick(TimerEvent&) { ++_ticks; }
+
+    int& _ticks;
+    MyTimerManager::Keys _clockKeys;
+};
+
+TEST_F(MyTimerManagerTest, AnOwnerGoneTakesItsKeysAndLeavesTheOthers) {
+    int goneTicks = 0, stayTicks = 0;
+    auto gone = std::make_unique<CountDown>(goneTicks);
+    CountDown stays(stayTicks);
+    gone->start(u"arena");
+    gone->start(u"shared");
+    stays.start(u"shared");
+    seconds(2);
+    ASSERT_EQ(goneTicks, 2) << "one tick a second, however many keys";
+    ASSERT_EQ(stayTicks, 2);
+
+    gone.reset();
+    ASSERT_FALSE(tm->hasEventListenerByKey(u"arena"));
+    EXPECT_TRUE(tm->hasEventListenerByKey(u"shared")) << "the key still holds the other owner";
+    seconds(3);
+    EXPECT_EQ(goneTicks, 2) << "no tick reaches an owner that is gone";
+    EXPECT_EQ(stayTicks, 5);
+}
+
+TEST_F(MyTimerManagerTest, AnOwnersLastKeyGoneStopsTheClock) {
+    int ticks = 0;
+    {
+        CountDown countDown(ticks);
+        countDown.start(u"A");
+        EXPECT_TRUE(countDown.holds(u"A"));
+        EXPECT_FALSE(countDown.holds(u"B"));
+        EXPECT_TRUE(tm->running());
+    }
+    EXPECT_FALSE(tm->hasEventListenerByKey(u"A"));
+    EXPECT_FALSE(tm->running());
+    EXPECT_EQ(log.back(), "[MyTimerManager] 计时器结束!");
+}
+
+// What the owner removed itself, or what went with the manager before it, is left alone: its
+// end writes no second stop line and touches no key of another manager.
+TEST_F(MyTimerManagerTest, AnOwnersEndLeavesAloneWhatIsNoLongerItsOwn) {
+    int ticks = 0;
+    {
+        CountDown countDown(ticks);
+        countDown.start(u"A");
+        countDown.start(u"A");  // a key added again is still one registration
+        countDown.stop(u"A");
+        EXPECT_FALSE(countDown.holds(u"A"));
+        EXPECT_FALSE(tm->hasEventListenerByKey(u"A"));
+        log.clear();
+    }
+    EXPECT_TRUE(log.empty()) << "nothing left to remove";
+
+    auto survivor = std::make_unique<CountDown>(ticks);
+    survivor->start(u"A");
+    tm.reset();
+    rt::Singletons::reset();
+    rt::EventLoop::installManual();
+    Log::setTraceSink([this](const rt::String& l) { log.push_back(l.toUtf8()); });
+    EXPECT_FALSE(survivor->holds(u"A")) << "its registration went with the manager";
+    tm = MyTimerManager::getInstance();
+    add(u"A", u"another");
+    survivor.reset();
+    EXPECT_TRUE(tm->hasEventListenerByKey(u"A")) << "the new manager's key of the same name stays";
 }
 
 TEST_F(MyTimerManagerTest, OneInstanceAndNoConstructionWithoutToken) {

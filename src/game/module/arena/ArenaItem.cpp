@@ -92,9 +92,6 @@ ArenaItem::ArenaItem() {
     _listeners.on(*userName, rt::MouseEvent::CLICK, this, &ArenaItem::userNameClick);
 }
 
-// The row's key on the shared one-second clock goes with it.
-ArenaItem::~ArenaItem() { leaveTimer(); }
-
 void ArenaItem::reset() {
     leaveTimer();
     ItemRendererBase::reset();
@@ -102,8 +99,7 @@ void ArenaItem::reset() {
 
 void ArenaItem::leaveTimer() {
     if (_timerKey.isEmpty()) return;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(_timerKey, rt::TimerEvent::TIMER, this, &ArenaItem::onTimer);
+    _clockKeys.remove(_timerKey, rt::TimerEvent::TIMER, this, &ArenaItem::onTimer);
     _timerKey = u"";
 }
 
@@ -157,8 +153,7 @@ void ArenaItem::dataChanged() {
 void ArenaItem::update(std::uint32_t value) {
     if (value != 0 && _timerKey.isEmpty()) {
         _timerKey = getKey();
-        utils::MyTimerManager::getInstance()->addEventListenerByKey(_timerKey, rt::TimerEvent::TIMER, this,
-                                                                    &ArenaItem::onTimer);
+        _clockKeys.add(_timerKey, rt::TimerEvent::TIMER, this, &ArenaItem::onTimer);
     }
     _leftTime = value;
     review();

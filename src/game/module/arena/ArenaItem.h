@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/utils/MyTimerManager.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -35,7 +36,6 @@ class ArenaItem : public components::velmarComponents::abstract::ItemRendererBas
     RT_CLASS(ArenaItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ArenaItem();
-    ~ArenaItem() override;
 
     rt::Ref<rt::DisplayObject> bg1, bg2, bg3;
     rt::Ref<display::GameTextField> rankNumText, levelText, waitText;
@@ -72,6 +72,7 @@ private:
     rt::String _timerKey;
     rt::Ref<vo::arena::ArenaRankVO> _arenaVO;
     rt::Connections _listeners;
+    utils::MyTimerManager::Keys _clockKeys;  // the row's count-down, gone with the row
 };
 
 }  // namespace game::module::arena

@@ -91,9 +91,6 @@ ArenaTab::ArenaTab() {
     if (_arenaVO) _bindings.setter(_arenaVO, u"arenaUpdate", this, &ArenaTab::onDataChange);
 }
 
-// The tab's key on the shared one-second clock goes with it.
-ArenaTab::~ArenaTab() { leaveTimer(); }
-
 void ArenaTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ARENA,
@@ -153,8 +150,7 @@ void ArenaTab::click_clearToken(rt::MouseEvent&) {
 
 void ArenaTab::leaveTimer() {
     if (!_ticking) return;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &ArenaTab::onTimer);
+    _clockKeys.remove(getKey(), rt::TimerEvent::TIMER, this, &ArenaTab::onTimer);
     _ticking = false;
 }
 
@@ -165,8 +161,7 @@ void ArenaTab::update(const rt::Ref<CoolDownSimpleVO>& value) {
         LEFT_TIME() = 0;
     } else {
         if (!_ticking) {
-            utils::MyTimerManager::getInstance()->addEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this,
-                                                                        &ArenaTab::onTimer);
+            _clockKeys.add(getKey(), rt::TimerEvent::TIMER, this, &ArenaTab::onTimer);
             _ticking = true;
         }
         _leftTime = value->left_time;

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -44,7 +45,6 @@ class ArenaTab : public display::GameSprite {
     RT_CLASS(ArenaTab, display::GameSprite)
 public:
     ArenaTab();
-    ~ArenaTab() override;
 
     // The seconds of the arena cool-down still to run, as of the tab's last tick (the ladder
     // rows read it before a fight).
@@ -85,6 +85,7 @@ private:
     bool _ticking = false;
     rt::Connections _shownListeners;
     utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the cool-down's tick, gone with the tab
 };
 
 }  // namespace game::module::arena

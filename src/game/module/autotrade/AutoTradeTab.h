@@ -45,6 +45,7 @@
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
+#include "rt/tween/Held.h"
 #include "rt/Weakly.h"
 
 namespace rt {
@@ -54,9 +55,6 @@ class Point;
 class Sprite;
 class Timer;
 }  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
 namespace game::components {
 class Button;
 class CheckBox;
@@ -292,7 +290,7 @@ private:
     double oldRuntimeProfit = 0;
     struct CountUp {
         rt::Ref<rt::Timer> timer;
-        rt::Ref<rt::tween::TweenMax> tint;
+        rt::tween::Held<> tint;
         rt::Ref<display::GameTextField> field;
         double from = 0, to = 0;
         rt::Connections listeners;

@@ -179,7 +179,7 @@ void AutoTradeTab::countUp(CountUp& c, const rt::Ref<display::GameTextField>& fi
     // One count-up per field: a newer one stops the older.
     c.listeners.clear();
     if (c.timer) c.timer->stop();
-    if (c.tint) c.tint->kill();
+    c.tint.kill();
     c.field = field;
     c.from = from;
     c.to = to;
@@ -217,7 +217,7 @@ void AutoTradeTab::stopCountUps() {
         c->listeners.clear();
         if (c->timer) c->timer->stop();
         c->timer = nullptr;
-        if (c->tint) c->tint->kill();
+        c->tint.kill();
         c->tint = nullptr;
     }
 }

@@ -156,9 +156,6 @@ void Corps::onCreated(Token) {
         _resize.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &Corps::onStageResize);
 }
 
-// The own ship's bobbing (repeating for ever) stops with the scene.
-Corps::~Corps() { _shipTween->kill(); }
-
 void Corps::setFortImgVisible(bool value) { _innerCorps->setFortImgVisible(value); }
 
 rt::Ref<rt::tween::TweenMax> Corps::bossTweenMax() const { return _innerCorps->bossTweenMax(); }

@@ -27,6 +27,7 @@
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
@@ -76,7 +77,6 @@ class Corps : public Module, public ICorps, public rt::Singleton<Corps> {
 public:
     explicit Corps(Token);
     void onCreated(Token);
-    ~Corps() override;
     static rt::Ref<Corps> instance() { return getInstance(); }
 
     void setInner(bool value) override { _inner = value; }
@@ -130,7 +130,7 @@ public:
     const rt::Ref<CorpsPropsInfo>& corpsProps() const { return _corpsProps; }
     const rt::Ref<mainHarbor::ShipSprite>& roleShipSprite() const { return _roleShipSprite; }
     const rt::Ref<rt::Sprite>& propsImg() const { return _propsImg; }
-    const rt::Ref<rt::tween::TweenMax>& shipTween() const { return _shipTween; }
+    const rt::Ref<rt::tween::TweenMax>& shipTween() const { return _shipTween.get(); }
     // How often the nearby roles, the chosen prop and the prop's target role reached the scene.
     int nearbyChanges() const { return _nearbyChanges; }
     int selectedPropChanges() const { return _selectedPropChanges; }
@@ -197,7 +197,7 @@ private:
     rt::Ref<vo::corps::ItemCorpsVO> currentProps;
     // The floating numbers still rising (they go with the scene).
     std::vector<rt::Ref<rt::DisplayObject>> _numbers;
-    rt::Ref<rt::tween::TweenMax> _shipTween;
+    rt::tween::Held<> _shipTween;  // the own ship's bobbing, repeating for ever
     // Bound while the scene is shown.
     rt::Ref<utils::bind::BindUtils> _nearbyHashMapChangeBind, roleDataChangeBind;
     int _nearbyChanges = 0, _selectedPropChanges = 0, _roleDataChanges = 0;

@@ -85,26 +85,14 @@ CorpsInfo::CorpsInfo() {
     html(rankText, grey(u"3000102") + u" " + rt::toString(rt::Value(corpsVO()->rank())));
 }
 
-// The shared clock's keys hold no owner: they go with the panel.
-CorpsInfo::~CorpsInfo() {
-    if (utils::MyTimerManager::exists())
-        for (const auto& [key, handler] : _keys)
-            utils::MyTimerManager::getInstance()->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, handler);
-}
-
 void CorpsInfo::startKey(const char16_t* key, void (CorpsInfo::*handler)(rt::Event&)) {
-    for (const auto& held : _keys)
-        if (held.first == key) return;
-    utils::MyTimerManager::getInstance()->addEventListenerByKey(key, rt::TimerEvent::TIMER, this, handler);
-    _keys.emplace_back(key, handler);
+    if (_clockKeys.has(key)) return;
+    _clockKeys.add(key, rt::TimerEvent::TIMER, this, handler);
 }
 
 void CorpsInfo::stopKey(const char16_t* key, void (CorpsInfo::*handler)(rt::Event&)) {
-    const auto it = std::find_if(_keys.begin(), _keys.end(), [key](const auto& held) { return held.first == key; });
-    if (it == _keys.end()) return;
-    _keys.erase(it);
-    if (utils::MyTimerManager::exists())
-        utils::MyTimerManager::getInstance()->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, handler);
+    if (!_clockKeys.has(key)) return;
+    _clockKeys.remove(key, rt::TimerEvent::TIMER, this, handler);
 }
 
 void CorpsInfo::idle() { html(cdText, ItemBasicVO::getColor(lang(u"3000022"), u"00fe00") + u" "); }

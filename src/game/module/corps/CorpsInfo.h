@@ -19,10 +19,9 @@
 // from construction (the click from the first start-up) and go with the panel.
 #include <cstdint>
 #include <limits>
-#include <utility>
-#include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -47,7 +46,6 @@ public:
     static constexpr const char16_t* PREPARE_KEY = u"prepare_seconds";
 
     CorpsInfo();
-    ~CorpsInfo() override;
 
     rt::Ref<display::GameTextField> timeText, cdText, scoreText, typeText, rankText;
     rt::Ref<rt::DisplayObject> clearCDBtn;
@@ -84,10 +82,9 @@ private:
 
     std::int32_t _cdPaddingWidth = 0;
     bool _clickOn = false;
-    // The timer keys this panel holds a listener under, with that listener.
-    std::vector<std::pair<const char16_t*, void (CorpsInfo::*)(rt::Event&)>> _keys;
     rt::Connections _listeners;
-    game::utils::bind::Bindings _bindings;  // the last member: it goes first
+    game::utils::bind::Bindings _bindings;
+    game::utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::corps

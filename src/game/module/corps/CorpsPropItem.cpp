@@ -102,7 +102,7 @@ void CorpsPropItem::play() {
     sparkBox->setVisible(true);
     sparkBox->gotoAndPlay(rt::Value(1));
     // The spark's hiding of the play before, if one was started.
-    if (_sparkTween) _sparkTween->kill();
+    _sparkTween.kill();
     rt::tween::TweenVars vars{{u"onComplete", rt::tween::Callback(rt::weakly(this, &P::hide))}};
     vars.delay = static_cast<double>(static_cast<std::uint32_t>(std::max(0, itemLayout().entry(u"config").integer(u"delay"))));
     _sparkTween = rt::tween::TweenMax::to(sparkBox, 0, vars);

@@ -10,13 +10,11 @@
 // Lifetime: the handlers and the sparkle's tween go with the icon.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
 class MovieClip;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::display {
 class GameTextField;
@@ -56,7 +54,7 @@ private:
     rt::Ref<rt::DisplayObject> _itemIcon, _icon;
     rt::Ref<rt::Sprite> _lvBg;
     rt::Ref<vo::corps::ItemCorpsVO> _vo;
-    rt::Ref<rt::tween::TweenMax> _sparkTween;
+    rt::tween::Held<> _sparkTween;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -32,7 +32,7 @@ GotoInnerCorps::GotoInnerCorps() {
 void GotoInnerCorps::show() {
     setVisible(true);
     // The glow of a show before, if there was one.
-    if (_glow) _glow->kill();
+    _glow.kill();
     _glow = corpsGlow(self<rt::DisplayObject>(), 0.5, 1, 15, 2, {{u"yoyo", true}, {u"repeat", 5}});
     if (timeOutId != 0) rt::clearTimeout(timeOutId);
     timeOutId = rt::setTimeout(rt::weakly(this, &GotoInnerCorps::clearGlowFilter), 3000);

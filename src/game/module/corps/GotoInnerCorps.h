@@ -9,15 +9,13 @@
 // Lifetime: the tap handler, the glow and the clearing timer go with the button.
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
 }
 namespace game::display {
 class GameTextField;
-}
-namespace rt::tween {
-class TweenMax;
 }
 
 namespace game::module::corps {
@@ -39,7 +37,7 @@ private:
     void gotoInnerCorps(rt::MouseEvent& e);
     void clearGlowFilter();
 
-    rt::Ref<rt::tween::TweenMax> _glow;
+    rt::tween::Held<> _glow;
     rt::Connections _listeners;  // the last member: it goes first
 };
 

@@ -129,16 +129,16 @@ void InnerCorps::startup() {
     sea->setLoop(-1);
 }
 
+void InnerCorps::bossTweenMax(const rt::Ref<rt::tween::TweenMax>& value) { _bossTweenMax = value; }
+
 void InnerCorps::reset() {
     GameSprite::reset();
     const auto& ui = Common::ui();
     const auto hud = ui->iGameUI();
     if (const auto sea = hud ? hud->seaBg() : nullptr) sea->setLoop(0);
     _onFortsDataChangeBind->unbind();
-    if (_bossTweenMax) {
-        _bossTweenMax->kill();
-        _bossTweenMax = nullptr;
-    }
+    _bossTweenMax.kill();
+    _bossTweenMax = nullptr;
     setFortImgVisible(false);
     _fortImgListeners.clear();
     _fortImgListening = false;

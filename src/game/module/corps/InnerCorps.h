@@ -24,6 +24,7 @@
 #include "rt/Connections.h"
 #include "rt/Point.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
@@ -49,8 +50,8 @@ public:
     InnerCorps();
     ~InnerCorps() override;
 
-    const rt::Ref<rt::tween::TweenMax>& bossTweenMax() const { return _bossTweenMax; }
-    void bossTweenMax(const rt::Ref<rt::tween::TweenMax>& value) { _bossTweenMax = value; }
+    const rt::Ref<rt::tween::TweenMax>& bossTweenMax() const { return _bossTweenMax.get(); }
+    void bossTweenMax(const rt::Ref<rt::tween::TweenMax>& value);
     // Fades the fort image in or out over 1 s and shows or hides the fort bar with it.
     void setFortImgVisible(bool flag);
     // A boss record of a notice, while the inner map is shown: to the fort bar; a fallen boss
@@ -84,7 +85,7 @@ private:
     rt::Point shipPoint() const;
 
     rt::Ref<utils::bind::BindUtils> _onFortsDataChangeBind;
-    rt::Ref<rt::tween::TweenMax> _bossTweenMax;
+    rt::tween::Held<> _bossTweenMax;
     rt::Ref<GotoInnerCorps> _gotoInnerCorps;
     rt::Ref<rt::Sprite> _effects;
     rt::Point _wallPoint{504, 140};

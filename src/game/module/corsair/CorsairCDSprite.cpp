@@ -108,15 +108,9 @@ CorsairCDSprite::CorsairCDSprite() {
     _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"corsair", this, &CorsairCDSprite::corsairCDChange);
 }
 
-// The shared clock's keys hold no owner: they go with the sprite here.
-CorsairCDSprite::~CorsairCDSprite() {
-    stopTimer(getKey(), &CorsairCDSprite::onTimer2);
-    stopTimer(upGradeKey(), &CorsairCDSprite::onTimer);
-}
-
 void CorsairCDSprite::stopTimer(const rt::String& key, void (CorsairCDSprite::*fn)(rt::Event&)) {
     if (auto timers = MyTimerManager::existing())
-        if (timers->hasEventListenerByKey(key)) timers->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, fn);
+        if (timers->hasEventListenerByKey(key)) _clockKeys.remove(key, rt::TimerEvent::TIMER, this, fn);
 }
 
 void CorsairCDSprite::setStyle(const rt::Ref<display::GameTextField>& text, int which) {
@@ -139,7 +133,7 @@ void CorsairCDSprite::corsairCDChange(const rt::Value& value) {
         _leftTime2 = 0;
     } else {
         if (!timers->hasEventListenerByKey(getKey()))
-            timers->addEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &CorsairCDSprite::onTimer2);
+            _clockKeys.add(getKey(), rt::TimerEvent::TIMER, this, &CorsairCDSprite::onTimer2);
         _leftTime2 = cd->left_time;
     }
     review2();
@@ -235,7 +229,7 @@ void CorsairCDSprite::onUpGradeBuffUpdate(const rt::Value& value) {
                                       u"%</font>");
         auto timers = MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(upGradeKey()))
-            timers->addEventListenerByKey(upGradeKey(), rt::TimerEvent::TIMER, this, &CorsairCDSprite::onTimer);
+            _clockKeys.add(upGradeKey(), rt::TimerEvent::TIMER, this, &CorsairCDSprite::onTimer);
         _leftTime = rt::toInt32(leftTime);
     } else {
         stopTimer(upGradeKey(), &CorsairCDSprite::onTimer);

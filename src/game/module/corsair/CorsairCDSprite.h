@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "game/ui/Layout.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
@@ -43,7 +44,6 @@ class CorsairCDSprite : public rt::Sprite {
     RT_CLASS(CorsairCDSprite, rt::Sprite)
 public:
     CorsairCDSprite();
-    ~CorsairCDSprite() override;
 
     std::int32_t leftTime2() const { return _leftTime2; }
     std::int32_t leftTime() const { return _leftTime; }
@@ -81,6 +81,7 @@ private:
     rt::Value _style2, _style3, _inspireBuff;
     utils::bind::Bindings _bindings;
     rt::Connections _listeners;
+    utils::MyTimerManager::Keys _clockKeys;  // the two count-downs, gone with the sprite
 };
 
 }  // namespace game::module::corsair

@@ -19,6 +19,7 @@
 //   item->tweenMaxStart();
 #include "rt/Point.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Bitmap;
@@ -60,7 +61,7 @@ public:
     double longSide() const { return _longSide; }
     // Sets the heading without drawing (tests and the turn).
     void shipDirect(const rt::String& direct) { _shipDirect = direct; }
-    const rt::Ref<rt::tween::TweenMax>& tween() const { return _tweenMax; }
+    const rt::Ref<rt::tween::TweenMax>& tween() const { return _tweenMax.get(); }
 
     const rt::Ref<rt::Sprite> containerSprite;
     const rt::Ref<rt::Sprite> mouseClipArear;
@@ -73,7 +74,7 @@ private:
     rt::String _shipDirect;
     rt::Ref<CorsairShip> _corsairShip;
     rt::Ref<vo::corsair::CorsairRouteVO> _corsairRouteVO;
-    rt::Ref<rt::tween::TweenMax> _tweenMax;
+    rt::tween::Held<> _tweenMax;
     double _longSide;
 };
 

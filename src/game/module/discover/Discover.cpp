@@ -142,10 +142,6 @@ rt::Ref<T> named(const rt::Ref<T>& made, const char16_t* name) {
 
 Discover::Discover(Token) { setName(u"discover"); }
 
-Discover::~Discover() {
-    killTweens();
-}
-
 void Discover::onCreated(Token) {
     _regionId = common::Common::MEDITERRANEAN_REGION_ID;
     mvc::control::FrontController::install<controls::DiscoverController>();
@@ -279,11 +275,10 @@ void Discover::reset() {
 }
 
 void Discover::killTweens() {
-    for (auto* tween : {&_yoyoTweenMaxGl, &_yoyoTweenMaxCl, &_yoyoTweenMaxUD})
-        if (*tween) {
-            (*tween)->kill();
-            *tween = nullptr;
-        }
+    for (auto* tween : {&_yoyoTweenMaxGl, &_yoyoTweenMaxCl, &_yoyoTweenMaxUD}) {
+        tween->kill();
+        *tween = nullptr;
+    }
 }
 
 void Discover::onStageResize(rt::Event& e) { initPositionResize(&e); }

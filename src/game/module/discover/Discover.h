@@ -34,6 +34,7 @@
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
@@ -41,9 +42,6 @@ class MouseEvent;
 class MovieClip;
 class Point;
 class Sprite;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class Button;
@@ -67,7 +65,6 @@ public:
     static constexpr const char16_t* SCOPE = u"SCOPE3";
 
     explicit Discover(Token);
-    ~Discover() override;
     // Made with the module: the exploration's controller, the map, the panel and its bindings.
     void onCreated(Token);
     static rt::Ref<Discover> instance() { return getInstance(); }
@@ -142,7 +139,7 @@ private:
     rt::String _slectScope;
     rt::Ref<vo::item::ItemMapVO> _itemMapVO;
     rt::Ref<rt::DisplayObject> _portIcon;
-    rt::Ref<rt::tween::TweenMax> _yoyoTweenMaxGl, _yoyoTweenMaxCl, _yoyoTweenMaxUD;
+    rt::tween::Held<> _yoyoTweenMaxGl, _yoyoTweenMaxCl, _yoyoTweenMaxUD;
     rt::Timers::Id _panelTimer = 0;
     rt::Timers _timers;
     utils::bind::Bindings _bindings;

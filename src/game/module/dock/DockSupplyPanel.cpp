@@ -119,9 +119,6 @@ void DockSupplyPanel::onCreated(Token) {
     followResize();
 }
 
-// The shared clock's key holds no owner: it goes with the panel.
-DockSupplyPanel::~DockSupplyPanel() { stopTimer(); }
-
 rt::String DockSupplyPanel::getKey() const {
     const rt::String name = classInfo().name();
     const auto dot = name.lastIndexOf(u".");
@@ -212,7 +209,7 @@ void DockSupplyPanel::supplyCDChange(const rt::Value& value) {
         auto timers = utils::MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(getKey())) {
             _timerKey = getKey();
-            timers->addEventListenerByKey(_timerKey, rt::TimerEvent::TIMER, this, &DockSupplyPanel::onTimer);
+            _clockKeys.add(_timerKey, rt::TimerEvent::TIMER, this, &DockSupplyPanel::onTimer);
         }
         _leftTime = cd->left_time;
     } else {
@@ -226,7 +223,7 @@ void DockSupplyPanel::stopTimer() {
     if (_timerKey.isEmpty()) return;
     if (auto timers = utils::MyTimerManager::existing())
         if (timers->hasEventListenerByKey(_timerKey))
-            timers->removeEventListenerByKey(_timerKey, rt::TimerEvent::TIMER, this, &DockSupplyPanel::onTimer);
+            _clockKeys.remove(_timerKey, rt::TimerEvent::TIMER, this, &DockSupplyPanel::onTimer);
     _timerKey = rt::String::empty();
 }
 

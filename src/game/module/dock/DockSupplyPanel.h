@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "game/module/TopCentredPanel.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -42,7 +43,6 @@ public:
 
     explicit DockSupplyPanel(Token);
     void onCreated(Token);
-    ~DockSupplyPanel() override;
 
     // The key of the panel's listener on the shared timer: its class name.
     rt::String getKey() const;
@@ -83,7 +83,8 @@ private:
     rt::String _timerKey;
     rt::Connections _buttonListeners;  // supply and cancel, for the run
     rt::Connections _shownListeners;   // from startup to reset
-    game::utils::bind::Bindings _bindings;  // the last member: it goes first
+    game::utils::bind::Bindings _bindings;
+    game::utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::dock

@@ -122,9 +122,6 @@ ExchangeTab::ExchangeTab() {
     _bindings.setter(coolDownVO(), u"exchange", this, &ExchangeTab::exchangeCDChange);
 }
 
-// The count-down's key on the shared clock goes with the tab.
-ExchangeTab::~ExchangeTab() { stopTimer(); }
-
 // ---- showing and hiding ----------------------------------------------------------------
 
 void ExchangeTab::startup() {
@@ -508,9 +505,7 @@ void ExchangeTab::exchangeLeftTimeUpdate(const rt::Value& value) {
 void ExchangeTab::stopTimer() {
     if (!_timerOn) return;
     _timerOn = false;
-    if (utils::MyTimerManager::exists())
-        utils::MyTimerManager::getInstance()->removeEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this,
-                                                                       &ExchangeTab::onTimer);
+    _clockKeys.remove(getKey(), rt::TimerEvent::TIMER, this, &ExchangeTab::onTimer);
 }
 
 void ExchangeTab::updateRefreshTime(std::int32_t seconds) {
@@ -520,7 +515,7 @@ void ExchangeTab::updateRefreshTime(std::int32_t seconds) {
     } else {
         const auto& timers = utils::MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(getKey()) || !_timerOn) {
-            timers->addEventListenerByKey(getKey(), rt::TimerEvent::TIMER, this, &ExchangeTab::onTimer);
+            _clockKeys.add(getKey(), rt::TimerEvent::TIMER, this, &ExchangeTab::onTimer);
             _timerOn = true;
         }
         _refreshLeftTime = seconds;

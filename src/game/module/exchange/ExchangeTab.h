@@ -29,6 +29,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -79,7 +80,6 @@ public:
     static constexpr const char16_t* CLOSE_NOTICE = u"关闭交易界面";
 
     ExchangeTab();
-    ~ExchangeTab() override;
 
     void startup() override;
     void reset() override;
@@ -180,6 +180,7 @@ private:
     rt::Connections _boxListeners;
     rt::Connections _listeners;  // the last members: they go first
     utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the count-down's tick, gone with the tab
 };
 
 }  // namespace game::module::exchange

@@ -159,21 +159,13 @@ PopularsTab::PopularsTab() {
                          static_cast<std::uint32_t>(config.entry(u"list").integer(u"lineHeight", 20)));
 }
 
-// The count-downs' keys on the shared clock go with the tab.
-PopularsTab::~PopularsTab() {
-    stopKey(getPopularKey());
-    stopKey(CARRIER_KEY);
-}
-
 void PopularsTab::stopKey(const rt::String& key) {
     if (!utils::MyTimerManager::exists()) return;
-    const auto& timers = utils::MyTimerManager::getInstance();
     if (key == CARRIER_KEY) {
-        if (_carrierTimerOn) timers->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, &PopularsTab::onTimer);
+        if (_carrierTimerOn) _clockKeys.remove(key, rt::TimerEvent::TIMER, this, &PopularsTab::onTimer);
         _carrierTimerOn = false;
     } else {
-        if (_popularTimerOn)
-            timers->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, &PopularsTab::getPopulaTimer);
+        if (_popularTimerOn) _clockKeys.remove(key, rt::TimerEvent::TIMER, this, &PopularsTab::getPopulaTimer);
         _popularTimerOn = false;
     }
 }
@@ -210,8 +202,7 @@ void PopularsTab::startup() {
     bool harbourCheck = popular;
     if (carrier) {
         if (!_carrierTimerOn) {
-            utils::MyTimerManager::getInstance()->addEventListenerByKey(CARRIER_KEY, rt::TimerEvent::TIMER, this,
-                                                                        &PopularsTab::onTimer);
+            _clockKeys.add(CARRIER_KEY, rt::TimerEvent::TIMER, this, &PopularsTab::onTimer);
             _carrierTimerOn = true;
         }
         liaoningInfoLink->setVisible(true);
@@ -461,8 +452,7 @@ void PopularsTab::popularCDChange(const rt::Value& value) {
     _coolDownSimpleVO = record;
     if (record->left_time > 0) {
         if (!_popularTimerOn) {
-            utils::MyTimerManager::getInstance()->addEventListenerByKey(getPopularKey(), rt::TimerEvent::TIMER, this,
-                                                                        &PopularsTab::getPopulaTimer);
+            _clockKeys.add(getPopularKey(), rt::TimerEvent::TIMER, this, &PopularsTab::getPopulaTimer);
             _popularTimerOn = true;
         }
         _getPopularTime = record->left_time;

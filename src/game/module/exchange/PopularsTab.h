@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -73,7 +74,6 @@ public:
     static constexpr const char16_t* CARRIER_KEY = u"liaoningTimeManager";
 
     PopularsTab();
-    ~PopularsTab() override;
 
     void startup() override;
     void reset() override;
@@ -148,6 +148,7 @@ private:
     rt::Connections _boxListeners;  // the boxes' tips, made again with each drawing
     rt::Connections _listeners;  // the last members: they go first
     utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the count-downs' ticks, gone with the tab
 };
 
 }  // namespace game::module::exchange

@@ -81,9 +81,6 @@ void ShopPanel::onCreated(Token) {
     followResize();
 }
 
-// The count-down's key on the shared clock goes with the panel.
-ShopPanel::~ShopPanel() { stopTimer(); }
-
 void ShopPanel::startup() {
     SinglePanel1::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::exchange::ExchangeGetShopEvent>());
@@ -112,7 +109,7 @@ void ShopPanel::shopCDChange(const rt::Value& value) {
     } else {
         auto timers = utils::MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(getPopularKey())) {
-            timers->addEventListenerByKey(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
+            _clockKeys.add(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
             _timing = true;
         }
         _getShopTime = rt::toInt32(rt::Value(cd->left_time));
@@ -125,7 +122,7 @@ void ShopPanel::stopTimer() {
     _timing = false;
     if (auto timers = utils::MyTimerManager::existing())
         if (timers->hasEventListenerByKey(getPopularKey()))
-            timers->removeEventListenerByKey(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
+            _clockKeys.remove(getPopularKey(), rt::TimerEvent::TIMER, this, &ShopPanel::getPopulaTimer);
 }
 
 void ShopPanel::getPopulaTimer(rt::TimerEvent&) {

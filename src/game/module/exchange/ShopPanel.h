@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/module/TopCentredPanel.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
@@ -51,7 +52,6 @@ public:
 
     explicit ShopPanel(Token);
     void onCreated(Token);
-    ~ShopPanel() override;
 
     static rt::String getPopularKey() { return u"shopCDLeft"; }
 
@@ -97,7 +97,8 @@ private:
     std::vector<LogLink> _logLinks;
     rt::Connections _logListeners;    // the log lines, until the next redraw
     rt::Connections _shownListeners;  // from startup to reset
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: the count-down's tick goes first
 };
 
 }  // namespace game::module::exchange

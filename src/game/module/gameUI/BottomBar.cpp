@@ -746,7 +746,7 @@ rt::Ref<rt::Point> BottomBar::getBottomPointById(std::uint32_t id, bool isGuide)
 
 // ---- the task glow ---------------------------------------------------------------------------
 
-bool BottomBar::isGlowing() const { return tween1 != nullptr || tween2 != nullptr; }
+bool BottomBar::isGlowing() const { return tween1 || tween2; }
 
 void BottomBar::tweenTask() {
     const auto main = mainvo();
@@ -783,9 +783,8 @@ void BottomBar::tweenStart() {
 void BottomBar::stopGlowTimer() { _timers.cancel(std::exchange(_glowPause, 0)); }
 
 void BottomBar::tweenStop() {
-    // The glow's tweens exist only while it glows.
-    if (tween1) tween1->kill();
-    if (tween2) tween2->kill();
+    tween1.kill();
+    tween2.kill();
     tween1 = nullptr;
     tween2 = nullptr;
     taskBtn->setFilters(rt::make<rt::Array>());

@@ -24,6 +24,7 @@
 #include "game/utils/bind/Bindings.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class DisplayObject;
@@ -33,9 +34,6 @@ class MovieClip;
 class Point;
 class SimpleButton;
 }  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
 namespace game::events::core {
 class CloseEvent;
 }
@@ -164,7 +162,7 @@ private:
     bool _roleFilled = false;
     rt::Ref<feature::FeatureBasic> _inSideFeature, _outSideFeature, _reputationFeature;
     rt::Timers::Id _glowPause = 0;
-    rt::Ref<rt::tween::TweenMax> tween1, tween2;
+    rt::tween::Held<> tween1, tween2;
     bool _listening = false;
     // The scene and role when the bar left the stage (what changed meanwhile applies on return).
     std::int32_t _sceneWhenOff = 0;

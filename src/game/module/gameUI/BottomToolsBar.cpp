@@ -126,22 +126,14 @@ BottomToolsBar::BottomToolsBar() {
         _listeners.on(*events, common::CommonNew::GAME_STAGE_RESIZE, this, &BottomToolsBar::onResize);
 }
 
-BottomToolsBar::~BottomToolsBar() {
-    if (_ticking && utils::MyTimerManager::exists())
-        utils::MyTimerManager::getInstance()->removeEventListenerByKey(TIMER_KEY, rt::TimerEvent::TIMER, this,
-                                                                       &BottomToolsBar::tick);
-}
-
 void BottomToolsBar::onAddToStage(rt::Event& e) {
     if (e.target() != this) return;
     // 1.
     _listeners.off(*this, rt::Event::ADDED_TO_STAGE, this, &BottomToolsBar::onAddToStage);
     // 2. one tick for the run, whoever holds the key
     auto timers = utils::MyTimerManager::getInstance();
-    if (!timers->hasEventListenerByKey(TIMER_KEY)) {
-        timers->addEventListenerByKey(TIMER_KEY, rt::TimerEvent::TIMER, this, &BottomToolsBar::tick);
-        _ticking = true;
-    }
+    if (!timers->hasEventListenerByKey(TIMER_KEY))
+        _clockKeys.add(TIMER_KEY, rt::TimerEvent::TIMER, this, &BottomToolsBar::tick);
     // 3.
     initPositionResize();
 }

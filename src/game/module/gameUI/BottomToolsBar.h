@@ -24,6 +24,7 @@
 // gmQQBtn, qqAd, qqFriend, qqID, infor, timerList, maintainTimerList).
 #include <cstdint>
 
+#include "game/utils/MyTimerManager.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -46,7 +47,6 @@ public:
     static constexpr const char16_t* TIMER_KEY = u"ServerTimeManager";
 
     BottomToolsBar();
-    ~BottomToolsBar() override;
 
     rt::Ref<components::TextLink> toHomeBtn, gmBtn, bbsBtn, gmQQBtn, qqAdLink, qqFriendLink, qqID;
     rt::Ref<display::GameTextField> _inforTextfield, _timeGameTextfield, _maintainTimeText;
@@ -71,8 +71,8 @@ private:
     void tick(rt::Event& e) { onTimer(&e); }
 
     double _lastWallSecond = -1;  // the whole second of the last tick's clock; -1 before the first
-    bool _ticking = false;
-    rt::Connections _listeners;  // last: goes first
+    rt::Connections _listeners;
+    utils::MyTimerManager::Keys _clockKeys;  // last: goes first
 };
 
 }  // namespace game::module::gameUI

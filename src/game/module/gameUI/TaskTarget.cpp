@@ -170,8 +170,7 @@ void TaskTarget::glow(double alpha, double duration, int repeat, bool complete) 
 }
 
 void TaskTarget::stopGlow() {
-    // The glow's tween exists while it glows.
-    if (_glowTween) _glowTween->kill();
+    _glowTween.kill();
     _glowTween = nullptr;
 }
 

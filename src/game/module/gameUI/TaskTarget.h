@@ -12,15 +12,13 @@
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
 class MouseEvent;
 class MovieClip;
 }  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
 namespace game::display {
 class GameTextField;
 }
@@ -58,7 +56,7 @@ private:
 
     rt::Ref<rt::Sprite> _bg;
     rt::Ref<rt::MovieClip> _title;
-    rt::Ref<rt::tween::TweenMax> _glowTween;
+    rt::tween::Held<> _glowTween;
     bool _listening = false;
     rt::Timers _timers;
     rt::Connections _mainListeners;

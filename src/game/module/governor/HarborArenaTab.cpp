@@ -145,9 +145,6 @@ HarborArenaTab::HarborArenaTab() {
     clearCDBtn->setVisible(false);
 }
 
-// The shared clock's key of the cool-down tick goes with the tab.
-HarborArenaTab::~HarborArenaTab() { leaveProfessionTimer(); }
-
 void HarborArenaTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GOVERNOR,
@@ -315,9 +312,7 @@ void HarborArenaTab::click_clearCDBtn(rt::MouseEvent&) {
 
 void HarborArenaTab::leaveProfessionTimer() {
     if (!_ticking) return;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this,
-                                         &HarborArenaTab::professionTimer);
+    _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &HarborArenaTab::professionTimer);
     _ticking = false;
 }
 
@@ -328,8 +323,7 @@ void HarborArenaTab::challengeCDChange(const rt::Value& value) {
         _challengeTime = 0;
     } else {
         if (!_ticking) {
-            utils::MyTimerManager::getInstance()->addEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this,
-                                                                        &HarborArenaTab::professionTimer);
+            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &HarborArenaTab::professionTimer);
             _ticking = true;
         }
         _challengeTime = static_cast<std::int32_t>(record->left_time);

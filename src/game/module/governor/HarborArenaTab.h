@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -59,7 +60,6 @@ class HarborArenaTab : public display::GameSprite {
     RT_CLASS(HarborArenaTab, display::GameSprite)
 public:
     HarborArenaTab();
-    ~HarborArenaTab() override;
 
     // The rival shown: its user_id and decimal rank (null before the first, "" after clear).
     static rt::Value& arenaRoleID();
@@ -117,7 +117,8 @@ private:
     bool _ticking = false;
     rt::Connections _listeners;
     rt::Connections _shownListeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

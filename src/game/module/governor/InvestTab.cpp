@@ -176,13 +176,6 @@ InvestTab::InvestTab() {
     clearToken->setVisible(false);
 }
 
-// The shared clock's key of the cool-down tick and the total's count-up tween go with the tab.
-InvestTab::~InvestTab() {
-    resteTimer();
-    if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();
-    leaveProfessionTimer();
-}
-
 void InvestTab::startup() {
     GameSprite::startup();
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GOVERNOR,
@@ -277,7 +270,7 @@ void InvestTab::investmentUpdate(const rt::Value& value) {
         _myTimer = rt::make<rt::Timer>(100);
         _timerListeners.on(*_myTimer, rt::TimerEvent::TIMER, this, &InvestTab::setTotalInvested);
         _myTimer->start();
-        if (_totalInvestedTweenMx) _totalInvestedTweenMx->kill();  // none before the first change
+        _totalInvestedTweenMx.kill();
         using rt::tween::props;
         _totalInvestedTweenMx = rt::tween::TweenMax::fromTo(
             totalInvestedText, 0.6, {{u"colorTransform", rt::Value(props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
@@ -372,8 +365,7 @@ void InvestTab::click_clearTokenBtn(rt::MouseEvent&) {
 
 void InvestTab::leaveProfessionTimer() {
     if (!_ticking) return;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this, &InvestTab::professionTimer);
+    _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &InvestTab::professionTimer);
     _ticking = false;
 }
 
@@ -384,8 +376,7 @@ void InvestTab::investCDChange(const rt::Value& value) {
         _invesTime = 0;
     } else {
         if (!_ticking) {
-            utils::MyTimerManager::getInstance()->addEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this,
-                                                                        &InvestTab::professionTimer);
+            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &InvestTab::professionTimer);
             _ticking = true;
         }
         _invesTime = static_cast<std::int32_t>(record->left_time);

@@ -21,8 +21,10 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
@@ -33,9 +35,6 @@ class TextField;
 class Timer;
 class TimerEvent;
 }  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
 namespace game::components {
 class Button;
 class GameLoader;
@@ -67,7 +66,6 @@ class InvestTab : public display::GameSprite {
     RT_CLASS(InvestTab, display::GameSprite)
 public:
     InvestTab();
-    ~InvestTab() override;
 
     void startup() override;
     void reset() override;
@@ -135,7 +133,7 @@ private:
     rt::Ref<vo::item::ItemChestVO> _rewardChest;
     rt::Ref<utils::HashMap> _topTernDate, _myDate;
     rt::Ref<rt::Timer> _myTimer;
-    rt::Ref<rt::tween::TweenMax> _totalInvestedTweenMx;
+    rt::tween::Held<> _totalInvestedTweenMx;
     std::int32_t _invesTime = 0;
     std::uint32_t _MaxCoins = 0;
     std::uint32_t _oldCoins = 0;
@@ -147,7 +145,8 @@ private:
     rt::Connections _timerListeners;
     rt::Connections _tokenListener;
     rt::Connections _shownListeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

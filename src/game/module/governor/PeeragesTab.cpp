@@ -126,9 +126,6 @@ PeeragesTab::PeeragesTab() {
     for (const auto& hidden : {NmaxShipText, NmaxPartnerText, NmaxStoryText}) hidden->setVisible(false);
 }
 
-// The shared clock's key of the cool-down tick goes with the tab.
-PeeragesTab::~PeeragesTab() { leaveProfessionTimer(); }
-
 void PeeragesTab::startup() {
     GameSprite::startup();
     dispatch(rt::make<events::governor::GetPeeragesEvent>());
@@ -199,8 +196,7 @@ void PeeragesTab::postItemSelectedHandler(rt::Event& e) {
 
 void PeeragesTab::leaveProfessionTimer() {
     if (!_ticking) return;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this, &PeeragesTab::professionTimer);
+    _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &PeeragesTab::professionTimer);
     _ticking = false;
 }
 
@@ -209,8 +205,7 @@ void PeeragesTab::reportCDChange(const rt::Value& value) {
     _reportSimpleCDVO = record;
     if (record && record->left_time > 0) {
         if (!_ticking) {
-            utils::MyTimerManager::getInstance()->addEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this,
-                                                                        &PeeragesTab::professionTimer);
+            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &PeeragesTab::professionTimer);
             _ticking = true;
         }
         _reportTime = static_cast<std::uint32_t>(record->left_time);

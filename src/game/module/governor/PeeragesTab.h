@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -42,7 +43,6 @@ class PeeragesTab : public display::GameSprite {
     RT_CLASS(PeeragesTab, display::GameSprite)
 public:
     PeeragesTab();
-    ~PeeragesTab() override;
 
     // The report rows' radio group (a new one with each tab).
     static rt::Ref<components::RadioButtonGroup>& group();
@@ -91,7 +91,8 @@ private:
     std::uint32_t _goldReportPrice = 0;
     bool _ticking = false;
     rt::Connections _shownListeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

@@ -34,11 +34,6 @@ Guide::Guide(Token) {
     init();
 }
 
-Guide::~Guide() {
-    killFade();
-    killYoyo();
-}
-
 void Guide::init() {
     GuideManager::getInstance();
     isAutoRemove(false);
@@ -168,12 +163,12 @@ void Guide::onCompleteFun() {
 void Guide::fadeIn() { _tweenMax = TweenMax::to(self<Guide>(), FADE_SECONDS, {{u"autoAlpha", 1}}); }
 
 void Guide::killFade() {
-    if (_tweenMax) _tweenMax->kill();  // none between fades
+    _tweenMax.kill();
     _tweenMax = nullptr;
 }
 
 void Guide::killYoyo() {
-    if (_yoyo) _yoyo->kill();  // none while the arrow rests
+    _yoyo.kill();
     _yoyo = nullptr;
 }
 

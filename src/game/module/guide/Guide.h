@@ -26,6 +26,7 @@
 #include "game/module/guide/IGuide.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt::tween {
 class TweenMax;
@@ -47,7 +48,6 @@ public:
     static constexpr const char16_t* DEFAULT_TEXT_ID = u"040285";
 
     explicit Guide(Token);
-    ~Guide() override;
     static rt::Ref<Guide> instance() { return getInstance(); }
 
     void hide() override;
@@ -65,8 +65,8 @@ public:
     std::uint32_t arrow() const { return _arrow; }
     const rt::String& textID() const { return _textID; }
     // The running fade of the overlay and the running bobbing (null when none).
-    const rt::Ref<rt::tween::TweenMax>& fade() const { return _tweenMax; }
-    const rt::Ref<rt::tween::TweenMax>& yoyo() const { return _yoyo; }
+    const rt::Ref<rt::tween::TweenMax>& fade() const { return _tweenMax.get(); }
+    const rt::Ref<rt::tween::TweenMax>& yoyo() const { return _yoyo.get(); }
 
 protected:
     void reset() override;
@@ -88,11 +88,11 @@ private:
     rt::Ref<GuideTextArea> _guideTextArea;
     rt::Ref<GuideArrow1> _guideArrow1;
     rt::Ref<GuideArrow2> _guideArrow2;
-    rt::Ref<rt::tween::TweenMax> _tweenMax;
+    rt::tween::Held<> _tweenMax;
     std::uint32_t _arrowType = 0;
     std::uint32_t _arrow = 0;
     rt::String _textID = DEFAULT_TEXT_ID;
-    rt::Ref<rt::tween::TweenMax> _yoyo;
+    rt::tween::Held<> _yoyo;
     rt::Connections listeners_;
 };
 

@@ -156,13 +156,6 @@ BargirlSprite::BargirlSprite() {
     _listeners.on(*gambleBtn, rt::MouseEvent::CLICK, this, &BargirlSprite::gambleBtnClickHandler);
 }
 
-// The drink count-down's key on the shared clock goes with the view.
-BargirlSprite::~BargirlSprite() {
-    if (auto timers = utils::MyTimerManager::existing())
-        if (timers->hasEventListenerByKey(getDrinkKey()))
-            timers->removeEventListenerByKey(getDrinkKey(), rt::TimerEvent::TIMER, this, &BargirlSprite::drinkTimer);
-}
-
 void BargirlSprite::show() {
     _bindings.bind();
     shown(gambleBtn, model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::INN_GAMBLE));
@@ -373,12 +366,12 @@ void BargirlSprite::drinkCD(const rt::Value& value) {
     auto timers = utils::MyTimerManager::getInstance();
     if (_drinkTime < 1) {
         if (timers->hasEventListenerByKey(getDrinkKey()))
-            timers->removeEventListenerByKey(getDrinkKey(), rt::TimerEvent::TIMER, this, &BargirlSprite::drinkTimer);
+            _clockKeys.remove(getDrinkKey(), rt::TimerEvent::TIMER, this, &BargirlSprite::drinkTimer);
         emptied(cdText);
         shown(clearCDBtn, false);
     } else {
         if (!timers->hasEventListenerByKey(getDrinkKey()))
-            timers->addEventListenerByKey(getDrinkKey(), rt::TimerEvent::TIMER, this, &BargirlSprite::drinkTimer);
+            _clockKeys.add(getDrinkKey(), rt::TimerEvent::TIMER, this, &BargirlSprite::drinkTimer);
         shown(clearCDBtn, true);
         clearCDTooltipBind();
     }

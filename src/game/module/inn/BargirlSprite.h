@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
@@ -57,7 +58,6 @@ class BargirlSprite : public rt::Sprite {
     RT_CLASS(BargirlSprite, rt::Sprite)
 public:
     BargirlSprite();
-    ~BargirlSprite() override;  // takes the drink count-down off the shared clock
 
     void show();
     void hide();
@@ -123,6 +123,7 @@ private:
     rt::Connections _listeners;       // for the view's life
     rt::Connections _shownListeners;  // from show to hide
     utils::bind::Bindings _bindings;  // bound from show to hide
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::inn

@@ -132,11 +132,6 @@ GambleSprite::GambleSprite() : _eventList(rt::make<components::velmarComponents:
     _listeners.on(*_talkText, rt::TextEvent::LINK, this, &GambleSprite::talkTextClickHandler);
 }
 
-// The host's animation stops with the hall.
-GambleSprite::~GambleSprite() {
-    if (_playTween) _playTween->kill();  // none before his first play
-}
-
 void GambleSprite::show() {
     setVisible(true);
     dispatch(rt::make<events::inn::InnGambleEvent>());
@@ -168,7 +163,7 @@ void GambleSprite::setTimeoutDo() {
 void GambleSprite::playMc() {
     ++_plays;
     npc->gotoAndStop(rt::Value(1));
-    if (_playTween) _playTween->kill();  // none before his first play
+    _playTween.kill();
     _playTween = rt::tween::TweenMax::to(
         npc, 0.5,
         {{u"frame", static_cast<double>(npc->totalFrames())},

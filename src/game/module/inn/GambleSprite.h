@@ -22,14 +22,12 @@
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
 class MovieClip;
 class TextEvent;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class Button;
@@ -77,7 +75,6 @@ class GambleSprite : public rt::Sprite {
     RT_CLASS(GambleSprite, rt::Sprite)
 public:
     GambleSprite();
-    ~GambleSprite() override;  // stops the host's animation
 
     void setGambleVO();
     void changeHandler();
@@ -117,7 +114,7 @@ private:
     std::uint32_t _playTimes = 0;
     std::uint32_t _plays = 0;
     rt::Timers::Id _timeOut = 0;
-    rt::Ref<rt::tween::TweenMax> _playTween;
+    rt::tween::Held<> _playTween;  // the host's animation, stopped with the hall
     rt::Ref<components::TextLink> _talkText;
     rt::Ref<components::MyScrollBar> _scrollBar;
     rt::Ref<RewardSprite> _reward;

@@ -21,14 +21,11 @@ GoldMovieItem::GoldMovieItem() {
         .build(*this, *this, {ui::Layout::Kind::DisplayObject});
 }
 
-GoldMovieItem::~GoldMovieItem() { clear(); }
-
 void GoldMovieItem::clear() {
-    for (auto& t : _tweens)
-        if (t) {  // the steps not played yet hold none
-            t->kill();
-            t = nullptr;
-        }
+    for (auto& t : _tweens) {
+        t.kill();
+        t = nullptr;
+    }
 }
 
 void GoldMovieItem::faces(bool open) {

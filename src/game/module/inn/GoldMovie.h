@@ -13,10 +13,7 @@
 
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
-
-namespace rt::tween {
-class TweenMax;
-}
+#include "rt/tween/Held.h"
 
 namespace game::module::inn {
 
@@ -24,7 +21,6 @@ class GoldMovieItem : public rt::Sprite {
     RT_CLASS(GoldMovieItem, rt::Sprite)
 public:
     GoldMovieItem();
-    ~GoldMovieItem() override;
 
     // Seconds between two steps of the movie.
     static constexpr double distance_time = 0.1;
@@ -52,7 +48,7 @@ private:
               void (GoldMovieItem::*next)(), bool restartOnEnd = false);
     void callOnce();
 
-    std::array<rt::Ref<rt::tween::TweenMax>, 12> _tweens;
+    std::array<rt::tween::Held<>, 12> _tweens;
 };
 
 class GoldMovie : public rt::Sprite {

@@ -103,13 +103,6 @@ PartnerTab::PartnerTab() {
     shown(goldRefreshBtn, false);
 }
 
-// The count-down's key on the shared clock goes with the tab.
-PartnerTab::~PartnerTab() {
-    if (auto timers = utils::MyTimerManager::existing())
-        if (timers->hasEventListenerByKey(getPartnerTabKey()))
-            timers->removeEventListenerByKey(getPartnerTabKey(), rt::TimerEvent::TIMER, this, &PartnerTab::partnerTabTimer);
-}
-
 void PartnerTab::startup() {
     GameSprite::startup();
     _shownListeners.clear();
@@ -165,13 +158,13 @@ void PartnerTab::professionCDChange(const rt::Value& value) {
     auto timers = utils::MyTimerManager::getInstance();
     if (!cd || cd->left_time < 1) {
         if (timers->hasEventListenerByKey(getPartnerTabKey()))
-            timers->removeEventListenerByKey(getPartnerTabKey(), rt::TimerEvent::TIMER, this, &PartnerTab::partnerTabTimer);
+            _clockKeys.remove(getPartnerTabKey(), rt::TimerEvent::TIMER, this, &PartnerTab::partnerTabTimer);
         _partnerTime = 0;
         shown(refreshBtn, true);
         shown(goldRefreshBtn, false);
     } else {
         if (!timers->hasEventListenerByKey(getPartnerTabKey()))
-            timers->addEventListenerByKey(getPartnerTabKey(), rt::TimerEvent::TIMER, this, &PartnerTab::partnerTabTimer);
+            _clockKeys.add(getPartnerTabKey(), rt::TimerEvent::TIMER, this, &PartnerTab::partnerTabTimer);
         _partnerTime = cd->left_time;
         shown(refreshBtn, false);
         // The gold refresh is not sold in the Japanese edition.

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -67,7 +68,6 @@ public:
     static constexpr std::int32_t PAGE_SIZE = 6;
 
     PartnerTab();
-    ~PartnerTab() override;  // takes the count-down off the shared clock
 
     // The key of the count-down on the shared timer.
     rt::String getPartnerTabKey() const { return u"partnerTab"; }
@@ -125,6 +125,7 @@ private:
     rt::Ref<utils::HashMap> _statData;
     rt::Connections _shownListeners;  // from startup to reset
     utils::bind::Bindings _bindings;  // for the tab's life
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::inn

@@ -131,16 +131,6 @@ SailorsTab::SailorsTab() {
                      [this](const rt::Value& v) { roleUpdate(v.as<vo::main::RoleVO>()); });
 }
 
-// The count-downs' keys on the shared clock go with the tab.
-SailorsTab::~SailorsTab() {
-    if (auto timers = utils::MyTimerManager::existing()) {
-        if (timers->hasEventListenerByKey(getSailorKey()))
-            timers->removeEventListenerByKey(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
-        if (timers->hasEventListenerByKey(getVolunteersKey()))
-            timers->removeEventListenerByKey(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
-    }
-}
-
 void SailorsTab::startup() {
     GameSprite::startup();
     dispatch(rt::make<events::inn::GetInnSailorEvent>());
@@ -205,11 +195,11 @@ void SailorsTab::sailorCDChange(const rt::Value& value) {
     auto timers = utils::MyTimerManager::getInstance();
     if (!cd || cd->left_time < 1) {
         if (timers->hasEventListenerByKey(getSailorKey()))
-            timers->removeEventListenerByKey(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
+            _clockKeys.remove(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
         _sailorTime = 0;
     } else {
         if (!timers->hasEventListenerByKey(getSailorKey()))
-            timers->addEventListenerByKey(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
+            _clockKeys.add(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
         _sailorTime = cd->left_time;
     }
     _sailorCoolDownSimpleVO = cd;
@@ -221,11 +211,11 @@ void SailorsTab::volunteersCDChange(const rt::Value& value) {
     auto timers = utils::MyTimerManager::getInstance();
     if (!cd || cd->left_time < 1) {
         if (timers->hasEventListenerByKey(getVolunteersKey()))
-            timers->removeEventListenerByKey(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
+            _clockKeys.remove(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
         _volunteerTime = 0;
     } else {
         if (!timers->hasEventListenerByKey(getVolunteersKey()))
-            timers->addEventListenerByKey(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
+            _clockKeys.add(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
         _volunteerTime = cd->left_time;
     }
     if (cd) {

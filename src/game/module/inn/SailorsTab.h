@@ -18,6 +18,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -49,7 +50,6 @@ class SailorsTab : public game::display::GameSprite {
     RT_CLASS(SailorsTab, game::display::GameSprite)
 public:
     SailorsTab();
-    ~SailorsTab() override;  // takes the count-downs off the shared clock
 
     // The keys of the count-downs on the shared timer.
     rt::String getVolunteersKey() const { return u"Volunteers"; }
@@ -108,6 +108,7 @@ private:
     rt::String _mould;
     rt::Connections _shownListeners;  // from startup to reset
     utils::bind::Bindings _bindings;  // for the tab's life
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::inn

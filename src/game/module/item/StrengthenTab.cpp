@@ -207,7 +207,6 @@ StrengthenTab::StrengthenTab() {
 // The tab known to the guide and the ship's highlight go with it.
 StrengthenTab::~StrengthenTab() {
     if (current == this) current = nullptr;
-    if (_tweenMax) _tweenMax->kill();  // none while no ship is highlighted
 }
 
 rt::Ref<rt::Point> StrengthenTab::getStrengthenBtnPoint() const {
@@ -747,10 +746,8 @@ void StrengthenTab::showFormation(const rt::String& chosen) {
             clip->gotoAndStop(rt::Value(1));
             clip->setFilters(rt::make<rt::Array>());
         }
-        if (_tweenMax) {
-            _tweenMax->kill();
-            _tweenMax = nullptr;
-        }
+        _tweenMax.kill();
+        _tweenMax = nullptr;
     }
     const auto ship = radioData->getValueByKey(rt::Value(chosen)).as<vo::shipyard::ShipSimpleVO>();
     for (const rt::Value& v : formation->slots->items()) {

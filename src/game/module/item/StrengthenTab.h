@@ -34,6 +34,7 @@
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class DisplayObject;
@@ -42,9 +43,6 @@ class MouseEvent;
 class MovieClip;
 class Point;
 class Sprite;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class Button;
@@ -203,7 +201,7 @@ private:
     rt::Ref<vo::main::CoolDownVO> _coolDown;
     rt::Ref<components::velmarComponents::List> _list, _itemRadioList;
     rt::Ref<ui::Page1> _page;
-    rt::Ref<rt::tween::TweenMax> _tweenMax;
+    rt::tween::Held<> _tweenMax;
     // An equipment map that came before any filter: shown once the filter row is built.
     bool _equipmentsWaiting = false;
     rt::Timers::Id _autoStrengthenTimeOutId = 0;

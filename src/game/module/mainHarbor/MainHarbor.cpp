@@ -227,11 +227,7 @@ MainHarbor::MainHarbor(Token) {
 
 void MainHarbor::onCreated(Token) { init(); }
 
-// The endless sway of the flag ship and of the boss stops with the harbour.
-MainHarbor::~MainHarbor() {
-    _shipTween->kill();
-    if (_bossTweenMax) _bossTweenMax->kill();  // none before a boss came
-}
+void MainHarbor::shipTween(const rt::Ref<rt::tween::TweenMax>& value) { _shipTween = value; }
 
 void MainHarbor::init() {
     setName(u"mainHarbor");
@@ -433,7 +429,7 @@ void MainHarbor::initPositionResize(rt::Event*) {
         Common::ui()->startMapDrag(_bgLayer);
         auto parts = rt::make<rt::Array>();
         for (const rt::Value& v : {rt::Value(otherShipLayer), rt::Value(_bgLayer), rt::Value(_roleShipSprite),
-                                   rt::Value(bossImg), rt::Value(_bossTweenMax), rt::Value(self<MainHarbor>()),
+                                   rt::Value(bossImg), rt::Value(_bossTweenMax.get()), rt::Value(self<MainHarbor>()),
                                    rt::Value(nameMc)})
             parts->push(v);
         common::UIPositionManager::getInstance()->initMainHarborHandler(parts);
@@ -767,7 +763,7 @@ void MainHarbor::bossHarborHandler() {
         _bossListeners.on(*target, rt::MouseEvent::MOUSE_OVER, this, &MainHarbor::mouseOverHandler);
         _bossListeners.on(*target, rt::MouseEvent::MOUSE_OUT, this, &MainHarbor::mouseOutHandler);
     }
-    if (_bossTweenMax) _bossTweenMax->kill();  // none before the first figure
+    _bossTweenMax.kill();
     const double duration = com::norrik::utils::MyRandom::randBetween(1, 1.2);
     _bossTweenMax = contains(bossImg) ? TweenMax::to(bossImg, duration,
                                                      {{u"x", bossImg->x() + 5}, {u"y", bossImg->y() + 5},

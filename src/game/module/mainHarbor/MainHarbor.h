@@ -34,6 +34,7 @@
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Array;
@@ -68,7 +69,6 @@ public:
 
     explicit MainHarbor(Token);
     void onCreated(Token);
-    ~MainHarbor() override;
     static rt::Ref<MainHarbor> instance() { return getInstance(); }
 
     // ---- IMainHarbor ----
@@ -76,8 +76,8 @@ public:
     void setTween() override;
     rt::Ref<ShipSprite> roleShipSprite() const override { return _roleShipSprite; }
     void roleShipSprite(const rt::Ref<ShipSprite>& value) override { _roleShipSprite = value; }
-    rt::Ref<rt::tween::TweenMax> shipTween() const override { return _shipTween; }
-    void shipTween(const rt::Ref<rt::tween::TweenMax>& value) override { _shipTween = value; }
+    rt::Ref<rt::tween::TweenMax> shipTween() const override { return _shipTween.get(); }
+    void shipTween(const rt::Ref<rt::tween::TweenMax>& value) override;
     void isShowName(bool value) override { _isShowName = value; }
     bool isShowName() const { return _isShowName; }
     rt::Ref<rt::Sprite> getOtherShipLayer() const override { return otherShipLayer; }
@@ -89,7 +89,7 @@ public:
     void setBossImgDisappear() override { setBossImgVisible(false); }
     rt::Ref<rt::MovieClip> getBossImg() const override { return bossImg; }
     void setBossImgVisible(bool flag) override;
-    rt::Ref<rt::tween::TweenMax> bossTweenMax() const override { return _bossTweenMax; }
+    rt::Ref<rt::tween::TweenMax> bossTweenMax() const override { return _bossTweenMax.get(); }
 
     // The colour of a rarity grade ("#FFFFFF" for an unknown one).
     static rt::String rareColor(std::int32_t rare);
@@ -172,14 +172,14 @@ private:
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<vo::main::RoleVO> _roleVO;
     rt::Ref<vo::shipyard::ShipSimpleVO> _shipSimpleVO;
-    rt::Ref<rt::tween::TweenMax> _shipTween;
+    rt::tween::Held<> _shipTween;  // the flag ship's endless sway
     rt::Ref<vo::main::CoolDownVO> _coolDownVO;
     bool _isShowName = false;
     bool _isRequest = false;
     rt::Ref<utils::HashMap> _newNearbyHashMap;
     rt::Ref<vo::boss::BossBattleVO> _vo;
     rt::Ref<rt::Sprite> _bossBg;
-    rt::Ref<rt::tween::TweenMax> _bossTweenMax;
+    rt::tween::Held<> _bossTweenMax;  // the boss's endless sway
     bool _noBossClassLogged = false;
     // The nearby ships' pictures by ship name, drawn once: the bitmap and the wake marker's place.
     struct ShipPicture {

@@ -70,7 +70,6 @@ void MainHarborManager::onCreated(Token) {
 }
 
 MainHarborManager::~MainHarborManager() {
-    if (_nowTweenMax) _nowTweenMax->kill();  // only while the ship sails out
     removeTransparency();
 }
 
@@ -149,7 +148,7 @@ void MainHarborManager::onHideUIComplete() {
 }
 
 void MainHarborManager::onMove1Complete() {
-    if (_nowTweenMax) _nowTweenMax->kill();  // none when no ship sailed
+    _nowTweenMax.kill();
     _nowTweenMax = nullptr;
     onAllHideComplete();
     if (const auto& harbor = model::MainModelLocator::getInstance()->main->harbor()) harbor->temp_harbor_id = harbor->harbor_id;

@@ -20,12 +20,10 @@
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class ModalTransparency;
@@ -71,7 +69,7 @@ private:
     bool _isOnHideUICompleteDo = false;
     bool _timeoutLogged = false;
     rt::Ref<components::ModalTransparency> _transparency;
-    rt::Ref<rt::tween::TweenMax> _nowTweenMax;
+    rt::tween::Held<> _nowTweenMax;
     std::vector<rt::Ref<rt::Object>> _array;
     rt::Timers::Id _showTimeout = 0;
     rt::Connections _listeners;

@@ -29,15 +29,10 @@ ShipSprite::ShipSprite() {
     addChild(textSprit);
 }
 
-// The bobbing is endless: it stops with the ship.
-ShipSprite::~ShipSprite() {
-    if (tweenMax) tweenMax->kill();  // none before the harbour sets one
-}
-
 bool ShipSprite::hasShip() const { return shipLayer->numChildren() > 0; }
 
 void ShipSprite::kill() {
-    if (tweenMax) tweenMax->kill();  // see the destructor
+    tweenMax.kill();
     tweenMax = nullptr;
     listeners.clear();
 }

@@ -11,12 +11,10 @@
 // drawing, as the home harbour does).
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MovieClip;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::display {
 class GameTextField;
@@ -31,12 +29,11 @@ class ShipSprite : public rt::Sprite {
     RT_CLASS(ShipSprite, rt::Sprite)
 public:
     ShipSprite();
-    ~ShipSprite() override;
 
     rt::Ref<rt::Sprite> shipLayer;
     rt::Ref<rt::MovieClip> shipTailing;
     rt::Ref<rt::Sprite> otherShipLayer;
-    rt::Ref<rt::tween::TweenMax> tweenMax;
+    rt::tween::Held<> tweenMax;  // endless: it stops with the ship at the latest
     rt::Ref<vo::main::RoleVO> role;
     rt::Ref<display::GameTextField> effect;
     rt::Ref<rt::Sprite> textSprit;

@@ -38,7 +38,7 @@ namespace {
 
 constexpr double NAME_SCALE = 1.3;
 
-void completeTween(const rt::Ref<TweenMax>& tween) {
+void completeTween(const rt::tween::Held<>& tween) {
     if (tween && tween->active()) tween->complete();
 }
 
@@ -77,13 +77,6 @@ HarborPointMC::HarborPointMC()
     _newMc = rt::make<rt::MovieClip>();
     _newMc->setName(u"newMc");
     addChild(_newMc);
-}
-
-// The marker's tweens (some repeat for ever) stop with it.
-HarborPointMC::~HarborPointMC() {
-    // Each tween exists once its first zoom or pulse ran.
-    for (const auto& t : {_btnTween, _newTween, _postNameTween, yoyoTweenMaxGl, yoyoTweenMaxCl, yoyoTweenMaxUD})
-        if (t) t->kill();
 }
 
 void HarborPointMC::harborId(std::int32_t value) {
@@ -168,7 +161,8 @@ void HarborPointMC::zoomOut(double time, bool isShowBtn) {
         // the instant tweens below would leave are set at once (a fresh marker laid zoomed out).
         _postNameTween = nullptr;
         if (_newMc) {
-            _btnTween = _newTween = nullptr;
+            _btnTween = nullptr;
+            _newTween = nullptr;
             _btnIcon->setAlpha(isShowBtn ? 1 : 0);
             _btnIcon->setVisible(isShowBtn);
             if (!isShowBtn) {
@@ -221,9 +215,8 @@ void HarborPointMC::clear() {
                  {u"yoyo", false},
                  {u"repeat", 0}});
         }
-        // The pulse tweens exist only while a pulse runs.
-        if (yoyoTweenMaxCl) yoyoTweenMaxCl->kill();
-        if (yoyoTweenMaxUD) yoyoTweenMaxUD->kill();
+        yoyoTweenMaxCl.kill();
+        yoyoTweenMaxUD.kill();
         setFilters(rt::make<rt::Array>());
         // The tint taken off at once (its tween is killed above): the colours as they are drawn,
         // the opacity kept.

@@ -9,13 +9,11 @@
 #include <cstdint>
 
 #include "rt/MovieClip.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class SimpleButton;
 class TextField;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::vo::discover {
 class DiscoverSimpleHarborVO;
@@ -27,7 +25,6 @@ class HarborPointMC : public rt::MovieClip {
     RT_CLASS(HarborPointMC, rt::MovieClip)
 public:
     HarborPointMC();
-    ~HarborPointMC() override;
 
     // The designed places of the name and the icon.
     double nameY = 0, nameX = 0, btnIconX = 0, btnIconY = 0;
@@ -37,8 +34,8 @@ public:
     double x1, y1, x2, y2;
     // The view of the layout's harborPoint (an empty clip when it cannot be made).
     rt::Ref<rt::MovieClip> target;
-    // Highlight tweens other screens start; clear stops them.
-    rt::Ref<rt::tween::TweenMax> yoyoTweenMaxGl, yoyoTweenMaxCl, yoyoTweenMaxUD;
+    // Highlight tweens other screens start; clear stops them, and so does the marker's going.
+    rt::tween::Held<> yoyoTweenMaxGl, yoyoTweenMaxCl, yoyoTweenMaxUD;
 
     const rt::Ref<rt::TextField>& postName() const { return _postName; }
     const rt::Ref<rt::DisplayObject>& btnIcon() const { return _btnIcon; }
@@ -67,7 +64,7 @@ private:
     bool partsUntweened() const;
     double centredNameX() const;
 
-    rt::Ref<rt::tween::TweenMax> _btnTween, _newTween, _postNameTween;
+    rt::tween::Held<> _btnTween, _newTween, _postNameTween;
     rt::Ref<rt::MovieClip> _newMc;
     rt::Ref<rt::TextField> _postName;
     rt::Ref<rt::DisplayObject> _btnIcon;

@@ -116,8 +116,6 @@ void Navigate::onCreated(Token) { init(); }
 
 // The clouds' drift and the buttons' and tip's tweens stop with the chart.
 Navigate::~Navigate() {
-    // No drift before the first clouds.
-    if (cloudMx) cloudMx->kill();
     // A zoom button's picture may be missing from the library.
     for (const auto& t : {_zoomInBtn, _zoomOutBtn})
         if (t) TweenMax::killTweensOf(t);
@@ -280,10 +278,8 @@ void Navigate::reset() {
 }
 
 void Navigate::killClouds() {
-    if (cloudMx) {
-        cloudMx->kill();
-        cloudMx = nullptr;
-    }
+    cloudMx.kill();
+    cloudMx = nullptr;
     if (auto parent = cloudSp->parent()) TweenMax::killChildTweensOf(parent);
     com::norrik::utils::MyDisplayObject::removeAllChildren(cloudSp);
 }
@@ -464,8 +460,7 @@ void Navigate::addCloud() {
     world()->updataCloud();
     if (auto parent = cloudSp->parent()) TweenMax::killChildTweensOf(parent);
     TweenMax::fromTo(cloudSp, 3, {{u"autoAlpha", 0}}, {{u"autoAlpha", 1}});
-    // No drift before the first clouds.
-    if (cloudMx) cloudMx->kill();
+    cloudMx.kill();
     cloudMx = TweenMax::fromTo(cloudSp, 150, {{u"x", 0}, {u"y", 0}},
                                {{u"x", -1500}, {u"y", -200}, {u"onComplete", rt::tween::Callback(rt::weakly(this, &Navigate::addCloud))}});
 }

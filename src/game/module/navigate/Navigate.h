@@ -27,6 +27,7 @@
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Array;
@@ -34,9 +35,6 @@ class DisplayObject;
 class Event;
 class MouseEvent;
 class Point;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class GameLoader;
@@ -112,7 +110,7 @@ public:
     rt::Ref<components::GameLoader> harborHotLoader;
     rt::Ref<display::GameTextField> harborHotTxt, updateHarborsText;
     rt::Ref<rt::DisplayObject> hotSpritbg, hotMc;
-    rt::Ref<rt::tween::TweenMax> cloudMx;
+    rt::tween::Held<> cloudMx;
     std::int32_t harborId() const { return _harborId; }
     const rt::Ref<vo::discover::DiscoverSimpleHarborVO>& harobor() const { return _harobor; }
     const rt::Ref<rt::DisplayObject>& zoomInBtn() const { return _zoomInBtn; }

@@ -114,8 +114,8 @@ void removeFromParent(const rt::Ref<rt::DisplayObject>& d) {
     if (d && d->parent()) d->parent()->removeChild(d);
 }
 
-void kill(rt::Ref<TweenMax>& t) {
-    if (t) t->kill();  // none pending
+void kill(rt::tween::Held<>& t) {
+    t.kill();
     t = nullptr;
 }
 

@@ -38,14 +38,12 @@
 #include "rt/Connections.h"
 #include "rt/Point.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Array;
 class Event;
 class MouseEvent;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components {
 class Button;
@@ -201,7 +199,7 @@ private:
     bool _isShowLineMovie = false, _isRaiderBattle = false, _isBuyCDStory = false, _isNeedStartupRequest = false;
     std::uint32_t _showComplete = 0, _length = 0;
     rt::Ref<vo::story::TargetVO> doubleFireTargetVo;
-    rt::Ref<rt::tween::TweenMax> timeOutID, _settimeOut, _storyOverTimer, tweenMaxMoveClip;
+    rt::tween::Held<> timeOutID, _settimeOut, _storyOverTimer, tweenMaxMoveClip;
     rt::Ref<vo::story::ChestSimpleVO> _ChestSimpleVO;
     rt::Ref<rt::Sprite> _chestbox;
     rt::String _storyCDName, _storyCDTitle, _gameFortName, _currentFortName, _targetFortName;

@@ -4,6 +4,7 @@
 
 #include "rt/Object.h"
 #include "rt/String.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class DisplayObject;
@@ -24,6 +25,6 @@ rt::Ref<vo::story::StorySimpleVO> staticStory(std::uint32_t id);
 rt::Ref<rt::MovieClip> makeClip(const rt::String& className, const rt::String& name);
 void removeFromParent(const rt::Ref<rt::DisplayObject>& d);
 // Stops the tween and forgets it.
-void kill(rt::Ref<rt::tween::TweenMax>& t);
+void kill(rt::tween::Held<>& t);
 
 }  // namespace game::module::story::storyhelpers

@@ -56,8 +56,6 @@ std::vector<std::pair<std::uint32_t, StoryManager::LineTable>>& StoryManager::ta
 
 StoryManager::StoryManager(Token) {}
 
-StoryManager::~StoryManager() { stopTweens(); }
-
 bool StoryManager::sailing() const {
     for (const auto* t : {&_firstTweenMax, &_moveTweenMax, &_lastTweenMax})
         if (*t && (*t)->active()) return true;
@@ -267,11 +265,10 @@ void StoryManager::testMove(std::uint32_t storyID, const rt::String& currentFort
 }
 
 void StoryManager::stopTweens() {
-    for (auto* t : {&_firstTweenMax, &_moveTweenMax, &_lastTweenMax})
-        if (*t) {
-            (*t)->kill();
-            *t = nullptr;
-        }
+    for (auto* t : {&_firstTweenMax, &_moveTweenMax, &_lastTweenMax}) {
+        t->kill();
+        *t = nullptr;
+    }
 }
 
 void StoryManager::move() {
@@ -348,7 +345,7 @@ void StoryManager::onCompleteFun() {
 }
 
 void StoryManager::lastMoveHandler() {
-    if (_lastTweenMax) _lastTweenMax->kill();  // none before the first leg
+    _lastTweenMax.kill();
     auto target = getTargetMc();
     if (!target || !navigateShipSprite) return;
     _lastTweenMax = TweenMax::to(navigateShipSprite, _lastDistance / 100,
@@ -424,10 +421,8 @@ void StoryManager::initNavigateShipHandler(bool flag) {
 }
 
 void StoryManager::reviewNavigateShip2() {
-    if (_moveTweenMax) {
-        _moveTweenMax->kill();
-        _moveTweenMax = nullptr;
-    }
+    _moveTweenMax.kill();
+    _moveTweenMax = nullptr;
     initNavigateShipHandler(true);
 }
 

@@ -24,14 +24,12 @@
 #include "rt/Point.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class DisplayObject;
 class MovieClip;
 class Sprite;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::module::mainHarbor {
 class NavigateShipSprite;
@@ -47,7 +45,6 @@ public:
     using LineTable = std::vector<std::pair<rt::String, PointList>>;
 
     explicit StoryManager(Token);
-    ~StoryManager() override;
 
     void setStoryLinePointList(std::uint32_t storyID, const rt::Ref<rt::MovieClip>& lineMc,
                                const rt::Ref<rt::Sprite>& storyContainer);
@@ -107,7 +104,7 @@ private:
     rt::Ref<rt::Sprite> _fortsLayer, _shipLayer;
     std::vector<rt::String> _lineList;
     bool _isComplete = false;
-    rt::Ref<rt::tween::TweenMax> _moveTweenMax, _firstTweenMax, _lastTweenMax;
+    rt::tween::Held<> _moveTweenMax, _firstTweenMax, _lastTweenMax;
     bool _hasFirstPoint = false;
     rt::Point firstPoint;
     double _lastDistance = 0;

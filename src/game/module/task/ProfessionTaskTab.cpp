@@ -143,13 +143,10 @@ ProfessionTaskTab::ProfessionTaskTab() {
     _style3 = normal.json(u"style3");
 }
 
-// The count-down's key on the shared clock goes with the tab.
-ProfessionTaskTab::~ProfessionTaskTab() { removeTimer(); }
-
 void ProfessionTaskTab::removeTimer() {
     if (auto timers = utils::MyTimerManager::existing())
         if (timers->hasEventListenerByKey(getProfessionKey()))
-            timers->removeEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this, &T::professionTimer);
+            _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &T::professionTimer);
 }
 
 void ProfessionTaskTab::startup() {
@@ -369,7 +366,7 @@ void ProfessionTaskTab::coolDownChange(const rt::Value& value) {
     } else {
         auto timers = utils::MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(getProfessionKey()))
-            timers->addEventListenerByKey(getProfessionKey(), rt::TimerEvent::TIMER, this, &T::professionTimer);
+            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &T::professionTimer);
         _professionTime = cd->left_time;
     }
     _professionCoolDownSimpleVO = cd;

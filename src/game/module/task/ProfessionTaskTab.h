@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -62,7 +63,6 @@ class ProfessionTaskTab : public display::GameSprite {
     RT_CLASS(ProfessionTaskTab, display::GameSprite)
 public:
     ProfessionTaskTab();
-    ~ProfessionTaskTab() override;  // takes the count-down off the shared clock
 
     rt::Ref<components::Button> cancelBtn, acceptBtn, submitBtn, turnInBtn, goldTaskBtn;
     rt::Ref<rt::DisplayObject> clearCDBtn, taskOk, taskNo;
@@ -117,7 +117,8 @@ private:
     rt::Ref<vo::main::CoolDownSimpleVO> _professionCoolDownSimpleVO;
     rt::Value _style1, _style2, _style3;
     rt::Connections _listeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::task

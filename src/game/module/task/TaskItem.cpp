@@ -46,12 +46,9 @@ TaskItem::TaskItem() {
     _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::mouseOutHandler);
 }
 
-// A row that goes while it pulses stops its endless tweens.
-TaskItem::~TaskItem() { tweenKill(); }
-
 void TaskItem::tweenKill() {
-    for (const auto& t : {tween1, tween2})
-        if (t) t->kill();  // null while the row does not pulse
+    tween1.kill();
+    tween2.kill();
 }
 
 void TaskItem::setSelected(bool value) {

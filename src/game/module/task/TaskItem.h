@@ -14,12 +14,10 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
-}
-namespace rt::tween {
-class TweenMax;
 }
 namespace game::components {
 class Button;
@@ -37,7 +35,6 @@ class TaskItem : public components::velmarComponents::abstract::ItemRendererBase
     RT_CLASS(TaskItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     TaskItem();
-    ~TaskItem() override;  // stops the pulse
 
     rt::Ref<rt::DisplayObject> cross, exclamation, ask;
     rt::Ref<components::Button> bg1, bg2;
@@ -48,7 +45,7 @@ public:
     void tweenTask();
     void tweenStop();
     // Whether the pulse runs.
-    bool isPulsing() const { return tween1 != nullptr || tween2 != nullptr; }
+    bool isPulsing() const { return tween1 || tween2; }
 
 protected:
     void dataChanged() override;
@@ -59,7 +56,7 @@ private:
     void mouseOutHandler(rt::MouseEvent& e);
     void tweenKill();
 
-    rt::Ref<rt::tween::TweenMax> tween1, tween2;
+    rt::tween::Held<> tween1, tween2;  // the endless pulse, stopped with the row at the latest
     std::uint32_t _tint = 0, _stroke = 0;
     rt::Connections _listeners;  // the last member: it goes first
 };

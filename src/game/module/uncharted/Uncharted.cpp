@@ -97,9 +97,8 @@ rt::Ref<rt::DynObject> glow(std::uint32_t color, double alpha, double blur, doub
     return g;
 }
 
-void stopTween(rt::Ref<TweenMax>& tween) {
-    if (!tween) return;
-    tween->kill();
+void stopTween(rt::tween::Held<>& tween) {
+    tween.kill();
     tween = nullptr;
 }
 
@@ -118,7 +117,6 @@ Uncharted::Uncharted(Token) : btnScence(rt::make<UnchartedBtnScene>()) { setName
 
 Uncharted::~Uncharted() {
     killMovie();
-    for (auto* t : {&_tweenMax, &_tweenMaxMask, &tweenMaxShowChest, &tweenMaxShowChest2}) stopTween(*t);
 }
 
 void Uncharted::onCreated(Token) {

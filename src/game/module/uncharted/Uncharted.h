@@ -38,15 +38,13 @@
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
 class MovieClip;
 class MouseEvent;
 class Sprite;
-namespace tween {
-class TweenMax;
-}
 }  // namespace rt
 namespace game::components::velmarComponents {
 class List;
@@ -124,7 +122,7 @@ public:
     rt::Ref<UnchartedMap> _unchartedMap;
     rt::Ref<UnchartedTopBar> _topBar;
     rt::Ref<rt::MovieClip> moveClip;
-    rt::Ref<rt::tween::TweenMax> _tweenMax, _tweenMaxMask, tweenMaxMoveClip, tweenMaxShowChest, tweenMaxShowChest2;
+    rt::tween::Held<> _tweenMax, _tweenMaxMask, tweenMaxMoveClip, tweenMaxShowChest, tweenMaxShowChest2;
     const rt::Ref<vo::common::ResultVO>& chestResult() const { return _chestResult; }
     std::uint32_t nextStepRow() const { return _nextStepRow; }
     std::uint32_t nextStepCol() const { return _nextStepCol; }

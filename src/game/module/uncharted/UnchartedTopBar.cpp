@@ -58,17 +58,6 @@ UnchartedTopBar::UnchartedTopBar() {
     _bindings.setter(coolDown, CoolDownSimpleVO::MOVE_TYPE, this, &UnchartedTopBar::unchartedCoolDownChange);
 }
 
-// A flash under way stops with the bar.
-UnchartedTopBar::~UnchartedTopBar() { killTweens(); }
-
-void UnchartedTopBar::killTweens() {
-    // Each flash runs only after a change of the tokens.
-    if (_stepTweenMx) _stepTweenMx->kill();
-    if (_maxStepTweenMx) _maxStepTweenMx->kill();
-    _stepTweenMx = nullptr;
-    _maxStepTweenMx = nullptr;
-}
-
 void UnchartedTopBar::placeTokens() { processText->setX(processTextLine->x() - processText->width()); }
 
 void UnchartedTopBar::initUncharted(std::uint32_t rows, std::uint32_t cols) {
@@ -113,14 +102,14 @@ rt::Ref<rt::tween::TweenMax> flash(const rt::Ref<display::GameTextField>& text) 
 }  // namespace
 
 void UnchartedTopBar::doUpSteps() {
-    if (_stepTweenMx) _stepTweenMx->kill();  // the flash before, if any
+    _stepTweenMx.kill();  // the flash before
     _stepTweenMx = flash(processText);
 }
 
 void UnchartedTopBar::doDownSteps() { doUpSteps(); }
 
 void UnchartedTopBar::doUpMaxCoins() {
-    if (_maxStepTweenMx) _maxStepTweenMx->kill();  // the flash before, if any
+    _maxStepTweenMx.kill();  // the flash before
     _maxStepTweenMx = flash(processTextMax);
 }
 

@@ -15,6 +15,7 @@
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
@@ -35,7 +36,6 @@ class UnchartedTopBar : public rt::Sprite {
     RT_CLASS(UnchartedTopBar, rt::Sprite)
 public:
     UnchartedTopBar();
-    ~UnchartedTopBar() override;
 
     rt::Ref<display::GameTextField> processText, processTextLine, processTextMax, unchartedName;
     rt::Ref<rt::InteractiveObject> addStepBtn;
@@ -48,8 +48,8 @@ public:
     std::uint32_t rows() const { return _rows; }
     std::uint32_t cols() const { return _cols; }
     const rt::Ref<vo::main::CoolDownSimpleVO>& coolDown() const { return _coolDownSimpleVO; }
-    const rt::Ref<rt::tween::TweenMax>& stepTween() const { return _stepTweenMx; }
-    const rt::Ref<rt::tween::TweenMax>& maxStepTween() const { return _maxStepTweenMx; }
+    const rt::Ref<rt::tween::TweenMax>& stepTween() const { return _stepTweenMx.get(); }
+    const rt::Ref<rt::tween::TweenMax>& maxStepTween() const { return _maxStepTweenMx.get(); }
 
 private:
     void AddStepHandle(rt::MouseEvent* e = nullptr);
@@ -58,11 +58,10 @@ private:
     void doUpSteps();
     void doDownSteps();
     void doUpMaxCoins();
-    void killTweens();
 
     std::uint32_t _rows = 0, _cols = 0;
     rt::Ref<vo::main::CoolDownSimpleVO> _coolDownSimpleVO;
-    rt::Ref<rt::tween::TweenMax> _stepTweenMx, _maxStepTweenMx;
+    rt::tween::Held<> _stepTweenMx, _maxStepTweenMx;  // a flash under way stops with the bar
     utils::bind::Bindings _bindings;
     rt::Connections _listeners;
 };

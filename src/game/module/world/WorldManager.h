@@ -31,6 +31,7 @@
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Array;
@@ -108,7 +109,7 @@ public:
     const rt::Ref<rt::Sprite>& shipLayer() const { return _shipLayer; }
     const rt::Ref<rt::Sprite>& lineSprite() const { return _lineSprite; }
     // The running voyage's tween (null between voyages).
-    const rt::Ref<rt::tween::TweenMax>& moveTweenMax() const { return _moveTweenMax; }
+    const rt::Ref<rt::tween::TweenMax>& moveTweenMax() const { return _moveTweenMax.get(); }
     // Whether the coasting timer runs, and its velocity.
     bool isCoasting() const { return _timer != 0; }
     double iX() const { return _iX; }
@@ -226,7 +227,7 @@ private:
     rt::Timers::Id reviewMapItemTimeOut = 0;
     bool _listensForPresses = false;
     // The voyage.
-    rt::Ref<rt::tween::TweenMax> _moveTweenMax;
+    rt::tween::Held<> _moveTweenMax;
     rt::Timers::Id _moveStart = 0, _mapTimer = 0, _setTimerOut = 0;
     std::uint32_t _mapTimerCount = 0;
     std::uint32_t _moveFirst = 0;

@@ -93,8 +93,7 @@ int WorldManager::headingOf(double dx, double dy) {
 }
 
 void WorldManager::endVoyage() {
-    // No tween before the first voyage.
-    if (_moveTweenMax) _moveTweenMax->kill();
+    _moveTweenMax.kill();
     _moveTweenMax = nullptr;
     for (auto* id : {&_moveStart, &_mapTimer, &_setTimerOut}) {
         _timers.cancel(*id);
@@ -263,8 +262,7 @@ void WorldManager::onCompleteFun() {
     // A voyage arrives once: a skip after the arrival (or the arrival after a skip) does nothing.
     if (_arrived) return;
     _arrived = true;
-    // A skip may have ended the voyage before it arrived.
-    if (_moveTweenMax) _moveTweenMax->kill();
+    _moveTweenMax.kill();
     _moveTweenMax = nullptr;
     _esc.clear();
     _timers.after(500, this, [] { commands::common::UpdateCommand::showTaskComplete(); });

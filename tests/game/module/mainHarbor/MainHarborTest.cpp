@@ -326,7 +326,7 @@ TEST_F(MainHarborTest, ARedrawnShipCarriesNothingOfItsLastDrawing) {
     res2->finish();
     ASSERT_EQ(ships().size(), 1u);
     const auto first = rt::as<ShipSprite>(harbor->otherShipLayer->getChildAt(0));
-    const auto oldTween = first->tweenMax;
+    const auto oldTween = first->tweenMax.get();
     ASSERT_TRUE(oldTween);
     // Hovered and bobbing when the next list lands.
     first->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER));
@@ -341,7 +341,7 @@ TEST_F(MainHarborTest, ARedrawnShipCarriesNothingOfItsLastDrawing) {
     EXPECT_EQ(again, first);
     EXPECT_TRUE(oldTween->killed());
     ASSERT_TRUE(again->tweenMax);
-    EXPECT_NE(again->tweenMax, oldTween);
+    EXPECT_NE(again->tweenMax.get(), oldTween);
     EXPECT_EQ(again->shipLayer->x(), 0);
     EXPECT_EQ(again->shipLayer->y(), 0);
     EXPECT_TRUE(again->filterList().empty());

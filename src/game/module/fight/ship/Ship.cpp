@@ -196,8 +196,7 @@ bool Ship::isM() const {
 }
 
 void Ship::killBob() {
-    // No bobbing before the first start, nor for a boat that never bobs.
-    if (_yoyoTweenMax) _yoyoTweenMax->kill();
+    _yoyoTweenMax.kill();
     _yoyoTweenMax = nullptr;
 }
 

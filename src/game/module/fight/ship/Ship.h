@@ -25,6 +25,7 @@
 
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
@@ -98,8 +99,8 @@ public:
     const rt::Ref<rt::MovieClip>& fullMcUp() const { return _fullMcUp; }
     const rt::Ref<rt::MovieClip>& fullMcFloor() const { return _fullMcFloor; }
     const rt::Ref<CaptainSkillPanel>& captainSkillPanel() const { return _captainSkillPanel; }
-    const rt::Ref<rt::tween::TweenMax>& yoyoTweenMax() const { return _yoyoTweenMax; }
-    const rt::Ref<rt::tween::TweenMax>& yoyoTweenMaxBom() const { return _yoyoTweenMaxBom; }
+    const rt::Ref<rt::tween::TweenMax>& yoyoTweenMax() const { return _yoyoTweenMax.get(); }
+    const rt::Ref<rt::tween::TweenMax>& yoyoTweenMaxBom() const { return _yoyoTweenMaxBom.get(); }
     const rt::Ref<rt::MovieClip>& tailing() const { return _tailing; }
 
 private:
@@ -125,8 +126,8 @@ private:
     rt::Ref<rt::MovieClip> _fullMcUp;
     rt::Ref<rt::MovieClip> _fullMcFloor;
     rt::Ref<rt::MovieClip> _tailing;  // the wake of the model shown, if any
-    rt::Ref<rt::tween::TweenMax> _yoyoTweenMax;
-    rt::Ref<rt::tween::TweenMax> _yoyoTweenMaxBom;
+    rt::tween::Held<> _yoyoTweenMax;
+    rt::tween::Held<> _yoyoTweenMaxBom;
     rt::Ref<CaptainSkillPanel> _captainSkillPanel;
     rt::Connections _listeners;  // the last member: it goes first
 };

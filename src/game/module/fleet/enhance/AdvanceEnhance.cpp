@@ -106,9 +106,6 @@ AdvanceEnhance::AdvanceEnhance() {
     showPart(infoTimeText, false);
 }
 
-// The shared clock's key goes with the panel.
-AdvanceEnhance::~AdvanceEnhance() { removeTimer(); }
-
 std::int32_t AdvanceEnhance::roleLevel() const {
     const auto& role = model::MainModelLocator::getInstance()->main->role();
     return role ? static_cast<std::int32_t>(role->level) : 0;
@@ -124,8 +121,7 @@ bool AdvanceEnhance::counting() const {
 }
 
 void AdvanceEnhance::removeTimer() {
-    if (!utils::MyTimerManager::exists()) return;
-    timers().removeEventListenerByKey(getupgradeKey(), rt::TimerEvent::TIMER, this, &P::upgradeTimer);
+    _clockKeys.remove(getupgradeKey(), rt::TimerEvent::TIMER, this, &P::upgradeTimer);
 }
 
 void AdvanceEnhance::clearTimer() {
@@ -169,7 +165,7 @@ void AdvanceEnhance::data(const rt::Ref<vo::fleet::EnhanceVO>& value) {
     setText(enhanceTimeText, utils::GameFormat::getTimeStringBySecond(upgradeTime));
     if (tab && tab->selectShip) exp = tab->selectShip->experience;
     if (value->time_left != 0 && currentShip && !atLimit() && !counting())
-        timers().addEventListenerByKey(getupgradeKey(), rt::TimerEvent::TIMER, this, &P::upgradeTimer);
+        _clockKeys.add(getupgradeKey(), rt::TimerEvent::TIMER, this, &P::upgradeTimer);
     rapidReview();
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/utils/MyTimerManager.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/Weakly.h"
@@ -50,7 +51,6 @@ public:
     static constexpr double REFRESH_DELAY_MS = 10000;
 
     AdvanceEnhance();
-    ~AdvanceEnhance() override;
 
     // Shows the shown ship's run: its time and rates, the rapid offer, and starts the counting
     // for a ship that is not at its limit.
@@ -101,7 +101,8 @@ private:
     rt::Ref<vo::main::CoolDownVO> _coolDown;
     rt::Weak<EnhanceTab> _enhance;
     bool _hasRapid = false;
-    rt::Connections _listeners;  // the last member: it goes first
+    rt::Connections _listeners;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::fleet::enhance

@@ -205,14 +205,11 @@ void DivinationPanel::onCreated(Token) {
     _changeCardY = number(config, u"changeCardY");
 }
 
-// The shared clock's key and the card on the top layer go with the panel.
-DivinationPanel::~DivinationPanel() {
-    removeTick();
-    _changeCard->dispose();
-}
+// The card on the top layer goes with the panel.
+DivinationPanel::~DivinationPanel() { _changeCard->dispose(); }
 
 void DivinationPanel::killTweens() {
-    if (_stepTweenMx) _stepTweenMx->kill();  // the last step's tween, if one ran
+    _stepTweenMx.kill();  // the last step's tween
     for (const rt::Ref<rt::DisplayObject>& target :
          {rt::Ref<rt::DisplayObject>(cardMovieItem), rt::Ref<rt::DisplayObject>(_list), rt::Ref<rt::DisplayObject>(spiritValueText)})
         TweenMax::killTweensOf(target);
@@ -320,7 +317,7 @@ void DivinationPanel::coolDownChange(const rt::Value& value) {
     } else {
         auto timers = utils::MyTimerManager::getInstance();
         if (!timers->hasEventListenerByKey(CoolDownSimpleVO::DIVINE))
-            timers->addEventListenerByKey(CoolDownSimpleVO::DIVINE, rt::TimerEvent::TIMER, this, &P::review);
+            _clockKeys.add(CoolDownSimpleVO::DIVINE, rt::TimerEvent::TIMER, this, &P::review);
         visibleIf(clearCDBtn, true);
         clearCDTooltipBind();
     }
@@ -348,7 +345,7 @@ void DivinationPanel::coolDownChange(const rt::Value& value) {
 void DivinationPanel::removeTick() {
     auto timers = utils::MyTimerManager::existing();
     if (timers && timers->hasEventListenerByKey(CoolDownSimpleVO::DIVINE))
-        timers->removeEventListenerByKey(CoolDownSimpleVO::DIVINE, rt::TimerEvent::TIMER, this, &P::review);
+        _clockKeys.remove(CoolDownSimpleVO::DIVINE, rt::TimerEvent::TIMER, this, &P::review);
 }
 
 void DivinationPanel::review(rt::TimerEvent&) {

@@ -35,9 +35,11 @@
 #include <vector>
 
 #include "game/module/SinglePanel1.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Singleton.h"
 #include "rt/Connections.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class DisplayObject;
@@ -45,9 +47,6 @@ class MouseEvent;
 class SimpleButton;
 class TimerEvent;
 }  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
 namespace game::components {
 class Button;
 class GameLoader;
@@ -229,10 +228,11 @@ private:
     rt::String random;
     rt::Value _style2 = rt::null, _style3 = rt::null;
     double _flyMovie = 0, _delayFlyMovie = 0, _flyX = 0, _flyY = 0, _changeCardX = 0, _changeCardY = 0;
-    rt::Ref<rt::tween::TweenMax> _stepTweenMx;
+    rt::tween::Held<> _stepTweenMx;
     rt::Connections _shownListeners;  // from startup to reset
     rt::Connections _cardListeners;   // the five places, while they take clicks
     utils::bind::Bindings _bindings;  // the role's and the divine cool-down's, bound while shown
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::fleet::spirit

@@ -243,7 +243,7 @@ void SpiritTab::reset() {
     _page->clear();
     _gold_refresh = false;
     _bindings.unbind();
-    if (_stepTweenMx) _stepTweenMx->kill();  // the spirit value's flashing, if one ran
+    _stepTweenMx.kill();  // the spirit value's flashing
     _stepTweenMx = nullptr;
     _listeners.clear();
 }

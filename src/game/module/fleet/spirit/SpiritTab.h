@@ -32,6 +32,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Array;
@@ -146,7 +147,7 @@ public:
     const rt::Ref<utils::HashMap>& spiritData() const { return _spiritData; }
     const rt::Ref<rt::Array>& lockArray() const { return _lockArray; }
     bool gold_refresh() const { return _gold_refresh; }
-    const rt::Ref<rt::tween::TweenMax>& stepTween() const { return _stepTweenMx; }
+    const rt::Ref<rt::tween::TweenMax>& stepTween() const { return _stepTweenMx.get(); }
     // The effect cells in display order.
     std::vector<rt::Ref<SpiritItem>> spiritCells() const;
 
@@ -204,7 +205,7 @@ private:
     rt::Ref<ui::Page1> _page;
     rt::Ref<item::ItemList> _item;
     rt::Ref<utils::bind::BindUtils> _setListBind, _selectChangeBind;  // handed to the ship detail
-    rt::Ref<rt::tween::TweenMax> _stepTweenMx;
+    rt::tween::Held<> _stepTweenMx;
     rt::Connections _listeners;  // of a visit
     utils::bind::Bindings _bindings;  // the two handles above, the role's and the refresh cool-down's
 };

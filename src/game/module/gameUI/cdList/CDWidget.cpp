@@ -80,9 +80,6 @@ CDWidget::CDWidget(const Traits& traits) : _traits(traits) {
     });
 }
 
-// The shared clock's key is the widget's: it goes with the widget.
-CDWidget::~CDWidget() { stopTick(); }
-
 void CDWidget::bindAlso(const rt::String& property, std::function<void(const rt::Value&)> fn) {
     _bindings.setter(_coolDown, property, std::move(fn));
 }
@@ -110,17 +107,15 @@ rt::String CDWidget::getKey() const {
 void CDWidget::startTick() {
     auto timers = utils::MyTimerManager::getInstance();
     if (timers->hasEventListenerByKey(getKey())) return;
-    // The key is kept: the destructor, where the class is no longer the widget's own, removes it.
     _tickKey = getKey();
-    timers->addEventListenerByKey(_tickKey, rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
+    _clockKeys.add(_tickKey, rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
     _ticking = true;
 }
 
 void CDWidget::stopTick() {
     if (!_ticking) return;
     _ticking = false;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(_tickKey, rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
+    _clockKeys.remove(_tickKey, rt::TimerEvent::TIMER, this, &CDWidget::onTimer);
 }
 
 void CDWidget::timerSteps(const rt::Ref<CoolDownSimpleVO>& record) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Singletons.h"
@@ -82,8 +83,6 @@ public:
         // Whether the clear button opens the clear dialog.
         bool clears = true;
     };
-
-    ~CDWidget() override;
 
     std::int32_t paddingLeft = 0;
     std::int32_t numChild = 1;
@@ -165,6 +164,7 @@ private:
     rt::Value _appliedStyle = rt::null;
     bool _styleApplied = false;
     utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the count-down's tick, gone with the widget
 };
 
 }  // namespace game::module::gameUI::cdList

@@ -71,9 +71,6 @@ CdlistItem::CdlistItem() : nowCoolDownQueuesVo(rt::make<CoolDownQueuesVO>()) {
     });
 }
 
-// The shared clock's key is the row's: it goes with the row.
-CdlistItem::~CdlistItem() { stopTick(); }
-
 rt::String CdlistItem::getKey() const {
     const std::uint32_t ordinal = _CoolDownQueuesVO ? _CoolDownQueuesVO->ordinal : 0;
     return rt::String(_isBattle ? u"Study2Cd" : u"StudyCd") + rt::numberToString(ordinal);
@@ -83,13 +80,12 @@ void CdlistItem::startTick() {
     auto timers = utils::MyTimerManager::getInstance();
     if (timers->hasEventListenerByKey(getKey())) return;
     _tickKey = getKey();
-    timers->addEventListenerByKey(_tickKey, rt::TimerEvent::TIMER, this, &CdlistItem::onTimer);
+    _clockKeys.add(_tickKey, rt::TimerEvent::TIMER, this, &CdlistItem::onTimer);
 }
 
 void CdlistItem::stopTick() {
     if (_tickKey.isEmpty()) return;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(_tickKey, rt::TimerEvent::TIMER, this, &CdlistItem::onTimer);
+    _clockKeys.remove(_tickKey, rt::TimerEvent::TIMER, this, &CdlistItem::onTimer);
     _tickKey = u"";
 }
 

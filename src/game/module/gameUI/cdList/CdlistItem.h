@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -37,7 +38,6 @@ class CdlistItem : public display::GameSprite {
     RT_CLASS(CdlistItem, display::GameSprite)
 public:
     CdlistItem();
-    ~CdlistItem() override;
 
     std::int32_t paddingLeft = 0;
     bool _isBattle = false;
@@ -77,6 +77,7 @@ private:
     bool _shown = false;
     rt::Connections _listeners;
     utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the row's tick, gone with the row
 };
 
 }  // namespace game::module::gameUI::cdList

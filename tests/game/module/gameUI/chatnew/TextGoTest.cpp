@@ -221,6 +221,21 @@ TEST_F(TextGoTest, OffTheStageOrDestroyedNothingMovesOrFires) {
         EXPECT_TRUE(text.expired());
         EXPECT_TRUE(rt::tween::TweenMax::getTweensOf(nullptr).empty());
     }
+    {
+        // Destroyed while the line scrolls in, never on the stage: its scroll ends with it and
+        // holds the text no longer.
+        std::weak_ptr<rt::Object> text;
+        {
+            game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String(layout(u"100")));
+            auto go = rt::make<TextGo>();
+            go->addTextGo(u"one");
+            advance(500);
+            ASSERT_TRUE(go->movement());
+            ASSERT_TRUE(go->movement()->active());
+            text = go->textField().shared();
+        }
+        EXPECT_TRUE(text.expired());
+    }
 }
 
 }  // namespace

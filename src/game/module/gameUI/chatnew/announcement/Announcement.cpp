@@ -91,8 +91,7 @@ void Announcement::stop() {
     _bindings.clear();
     _timers.clear();
     _announceTimeoutId = 0;
-    // The removal's tween exists while a bulletin slides out.
-    if (_removeAnnounceTween) _removeAnnounceTween->kill();
+    _removeAnnounceTween.kill();
     _removeAnnounceTween = nullptr;
 }
 

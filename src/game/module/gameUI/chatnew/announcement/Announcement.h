@@ -25,6 +25,7 @@
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Event;
@@ -89,7 +90,7 @@ private:
     double _shapeWidth = 0;
     std::int32_t _shapeHeight = 0;
     rt::Ref<vo::main::BulletinSimpleVO> _bulletinSimpleVO;
-    rt::Ref<rt::tween::TweenLite> _removeAnnounceTween;
+    rt::tween::Held<rt::tween::TweenLite> _removeAnnounceTween;
     rt::Ref<display::GameTextField> _maintainTimeText;
     rt::Timers::Id _announceTimeoutId = 0;
     rt::Timers _timers;

@@ -91,8 +91,8 @@ void SystemNotify::stageChange(rt::Event& e) {
         _bindings.bind();
     else
         _bindings.unbind();
-    if (!on && _tween) {
-        _tween->kill();
+    if (!on) {
+        _tween.kill();
         _tween = nullptr;
     }
 }
@@ -224,8 +224,7 @@ void SystemNotify::reviewList(std::uint32_t) {
     if (!std::isfinite(scale) || scale <= 0) scale = 1;  // no scale yet: the design size
     const double y =
         std::trunc(common::CommonNew::gameStageHeight() - (_list->height() + 134) * scale) / scale;
-    // The list's slide exists while it moves.
-    if (_tween) _tween->kill();
+    _tween.kill();
     _tween = rt::tween::TweenMax::to(_list, common::AppConfig::isApp() ? 0 : 0.5, {{u"y", y}});
 }
 

@@ -23,12 +23,8 @@
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
+#include "rt/tween/Held.h"
 
-namespace rt {
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 namespace game::components::velmarComponents {
 class List;
 namespace events {
@@ -72,7 +68,7 @@ private:
 
     rt::Ref<components::velmarComponents::List> _list;
     std::vector<rt::Ref<NotifySimpleVO>> _entries;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     bool _listening = false;
     rt::Connections _listeners;
     utils::bind::Bindings _bindings;  // bound while on the stage

@@ -148,8 +148,7 @@ void TextGo::mouseOutHandler(rt::MouseEvent&) {
 }
 
 void TextGo::cancelMovement() {
-    // The line's tween exists while a line runs.
-    if (_removeTextGoTween) _removeTextGoTween->kill();
+    _removeTextGoTween.kill();
     _removeTextGoTween = nullptr;
     _timers.cancel(std::exchange(_textStopTimeId, 0));
 }

@@ -19,6 +19,7 @@
 #include "game/ui/Layout.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 #include "rt/Timers.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MouseEvent;
@@ -51,7 +52,7 @@ public:
     // The queue; its first text is the one shown.
     const std::vector<rt::String>& queue() const { return _textGoArray; }
     // The current movement (null while nothing is queued).
-    const rt::Ref<rt::tween::TweenMax>& movement() const { return _removeTextGoTween; }
+    const rt::Ref<rt::tween::TweenMax>& movement() const { return _removeTextGoTween.get(); }
     bool leftFlag = false;
 
 private:
@@ -72,7 +73,7 @@ private:
     rt::Ref<display::GameTextField> _textGo;
     rt::Ref<rt::Shape> _textGoShape;
     ui::Layout _layout;
-    rt::Ref<rt::tween::TweenMax> _removeTextGoTween;
+    rt::tween::Held<> _removeTextGoTween;
     bool _goStatus = true;
     rt::Timers::Id _textStopTimeId = 0;
     rt::Connections _listeners;

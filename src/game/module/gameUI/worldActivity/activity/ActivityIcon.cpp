@@ -40,9 +40,6 @@ ActivityIcon::ActivityIcon(Kind kind) : _kind(std::move(kind)) {
     setName(_kind.layoutNode);
 }
 
-// The icon's key on the shared one-second clock goes with it.
-ActivityIcon::~ActivityIcon() { releaseTimer(); }
-
 void ActivityIcon::start() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), _kind.layoutNode);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
@@ -156,13 +153,13 @@ void ActivityIcon::runningTip(const vo::main::WorldGameVO& record) { setTip(reco
 void ActivityIcon::registerTimer() {
     auto timer = utils::MyTimerManager::getInstance();
     if (!timer->hasEventListenerByKey(_kind.key))
-        timer->addEventListenerByKey(_kind.key, rt::TimerEvent::TIMER, this, &ActivityIcon::onTimer);
+        _clockKeys.add(_kind.key, rt::TimerEvent::TIMER, this, &ActivityIcon::onTimer);
 }
 
 void ActivityIcon::releaseTimer() {
     auto timer = utils::MyTimerManager::existing();
     if (timer && timer->hasEventListenerByKey(_kind.key))
-        timer->removeEventListenerByKey(_kind.key, rt::TimerEvent::TIMER, this, &ActivityIcon::onTimer);
+        _clockKeys.remove(_kind.key, rt::TimerEvent::TIMER, this, &ActivityIcon::onTimer);
 }
 
 bool ActivityIcon::timerHeld() const {

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
@@ -53,7 +54,6 @@ namespace game::module::gameUI::worldActivity::activity {
 class ActivityIcon : public rt::Sprite {
     RT_CLASS(ActivityIcon, rt::Sprite)
 public:
-    ~ActivityIcon() override;
 
     rt::Ref<rt::MovieClip> activity;
     rt::Ref<display::GameTextField> titleText;
@@ -154,7 +154,8 @@ protected:
 private:
     double _deadline = 0;
     bool _listening = false;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 inline constexpr double kNoTimeYet = std::numeric_limits<double>::quiet_NaN();

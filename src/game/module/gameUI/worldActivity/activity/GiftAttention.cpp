@@ -13,15 +13,13 @@ namespace {
 constexpr double kShortestWait = 0.05;
 double wait(std::uint32_t seconds) { return seconds > 0 ? seconds : kShortestWait; }
 
-void killCall(rt::Ref<rt::tween::TweenLite>& call) {
-    if (call) call->kill();
+void killCall(rt::tween::Held<rt::tween::TweenLite>& call) {
+    call.kill();
     call = nullptr;
 }
 }  // namespace
 
 GiftAttention::GiftAttention(std::function<bool()> again) : _again(std::move(again)) {}
-
-GiftAttention::~GiftAttention() { cancel(); }
 
 namespace {
 // A missing or negative length reads as 0 seconds.

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "rt/Object.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class MovieClip;
@@ -32,7 +33,6 @@ namespace game::module::gameUI::worldActivity::activity {
 class GiftAttention {
 public:
     explicit GiftAttention(std::function<bool()> again);
-    ~GiftAttention();
     GiftAttention(const GiftAttention&) = delete;
     GiftAttention& operator=(const GiftAttention&) = delete;
 
@@ -61,9 +61,9 @@ private:
     std::uint32_t _delay2 = 0;
     std::function<void()> _onPlay;
     std::function<void()> _onEnd;
-    rt::Ref<rt::tween::TweenLite> _tweenMax2;  // ends the picture of a pulse
-    rt::Ref<rt::tween::TweenLite> _tweenMax;   // ends a pass
-    rt::Ref<rt::tween::TweenLite> _tweenMax1;  // starts a pass
+    rt::tween::Held<rt::tween::TweenLite> _tweenMax2;  // ends the picture of a pulse
+    rt::tween::Held<rt::tween::TweenLite> _tweenMax;   // ends a pass
+    rt::tween::Held<rt::tween::TweenLite> _tweenMax1;  // starts a pass
 };
 
 }  // namespace game::module::gameUI::worldActivity::activity

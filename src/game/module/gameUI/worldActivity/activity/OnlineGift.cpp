@@ -77,9 +77,6 @@ OnlineGiftIcon::OnlineGiftIcon(const char16_t* node, const char16_t* key)
     _attention.setTarget(gift, layout.entry(u"config"));
 }
 
-// The icon's key on the shared one-second clock goes with it.
-OnlineGiftIcon::~OnlineGiftIcon() { releaseTimer(); }
-
 void OnlineGiftIcon::listenOn(rt::DisplayObject& target) {
     _listeners.on(target, rt::MouseEvent::CLICK, this, &OnlineGiftIcon::onLineGiftClickHandler);
     _listeners.on(target, rt::MouseEvent::MOUSE_OVER, this, &OnlineGiftIcon::onLineGiftMouseOverHandler);
@@ -111,13 +108,13 @@ void OnlineGiftIcon::onTimer(rt::TimerEvent&) {
 void OnlineGiftIcon::registerTimer() {
     auto timer = utils::MyTimerManager::getInstance();
     if (!timer->hasEventListenerByKey(_key))
-        timer->addEventListenerByKey(_key, rt::TimerEvent::TIMER, this, &OnlineGiftIcon::onTimer);
+        _clockKeys.add(_key, rt::TimerEvent::TIMER, this, &OnlineGiftIcon::onTimer);
 }
 
 void OnlineGiftIcon::releaseTimer() {
     auto timer = utils::MyTimerManager::existing();
     if (timer && timer->hasEventListenerByKey(_key))
-        timer->removeEventListenerByKey(_key, rt::TimerEvent::TIMER, this, &OnlineGiftIcon::onTimer);
+        _clockKeys.remove(_key, rt::TimerEvent::TIMER, this, &OnlineGiftIcon::onTimer);
 }
 
 void OnlineGiftIcon::review() {

@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "game/module/gameUI/worldActivity/activity/GiftAttention.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
@@ -39,7 +40,6 @@ namespace game::module::gameUI::worldActivity::activity {
 class OnlineGiftIcon : public rt::Sprite {
     RT_CLASS(OnlineGiftIcon, rt::Sprite)
 public:
-    ~OnlineGiftIcon() override;
 
     rt::Ref<rt::MovieClip> gift;
     rt::Ref<display::GameTextField> titleText;
@@ -83,6 +83,7 @@ protected:
 
 private:
     double _deadline = 0;
+    utils::MyTimerManager::Keys _clockKeys;  // the count-down's tick, gone with the icon
 };
 
 class OnlineGift : public OnlineGiftIcon {

@@ -135,9 +135,8 @@ BossInfo::BossInfo() : _numLife(std::nan("")) {
     _giftY = stageGift->y();
 }
 
-// The widget's key on the shared one-second clock and the gift's endless pulse go with it.
+// The gift's endless pulse goes with the widget.
 BossInfo::~BossInfo() {
-    stopTimer();
     for (const auto& t : _pulse) t->kill();
     rt::tween::TweenLite::killTweensOf(stageGift);
 }
@@ -213,15 +212,14 @@ rt::String BossInfo::getNumLife() const {
 void BossInfo::startTimer() {
     auto timers = utils::MyTimerManager::getInstance();
     if (timers->hasEventListenerByKey(TIMER_KEY)) return;
-    timers->addEventListenerByKey(TIMER_KEY, rt::TimerEvent::TIMER, this, &BossInfo::onTimer);
+    _clockKeys.add(TIMER_KEY, rt::TimerEvent::TIMER, this, &BossInfo::onTimer);
     _ticking = true;
 }
 
 void BossInfo::stopTimer() {
     if (!_ticking) return;
     _ticking = false;
-    if (auto timers = utils::MyTimerManager::existing())
-        timers->removeEventListenerByKey(TIMER_KEY, rt::TimerEvent::TIMER, this, &BossInfo::onTimer);
+    _clockKeys.remove(TIMER_KEY, rt::TimerEvent::TIMER, this, &BossInfo::onTimer);
 }
 
 void BossInfo::setLeftTime(double value) {

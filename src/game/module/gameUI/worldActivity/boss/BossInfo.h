@@ -22,6 +22,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -112,7 +113,8 @@ private:
     bool _ticking = false;
     bool _gated = false;
     rt::Connections _listeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -118,12 +118,6 @@ BossStageSprite::BossStageSprite() {
     stageBtn->setVisible(false);
 }
 
-// The sprite's two keys on the shared one-second clock go with it.
-BossStageSprite::~BossStageSprite() {
-    stopTimer(BOSS_KEY, _ticking, &BossStageSprite::onTimer);
-    stopTimer(BOSS_FIXED_KEY, _fixedTicking, &BossStageSprite::onTimerFixed);
-}
-
 double BossStageSprite::damageShare(double bloods, double total) {
     return total == 0 ? 0 : std::floor(bloods * 10000 / total) / 100;
 }
@@ -191,7 +185,7 @@ void BossStageSprite::showStageReward(const rt::Ref<BossVO>& value) {
 void BossStageSprite::stopTimer(const char16_t* key, bool& ticking, void (BossStageSprite::*fn)(rt::Event&)) {
     if (!ticking) return;
     ticking = false;
-    if (auto timers = utils::MyTimerManager::existing()) timers->removeEventListenerByKey(key, rt::TimerEvent::TIMER, this, fn);
+    _clockKeys.remove(key, rt::TimerEvent::TIMER, this, fn);
 }
 
 void BossStageSprite::bossCoolDownChange(const rt::Value& value) {
@@ -206,7 +200,7 @@ void BossStageSprite::bossCoolDownChange(const rt::Value& value) {
     }
     auto timers = utils::MyTimerManager::getInstance();
     if (!timers->hasEventListenerByKey(BOSS_KEY)) {
-        timers->addEventListenerByKey(BOSS_KEY, rt::TimerEvent::TIMER, this, &BossStageSprite::onTimer);
+        _clockKeys.add(BOSS_KEY, rt::TimerEvent::TIMER, this, &BossStageSprite::onTimer);
         _ticking = true;
     }
     _leftTime = record->left_time;
@@ -223,7 +217,7 @@ void BossStageSprite::bossFixedCoolDownChange(const rt::Value& value) {
     }
     auto timers = utils::MyTimerManager::getInstance();
     if (!timers->hasEventListenerByKey(BOSS_FIXED_KEY)) {
-        timers->addEventListenerByKey(BOSS_FIXED_KEY, rt::TimerEvent::TIMER, this, &BossStageSprite::onTimerFixed);
+        _clockKeys.add(BOSS_FIXED_KEY, rt::TimerEvent::TIMER, this, &BossStageSprite::onTimerFixed);
         _fixedTicking = true;
     }
     _fixLeftTime = record->left_time;

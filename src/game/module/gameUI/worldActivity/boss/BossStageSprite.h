@@ -13,6 +13,7 @@
 // Lifetime: the three bindings, the two timer keys and the clicks go with the sprite.
 #include <cstdint>
 
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
@@ -39,7 +40,6 @@ class BossStageSprite : public rt::Sprite {
     RT_CLASS(BossStageSprite, rt::Sprite)
 public:
     BossStageSprite();
-    ~BossStageSprite() override;
 
     std::int32_t leftTime() const { return _leftTime; }
     std::int32_t fixLeftTime() const { return _fixLeftTime; }
@@ -76,7 +76,8 @@ private:
     std::int32_t _fixLeftTime = 0;
     bool _ticking = false, _fixedTicking = false;
     rt::Connections _listeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::boss

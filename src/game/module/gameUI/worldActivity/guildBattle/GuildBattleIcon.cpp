@@ -58,9 +58,6 @@ void GuildBattleIcon::start() {
     onWorldGameChange(rt::Value(record()));
 }
 
-// The icon's key on the shared one-second clock goes with it.
-GuildBattleIcon::~GuildBattleIcon() { releaseTimer(); }
-
 rt::Ref<vo::main::WorldGameVO> GuildBattleIcon::record() const {
     return _main ? rt::getProperty(rt::Value(_main), _kind.property).as<vo::main::WorldGameVO>() : nullptr;
 }
@@ -117,7 +114,7 @@ void GuildBattleIcon::updateTimer() {
     auto timer = utils::MyTimerManager::getInstance();
     const bool registered = timer->hasEventListenerByKey(_kind.key);
     if (running() && !registered)
-        timer->addEventListenerByKey(_kind.key, rt::TimerEvent::TIMER, this, &GuildBattleIcon::onTimer);
+        _clockKeys.add(_kind.key, rt::TimerEvent::TIMER, this, &GuildBattleIcon::onTimer);
     else if (!running() && registered)
         releaseTimer();
 }
@@ -125,7 +122,7 @@ void GuildBattleIcon::updateTimer() {
 void GuildBattleIcon::releaseTimer() {
     auto timer = utils::MyTimerManager::existing();
     if (timer && timer->hasEventListenerByKey(_kind.key))
-        timer->removeEventListenerByKey(_kind.key, rt::TimerEvent::TIMER, this, &GuildBattleIcon::onTimer);
+        _clockKeys.remove(_kind.key, rt::TimerEvent::TIMER, this, &GuildBattleIcon::onTimer);
 }
 
 void GuildBattleIcon::writeCountDown(const vo::main::WorldGameVO& r, const rt::String& text, bool green) {

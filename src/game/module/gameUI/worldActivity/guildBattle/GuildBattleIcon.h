@@ -12,6 +12,7 @@
 // its destructor releases them.
 #include <cstdint>
 
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
@@ -34,7 +35,6 @@ namespace game::module::gameUI::worldActivity::guildBattle {
 class GuildBattleIcon : public rt::Sprite {
     RT_CLASS(GuildBattleIcon, rt::Sprite)
 public:
-    ~GuildBattleIcon() override;
 
     rt::Ref<rt::MovieClip> guildImg;
     rt::Ref<display::GameTextField> titleText;
@@ -88,7 +88,8 @@ private:
 
     Kind _kind;
     rt::Connections _listeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::guildBattle

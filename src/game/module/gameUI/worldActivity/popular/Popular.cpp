@@ -86,13 +86,6 @@ rt::Ref<Popular> Popular::create() {
 
 void Popular::releaseFeature() { _feature = nullptr; }
 
-// The widget's key on the shared one-second clock goes with it.
-Popular::~Popular() {
-    auto timer = utils::MyTimerManager::existing();
-    if (timer && timer->hasEventListenerByKey(KEY))
-        timer->removeEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
-}
-
 double Popular::timeLeftOf(const WorldGameVO& g) { return activity::ActivityIcon::timeLeft(g); }
 
 void Popular::setLeftTime(double value) {
@@ -108,7 +101,7 @@ void Popular::setLeftTime(double value) {
 
 void Popular::stopCount() {
     auto timer = utils::MyTimerManager::getInstance();
-    if (timer->hasEventListenerByKey(KEY)) timer->removeEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
+    if (timer->hasEventListenerByKey(KEY)) _clockKeys.remove(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
 }
 
 void Popular::onWorldGameChange(const rt::Value& value) {
@@ -135,7 +128,7 @@ void Popular::onWorldGameChange(const rt::Value& value) {
     if (time_left >= 1 && g->left > 0) {
         timeText->setHtmlText(common::lang(u"2501008") + utils::GameFormat::getTimeStringByMillisecond(time_left));
         auto timer = utils::MyTimerManager::getInstance();
-        if (!timer->hasEventListenerByKey(KEY)) timer->addEventListenerByKey(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
+        if (!timer->hasEventListenerByKey(KEY)) _clockKeys.add(KEY, rt::TimerEvent::TIMER, this, &Popular::onTimer);
         show();
     } else {
         timeText->setHtmlText(common::lang(u"2501008"));

@@ -17,6 +17,7 @@
 
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
+#include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 
 namespace rt {
@@ -45,7 +46,6 @@ public:
     // activity arrived) and gated by its feature.
     static rt::Ref<Popular> create();
     Popular();
-    ~Popular() override;
     // Lets go of the feature gate, which holds the widget: its owner calls this when it goes.
     void releaseFeature();
 
@@ -84,7 +84,8 @@ private:
     bool _titleListening = false;
     rt::Ref<feature::FeatureBasic> _feature;
     rt::Connections _listeners;
-    utils::bind::Bindings _bindings;  // the last member: it goes first
+    utils::bind::Bindings _bindings;
+    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
 };
 
 }  // namespace game::module::gameUI::worldActivity::popular
