@@ -8,4 +8,8 @@ void killHeld(TweenCore* tween) {
     if (tween) tween->kill();
 }
 
+void resumeHeld(TweenCore* tween) {
+    if (tween) tween->resume();
+}
+
 }  // namespace rt::tween::detail

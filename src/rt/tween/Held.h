@@ -35,6 +35,8 @@ class TweenMax;
 namespace detail {
 // Kills the tween, if any (out of line: the holder's header need not know the tween classes).
 void killHeld(TweenCore* tween);
+// Resumes the tween, if any.
+void resumeHeld(TweenCore* tween);
 }  // namespace detail
 
 template <class T = TweenMax>
@@ -60,6 +62,8 @@ public:
 
     // Kills the tween held (nothing when empty); the handle still holds it.
     void kill() const { detail::killHeld(core_); }
+    // Resumes the tween held after a pause (nothing when empty).
+    void resume() const { detail::resumeHeld(core_); }
 
     const Ref<T>& get() const { return tween_; }
     T* operator->() const { return tween_.operator->(); }

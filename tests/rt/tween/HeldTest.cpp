@@ -81,6 +81,7 @@ TEST_F(HeldTest, AHolderThatStaysSeesItsCallbacks) {
 TEST_F(HeldTest, KillStopsTheTweenAndKeepsItHeld) {
     Held<> empty;
     EXPECT_NO_THROW(empty.kill()) << "nothing to kill";
+    EXPECT_NO_THROW(empty.resume()) << "nothing to resume";
     EXPECT_FALSE(empty);
     EXPECT_EQ(empty.get(), nullptr);
     EXPECT_THROW(empty->kill(), TypeError);
@@ -95,6 +96,18 @@ TEST_F(HeldTest, KillStopsTheTweenAndKeepsItHeld) {
     EXPECT_TRUE(log->empty()) << "a killed slide never ends";
     EXPECT_EQ(banner.slide().get(), slide) << "the killed slide is still the one held";
     EXPECT_TRUE(banner.slide()->killed());
+}
+
+TEST_F(HeldTest, ResumeGoesOnFromAPause) {
+    Banner banner(log);
+    banner.slideOut(1);
+    advance(500);
+    banner.slide()->pause();
+    advance(1000);
+    EXPECT_DOUBLE_EQ(banner.text()->x(), 50) << "a paused slide stays";
+    banner.slide().resume();
+    advance(600);
+    EXPECT_FALSE(log->empty()) << "the resumed slide ends";
 }
 
 TEST_F(HeldTest, AssigningLetsTheTweenBeforeRunOnAndTheEndKillsOnlyTheLast) {

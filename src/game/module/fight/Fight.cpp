@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "assets/Symbols.h"
 #include "game/common/AppConfig.h"
@@ -155,8 +156,13 @@ void Fight::init() {
     _effects->setMouseChildren(false);
     _effects->setMouseEnabled(false);
 
-    // A game button has no stand-in: a layout without one leaves its field empty.
+    // A game button the layout lacks leaves its field empty. The end and effect buttons then stand
+    // in, invisible and on no layer (pressing the end button's stand-in ends the run as the button
+    // would); the speed and effect-on buttons stay absent, as pressing the speed button at the
+    // start sets the run's speed.
     utils::SimpleUIUtil::takeGameButton(common::Constants::UIC_FIGHT(), *this, *this);
+    for (auto [button, name] : {std::pair{&closeEffBtn, u"closeEffBtn"}, std::pair{&endBtn, u"endBtn"}})
+        if (!*button) *button = rt::as<ui::GameButton>(ui::Layout::standInFor(ui::GameButton::staticClassInfo(), name));
     for (const auto& b : {closeEffBtn, endBtn, openEffBtn, speed1Btn, speed2Btn}) {
         if (!b) continue;
         b->setScaleX(scale);
@@ -185,12 +191,12 @@ void Fight::init() {
     _actionList = rt::make<rt::Array>();
 
     _listeners.on(*_finish, rt::DataEvent::DATA, this, &Fight::data_finish);
-    if (endBtn) _listeners.on(*endBtn, rt::MouseEvent::CLICK, this, &Fight::onEndButtonClick);
+    _listeners.on(*endBtn, rt::MouseEvent::CLICK, this, &Fight::onEndButtonClick);
     if (speed1Btn) _listeners.on(*speed1Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
     if (speed2Btn) _listeners.on(*speed2Btn, rt::MouseEvent::CLICK, this, &Fight::click_speedBtn);
-    if (closeEffBtn) _listeners.on(*closeEffBtn, rt::MouseEvent::CLICK, this, &Fight::click_effectBtn);
-    if (endBtn) endBtn->setVisible(false);
-    if (closeEffBtn) closeEffBtn->setVisible(true);
+    _listeners.on(*closeEffBtn, rt::MouseEvent::CLICK, this, &Fight::click_effectBtn);
+    endBtn->setVisible(false);
+    closeEffBtn->setVisible(true);
     showEffectState();
     // A run starts at the fast speed.
     if (speed1Btn) speed1Btn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
@@ -272,7 +278,7 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     const rt::String scene = report->scene.indexOf(u"|") < 0 ? rt::String(u"Sea1|Sea1") : report->scene;
     setBackground(scene, report->scene_bg);
     showEffectState();
-    if (endBtn) endBtn->setVisible(report->is_allow_skip);
+    endBtn->setVisible(report->is_allow_skip);
     model().battleReportData = report;
     _playerInfo->setData(report->original());
     originalChanged();
@@ -283,7 +289,7 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     _handOverLog.clear();
     if (report->type == BattleReportVO::CG_TYPE) {
         _ships->setVisible(false);
-        if (endBtn) endBtn->setVisible(false);
+        endBtn->setVisible(false);
         _timeOutArray.push_back(after(1000, [this] {
             FightManager::getInstance()->setShip(_ships, live([this] { nextAction(); }));
         }));
@@ -324,7 +330,7 @@ void Fight::setActionData() {
 }
 
 void Fight::nextAction() {
-    if (endBtn && _battleReportData) endBtn->setVisible(_battleReportData->is_allow_skip);
+    if (_battleReportData) endBtn->setVisible(_battleReportData->is_allow_skip);
     _timers.cancel(_tick);
     if (!_battleReportData || !_battleReportData->isStoryBoss()) {
         _storyBossTimeOut = after(0, [this] { doFight(); });
@@ -437,10 +443,7 @@ void Fight::reportError(const rt::String& method, const rt::String& message) {
 void Fight::showFinish() {
     _timers.cancel(_showFinishTimeOut);
     _isShowFinishTimeOut = false;
-    if (endBtn)
-        endBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
-    else
-        endButton();
+    endBtn->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK, true));
 }
 
 void Fight::onEndButtonClick(rt::MouseEvent&) { endButton(); }
@@ -468,7 +471,7 @@ void Fight::data_finish(rt::Event& e) {
     if (choice == u"replay") {
         clear();
         setReport(rt::Value(model().battleReportData), true);
-        if (endBtn) endBtn->setVisible(true);
+        endBtn->setVisible(true);
     } else {
         clear();
         exitFight();
@@ -503,7 +506,6 @@ void Fight::click_effectBtn(rt::MouseEvent&) {
 }
 
 void Fight::showEffectState() {
-    if (!closeEffBtn) return;
     auto filters = rt::make<rt::Array>();
     if (model().isCloseEffect()) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
     closeEffBtn->setFilters(filters);

@@ -487,7 +487,7 @@ void SpiritTab::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
 }
 
 void SpiritTab::doSteps(std::uint32_t colour) {
-    if (_stepTweenMx) _stepTweenMx->resume();  // the last flashing, if one ran
+    _stepTweenMx.resume();  // the last flashing, if one ran
     using rt::tween::props;
     _stepTweenMx = rt::tween::TweenMax::fromTo(
         spiritValueText, 0.6, {{u"colorTransform", rt::Value(props({{u"tint", 0xFFFFFF}, {u"tintAmount", 0}}))}},
