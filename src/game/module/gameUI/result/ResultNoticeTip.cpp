@@ -34,11 +34,9 @@ void ResultNoticeTip::initNotice(const char16_t* entry, const char16_t* link) {
     _padding = config.integer(u"padding");
     _bgLayer = addLayer(*this, u"bgLayer");
     config.build(*this, *this, {ui::Layout::Kind::Text});
-    if (toUseTxt) {
-        toUseTxt->setTextType(u"htmlText");
-        toUseTxt->setHtmlText(utils::StringUtil::substitute(common::lang(u"200232"), rt::Value(common::lang(link))));
-        _listeners.on(*toUseTxt, rt::MouseEvent::CLICK, this, &ResultNoticeTip::toUseClick);
-    }
+    toUseTxt->setTextType(u"htmlText");
+    toUseTxt->setHtmlText(utils::StringUtil::substitute(common::lang(u"200232"), rt::Value(common::lang(link))));
+    _listeners.on(*toUseTxt, rt::MouseEvent::CLICK, this, &ResultNoticeTip::toUseClick);
     _iconBg = addIconBg(*this, 10, 10);
     _closeBtn = addCloseBtn(*_bgLayer);
     if (_closeBtn) _listeners.on(*_closeBtn, rt::MouseEvent::CLICK, this, &ResultNoticeTip::closeClick);
@@ -49,7 +47,6 @@ void ResultNoticeTip::initNotice(const char16_t* entry, const char16_t* link) {
 }
 
 void ResultNoticeTip::showMessage(const rt::String& html) {
-    if (!nameTxt) return;
     nameTxt->setTextType(u"htmlText");
     nameTxt->setHtmlText(html);
 }
