@@ -395,6 +395,17 @@ rt::Ref<rt::MovieClip> AutoTrade::getRouteLine(const RouteVO& value) {
     return line;
 }
 
+void AutoTrade::checkGoldRoute(const std::function<void(bool autoCD)>& then) {
+    const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
+    const auto goldRoute = coolDown ? coolDown->gold_route() : nullptr;
+    // A cool-down without queue entries asks with ordinal 0.
+    std::uint32_t ordinal = 0;
+    if (goldRoute && goldRoute->queues && goldRoute->queues->length() > 0)
+        ordinal = rt::toUint32(rt::getProperty(goldRoute->queues->get(0), u"ordinal"));
+    common::CDRequestManager::getInstance()->checkCDDO(lang(u"200532"), goldRoute, goldRoute ? goldRoute->left_time : 0,
+                                                       vo::main::CoolDownSimpleVO::GOLD_ROUTE, ordinal, then, true);
+}
+
 rt::String AutoTrade::routeTip(const RouteVO& value) {
     const double perDay = value.runtime == 0 ? 0 : std::floor(double(value.profit) / value.runtime * 86400);
     return lang(u"200502") + rt::toString(rt::Value(value.profit)) + u"\n " + lang(u"200503") +
@@ -799,15 +810,7 @@ void AutoTrade::changeToGoldLineHandler(rt::MouseEvent& e) {
 void AutoTrade::CloseAlertPanelHandle(events::core::CloseEvent& e) {
     using components::Alert;
     if (rt::toString(e.detail) == Alert::OK()) {
-        const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
-        const auto goldRoute = coolDown ? coolDown->gold_route() : nullptr;
-        // A cool-down without queue entries asks with ordinal 0.
-        std::uint32_t ordinal = 0;
-        if (goldRoute && goldRoute->queues && goldRoute->queues->length() > 0)
-            ordinal = rt::toUint32(rt::getProperty(goldRoute->queues->get(0), u"ordinal"));
-        common::CDRequestManager::getInstance()->checkCDDO(
-            lang(u"200532"), goldRoute, goldRoute ? goldRoute->left_time : 0, vo::main::CoolDownSimpleVO::GOLD_ROUTE,
-            ordinal, rt::weakly(this, &AutoTrade::autoSetGoldenLine), true);
+        checkGoldRoute(rt::weakly(this, &AutoTrade::autoSetGoldenLine));
     }
     Alert::resetLabel();
 }

@@ -21,6 +21,7 @@
 // the models also while hidden); the points' and routes' listeners, tips and tweens go when
 // their layers are emptied; the guide timer is cleared with the module.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -91,6 +92,9 @@ public:
     rt::Ref<rt::MovieClip> getRouteLine(const vo::autotrade::RouteVO& value);
     // The route's tip: profit of one run, its run time and the profit per day (0 for a run time 0).
     static rt::String routeTip(const vo::autotrade::RouteVO& value);
+    // The gold route's cool-down check (its first queue entry's ordinal, 0 without one); then runs
+    // when the route may be set, with autoCD as CDRequestManager::checkCDDO gives it.
+    static void checkGoldRoute(const std::function<void(bool autoCD)>& then);
     void onHarborsUpdate(const rt::Value& value);
     void onRoutesUpdate(const rt::Value& value);
     // The routes a redraw draws: of the routes of one way (the same start and target harbour),

@@ -22,6 +22,7 @@
 #include "game/events/autotrade/PreviewAutoTradeEvent.h"
 #include "game/events/autotrade/SetAutoTradeEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/autotrade/AutoTrade.h"
 #include "game/module/exchange/exchange/GoodsBoxSimple.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/navigate/HarborToolTip.h"
@@ -321,15 +322,7 @@ void AutoTradeTab::onClick(rt::MouseEvent& e) {
 }
 
 void AutoTradeTab::goldRouteCheck(bool autoSet) {
-    const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
-    const auto goldRoute = coolDown ? coolDown->gold_route() : nullptr;
-    // A cool-down without queue entries asks with ordinal 0.
-    std::uint32_t ordinal = 0;
-    if (goldRoute && goldRoute->queues && goldRoute->queues->length() > 0)
-        ordinal = rt::toUint32(rt::getProperty(goldRoute->queues->get(0), u"ordinal"));
-    common::CDRequestManager::getInstance()->checkCDDO(
-        lang(u"200532"), goldRoute, goldRoute ? goldRoute->left_time : 0, vo::main::CoolDownSimpleVO::GOLD_ROUTE, ordinal,
-        autoSet ? rt::weakly(this, &T::autoSetGoldenLine) : rt::weakly(this, &T::setGoldenLine), true);
+    AutoTrade::checkGoldRoute(autoSet ? rt::weakly(this, &T::autoSetGoldenLine) : rt::weakly(this, &T::setGoldenLine));
 }
 
 void AutoTradeTab::autoSetGoldenLine(bool autoCD) {
