@@ -34,12 +34,9 @@
 // with the object and when it leaves the stage.
 #include <functional>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
-
-namespace game::app {
-class AppLauncherAlert;
-}
 
 class GameMain : public rt::Sprite {
     RT_CLASS(GameMain, rt::Sprite)

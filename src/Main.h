@@ -38,18 +38,10 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class DynObject;
-class Loader;
-class MovieClip;
-}  // namespace rt
-
-namespace game::app {
-class AppLauncherAlert;
-}
 
 class GameMain;
 

@@ -6,13 +6,10 @@
 //
 // getDeviceId() throws rt::Error when no extension is registered, or when the stand-in can
 // neither read nor keep the id (callers post the error and go on without an id).
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class ExtensionContext;
-}
 
 namespace app {
 

@@ -21,13 +21,9 @@
 #include <random>
 
 #include "app/ChannelBridge.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class StatusEvent;
-class ThrottleEvent;
-}  // namespace rt
 
 namespace app {
 

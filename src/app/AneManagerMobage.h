@@ -19,11 +19,8 @@
 
 #include "app/ChannelBridge.h"
 #include "app/ane/mobage/Mobage.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class URLLoader;
-}
 
 namespace app {
 

@@ -17,10 +17,7 @@
 // with the bridge.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class Function;
-}
+#include "rt/Forward.h"
 
 namespace app {
 

@@ -16,12 +16,8 @@
 
 #include "app/FacebookSession.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Stage;
-class URLLoader;
-}  // namespace rt
 
 namespace app {
 

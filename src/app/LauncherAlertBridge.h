@@ -12,13 +12,10 @@
 //
 // Made once (getInstance) by the launcher's services step; its destructor removes its three
 // listeners and closes its panel.
+#include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Singleton.h"
-
-namespace game::app {
-class AppLauncherAlert;
-}
 
 namespace app {
 

@@ -8,16 +8,9 @@
 // with the error "<path>_<reason>".
 #include <functional>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DynObject;
-class File;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
 
 namespace app::LocalFile {
 

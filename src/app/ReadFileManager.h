@@ -11,11 +11,8 @@
 
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace app {
 

@@ -11,11 +11,8 @@
 // failure), answered the same way.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace app {
 

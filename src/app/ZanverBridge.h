@@ -23,12 +23,8 @@
 #include <cstdint>
 
 #include "app/ChannelBridge.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class BitmapData;
-class Loader;
-}  // namespace rt
 
 namespace app {
 

@@ -14,11 +14,8 @@
 // never crashing matters more than the difference).
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 namespace assets {
 

@@ -13,15 +13,7 @@
 
 #include "assets/SymbolSprite.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-class TextField;
-class Timer;
-class TimerEvent;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace assets {
 

@@ -6,13 +6,9 @@
 // catalogue's children over their spans. A real art source would plug in here.
 #include <memory>
 
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
-
-namespace rt {
-class Graphics;
-class Shape;
-}  // namespace rt
 
 namespace assets {
 

@@ -21,12 +21,9 @@
 #include <vector>
 
 #include "assets/SymbolCatalogue.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 namespace assets {
 

@@ -18,11 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class BitmapData;
-}
 
 namespace assets {
 

@@ -58,11 +58,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/Forward.h"
 #include "main/Settings.h"
-
-namespace game::app {
-class AppMain;
-}
 
 namespace client {
 

@@ -4,11 +4,8 @@
 // means no such button, a callback is a function or null. The native side calls the callback
 // of the pressed button.
 #include "app/ane/NativeExtensions.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Function;
-}
 
 namespace app::ane {
 

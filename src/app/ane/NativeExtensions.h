@@ -39,10 +39,7 @@
 
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class ExtensionContext;
-}
+#include "rt/Forward.h"
 
 namespace app::ane {
 

@@ -1,11 +1,8 @@
 #pragma once
 // A tracker of the analytics extension (Analytics::getTracker): buildView gives the hit of one
 // screen view, whose track() sends it as the call "trackView" (tracking id, screen name).
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ExtensionContext;
-}
 
 namespace app::ane {
 

@@ -4,11 +4,8 @@
 #include <cstdint>
 
 #include "app/ane/NativeExtensions.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Function;
-}
 
 namespace app::ane {
 

@@ -8,14 +8,9 @@
 #include <functional>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MovieClip;
-class Stage;
-class TextField;
-}  // namespace rt
 
 namespace game::app {
 

@@ -11,15 +11,9 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MovieClip;
-class ProgressEvent;
-class TextField;
-class Timer;
-}  // namespace rt
 
 namespace game::app {
 

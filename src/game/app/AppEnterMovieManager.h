@@ -27,13 +27,8 @@
 
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-class Sprite;
-class URLLoader;
-}  // namespace rt
 
 namespace game::app {
 

@@ -14,20 +14,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class DynObject;
-class Stage;
-class XML;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
 
 namespace game::app {
 

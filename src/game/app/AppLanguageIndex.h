@@ -6,13 +6,10 @@
 //
 // Languages with a sheet: "zh_cn", "zh_tw", "en", "jp". Any other (such as "kr") has none:
 // every lookup answers "error:" + key and the alert panel is null.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MovieClip;
-}
 
 namespace game::app {
 

@@ -12,11 +12,8 @@
 #include <functional>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class TextField;
-}
 
 namespace game::app {
 

@@ -25,23 +25,12 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-class ByteArray;
-class DynObject;
-class File;
-class Stage;
-class URLLoader;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
 
 namespace game::app {
 

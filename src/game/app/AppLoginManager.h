@@ -23,13 +23,8 @@
 #include <memory>
 
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class ErrorEvent;
-class LocationChangeEvent;
-class Stage;
-}  // namespace rt
 
 namespace game::app {
 

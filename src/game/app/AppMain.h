@@ -47,16 +47,9 @@
 #include <vector>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class ExtensionContext;
-class Loader;
-class MouseEvent;
-class Stage;
-class TextField;
-}  // namespace rt
 
 class Main;
 

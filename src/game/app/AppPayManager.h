@@ -37,21 +37,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class ErrorEvent;
-class Function;
-class LocationChangeEvent;
-class Stage;
-class URLLoader;
-}  // namespace rt
-
-namespace game::vo {
-class ServerSimpleVO;
-}
 
 namespace game::app {
 

@@ -32,24 +32,12 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DynObject;
-class MouseEvent;
-class MovieClip;
-class SimpleButton;
-class TextField;
-}  // namespace rt
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo {
-class RegionalSimpleVO;
-class ServerSimpleVO;
-}  // namespace game::vo
 
 namespace game::app {
 

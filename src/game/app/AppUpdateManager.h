@@ -12,12 +12,8 @@
 // "Quit" (exit code 1), besides its debug line.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Stage;
-class URLLoader;
-}  // namespace rt
 
 namespace game::app {
 

@@ -5,16 +5,9 @@
 // append percent-encoded. AppRepasswordManager, AppBindEmailManager and AppGMManager derive.
 #include <functional>
 
+#include "game/vo/Forward.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class ErrorEvent;
-class Stage;
-}  // namespace rt
-
-namespace game::vo {
-class ServerSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::app {
 

@@ -10,13 +10,8 @@
 // with the manager. A second addClickMc moves the one clip to the new parent.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
 
 namespace game::app {
 

@@ -9,17 +9,9 @@
 // Device facts come from rt::Capabilities.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class LoaderContext;
-class Stage;
-class XML;
-}  // namespace rt
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::common {
 

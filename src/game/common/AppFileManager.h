@@ -21,19 +21,10 @@
 // can never reach another file or folder.
 #include <functional>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class ByteArray;
-class Connections;
-class Event;
-class File;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
 
 namespace game::common {
 

@@ -22,26 +22,11 @@
 #include <functional>
 #include <vector>
 
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Connections;
-class DisplayObject;
-class DisplayObjectContainer;
-class Event;
-class InteractiveObject;
-class Function;
-}  // namespace rt
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::guide {
-class GuidePositionVO;
-}
-namespace game::module::guide {
-class IGuideArrow;
-}
 
 namespace game::common {
 

@@ -28,15 +28,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/vo/Forward.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DynObject;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::common {
 

@@ -9,22 +9,9 @@
 // reset gives them their initial values.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DisplayObject;
-class Loader;
-}  // namespace rt
-
-namespace game::common::interfaces {
-class IStaticData;
-class ITimeManager;
-class IUIManager;
-}  // namespace game::common::interfaces
-
-namespace game::ui::main {
-class IRequestModalMovie;
-}
 
 namespace game::common {
 

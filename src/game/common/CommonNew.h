@@ -9,22 +9,9 @@
 // reference (CommonNew::debug() = true); every registry reset gives them their initial values.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class EventDispatcher;
-class Sprite;
-class Stage;
-}  // namespace rt
-
-namespace game::common::interfaces {
-class IConfig;
-class IResource;
-}  // namespace game::common::interfaces
-
-namespace game::ui::main {
-class Loading;
-}
 
 namespace game::common {
 

@@ -20,12 +20,8 @@
 #include <vector>
 
 #include "game/common/interfaces/IConfig.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Dictionary;
-class XML;
-}  // namespace rt
 
 namespace game::common {
 

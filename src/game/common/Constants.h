@@ -2,11 +2,8 @@
 // The resource types of the resource queue, the names of the feature modules (which are also
 // the names of their dispatcher channels; MAIN is the main controller's channel), and the
 // parsed UI layout document of each area, installed once by the layout reader.
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class XML;
-}
 
 // The layout document slots, one per area.
 #define GAME_COMMON_UIC_SLOTS(X)                                                                   \

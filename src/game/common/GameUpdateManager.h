@@ -15,26 +15,11 @@
 #include <limits>
 #include <vector>
 
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DisplayObject;
-class MovieClip;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
-namespace game::vo::main {
-class PeerageSimpleVO;
-class RoleVO;
-}  // namespace game::vo::main
-namespace game::vo::qq {
-class QQInfoVO;
-}
 
 namespace game::common {
 

@@ -8,12 +8,9 @@
 // table under its type tag (rt::registerClassAlias), so a table read back holds objects of
 // the same classes. The store decodes typed records when it is opened, so the start-up makes
 // this object before anything else opens the server's store.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::common {
 

@@ -30,16 +30,9 @@
 #include <vector>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class DisplayObject;
-class Event;
-class MouseEvent;
-class Rectangle;
-class Sprite;
-}  // namespace rt
 
 namespace game::common {
 

@@ -24,24 +24,12 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-class Sprite;
-class XML;
-}  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::common {
 

@@ -15,11 +15,8 @@
 #include <string>
 #include <utility>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::common::opener {
 

@@ -7,12 +7,9 @@
 // exchange trade actions are reported from there.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::common {
 

@@ -20,12 +20,9 @@
 #include <limits>
 
 #include "game/net/ResultFun.h"
+#include "game/vo/Forward.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::monitor {
-class MonitorNetVO;
-}
 
 namespace game::common {
 

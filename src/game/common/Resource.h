@@ -62,22 +62,10 @@
 #include <vector>
 
 #include "game/common/interfaces/IResource.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class ByteArray;
-class Timer;
-class TimerEvent;
-class URLLoader;
-class ProgressEvent;
-class IOErrorEvent;
-class SecurityErrorEvent;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
 
 namespace game::common {
 

@@ -33,13 +33,8 @@
 #include <set>
 
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DynObject;
-class Sound;
-class SoundChannel;
-}  // namespace rt
 
 namespace com::norrik::mp3 {
 class MP3FileReferenceLoader;

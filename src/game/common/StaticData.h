@@ -34,24 +34,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/common/interfaces/IStaticData.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class ByteArray;
-class ClassInfo;
-}  // namespace rt
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::zip {
-class ZipReader;
-}
-namespace game::vo::story {
-class FortsVO;
-}
 
 namespace game::common {
 

@@ -48,57 +48,13 @@
 #include <string>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/common/interfaces/IUIManager.h"
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class DynObject;
-class Event;
-class MovieClip;
-}
-namespace game::module {
-class IModule;
-class IWindow;
-}  // namespace game::module
-namespace game::module::storyWindow {
-class IStoryWindow;
-}
-namespace game::module::autotrade {
-class IAutoTrade;
-class IAutoTradeWindow;
-}
-namespace game::module::arena {
-class IArena;
-}
-namespace game::module::achievement {
-class IAchievement;
-}
-namespace game::module::inn {
-class IInn;
-}
-namespace game::module::exchange {
-class IExchange;
-}
-namespace game::module::monitor {
-class IMonitorWindow;
-}
-namespace game::module::story {
-class IStory;
-}
-namespace game::module::createRole {
-class ICreateRole;
-}
-namespace game::module::guide {
-class IGuide;
-}
-namespace game::app {
-class AppLauncherAlert;
-}
-namespace game::ui::main {
-class LoadBar;
-}
 
 namespace game::common {
 

@@ -12,15 +12,10 @@
 //
 // The harbour boss's bobbing tween is not kept here: a new one starts on every pass and takes
 // over the earlier one on the picture (the tween kit's overwrite of x and y), so one runs.
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::common {
 

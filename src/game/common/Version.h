@@ -6,11 +6,8 @@
 // server), "is_qq" and "passkey" (the player's key, sent with every request).
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::common {
 

@@ -28,27 +28,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
-
-namespace rt {
-class KeyboardEvent;
-class MouseEvent;
-class MovieClip;
-class TextEvent;
-class TextField;
-}  // namespace rt
-
-namespace rt::tween {
-class TweenMax;
-}
-
-namespace game::events::core {
-class CloseEvent;
-}
-
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::components {
 

@@ -21,22 +21,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Bitmap;
-class KeyboardEvent;
-class MouseEvent;
-}  // namespace rt
-
-namespace game::events::core {
-class CloseEvent;
-}
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::components {
 

@@ -6,24 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-}  // namespace rt
-
-namespace rt {
-class Event;
-}
-
-namespace game::display {
-class GameTextField;
-}
-
-namespace game::events::core {
-class CloseEvent;
-}
 
 namespace game::components {
 

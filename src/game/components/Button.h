@@ -18,12 +18,9 @@
 #include "game/components/ClickRoute.h"
 #include "game/components/TextLink.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::components {
 

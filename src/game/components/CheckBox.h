@@ -21,11 +21,8 @@
 
 #include "game/components/TextLink.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::components {
 

@@ -18,13 +18,8 @@
 // the URL. The picture data belongs to the cache and may be shared by several loaders.
 #include <memory>
 
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Bitmap;
-class BitmapData;
-class Event;
-}  // namespace rt
 
 namespace game::components {
 

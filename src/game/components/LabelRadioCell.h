@@ -12,14 +12,9 @@
 // The subclass builds its layout's texts into its own reflected fields (config.build).
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::vo::item {
-class ItemRadioSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::components {
 

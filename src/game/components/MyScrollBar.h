@@ -28,12 +28,8 @@
 
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace rt {
-class MouseEvent;
-class Shape;
-}  // namespace rt
 
 namespace game::components {
 

@@ -8,10 +8,7 @@
 #include <cstdint>
 
 #include "game/components/CheckBox.h"
-
-namespace game::vo::main {
-class ModelColorVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::components {
 

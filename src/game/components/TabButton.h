@@ -17,13 +17,8 @@
 // acknowledged click) silences the tab. The tab and its handle hold each other: the bar that
 // holds a tab lets go of the handle when it goes away (releaseFeature).
 #include "game/components/Button.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::module::feature {
-class FeatureBasic;
-}
+#include "game/module/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::components {
 

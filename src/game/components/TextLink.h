@@ -12,11 +12,8 @@
 // comes, when it leaves the stage and when it goes away.
 #include "game/display/GameTextField.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/TextFormat.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::components {
 

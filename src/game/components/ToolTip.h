@@ -16,18 +16,12 @@
 // The panel is an rt::Singleton, made on first use (getInstance) and gone with every registry
 // reset; existing() answers it without making one. It listens to the stage's
 // MOUSE_MOVE only while showing, and never beyond its own life.
+#include "game/Forward.h"
 #include "game/components/IToolTip.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::components {
 

@@ -15,12 +15,8 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class Rectangle;
-}  // namespace rt
 
 namespace game::components {
 

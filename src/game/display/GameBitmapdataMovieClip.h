@@ -8,11 +8,8 @@
 // An empty frame list, or one whose first frame is null, is an rt::ArgumentError.
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/kit/GBitmapMovieClip.h"
-
-namespace rt {
-class Sprite;
-}
 
 namespace game::display {
 

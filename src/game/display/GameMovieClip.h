@@ -17,14 +17,9 @@
 #include <vector>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Bitmap;
-class BitmapData;
-class Event;
-}  // namespace rt
 
 namespace game::display {
 

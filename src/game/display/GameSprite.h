@@ -25,12 +25,9 @@
 // stays transparent and never starts. A view destroyed with its guide notifications or its
 // zoom pending cancels them (the zoom tweens hold the view weakly; they move only the snapshot).
 #include "game/display/IGameSprite.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
-
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::display {
 

@@ -4,13 +4,8 @@
 // shared by every user, and outline and tint filters made on demand.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ColorMatrixFilter;
-class ColorTransform;
-class GlowFilter;
-}  // namespace rt
 
 namespace game::effects {
 

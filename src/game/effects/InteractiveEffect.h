@@ -9,12 +9,8 @@
 // holds its target weakly, so a target that goes takes its effect along. clear detaches it
 // (filters emptied, colour transform reset), reborn attaches it again, selected(true) detaches
 // it with the glow applied until selected(false).
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Event;
-class InteractiveObject;
-}  // namespace rt
 
 namespace game::effects {
 

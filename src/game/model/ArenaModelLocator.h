@@ -1,11 +1,8 @@
 #pragma once
 // The arena model.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::arena {
-class ArenaVO;
-}
 
 namespace game::model {
 

@@ -1,15 +1,10 @@
 #pragma once
 // The assistant model: its state and the builders of its reward, task and game lists
 // (null for a missing list, except the redeem list, which is then empty).
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::assistent {
-class AssistentVO;
-}
 
 namespace game::model {
 

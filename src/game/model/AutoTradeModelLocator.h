@@ -1,14 +1,8 @@
 #pragma once
 // The automatic-trade model: the trade state and the harbour selected in its window.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::autotrade {
-class AutoTradeVO;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
 
 namespace game::model {
 

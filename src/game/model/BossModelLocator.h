@@ -1,14 +1,9 @@
 #pragma once
 // The harbour-boss model: the boss battle state and its ranking.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::boss {
-class BossBattleVO;
-}
 
 namespace game::model {
 

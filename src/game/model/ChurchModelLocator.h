@@ -1,11 +1,8 @@
 #pragma once
 // The church model: the blessings.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::church {
-class BlessManageVO;
-}
 
 namespace game::model {
 

@@ -5,16 +5,10 @@
 // ones (a guarded replacement).
 #include <functional>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-
-namespace game::vo::corps {
-class CorpsVO;
-}
 
 namespace game::model {
 

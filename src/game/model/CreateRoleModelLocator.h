@@ -1,11 +1,8 @@
 #pragma once
 // The role creation model: the window's name hint and the check of a name typed for a new role.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::createRole {
-class CreateRoleVO;
-}
 
 namespace game::model {
 

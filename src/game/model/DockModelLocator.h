@@ -2,12 +2,9 @@
 // The dock model.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::fleet {
-class DockInfoVO;
-}
 
 namespace game::model {
 

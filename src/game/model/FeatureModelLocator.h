@@ -2,12 +2,9 @@
 // The feature switches: the feature ids shown and activated, replaced by every reply's "uiconfig".
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::model {
 

@@ -9,23 +9,10 @@
 #include <functional>
 #include <unordered_map>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class Dictionary;
-class XML;
-}  // namespace rt
-
-namespace game::vo::battle {
-class BattleMovieVO;
-class BattleReportVO;
-}  // namespace game::vo::battle
-
-namespace game::vo::fight {
-class FightSkillVO;
-}
 
 namespace game::model {
 

@@ -1,19 +1,9 @@
 #pragma once
 // The fleet model: formations, the skills being compared and the ship-spirit cards.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::fleet {
-class FormationVO;
-class SpiritDivinationPerfectVO;
-class SpiritSelectCardVO;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
 
 namespace game::model {
 

@@ -1,13 +1,8 @@
 #pragma once
 // The governor model: peerages, the harbour investment and the harbour arena.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::governor {
-class PeeragesVO;
-class InvestVO;
-class HarborArenaVO;
-}
 
 namespace game::model {
 

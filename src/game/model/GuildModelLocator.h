@@ -1,18 +1,9 @@
 #pragma once
 // The guild model.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::guild {
-class GuildRequestListVO;
-class GuildInfoListVO;
-class GuildMumberListVO;
-class GuildVO;
-class GuildSkillListVO;
-}
 
 namespace game::model {
 

@@ -2,24 +2,9 @@
 // The information model: mails, reports, friends, findings and the black list. The four page
 // records are made with the model and kept for the run: replies write into them in place, so the
 // views stay bound to them.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::information::mail {
-class MailsVO;
-}
-namespace game::vo::information::report {
-class ReportsVO;
-}
-namespace game::vo::information::friends {
-class FriendsVO;
-}
-namespace game::vo::information::black {
-class BlackListVO;
-}
-namespace game::vo::information::finding {
-class FindingVO;
-}
 
 namespace game::model {
 

@@ -2,16 +2,10 @@
 // The inn model: plain holders of the inn's window and its value objects.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
-namespace game::vo::inn {
-class InnInfoVO;
-class InnGambleVO;
-}
 
 namespace game::model {
 

@@ -8,17 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::item {
-class ItemListVO;
-class GiftListVO;
-class GiftSimpleVO;
-}  // namespace game::vo::item
 
 namespace game::model {
 

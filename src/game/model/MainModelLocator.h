@@ -4,23 +4,12 @@
 // discovery voyage, the uncharted waters, the story and the golden activities share.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class MainVO;
-class CoolDownVO;
-class CoolDownSimpleVO;
-class QQVO;
-class ChatNewVO;
-}  // namespace game::vo::main
 
 namespace game::model {
 

@@ -1,14 +1,9 @@
 #pragma once
 // The partner model: the partners of the player and the builders of its lists.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::partners {
-class PartnersVO;
-}
 
 namespace game::model {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The ranking model.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::rank {
-class RoleRankVO;
-}
 
 namespace game::model {
 

@@ -2,15 +2,10 @@
 // The shipyard model: the ships for sale and the builders of its ship, design and material lists.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::shipyard {
-class ShipsVO;
-}
 
 namespace game::model {
 

@@ -3,18 +3,11 @@
 // chosen, and the static stories split into the tabs "main" and "sub" (a name holding "R1").
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Dictionary;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::story {
-class StoryVO;
-}
 
 namespace game::model {
 

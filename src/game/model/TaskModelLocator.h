@@ -2,23 +2,10 @@
 // The task model: the main, daily and profession tasks, the task dialogue and the achievements.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::task {
-class MainTaskVO;
-class DailyTaskVO;
-class ProfessionTaskVO;
-}
-namespace game::vo::main {
-class NpcMsgVO;
-}
-namespace game::vo::achievement {
-class AchievementManageVO;
-}
 
 namespace game::model {
 

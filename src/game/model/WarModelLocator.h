@@ -3,12 +3,9 @@
 // objects, and the look-up of the battles of a watched war that involve a player.
 #include <vector>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::war {
-class WarVO;
-}
 
 namespace game::model {
 

@@ -2,16 +2,10 @@
 // The body frame the writing and reading panels draw under their texts (MailInfo, ReplyMail,
 // ApplyGuild, CreateGuild): a white 420 x 210 box with a brown line at (40, 93), between the
 // layout's display objects and its texts and buttons.
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/String.h"
 #include "rt/XML.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class Object;
-}  // namespace rt
-namespace game::ui {
-class Layout;
-}
 
 namespace game::module {
 

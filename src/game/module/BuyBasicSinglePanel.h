@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Function.h"
 #include "rt/Point.h"
@@ -41,14 +42,6 @@ class GHBox;
 class GVBox;
 }  // namespace kit
 }  // namespace rt
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-class CheckBox;
-}  // namespace game::components
 
 namespace game::module {
 

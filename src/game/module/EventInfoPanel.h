@@ -16,26 +16,11 @@
 //   class DiscoverInfoPanel : public EventInfoPanel, public rt::Singleton<DiscoverInfoPanel> { ... };
 #include <initializer_list>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::ui {
-class Layout;
-}
-namespace game::utils {
-class MoveHtmlText;
-}
 
 namespace game::module {
 

@@ -6,24 +6,11 @@
 // out reports, and the exchange that asks first and acts on OK (closeHandler).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/church/BlessPicture.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module {
 

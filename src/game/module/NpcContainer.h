@@ -16,10 +16,7 @@
 #include <map>
 
 #include "game/display/GameSprite.h"
-
-namespace rt {
-class Loader;
-}
+#include "rt/Forward.h"
 
 namespace game::module {
 

@@ -25,14 +25,9 @@
 
 #include "game/module/IPanel.h"
 #include "game/module/Module.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class InteractiveObject;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
 
 namespace game::module {
 
@@ -65,7 +60,6 @@ public:
     // The snapshot of the last refusal blink, and whether one runs.
     const rt::Ref<rt::Sprite>& showSp() const { return _showSp; }
     bool isBlinking() const;
-
 
     std::uint32_t initWidth = 0;
     std::uint32_t initHeight = 0;

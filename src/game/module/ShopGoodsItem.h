@@ -11,11 +11,8 @@
 #include <cstdint>
 
 #include "game/module/ExchangeCell.h"
+#include "game/vo/Forward.h"
 #include "rt/XML.h"
-
-namespace game::vo::item {
-class ItemBasicVO;
-}
 
 namespace game::module {
 

@@ -8,33 +8,10 @@
 // A tab builds in its own constructor, so the layout fills the fields of its own class table.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class ClassInfo;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Layout;
-class Page1;
-}  // namespace game::ui
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::module {
 

@@ -6,10 +6,7 @@
 // a close button at the style's padding, centred as a 526 x 447 box. On the view-3 layer with
 // the modal layer under it. See PanelBase.h for the record, the modal layer and the blink.
 #include "game/module/PanelBase.h"
-
-namespace rt {
-class Bitmap;
-}
+#include "rt/Forward.h"
 
 namespace game::module {
 

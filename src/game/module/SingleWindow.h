@@ -18,19 +18,11 @@
 // every "gameStageResize", shown or not (the listener goes with the window). startup loads the
 // NPC figure (none for an empty name or in the application build); reset rewinds it. An
 // information text shows 100 ms after it is set, at the y of its line count.
+#include "game/Forward.h"
 #include "game/module/IWindow.h"
 #include "game/module/Module.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class MovieClip;
-class InteractiveObject;
-class MouseEvent;
-class XML;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module {
 

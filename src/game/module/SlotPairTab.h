@@ -14,40 +14,14 @@
 #include <map>
 #include <utility>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::module::gameUI::chatnew {
-class ChatUserOptionTipPanel;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::ui {
-class Layout;
-class Page1;
-}  // namespace game::ui
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::fleet {
-class EnhanceSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module {
 

@@ -20,15 +20,9 @@
 // commander, navigation and trade tabs, tabBtnStyle for the others.
 #include <map>
 
+#include "game/Forward.h"
 #include "game/module/SingleWindow.h"
-
-namespace rt {
-class Event;
-}
-namespace game::components {
-class TabButton;
-class TabButtonBar;
-}  // namespace game::components
+#include "rt/Forward.h"
 
 namespace game::module {
 

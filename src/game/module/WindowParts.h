@@ -5,17 +5,9 @@
 // style and the key (or the class).
 #include <functional>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Event;
-class Graphics;
-class InteractiveObject;
-class MovieClip;
-}  // namespace rt
 
 namespace game::module {
 

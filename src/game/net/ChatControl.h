@@ -5,12 +5,9 @@
 // reconnect logic.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::net {
 

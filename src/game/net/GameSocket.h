@@ -24,11 +24,8 @@
 #include <functional>
 #include <memory>
 
+#include "rt/Forward.h"
 #include "rt/Socket.h"
-
-namespace rt {
-class Event;
-}
 
 namespace game::net {
 

@@ -13,12 +13,9 @@
 // checks ("login/time", "role/cd") whose action has no reaction of its own shows no alert when
 // it is false; every other action's alert shows either way.
 #include "game/net/ResultFun.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace game::vo::monitor {
-class MonitorNetVO;
-}
 
 namespace game::net {
 

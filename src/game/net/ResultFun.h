@@ -3,11 +3,8 @@
 // the reply text when the request's reply has been applied.
 #include <functional>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::net {
 

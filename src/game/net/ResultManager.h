@@ -27,15 +27,12 @@
 #include <deque>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
 
-namespace rt {
-class MovieClip;
-class Sprite;
-}  // namespace rt
 namespace game::vo::common {
 class ResultVO;
 }

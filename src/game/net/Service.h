@@ -36,17 +36,10 @@
 
 #include "game/common/ServiceList.h"
 #include "game/net/ResultFun.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class HTTPStatusEvent;
-class URLLoader;
-}  // namespace rt
-
-namespace game::vo::monitor {
-class MonitorNetVO;
-}
+#include "rt/Forward.h"
 
 namespace game::net {
 

@@ -4,11 +4,8 @@
 // stage (free, without bounds, not centred). The stage listeners of a drag go with the release,
 // when the area leaves the stage and with the area; leaving the stage also ends the drag.
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::ui {
 

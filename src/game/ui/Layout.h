@@ -39,13 +39,8 @@
 #include <utility>
 
 #include "rt/DisplayObject.h"
+#include "rt/Forward.h"
 #include "rt/String.h"
-
-namespace rt {
-class ClassInfo;
-class DisplayObjectContainer;
-class XML;
-}  // namespace rt
 
 namespace game::ui {
 

@@ -13,17 +13,10 @@
 // naming the style and the key.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class SimpleButton;
-}  // namespace rt
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::ui {
 

@@ -12,19 +12,10 @@
 // its rest place (2, 0) and no effect, no glow either. Ticks are counted over the frame's whole
 // life (the glow is on at odd counts), so a shine that runs to its end leaves the glow off.
 // Leaving the stage ends a running effect at once, and so does destruction.
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class DisplayObject;
-class Event;
-class Timer;
-class TimerEvent;
-}  // namespace rt
-
-namespace game::components {
-class GameLoader;
-}
 
 namespace game::ui {
 

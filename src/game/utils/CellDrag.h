@@ -20,12 +20,8 @@
 #include <vector>
 
 #include "rt/DisplayObject.h"
+#include "rt/Forward.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class Sprite;
-}  // namespace rt
 
 namespace game::utils {
 

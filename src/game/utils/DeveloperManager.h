@@ -18,21 +18,12 @@
 #include <span>
 #include <vector>
 
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-class Dictionary;
-class Event;
-class URLLoader;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
 
 namespace game::utils {
 

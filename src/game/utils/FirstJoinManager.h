@@ -14,13 +14,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-class Stage;
-}  // namespace rt
 
 namespace game::utils {
 

@@ -3,12 +3,9 @@
 // million, words from the language table) and coordinates. Static operations only.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class Date;
-}
 
 namespace game::utils {
 

@@ -10,12 +10,9 @@
 // after a task is handed in and on every level-up.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Dictionary;
-}
 
 namespace game::utils {
 

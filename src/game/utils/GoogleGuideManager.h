@@ -13,16 +13,10 @@
 // is set (the window manager sets it on returning from a full-screen scene), once per return.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt::kit {
-class AnalyticsTracker;
-}
-
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::utils {
 

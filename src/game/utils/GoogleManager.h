@@ -18,18 +18,10 @@
 #include <deque>
 #include <vector>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Sprite;
-}
-namespace rt::kit {
-class AnalyticsTracker;
-}
-namespace game::vo::monitor {
-class MonitorNetVO;
-}
 
 namespace game::utils {
 

@@ -10,10 +10,7 @@
 #include <functional>
 
 #include "game/utils/IHashMap.h"
-
-namespace rt {
-class Dictionary;
-}
+#include "rt/Forward.h"
 
 namespace game::utils {
 

@@ -10,12 +10,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Event;
-}
 
 namespace game::utils {
 

@@ -1,10 +1,7 @@
 #pragma once
 // The ordered map as views and models hold it. HashMap is its only implementation.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::utils {
 

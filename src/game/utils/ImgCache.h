@@ -29,19 +29,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
-namespace rt {
-class BitmapData;
-class DisplayObject;
-class Event;
-}  // namespace rt
 namespace com::norrik::utils {
 class MyImageLoader;
-}
-namespace game::vo {
-class AppReadFileVO;
 }
 
 namespace game::utils {

@@ -8,12 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
 
 namespace game::utils {
 

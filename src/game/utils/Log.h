@@ -16,11 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::utils {
 

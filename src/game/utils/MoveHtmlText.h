@@ -18,13 +18,7 @@
 
 #include "game/display/GameTextField.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Stage;
-class Timer;
-class TimerEvent;
-class MouseEvent;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::utils {
 

@@ -3,12 +3,8 @@
 // "auto", no smoothing) of a transparent picture of the object's width x height (whole pixels,
 // at least 1 and at most the largest bitmap side) into which the object is drawn; the object's
 // own position, scale and alpha are not applied.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-}  // namespace rt
 
 namespace game::utils {
 

@@ -27,12 +27,8 @@
 
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Timer;
-class TimerEvent;
-}  // namespace rt
 
 namespace game::utils {
 

@@ -34,14 +34,9 @@
 #include <limits>
 #include <memory>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Date;
-class DynObject;
-class Event;
-}  // namespace rt
 
 namespace game::utils {
 

@@ -13,13 +13,9 @@
 // at that element (logged): what was built before stays. An element whose name the receiver
 // does not take is built and logged. A view reads its layout through game::ui::Layout, whose
 // build runs these builders.
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class XML;
-}  // namespace rt
 
 namespace game::utils {
 

@@ -29,19 +29,12 @@
 
 #include "game/utils/HashMap.h"
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DynObject;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::utils {
 

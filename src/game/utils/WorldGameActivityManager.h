@@ -7,16 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::vo::main {
-class MainVO;
-class WorldGameVO;
-}  // namespace game::vo::main
 
 namespace game::utils {
 

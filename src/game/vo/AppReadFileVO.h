@@ -1,11 +1,8 @@
 #pragma once
 // The reply of a local file read or write, the single argument of the completion function of
 // the local file bridge (AppFileManager).
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ByteArray;
-}
 
 namespace game::vo {
 

@@ -3,11 +3,8 @@
 // and the items on show.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class IHashMap;
-}
 
 namespace game::vo {
 

@@ -3,11 +3,8 @@
 // AppConfig::regionalList(); its servers are kept in serviceList, keyed by server id.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo {
 

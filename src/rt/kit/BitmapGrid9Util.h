@@ -13,12 +13,8 @@
 // direction in proportion and drops the middle column (row). Regions of no size are left out.
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Rectangle.h"
-
-namespace rt {
-class BitmapData;
-class Graphics;
-}  // namespace rt
 
 namespace rt::kit {
 

@@ -20,13 +20,8 @@
 #include <vector>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class TextField;
-class TextFormat;
-}  // namespace rt
 
 namespace rt::kit {
 

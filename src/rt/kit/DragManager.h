@@ -20,13 +20,8 @@
 // stage event at the latest). The registrations go at every singleton reset.
 #include <functional>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DisplayObject;
-class Rectangle;
-class Sprite;
-}  // namespace rt
 
 namespace rt::kit {
 

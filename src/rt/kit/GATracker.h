@@ -7,13 +7,10 @@
 //   t->trackPageview(u"/host/net_error/...");
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/Reflection.h"
 #include "rt/String.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 namespace rt::kit {
 

@@ -9,12 +9,8 @@
 // that starts last (if that one is killed, it never runs).
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/tween/TweenLite.h"
-
-namespace rt {
-class Array;
-class DisplayObject;
-}  // namespace rt
 
 namespace rt::tween {
 

@@ -26,13 +26,9 @@
 #include <utility>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Function.h"
 #include "rt/tween/Ease.h"
-
-namespace rt {
-class DynObject;
-class Event;
-}  // namespace rt
 
 namespace rt::tween {
 

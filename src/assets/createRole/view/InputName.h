@@ -8,10 +8,7 @@
 //   panel->addEventListener(rt::DataEvent::DATA, this, u"submit", [this](rt::Event& e) { ... });
 //   panel->gotoAndPlay(u"startup");  // rests on 36 with the controls shown
 #include "assets/SymbolMovieClip.h"
-
-namespace rt {
-class MouseEvent;
-}
+#include "rt/Forward.h"
 
 namespace assets::createRole::view {
 

@@ -2,11 +2,8 @@
 // One MP3 frame's place in a byte array: the frame is byteArray[start, start + length).
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ByteArray;
-}
 
 namespace com::norrik::mp3 {
 

@@ -16,10 +16,7 @@
 // from it.
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class FileReference;
-}
+#include "rt/Forward.h"
 
 namespace com::norrik::mp3 {
 

@@ -15,18 +15,10 @@
 // why; the line is logged. Nothing is thrown out of a completion.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class ByteArray;
-class FileReference;
-class URLLoader;
-}  // namespace rt
-
-namespace game::vo {
-class AppReadFileVO;
-}
+#include "rt/Forward.h"
 
 namespace com::norrik::mp3 {
 

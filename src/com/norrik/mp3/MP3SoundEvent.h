@@ -1,10 +1,7 @@
 #pragma once
 // The completion of an MP3 file loader: the playable sound and the path of its file.
 #include "rt/Event.h"
-
-namespace rt {
-class Sound;
-}
+#include "rt/Forward.h"
 
 namespace com::norrik::mp3 {
 

@@ -3,11 +3,8 @@
 // A null array where one is needed is the null-reference error.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-}
 
 namespace com::norrik::utils {
 

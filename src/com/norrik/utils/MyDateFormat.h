@@ -3,11 +3,8 @@
 // and the Chinese weekday label. Static operations only.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Date;
-}
 
 namespace com::norrik::utils {
 

@@ -2,12 +2,8 @@
 // A shake effect for a display object and the emptying of a display container.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-}  // namespace rt
 
 namespace com::norrik::utils {
 

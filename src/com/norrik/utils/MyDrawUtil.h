@@ -1,12 +1,8 @@
 #pragma once
 // Bitmap snapshots of display objects: plain, centred on their origin, and as a pixel mask of
 // the object's outline. A null object is the null-reference error.
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-}  // namespace rt
 
 namespace com::norrik::utils {
 

@@ -18,12 +18,7 @@
 
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class Bitmap;
-class ByteArray;
-class URLLoader;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace com::norrik::utils {
 

@@ -4,11 +4,8 @@
 // Static operations only; a null array where one is needed is the null-reference error.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-}
 
 namespace com::norrik::utils {
 

@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-}
 
 namespace com::norrik::utils {
 

@@ -7,11 +7,7 @@
 // extension() after dispose() (or without a context) fails with "ExtensionContext为空！".
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class ExtensionContext;
-class StatusEvent;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace com::zanver::ane {
 

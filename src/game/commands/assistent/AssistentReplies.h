@@ -1,10 +1,7 @@
 #pragma once
 // The reply steps the assistant's commands share.
+#include "game/vo/Forward.h"
 #include "rt/DynObject.h"
-
-namespace game::vo::assistent {
-class AssistentVO;
-}
 
 namespace game::commands::assistent::replies {
 

@@ -1,10 +1,7 @@
 #pragma once
 // The two partial auto-trade replies as the commands store them in AutoTradeVO.
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::commands::autotrade {
 

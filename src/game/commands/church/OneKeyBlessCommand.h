@@ -10,13 +10,8 @@
 
 #include "game/events/church/OneKeyDonateBlessEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace rt {
-class Timer;
-}
-namespace game::vo::church {
-class RoundBlessVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::commands::church {
 

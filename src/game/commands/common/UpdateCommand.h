@@ -10,15 +10,8 @@
 #include <vector>
 
 #include "game/mvc/commands/ICommand.h"
-
-namespace rt {
-class DynObject;
-class Array;
-class Dictionary;
-}  // namespace rt
-namespace game::vo::main {
-class MainVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::commands::common {
 

@@ -1,12 +1,9 @@
 #pragma once
 // What the exchange and shop commands store from their replies into the main model, shared by
 // the commands that store the same keys.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/String.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::commands::exchange {
 

@@ -4,12 +4,9 @@
 // formation_id is set) and, when the briefs hold a ship, the formation tab's working copy and
 // the main model's ships (two copies of the sorted map; briefs without role_ship_id are left
 // out). A key that is absent or of the wrong shape leaves its part of the model.
+#include "game/Forward.h"
 #include "game/events/fleet/FormationEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::commands::fleet {
 

@@ -4,11 +4,8 @@
 // holds it as its own.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/DynObject.h"
-
-namespace game::vo {
-class PageData;
-}
 
 namespace game::commands::guild::steps {
 

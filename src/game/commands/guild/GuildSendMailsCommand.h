@@ -2,12 +2,9 @@
 // "guilds/send": the mail list reloads its current page of unread mails, then the player is told
 // the mail went; the "190402" button also closes the writing panel, "190405" leaves it open for
 // another mail. A failure changes nothing.
+#include "game/Forward.h"
 #include "game/events/guild/GuildSendMailsEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace game::events::core {
-class CloseEvent;
-}
 
 namespace game::commands::guild {
 

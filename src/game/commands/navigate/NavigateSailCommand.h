@@ -18,10 +18,7 @@
 
 #include "game/events/navigate/NavigateSailEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::commands::navigate {
 

@@ -9,17 +9,10 @@
 // A map edited in place is published as a copy: the model announces only a different object.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DynObject;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::partners {
-class PartnerSimpleVO;
-}
 
 namespace game::commands::partners {
 

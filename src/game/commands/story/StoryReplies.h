@@ -3,11 +3,8 @@
 // quick-attack switches of a story's list state.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/DynObject.h"
-
-namespace game::vo::story {
-class StorySimpleVO;
-}
 
 namespace game::commands::story {
 

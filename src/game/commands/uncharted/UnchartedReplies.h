@@ -1,11 +1,8 @@
 #pragma once
 // What the uncharted requests share: a run applied to the main model (stored in `uncharted`,
 // then the change stamp), and the enter replies.
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::commands::uncharted {
 

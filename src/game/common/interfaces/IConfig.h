@@ -3,10 +3,7 @@
 // table by resource id, the UI layout documents with the component styles, and the texts of the
 // language table by text id. Its events ("initLanguageComplete") are dispatched on the object.
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class XMLList;
-}
+#include "rt/Forward.h"
 
 namespace game::common::interfaces {
 

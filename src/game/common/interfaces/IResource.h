@@ -5,17 +5,9 @@
 // the queue object itself, so users listen on it directly.
 #include <functional>
 
+#include "game/Forward.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class Bitmap;
-class DisplayObject;
-class XML;
-}  // namespace rt
-
-namespace game::utils::zip {
-class ZipReader;
-}
+#include "rt/Forward.h"
 
 namespace game::common::interfaces {
 

@@ -8,98 +8,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObject;
-class DynObject;
-class Sprite;
-class Stage;
-}  // namespace rt
-
-namespace game::components {
-class ModalTransparency;
-}
-namespace game::module::navigate {
-class INavigate;
-}
-
-namespace game::module::assistent {
-class IAssistent;
-}
-namespace game::module::fight {
-class IFight;
-}
-namespace game::module::mainHarbor {
-class IMainHarbor;
-}
-namespace game::module::mainCity {
-class IMainCity;
-}
-namespace game::module::corps {
-class ICorps;
-}
-namespace game::module::gameUI {
-class IGameUI;
-}
-namespace game::module::gameUI::chatnew {
-class IChat;
-}
-namespace game::module::story {
-class IStory;
-}
-namespace game::module::discover {
-class IDiscover;
-}
-namespace game::module::guild {
-class IGuild;
-}
-namespace game::module::task {
-class ITask;
-}
-namespace game::module::gameUI {
-class PeeragesUpdatePanel;
-}
-namespace game::module::skills {
-class ISkills;
-}
-namespace game::module::uncharted {
-class IUncharted;
-}
-namespace game::module::corsair {
-class ICorsair;
-}
-namespace game::module::shipyard {
-class IShipyard;
-}
-namespace game::module::item {
-class IItem;
-}
-namespace game::module::information {
-class IInformation;
-}
-namespace game::module::church {
-class IChurch;
-}
-namespace game::module::corps {
-class ICorps;
-}
-namespace game::module::partners {
-class IPartners;
-}
-namespace game::module::fleet {
-class IFleet;
-}
-namespace game::module::governor {
-class IGovernor;
-}
-namespace game::module::war {
-class IWar;
-}
-namespace game::module::kuafushop {
-class IKuafuShop;
-}
 
 namespace game::common::interfaces {
 
@@ -200,7 +113,6 @@ public:
     // a new opener adds nothing here (docs/DEVELOPING.md, "Add a module opener").
     virtual void open(const rt::String& key, const rt::Ref<rt::DynObject>& args) = 0;
 
-
     // ---- sign-in, game entry and the home scenes --------------------------------------------
     // The main city module (null until the city was first entered).
     virtual rt::Ref<module::mainCity::IMainCity> iMainCity() const = 0;
@@ -212,7 +124,6 @@ public:
     // Empty members of the sign-in: calling them has no effect.
     virtual void loginFinish() = 0;
     virtual void getPlayerInfo() = 0;
-
 
     // The loaded modules: null until the module's first opening has completed, then the same
     // object for the run.

@@ -21,11 +21,8 @@
 // listeners from it. Renderers are never reused.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ComponentBase.h"
-
-namespace game::utils {
-class IHashMap;
-}
 
 namespace game::components::velmarComponents {
 

@@ -6,10 +6,7 @@
 #include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
+#include "rt/Forward.h"
 
 namespace game::events::discover {
 

@@ -5,10 +5,7 @@
 #include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
+#include "rt/Forward.h"
 
 namespace game::events::exchange {
 

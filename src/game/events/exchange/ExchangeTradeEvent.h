@@ -5,13 +5,8 @@
 #include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
-namespace game::vo::exchange {
-class ExchangeTradeVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::events::exchange {
 

@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::events::role {
 

@@ -7,10 +7,7 @@
 #include <utility>
 
 #include "game/mvc/control/MvcEvent.h"
-
-namespace rt {
-class DynObject;
-}
+#include "rt/Forward.h"
 
 namespace game::events::role {
 

@@ -9,12 +9,8 @@
 #include <functional>
 
 #include "game/mvc/control/MvcEvent.h"
+#include "rt/Forward.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class Point;
-class Sprite;
-}  // namespace rt
 
 namespace game::events::skills {
 

@@ -6,11 +6,8 @@
 //
 // Layout: Achievement.xml "achievementRaido" (itemStyle: the radio button's style; nameText,
 // numbText, which nothing fills).
+#include "game/Forward.h"
 #include "game/components/LabelRadioCell.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::achievement {
 

@@ -7,19 +7,11 @@
 //
 // Layout: Achievement.xml "equipAchievementTab/achievementRank" (frontText, fastText,
 // achievementRankItemList; the skins and texts, processText among them).
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::achievement {
 

@@ -7,21 +7,11 @@
 // Layout: Achievement.xml "achievementRankItem" (rankText, datetimeText; nameText: the link's place).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::achievement {
-class AchievementRankVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::achievement {
 

@@ -13,28 +13,14 @@
 //
 // Layout: Achievement.xml "equipAchievementItem" (achievementItem, nameText, tipText; itemIcon:
 // the picture's holder; img: the picture's place).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/Forward.h"
 #include "game/module/church/BlessPicture.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class TextEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::vo::achievement {
-class AchievementVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::achievement {
 

@@ -21,34 +21,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::item {
-class ItemRadioSimpleVO;
 }
 
 namespace game::module::achievement {

@@ -1,11 +1,8 @@
 #pragma once
 // The achievements window as the UI manager and the guide reach it.
 #include <cstdint>
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::achievement {
 

@@ -8,6 +8,7 @@
 //   auto m = Arena::instance();   // made on first access, kept for the run
 //
 // Layout: the document Constants::UIC_ARENA: npc (name), and one element per tab.
+#include "game/module/Forward.h"
 #include "game/module/TabWindow.h"
 #include "game/module/arena/IArena.h"
 #include "rt/Connections.h"
@@ -16,9 +17,6 @@
 namespace game::module::arena {
 
 class ArenaTab;
-}
-namespace game::module::rank {
-class RoleRankTab;
 }
 
 namespace game::module::arena {

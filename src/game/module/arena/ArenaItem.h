@@ -11,24 +11,12 @@
 // chest by property; fight by view and property).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/utils/MyTimerManager.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class TimerEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::arena {
-class ArenaRankVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::arena {
 

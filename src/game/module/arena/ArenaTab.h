@@ -13,31 +13,13 @@
 // the styles of GameUI.xml "cdList/normal".
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TimerEvent;
-}
-namespace game::components {
-class Button;
-class TextLink;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::arena {
-class ArenaVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::arena {
 

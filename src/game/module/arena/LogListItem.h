@@ -4,18 +4,11 @@
 // attacker's name opens the profile of another player, the defender's always. Names are escaped
 // before they go into the link markup. Layout: Arena.xml "logListItem" (challengerText,
 // extentText, rivalText, winsText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::arena {
-class ArenaLogoVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::arena {
 

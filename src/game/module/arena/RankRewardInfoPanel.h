@@ -6,18 +6,10 @@
 // (leve1..leve5, cancelBtn).
 //
 //   RankRewardInfoPanel::showPanel();
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::arena {
 

@@ -20,19 +20,12 @@
 #include <memory>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/church/BlessPicture.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::assistent {
-class AssistentGameSimpleVO;
-}
 
 namespace game::module::assistent {
 

@@ -6,21 +6,11 @@
 // look and follow the pointer. A click selects the row in its list.
 //
 // Layout: "activityTab/activityItem" of the assistant layout (bg1, bg2, nameText, timeText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::assistent {
-class AssistentGameSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::assistent {
 

@@ -8,21 +8,11 @@
 //
 // Layout: "activityTab/onlineIcon/activityInviteItem" of the assistant layout (itemBG, chest,
 // rewardBtn, rewardText, timeText, amountText; icon with property and width, numtxt).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class TextEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::assistent {
 

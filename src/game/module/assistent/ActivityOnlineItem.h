@@ -10,20 +10,12 @@
 //
 // Layout: "activityTab/onlineIcon/activityOnlineItem" of the assistant layout (itemBG, chest,
 // rewardBtn, rewardText, timeText; icon with property and width, numtxt).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class Sprite;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::common {
 class ResultVO;
 }

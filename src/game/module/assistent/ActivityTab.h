@@ -23,39 +23,19 @@
 // rows' gap), scrollBar (scrollHeight).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::assistent {
-class AssistentGameSimpleVO;
-class AssistentVO;
 }
 
 namespace game::module::assistent {

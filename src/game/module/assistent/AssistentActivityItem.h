@@ -7,22 +7,11 @@
 //
 // Layout: "assistentActivityItem" of the assistant layout's "assistentTab" (activityText,
 // itemLine, receiveBtn, chestBtn, openChestBtn).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::assistent {
-class AssistentRewardVO;
-class AssistentRoleActivityVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::assistent {
 

@@ -10,20 +10,11 @@
 //
 // Layout: "assistentItem" of the assistant layout's "assistentTab" (titleText, completeText,
 // activityText, statusIcon, itemLine, redeemIcon).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::assistent {
-class AssistentRedeemVO;
-class AssistentTaskVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::assistent {
 

@@ -2,18 +2,11 @@
 // The tip of a daily task's redeem offer: the coins it gives ("810406: <coins>"); nothing shows
 // for an offer without coins. One instance for the run, on the UI manager's view-3 layer, built
 // from "assistentRedeemToolTip" of the assistant layout's "assistentTab".
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::assistent {
-class AssistentRedeemVO;
-}
 
 namespace game::module::assistent {
 

@@ -15,30 +15,19 @@
 // assistentActivityItem (totalWidth, initX, initY).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MovieClip;
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::assistent {
-class AssistentVO;
 }
 
 namespace game::module::assistent {

@@ -6,18 +6,10 @@
 //
 // Layout: "giftCard" of Constants::UIC_ASSISTENT: backBtn, okBtn; input (the box's view, with
 // its field "numbTxt").
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class KeyboardEvent;
-class MouseEvent;
-class MovieClip;
-class TextField;
-}
-namespace game::components {
-class Button;
-}
+#include "rt/Forward.h"
 
 namespace game::module::assistent {
 

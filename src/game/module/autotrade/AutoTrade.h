@@ -26,44 +26,15 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/autotrade/IAutoTrade.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class DisplayObjectContainer;
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::autotrade {
-class AutoTradeVO;
-class RouteVO;
-}  // namespace game::vo::autotrade
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class MainVO;
-}  // namespace game::vo::main
 
 namespace game::module::autotrade {
 

@@ -41,63 +41,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/tween/Held.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Point;
-class Sprite;
-class Timer;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-class MyComboBox;
-class RadioButton;
-class RadioButtonGroup;
-class TextLink;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::autotrade {
-class AutoTradeVO;
-class RouteVO;
-}  // namespace game::vo::autotrade
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::partners {
-class PartnerSimpleVO;
-class PartnersVO;
-}  // namespace game::vo::partners
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::autotrade {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The small helpers the route tab's files share (AutoTradeTab.cpp defines them).
+#include "game/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::autotrade::autotradetabhelpers {
 

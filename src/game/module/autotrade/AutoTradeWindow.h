@@ -7,11 +7,8 @@
 
 #include "game/module/TabWindow.h"
 #include "game/module/autotrade/IAutoTradeWindow.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Event;
-}
 
 namespace game::module::autotrade {
 

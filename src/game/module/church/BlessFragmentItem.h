@@ -8,13 +8,8 @@
 // Layout: Church.xml "fragmentComposeTab/itemList" (blessImage, exChangeBtn; nameText and
 // needFragmentText by property).
 #include "game/module/ExchangeCell.h"
-
-namespace rt {
-class Event;
-}
-namespace game::vo::church {
-class BlessBasicVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::church {
 

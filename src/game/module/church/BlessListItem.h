@@ -8,25 +8,12 @@
 // Layout: Church.xml "blessTab/blessList" (blessImage; pickTxt and sellTxt by property).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/church/BlessPicture.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-class TextLink;
-}  // namespace game::components
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::vo::church {
-class BlessBasicVO;
-class BlessItemVO;
-}  // namespace game::vo::church
+#include "rt/Forward.h"
 
 namespace game::module::church {
 

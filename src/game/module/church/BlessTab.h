@@ -20,24 +20,11 @@
 // backBtn; blessList, priestList and checkBox1 place the lists and the box).
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module::church {
 

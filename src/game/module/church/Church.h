@@ -8,15 +8,10 @@
 //
 //   auto m = Church::instance();   // made on first access, kept for the run
 
+#include "game/module/Forward.h"
 #include "game/module/TabWindow.h"
 #include "game/module/church/IChurch.h"
 #include "rt/Singleton.h"
-
-namespace game::module::church {
-class AddtionTab;
-class BlessTab;
-class FragmentComposeTab;
-}
 
 namespace game::module::church {
 

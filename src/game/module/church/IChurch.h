@@ -1,11 +1,8 @@
 #pragma once
 // The church window (blessings) as the UI manager keeps it (its opener fills the field on first
 // opening); the new-player guide asks it where the first priest stands.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::church {
 

@@ -6,20 +6,12 @@
 // shows it again with them. Pointer over and out report ITEMRENDERER_ROLL_OVER / _OUT (the
 // tab's item tip); the application build's enlarge button shows the touch tip, once per tap.
 // Layout: Church.xml "addtionTab/itemList" (blessImage, lockIcon, flagText, blessLVText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/church/BlessPicture.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::church {
-class BlessVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::church {
 

@@ -8,21 +8,11 @@
 // ITEMRENDERER_ROLL_OVER / _OUT (the tab's coin tip); hovering the gold button shows the gold
 // price ("200381") in ItemBlessTipPanel.
 // Layout: Church.xml "blessTab/priestList" (priest, goldBlessBtn, priestName).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::church {
-class PriestsVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::church {
 

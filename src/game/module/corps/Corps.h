@@ -22,9 +22,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/corps/ICorps.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
@@ -37,32 +40,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::module::mainHarbor {
-class ShipSprite;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::corps {
-class CorpsAttackRoleVO;
-class CorpsAttackSimpleVO;
-class ItemCorpsVO;
-}  // namespace game::vo::corps
-namespace game::vo::main {
-class RoleVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::corps {
 

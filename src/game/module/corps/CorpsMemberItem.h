@@ -5,15 +5,10 @@
 // profile.
 //
 // Layout: Corps.xml "corps/corpsArenaInfo/corpsArena/corpsMemberItem" (config width/height).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corps {
 

@@ -8,20 +8,12 @@
 // property, numText, levelText, statusText, sparkBox; config delay: the sparkle's seconds).
 //
 // Lifetime: the handlers and the sparkle's tween go with the icon.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::corps {
-class ItemCorpsVO;
-}
 
 namespace game::module::corps {
 

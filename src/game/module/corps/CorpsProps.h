@@ -8,31 +8,19 @@
 // Layout: Corps.xml "corps/corpsPropsInfo/corpsProps" (bg, buyBtn; list).
 //
 // Lifetime: the binding, the handlers and the confirmation's answer go with the row.
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::corps {
-class ItemCorpsVO;
-}
 
 namespace game::module::corps {
 

@@ -8,15 +8,10 @@
 // Layout: Corps.xml "corps/corpsPropsInfo" (cancelText property; corpsProps).
 //
 // Lifetime: the link's handler goes with the panel.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corps {
 

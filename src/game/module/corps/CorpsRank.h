@@ -7,15 +7,9 @@
 // Layout: Corps.xml "corps/corpsArenaInfo/corpsArena" (labelText1, labelText2, list).
 //
 // Lifetime: the two bindings for the view's life.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::corps {
 

@@ -8,15 +8,10 @@
 // Layout: Corps.xml "corps/corpsArenaInfo" (expandBtn, titleText, titleText2; corpsArena).
 //
 // Lifetime: the handlers go with the panel.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corps {
 

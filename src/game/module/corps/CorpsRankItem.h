@@ -6,15 +6,10 @@
 //
 // Layout: Corps.xml "corps/corpsArenaInfo/corpsArena/corpsArenaItem" (config width/height: the
 // row's size).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corps {
 

@@ -7,16 +7,11 @@
 // Layout: Corps.xml "corps/innerCorps/gotoInnerCorps" (bg, titleText).
 //
 // Lifetime: the tap handler, the glow and the clearing timer go with the button.
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::corps {
 

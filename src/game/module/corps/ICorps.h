@@ -3,12 +3,9 @@
 // has not been made): which map it shows (inner: the sea in front of one fort, outer: the forts
 // of the battle), the switch between the two, the own ship's position, the attack notices, the
 // fort picture and bar, the boss's tween.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Point.h"
-
-namespace rt::tween {
-class TweenMax;
-}
 
 namespace game::module::corps {
 

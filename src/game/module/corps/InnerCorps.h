@@ -19,8 +19,10 @@
 // (a map destroyed during an attack releases the lock).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Point.h"
 #include "rt/Timers.h"
@@ -33,12 +35,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::corps {
-class CorpsAttackSimpleVO;
-}
 
 namespace game::module::corps {
 

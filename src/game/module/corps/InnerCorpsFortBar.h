@@ -22,22 +22,11 @@
 #include <limits>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-}
-namespace game::vo::corps {
-class CorpsAttackSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corps {
 

@@ -12,24 +12,12 @@
 // record and their listeners while the map is hidden; everything goes with the map.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::corps {
-class CorpsAttackSimpleVO;
-class CorpsFortVO;
-}  // namespace game::vo::corps
+#include "rt/Forward.h"
 
 namespace game::module::corps {
 

@@ -11,12 +11,9 @@
 // (property each), arrestWarrantRecordItem (the row).
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace rt {
-class MouseEvent;
-class Point;
-}  // namespace rt
 namespace game::components {
 class MyScrollBar;
 class TextLink;

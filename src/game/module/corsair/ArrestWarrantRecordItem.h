@@ -7,21 +7,11 @@
 // Layout: Corsair.xml "awri/arrestWarrantRecordInfo/arrestWarrantRecordItem": the texts
 // arrestWarrantTitleText, arrestWarrantNameText, arrestWarrantMoneyText, the link's place
 // arrestWarrantAttackText, config (width, height: the row's size).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::corsair {
-class CorsairSingleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corsair {
 

@@ -27,24 +27,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/corsair/ICorsair.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::corsair {
 

@@ -18,25 +18,14 @@
 // operateTimes, inspireValue, inspireCD, clearCDBtn2, clearToken, inspireBtn.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::corsair {
 

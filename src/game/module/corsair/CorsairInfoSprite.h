@@ -11,17 +11,10 @@
 // corsairCDSprite (property and their own layouts).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::corsair {
 

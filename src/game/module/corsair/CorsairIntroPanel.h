@@ -7,18 +7,10 @@
 //   CorsairIntroPanel::show();
 //
 // Layout: Corsair.xml "corsairIntroPanel": introductionText, cancelBtn.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::corsair {
 

@@ -2,12 +2,9 @@
 // The corsair feature's model, one for the run: corsairVO, made with the locator.
 //
 //   auto& vo = CorsairModelLocator::getInstance()->corsairVO;
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::corsair {
-class CorsairVO;
-}
 
 namespace game::module::corsair {
 

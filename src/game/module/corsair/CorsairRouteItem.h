@@ -17,6 +17,7 @@
 //   item->BindingShip(route);
 //   item->RandomDirect();
 //   item->tweenMaxStart();
+#include "game/vo/Forward.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
@@ -27,9 +28,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::vo::corsair {
-class CorsairRouteVO;
-}
 
 namespace game::module::corsair {
 

@@ -13,21 +13,10 @@
 //
 // Layout: Corsair.xml "CorsairShip": the texts nameText and professionText, the displayObjects
 // rightTailing and leftTailing.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MovieClip;
-class Point;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class RoleVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::corsair {
 

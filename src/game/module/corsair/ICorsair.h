@@ -3,11 +3,8 @@
 // The new-player guide's hooks answer stage points (null while there is nothing to point at):
 // the first wanted entry's attack link (while the wanted list is hidden, the scene points the
 // arrow itself at its wanted-list button and answers null), and that button.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::corsair {
 

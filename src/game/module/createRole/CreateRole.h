@@ -21,23 +21,12 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/createRole/ICreateRole.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class DynObject;
-class MouseEvent;
-class MovieClip;
-class SimpleButton;
-class TextField;
-class Timer;
-}  // namespace rt
-namespace game::controls {
-class CreateRoleController;
-}
 
 namespace game::module::createRole {
 

@@ -28,33 +28,16 @@
 // mapBox with property).
 #include <cstddef>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/discover/IDiscover.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-class RadioButton;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::item {
-class ItemMapVO;
-}
 
 namespace game::module::discover {
 

@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
@@ -38,15 +40,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
 
 namespace game::module::discover {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The discovery scene as the UI manager keeps it (its opener fills the field on first opening).
 #include <cstddef>
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::discover {
 

@@ -14,21 +14,11 @@
 //
 // Layout: Discover.xml "treasureMapTetm" (its display objects and texts, numbTxt among them;
 // nameText property; config width and height, the cell's size in the list).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::item {
-class ItemMapVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::discover {
 

@@ -13,31 +13,20 @@
 // `list` with property, lineHeight and lwidth, `scrollBar`, `woringTxt`).
 #include <functional>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 
-namespace rt {
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::item {
-class ItemMapVO;
-}
 
 namespace game::module::discover {
 

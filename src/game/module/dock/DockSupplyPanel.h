@@ -16,23 +16,12 @@
 // supply cool-down the load and clear buttons do nothing (logged).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/TopCentredPanel.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class DisplayObject;
-class MouseEvent;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
+#include "rt/Forward.h"
 
 namespace game::module::dock {
 

@@ -16,26 +16,13 @@
 //
 // Layout: the document Constants::UIC_EXCHANGE: npc (name), hotSprit (view, property,
 // titleTxt, inforTxt), and one element per tab.
+#include "game/Forward.h"
 #include "game/module/TabWindow.h"
 #include "game/module/exchange/IExchange.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::exchange {
-class SpecialItemVO;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
 
 namespace game::module::exchange {
 

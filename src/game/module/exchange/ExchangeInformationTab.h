@@ -13,33 +13,12 @@
 // harborList (property, lineHeight).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::exchange {
-class ExchangeInfoVO;
-class ExchangeInformationVO;
-}  // namespace game::vo::exchange
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

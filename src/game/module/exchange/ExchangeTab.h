@@ -27,48 +27,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Point;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::exchange {
-class CargolItemVO;
-class ExchangeInfoVO;
-class ExchangeTradeItemVO;
-class HotsItemVO;
-class SpecialItemVO;
-}  // namespace game::vo::exchange
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class MainVO;
-}  // namespace game::vo::main
-namespace game::module::exchange::exchange {
-class GoodsBox;
-class ShipGoodsBox;
-}  // namespace game::module::exchange::exchange
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

@@ -9,18 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::exchange {
-class ExchangeInformationSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

@@ -2,10 +2,7 @@
 // The exchange window as the UI manager and the new-player guide reach it: the stage points of
 // the trading tab's one-click purchase and sell buttons (the guide's exchange step points there).
 #include "game/module/IWindow.h"
-
-namespace rt {
-class Point;
-}
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

@@ -6,15 +6,10 @@
 // "exchangeMarteItem" (upBg, downBg; "nameTxt", "demandsTxt1" and "demandsTxt2" place the texts).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
 
 namespace game::module::exchange {
 

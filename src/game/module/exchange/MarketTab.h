@@ -12,23 +12,12 @@
 // (scrollHeight, lineHeight).
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::exchange {
-class MarketMainVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

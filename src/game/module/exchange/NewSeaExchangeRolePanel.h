@@ -2,16 +2,11 @@
 // The information panel about exchanging in a new sea: fixed texts and a cancel button that
 // closes it. One panel for the run, centred when made, on the view-3 layer. Layout:
 // Exchange.xml "newSeaExchangeRole".
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
 
 namespace game::module::exchange {
 

@@ -20,51 +20,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::components {
-class MyScrollBar;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::exchange {
-class CargolItemVO;
-class ExchangeInfoVO;
-class SpecialItemVO;
-}  // namespace game::vo::exchange
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::module::exchange::exchange {
-class GoodsBox;
-class ShipGoodsBox;
-}  // namespace game::module::exchange::exchange
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

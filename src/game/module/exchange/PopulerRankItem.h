@@ -2,14 +2,9 @@
 // A row of the popular-goods ranking (a WorldGameRankVO): rank, nickname and quantity over a
 // separator line (bg1), odd rows highlighted (bg2). Layout: Exchange.xml "PopulerRankItem"
 // (rankText, nameText, quantityText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace rt {
-class Sprite;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

@@ -3,21 +3,11 @@
 // one unit. Pointer over, out and down are reported as ItemRendererEvents (roll over, roll out,
 // selected) with the entry itself as data. Layout: Exchange.xml "shipCargoes" (goodImg,
 // cargoeName, cargoeOut).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::vo::exchange {
-class CargolItemVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::exchange {
 

@@ -17,31 +17,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/TopCentredPanel.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::exchange {
-class ShopInfoVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::exchange {
 

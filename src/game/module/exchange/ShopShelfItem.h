@@ -7,20 +7,11 @@
 // from a copy of that static row (the tips sort and fill what they are given). Layout: Exchange.xml "shopPanel/shelfItem"
 // (listbg with image, goodsTitle, numtext, goodspriceout, coinsIcon, goldIcon and spark; btn with
 // text; chaozhiIcon, tehuiIcon).
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::vo::exchange {
-class ShopShelfItemVO;
-}
 
 namespace game::module::exchange {
 

@@ -11,13 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
-
-namespace game::vo::exchange {
-class CargolItemVO;
-class ExchangeTradeItemVO;
-class SpecialItemVO;
-}  // namespace game::vo::exchange
 
 namespace game::module::exchange {
 

@@ -15,14 +15,8 @@
 // channel "main". It listens on its target (ADDED_TO_STAGE while it may still take the target
 // out, CLICK) and on "main" until it is cleared or goes away.
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class Event;
-class MouseEvent;
-}  // namespace rt
 
 namespace game::module::feature {
 

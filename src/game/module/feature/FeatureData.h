@@ -12,12 +12,9 @@
 #include <cstdint>
 #include <map>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::module::feature {
 

@@ -15,15 +15,10 @@
 #include <map>
 
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Dictionary;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::feature {
 

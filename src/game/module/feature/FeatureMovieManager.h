@@ -21,22 +21,11 @@
 #include <map>
 #include <vector>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-class XML;
-}  // namespace rt
-namespace game::vo::feature {
-class FeatureViewSettingVO;
-class FeatureViewTabSettingVO;
-}  // namespace game::vo::feature
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::feature {
 

@@ -10,16 +10,9 @@
 #include <cstdint>
 #include <map>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::feature {
-class FeatureViewSettingVO;
-class FeatureViewTabSettingVO;
-}  // namespace game::vo::feature
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::feature {
 

@@ -15,25 +15,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class Event;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class MoveHtmlText;
-}
-namespace game::vo::battle {
-class BattleDialogVO;
-}
 
 namespace game::module::fight {
 

@@ -8,11 +8,8 @@
 //
 // The skill line shows only while the captain feature is shown or a channel id is set; a captain
 // who is no superman shows it in "708499". A picture key that is no plain key shows no picture.
+#include "game/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::fight {
 

@@ -19,16 +19,10 @@
 #include <deque>
 #include <unordered_map>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DisplayObject;
-}
-namespace game::display {
-class GameBitmapdataMovieClip;
-class GameMovieClip;
-}  // namespace game::display
 
 namespace game::module::fight {
 

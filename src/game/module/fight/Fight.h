@@ -35,37 +35,15 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/fight/IFight.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class Array;
-class DataEvent;
-class Event;
-class MouseEvent;
-class MovieClip;
-class TimerEvent;
-}  // namespace rt
-
-namespace game::ui {
-class GameButton;
-}
-
-namespace game::vo::battle {
-class BattleChangeRoundVO;
-class BattleDialogVO;
-class BattleMovieVO;
-class BattleReportVO;
-class BattleRoundAttackVO;
-class BattleRoundStateVO;
-class BattleRoundTargetVO;
-class BattleShipStateVO;
-class BattleStartReviewShipVO;
-}  // namespace game::vo::battle
 
 namespace game::module::fight {
 

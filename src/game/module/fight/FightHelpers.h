@@ -2,18 +2,10 @@
 // The small helpers the fight screen's files share (Fight.cpp defines them).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class DisplayObject;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::model {
-class FightModelLocator;
-}
 
 namespace game::module::fight::fighthelpers {
 

@@ -15,14 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-}  // namespace rt
 
 namespace game::module::fight {
 

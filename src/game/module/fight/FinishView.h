@@ -16,31 +16,14 @@
 // from startup to reset.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-
-namespace game::display {
-class GameTextField;
-}
-
-namespace game::components {
-class Button;
-}
-
-
-namespace game::vo::battle {
-class BattlePlayerResultVO;
-class BattleResultVO;
-}  // namespace game::vo::battle
 
 namespace game::module::fight {
 

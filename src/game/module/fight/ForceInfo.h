@@ -12,25 +12,12 @@
 // have no frame 0) nor above 100. Laid out by the fight layout's `forceInfo`.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-class XML;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::battle {
-class BattleShipVO;
-}
-namespace game::module::fight::ship {
-class Ship;
-}
 
 namespace game::module::fight {
 

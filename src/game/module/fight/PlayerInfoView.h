@@ -15,24 +15,11 @@
 // `playerInfoView`.
 #include <unordered_map>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::battle {
-class BattleOriginalVO;
-class BattlePlayerVO;
-}  // namespace game::vo::battle
 
 namespace game::module::fight {
 

@@ -8,11 +8,8 @@
 //
 // A change of another type, or an item the static data does not hold, takes no cell.
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::vo::common {
 class ResultVO;

@@ -8,11 +8,9 @@
 //   auto w = Fleet::instance();   // made on first access, kept for the run
 #include "game/module/TabWindow.h"
 #include "game/module/fleet/IFleet.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 
-namespace rt {
-class XML;
-}
 namespace game::module::fleet {
 namespace formation {
 class FormationTab;

@@ -9,50 +9,15 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::module::gameUI::chatnew {
-class ChatUserOptionTipPanel;
-}
-namespace game::mvc::control {
-class MvcEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet {
 

@@ -4,15 +4,9 @@
 // to the tab that owns the matter.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/IWindow.h"
-
-namespace rt {
-class Array;
-class Point;
-}  // namespace rt
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet {
 

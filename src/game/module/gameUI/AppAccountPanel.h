@@ -15,16 +15,10 @@
 // on "AppMain", "webGame" opens the chosen region's home page in "_blank" (an http or https
 // address only; anything else is logged and nothing opens), "#" does nothing more. Any other
 // link key is ignored. The listeners live from startup to reset; reset empties the text.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/ui/Layout.h"
-
-namespace rt {
-class TextEvent;
-}
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

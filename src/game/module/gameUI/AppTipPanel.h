@@ -3,19 +3,11 @@
 // button and the bindings that follow the shown value between chatDisplayInfoBind and clearBind.
 // In the application build a tip shows with the close button at its back's right edge, scaled
 // to the screen where it stands; the close button hides it at once.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace rt {
-class DisplayObject;
-class InteractiveObject;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

@@ -13,23 +13,11 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Timer;
-class TimerEvent;
-class MouseEvent;
-}  // namespace rt
-namespace game::ui {
-class Layout;
-}
-namespace game::components {
-class Button;
-class CheckBox;
-class MyScrollBar;
-}  // namespace game::components
 
 namespace game::module::gameUI {
 

@@ -4,15 +4,10 @@
 // texts and the icon holder's entry "icon"). setData reads the keys title, label, introduction
 // and type (the icon's name) of a plain object, each only when the object has it; null shows
 // nothing.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::gameUI {
 

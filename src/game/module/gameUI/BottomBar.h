@@ -20,30 +20,15 @@
 // while no window is open and the guide task is 310 or 283).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "game/utils/bind/Bindings.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class DisplayObject;
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class SimpleButton;
-}  // namespace rt
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::module::feature {
-class FeatureBasic;
-}
-namespace game::vo::main {
-class MainVO;
-class RoleVO;
-}
 
 namespace game::module::gameUI {
 

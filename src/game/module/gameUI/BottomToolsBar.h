@@ -24,20 +24,11 @@
 // gmQQBtn, qqAd, qqFriend, qqID, infor, timerList, maintainTimerList).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI {
 

@@ -12,11 +12,8 @@
 // "supplementCD" (topTitle, goldText, woringtxt).
 #include <functional>
 
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::events::role {
-class GetCDInfoEvent;
-}
 
 namespace game::module::gameUI {
 

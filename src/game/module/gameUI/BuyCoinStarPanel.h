@@ -9,10 +9,7 @@
 #include <cstdint>
 
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::vo::main {
-class StarsItemSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::gameUI {
 

@@ -14,22 +14,10 @@
 // vipLinkText; "combo" places the offer box, which stays hidden).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace rt {
-class DynObject;
-class Event;
-}  // namespace rt
-namespace game::events::role {
-class PurchaseTokenEvent;
-}
-namespace game::components {
-class MyComboBox;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

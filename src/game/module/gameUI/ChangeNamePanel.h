@@ -9,11 +9,7 @@
 //
 // Layout: GameUI.xml "changeName" (nameInput, whose child "nameText" is the input, woringText).
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace rt {
-class FocusEvent;
-class TextField;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

@@ -6,17 +6,10 @@
 // Built from the element "fcmToolTip" of the "GameUI" document.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::main {
-class FCMVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::gameUI {
 

@@ -7,16 +7,10 @@
 // opening and on every close; their values are never logged or kept elsewhere. Built from the
 // element "fcmWindow" of the "GameUI" document (the boxes "truename" and "idcard", each with its
 // input "inputTxet", and "submitBtn").
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

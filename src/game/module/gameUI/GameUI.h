@@ -12,37 +12,14 @@
 #include <functional>
 #include <vector>
 
+#include "game/module/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class DisplayObject;
-class MouseEvent;
-class XML;
-}  // namespace rt
-namespace rt::kit {
-class GBitmapMovieClip;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::module::gameUI::chatnew {
-class ChatNew;
-}
-namespace game::module::gameUI::chatnew::notify {
-class SystemNotify;
-}
-namespace game::module::gameUI::chatnew::textGo {
-class TextGo;
-}
-namespace game::module::gameUI::worldActivity::boss {
-class BossInfo;
-class BossBattleArena;
-}  // namespace game::module::gameUI::worldActivity::boss
 
 namespace game::module::gameUI {
 

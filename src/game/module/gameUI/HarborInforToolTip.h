@@ -5,21 +5,12 @@
 // element "down" of the notice board's element "noticeBoard".
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
 
 namespace game::module::gameUI {
 

@@ -2,11 +2,8 @@
 // The HUD as the UI manager reaches it for the game entry and the scene switch (HudEntry.cpp),
 // so the manager needs none of the HUD's classes. Each takes the manager's HUD (nothing for
 // null).
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 namespace game::module::gameUI {
 

@@ -5,50 +5,11 @@
 // implements it; its operations are declared here in their contract order.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/IModule.h"
-
-namespace rt {
-class Event;
-class MovieClip;
-class Point;
-class SimpleButton;
-}  // namespace rt
-
-namespace rt::kit {
-class GBitmapMovieClip;
-}
-
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
-
-namespace game::module::gameUI::chatnew {
-class IChat;
-}
-namespace game::module::gameUI::chatnew::notify {
-class ISystemNotify;
-}
-namespace game::module::gameUI::chatnew::textGo {
-class ITextGo;
-}
-namespace game::module::gameUI::worldActivity::activity {
-class ActivityList;
-}
-namespace game::vo::item {
-class GiftSimpleVO;
-}
-namespace game::module::gameUI::worldActivity::boss {
-class IBossBattleArena;
-class IBossInfo;
-}  // namespace game::module::gameUI::worldActivity::boss
-namespace game::module::gameUI::worldActivity::popular {
-class IPopular;
-}
-
-namespace game::module::gameUI::cdList {
-class CDList;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

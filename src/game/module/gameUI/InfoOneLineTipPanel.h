@@ -2,18 +2,11 @@
 // The hover tip of a title, a separator and one block of information (the guild notice board
 // of the navigation screen); in the application build initAppString shows the same content
 // centred with a close button. Built from the element "infoOneLineTipPanel".
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class InteractiveObject;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::gameUI {
 

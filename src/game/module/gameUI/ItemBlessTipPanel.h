@@ -5,21 +5,11 @@
 // card (setCardString). An empty text, a wrong type or an empty map or list shows nothing; a
 // blessing or stuff the static tables do not know leaves its line out. The background is 20
 // wider and higher than the field.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::item {
-class ItemStuffVO;
-}
-namespace game::vo::shipyard {
-class SpiritCardVO;
-}
 
 namespace game::module::gameUI {
 

@@ -14,20 +14,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Array;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
 
 namespace game::module::gameUI {
 

@@ -22,37 +22,12 @@
 // lists in place. Names of rarity 10 (the trade goods) take d2ba6b.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/AppTipPanel.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class InteractiveObject;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::church {
-class BlessVO;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
-namespace game::vo::guild {
-class GuildSkillSimpleVO;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-class ItemStuffVO;
-}  // namespace game::vo::item
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::gameUI {
 

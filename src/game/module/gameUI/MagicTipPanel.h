@@ -1,17 +1,10 @@
 #pragma once
 // The tip of a ship's magic: its name and introduction over a background 170 wide. Not shared:
 // each ship screen makes, places and keeps its own. Built from the element "magicTipPanel".
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::gameUI {
 

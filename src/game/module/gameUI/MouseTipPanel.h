@@ -1,15 +1,10 @@
 #pragma once
 // The pointer tip of one HTML string: it follows the pointer until its owner closes it (the
 // guild battle's hints). Built from the element "mouseTipPanel" of the HUD layout document.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::gameUI {
 

@@ -16,17 +16,10 @@
 // then shows at once) and when the label goes away.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class Timer;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI {
 

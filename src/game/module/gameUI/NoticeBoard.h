@@ -8,28 +8,12 @@
 // replacement of the main model's harbour while it is on the stage (and from its construction
 // until it first leaves it); a harbour that arrived while it was off the stage is drawn when it
 // returns.
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::model {
-class MainModelLocator;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::module::gameUI {
 

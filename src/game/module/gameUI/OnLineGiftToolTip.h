@@ -1,15 +1,10 @@
 #pragma once
 // The hover tip of the online-gift icons: a status line (still counting down, or ready), the
 // gift's title and its introduction. Built from the element "onLineGiftToolTip".
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::gameUI {
 

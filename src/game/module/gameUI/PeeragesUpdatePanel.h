@@ -11,30 +11,14 @@
 //   auto panel = PeeragesUpdatePanel::instance();  // null until first shown
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Event;
-class InteractiveObject;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::module::gameUI {
 

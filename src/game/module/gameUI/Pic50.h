@@ -6,15 +6,9 @@
 // adds a new picture above the earlier ones; a cell is filled once.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/ui/Layout.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI {
 

@@ -4,18 +4,9 @@
 // Whoever opens it fills the texts and calls closeOnStagePress(): the next press anywhere on
 // the stage closes it as a window (Common::ui()->closeWindow). The stage listener goes with the
 // press, with the dialog's removal from the stage and with the dialog.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::model {
-class MainModelLocator;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

@@ -10,23 +10,12 @@
 // upYellowBtn/upBlueBtn open qq.yellow.url, the yearly buttons qq.yellow.year_url (only
 // http/https pages open). The yearly button and note follow the yellow yearly membership on
 // both platforms; with no yearly pack both are hidden.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Sprite;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::qq {
-class QQPacksVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

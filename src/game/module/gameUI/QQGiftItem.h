@@ -14,21 +14,14 @@
 // dispatches TakeGiftEvent with the pack's pack_id on "main".
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
 
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::common {
 class ResourceResultVO;
-}
-namespace game::vo::qq {
-class QQPacksVO;
 }
 
 namespace game::module::gameUI {

@@ -9,25 +9,11 @@
 // http/https pages open).
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Sprite;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class QQVO;
-}
-namespace game::vo::qq {
-class QQPacksVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

@@ -4,22 +4,13 @@
 // one instance the screens share.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::module::inn {
-class RewardSprite;
-}
 namespace game::vo::common {
 class ResultVO;
-}
-namespace game::vo::story {
-class ChestSimpleVO;
 }
 
 namespace game::module::gameUI {

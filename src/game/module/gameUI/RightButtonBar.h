@@ -6,17 +6,10 @@
 //
 // Built from the element "rightButtonBar" of the HUD layout document: each button from its
 // child entry (the class named by its "view", placed by the JSON of its "property").
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-class SimpleButton;
-}  // namespace rt
-namespace game::module::feature {
-class FeatureBasic;
-}
 
 namespace game::module::gameUI {
 

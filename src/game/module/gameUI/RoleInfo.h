@@ -17,38 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class Point;
-class SimpleButton;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class RoleVO;
-}
-namespace game::vo::qq {
-class QQInfoVO;
-}
-
-namespace game::module::feature {
-class FeatureBasic;
-}
 
 namespace game::module::gameUI {
 

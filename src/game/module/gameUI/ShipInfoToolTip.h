@@ -15,34 +15,12 @@
 // A ship without cabins but with raw ones in its original gets them as its spaces (the caller's
 // ship is changed). The cabin grid spaceList is made and emptied, never filled. The binding on
 // MainVO.selectShip is off except between chatDisplayInfoBind and clearBind.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/AppTipPanel.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class InteractiveObject;
-class MovieClip;
-}  // namespace rt
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::module::shipyard {
-class ShipItem;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::gameUI {
 

@@ -2,18 +2,11 @@
 // The short tip of a ship where only its carrying matters (the automatic-trade routes): its
 // small picture, its title in the rarity's colour, its load (cargo cabins), speed and
 // introduction. Built from the element "shipTipPanel"; always 256 wide.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::gameUI {
 

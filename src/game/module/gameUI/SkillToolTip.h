@@ -2,18 +2,11 @@
 // The tip of a skill in the skills tab: its icon, title, level, the role level it needs (only
 // while the role is below it), its study cost in coins or military points with the matching
 // icon, its study time and its introduction. Built from the element "skillToolTip".
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
 
 namespace game::module::gameUI {
 

@@ -2,21 +2,11 @@
 // The hover tip of a ship-spirit card: its name, its spirit value beside the spirit icon and its
 // introduction. Built from the element "spiritCardToolTip" (fixed labels, the three texts and
 // the icon's entry "spiritIcon"). The background is 210 wide, or the introduction's width + 10.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::shipyard {
-class SpiritCardVO;
-}
 
 namespace game::module::gameUI {
 

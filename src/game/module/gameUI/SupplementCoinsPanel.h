@@ -13,22 +13,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace rt {
-class Event;
-}
-namespace game::components {
-class MyComboBox;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class StarinfoSimpleVO;
-}  // namespace game::vo::main
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::gameUI {
 

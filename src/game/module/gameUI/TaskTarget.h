@@ -9,22 +9,12 @@
 //
 // The "main" listener and the glow timer live while the line is on the stage; both and the
 // glow tweens go with it.
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::mvc::control {
-class MvcEvent;
-}
 
 namespace game::module::gameUI {
 

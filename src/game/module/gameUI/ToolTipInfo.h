@@ -26,12 +26,9 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::module::gameUI {
 

@@ -3,15 +3,10 @@
 // "toolTip1" (read again at every text). It shows where it stands (the placed show); in the
 // application build it is centred and scaled over the modal layer and closed with its own
 // close button.
+#include "game/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class InteractiveObject;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI {
 

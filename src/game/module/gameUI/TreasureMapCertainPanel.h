@@ -9,10 +9,7 @@
 //
 // Layout: Discover.xml "treasureMapMustPanel" (ratioText; "checkBox" with its style and property).
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::vo::item {
-class ItemMapVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::gameUI {
 

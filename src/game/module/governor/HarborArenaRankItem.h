@@ -7,15 +7,10 @@
 // "main". The tenth row hides its background's "line".
 // Layout: Governor.xml "harborArenaRankItem" (linebg, downarrow, rightdownarrow, fightIcon,
 // rankText, nicknameText, levelText, equityText, fight).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

@@ -17,42 +17,13 @@
 // (the cool-down styles).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class Sprite;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::mvc::control {
-class MvcEvent;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::governor {
-class HarborArenaRankSimpleVO;
-class HarborArenaVO;
-}  // namespace game::vo::governor
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

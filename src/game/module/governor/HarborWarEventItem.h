@@ -5,18 +5,11 @@
 // nothing. Even rows show itemBg under the text, odd rows itemBg1 stretched to the text's
 // height + 7. Server texts are escaped before they go into the link.
 // Layout: Governor.xml "harborWarTab/list" (itemBg, itemBg1, titleText, timeText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::war {
-class WarDeclareInfoEventSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

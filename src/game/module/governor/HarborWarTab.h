@@ -13,30 +13,11 @@
 // Layout: Governor.xml "harborWarTab" (searchText, harborLevelText, warTimeText, timeText,
 // declareBtn, cancelBtn, harborBox, scrollBar with height, list with lineHeight and the row's
 // parts); the drop-down's style "comboBox1".
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class MyComboBox;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::war {
-class WarVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

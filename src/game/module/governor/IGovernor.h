@@ -6,11 +6,8 @@
 // guide's governor steps and answers null). initPageDataHandler redraws the harbour war tab
 // after the war commands stored new war data (it reaches the tab also before it was shown).
 #include "game/module/IWindow.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::governor {
 

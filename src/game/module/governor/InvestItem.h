@@ -4,15 +4,10 @@
 // with the exact figure as tip "040111"), equity in per cent with one decimal. The tenth row
 // hides its separator line; the player's own row is highlighted. A click on the row selects it.
 // Layout: Governor.xml "investItem" (rankText, nicknameText, coinsText, equityText, linebg, bg1).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

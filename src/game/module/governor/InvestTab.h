@@ -20,45 +20,14 @@
 // fullLink); GameUI.xml "cdList/invest" (the cool-down row) and "cdList/normal" (its styles).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class TextField;
-class Timer;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-class TextLink;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::governor {
-class InvestVO;
-class InvestmentVO;
-}  // namespace game::vo::governor
-namespace game::vo::item {
-class ItemChestVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::governor {
 

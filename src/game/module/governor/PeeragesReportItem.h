@@ -5,18 +5,10 @@
 // on the row selects its button and the row.
 // Layout: Governor.xml "reportItem" (militaryText, reputationText, titleText, militaryIcon,
 // reputationIcon; reportRaido's itemStyle).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButton;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

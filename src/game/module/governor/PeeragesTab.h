@@ -11,31 +11,13 @@
 // Layout: Governor.xml "peeragesTab" (texts, buttons, icons, list); GameUI.xml "cdList/normal".
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Point;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class PeerageSimpleVO;
-}  // namespace game::vo::main
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

@@ -9,24 +9,12 @@
 // (bound for its life). The guide asking for the button point gets null: the tab points the
 // guide's arrow itself ("040247" to promote, "040274" for the salary).
 // Layout: Governor.xml "promotionPeerageTab" (texts, marks, buttons; needStory by property).
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class PeerageSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::governor {
 

@@ -24,16 +24,11 @@
 
 #include "game/module/Module.h"
 #include "game/module/guide/IGuide.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
-
-namespace rt::tween {
-class TweenMax;
-}
-namespace game::vo::guide {
-class GuidePositionVO;
-}
 
 namespace game::module::guide {
 

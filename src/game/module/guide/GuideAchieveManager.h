@@ -3,12 +3,9 @@
 // the target's tab and the shown one) the arrow goes to its report button ("040243"); without
 // the button the guide is hidden and the chain goes on.
 #include "game/module/guide/GuideSteps.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::guide {
 

@@ -8,13 +8,10 @@
 // there, leaves the arrow without a skin; nothing else changes.
 // The two arrows: GuideArrow1 (entry "arrow1", kind 1, directions 2 and 4) and GuideArrow2
 // (entry "arrow2", kind 2, directions 1 and 3).
+#include "game/Forward.h"
 #include "game/module/guide/IGuideArrow.h"
 #include "game/ui/Layout.h"
 #include "rt/Sprite.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::guide {
 

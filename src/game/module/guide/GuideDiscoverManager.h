@@ -14,12 +14,9 @@
 #include <cstdint>
 
 #include "game/module/guide/GuideSteps.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::guide {
 

@@ -9,16 +9,10 @@
 #include <cstdint>
 
 #include "game/module/guide/GuideSteps.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Point;
-}
-
-namespace game::vo::exchange {
-class ExchangeInfoVO;
-}
 
 namespace game::module::guide {
 

@@ -6,12 +6,9 @@
 // the investment tab hands its invest button to guideInvest ("040248") and its input gives no
 // point, so the chain leaves that arrow in place.
 #include "game/module/guide/GuideSteps.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::guide {
 

@@ -19,22 +19,11 @@
 #include <vector>
 
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Event;
-class Point;
-class XML;
-}  // namespace rt
-namespace game::vo::guide {
-class GuidePositionVO;
-class GuideTragetVO;
-}  // namespace game::vo::guide
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::guide {
 

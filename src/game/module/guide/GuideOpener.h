@@ -1,11 +1,8 @@
 #pragma once
 // The new-player guide as the UI manager and its callers reach it (its row: GuideOpener.cpp).
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace game::vo::guide {
-class GuidePositionVO;
-}
 
 namespace game::module::guide {
 

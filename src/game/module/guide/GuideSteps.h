@@ -17,18 +17,10 @@
 // store (module "doubleGuide", key "task_id" + task) that a two-stage task's first stage is done.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class Point;
-}
-namespace game::vo::guide {
-class GuideTragetVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::guide {
 

@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "game/module/guide/GuideSteps.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::story {
-class FortsVO;
-class TargetVO;
-}  // namespace game::vo::story
 
 namespace game::module::guide {
 

@@ -4,14 +4,8 @@
 // x 0 to 120 and reaching 38 above the box) and the speech text (child "gameTextField", 180
 // wide from x 120, wrapped). The background is max(80, the text's height) + 10 high. The
 // overlay keeps it hidden.
+#include "game/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::guide {
 

@@ -2,10 +2,7 @@
 // The new-player guide's overlay as the UI manager keeps it: a module on the guide layer that
 // shows one arrow at the placement it is given.
 #include "game/module/IModule.h"
-
-namespace game::vo::guide {
-class GuidePositionVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::guide {
 

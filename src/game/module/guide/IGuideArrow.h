@@ -4,11 +4,8 @@
 // caption and direction for a placement, and the snapshot of its caption.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::guide {
-class GuidePositionVO;
-}
 
 namespace game::module::guide {
 

@@ -9,22 +9,12 @@
 //
 // Layout: Guild.xml "applyGuild" (guildNameText, guildMessageText, joinRequiresText, applyBtn,
 // backBtn).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::guild {
-class GuildInfoVO;
-}
 
 namespace game::module::guild {
 

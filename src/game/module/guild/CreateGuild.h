@@ -13,11 +13,7 @@
 // guildDeclarationText, createVipText).
 #include "game/module/BuyBasicSinglePanel.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextField;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

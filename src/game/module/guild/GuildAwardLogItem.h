@@ -2,11 +2,8 @@
 // One line (380 × 25) of the award log dialog (GuildAwardLogListTab): the server's line as sent. The rows react to no pointer input.
 //
 // Layout: Guild.xml "guildAwardLogItem" (itemBG, logText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::guild {
 

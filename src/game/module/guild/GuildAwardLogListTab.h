@@ -10,34 +10,11 @@
 // the pager).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class IHashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -13,29 +13,12 @@
 // awardText, nameText, okBtn, cancelBtn; scoreImg places the score icon).
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::guild {
-class GuildInfoVO;
-class GuildMumberVO;
-class GuildVO;
-}  // namespace game::vo::guild
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -12,11 +12,7 @@
 // Layout: Guild.xml "guildChangeName" (nameInput, whose child "nameText" is the name field).
 #include "game/module/BuyBasicSinglePanel.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class FocusEvent;
-class TextField;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -11,23 +11,11 @@
 // Layout: Guild.xml "guildSkillList/guildDonatePanel" (serachName, whose child "nameText" is
 // the amount field, titleText, titleText1, numText, numText1, okBtn, cancelBtn; fullLink places
 // the fill link).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::guild {
-class GuildSkillSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

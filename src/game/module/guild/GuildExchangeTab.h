@@ -11,22 +11,11 @@
 //
 // Layout: Guild.xml "guildExchangeTab" (haveFragmentText, backBtn, guildScoreBtn; itemList places
 // the rows and holds their layout, listPage the pager, scoreIcon the score icon).
+#include "game/Forward.h"
 #include "game/module/ShopGoodsTab.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::guild {
-class GuildRoleInfoVO;
-class GuildVO;
-}  // namespace game::vo::guild
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -19,35 +19,12 @@
 // guildNoticeText, guildCoinsText, guildBattleApplyText, guildScoreText, declarationBtn, noticeBtn,
 // backBtn, requestBtn, receiveBtn, cancelGuildBtn, applyBtn, awardLogBtn; scoreImg places the score
 // icon, scrollBar (with the log's visible height) and list the award log).
+#include "game/Forward.h"
 #include "game/module/guild/GuildTab.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Sprite;
-class TextEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::guild {
-class GuildVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

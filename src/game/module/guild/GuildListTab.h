@@ -18,42 +18,12 @@
 // Layout: Guild.xml "guildList" (serachName with its "nameText" field, guildDeclarationText,
 // searchBtn, backBtn, createBtn, applyBtn, cancelApplyBtn, receiveBtn, cancelGuildBtn; checkBox,
 // list and page place the filter, the rows and the pager).
+#include "game/Forward.h"
 #include "game/module/guild/GuildTab.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::ui {
-class Page1;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::guild {
-class GuildInfoListVO;
-class GuildInfoVO;
-class GuildVO;
-}  // namespace game::vo::guild
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -10,28 +10,11 @@
 // Layout: Guild.xml "playerItem" (itemBG, guildOfficeText, guildTitleText, guildLevelText,
 // guildDonationsText, guildScoreText, guildDeleteText, guildAwardText; guildName places the name
 // link, guildOffice the office box).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class MyComboBox;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::vo::rank {
-class RoleRankSimpleVO;
-}
-namespace game::vo::guild {
-class GuildRoleInfoVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -11,40 +11,12 @@
 // Layout: Guild.xml "guildPlayerList" (serachName with its "nameText" field, guildDetailText,
 // searchBtn, backBtn, receiveBtn, cancelGuildBtn, sendMailsBtn, awardLogBtn; list and page place
 // the rows and the pager).
+#include "game/Forward.h"
 #include "game/module/guild/GuildTab.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::ui {
-class Page1;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::guild {
-class GuildMumberListVO;
-class GuildVO;
-}  // namespace game::vo::guild
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

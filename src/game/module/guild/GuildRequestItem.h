@@ -7,21 +7,11 @@
 //
 // Layout: Guild.xml "requestPlayerItem" (itemBG, guildTimeText, guildLevelText, guildOperateText,
 // guildDeleteText; guildName places the name link).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::rank {
-class RoleRankSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

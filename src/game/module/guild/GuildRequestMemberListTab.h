@@ -8,37 +8,12 @@
 //
 // Layout: Guild.xml "GuildRequestPlayerList" (guildMessageText, noRequestText, backBtn, and
 // agreeBtn / delyBtn when present; list and page place the rows and the pager).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::guild {
-class GuildRequestListVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -4,18 +4,10 @@
 // roll out dispatch the item renderer events with the cell itself as data.
 //
 // Layout: Guild.xml "guildSkillItem" (titleText, levelText; guildSkillIcon places the picture).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

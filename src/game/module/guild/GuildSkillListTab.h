@@ -21,47 +21,12 @@
 // the grid, the pager, the fill link and the selected skill's picture).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/guild/GuildTab.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class Sprite;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::guild {
-class GuildSkillListVO;
-class GuildSkillSimpleVO;
-class GuildVO;
-}  // namespace game::vo::guild
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -4,15 +4,9 @@
 // leaving the guild asks first ("200049", OK / cancel) and sends ExitGuildEvent on OK; going
 // back closes every window; the award log opens GuildAwardLogListTab. Each tab keeps its own
 // buttons, class name and display names and wires the handlers itself.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::events::core {
-class CloseEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -5,15 +5,10 @@
 // on a role link of the line opens that player's information (not for the player's own role).
 //
 // Layout: Guild.xml "guildWorShipLogItem" (itemBG, logText, timeText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class TextEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

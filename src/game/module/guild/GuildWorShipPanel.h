@@ -16,32 +16,11 @@
 // okBtn; scoreImg, goldImg, scrollBar with its height and list placed by their property).
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::guild {
-class GuildInfoVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -1,14 +1,9 @@
 #pragma once
 // The guild window as the UI manager hands it out (its opener fills the field on first opening);
 // the tabs and the worship reply reach the window through it.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::components {
-class TabButton;
-}
-namespace game::vo::guild {
-class GuildRoleInfoVO;
-}
 
 namespace game::module::guild {
 

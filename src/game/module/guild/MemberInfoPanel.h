@@ -6,15 +6,10 @@
 //   MemberInfoPanel::showPanel();
 //
 // Layout: Guild.xml "memberInfoPanel".
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
+#include "rt/Forward.h"
 
 namespace game::module::guild {
 

@@ -1,10 +1,7 @@
 #pragma once
 // The mailbox window as the UI manager keeps it (its opener fills the field on first opening).
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::information::report {
-class ReportSimpleVO;
-}
 
 namespace game::module::information {
 

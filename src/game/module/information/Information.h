@@ -6,19 +6,10 @@
 // share goes to the report tab.
 //
 //   auto m = Information::instance();   // made on first access, kept for the run
+#include "game/module/Forward.h"
 #include "game/module/TabWindow.h"
 #include "game/module/information/IInformation.h"
 #include "rt/Singleton.h"
-
-namespace game::module::information::report {
-class ReportTab;
-}
-namespace game::module::information::friends {
-class FriendTab;
-}
-namespace game::module::information::mail {
-class MailTab;
-}
 
 namespace game::module::information {
 

@@ -7,16 +7,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class MouseEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information {
 

@@ -13,41 +13,15 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Array.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singletons.h"
-
-namespace rt {
-class ClassInfo;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::ui {
-class Layout;
-class Page1;
-}  // namespace game::ui
-namespace game::vo {
-class PageData;
-}
-namespace game::vo::item {
-class ItemRadioSimpleVO;
-}
 
 namespace game::module::information {
 

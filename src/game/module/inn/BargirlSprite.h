@@ -23,16 +23,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace rt {
-class MouseEvent;
-class TextEvent;
-class TimerEvent;
-}  // namespace rt
 namespace game::components {
 class Button;
 class GameLoader;
@@ -41,16 +39,6 @@ namespace velmarComponents {
 class List;
 }
 }  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::inn {
-class BargirlVO;
-class InnInfoVO;
-}  // namespace game::vo::inn
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::inn {
 

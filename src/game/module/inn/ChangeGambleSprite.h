@@ -15,6 +15,8 @@
 // reward and goldMovieItem places; list with property, height, view, view1 and alpha).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -25,16 +27,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::inn {
-class InnGambleRewardVO;
-class InnGambleVO;
-}  // namespace game::vo::inn
 
 namespace game::module::inn {
 

@@ -4,21 +4,11 @@
 // (rows 1 and 3); later rows change neither background. A value that is not a ranking row
 // leaves the row as it was.
 // Layout: Inn.xml "bargirl/roleList" (its texts and backgrounds; nicknameTxt places the link).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::rank {
-class RoleRankSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

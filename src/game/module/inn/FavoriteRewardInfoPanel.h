@@ -4,18 +4,10 @@
 // again on every later one.
 // Layout: GameUI.xml "favoriteRewardInfoPanel" (leve1 to leve6, info, cancelBtn); info sits
 // lower by the language's innIntelligenceRewardInfoTextYGap.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

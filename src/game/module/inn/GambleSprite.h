@@ -18,17 +18,15 @@
 // gambleEventItem, a log line with eventText).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
 
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class TextEvent;
-}  // namespace rt
 namespace game::components {
 class Button;
 class MyScrollBar;
@@ -37,16 +35,6 @@ namespace velmarComponents {
 class List;
 }
 }  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::inn {
-class InnGambleRewardVO;
-class InnGambleVO;
-}  // namespace game::vo::inn
 
 namespace game::module::inn {
 

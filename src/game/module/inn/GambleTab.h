@@ -13,19 +13,12 @@
 // the three views).
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::vo::inn {
-class InnGambleVO;
-}
 
 namespace game::module::inn {
 

@@ -3,15 +3,10 @@
 // that sails there when the player has discovered a harbour of that name, else the tip
 // "810413".
 // Layout: Inn.xml "bargirl/harborList" (its texts; nicknameTxt places the link).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

@@ -2,11 +2,8 @@
 // The inn window as the UI manager and the new-player guide reach it: the stage points of the
 // partner tab's refresh and recruit buttons and of the sailors tab's enlist button (null while
 // the tab shows no such button).
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::inn {
 

@@ -5,19 +5,10 @@
 // button and reports the row (ITEMRENDER_SELECTED).
 // Layout: Inn.xml "goldrefreshpanel/goldrefresh" (goldImg, coinText, tipText; goldlist with
 // property and itemStyle).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class RadioButton;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

@@ -5,14 +5,8 @@
 // harbour (InnHarborItem). Both lists are refilled on every showing from the static harbour
 // table and the feature state of that moment; the pointer list is made once.
 // Layout: Inn.xml "gambleTab/otherSprite" (noGirlTxt; harborList and list place the lists).
+#include "game/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::inn {
 

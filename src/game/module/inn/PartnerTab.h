@@ -20,44 +20,13 @@
 // style3).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::display {
-class GameTextField;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::inn {
-class InnInfoVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

@@ -9,19 +9,10 @@
 // view and property: the portrait's holder).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

@@ -15,11 +15,9 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace rt {
-class MouseEvent;
-}
 namespace game::vo::common {
 class ResultVO;
 }

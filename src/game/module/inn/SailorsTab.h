@@ -17,32 +17,13 @@
 // "cdList/sailor" (clearCDBtn, clearToken) and "cdList/normal" (style1..style3).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class DisplayObject;
-class MouseEvent;
-class Point;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class RadioButton;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::inn {
-class InnInfoVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class RoleVO;
-}  // namespace game::vo::main
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

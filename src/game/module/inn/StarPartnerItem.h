@@ -5,16 +5,10 @@
 // application build's "+" button opens the tip laid out for the device.
 // Layout: Inn.xml "starPartnerItem" (its skins, cross and exclamation among them; posticon
 // places the portrait's holder).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
+#include "rt/Forward.h"
 
 namespace game::module::inn {
 

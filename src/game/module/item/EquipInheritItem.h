@@ -7,12 +7,9 @@
 //
 // Layout: Item.xml "equipInheritTab/equipInheritItem" (titleBG, upArrow, downArrow; nameText,
 // typeText, levelText, inheritLevelText, effectsText).
+#include "game/Forward.h"
 #include "game/ui/Layout.h"
 #include "rt/Sprite.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::item {
 

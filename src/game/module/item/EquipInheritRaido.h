@@ -13,20 +13,11 @@
 //
 // Layout: Item.xml "equipInheritTab/radioItem" (itemStyle: the radio button's style; acceptBtn;
 // coinTxet).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class RadioButton;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::item {
 

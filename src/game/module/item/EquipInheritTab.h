@@ -31,31 +31,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "game/Forward.h"
 #include "game/module/SlotPairTab.h"
 #include "game/ui/Layout.h"
-
-namespace rt {
-class Array;
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class MyComboBox;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::fleet {
-class EnhanceSimpleVO;
-class EquipmentRoleSimpleVO;
-}  // namespace game::vo::fleet
-namespace game::vo::main {
-class MainVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::item {
 

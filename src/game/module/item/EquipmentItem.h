@@ -8,22 +8,12 @@
 // inheritance tab and the fleet's equipment tab do). The selected look is the base's.
 // Layout: Item.xml "EquipmentItem" (equipmentIcon: the frame's class; equipmentImg: the
 // picture's placement in it; nameText, statusText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::item {
 

@@ -11,14 +11,9 @@
 // keep the tables' order.
 #include <functional>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-}
 
 namespace game::module::item {
 

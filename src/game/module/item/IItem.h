@@ -1,13 +1,8 @@
 #pragma once
 // The item window as the UI manager keeps it (its opener fills the field on first opening).
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
 
 namespace game::module::item {
 

@@ -10,47 +10,14 @@
 // purchase of a fragment's missing pieces (below the VIP level integrate_vip an alert instead).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/module/church/BlessPicture.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::common {
-class StaticData;
-}
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-class ItemFragmentVO;
-class ItemListVO;
-class ItemRadioSimpleVO;
-}  // namespace game::vo::item
-namespace game::vo::main {
-class MainVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::item {
 

@@ -11,24 +11,13 @@
 // whatever grid the cell is in.
 // Layout: Item.xml "depot/itemList" (itemIcon: the picture's placement; numText, levelText,
 // statusText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/church/BlessPicture.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::church {
-class BlessBasicVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::item {
 

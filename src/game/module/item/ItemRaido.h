@@ -4,11 +4,8 @@
 //
 // Layout: Item.xml "depot/itemRadioList" (itemStyle: the radio button's style; nameText,
 // numbText).
+#include "game/Forward.h"
 #include "game/components/LabelRadioCell.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::item {
 

@@ -2,11 +2,8 @@
 // What the item window's tabs do alike: the orange glow of a picked cell, the closing of the
 // chat option panel's menu, and the option row's radio group and chosen option of a tab class.
 #include "game/components/RadioButtonGroup.h"
+#include "rt/Forward.h"
 #include "rt/Singletons.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 namespace game::module::item {
 

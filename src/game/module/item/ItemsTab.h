@@ -34,19 +34,10 @@
 // goods, goodsIcon, strengthenLevelText, list, page, itemRadioList, checkBox.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/item/ItemGridTab.h"
+#include "game/vo/Forward.h"
 #include "rt/DynObject.h"
-
-// The rest the tab names is declared with ItemGridTab.
-namespace game::components {
-class CheckBox;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::vo::church {
-class BlessBasicVO;
-}
 
 namespace game::module::item {
 

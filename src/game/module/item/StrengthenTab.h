@@ -29,21 +29,16 @@
 // before the clear button is paddingLeft of Constants::UIC_GAME_UI cdList/enhance.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
 
-namespace rt {
-class DisplayObject;
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class Sprite;
-}  // namespace rt
 namespace game::components {
 class Button;
 class CheckBox;
@@ -55,30 +50,6 @@ class ListEvent;
 }
 }  // namespace velmarComponents
 }  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
-namespace game::vo::item {
-class ItemListVO;
-class ItemRadioSimpleVO;
-}  // namespace game::vo::item
-namespace game::vo::main {
-class CoolDownVO;
-class MainVO;
-}  // namespace game::vo::main
 
 namespace game::module::item {
 

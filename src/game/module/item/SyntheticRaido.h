@@ -4,11 +4,8 @@
 //
 // Layout: Item.xml "syntheticTab/itemRadioList" (its texts nameText, numbText; itemStyle: the
 // radio button's style).
+#include "game/Forward.h"
 #include "game/components/LabelRadioCell.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::item {
 

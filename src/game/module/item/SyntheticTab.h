@@ -28,24 +28,10 @@
 // cell's layout.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/item/ItemGridTab.h"
-
-// The rest the tab names is declared with ItemGridTab.
-namespace rt {
-class DynObject;
-class Event;
-class Point;
-class TextEvent;
-}  // namespace rt
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::utils {
-class IHashMap;
-}
-namespace game::vo::achievement {
-class AchievementVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::item {
 

@@ -17,34 +17,12 @@
 // and matchlink for the glory tab).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class Event;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class MyComboBox;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::kuafu {
-class KuafuRankVo;
-}
+#include "rt/Forward.h"
 
 namespace game::module::kuafushop {
 

@@ -6,14 +6,9 @@
 // becomes the one shown: its gid (selectUid) and its title (MainVO historyTitle, the match
 // view's title). The match link asks for that contest's bracket (KuafuGetHistoryEvent on
 // "main"); before any history arrived it asks for contest 0.
+#include "game/Forward.h"
 #include "game/module/kuafushop/ChampionHistoryTab.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
+#include "rt/Forward.h"
 
 namespace game::module::kuafushop {
 

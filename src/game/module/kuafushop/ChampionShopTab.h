@@ -14,11 +14,8 @@
 // holds the cells' layout, listPage the pager, scoreIcon the points icon).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/ShopGoodsTab.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::kuafushop {
 

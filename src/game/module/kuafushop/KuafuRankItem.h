@@ -10,17 +10,9 @@
 // Layout: Kuafu.xml "kuafuRankItem" (bg1, bg2, rankNumText, servername; userName by property).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::kuafu {
-class KuafuRankVo;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::kuafushop {
 

@@ -18,13 +18,7 @@
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class Point;
-class XMLList;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::mainCity {
 

@@ -16,6 +16,8 @@
 //
 //   auto item = rt::make<BuildingItem>(node);
 //   item->init();   // the feature gating's registration (needs the held building)
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 
@@ -26,12 +28,6 @@ namespace kit {
 class GBitmapMovieClip;
 }
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::feature {
-class FeatureBasic;
-}
 
 namespace game::module::mainCity {
 

@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "game/module/IModule.h"
-
-namespace rt {
-class Point;
-}
+#include "rt/Forward.h"
 
 namespace game::module::mainCity {
 

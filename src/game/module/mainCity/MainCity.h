@@ -14,15 +14,10 @@
 
 #include "game/module/Module.h"
 #include "game/module/mainCity/IMainCity.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::mainCity {
 

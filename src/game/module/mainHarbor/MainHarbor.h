@@ -28,34 +28,16 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Array;
-class BitmapData;
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::boss {
-class BossBattleVO;
-}
-namespace game::vo::main {
-class CoolDownVO;
-class MainVO;
-class RoleVO;
-}  // namespace game::vo::main
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::mainHarbor {
 

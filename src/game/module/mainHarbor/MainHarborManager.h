@@ -17,17 +17,12 @@
 // and the tweens' completions go with the manager.
 #include <vector>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Event;
-}  // namespace rt
-namespace game::components {
-class ModalTransparency;
-}
 
 namespace game::module::mainHarbor {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The module's opener as its callers reach it (its row: MainHarborOpener.cpp).
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class DisplayObject;
-}
 
 namespace game::module::mainHarbor {
 

@@ -4,11 +4,8 @@
 // pictures ("ship1" ... "ship8") of the library clip "navigateShip" by the heading of its
 // movement: 0 standing, 1 up, 2 up and right, ... 8 up and left (only the diagonal pictures are
 // used; a code outside 0 to 8 fades every picture out). Without the clip it is an empty container.
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MovieClip;
-}
 
 namespace game::module::mainHarbor {
 

@@ -9,19 +9,12 @@
 // The sprite owns its tween: kill() stops it and drops the hover and click listeners the scene
 // added on it (the scene calls it before it lets the sprite go, or keeps it for its next
 // drawing, as the home harbour does).
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::module::mainHarbor {
 

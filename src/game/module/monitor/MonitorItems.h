@@ -6,21 +6,11 @@
 // record's request or reply text into the debug console; a link without text is hidden
 // (SocketItem). The row's text fields come from GameUI.xml netTab.netItem / socketTab.socketItem,
 // built by each row kind into its fields (in the row's "cells" box).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class TextLink;
-}
+#include "rt/Forward.h"
 
 namespace game::module::monitor {
 

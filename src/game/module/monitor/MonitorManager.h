@@ -4,14 +4,9 @@
 // the list to the property, so observers of the property see every append.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::monitor {
-class MonitorVO;
-class MonitorNetVO;
-class MonitorSocketVO;
-}  // namespace game::vo::monitor
 
 namespace game::module::monitor {
 

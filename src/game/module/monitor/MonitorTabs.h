@@ -6,19 +6,14 @@
 // bound to its list only between startup and reset; its bindings go with it. Layout: GameUI.xml
 // netTab / socketTab (bgShape, clearText, scrollBar.property, config.scrollHeight and width,
 // list.property and lineHeight, the item element's column heads).
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class XML;
-}  // namespace rt
-
-namespace game::display {
-class GameTextField;
-}
 namespace game::components {
 class MyScrollBar;
 namespace velmarComponents {
@@ -31,9 +26,6 @@ namespace bind {
 class BindUtils;
 }
 }  // namespace game::utils
-namespace game::vo::monitor {
-class MonitorVO;
-}
 
 namespace game::module::monitor {
 

@@ -5,11 +5,8 @@
 // onCreated), made at startup; the window manager opens it on a tab.
 #include "game/module/TabWindow.h"
 #include "game/module/monitor/IMonitorWindow.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Event;
-}
 
 namespace game::module::monitor {
 

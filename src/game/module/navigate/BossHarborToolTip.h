@@ -4,18 +4,11 @@
 // (or with no boss), its texts stay empty. Built from "bossHarborToolTip" of the navigation
 // layout; one tip for the run, on the view-3 layer. setData, setDataApp and removeEvent as the
 // harbour tip's.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
 
 namespace game::module::navigate {
 

@@ -6,22 +6,11 @@
 // trade cool-down checks, then NavigateAutoTradeEvent; a cool-down without a queue ends the
 // click without a request). Layout: the "exchangeRecordItem" element of the navigation layout's
 // trade records. A value other than a trade route leaves the row empty. Named by its index.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::vo::discover {
-class DiscoverSimpleHarborVO;
-class TradeSimpleVO;
-}  // namespace game::vo::discover
+#include "rt/Forward.h"
 
 namespace game::module::navigate {
 

@@ -3,15 +3,10 @@
 // left, and the fort's state (open, held, fallen, or no battle running), always 210 x 115. A fort
 // without a boss shows its name only and no tip. Built from "guildFortToolTip" of the game
 // layout; one tip for the run, on the view-3 layer; removeEvent hides it.
+#include "game/Forward.h"
 #include "game/module/navigate/NavigateTip.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::corps {
-class CorpsFortVO;
-}
 
 namespace game::module::navigate {
 

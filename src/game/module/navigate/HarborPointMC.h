@@ -8,16 +8,10 @@
 // highlight tweens, which clear stops.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class SimpleButton;
-class TextField;
-}  // namespace rt
-namespace game::vo::discover {
-class DiscoverSimpleHarborVO;
-}
 
 namespace game::module::navigate {
 

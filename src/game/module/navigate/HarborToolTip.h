@@ -11,18 +11,11 @@
 // harbour does nothing. removeEvent (the base's) cancels a pending show and hides the tip.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
 
 namespace game::module::navigate {
 

@@ -7,18 +7,10 @@
 // panel. The members with a body do nothing in a sea chart that does not answer them.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DisplayObject;
-class Point;
-}
-namespace game::display {
-class IGameSprite;
-}
-namespace game::vo::discover {
-class DiscoverSimpleHarborVO;
-}
 
 namespace game::module::navigate {
 

@@ -4,15 +4,10 @@
 // (the equities count tenths of a percent). Layout: the "investRecordItem" element of the
 // navigation layout's investment records. A value other than a discovered harbour leaves the row
 // empty. Named by its index in the list.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::navigate {
 

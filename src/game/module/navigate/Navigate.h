@@ -21,44 +21,17 @@
 // killed on reset and with the screen; the new-harbour time-out is a _timers entry.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Array;
-class DisplayObject;
-class Event;
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::module::feature {
-class FeatureBasic;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::navigate {
-class NavigateUIPositionVO;
-}
-
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::navigate {
 

@@ -16,16 +16,10 @@
 // bottom pair 80 and 95 above the stage's bottom). Its listeners go with it.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::navigate {
 

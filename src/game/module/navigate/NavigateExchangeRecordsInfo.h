@@ -15,27 +15,11 @@
 // "exchangeCDUpdate" listener on "main" go with the panel.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class Point;
-}  // namespace rt
-namespace game::components {
-class CheckBox;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::navigate {
 

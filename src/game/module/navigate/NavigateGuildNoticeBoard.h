@@ -6,18 +6,11 @@
 // the application build through a "+" button. Before any guild the line reads "3000062".
 // Layout: "guild/guildInfo" of the navigation layout (bgimg, guildUserText). Its listeners go
 // with the board.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::guild {
-class GuildInfoVO;
-}
 
 namespace game::module::navigate {
 

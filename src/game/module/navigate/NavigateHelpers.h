@@ -1,25 +1,11 @@
 #pragma once
 // The small helpers the chart's files share (Navigate.cpp defines them).
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class DisplayObject;
-class DisplayObjectContainer;
-class XML;
-}  // namespace rt
-namespace game::ui {
-class Layout;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::module::world {
-class WorldManager;
-}
 
 namespace game::module::navigate::navigatehelpers {
 

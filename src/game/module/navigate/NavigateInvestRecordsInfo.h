@@ -5,18 +5,9 @@
 // An empty or missing harbour list leaves no list. Layout: "navigateOperationRecordsInfo/
 // navigateInvestRecordsInfo" of the navigation layout (scrollBar, config.scrollHeight,
 // list.lineHeight, list.property). The binding goes with the panel.
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class MyScrollBar;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::navigate {
 

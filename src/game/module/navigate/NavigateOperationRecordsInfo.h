@@ -10,17 +10,11 @@
 // shows the Mediterranean; each change of the discovered harbours refreshes the trade records'
 // check box. Layout: "navigateOperationRecordsInfo" of the navigation layout. The binding goes
 // with the panel.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::navigate {
 

@@ -2,11 +2,8 @@
 // What the guild battle's fixed-size tips share (GuildFortToolTip and RoleInfoToolTip): the tip's
 // back (TipBg "bg") under the lines of its element of the game layout, one tip for the run on the
 // view-3 layer, and a show at a fixed size after the hover delay.
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
-
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::navigate {
 

@@ -3,15 +3,10 @@
 // displayed achievement tag and the share of sailors left (empty without a crew size), always
 // 150 x 140. Built from "roleInfoToolTip" of the game layout; one tip for the run, on the view-3
 // layer. setData fills it and shows it after the hover delay; the owner hides it with removeEvent.
+#include "game/Forward.h"
 #include "game/module/navigate/NavigateTip.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::module::navigate {
 

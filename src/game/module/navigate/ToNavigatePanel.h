@@ -28,28 +28,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::discover {
-class DiscoverSimpleHarborVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::navigate {
 

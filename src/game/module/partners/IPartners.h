@@ -2,14 +2,9 @@
 // The partners window as the UI manager keeps it (its opener fills the field on first opening).
 // The training replies hand it the potential items and the books they bring; the new-player
 // guide reads the stage points of three of its buttons (null while there is none to point at).
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::partners {
 

@@ -4,18 +4,11 @@
 // the view-3 layer; hidden by the tip base's removeEvent. Layout: GameUI.xml "JobTooltip".
 //
 //   JobTipPanel::getInstance()->setData(job);   // shows it near the pointer
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::partners {
-class JobSimpleVO;
-}
 
 namespace game::module::partners {
 

@@ -4,14 +4,9 @@
 // the post asks for, each with its mark ("610084" red for the first, "610085" green for the
 // second). A job_id outside 1 .. 8 gives no picture and no ability lines. The cell is named after
 // the post's name and takes the pointer as a whole. Layout: Partners.xml "jobItem".
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::partners {
-class JobSimpleVO;
-}
 
 namespace game::module::partners {
 

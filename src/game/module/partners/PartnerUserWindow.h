@@ -12,27 +12,12 @@
 // Lifetime: the binding runs from startup to reset; the cells and their listeners go with reset.
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class RoleVO;
-}
-namespace game::vo::partners {
-class PartnerSimpleVO;
-class PartnersVO;
-}  // namespace game::vo::partners
+#include "rt/Forward.h"
 
 namespace game::module::partners {
 

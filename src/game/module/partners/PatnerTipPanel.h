@@ -21,33 +21,15 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/AppTipPanel.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class InteractiveObject;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::vo::inn {
-class RecruitPartnerSimpleVO;
-}
-namespace game::vo::partners {
-class PartnerAttributesVO;
-class PartnerBasiceVO;
-class PartnerSimpleVO;
-class PartnersVO;
-}  // namespace game::vo::partners
 
 namespace game::module::partners {
 

@@ -29,47 +29,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class MainVO;
-class RoleVO;
-}  // namespace game::vo::main
-namespace game::vo::partners {
-class PartnerSimpleVO;
-class PartnersVO;
-}  // namespace game::vo::partners
+#include "rt/Forward.h"
 
 namespace game::module::partners {
 

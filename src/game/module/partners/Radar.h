@@ -13,15 +13,9 @@
 #include <array>
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Point;
-class Shape;
-}  // namespace rt
-namespace game::vo::partners {
-class PartnerAttributesVO;
-}
 
 namespace game::module::partners {
 

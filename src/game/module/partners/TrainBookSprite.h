@@ -10,30 +10,12 @@
 //
 // The tab shows the panel only for an officer with a magic while the captain feature is on; the
 // panel's listeners are its own, for its life.
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::item {
-class ItemList;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::item {
-class ItemBookVO;
-}
-namespace game::vo::partners {
-class PartnerSimpleVO;
-}
 
 namespace game::module::partners {
 

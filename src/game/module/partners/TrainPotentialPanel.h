@@ -10,24 +10,11 @@
 // unfilled.
 //
 //   TrainPotentialPanel::show(potentialItems);   // the player's ItemPotentialVOs
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::item {
-class ItemList;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::module::partners {
 

@@ -5,24 +5,12 @@
 // model has a selected officer. One panel for the run ("certainWindow"), centred once.
 //
 //   TrainStudyPanel::show(book);
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::item {
-class ItemList;
-}
-namespace game::vo::item {
-class ItemBookVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::partners {
 

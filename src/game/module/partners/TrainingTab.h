@@ -21,43 +21,13 @@
 // destruction; the destructor clears the bindings. Layout: Partners.xml "trainingTab".
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-class Shape;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class RadioButtonGroup;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::partners {
-class CultivateSimpleVO;
-class PartnerSimpleVO;
-class PartnersVO;
-}  // namespace game::vo::partners
+#include "rt/Forward.h"
 
 namespace game::module::partners {
 

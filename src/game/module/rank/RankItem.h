@@ -4,21 +4,11 @@
 // the guild (a link to the guild window on its list tab). The player's own row shows its
 // highlight background. Names and guild titles are escaped before they go into the links.
 // Layout: Arena.xml "rankingItem" (itemBg and the text fields; userName and guildText by property).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::rank {
-class RoleRankSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::rank {
 

@@ -14,31 +14,13 @@
 // copyBtn).
 //
 //   RankUserInfoWindow::show(rt::Value(rankRow));   // a RoleRankSimpleVO (user_id) or a RoleVO
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class MainVO;
-class RoleVO;
-}  // namespace game::vo::main
-namespace game::vo::rank {
-class RoleRankSimpleVO;
-}
 
 namespace game::module::rank {
 

@@ -12,34 +12,12 @@
 // "btn4", warningText, searchBtn, backBtn; list, page and the four links by property).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class FocusEvent;
-class MouseEvent;
-class TextField;
-}
-namespace game::components {
-class Button;
-class TextLink;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::vo::rank {
-class RoleRankVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::rank {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The new-ship notice as the reply handling reaches it, without the notice's class (defined in
 // NewShipNotify.cpp).
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
-
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard {
 

@@ -21,54 +21,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ItemRendererEvent;
-class ListEvent;
-}  // namespace game::components::velmarComponents::events
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::fleet::captain {
-class CaptainItem;
-}
-namespace game::module::fleet::equipment {
-class EquipmentPlace;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-class IHashMap;
-}  // namespace game::utils
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard {
 
@@ -177,7 +138,6 @@ public:
     void clear();
     // The sell button: refused on a slot or route ("380023"), else asked.
     void sellHandler(rt::MouseEvent* e = nullptr);
-
 
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
     const rt::Ref<components::velmarComponents::List>& spaceList() const { return imgLIst; }

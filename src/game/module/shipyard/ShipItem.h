@@ -15,29 +15,10 @@
 // build a small button opens the ship's tip.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class Object;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard {
 

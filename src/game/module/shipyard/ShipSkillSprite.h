@@ -8,17 +8,10 @@
 //
 // Layout: Shipyard.xml "shipSkillSprite": the texts and the five bar clips by name (a missing
 // bar is a plain clip of 100 frames).
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard {
 

@@ -6,10 +6,7 @@
 // made for one cabin and not reused.
 #include "game/module/gameUI/ShipSpaceItem.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard {
 

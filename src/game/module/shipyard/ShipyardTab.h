@@ -6,23 +6,13 @@
 // bindings.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Sprite;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard {
 

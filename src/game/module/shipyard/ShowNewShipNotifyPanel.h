@@ -21,31 +21,15 @@
 // numText and enhanceBtn (property).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class SinglePanel1;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard {
 

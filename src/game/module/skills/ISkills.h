@@ -2,14 +2,9 @@
 // The skills window as the guide and the UI manager reach it.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
 
 namespace game::module::skills {
 

@@ -6,15 +6,10 @@
 //   SkillIconTip::getInstance()->setData(info, title);   // shows it near the pointer
 #include <cstdint>
 
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::skills {
 

@@ -3,17 +3,9 @@
 // now), its level ("520007") and title, placed by the Skills document's skillLv and titleText.
 // A hand-cursor button whose children take no mouse; isClick puts the selection glow on the
 // icon. Its display name is the skill's name key.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
 
 namespace game::module::skills {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The module's opener as its callers reach it (its row: SkillsOpener.cpp).
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace game::vo::skills {
-class SkillVO;
-}
 
 namespace game::module::skills {
 

@@ -16,34 +16,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
-namespace game::module::gameUI::cdList {
-class CdlistItem;
-}
 
 namespace game::module::skills {
 

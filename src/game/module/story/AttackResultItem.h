@@ -6,18 +6,11 @@
 // "attackResultItem" (titleText, fightTxt, lossText, getText).
 #include <map>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::item {
-class ItemBasicVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::story {
 

@@ -2,11 +2,8 @@
 // The tip of a story target's chest: the chest item's introduction in the colour of its rarity.
 // Built from Story.xml "storyItemTooltip" (its title line stays hidden).
 #include "game/module/story/StoryItemTip.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::item {
-class ItemChestVO;
-}
 
 namespace game::module::story {
 

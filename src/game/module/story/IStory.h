@@ -4,13 +4,8 @@
 // targets, the ship's voyages read the map, the battle result tells it a raider battle was shown.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class MovieClip;
-class Point;
-class Sprite;
-}  // namespace rt
 
 namespace game::module::story {
 

@@ -18,25 +18,13 @@
 // with lineHeight, itemTitle, config scrollHeight).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class DisplayObject;
-class MouseEvent;
-class TextField;
-}  // namespace rt
-namespace game::vo::story {
-class TargetVO;
-class StoryQuickAttackVO;
-}  // namespace game::vo::story
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::components {
 class Button;
 class CheckBox;
@@ -45,9 +33,6 @@ namespace velmarComponents {
 class List;
 }
 }  // namespace game::components
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::story {
 

@@ -32,40 +32,23 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/story/IStory.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
 
-namespace rt {
-class Array;
-class Event;
-class MouseEvent;
-}  // namespace rt
 namespace game::components {
 class Button;
 namespace velmarComponents {
 class List;
 }
 }  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::mvc::control {
-class MvcEvent;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::vo::story {
-class ChestSimpleVO;
-class FortsVO;
-class StoryVO;
-class TargetVO;
-}  // namespace game::vo::story
 
 namespace game::module::story {
 

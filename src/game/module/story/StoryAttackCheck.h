@@ -14,12 +14,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/vo/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::story {
 

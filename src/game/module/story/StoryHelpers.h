@@ -2,20 +2,11 @@
 // The small helpers the story map's files share (Story.cpp defines them).
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class DisplayObject;
-class MovieClip;
-}  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
-namespace game::vo::story {
-class StorySimpleVO;
-}
 
 namespace game::module::story::storyhelpers {
 

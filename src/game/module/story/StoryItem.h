@@ -10,24 +10,12 @@
 // Layout: Story.xml "storyItem" (storyImage with its child "storyImg", nameText, progressText).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::story {
-class ChestSimpleVO;
-class StoryVO;
-}  // namespace game::vo::story
+#include "rt/Forward.h"
 
 namespace game::module::story {
 

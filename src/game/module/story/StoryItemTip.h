@@ -4,14 +4,9 @@
 // padding, and the tip's place on the view-3 layer from its making.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::story {
 

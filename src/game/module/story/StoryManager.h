@@ -21,19 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/module/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class DisplayObject;
-class MovieClip;
-class Sprite;
-}  // namespace rt
-namespace game::module::mainHarbor {
-class NavigateShipSprite;
-}
 
 namespace game::module::story {
 

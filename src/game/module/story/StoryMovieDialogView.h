@@ -14,24 +14,11 @@
 // empty one included) shows "ch_pirates". Layout: GameUI.xml "storyMovie" (the box's property;
 // "mouse" with the prompt's symbol and its side keys, "mouseText", "dialogtx" with the side and
 // system keys, "roleName", "roleHead"). Off the stage the typing stops; so does the destructor.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class MoveHtmlText;
-}
-namespace game::vo::story {
-class StoryMovieDialogSimpleVO;
-}
 
 namespace game::module::story {
 

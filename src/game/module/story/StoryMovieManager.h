@@ -20,29 +20,15 @@
 // tweens of its parts go with the player (one for the run).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-class Event;
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::story {
-class StoryMovieDialogSimpleVO;
-class StoryMovieVO;
-}  // namespace game::vo::story
 
 namespace game::module::story {
 

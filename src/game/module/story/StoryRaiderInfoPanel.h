@@ -8,19 +8,13 @@
 //   StoryRaiderInfoPanel::showPanel(targetVO);
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::vo::story {
-class TargetVO;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::components {
 class Button;
 namespace velmarComponents {

@@ -2,15 +2,10 @@
 // One raider of the raider panel: the name as a link to the player's profile (none for the
 // player's own, "0" or an empty uid; the nickname is escaped before it goes into the link),
 // the force with its tip, and the replay link, which selects the row.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::story {
 

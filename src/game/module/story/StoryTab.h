@@ -9,26 +9,17 @@
 // and height, the tab's texts and cancelBtn).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class Point;
-}  // namespace rt
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::story {
 

@@ -3,11 +3,8 @@
 // it, else "?   ?   ?" on both lines and the condition for opening it (the server's HTML). Before
 // the first story states nothing is shown. Built from Story.xml "storyItemTooltip".
 #include "game/module/story/StoryItemTip.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::story {
-class StorySimpleVO;
-}
 
 namespace game::module::story {
 

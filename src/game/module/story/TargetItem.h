@@ -17,33 +17,12 @@
 // itemText, itemLeve).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class Sprite;
-class InteractiveObject;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::vo::story {
-class StoryListStateVO;
-class StorySimpleVO;
-class TargetVO;
-}  // namespace game::vo::story
+#include "rt/Forward.h"
 
 namespace game::module::story {
 

@@ -3,11 +3,8 @@
 // field on first opening).
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
 
 namespace game::module::storyWindow {
 

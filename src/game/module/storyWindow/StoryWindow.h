@@ -7,14 +7,11 @@
 //   auto m = StoryWindow::instance();   // made on first access, kept for the run
 //
 // Layout: the document Constants::UIC_STORY ("Story"): npc (name), storyPanel, storyItem.
+#include "game/module/Forward.h"
 #include "game/module/TabWindow.h"
 #include "game/module/storyWindow/IStoryWindow.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
-
-namespace game::module::story {
-class StoryTab;
-}
 
 namespace game::module::storyWindow {
 

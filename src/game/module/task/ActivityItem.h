@@ -10,22 +10,11 @@
 //
 // Layout: Task.xml "activityItem" (config: the row's width and height; setProfessionBtn: the
 // link's place).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class TextLink;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::task {
-class TaskSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::task {
 

@@ -18,31 +18,20 @@
 // answers hold no reference to the tab.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/module/task/TaskRewards.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-class TextLink;
-}  // namespace game::components
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::task {
-class TaskSimpleVO;
-}
 
 namespace game::module::task {
 

@@ -1,14 +1,9 @@
 #pragma once
 // The task window as the UI manager keeps it (its opener fills the field on first opening): what
 // the new-player guide asks of it.
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Point;
-}
-namespace game::vo::task {
-class TaskSimpleVO;
-}
 
 namespace game::module::task {
 

@@ -18,34 +18,19 @@
 //
 // Lifetime: the three bindings live as long as the tab (off while it is hidden); the listeners
 // of a shown tab and the pulse go in reset, the rows' pulses with the rows.
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/module/task/TaskRewards.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class Event;
-class MouseEvent;
-class Point;
-class TextEvent;
-}
-namespace game::components {
-class Button;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::vo::task {
-class TaskSimpleVO;
 }
 
 namespace game::module::task {

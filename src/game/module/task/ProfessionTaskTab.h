@@ -19,42 +19,19 @@
 // goes when the count-down reaches 0, on a record without time left and with the tab.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class Point;
-class Sprite;
-class TimerEvent;
-}
-namespace game::components {
-class Button;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-}
-namespace game::utils {
-class IHashMap;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::vo::task {
-class CurrentProfessionVO;
-class TaskProfessionVO;
-class TaskSimpleVO;
 }
 
 namespace game::module::task {

@@ -10,18 +10,10 @@
 // Layout: Task.xml "professionTaskWindow" (goldText, submitBtn).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::task {
 

@@ -9,23 +9,12 @@
 // Layout: Task.xml "shareFeed" (titleTxt, shareBtn, rewardIcon).
 //
 //   ShareFeedPanel::showPanel(rt::Value(taskFeedVO));
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/module/task/TaskRewards.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::task {
-class TaskFeedVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::task {
 

@@ -7,16 +7,11 @@
 //
 //   auto m = Task::instance();   // made on first access, kept for the run
 
+#include "game/module/Forward.h"
 #include "game/module/TabWindow.h"
 #include "game/module/task/ITask.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
-
-namespace game::module::task {
-class DailyTaskTab;
-class MainTaskTab;
-class ProfessionTaskTab;
-}
 
 namespace game::module::task {
 

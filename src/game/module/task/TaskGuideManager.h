@@ -13,21 +13,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
-namespace game::vo::task {
-class DictKeySimpleVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::task {
 

@@ -13,21 +13,11 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
 
 namespace game::module::task {
 

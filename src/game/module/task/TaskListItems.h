@@ -4,11 +4,8 @@
 // (GameTargetManager::targetId) glows red. A row has no selected look.
 //
 // Layout: Task.xml "taskList/items" (the title text and the okIcon tick).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::task {
 

@@ -8,19 +8,10 @@
 // scrollHeight, list lineHeight and property).
 //
 //   TaskListPanel::showPanel();
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
+#include "rt/Forward.h"
 
 namespace game::module::task {
 

@@ -14,11 +14,8 @@
 //   _rewards.draw(*rewardIcon, task->rewards);   // empties rewardIcon first
 //   _rewards.clear(*rewardIcon);                 // in listClear; the cells' listeners go too
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
 namespace game::vo::common {
 class ResultVO;
 }

@@ -36,16 +36,12 @@
 #include "game/module/Module.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
 
-namespace rt {
-class Event;
-class MovieClip;
-class MouseEvent;
-class Sprite;
-}  // namespace rt
 namespace game::components::velmarComponents {
 class List;
 namespace events {
@@ -55,13 +51,6 @@ class ListEvent;
 namespace game::vo::common {
 class ResultVO;
 }
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
-namespace game::vo::uncharted {
-class UnchartedSimpleVO;
-class UnchartedStepVO;
-}  // namespace game::vo::uncharted
 
 namespace game::module::uncharted {
 

@@ -11,15 +11,11 @@
 // texts and buttons (fleetGroupBtn, quitExploreBtn); a part the layout lacks is made plain.
 #include <cstddef>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
 namespace game::vo::common {
 class ResultVO;
 }

@@ -10,15 +10,11 @@
 //
 // Layout: Uncharted.xml "UnchartedChestToolTip": the display object tipLine, the static texts and
 // treasureText (property).
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
 
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 namespace game::vo::common {
 class ResultVO;
 }

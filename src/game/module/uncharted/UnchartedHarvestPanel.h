@@ -17,20 +17,12 @@
 //
 // Layout: Uncharted.xml "HarvestPanel": static texts, the buttons continueBtn and quitBtn, and
 // harvestText and treasureText (property); the amount's place from GameUI.xml qqGiftItem/numtxt.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
 
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
 namespace game::vo::common {
 class ResultVO;
 }

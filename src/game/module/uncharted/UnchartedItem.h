@@ -7,11 +7,7 @@
 // (none for "EVENT_NONE" or "EVENT_BLOCK") and no fog.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::uncharted {
 

@@ -7,15 +7,10 @@
 // Layout: Uncharted.xml "UnchartedToolTip": the texts nameText, infoText and rewardText.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Singleton.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::uncharted {
 

@@ -12,7 +12,9 @@
 // (addStepBtn).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
@@ -23,12 +25,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
 
 namespace game::module::uncharted {
 

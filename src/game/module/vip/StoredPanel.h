@@ -12,10 +12,7 @@
 
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module::vip {
 

@@ -22,38 +22,12 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class MouseEvent;
-class SimpleButton;
-class Timer;
-class TimerEvent;
-class XML;
-}  // namespace rt
-namespace game::components {
-class MyScrollBar;
-class TextLink;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::module::vip {
 

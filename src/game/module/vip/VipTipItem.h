@@ -2,11 +2,8 @@
 // One privilege line of the VIP panel (a List renderer of VipTipVO): the line's HTML in vipTxt
 // over the row background of its parity (itemBg on even rows, itemBg1 on odd ones), all from
 // GameUI.xml "vip" > "vipTipList".
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::vip {
 

@@ -13,18 +13,12 @@
 //
 // Layout: War.xml "war" (resultBtn; WarParticipateSprite).
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/war/IWar.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
 
 namespace game::module::war {
 

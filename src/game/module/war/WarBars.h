@@ -10,21 +10,10 @@
 //
 // Layout: War.xml "war/WarParticipateSprite/warTopBarSprite" (buffSprite, buffText, introTxt)
 // and ".../warBottomBarSprite" (combobox).
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class TextEvent;
-}  // namespace rt
-namespace game::components {
-class MyComboBox;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::war {
 

@@ -9,27 +9,12 @@
 //
 // Layout: War.xml "war/WarParticipateSprite/warFleet/warFleetItem" (titleText, roleShipSprite,
 // combobox).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-}
-namespace game::components {
-class MyComboBox;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::mainHarbor {
-class ShipSprite;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
-namespace game::vo::war {
-class WarMemberSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::war {
 

@@ -8,18 +8,9 @@
 // completes after the grid has gone does nothing.
 //
 // Layout: War.xml "war/WarParticipateSprite/warFleet" (list, page).
+#include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
-
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
 
 namespace game::module::war {
 

@@ -9,19 +9,10 @@
 //
 // Layout: War.xml "war/WarParticipateSprite/warTopBarSprite/warInfoPanel" (introductionText,
 // cancelBtn, scrollBar with its height).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::war {
 

@@ -5,11 +5,8 @@
 //
 // Layout: War.xml "war/WarParticipateSprite" (leftArrow, rightArrow; the parts' own nodes).
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
 
 namespace game::module::war {
 

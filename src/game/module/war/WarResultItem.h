@@ -6,23 +6,11 @@
 // that duel's fight. 250 x 60.
 // Layout: War.xml "war/warResultPanel/warResultItem" (numText, levelText, titleText, introText,
 // battleList, battleText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Sprite;
-class TextEvent;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::war {
-class WarResultBattleSimpleVO;
-class WarVO;
-}  // namespace game::vo::war
+#include "rt/Forward.h"
 
 namespace game::module::war {
 

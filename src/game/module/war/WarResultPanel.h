@@ -13,26 +13,11 @@
 //
 // Layout: War.xml "war/warResultPanel" (the texts, cancelBtn, winIcon and loseIcon, attackList
 // and defenceList with lineHeight, attackScrollBar and defenceScrollBar with height).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::war {
-class WarVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::war {
 

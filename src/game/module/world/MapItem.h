@@ -3,13 +3,8 @@
 // ("world_r3_c7_s1", also its picture's name). loadImage asks the picture cache for the picture
 // once the tile lies wholly within the stage widened by a tile on the left and top and three on
 // the right and bottom; once asked, it keeps its picture (or stays empty when none arrives).
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Bitmap;
-class BitmapData;
-class Event;
-}
 
 namespace game::module::world {
 

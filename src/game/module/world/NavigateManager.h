@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "game/module/world/WorldPathVO.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-class Dictionary;
-class Point;
-class XML;
-}
 
 namespace game::module::world {
 

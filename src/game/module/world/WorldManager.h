@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
@@ -45,12 +46,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::module::mainHarbor {
-class NavigateShipSprite;
-}
-namespace game::module::navigate {
-class HarborPointMC;
-}
 
 namespace game::module::world {
 

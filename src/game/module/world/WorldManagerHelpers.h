@@ -2,14 +2,9 @@
 // The small helpers the world map's files share (WorldManager.cpp defines them).
 #include <cstdint>
 
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
-
-namespace rt {
-class Stage;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::world::worldmanagerhelpers {
 

@@ -12,12 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-class Dictionary;
-}
 
 namespace game::module::world {
 

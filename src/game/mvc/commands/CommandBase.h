@@ -16,10 +16,7 @@
 #include "game/common/ServiceList.h"
 #include "game/mvc/commands/ICommand.h"
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class DynObject;
-}
+#include "rt/Forward.h"
 
 namespace game::mvc::commands {
 

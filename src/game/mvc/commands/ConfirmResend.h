@@ -10,12 +10,9 @@
 // (RequestCommand::acquireExceedCopy); other code that sends such a request asks it directly:
 //
 //   if (!ok) ConfirmResend::ask(reply, again, channel, u"assistant/acquire");
+#include "game/Forward.h"
 #include "rt/DynObject.h"
 #include "rt/EventDispatcher.h"
-
-namespace game::mvc::control {
-class MvcEvent;
-}
 
 namespace game::mvc::commands {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The interface of every command: one object per event, made by a front controller, whose
 // execute does the event's work (as a rule: sends its request through its Service).
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::mvc::control {
-class MvcEvent;
-}
 
 namespace game::mvc::commands {
 

@@ -15,12 +15,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/EventDispatcher.h"
-
-namespace game::mvc::commands {
-class ICommand;
-}
 
 namespace game::mvc::control {
 

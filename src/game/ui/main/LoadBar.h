@@ -13,16 +13,9 @@
 // reported (GoogleManager::sendLoadResError).
 //
 // Children: "transparency", "view". The loader's and the game area's listeners go with the bar.
+#include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class ModalTransparency;
-}
-
-namespace game::events::core {
-class LoadResEvent;
-}
 
 namespace game::ui::main {
 

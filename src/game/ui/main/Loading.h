@@ -13,19 +13,10 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MovieClip;
-class TextField;
-class Timer;
-class TimerEvent;
-}  // namespace rt
-
-namespace game::events::core {
-class LoadResEvent;
-}
 
 namespace game::ui::main {
 

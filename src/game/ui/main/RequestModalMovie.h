@@ -20,23 +20,11 @@
 // the overlay.
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/ui/main/IRequestModalMovie.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-
-namespace game::components {
-class Button;
-class ModalTransparency;
-}  // namespace game::components
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::ui::main {
 

@@ -13,12 +13,8 @@
 #include <functional>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Event;
-class EventDispatcher;
-}  // namespace rt
 
 namespace game::utils::bind {
 

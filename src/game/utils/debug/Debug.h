@@ -20,22 +20,12 @@
 #include <initializer_list>
 #include <memory>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-class Event;
-class MouseEvent;
-class Shape;
-class TextField;
-}  // namespace rt
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::utils::debug {
 

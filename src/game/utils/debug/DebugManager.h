@@ -1,12 +1,9 @@
 #pragma once
 // The in-memory list of debug lines: read and write failures of the local file bridges and the
 // MP3 reader are recorded here for the developer console.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::utils::debug {
 

@@ -4,12 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ByteArray;
-}
 
 namespace game::utils::gzip {
 

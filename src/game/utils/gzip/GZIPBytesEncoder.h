@@ -9,13 +9,9 @@
 // input that ends inside the header or before the trailer fails with EOFError.
 #include <cstddef>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ByteArray;
-class Date;
-}  // namespace rt
 
 namespace game::utils::gzip {
 

@@ -3,13 +3,9 @@
 // Never changes after construction.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ByteArray;
-class Date;
-}  // namespace rt
 
 namespace game::utils::gzip {
 

@@ -8,10 +8,7 @@
 #include <cstdint>
 
 #include "rt/EventDispatcher.h"
-
-namespace rt {
-class ByteArray;
-}
+#include "rt/Forward.h"
 
 namespace game::utils::zip {
 

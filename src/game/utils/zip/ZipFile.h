@@ -10,12 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class ByteArray;
-}
 
 namespace game::utils::zip {
 

@@ -8,10 +8,7 @@
 #include <unordered_map>
 
 #include "game/utils/zip/ZipFile.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::utils::zip {
 

@@ -8,14 +8,9 @@
 #include <cstdint>
 #include <map>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace rt {
-class DynObject;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::achievement {
 

@@ -4,11 +4,8 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::item {
-class ItemChestVO;
-}
 
 namespace game::vo::arena {
 

@@ -7,11 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::arena {
 

@@ -6,14 +6,9 @@
 // for the online-time and invitation rewards.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::assistent {
 

@@ -6,13 +6,8 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class DynObject;
-}
-namespace game::vo::task {
-class TaskBasicVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::vo::assistent {
 

@@ -4,11 +4,8 @@
 // thresholds; "the open chest" is the first threshold whose chest_id is not 0.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::assistent {
 

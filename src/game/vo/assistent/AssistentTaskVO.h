@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::vo::task {
-class TaskBasicVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::assistent {
 

@@ -3,11 +3,8 @@
 // their chests, the activity calendar and the online-time and invitation rewards. Every property
 // is null until first filled; a setter announces a change only for a different object, so a
 // command that edits a map in place assigns a copy of it (HashMap::clone) to redraw its views.
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::assistent {
 

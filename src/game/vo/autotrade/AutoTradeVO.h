@@ -10,11 +10,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::autotrade {
 

@@ -1,10 +1,7 @@
 #pragma once
 // Both sides of a battle report and all ships at the start.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::battle {
 

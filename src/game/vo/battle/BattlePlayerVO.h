@@ -1,13 +1,8 @@
 #pragma once
 // The player of one side of a battle report (or of a harbour-war side).
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::battle {
 

@@ -2,11 +2,8 @@
 // An attack of a round (or an answering attack) with its targets, ship states and dialogue.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::battle {
 

@@ -2,11 +2,8 @@
 // One round entry of a battle report: its line-up, its attack and the answering attacks.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::battle {
 

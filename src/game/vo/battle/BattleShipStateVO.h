@@ -2,11 +2,8 @@
 // A ship's state after an attack: its new numbers and the states on it.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::battle {
 

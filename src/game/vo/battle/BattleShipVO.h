@@ -2,11 +2,8 @@
 // A ship of a battle report at the start of the battle.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::partners {
-class PartnerSimpleVO;
-}
 
 namespace game::vo::battle {
 

@@ -2,12 +2,9 @@
 // The harbour-boss battle state shared by the boss views: the boss (bindable: each reply that
 // carries one stores a new object), the damage ranking and the last attack's battle id, and the
 // attack replies held until that attack's battle playback has ended.
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::boss {
 

@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::boss {
 

@@ -6,10 +6,7 @@
 #include <cstdint>
 
 #include "game/vo/item/ItemBasicVO.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::church {
 

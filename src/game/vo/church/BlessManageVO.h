@@ -9,11 +9,8 @@
 //   bless->bump(BlessManageVO::Flag::itemBlesses);    // then the views redraw
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::church {
 

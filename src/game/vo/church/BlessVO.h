@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::church {
 

@@ -3,11 +3,8 @@
 // last) and its tip texts. actions stays empty.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::common {
 

@@ -3,11 +3,8 @@
 // its boss and whether the player may enter it now.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::corps {
 

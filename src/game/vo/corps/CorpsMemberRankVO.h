@@ -1,11 +1,8 @@
 #pragma once
 // A line of the guild-battle member ranking, keyed by its rank.
 #include "game/components/velmarComponents/abstract/IHashData.h"
+#include "game/vo/Forward.h"
 #include <cstdint>
-
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::vo::corps {
 

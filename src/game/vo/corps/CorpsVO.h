@@ -3,15 +3,9 @@
 // Bindable: views follow the properties; replies replace whole objects.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-
-namespace game::vo::main {
-class RoleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::corps {
 

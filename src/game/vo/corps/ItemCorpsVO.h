@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "game/vo/item/ItemBasicVO.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::corps {
 

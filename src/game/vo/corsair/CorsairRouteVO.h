@@ -7,10 +7,7 @@
 #include <limits>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::vo::main {
-class RoleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::corsair {
 

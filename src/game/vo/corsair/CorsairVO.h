@@ -9,11 +9,8 @@
 // read the map again. Stamps are never read for their value.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::corsair {
 

@@ -2,11 +2,8 @@
 // The harbours of the discovery and navigation data, in reply order.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::discover {
 

@@ -7,11 +7,8 @@
 #include <cstdint>
 
 #include "game/utils/bind/Data.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::discover {
 

@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "game/vo/harbor/HarborSimpleVO.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::discover {
 

@@ -4,15 +4,10 @@
 // "profit_multiply" (the exchange replies, the discovery's harbour list). Plain fields.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::exchange {
 

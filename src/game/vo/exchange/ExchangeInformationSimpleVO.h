@@ -2,11 +2,8 @@
 // The trade information of one harbour: the fleet's cargo valued there, keyed by harbour id.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::exchange {
 

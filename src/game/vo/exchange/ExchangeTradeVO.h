@@ -1,11 +1,8 @@
 #pragma once
 // A deal for "exchange/trade": what the player buys from the harbour and sells from the cargo.
 // Filled by the trading tab; no builder.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::exchange {
 

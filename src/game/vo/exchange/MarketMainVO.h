@@ -1,10 +1,7 @@
 #pragma once
 // The market trends of all harbours: goods whose demand soared, categories whose demand slumped.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::exchange {
 

@@ -2,11 +2,8 @@
 // The shop: its shelf, the featured entries, the purchase log and the refresh price.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::exchange {
 

@@ -12,12 +12,8 @@
 #include <cstdint>
 #include <map>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-class XML;
-}  // namespace rt
 
 namespace game::vo::feature {
 

@@ -1,11 +1,8 @@
 #pragma once
 // The tab settings of the feature layout document (its `tab` element): the scales of the
 // markers over window tabs, as configured (not halved).
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class XML;
-}
 
 namespace game::vo::feature {
 

@@ -2,11 +2,8 @@
 // The animation of one battle skill, read from a "skillsSource" element of the fight layout.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class XML;
-}
 
 namespace game::vo::fight {
 

@@ -9,10 +9,7 @@
 #include <map>
 
 #include "game/utils/bind/Data.h"
-
-namespace game::vo::skills {
-class SkillVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::fleet {
 

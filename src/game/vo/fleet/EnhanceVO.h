@@ -4,11 +4,8 @@
 // options keyed by enhance_id (never null).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::fleet {
 

@@ -7,14 +7,9 @@
 //   f->getSkill_require_value(3);                           // "5": slot 3 opens at skill level 5
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::fleet {
 

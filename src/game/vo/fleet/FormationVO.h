@@ -5,11 +5,8 @@
 // needs the id sets formation_id after it.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::fleet {
 

@@ -2,15 +2,9 @@
 // The divination board's target: a card group, a card and one counter per board cell.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::shipyard {
-class SpiritCardVO;
-class SpiritGroupVO;
-}  // namespace game::vo::shipyard
 
 namespace game::vo::fleet {
 

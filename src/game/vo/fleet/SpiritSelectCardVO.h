@@ -2,11 +2,8 @@
 // The card the player has selected on the divination board.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::shipyard {
-class SpiritCardVO;
-}
 
 namespace game::vo::fleet {
 

@@ -3,14 +3,9 @@
 // server sent it (HarborArenaRankSimpleVO by rank, in reply order; null until the first arena
 // reply) and the rival the server sends with it. Each real change is announced under its name;
 // updataRank always makes a new map, so a repeated ladder is announced too.
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Value;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::governor {
 

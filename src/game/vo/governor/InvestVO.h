@@ -5,14 +5,9 @@
 // property whose key they carry; each real change is announced under the property's name.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Value;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::governor {
 

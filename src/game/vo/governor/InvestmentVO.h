@@ -3,11 +3,8 @@
 // the coins still needed for the next reward (decimal text) and that reward's chest.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::item {
-class ItemChestVO;
-}
 
 namespace game::vo::governor {
 

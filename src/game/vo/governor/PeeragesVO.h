@@ -7,14 +7,9 @@
 // its name. The ladder itself is the static peerage table (RoleVO::peerage, nextPeerage).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Value;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::governor {
 

@@ -10,11 +10,8 @@
 // from appX on are read only by the application layout (AppManager's guide group).
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class XML;
-}
 
 namespace game::vo::guide {
 

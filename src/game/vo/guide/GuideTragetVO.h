@@ -4,11 +4,8 @@
 // leads to the nearest), tab the panel or tab to open at the end ("" for none).
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class XML;
-}
 
 namespace game::vo::guide {
 

@@ -6,11 +6,8 @@
 // are plain fields and announce nothing.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::guild {
 

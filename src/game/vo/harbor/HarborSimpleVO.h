@@ -5,16 +5,8 @@
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Array;
-}
-namespace game::vo::guild {
-class GuildInfoVO;
-}
-namespace game::vo::main {
-class RoleVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::vo::harbor {
 

@@ -1,10 +1,7 @@
 #pragma once
 // The harbour list of the automatic-trade and corsair replies, in reply order.
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::harbor {
 

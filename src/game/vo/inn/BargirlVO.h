@@ -5,11 +5,8 @@
 // (BargirlFavorVO keyed by rank, in reply order).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::inn {
 

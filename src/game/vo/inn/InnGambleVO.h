@@ -6,11 +6,8 @@
 // events (InnGambleLogVO, in reply order).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::inn {
 

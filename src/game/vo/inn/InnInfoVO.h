@@ -6,14 +6,9 @@
 // empty with InnModelLocator and updated in place by the inn's commands.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::inn {
 

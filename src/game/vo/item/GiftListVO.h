@@ -1,14 +1,9 @@
 #pragma once
 // The gift packs: the timed packs on show (giftList.showList), the login-day packs and the
 // selected gift (bindable: the gift button follows it).
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo {
-class PageData;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::item {
 

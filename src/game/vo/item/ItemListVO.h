@@ -3,17 +3,9 @@
 // item and, for the equipment list, the role's ships and the formation of the equipment reply.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo {
-class PageData;
-}
-namespace game::vo::fleet {
-class FormationSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::item {
 

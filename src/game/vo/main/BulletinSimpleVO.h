@@ -2,11 +2,8 @@
 // The server's bulletin block shown above the chat (no key).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::main {
 

@@ -3,11 +3,8 @@
 // purchases left and in total, and the star bonus (null when the reply has none).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::main {
 

@@ -5,10 +5,7 @@
 #include <cstdint>
 
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::main {
 

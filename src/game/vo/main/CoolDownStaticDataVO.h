@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::main {
 

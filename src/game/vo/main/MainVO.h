@@ -6,56 +6,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::uncharted {
-class UnchartedSimpleVO;
-}
-namespace game::vo::harbor {
-class HarborSimpleVO;
-}
-namespace game::vo::discover {
-class DiscoverHarborsVO;
-class DiscoverScopesVO;
-class TradesVO;
-}  // namespace game::vo::discover
-namespace game::vo::guild {
-class GuildInfoVO;
-}
-namespace game::vo::exchange {
-class ExchangeInfoVO;
-class ExchangeInformationVO;
-class MarketMainVO;
-class ShopInfoVO;
-}  // namespace game::vo::exchange
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-class ShipSpaceVO;
-}  // namespace game::vo::shipyard
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
-namespace game::vo::skills {
-class SkillVO;
-}
-namespace game::vo::story {
-class StorySimpleVO;
-class FortsVO;
-}  // namespace game::vo::story
 namespace game::vo::common {
 class ResultVO;
-}
-namespace game::vo::church {
-class ChurchVO;
-}
-namespace game::vo::kuafu {
-class KuaFuGetSignupVo;
 }
 
 namespace game::vo::main {

@@ -1,10 +1,7 @@
 #pragma once
 // The dialogue of a task submission: a bindable list of NpcSingleMsgVO.
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Array;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::main {
 

@@ -2,11 +2,8 @@
 // One dialogue line of a non-player character.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::main {
 

@@ -3,10 +3,7 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::vo::item {
-class ItemChestVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::main {
 

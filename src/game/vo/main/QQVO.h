@@ -4,14 +4,8 @@
 #include <cstdint>
 
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Array;
-}
-namespace game::vo::qq {
-class QQInfoVO;
-class QQYellowVO;
-}  // namespace game::vo::qq
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::vo::main {
 

@@ -3,15 +3,9 @@
 // (MainVO.role, replaced whole by every reply carrying "role") and other players.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
-
-namespace game::vo::rank {
-class RoleRankSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::main {
 

@@ -2,11 +2,8 @@
 // The star bonus of the coin purchase: the stars on offer, the highest and the current star.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::main {
 

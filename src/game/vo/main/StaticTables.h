@@ -3,11 +3,8 @@
 // ("shipsStaticData", "peeragesStaticData", "storyStaticData", "tasksStaticData",
 // "achievementStaticData", "professionStaticData", "harborsStaticData", "equipmentsStaticData",
 // "stuffsStaticData", "blessStaticData", "partnersStaticData"). Reached by name so that the models depend on no concrete loader.
+#include "game/Forward.h"
 #include "rt/Value.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::main {
 

@@ -2,14 +2,9 @@
 // One running or announced world activity, keyed by game_id.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::assistent {
-class AssistentGameSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::main {
 

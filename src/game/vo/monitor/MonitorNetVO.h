@@ -6,10 +6,7 @@
 #include <limits>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class Date;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::monitor {
 

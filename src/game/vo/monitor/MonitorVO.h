@@ -1,11 +1,8 @@
 #pragma once
 // The four monitor lists, each a bindable HashMap property: completed HTTP requests, HTTP
 // requests that failed in the network, socket events, and system messages from the socket.
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::monitor {
 

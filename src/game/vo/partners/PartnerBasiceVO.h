@@ -5,11 +5,8 @@
 // and fill it through upDataInstanceByObject.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::partners {
 

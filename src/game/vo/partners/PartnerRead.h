@@ -6,11 +6,8 @@
 // reads as an object without keys.
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::vo::partners::read {
 

@@ -1,11 +1,8 @@
 #pragma once
 // What a partner kind is good at: its strongest abilities (the first decides suitJob) and the
 // posts that suit it, with their titles joined by " | ".
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
 
 namespace game::vo::partners {
 

@@ -8,14 +8,9 @@
 // different object, so a command that edits a map in place publishes a copy of it.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::partners {
 

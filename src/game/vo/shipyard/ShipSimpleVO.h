@@ -12,20 +12,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::partners {
-class PartnerSimpleVO;
-}
-namespace game::vo::fleet {
-class EnhanceVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::vo::shipyard {
 

@@ -4,11 +4,8 @@
 // the two prices of an effect refresh.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::shipyard {
 

@@ -3,14 +3,9 @@
 // the market request sets), the ship selected on the market tab, the inheritance lists and the
 // construction catalogue (designs and stuffs). The five properties notify bound views of a real
 // change only.
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo {
-class PageData;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::shipyard {
 

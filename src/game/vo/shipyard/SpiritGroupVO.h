@@ -2,11 +2,8 @@
 // A group of ship spirit cards, keyed by its id.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::shipyard {
 

@@ -3,11 +3,8 @@
 // The static fort's texts win over a reply's.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::story {
 

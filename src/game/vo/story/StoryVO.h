@@ -4,15 +4,9 @@
 // properties; each fill of a state map moves its change stamp on.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Array;
-class Dictionary;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::vo::story {
 

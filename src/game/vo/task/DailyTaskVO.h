@@ -4,10 +4,7 @@
 #include <cstdint>
 
 #include "game/utils/bind/Data.h"
-
-namespace game::vo {
-class PageData;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::task {
 

@@ -2,10 +2,7 @@
 // The main tasks (TaskModelLocator::main): the list (taskList.showList, TaskSimpleVO by
 // role_task_id) and the task the main tab shows.
 #include "game/utils/bind/Data.h"
-
-namespace game::vo {
-class PageData;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::task {
 

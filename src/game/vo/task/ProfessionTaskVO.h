@@ -2,10 +2,7 @@
 // The profession tasks (TaskModelLocator::profession): the list, the selection, the player's
 // current profession and whether the profession tab offers the choice (and for free).
 #include "game/utils/bind/Data.h"
-
-namespace game::vo {
-class PageData;
-}
+#include "game/vo/Forward.h"
 
 namespace game::vo::task {
 

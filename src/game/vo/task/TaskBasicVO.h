@@ -5,10 +5,8 @@
 #include <cstdint>
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class Array;
-}
 namespace game::vo::common {
 class ResultVO;
 }

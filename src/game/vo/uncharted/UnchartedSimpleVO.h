@@ -9,14 +9,9 @@
 // object without "steps" has no grid at all (steps and stepsBackup null).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class Array;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::uncharted {
 

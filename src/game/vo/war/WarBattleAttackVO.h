@@ -2,12 +2,9 @@
 // One duel of a watched harbour war: the id of its fight report (by which the fight scene
 // fetches and replays it), the attacking member, the attacked member's state after it
 // (target) and the second state the server reports with it (back). No key.
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::vo::war {
-class WarBattleStatusVO;
-}
 
 namespace game::vo::war {
 

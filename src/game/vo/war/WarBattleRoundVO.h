@@ -1,12 +1,9 @@
 #pragma once
 // One round of a watched harbour war: its number and its duels (WarBattleAttackVO, in reply
 // order; null when the reply gave none). No key.
+#include "game/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::war {
 

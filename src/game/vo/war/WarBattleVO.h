@@ -2,18 +2,10 @@
 // The battle report of a watched harbour war: its title, the two sides as they entered
 // (original: leftPlayer the attackers, rightPlayer the defenders, each with title and roles),
 // the rounds of duels (WarBattleRoundVO in reply order) and the final standing.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::battle {
-class BattleOriginalVO;
-}
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::vo::war {
 

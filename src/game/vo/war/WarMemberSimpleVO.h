@@ -3,12 +3,9 @@
 // (-1 when the reply names none) and the member's role. Keyed by the role's uid (null without
 // a role).
 #include "game/components/velmarComponents/abstract/IHashData.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::vo::main {
-class RoleVO;
-}
 
 namespace game::vo::war {
 

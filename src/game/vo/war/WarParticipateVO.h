@@ -1,12 +1,9 @@
 #pragma once
 // The harbours of the current harbour war for the player's guild: those it defends and those
 // it attacks (WarParticipateSimpleVO, in reply order), each null when the reply gave none.
+#include "game/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::war {
 

@@ -1,17 +1,9 @@
 #pragma once
 // The preparation data of a harbour war; every part null until a reply brings it.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::war {
-class WarBuffVO;
-}
-namespace game::vo::war {
-class WarParticipateVO;
-}
 
 namespace game::vo::war {
 

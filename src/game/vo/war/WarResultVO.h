@@ -3,12 +3,9 @@
 // other value the defenders), each side's members (WarResultBattleSimpleVO keyed by member id,
 // in reply order; null when the side's list is missing or empty) and how many of them still
 // have sailors.
+#include "game/Forward.h"
 #include "rt/Reflection.h"
 #include <cstdint>
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::war {
 

@@ -3,11 +3,8 @@
 // the preparation data and the battles of a watched war.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Data.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::vo::war {
 

@@ -14,13 +14,9 @@
 #include <cstdint>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class ExtensionContext;
-class StatusEvent;
-}  // namespace rt
 
 namespace com::zanver::ane::android {
 

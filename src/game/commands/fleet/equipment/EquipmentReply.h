@@ -1,18 +1,10 @@
 #pragma once
 // What the equipment and captain results share: reading the reply's keys and ids, finding a
 // ship or an item in the main model's lists, and publishing a changed list.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/DynObject.h"
 #include "rt/Value.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
 
 namespace game::commands::fleet::equipment {
 

@@ -3,10 +3,7 @@
 // button off, then the mail list asked again.
 #include "game/events/information/friend/FriendRejectEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace game::vo::information::mail {
-class MailsVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::commands::information::friends {
 

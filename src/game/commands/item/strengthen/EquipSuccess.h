@@ -1,14 +1,9 @@
 #pragma once
 // What the forge's replies share: the success figures kept in the main model, the replacement
 // of one owned piece, and the cool-down reload after a failed enhancement.
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DynObject;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
 
 namespace game::commands::item::strengthen {
 

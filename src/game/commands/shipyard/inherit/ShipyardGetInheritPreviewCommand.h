@@ -4,12 +4,9 @@
 // "golds_price" option 2 (golds, read signed; efficiency "golds_spirit"); a missing price key
 // gives no option. A clone of the options is ShipInheritTab::previewHashData and goes to the
 // shipyard window's setRadioList when the window exists.
+#include "game/Forward.h"
 #include "game/events/shipyard/inherit/ShipyardGetInheritPreviewEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::commands::shipyard::inherit {
 

@@ -5,10 +5,7 @@
 // whatever the reply says; the automatic refit window opens on it.
 #include "game/events/shipyard/reform/AutoReformPreviewEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
-
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::commands::shipyard::reform {
 

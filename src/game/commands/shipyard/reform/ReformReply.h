@@ -3,11 +3,8 @@
 // main model and becomes the selected ship; with publishList, MainVO.ships is then set to a clone
 // of itself, so that the views bound to it redraw although the list changed in place. A reply
 // without "ship", or whose "ship" is no object, changes nothing (logged).
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DynObject;
-}
 
 namespace game::commands::shipyard::reform {
 

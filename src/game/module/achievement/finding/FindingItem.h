@@ -5,21 +5,11 @@
 // A click reports ITEMRENDER_SELECTED.
 //
 // Layout: Achievement.xml "FindingItem" (buttons bg1, bg2; texts nameText, numText; the marker tipIcon).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::information::finding {
-class FindingClassVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::achievement::finding {
 

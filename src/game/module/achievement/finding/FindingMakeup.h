@@ -17,25 +17,13 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class AlphaMaskSprite;
-class Event;
-class MouseEvent;
-class XML;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::vo::information::finding {
-class FindingClassVO;
-class FindingSimpleVO;
-class FindingVO;
-}
 
 namespace game::module::achievement::finding {
 

@@ -5,16 +5,11 @@
 // and reports ITEMRENDER_SELECTED; the list's own selection look is not used.
 //
 // Layout: Achievement.xml "FindingRaido" (findingRaido/itemStyle: the radio button's style).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButton;
-}
+#include "rt/Forward.h"
 
 namespace game::module::achievement::finding {
 

@@ -16,42 +16,19 @@
 // "finish/resultText".
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class Point;
-}
-namespace game::components {
-class Button;
-class RadioButtonGroup;
-}
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class IHashMap;
-}
-namespace game::vo::information::finding {
-class FindingCatalogVO;
-class FindingClassVO;
-class FindingSimpleVO;
-class FindingVO;
 }
 
 namespace game::module::achievement::finding {

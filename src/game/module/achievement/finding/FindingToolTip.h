@@ -7,18 +7,11 @@
 //
 // Layout: GameUI.xml "findingTipPanel": the texts titleText, introductionText and tipText, the
 // line tipLine; starContainer (property: the star row's place; starView: the star's symbol).
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/vo/Forward.h"
 #include "rt/Singleton.h"
-
-namespace game::vo::information::finding {
-class FindingSimpleVO;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module {
-class TipBg;
-}
 
 namespace game::module::achievement::finding {
 

@@ -5,19 +5,10 @@
 // holds the text fields "goodspriceout", "goodsTitle", "numtext" and the picture "icon"; the lock
 // mark is "mainUI.result.HelpIcon". In the application build the small information button
 // ("increaseBtn") opens the exchange tip pinned. A box shows one goods for its life.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace rt {
-class Event;
-class Sprite;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::vo::exchange {
-class SpecialItemVO;
-}
 
 namespace game::module::exchange::exchange {
 

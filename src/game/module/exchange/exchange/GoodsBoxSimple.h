@@ -1,11 +1,8 @@
 #pragma once
 // A small picture-only tile of a goods item (skin "goodsbox2" under the picture), scaled to 0.7,
 // for the lists that only name a harbour's goods. setData takes any object with a "name".
+#include "game/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace game::components {
-class GameLoader;
-}
 
 namespace game::module::exchange::exchange {
 

@@ -7,18 +7,10 @@
 // the information button opens the exchange tip pinned with the line's trade view.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace rt {
-class Event;
-class TextField;
-}  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::vo::exchange {
-class CargolItemVO;
-}
 
 namespace game::module::exchange::exchange {
 

@@ -7,17 +7,9 @@
 //   bubble->setData(captain, u"Broadside", u"<b>Fire!</b>");
 //
 // A captain whose picture key is no plain key shows no picture.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/MovieClip.h"
-
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::partners {
-class PartnerSimpleVO;
-}
 
 namespace game::module::fight::ship {
 

@@ -23,6 +23,8 @@
 // lives on the ship's parent) goes with it.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
@@ -37,17 +39,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::battle {
-class BattleRoundTargetVO;
-class BattleShipStateVO;
-class BattleShipVO;
-}  // namespace game::vo::battle
 
 namespace game::module::fight::ship {
 

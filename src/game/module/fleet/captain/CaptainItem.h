@@ -4,18 +4,10 @@
 // trade route) and the "+" button that opens the partner's detail panel. A click reports
 // ITEMRENDER_SELECTED until clear(); pointer over and out report ITEMRENDERER_ROLL_OVER / _OUT
 // in the web build only. Layout: Fleet.xml "captainTab" > "captainItem".
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::captain {
 

@@ -15,30 +15,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/utils/MyTimerManager.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class MouseEvent;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::mvc::control {
-class MvcEvent;
-}
-namespace game::vo::fleet {
-class EnhanceVO;
-}
-namespace game::vo::main {
-class CoolDownVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::fleet::enhance {
 

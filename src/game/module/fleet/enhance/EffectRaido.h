@@ -4,19 +4,11 @@
 // wins when both are set; a military price is not shown). The cell never selects itself; a
 // click anywhere selects its button and reports the cell (ITEMRENDER_SELECTED); the list's own
 // selection marking shows nothing.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButton;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::enhance {
 

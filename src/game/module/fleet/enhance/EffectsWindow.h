@@ -9,23 +9,9 @@
 //   EffectsWindow::show(ship);   // the advanced panel's effects button, for a ship with effects
 //
 // Layout: Fleet.xml "enhance/effectsWindow" (enhancelist: the list's place in the body).
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::components {
-class RadioButtonGroup;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::vo::fleet {
-class EnhanceSimpleVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::fleet::enhance {
 

@@ -14,9 +14,7 @@
 
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/utils/bind/Bindings.h"
-namespace game::vo::main {
-class CartsVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::fleet::enhance {
 

@@ -5,20 +5,11 @@
 // first cell given data while none is chosen, selects its button and becomes the choice. A
 // click anywhere selects the button and reports the cell (ITEMRENDER_SELECTED); the list's own
 // selection marking shows nothing.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/ui/Layout.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class RadioButton;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::enhance {
 

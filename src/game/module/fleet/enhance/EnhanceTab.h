@@ -16,62 +16,14 @@
 // pending tip call end with reset and with the destructor.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class InteractiveObject;
-class MouseEvent;
-class MovieClip;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class CheckBox;
-class RadioButtonGroup;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::module::item {
-class ItemList;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::fleet {
-class EnhanceSimpleVO;
-class EnhanceVO;
-}  // namespace game::vo::fleet
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class CoolDownVO;
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::enhance {
 

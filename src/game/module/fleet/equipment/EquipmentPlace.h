@@ -5,22 +5,11 @@
 // clear (the place's empty picture and caption). While full, pointer over and out report
 // ITEMRENDERER_ROLL_OVER / _OUT with the item. Presses are the owner's. Layout: Fleet.xml
 // "equipment".
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ComponentBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class XML;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::equipment {
 

@@ -27,60 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/fleet/FleetShipTab.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class Event;
-class MouseEvent;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class MyComboBox;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ItemRendererEvent;
-class ListEvent;
-}  // namespace game::components::velmarComponents::events
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::gameUI {
-class MagicTipPanel;
-class StartNumberScript;
-}  // namespace game::module::gameUI
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
-
-namespace game::module::item {
-class EquipmentItem;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::equipment {
 

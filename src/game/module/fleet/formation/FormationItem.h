@@ -6,11 +6,7 @@
 // introduction. A click selects it in its list; it never shows the selection glow. 36 x 36.
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::fleet::formation {
 

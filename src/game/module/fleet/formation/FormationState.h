@@ -2,11 +2,8 @@
 // The formation tab's working copy as the reply handling fills it, without the tab's class
 // (defined in FormationState.cpp). Both keep only the ships that can stand on a slot
 // (FormationTab::placeable).
+#include "game/Forward.h"
 #include "rt/Object.h"
-
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::fleet::formation {
 

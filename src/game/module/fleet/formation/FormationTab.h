@@ -34,57 +34,15 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class InteractiveObject;
-class MouseEvent;
-class MovieClip;
-class Point;
-}  // namespace rt
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::gameUI {
-class MagicTipPanel;
-class StartNumberScript;
-}  // namespace game::module::gameUI
-namespace game::module::shipyard {
-class ShipItem;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::fleet {
-class FormationSimpleVO;
-class FormationVO;
-}  // namespace game::vo::fleet
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::formation {
 

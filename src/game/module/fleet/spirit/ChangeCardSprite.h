@@ -16,23 +16,11 @@
 // icon, spiritIcon: placements; config@bgAlpha: the backdrop's alpha).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::shipyard {
-class SpiritCardVO;
-}
 
 namespace game::module::fleet::spirit {
 

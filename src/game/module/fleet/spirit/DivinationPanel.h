@@ -34,51 +34,16 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Connections.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class DisplayObject;
-class MouseEvent;
-class SimpleButton;
-class TimerEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class RoleVO;
-}
-namespace game::vo::shipyard {
-class SpiritGroupVO;
-class SpiritCardVO;
-}  // namespace game::vo::shipyard
-namespace game::module::gameUI::bg {
-class TitleBg;
-}
 
 namespace game::module::fleet::spirit {
 

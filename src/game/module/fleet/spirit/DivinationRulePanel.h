@@ -6,25 +6,12 @@
 // Layout: Fleet.xml "divinationRulePanel" (config@width/height: the panel; titleBg: property,
 // width, height; ruleText, cancelBtn; list: width, height (the gaps), property;
 // spiritComposeItem: the cell's cardText).
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI::bg {
-class TitleBg;
-}
 
 namespace game::module::fleet::spirit {
 

@@ -10,12 +10,8 @@
 #include <vector>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-class MovieClip;
-}  // namespace rt
 
 namespace game::module::fleet::spirit {
 

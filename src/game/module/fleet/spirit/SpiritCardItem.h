@@ -4,18 +4,11 @@
 //
 // Layout: Fleet.xml "divinationPanel/spiritCardItem" (config@width/height: the cell; cardBg,
 // cardtext; icon: the picture's placement).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::shipyard {
-class SpiritCardVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::spirit {
 

@@ -3,14 +3,9 @@
 // and its id, as one line; a group without cards shows an empty line. 300 by 22, no selected look.
 //
 // Layout: Fleet.xml "divinationRulePanel/spiritComposeItem" (cardText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::shipyard {
-class SpiritGroupVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::fleet::spirit {
 

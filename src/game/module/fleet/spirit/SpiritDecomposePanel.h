@@ -18,22 +18,11 @@
 //
 // Layout: GameUI.xml "spiritDecompose" (config@width/height: the panel's size; titleText,
 // spiritValueText, okBtn, cancelBtn; spiritIcon and checkBox placed by their property).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class Function;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-class CheckBox;
-class GameLoader;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::fleet::spirit {
 

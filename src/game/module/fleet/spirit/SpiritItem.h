@@ -12,18 +12,10 @@
 //
 // Layout: Fleet.xml "spiritTab/spiritItem" (checkBox@property; config@enableColor; lockIcon,
 // spiritText and decorations).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class CheckBox;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::fleet::spirit {
 

@@ -4,11 +4,8 @@
 // selection never changes it.
 //
 // Layout: Fleet.xml "spiritTab/spiritItem1" (warningText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::fleet::spirit {
 

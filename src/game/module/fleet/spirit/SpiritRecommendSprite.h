@@ -8,24 +8,12 @@
 // recommendCardTitleText, recommendCardSpiritText).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI::bg {
-class TitleBg;
-}
-namespace game::vo::shipyard {
-class SpiritCardVO;
-}
 
 namespace game::module::fleet::spirit {
 

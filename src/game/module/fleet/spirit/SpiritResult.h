@@ -5,14 +5,8 @@
 //
 // Layout: Fleet.xml "divinationPanel/spiritResult" (spiritResult1, spiritResult2: placements
 // and their own children: combinationText, cardText, spiritIcon, spiritIcon2).
+#include "game/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::fleet::spirit {
 

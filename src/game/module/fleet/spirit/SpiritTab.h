@@ -28,67 +28,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Array;
-class InteractiveObject;
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace rt::tween {
-class TweenMax;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::module::gameUI::bg {
-class TitleBg;
-}
-namespace game::module::item {
-class ItemList;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::item {
-class ItemSpiritVO;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class CoolDownVO;
-class MainVO;
-class RoleVO;
-}  // namespace game::vo::main
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::fleet::spirit {
 

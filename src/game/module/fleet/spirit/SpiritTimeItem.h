@@ -4,14 +4,9 @@
 // each cell under its card place.
 //
 // Layout: Fleet.xml "divinationPanel/spiritTimeItem" (titleText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::fleet {
-class SpiritDivinationTimeVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::fleet::spirit {
 

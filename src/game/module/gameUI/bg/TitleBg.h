@@ -7,11 +7,8 @@
 //   frame->setBgSize(300, 0);     // 0 keeps that side
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::bg {
 

@@ -12,12 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
-
-namespace game::module::feature {
-class FeatureBasic;
-}
 
 namespace game::module::gameUI::cdList {
 

@@ -22,29 +22,15 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singletons.h"
-
-namespace rt {
-class MouseEvent;
-class XML;
-}  // namespace rt
-namespace game::components {
-class TextLink;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::module::feature {
-class FeatureBasic;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class CoolDownVO;
-}  // namespace game::vo::main
 
 namespace game::module::gameUI::cdList {
 

@@ -12,25 +12,13 @@
 // the row.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class TextLink;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class CoolDownQueuesVO;
-class CoolDownSimpleVO;
-class CoolDownVO;
-}  // namespace game::vo::main
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::cdList {
 

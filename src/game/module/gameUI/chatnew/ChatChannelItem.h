@@ -7,15 +7,10 @@
 // reports the cell selected (ITEMRENDER_SELECTED).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::chatnew {
 

@@ -23,13 +23,9 @@
 #include <vector>
 
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DynObject;
-class XML;
-}  // namespace rt
 
 namespace game::module::gameUI::chatnew {
 

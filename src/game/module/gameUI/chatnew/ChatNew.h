@@ -32,8 +32,10 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/gameUI/chatnew/IChat.h"
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "game/utils/bind/Bindings.h"
@@ -41,21 +43,6 @@
 #include "rt/Timers.h"
 #include "rt/Value.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class MovieClip;
-class TextField;
-class XML;
-}
-namespace game::net {
-class SocketResponseData;
-}
-namespace game::components {
-class MyScrollBar;
-}
-namespace game::utils {
-class HashMap;
-}
 
 namespace game::module::gameUI::chatnew {
 class ChatChannelItem;

@@ -29,22 +29,12 @@
 #include <functional>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Value.h"
-
-namespace rt {
-class InteractiveObject;
-}
-namespace game::module {
-class TipBg;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::events::core {
-class CloseEvent;
-}
 
 namespace game::module::gameUI::chatnew {
 

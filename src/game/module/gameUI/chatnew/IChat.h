@@ -5,13 +5,9 @@
 // "seviceInforTxt"), and the app build's chat layer with the switch to the minimised app
 // layout; the intake of a received chat message, the opening of a private chat, the line clicked
 // last and the stage y of the app build's chat bar.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-}
 
 namespace game::module::gameUI::chatnew {
 

@@ -8,20 +8,12 @@
 // (0xFF0000 for a loss, the layout's colour for a gain); a change whose static item is missing
 // keeps the picture empty and the name line without a title.
 #include "game/module/gameUI/result/ResultStrip.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MouseEvent;
-class SimpleButton;
-}  // namespace rt
 namespace game::vo::common {
 class ResourceResultVO;
-}
-namespace game::vo::fleet {
-class EquipmentRoleSimpleVO;
-}
-namespace game::vo::item {
-class ItemBasicVO;
 }
 
 namespace game::module::gameUI::result {

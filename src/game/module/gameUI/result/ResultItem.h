@@ -14,15 +14,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/gameUI/result/ResultStrip.h"
 #include "game/ui/Layout.h"
+#include "rt/Forward.h"
 
-namespace rt {
-class MovieClip;
-}
-namespace game::components {
-class GameLoader;
-}
 namespace game::vo::common {
 class ResourceResultVO;
 }

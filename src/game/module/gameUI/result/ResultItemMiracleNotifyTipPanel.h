@@ -11,12 +11,9 @@
 // value and clears the flag; while the miracle catalogue is hidden the value stays held. The
 // notice keeps whether it is shown itself: a stage resize moves a shown notice to the new corner
 // and leaves a hidden one hidden.
+#include "game/Forward.h"
 #include "game/module/gameUI/result/ResultNoticeTip.h"
 #include "rt/Singleton.h"
-
-namespace game::components {
-class GameLoader;
-}
 
 namespace game::module::gameUI::result {
 

@@ -3,21 +3,9 @@
 // attributes and the stretched background of an entry "bg" (its bitmap class in `data`, its inner
 // rectangle {x, y, w, h} in `property`); and the parts they make alike: their layers, the icon
 // holder and the small close button.
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObjectContainer;
-class MovieClip;
-class Object;
-class SimpleButton;
-class Sprite;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::ui {
-class Layout;
-}
 
 namespace game::module::gameUI::result {
 

@@ -6,16 +6,10 @@
 // above the bottom edge of the game stage. The close button closes the notice (removeEvent).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MovieClip;
-class SimpleButton;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::result {
 

@@ -5,17 +5,9 @@
 // the name's colour of a gain and the value shown.
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::components {
-class GameLoader;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::result {
 

@@ -8,14 +8,10 @@
 //   releaseStrip(strip);                                   // emptied, back in the pool
 #include <cstdint>
 
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
 #include "rt/Value.h"
-
-namespace rt {
-class DisplayObject;
-class Sprite;
-}  // namespace rt
 
 namespace game::module::gameUI::result {
 

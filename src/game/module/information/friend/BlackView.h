@@ -12,10 +12,7 @@
 // Layout: Information.xml "blackview" (topInput: the name box's background; nameTextInput,
 // searchBtn, addBtn, friendNumLabe, friendNum; list and page place the grid and the pager).
 #include "game/module/information/friend/PlayerListView.h"
-
-namespace game::vo::information::black {
-class BlackListVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::information::friends {
 

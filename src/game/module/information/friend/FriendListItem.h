@@ -7,22 +7,11 @@
 //
 // Layout: Information.xml "friendview/list/MailRenderer" (roleImg: the frame's class and place;
 // levTxt and nickname: their places; delFriendBtn, blackFriendBtn).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class GameLoader;
-class TextLink;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::information::friends {
-class FriendSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::friends {
 

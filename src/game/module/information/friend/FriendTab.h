@@ -5,18 +5,10 @@
 // button. It always opens on the friend list; hiding hides both views.
 //
 // Layout: Information.xml "friendNewView" (changeBtn, listText, backBtn).
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::friends {
 

@@ -14,14 +14,9 @@
 // Layout: Information.xml "friendview" (topInput: the name box's background; nameTextInput,
 // searchBtn, addBtn, friendNumLabe, friendNum; list, page and checkBox place the grid, the pager
 // and the check box).
+#include "game/Forward.h"
 #include "game/module/information/friend/PlayerListView.h"
-
-namespace game::components {
-class CheckBox;
-}
-namespace game::vo::information::friends {
-class FriendsVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::information::friends {
 

@@ -11,33 +11,12 @@
 //   BlackView::BlackView() { _vo = ...; build(u"blackview", &BlackListItem::staticClassInfo(), _vo); }
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class ClassInfo;
-class MouseEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Layout;
-class Page1;
-}  // namespace game::ui
-namespace game::vo {
-class PageData;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::friends {
 

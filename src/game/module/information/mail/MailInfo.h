@@ -8,22 +8,11 @@
 //
 // Layout: Information.xml "MailInfo" (fromName, content, save, mailBack, reply, accept; mailIcon
 // places the portrait holder, roleHead the portrait in it).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class GameLoader;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::information::mail {
-class MailSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::mail {
 

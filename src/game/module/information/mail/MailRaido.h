@@ -5,15 +5,10 @@
 //
 // Layout: Information.xml "PublicMailUI/MailTab/itemRadioList" (itemStyle: the radio button's
 // style).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButton;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::mail {
 

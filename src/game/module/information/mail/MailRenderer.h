@@ -12,14 +12,8 @@
 // Layout: Information.xml "PublicMailUI/MailTab/list/MailRenderer" (summary, fromNameAndTitle,
 // createTime, detail, reply, archive, delet, roleDetailText; roleHead names the portrait frame).
 #include "game/module/information/MailboxRow.h"
-
-namespace rt {
-class MouseEvent;
-class TextEvent;
-}  // namespace rt
-namespace game::vo::information::mail {
-class MailSimpleVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::information::mail {
 

@@ -13,14 +13,9 @@
 // Layout: Information.xml "PublicMailUI/MailTab" (noMail, limitText, writeBtn, deleteCPBtn,
 // backBtn, mailtReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
 // filter choices and the check box).
+#include "game/Forward.h"
 #include "game/module/information/MailboxTab.h"
-
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::vo::information::mail {
-class MailsVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::information::mail {
 

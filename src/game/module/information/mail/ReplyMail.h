@@ -16,26 +16,12 @@
 //
 // Layout: Information.xml "PublicMailUI/ReplyMail" (content, send, close, accept and static
 // texts); the recipient box sits at 87, 65.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-class MyComboBox;
-}  // namespace game::components
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::information::friends {
-class FriendsVO;
-}
-namespace game::vo::information::mail {
-class MailSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::mail {
 

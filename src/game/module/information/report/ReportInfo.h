@@ -22,25 +22,12 @@
 #include <utility>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class TextEvent;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::inn {
-class RewardSprite;
-}
-namespace game::vo::information::report {
-class ReportSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::information::report {
 

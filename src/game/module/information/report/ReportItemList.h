@@ -19,15 +19,8 @@
 #include <cstdint>
 
 #include "game/module/information/MailboxRow.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class TextEvent;
-}  // namespace rt
-namespace game::vo::information::report {
-class ReportSimpleVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::information::report {
 

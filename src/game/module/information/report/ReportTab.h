@@ -17,15 +17,9 @@
 // Layout: Information.xml "PublicMailUI/ReportList" (noMail, limitText, oneGetBtn, deleteCPBtn,
 // backBtn, reportReadCPBtn; list, page, itemRadioList and checkBox place the rows, the pager, the
 // filter choices and the check box).
+#include "game/Forward.h"
 #include "game/module/information/MailboxTab.h"
-
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::vo::information::report {
-class ReportSimpleVO;
-class ReportsVO;
-}  // namespace game::vo::information::report
+#include "game/vo/Forward.h"
 
 namespace game::module::information::report {
 

@@ -23,58 +23,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/shipyard/ShipyardTab.h"
 #include "game/ui/Layout.h"
 #include "game/utils/CellDrag.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Array;
-class Event;
-class MouseEvent;
-class MovieClip;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class MyComboBox;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::item {
-class ItemDesignVO;
-class ItemStuffVO;
-}  // namespace game::vo::item
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipBaseVO;
-class ShipsVO;
-}  // namespace game::vo::shipyard
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::create {
 

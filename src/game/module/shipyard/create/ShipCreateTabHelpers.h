@@ -3,18 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/String.h"
-
-namespace rt {
-class DisplayObject;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard::create::shipcreatetabhelpers {
 

@@ -2,16 +2,10 @@
 // A cell of the construction tab's design list: the design's ship name in its rarity colour;
 // a design that cannot be built now shows "380087" over the small ship picture, one that can
 // the design's own picture. Over, out and click are reported to the list.
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::create {
 

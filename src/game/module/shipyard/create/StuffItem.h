@@ -2,18 +2,10 @@
 // A cell of the construction tab's stuff list, and the stuff placed on a slot: the stuff's
 // picture with its rarity glow and its amount when above 1. Over and out are reported to the
 // list; a click raises nothing (the tab listens to the press itself).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Sprite;
-}
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::create {
 

@@ -5,11 +5,8 @@
 // frame of a slot panel. The server decides the inheritance; these only guide the player.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Value.h"
-
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard::inherit {
 

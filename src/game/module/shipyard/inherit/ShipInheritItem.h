@@ -9,22 +9,12 @@
 // Layout: Shipyard.xml "shipInheritTab/shipInheritItem" (enhanceProcessBar, upArrow, downArrow,
 // titleBG, upSpiritArrow, downSpiritArrow; nameText, levelText, inheritLevelText,
 // enhanceValueText, spiritText, inheritSpiritText, spiritTitleText, arrowText; rareStar).
+#include "game/Forward.h"
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::shipyard::inherit {
 

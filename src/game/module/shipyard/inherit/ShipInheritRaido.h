@@ -7,18 +7,10 @@
 // and selects the cell in its list.
 //
 // Layout: Shipyard.xml "shipInheritTab/radioItem" (coinTxet; itemStyle: the radio button's style).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButton;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::inherit {
 

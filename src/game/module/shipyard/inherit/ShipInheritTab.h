@@ -28,35 +28,11 @@
 #include <cstdint>
 #include <utility>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SlotPairTab.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class RadioButtonGroup;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::utils {
-class HashMap;
-class IHashMap;
-}  // namespace game::utils
-namespace game::vo::fleet {
-class EnhanceSimpleVO;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-class ShipsVO;
-}  // namespace game::vo::shipyard
-
-namespace game::module::shipyard {
-class ShipItem;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::inherit {
 

@@ -11,17 +11,9 @@
 //   AutoReformSpacesWindow::show(previewShip);
 //
 // Layout: Shipyard.xml "autoReformSpacesWindow" (list, reformList and the window's texts).
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
-namespace game::components::velmarComponents {
-class List;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::shipyard::reform {
 

@@ -6,18 +6,11 @@
 // click selects the row in its list; the selection has no look.
 //
 // Layout: Shipyard.xml "AutoShipSpaceItem" (numText, initSpaceIcon).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::gameUI {
-class ShipSpaceItem;
-}
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::reform {
 

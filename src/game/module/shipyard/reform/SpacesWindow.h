@@ -14,25 +14,17 @@
 //
 // Layout: Shipyard.xml "spacesWindow" (imgList and the texts shipSpaceName, shipSpaceInfo,
 // warningText, priceInfoText).
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-class ShipSpaceVO;
-}  // namespace game::vo::shipyard
 namespace game::components::velmarComponents {
 class List;
 namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::shipyard::reform {
 

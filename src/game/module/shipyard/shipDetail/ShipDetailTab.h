@@ -15,52 +15,11 @@
 // shipPage, shipImg, imgList, aftercastle, BowImg, armor, artillery and star (property).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/shipyard/ShipyardTab.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ItemRendererEvent;
-class ListEvent;
-}  // namespace game::components::velmarComponents::events
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class CloseEvent;
-class PageEvent;
-}  // namespace game::events::core
-namespace game::module::fleet::equipment {
-class EquipmentPlace;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-class IHashMap;
-}  // namespace game::utils
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
-
-namespace game::module::shipyard {
-struct ShipDetailDisplay;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::shipDetail {
 

@@ -14,48 +14,11 @@
 // name, list, shipImg, imgList, page and star (property).
 #include <cstdint>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/shipyard/ShipyardTab.h"
-
-namespace rt {
-class MouseEvent;
-class Point;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::components::velmarComponents::events {
-class ListEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::module::gameUI {
-class StartNumberScript;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-class IHashMap;
-}  // namespace game::utils
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class MainVO;
-}
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-class ShipsVO;
-}  // namespace game::vo::shipyard
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::shipyard::shipbuilding {
 

@@ -3,11 +3,8 @@
 // total sets pageNum to ceil(total / PAGE_NUM); a page without entries leaves dataList null.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "game/vo/PageData.h"
-
-namespace game::vo::information::friends {
-class FriendSimpleVO;
-}
 
 namespace game::vo::information::black {
 

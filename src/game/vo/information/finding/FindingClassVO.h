@@ -3,11 +3,9 @@
 // keyed by its title. A complete class earns its reward once.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
-namespace game::utils {
-class HashMap;
-}
 namespace game::vo::common {
 class ResultVO;
 }

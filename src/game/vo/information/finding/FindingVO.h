@@ -7,13 +7,8 @@
 #include <vector>
 
 #include "game/utils/bind/Data.h"
-
-namespace rt {
-class Array;
-}
-namespace game::vo {
-class PageData;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::vo::information::finding {
 

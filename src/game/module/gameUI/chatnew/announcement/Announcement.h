@@ -21,7 +21,9 @@
 // binds again, showing the block then held, when it comes back).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
@@ -35,15 +37,6 @@ namespace tween {
 class TweenLite;
 }
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils::bind {
-class BindUtils;
-}
-namespace game::vo::main {
-class BulletinSimpleVO;
-}
 
 namespace game::module::gameUI::chatnew::announcement {
 

@@ -3,11 +3,8 @@
 // (year-month-day hours:minutes:seconds), both as HTML. A value that is not a BulletinVO leaves
 // the texts as they are. Layout: GameUI.xml "chatNew/announcement/announcementWindow/
 // announcementItem" (`config` width and height, texts titleText and timeText).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
-
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::chatnew::announcement {
 

@@ -8,27 +8,10 @@
 //
 // Layout: GameUI.xml "chatNew/announcement/announcementWindow" (`config` width and height, its
 // display objects, texts and the button cancelButton, `list` and `page` placements).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::components::velmarComponents {
-class List;
-}
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::chatnew::announcement {
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
@@ -31,9 +32,6 @@ namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::utils::bind {
-class BindUtils;
-}
 
 namespace game::module::gameUI::chatnew::notify {
 

@@ -19,14 +19,9 @@
 
 #include "rt/Connections.h"
 #include "rt/DisplayObject.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/String.h"
-
-namespace rt {
-class TextField;
-class TextFormat;
-class XML;
-}  // namespace rt
 
 namespace game::module::gameUI::chatnew::rtf {
 

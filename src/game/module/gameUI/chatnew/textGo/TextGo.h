@@ -15,6 +15,7 @@
 // the stage (and when it goes away), and the current phase starts afresh when it comes back.
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
@@ -29,9 +30,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::chatnew::textGo {
 

@@ -25,29 +25,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class TimerEvent;
-}  // namespace rt
-namespace game::common {
-class StaticData;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class MainVO;
-class WorldGameVO;
-}  // namespace game::vo::main
 
 namespace game::module::gameUI::worldActivity::activity {
 

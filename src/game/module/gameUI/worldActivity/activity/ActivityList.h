@@ -16,26 +16,11 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/worldActivity/activity/IActivityList.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/String.h"
-
-namespace game::module::gameUI::worldActivity::qq {
-class QQDailyGift;
-class QQInvite;
-class QQNewGift;
-}  // namespace game::module::gameUI::worldActivity::qq
-namespace game::module::gameUI::worldActivity::boss {
-class BossActivity;
-}
-namespace game::module::gameUI::worldActivity::guildBattle {
-class GuildBattle;
-class GuildBattleBid;
-}  // namespace game::module::gameUI::worldActivity::guildBattle
-
-namespace game::vo::item {
-class GiftSimpleVO;
-}
 
 namespace game::module::gameUI::worldActivity::activity {
 

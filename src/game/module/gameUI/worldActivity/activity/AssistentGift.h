@@ -15,23 +15,13 @@
 // Lifetime: the binding, the listeners and the pending pulse calls are the icon's.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/gameUI/worldActivity/activity/GiftAttention.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class Shape;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::assistent {
-class AssistentRoleActivityVO;
-class AssistentVO;
-}  // namespace game::vo::assistent
 
 namespace game::module::gameUI::worldActivity::activity {
 

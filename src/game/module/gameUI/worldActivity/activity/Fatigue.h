@@ -6,22 +6,13 @@
 // Bound to MainVO.role: a verified role hides the indicator, any other shows it, and either lays
 // the column out again. The bindings go with the indicator. Caption: "040305" (layout "fatigue",
 // text titleText, when the HUD layout has it).
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::module::gameUI {
-class FCMToolTip;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class FCMVO;
-}
 
 namespace game::module::gameUI::worldActivity::activity {
 

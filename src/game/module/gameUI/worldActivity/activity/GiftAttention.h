@@ -15,18 +15,10 @@
 #include <cstdint>
 #include <functional>
 
+#include "game/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Object.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace rt::tween {
-class TweenLite;
-}
-namespace game::ui {
-class Layout;
-}
 
 namespace game::module::gameUI::worldActivity::activity {
 

@@ -15,29 +15,13 @@
 #include <array>
 #include <string>
 
+#include "game/Forward.h"
+#include "game/module/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::inn {
-class RewardSprite;
-}
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::item {
-class GiftDaySimpleVO;
-}
 
 namespace game::module::gameUI::worldActivity::activity {
 

@@ -15,24 +15,14 @@
 // Layout: GameUI.xml "nowGift" / "onlineGift2" (gift, titleText, timeText, config showDelay/delay).
 #include <limits>
 
+#include "game/Forward.h"
 #include "game/module/gameUI/worldActivity/activity/GiftAttention.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::item {
-class GiftListVO;
-class GiftSimpleVO;
-}  // namespace game::vo::item
 
 namespace game::module::gameUI::worldActivity::activity {
 

@@ -5,19 +5,11 @@
 // binding, count or gate of its own.
 //
 // Layout: GameUI.xml "sellEquip" (sellEquip, titleText, timeText).
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::gameUI::worldActivity::activity {
 

@@ -10,19 +10,11 @@
 //
 // Lifetime: show attaches its mouse and "bossCDUpdate" listeners once however often it runs;
 // hide lets go of "bossCDUpdate"; everything goes with the icon.
+#include "game/Forward.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::boss {
-class BossBattleVO;
-}
 
 namespace game::module::gameUI::worldActivity::boss {
 

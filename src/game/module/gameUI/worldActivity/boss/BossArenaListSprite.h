@@ -4,16 +4,10 @@
 // place and a centred, scaled pop-up with a close button (title, close button and touch area
 // each run the title handler). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite"
 // (titleText, expandBtn; BossAttackList).
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class InteractiveObject;
-class MouseEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::worldActivity::boss {
 

@@ -3,12 +3,9 @@
 // server's order, redrawn on every new ranking (none while no boss is known; an empty ranking
 // empties the list). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite/BossAttackList"
 // ("list" places the list).
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Sprite.h"
-
-namespace game::components::velmarComponents {
-class List;
-}
 
 namespace game::module::gameUI::worldActivity::boss {
 

@@ -6,16 +6,10 @@
 //
 // Layout: GameUI.xml "bossBattleArena/bossBattleArenaItem" (bg1, bg2, numberText, nameText,
 // militaryText, magicText; "config" gives width, height, firstColor and otherColor).
+#include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class XML;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::boss {
 

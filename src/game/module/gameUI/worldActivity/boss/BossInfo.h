@@ -20,10 +20,12 @@
 #include <deque>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 
 namespace rt {
@@ -34,13 +36,6 @@ namespace tween {
 class TweenMax;
 }
 }  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::boss {
-class BossBattleVO;
-class BossStageSimpleVO;
-}  // namespace game::vo::boss
 
 namespace game::module::gameUI::worldActivity::boss {
 

@@ -13,26 +13,13 @@
 // Lifetime: the three bindings, the two timer keys and the clicks go with the sprite.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class TextEvent;
-class XML;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::boss {
-class BossBattleVO;
-class BossVO;
-}  // namespace game::vo::boss
-namespace game::vo::main {
-class CoolDownVO;
-}
 
 namespace game::module::gameUI::worldActivity::boss {
 

@@ -2,11 +2,8 @@
 // The world-boss battle widget as the HUD hands it out.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
-
-namespace game::vo::boss {
-class BossVO;
-}
 
 namespace game::module::gameUI::worldActivity::boss {
 

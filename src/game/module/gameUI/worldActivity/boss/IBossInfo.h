@@ -4,12 +4,9 @@
 // stage gift.
 #include <cstdint>
 
+#include "game/vo/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/String.h"
-
-namespace game::vo::boss {
-class BossVO;
-}
 
 namespace game::module::gameUI::worldActivity::boss {
 

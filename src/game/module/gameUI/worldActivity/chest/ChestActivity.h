@@ -15,10 +15,7 @@
 #include <vector>
 
 #include "game/module/gameUI/worldActivity/activity/ActivityIcon.h"
-
-namespace game::vo::inn {
-class RecruitPartnerSimpleVO;
-}
+#include "game/vo/Forward.h"
 
 namespace game::module::gameUI::worldActivity::chest {
 

@@ -23,18 +23,8 @@
 
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace rt {
-class MovieClip;
-}
-namespace game::vo::main {
-class CoolDownSimpleVO;
-class CoolDownVO;
-class MainVO;
-}  // namespace game::vo::main
-namespace game::vo::inn {
-class RecruitPartnerSimpleVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::chest {
 

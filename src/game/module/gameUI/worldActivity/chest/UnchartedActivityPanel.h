@@ -11,21 +11,11 @@
 // "0 / 0" with the button disabled.
 //
 // Layout: GameUI.xml "unchartedActivity" (titleText, timesText, okBtn).
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::chest {
 

@@ -5,17 +5,11 @@
 // weekly tab at the online-time activity; its attention animation loops while a chest waits.
 //
 // Layout: GameUI.xml "dailyGift" (gift, titleText, timeText, config showDelay/delay).
+#include "game/Forward.h"
 #include "game/module/gameUI/worldActivity/activity/GiftAttention.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::worldActivity::dailyGift {
 

@@ -17,9 +17,11 @@
 // girlNameX, girlNameY).
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 
 namespace game::components::velmarComponents {
 class List;
@@ -27,23 +29,6 @@ namespace events {
 class ListEvent;
 }
 }  // namespace game::components::velmarComponents
-namespace game::events::core {
-class PageEvent;
-}
-namespace game::ui {
-class Page1;
-}
-namespace game::utils {
-class HashMap;
-class IHashMap;
-}  // namespace game::utils
-namespace game::vo::main {
-class MainVO;
-class WorldGameVO;
-}  // namespace game::vo::main
-namespace game::vo::shipyard {
-class ShipSimpleVO;
-}
 
 namespace game::module::gameUI::worldActivity::goldenBoat {
 

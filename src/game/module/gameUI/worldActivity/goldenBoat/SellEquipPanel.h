@@ -13,13 +13,8 @@
 #include <array>
 
 #include "game/module/BuyBasicSinglePanel.h"
-
-namespace game::module::item {
-class ItemList;
-}
-namespace game::vo::main {
-class MainVO;
-}
+#include "game/module/Forward.h"
+#include "game/vo/Forward.h"
 
 namespace game::module::gameUI::worldActivity::goldenBoat {
 

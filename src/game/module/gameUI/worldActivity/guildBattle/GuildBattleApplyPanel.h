@@ -12,22 +12,11 @@
 // "nameText"; scrollBar, scrollHeight).
 //
 // Lifetime: the bid-data binding and the button listeners run from startup to reset.
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class TextField;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::guildBattle {
 

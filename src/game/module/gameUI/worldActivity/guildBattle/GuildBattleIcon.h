@@ -12,23 +12,13 @@
 // its destructor releases them.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-class WorldGameVO;
-}  // namespace game::vo::main
 
 namespace game::module::gameUI::worldActivity::guildBattle {
 

@@ -15,23 +15,12 @@
 // from startup to reset; the panel is made once and kept.
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::components {
-class Button;
-class MyScrollBar;
-}  // namespace game::components
-namespace game::vo::assistent {
-class AssistentGameSimpleVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::guildBattle {
 

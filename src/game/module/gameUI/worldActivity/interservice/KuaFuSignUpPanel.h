@@ -15,15 +15,10 @@
 //   KuaFuSignUpPanel::show(rt::Value(main->interServerSignUpSimpleVO));
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/BuyBasicSinglePanel.h"
+#include "game/vo/Forward.h"
 #include "rt/Value.h"
-
-namespace game::utils {
-class HashMap;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::gameUI::worldActivity::interservice {
 

@@ -23,23 +23,12 @@
 #include <map>
 #include <vector>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::interservice {
 
@@ -58,7 +47,6 @@ public:
         double rowGap;
     };
     static const RoundLayout ROUNDS[4];
-
 
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<components::Button> submitbtn;

@@ -10,20 +10,11 @@
 // pname, servername, lvtxt, atktxt; roleHead by property).
 //
 //   KuafuMyTeamPanel::show(rt::Value(pairing));   // {"myteam": role, "otherteam": role}
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::worldActivity::interservice {
 

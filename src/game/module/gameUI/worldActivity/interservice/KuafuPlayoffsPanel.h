@@ -12,19 +12,12 @@
 //   KuafuPlayoffsPanel::showPanel();
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
-namespace game::vo::main {
-class MainVO;
-}
 
 namespace game::module::gameUI::worldActivity::interservice {
 

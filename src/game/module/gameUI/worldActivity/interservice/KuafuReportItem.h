@@ -6,15 +6,10 @@
 // the report replays over the game. The bracket panels make, place and fill these.
 //
 // Children: the image, "nameTxt" (the link).
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::worldActivity::interservice {
 

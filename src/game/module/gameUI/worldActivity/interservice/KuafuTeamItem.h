@@ -7,16 +7,11 @@
 // link shows nothing to click), does nothing. The bracket panels make, place and fill these.
 //
 // Children: "teamBg" (the background), "nameTxt" (the link, at 10, 5).
+#include "game/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/MovieClip.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::worldActivity::interservice {
 

@@ -9,21 +9,11 @@
 //
 //   KuafuUserInfoPanel::show(role);   // {header, nickname, peerage_level, level, force,
 //                                     //  guild_title, tag_id, server_title}
+#include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Value.h"
-
-namespace rt {
-class MouseEvent;
-class Sprite;
-class XML;
-}  // namespace rt
-namespace game::components {
-class Button;
-}
-namespace game::display {
-class GameTextField;
-}
 
 namespace game::module::gameUI::worldActivity::interservice {
 

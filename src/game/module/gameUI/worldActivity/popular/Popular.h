@@ -15,24 +15,14 @@
 #include <cstdint>
 #include <deque>
 
+#include "game/Forward.h"
 #include "game/display/GameSprite.h"
+#include "game/module/Forward.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/bind/Bindings.h"
-
-namespace rt {
-class MouseEvent;
-class TimerEvent;
-}  // namespace rt
-namespace game::display {
-class GameTextField;
-}
-namespace game::module::feature {
-class FeatureBasic;
-}
-namespace game::vo::main {
-class WorldGameVO;
-}
+#include "game/vo/Forward.h"
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::popular {
 

@@ -5,12 +5,9 @@
 // and whenever it comes onto the stage, removed when it leaves the stage and with the icon.
 // An icon is made hidden.
 #include "game/ui/Layout.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
-
-namespace game::vo::main {
-class QQVO;
-}
 
 namespace game::module::gameUI::worldActivity::qq {
 

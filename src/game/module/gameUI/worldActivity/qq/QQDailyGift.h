@@ -4,10 +4,7 @@
 // activity, activity1 on the blue platform) or 3 (daily packs, none takeable: openActivity,
 // openActivity1); hidden otherwise. A click on any part opens the daily gift panel.
 #include "game/module/gameUI/worldActivity/qq/QQActivityIcon.h"
-
-namespace rt {
-class MouseEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::qq {
 

@@ -4,14 +4,9 @@
 // while the invitation is on (CommonNew::isInvite), an invitation can still be rewarded today
 // (checkCanInvite) and the assistant's games are open; a click opens the assistant window on its
 // weekly activities at the invitation; the pointer over it glows it (at once), off it not.
+#include "game/Forward.h"
 #include "game/module/gameUI/worldActivity/qq/QQActivityIcon.h"
-
-namespace rt {
-class MouseEvent;
-}
-namespace game::display {
-class GameTextField;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::qq {
 

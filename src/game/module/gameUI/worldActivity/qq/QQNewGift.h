@@ -3,10 +3,7 @@
 // platform while the QQ state's showPack is 1 (activity, activity1 on the blue platform);
 // hidden otherwise. A click opens the new-player gift panel.
 #include "game/module/gameUI/worldActivity/qq/QQActivityIcon.h"
-
-namespace rt {
-class MouseEvent;
-}
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::qq {
 
