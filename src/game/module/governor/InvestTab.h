@@ -21,7 +21,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
-#include "game/utils/MyTimerManager.h"
+#include "game/module/governor/CoolDownTicks.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/tween/Held.h"
@@ -113,7 +113,6 @@ private:
     void resteTimer();
     void professionTimer(rt::TimerEvent& e);
     void professionReview();
-    void leaveProfessionTimer();
     void requestFun(bool autoCD);
 
     void backHandle(rt::MouseEvent& e);
@@ -140,13 +139,12 @@ private:
     std::uint32_t _addCoins = 0;
     bool _isInTern = false;
     bool _isOpen = true;
-    bool _ticking = false;
     bool _tokenListening = false;
     rt::Connections _timerListeners;
     rt::Connections _tokenListener;
     rt::Connections _shownListeners;
     utils::bind::Bindings _bindings;
-    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
+    CoolDownTicks _ticks{getProfessionKey(), this, &InvestTab::professionTimer};  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "game/display/GameSprite.h"
-#include "game/utils/MyTimerManager.h"
+#include "game/module/governor/CoolDownTicks.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 
@@ -81,7 +81,6 @@ private:
     void requestFun(bool autoCD);
     void professionTimer(rt::TimerEvent& e);
     void professionReview();
-    void leaveProfessionTimer();
     void clear();
 
     rt::Ref<vo::main::PeerageSimpleVO> _nowPreeagesVO, _nextPreeagesVO;
@@ -89,10 +88,9 @@ private:
     std::uint32_t _reportID = 0;
     std::uint32_t _reportTime = 0;
     std::uint32_t _goldReportPrice = 0;
-    bool _ticking = false;
     rt::Connections _shownListeners;
     utils::bind::Bindings _bindings;
-    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
+    CoolDownTicks _ticks{getProfessionKey(), this, &PeeragesTab::professionTimer};  // the last member: it goes first
 };
 
 }  // namespace game::module::governor
