@@ -33,6 +33,9 @@ class TextLink;
 namespace game::components::velmarComponents {
 class List;
 }  // namespace game::components::velmarComponents
+namespace game::components::velmarComponents::abstract {
+class ItemRendererBase;
+}  // namespace game::components::velmarComponents::abstract
 namespace game::components::velmarComponents::events {
 class ItemRendererEvent;
 class ListEvent;

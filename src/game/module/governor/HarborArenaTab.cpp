@@ -22,7 +22,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/governor/HarborArenaRankSimpleVO.h"
@@ -310,25 +309,9 @@ void HarborArenaTab::click_clearCDBtn(rt::MouseEvent&) {
                                   {}, false, false);
 }
 
-void HarborArenaTab::leaveProfessionTimer() {
-    if (!_ticking) return;
-    _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &HarborArenaTab::professionTimer);
-    _ticking = false;
-}
-
 void HarborArenaTab::challengeCDChange(const rt::Value& value) {
-    const auto record = value.as<CoolDownSimpleVO>();
-    if (!record || record->left_time < 1) {
-        leaveProfessionTimer();
-        _challengeTime = 0;
-    } else {
-        if (!_ticking) {
-            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &HarborArenaTab::professionTimer);
-            _ticking = true;
-        }
-        _challengeTime = static_cast<std::int32_t>(record->left_time);
-    }
-    _challengeCoolDownSimpleVO = record;
+    _challengeCoolDownSimpleVO = value.as<CoolDownSimpleVO>();
+    _challengeTime = _ticks.follow(_challengeCoolDownSimpleVO);
     professionReview();
 }
 

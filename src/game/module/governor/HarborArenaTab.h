@@ -19,7 +19,7 @@
 
 #include "game/Forward.h"
 #include "game/display/GameSprite.h"
-#include "game/utils/MyTimerManager.h"
+#include "game/module/governor/CoolDownTicks.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
@@ -64,7 +64,6 @@ private:
     void challengeCDChange(const rt::Value& value);
     void professionTimer(rt::TimerEvent& e);
     void professionReview();
-    void leaveProfessionTimer();
     void onImageComplete(rt::Event& e);
     void onRankItemFightClick(rt::Event& e);
     void checkChallenge(bool fromRow);
@@ -85,11 +84,10 @@ private:
     rt::Value _rankItemFightObj;
     std::int32_t _challengeTime = 0;
     bool _isInTern = false;
-    bool _ticking = false;
     rt::Connections _listeners;
     rt::Connections _shownListeners;
     utils::bind::Bindings _bindings;
-    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
+    CoolDownTicks _ticks{getProfessionKey(), this, &HarborArenaTab::professionTimer};  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

@@ -32,7 +32,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -363,25 +362,9 @@ void InvestTab::click_clearTokenBtn(rt::MouseEvent&) {
         gameUI::BuyTokenPanel::showPanel(purchase);
 }
 
-void InvestTab::leaveProfessionTimer() {
-    if (!_ticking) return;
-    _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &InvestTab::professionTimer);
-    _ticking = false;
-}
-
 void InvestTab::investCDChange(const rt::Value& value) {
-    const auto record = value.as<CoolDownSimpleVO>();
-    if (!record || record->left_time < 1) {
-        leaveProfessionTimer();
-        _invesTime = 0;
-    } else {
-        if (!_ticking) {
-            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &InvestTab::professionTimer);
-            _ticking = true;
-        }
-        _invesTime = static_cast<std::int32_t>(record->left_time);
-    }
-    _invesCoolDownSimpleVO = record;
+    _invesCoolDownSimpleVO = value.as<CoolDownSimpleVO>();
+    _invesTime = _ticks.follow(_invesCoolDownSimpleVO);
     professionReview();
 }
 

@@ -22,7 +22,7 @@
 
 #include "game/Forward.h"
 #include "game/display/GameSprite.h"
-#include "game/utils/MyTimerManager.h"
+#include "game/module/governor/CoolDownTicks.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
@@ -82,7 +82,6 @@ private:
     void resteTimer();
     void professionTimer(rt::TimerEvent& e);
     void professionReview();
-    void leaveProfessionTimer();
     void requestFun(bool autoCD);
 
     void backHandle(rt::MouseEvent& e);
@@ -109,13 +108,12 @@ private:
     std::uint32_t _addCoins = 0;
     bool _isInTern = false;
     bool _isOpen = true;
-    bool _ticking = false;
     bool _tokenListening = false;
     rt::Connections _timerListeners;
     rt::Connections _tokenListener;
     rt::Connections _shownListeners;
     utils::bind::Bindings _bindings;
-    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
+    CoolDownTicks _ticks{getProfessionKey(), this, &InvestTab::professionTimer};  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

@@ -22,7 +22,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/MyTimerManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/governor/PeeragesReportVO.h"
@@ -194,25 +193,9 @@ void PeeragesTab::postItemSelectedHandler(rt::Event& e) {
     if (const auto r = row->data().as<vo::governor::PeeragesReportVO>()) _reportID = r->report_id;
 }
 
-void PeeragesTab::leaveProfessionTimer() {
-    if (!_ticking) return;
-    _clockKeys.remove(getProfessionKey(), rt::TimerEvent::TIMER, this, &PeeragesTab::professionTimer);
-    _ticking = false;
-}
-
 void PeeragesTab::reportCDChange(const rt::Value& value) {
-    const auto record = value.as<CoolDownSimpleVO>();
-    _reportSimpleCDVO = record;
-    if (record && record->left_time > 0) {
-        if (!_ticking) {
-            _clockKeys.add(getProfessionKey(), rt::TimerEvent::TIMER, this, &PeeragesTab::professionTimer);
-            _ticking = true;
-        }
-        _reportTime = static_cast<std::uint32_t>(record->left_time);
-    } else {
-        leaveProfessionTimer();
-        _reportTime = 0;
-    }
+    _reportSimpleCDVO = value.as<CoolDownSimpleVO>();
+    _reportTime = static_cast<std::uint32_t>(_ticks.follow(_reportSimpleCDVO));
     professionReview();
 }
 

@@ -13,7 +13,7 @@
 
 #include "game/Forward.h"
 #include "game/display/GameSprite.h"
-#include "game/utils/MyTimerManager.h"
+#include "game/module/governor/CoolDownTicks.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
@@ -63,7 +63,6 @@ private:
     void requestFun(bool autoCD);
     void professionTimer(rt::TimerEvent& e);
     void professionReview();
-    void leaveProfessionTimer();
     void clear();
 
     rt::Ref<vo::main::PeerageSimpleVO> _nowPreeagesVO, _nextPreeagesVO;
@@ -71,10 +70,9 @@ private:
     std::uint32_t _reportID = 0;
     std::uint32_t _reportTime = 0;
     std::uint32_t _goldReportPrice = 0;
-    bool _ticking = false;
     rt::Connections _shownListeners;
     utils::bind::Bindings _bindings;
-    utils::MyTimerManager::Keys _clockKeys;  // the last member: it goes first
+    CoolDownTicks _ticks{getProfessionKey(), this, &PeeragesTab::professionTimer};  // the last member: it goes first
 };
 
 }  // namespace game::module::governor

@@ -120,29 +120,27 @@ bool GuideExchangeManager::isGotoGuideExchangeManager() {
 }
 
 void GuideExchangeManager::guideExchangeMainCity() {
-    const rt::String exchange = WindowName::getInstance()->getWindowNameByTabName(target()->tab);
-    const rt::String harbour = rt::numberToString(SceneName::MAIN_HARBOR);
-    if (!hasExchangeInfo()) return showPlacement(exchange, u"guideExchangeMainCity");
-    const std::int32_t p = exchangeProfit(), s = exchangeSpecial();
-    if (s != 0) {
-        if (p >= 0) return showPlacement(exchange, u"guideExchangeMainCity1");
-        return showPlacement(harbour, u"guideExchangeMainCity2");
-    }
-    if (p <= 0) return showPlacement(harbour, u"guideExchangeMainCity3");
-    showPlacement(exchange, u"guideExchangeMainCity4");
+    showTradeStep(WindowName::getInstance()->getWindowNameByTabName(target()->tab), rt::numberToString(SceneName::MAIN_HARBOR),
+                  {u"guideExchangeMainCity", u"guideExchangeMainCity1", u"guideExchangeMainCity2", u"guideExchangeMainCity3",
+                   u"guideExchangeMainCity4"});
 }
 
 void GuideExchangeManager::guideExchangeMainHarbor() {
-    const rt::String city = rt::numberToString(SceneName::MAIN_CITY);
-    const rt::String sea = rt::numberToString(SceneName::NAVIGATE);
-    if (!hasExchangeInfo()) return showPlacement(city, u"guideExchangeMainHarbor1");
+    showTradeStep(rt::numberToString(SceneName::MAIN_CITY), rt::numberToString(SceneName::NAVIGATE),
+                  {u"guideExchangeMainHarbor1", u"guideExchangeMainHarbor2", u"guideExchangeMainHarbor3",
+                   u"guideExchangeMainHarbor4", u"guideExchangeMainHarbor5"});
+}
+
+void GuideExchangeManager::showTradeStep(const rt::String& stay, const rt::String& go,
+                                         const std::array<const char16_t*, 5>& labels) const {
+    if (!hasExchangeInfo()) return showPlacement(stay, labels[0]);
     const std::int32_t p = exchangeProfit(), s = exchangeSpecial();
     if (s != 0) {
-        if (p >= 0) return showPlacement(city, u"guideExchangeMainHarbor2");
-        return showPlacement(sea, u"guideExchangeMainHarbor3");
+        if (p >= 0) return showPlacement(stay, labels[1]);
+        return showPlacement(go, labels[2]);
     }
-    if (p <= 0) return showPlacement(sea, u"guideExchangeMainHarbor4");
-    showPlacement(city, u"guideExchangeMainHarbor5");
+    if (p <= 0) return showPlacement(go, labels[3]);
+    showPlacement(stay, labels[4]);
 }
 
 void GuideExchangeManager::guideExchangeTab() {

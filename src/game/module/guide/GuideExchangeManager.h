@@ -6,6 +6,7 @@
 // sale) or, on the world map, the harbour to sail to ("040258"). Without exchange information
 // (hasExchangeInfo false; after sailExchangeScene until the next reply) it sends the player to the
 // exchange.
+#include <array>
 #include <cstdint>
 
 #include "game/module/guide/GuideSteps.h"
@@ -51,6 +52,10 @@ public:
 private:
     void guideExchangeMainCity();
     void guideExchangeMainHarbor();
+    // The placement at stay without exchange information and while the trade pays (no loss
+    // with specialties left to buy, a gain without them), else the one at go. labels, for the
+    // log: no information, paying and losing with specialties, losing and paying without.
+    void showTradeStep(const rt::String& stay, const rt::String& go, const std::array<const char16_t*, 5>& labels) const;
     // The guide document's placement of that key shown (label: the caller, for the log).
     static void showPlacement(const rt::String& key, const char16_t* label);
 

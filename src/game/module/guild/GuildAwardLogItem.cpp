@@ -11,11 +11,13 @@ RT_DEFINE_CLASS(GuildAwardLogItem, "game.module.guild.GuildAwardLogItem") {
     c.constructible().var(u"itemBG", &GuildAwardLogItem::itemBG).var(u"logText", &GuildAwardLogItem::logText);
 }
 
-GuildAwardLogItem::GuildAwardLogItem() {
+GuildAwardLogItem::GuildAwardLogItem() : GuildAwardLogItem(u"guildAwardLogItem") {}
+
+GuildAwardLogItem::GuildAwardLogItem(const char16_t* layoutPath) {
     setItemWidth(380);
     setItemHeight(25);
     using ui::Layout;
-    Layout::of(common::Constants::UIC_GUILD(), u"guildAwardLogItem").build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
+    Layout::of(common::Constants::UIC_GUILD(), layoutPath).build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
 }
 
 void GuildAwardLogItem::setData(const rt::Value& value) {

@@ -16,6 +16,10 @@ public:
 
     rt::Ref<rt::DisplayObject> itemBG;
     rt::Ref<display::GameTextField> logText;
+
+protected:
+    // The same line built from another layout entry of Guild.xml.
+    explicit GuildAwardLogItem(const char16_t* layoutPath);
 };
 
 }  // namespace game::module::guild

@@ -1,6 +1,5 @@
 #include "game/module/guild/GuildAwardLogListTab.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -30,13 +29,7 @@ RT_DEFINE_CLASS(GuildAwardLogListTab, "game.module.guild.GuildAwardLogListTab") 
 
 using common::lang;
 
-void GuildAwardLogListTab::show(const rt::Value& value) {
-    const bool made = exists();
-    auto panel = getInstance();
-    if (!made)
-        common::Common::ui()->centerToStage(panel);
-    open<GuildAwardLogListTab>(value);
-}
+void GuildAwardLogListTab::show(const rt::Value& value) { open<GuildAwardLogListTab>(value); }
 
 GuildAwardLogListTab::GuildAwardLogListTab(Token)
     : SinglePanel1(lang(u"380016"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, 457, 373, u"singlePanel2") {}

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -47,13 +46,7 @@ void tip(const rt::String& id) { net::ResultManager::getInstance()->addSingleDat
 
 }  // namespace
 
-void GuildAwardPanel::showPanel(const rt::Value& value) {
-    const bool made = exists();
-    auto panel = getInstance();
-    if (!made)
-        common::Common::ui()->centerToStage(panel);
-    open<GuildAwardPanel>(value);
-}
+void GuildAwardPanel::showPanel(const rt::Value& value) { open<GuildAwardPanel>(value); }
 
 GuildAwardPanel::GuildAwardPanel(Token)
     : SinglePanel1(lang(u"3000096"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, 400, 227, u"singlePanel2") {}

@@ -1,6 +1,5 @@
 #include "game/module/guild/GuildChangeNamePanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -32,13 +31,7 @@ rt::String check(const rt::String& name) { return model::CreateRoleModelLocator:
 
 }  // namespace
 
-void GuildChangeNamePanel::showPanel(const rt::Value& value) {
-    const bool made = exists();
-    auto panel = getInstance();
-    if (!made)
-        common::Common::ui()->centerToStage(panel);
-    open<GuildChangeNamePanel>(value);
-}
+void GuildChangeNamePanel::showPanel(const rt::Value& value) { open<GuildChangeNamePanel>(value); }
 
 GuildChangeNamePanel::GuildChangeNamePanel(Token)
     : BuyBasicSinglePanel(lang(u"3000031"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, u"010301", u"010605") {}

@@ -1,6 +1,5 @@
 #include "game/module/guild/GuildRequestMemberListTab.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -45,13 +44,7 @@ void request(std::int32_t page) {
 
 }  // namespace
 
-void GuildRequestMemberListTab::show(const rt::Value& value) {
-    const bool made = exists();
-    auto panel = getInstance();
-    if (!made)
-        common::Common::ui()->centerToStage(panel);
-    open<GuildRequestMemberListTab>(value);
-}
+void GuildRequestMemberListTab::show(const rt::Value& value) { open<GuildRequestMemberListTab>(value); }
 
 GuildRequestMemberListTab::GuildRequestMemberListTab(Token)
     : SinglePanel1(lang(u"200881"), common::WindowName::GUILD_REQUEST_MEMBER_LIST_TAB, 457, 370, u"singlePanel2") {}

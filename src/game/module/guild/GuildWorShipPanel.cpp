@@ -1,7 +1,6 @@
 #include "game/module/guild/GuildWorShipPanel.h"
 
 #include "game/common/CDRequestManager.h"
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -67,13 +66,7 @@ rt::Ref<rt::Sprite> icon(const ui::Layout& layout, const char16_t* entry, const 
 
 }  // namespace
 
-void GuildWorShipPanel::showPanel(const rt::Value& value) {
-    const bool made = exists();
-    auto panel = getInstance();
-    if (!made)
-        common::Common::ui()->centerToStage(panel);
-    open<GuildWorShipPanel>(value);
-}
+void GuildWorShipPanel::showPanel(const rt::Value& value) { open<GuildWorShipPanel>(value); }
 
 GuildWorShipPanel::GuildWorShipPanel(Token)
     : SinglePanel1(lang(u"3000142"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, sizeOf(u"width", 480),

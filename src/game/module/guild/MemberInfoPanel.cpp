@@ -1,6 +1,5 @@
 #include "game/module/guild/MemberInfoPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -14,13 +13,7 @@ namespace game::module::guild {
 using M = MemberInfoPanel;
 RT_DEFINE_CLASS(MemberInfoPanel, "game.module.guild.MemberInfoPanel") { c.var(u"cancelBtn", &M::cancelBtn); }
 
-void MemberInfoPanel::showPanel(const rt::Value& value) {
-    const bool made = exists();
-    auto panel = getInstance();
-    if (!made)
-        common::Common::ui()->centerToStage(panel);
-    open<MemberInfoPanel>(value);
-}
+void MemberInfoPanel::showPanel(const rt::Value& value) { open<MemberInfoPanel>(value); }
 
 MemberInfoPanel::MemberInfoPanel(Token)
     : SinglePanel1(common::lang(u"380016"), common::WindowName::GUILD_MEMBERINFO_WINDOW, 595, 473, u"singlePanel2") {}

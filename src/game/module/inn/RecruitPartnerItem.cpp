@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/common/AppConfig.h"
-#include "game/common/AppManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/components/Button.h"
@@ -14,7 +12,7 @@
 #include "game/events/inn/RecruitInnPartnerEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
-#include "game/module/partners/PatnerTipPanel.h"
+#include "game/module/inn/PartnerEntryTip.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -59,11 +57,8 @@ RecruitPartnerItem::RecruitPartnerItem() {
     _gameLoader->setName(u"gameLoader");
     imgIcon->addChild(_gameLoader);
     _listeners.on(*buyBtn, rt::MouseEvent::CLICK, this, &RecruitPartnerItem::clickHandler);
-    _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &RecruitPartnerItem::mouseOverHandler);
-    _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &RecruitPartnerItem::mouseOutHandler);
     // The button is the row's own child: its handler goes with the row.
-    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
-        *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
+    increaseBtn = listenForPartnerTip(*this, _listeners);
 }
 
 void RecruitPartnerItem::setData(const rt::Value& value) {
@@ -101,20 +96,6 @@ void RecruitPartnerItem::clickHandler(rt::MouseEvent&) {
 void RecruitPartnerItem::alertClickHandler() {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_INN,
                                                     rt::make<events::inn::RecruitInnPartnerEvent>(_candidateId, true));
-}
-
-void RecruitPartnerItem::increaseBtnClickHandler(rt::Event&) {
-    partners::PatnerTipPanel::getInstance()->selectChangeBaseApp(data().as<vo::inn::RecruitPartnerSimpleVO>());
-}
-
-void RecruitPartnerItem::mouseOverHandler(rt::MouseEvent&) {
-    if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<RecruitPartnerItem>())));
-}
-
-void RecruitPartnerItem::mouseOutHandler(rt::MouseEvent&) {
-    if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<RecruitPartnerItem>())));
 }
 
 }  // namespace game::module::inn

@@ -31,11 +31,8 @@ public:
     const rt::String& candidateId() const { return _candidateId; }
 
 private:
-    void increaseBtnClickHandler(rt::Event& e);
     void clickHandler(rt::MouseEvent& e);
     void alertClickHandler();
-    void mouseOutHandler(rt::MouseEvent& e);
-    void mouseOverHandler(rt::MouseEvent& e);
 
     std::uint32_t __coins = 0;
     std::uint32_t _gole = 0;

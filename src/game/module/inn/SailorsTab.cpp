@@ -86,6 +86,21 @@ void shown(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisi
 
 void dispatch(const rt::Ref<rt::Event>& e) { mvc::control::MvcEventDispatcher::dispatchEvent(Constants::MN_INN, e); }
 
+// The tab's tick under key on the shared timer: added while the record has time left, removed
+// once it has none, in either case only when the key is not registered so already; the
+// record's seconds left, or 0.
+template <class T>
+std::int32_t followCoolDown(utils::MyTimerManager::Keys& keys, const rt::String& key, T* tab,
+                            void (T::*tick)(rt::TimerEvent&), const rt::Ref<CoolDownSimpleVO>& cd) {
+    const bool held = utils::MyTimerManager::getInstance()->hasEventListenerByKey(key);
+    if (!cd || cd->left_time < 1) {
+        if (held) keys.remove(key, rt::TimerEvent::TIMER, tab, tick);
+        return 0;
+    }
+    if (!held) keys.add(key, rt::TimerEvent::TIMER, tab, tick);
+    return cd->left_time;
+}
+
 }  // namespace
 
 SailorsTab::SailorsTab() {
@@ -192,32 +207,14 @@ void SailorsTab::coinsRecruit(const rt::Value& value) {
 
 void SailorsTab::sailorCDChange(const rt::Value& value) {
     auto cd = value.as<CoolDownSimpleVO>();
-    auto timers = utils::MyTimerManager::getInstance();
-    if (!cd || cd->left_time < 1) {
-        if (timers->hasEventListenerByKey(getSailorKey()))
-            _clockKeys.remove(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
-        _sailorTime = 0;
-    } else {
-        if (!timers->hasEventListenerByKey(getSailorKey()))
-            _clockKeys.add(getSailorKey(), rt::TimerEvent::TIMER, this, &SailorsTab::sailorTimer);
-        _sailorTime = cd->left_time;
-    }
+    _sailorTime = followCoolDown(_clockKeys, getSailorKey(), this, &SailorsTab::sailorTimer, cd);
     _sailorCoolDownSimpleVO = cd;
     sailorReview();
 }
 
 void SailorsTab::volunteersCDChange(const rt::Value& value) {
     auto cd = value.as<CoolDownSimpleVO>();
-    auto timers = utils::MyTimerManager::getInstance();
-    if (!cd || cd->left_time < 1) {
-        if (timers->hasEventListenerByKey(getVolunteersKey()))
-            _clockKeys.remove(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
-        _volunteerTime = 0;
-    } else {
-        if (!timers->hasEventListenerByKey(getVolunteersKey()))
-            _clockKeys.add(getVolunteersKey(), rt::TimerEvent::TIMER, this, &SailorsTab::volunteersTimer);
-        _volunteerTime = cd->left_time;
-    }
+    _volunteerTime = followCoolDown(_clockKeys, getVolunteersKey(), this, &SailorsTab::volunteersTimer, cd);
     if (cd) {
         const bool coins = cd->left_time > 0 || cd->tokens == 0;
         const auto& pick = coins ? drinkingRaido : volunteerRaido;

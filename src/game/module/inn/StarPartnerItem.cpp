@@ -1,11 +1,9 @@
 #include "game/module/inn/StarPartnerItem.h"
 
-#include "game/common/AppConfig.h"
-#include "game/common/AppManager.h"
 #include "game/common/Constants.h"
 #include "game/components/GameLoader.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
-#include "game/module/partners/PatnerTipPanel.h"
+#include "game/module/inn/PartnerEntryTip.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
@@ -28,10 +26,7 @@ StarPartnerItem::StarPartnerItem() {
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     posticon = config.place(rt::make<rt::Sprite>(), u"posticon", *this);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &StarPartnerItem::clickHandler);
-    _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &StarPartnerItem::mouseOverHandler);
-    _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &StarPartnerItem::mouseOutHandler);
-    increaseBtn = common::AppManager::getInstance()->addIncreaseBtnHandler(
-        *this, 36, 3, [this](rt::Event& e) { increaseBtnClickHandler(e); }, 16, 16);
+    increaseBtn = listenForPartnerTip(*this, _listeners);
 }
 
 void StarPartnerItem::setData(const rt::Value& value) {
@@ -46,20 +41,6 @@ void StarPartnerItem::setData(const rt::Value& value) {
 
 void StarPartnerItem::clickHandler(rt::MouseEvent&) {
     dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<StarPartnerItem>())));
-}
-
-void StarPartnerItem::increaseBtnClickHandler(rt::Event&) {
-    partners::PatnerTipPanel::getInstance()->selectChangeBaseApp(data().as<vo::inn::RecruitPartnerSimpleVO>());
-}
-
-void StarPartnerItem::mouseOverHandler(rt::MouseEvent&) {
-    if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<StarPartnerItem>())));
-}
-
-void StarPartnerItem::mouseOutHandler(rt::MouseEvent&) {
-    if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<StarPartnerItem>())));
 }
 
 }  // namespace game::module::inn

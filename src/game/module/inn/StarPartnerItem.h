@@ -26,10 +26,7 @@ public:
     const rt::Ref<components::GameLoader>& gameLoader() const { return _gameLoader; }
 
 private:
-    void increaseBtnClickHandler(rt::Event& e);
     void clickHandler(rt::MouseEvent& e);
-    void mouseOutHandler(rt::MouseEvent& e);
-    void mouseOverHandler(rt::MouseEvent& e);
 
     rt::Ref<components::GameLoader> _gameLoader;
     rt::Connections _listeners;  // the last member: it goes first

@@ -3,6 +3,10 @@
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/StartNumberScript.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/PagesUtil.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Sprite.h"
 
 namespace game::module::shipyard {
@@ -23,6 +27,17 @@ RT_DEFINE_CLASS(ShipyardTab, "game.module.shipyard.ShipyardTab") {
         .var(u"attackText", &T::attackText)
         .var(u"defendText", &T::defendText)
         .var(u"cancelBtn", &T::cancelBtn);
+}
+
+void ShipyardTab::showPage(const rt::Ref<utils::HashMap>& rows, std::int32_t page) {
+    if (!rows) return;
+    _list->setData(utils::PagesUtil::getCurrentPageData(rows, shipEachNum, page));
+    _list->setSelectedIndex(0);
+}
+
+rt::Ref<vo::shipyard::ShipSimpleVO> ShipyardTab::firstShip() const {
+    auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
+    return first ? first->data().as<vo::shipyard::ShipSimpleVO>() : nullptr;
 }
 
 }  // namespace game::module::shipyard

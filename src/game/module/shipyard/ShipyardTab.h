@@ -1,9 +1,9 @@
 #pragma once
 // What the shipyard window's ship tabs (the market, the construction, the refit and the detail)
-// share: the paged list of six (list), the layout they are built from, the ship detail's parts
-// every one of their layouts names (the value icons and texts, the name and special-ability
-// texts, the cancel button, the picture and the stars), and the listeners of a visit and the
-// bindings.
+// share: the paged list of six (list) and its page flip, the layout they are built from, the ship
+// detail's parts every one of their layouts names (the value icons and texts, the name and
+// special-ability texts, the cancel button, the picture and the stars), and the listeners of a
+// visit and the bindings.
 #include <cstdint>
 
 #include "game/Forward.h"
@@ -11,6 +11,7 @@
 #include "game/module/Forward.h"
 #include "game/ui/Layout.h"
 #include "game/utils/bind/Bindings.h"
+#include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 
@@ -32,6 +33,11 @@ public:
 
 protected:
     ShipyardTab() = default;
+
+    // The list on that page of rows (six a page), its first cell selected; nothing without rows.
+    void showPage(const rt::Ref<utils::HashMap>& rows, std::int32_t page);
+    // The ship of the list's first cell (null: an empty list, or no ship cell there).
+    rt::Ref<vo::shipyard::ShipSimpleVO> firstShip() const;
 
     ui::Layout _layout;
     rt::Ref<components::velmarComponents::List> _list;

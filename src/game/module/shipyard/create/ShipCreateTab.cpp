@@ -322,9 +322,7 @@ void ShipCreateTab::onShowDesignListChange(const rt::Ref<utils::HashMap>& value)
 
 void ShipCreateTab::pageChange(events::core::PageEvent& e) {
     _page->setCurrentPage(e.currentPage);
-    if (!_designData) return;
-    _list->setData(utils::PagesUtil::getCurrentPageData(_designData, shipEachNum, e.currentPage));
-    _list->setSelectedIndex(0);
+    showPage(_designData, e.currentPage);
 }
 
 void ShipCreateTab::itemSelectedHandler(ListEvent& e) {

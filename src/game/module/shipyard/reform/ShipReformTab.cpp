@@ -149,16 +149,14 @@ void ShipReformTab::setList(const rt::Ref<utils::IHashMap>& value) {
         selectChange(selected);
         return;
     }
-    auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
-    auto ship = first ? first->data().as<ShipSimpleVO>() : nullptr;
+    auto ship = firstShip();
     _vo->selectShip(ship);
     selectChange(ship);
 }
 
 void ShipReformTab::pageChange(events::core::PageEvent& e) {
     _page->setCurrentPage(e.currentPage);
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _page->currentPage()));
-    _list->setSelectedIndex(0);
+    showPage(_shipData, _page->currentPage());
 }
 
 void ShipReformTab::itemSelectedHandler(ListEvent& e) { ShipItem::touch(*_vo, ShipItem::shipOf(e.data)); }

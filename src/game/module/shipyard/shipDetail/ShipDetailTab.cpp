@@ -161,16 +161,14 @@ void ShipDetailTab::setList(const rt::Ref<utils::IHashMap>& value) {
     _shipPage->setPageNum(utils::PagesUtil::pageCount(_shipData->length(), shipEachNum));
     _shipPage->setCurrentPage(page);
     _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, page));
-    auto first = _list->numChildren() > 0 ? rt::as<ShipItem>(_list->getChildAt(0)) : nullptr;
-    auto ship = first ? first->data().as<ShipSimpleVO>() : nullptr;
+    auto ship = firstShip();
     _main->selectShip(ship);
     selectChange(ship);
 }
 
 void ShipDetailTab::shipPageChange(events::core::PageEvent& e) {
     _shipPage->setCurrentPage(e.currentPage);
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, _shipPage->currentPage()));
-    _list->setSelectedIndex(0);
+    showPage(_shipData, _shipPage->currentPage());
 }
 
 void ShipDetailTab::shipItemSelectedHandler(ListEvent& e) { ShipItem::touch(*_main, ShipItem::shipOf(e.data)); }

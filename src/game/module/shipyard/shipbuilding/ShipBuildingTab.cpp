@@ -188,8 +188,7 @@ void ShipBuildingTab::setList(const rt::Ref<utils::IHashMap>& value) {
 
 void ShipBuildingTab::pageChange(events::core::PageEvent& e) {
     _page->setCurrentPage(e.currentPage);
-    _list->setData(utils::PagesUtil::getCurrentPageData(_shipData, shipEachNum, e.currentPage));
-    _list->setSelectedIndex(0);
+    showPage(_shipData, e.currentPage);
     listFilterAray();
 }
 
