@@ -27,6 +27,7 @@
 #include "game/events/fleet/equipment/GetShipEvent.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/module/PayPanel.h"
+#include "game/module/RareColor.h"
 #include "game/module/church/ItemBless.h"
 #include "game/module/gameUI/ItemBlessTipPanel.h"
 #include "game/module/gameUI/ItemTipPanel.h"
@@ -100,17 +101,7 @@ void removeOptionMenu() {
 
 }  // namespace
 
-rt::String AddtionTab::rareColor(std::int32_t rare) {
-    switch (rare) {
-        case 2: return u"#36c411";
-        case 3: return u"#00a2ff";
-        case 4: return u"#cd91ff";
-        case 5: return u"#f01f73";
-        case 6: return u"#ffa500";
-        case 10: return u"#d2ba6b";
-        default: return u"#FFFFFF";
-    }
-}
+rt::String AddtionTab::rareColor(std::int32_t rare) { return rareHtmlColor(rare, true); }
 
 AddtionTab::AddtionTab() {
     using ui::Layout;

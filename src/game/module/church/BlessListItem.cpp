@@ -12,6 +12,7 @@
 #include "game/events/church/PickUpBlessEvent.h"
 #include "game/events/church/SellBlessEvent.h"
 #include "game/events/core/CloseEvent.h"
+#include "game/module/RareColor.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
@@ -39,16 +40,7 @@ RT_DEFINE_CLASS(BlessListItem, "game.module.church.BlessListItem") {
 using common::lang;
 using components::velmarComponents::events::ItemRendererEvent;
 
-rt::String BlessListItem::rareColor(std::int32_t rare) {
-    switch (rare) {
-        case 2: return u"#36c411";
-        case 3: return u"#00a2ff";
-        case 4: return u"#cd91ff";
-        case 5: return u"#f01f73";
-        case 10: return u"#d2ba6b";
-        default: return u"#FFFFFF";
-    }
-}
+rt::String BlessListItem::rareColor(std::int32_t rare) { return rareHtmlColor(rare); }
 
 BlessListItem::BlessListItem() {
     setItemWidth(50);

@@ -2,7 +2,6 @@
 
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
-#include "game/common/CDRequestManager.h"
 #include "game/common/StaticData.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
@@ -24,9 +23,6 @@
 #include "game/utils/Log.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/boss/BossSimpleVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
-#include "game/vo/main/CoolDownSimpleVO.h"
-#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "com/norrik/utils/MyDrawUtil.h"
 #include "com/norrik/utils/MyRandom.h"
@@ -46,7 +42,6 @@
 #include "game/events/corps/CorpsEnterEvent.h"
 #include "game/events/corps/CorpsQuitEvent.h"
 #include "game/model/CorpsModelLocator.h"
-#include "game/model/MainModelLocator.h"
 #include "game/module/corps/CorpsInfo.h"
 #include "game/module/corps/CorpsPropsInfo.h"
 #include "game/module/corps/CorpsRankInfo.h"
@@ -782,18 +777,7 @@ void Corps::shipClick(rt::MouseEvent& e) {
         return;
     }
     if (_inner) {
-        using vo::main::CoolDownSimpleVO;
-        const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
-        if (!coolDown) return;
-        if (!coolDown->corpsAttack()) coolDown->corpsAttack(rt::make<CoolDownSimpleVO>());
-        const auto record = coolDown->corpsAttack();
-        std::uint32_t ordinal = 0;
-        if (record->queues && record->queues->length() > 0)
-            if (auto first = record->queues->get(0).as<vo::main::CoolDownQueuesVO>()) ordinal = first->ordinal;
-        const double left = CorpsInfo::ATTACK_TIME_LEFT;
-        common::CDRequestManager::getInstance()->checkCDDO(lang(u"3000085"), record,
-                                                           std::isfinite(left) ? static_cast<std::int32_t>(std::trunc(left)) : 0,
-                                                           CoolDownSimpleVO::CORPS_ATTACK, ordinal, rt::weakly(this, &Corps::requestFun), true);
+        CorpsInfo::checkCoolDown(true, rt::weakly(this, &Corps::requestFun));
     } else {
         rank::RankUserInfoWindow::show(rt::Value(_currentShip->role));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/common/CDRequestManager.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -26,9 +27,11 @@
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/TimerEvent.h"
 
@@ -264,6 +267,21 @@ void CorpsInfo::review4() {
     } else {
         html(cdText, red(u"3000150") + u" " + seconds(PREPARE_SECONDS));
     }
+}
+
+void CorpsInfo::checkCoolDown(bool attack, std::function<void(bool)> request) {
+    const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
+    if (!coolDown) return;
+    if (attack && !coolDown->corpsAttack()) coolDown->corpsAttack(rt::make<CoolDownSimpleVO>());
+    if (!attack && !coolDown->corps()) coolDown->corps(rt::make<CoolDownSimpleVO>());
+    const auto record = attack ? coolDown->corpsAttack() : coolDown->corps();
+    std::uint32_t ordinal = 0;
+    if (record->queues && record->queues->length() > 0)
+        if (auto first = record->queues->get(0).as<vo::main::CoolDownQueuesVO>()) ordinal = first->ordinal;
+    const double left = attack ? ATTACK_TIME_LEFT : TIME_LEFT;
+    common::CDRequestManager::getInstance()->checkCDDO(
+        lang(attack ? u"3000085" : u"3000006"), record, std::isfinite(left) ? static_cast<std::int32_t>(std::trunc(left)) : 0,
+        attack ? CoolDownSimpleVO::CORPS_ATTACK : CoolDownSimpleVO::CORPS, ordinal, std::move(request), true);
 }
 
 void CorpsInfo::clearCDClickHandler(rt::MouseEvent&) {

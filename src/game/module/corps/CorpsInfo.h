@@ -18,6 +18,7 @@
 // Lifetime: the bindings, the count-down listener, the click listener and the timer keys run
 // from construction (the click from the first start-up) and go with the panel.
 #include <cstdint>
+#include <functional>
 #include <limits>
 
 #include "game/Forward.h"
@@ -39,6 +40,12 @@ public:
 
     static constexpr const char16_t* ATTACK_CD_KEY = u"corpsAttackCD";
     static constexpr const char16_t* PREPARE_KEY = u"prepare_seconds";
+
+    // Runs request(autoCD) through the cool-down check of the battle cool-down (a fort entered)
+    // or, with attack, of the attack cool-down: its title, its record (made when the model has
+    // none), the whole seconds left and its first queue's ordinal. Nothing without the model's
+    // cool-downs.
+    static void checkCoolDown(bool attack, std::function<void(bool autoCD)> request);
 
     CorpsInfo();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/common/CDRequestManager.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -35,9 +34,6 @@
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/corps/CorpsVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
-#include "game/vo/main/CoolDownSimpleVO.h"
-#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
@@ -78,14 +74,6 @@ rt::String bossName(const rt::Ref<CorpsFortVO>& fort) {
 bool battleRuns() {
     const auto main = mainVO();
     return gameUI::worldActivity::guildBattle::GuildBattle::TIME_LEFT > 0 && main && main->guildWorldGameSimpleVO();
-}
-
-std::int32_t whole(double seconds) { return std::isfinite(seconds) ? static_cast<std::int32_t>(std::trunc(seconds)) : 0; }
-
-std::uint32_t firstOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    const auto first = record->queues->get(0).as<vo::main::CoolDownQueuesVO>();
-    return first ? first->ordinal : 0;
 }
 
 // Plays an effect clip once over duration seconds, then gives it back to the pool.
@@ -198,14 +186,7 @@ void InnerCorps::attackBossHandler(rt::MouseEvent&) {
     if (!main || main->nowScene() != common::SceneName::CORPS) return;
     const auto fort = corps->currentFort();
     if (checkHasBoss() && fort && fort->boss->is_allow_attack) {
-        using vo::main::CoolDownSimpleVO;
-        const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
-        if (!coolDown) return;
-        if (!coolDown->corpsAttack()) coolDown->corpsAttack(rt::make<CoolDownSimpleVO>());
-        const auto record = coolDown->corpsAttack();
-        common::CDRequestManager::getInstance()->checkCDDO(lang(u"3000085"), record, whole(CorpsInfo::ATTACK_TIME_LEFT),
-                                                           CoolDownSimpleVO::CORPS_ATTACK, firstOrdinal(record),
-                                                           rt::weakly(this, &InnerCorps::requestFun), true);
+        CorpsInfo::checkCoolDown(true, rt::weakly(this, &InnerCorps::requestFun));
     } else if (const auto info = corps->corpsInfoVO()) {
         tip(info->corps_type == vo::corps::CorpsInfoVO::DEFENCE ? u"3000040" : u"3000041");
     }

@@ -1,8 +1,5 @@
 #include "game/module/corps/OutCorps.h"
 
-#include <cmath>
-
-#include "game/common/CDRequestManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/events/corps/CorpsEnterEvent.h"
@@ -19,9 +16,6 @@
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
-#include "game/vo/main/CoolDownSimpleVO.h"
-#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
@@ -135,18 +129,7 @@ void OutCorps::onFortsClick(rt::MouseEvent& e) {
             tip(u"3000045");
         return;
     }
-    using vo::main::CoolDownSimpleVO;
-    const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
-    if (!coolDown) return;
-    if (!coolDown->corps()) coolDown->corps(rt::make<CoolDownSimpleVO>());
-    const auto record = coolDown->corps();
-    std::uint32_t ordinal = 0;
-    if (record->queues && record->queues->length() > 0)
-        if (auto first = record->queues->get(0).as<vo::main::CoolDownQueuesVO>()) ordinal = first->ordinal;
-    const double left = CorpsInfo::TIME_LEFT;
-    common::CDRequestManager::getInstance()->checkCDDO(
-        lang(u"3000006"), record, std::isfinite(left) ? static_cast<std::int32_t>(std::trunc(left)) : 0,
-        CoolDownSimpleVO::CORPS, ordinal, rt::weakly(this, &OutCorps::requestFun), true);
+    CorpsInfo::checkCoolDown(false, rt::weakly(this, &OutCorps::requestFun));
 }
 
 void OutCorps::requestFun(bool autoCD) {

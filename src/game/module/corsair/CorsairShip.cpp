@@ -11,6 +11,7 @@
 #include "game/common/StaticData.h"
 #include "game/common/interfaces/IResource.h"
 #include "game/display/GameTextField.h"
+#include "game/module/RareColor.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -70,16 +71,7 @@ double CorsairShip::randomSpeed(double low, double high) {
     return halfStep(low + com::norrik::utils::MyRandom::random() * (high - low));
 }
 
-rt::String CorsairShip::rareColor(std::int32_t rare) {
-    switch (rare) {
-        case 2: return u"#36c411";
-        case 3: return u"#00a2ff";
-        case 4: return u"#cd91ff";
-        case 5: return u"#f01f73";
-        case 10: return u"#d2ba6b";
-        default: return u"#FFFFFF";
-    }
-}
+rt::String CorsairShip::rareColor(std::int32_t rare) { return rareHtmlColor(rare); }
 
 rt::Ref<vo::shipyard::ShipSimpleVO> CorsairShip::flagshipOf(const rt::Ref<vo::main::RoleVO>& role) {
     if (!role) return nullptr;

@@ -189,6 +189,14 @@ protected:
     std::vector<std::string> sent;
 };
 
+TEST(AddtionTabColoursTest, RarityNamesTakeTheListColoursAndSixIsOrange) {
+    struct Case {
+        std::int32_t rare;
+        const char* colour;
+    } cases[] = {{6, "#ffa500"}, {5, "#f01f73"}, {10, "#d2ba6b"}, {1, "#FFFFFF"}, {11, "#FFFFFF"}};
+    for (const Case& c : cases) EXPECT_EQ(AddtionTab::rareColor(c.rare).toUtf8(), c.colour) << c.rare;
+}
+
 TEST_F(AddtionTabTest, TheShipsArePagedBySixAndTheShownShipIsKeptOrThePagesFirst) {
     auto tab = shown();
     EXPECT_EQ(sent, (std::vector<std::string>{"warehouse"}));

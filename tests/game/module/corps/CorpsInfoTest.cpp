@@ -1,8 +1,8 @@
 // The guild battle's information panel: the battle time and its end, the defence refresh on every
 // twentieth update and its four refusals, the two cool-downs and the preparation on their timer
 // keys (a cool-down reported over stops at once; the attack count-down stays silent while the
-// battle cool-down was never set), the clear offer (the battle cool-down first), and the panel
-// destroyed with its keys running.
+// battle cool-down was never set), the clear offer (the battle cool-down first), the cool-down
+// check a fort entry or an attack goes through, and the panel destroyed with its keys running.
 #include "game/module/corps/CorpsInfo.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +208,35 @@ TEST_F(CorpsInfoTest, TheClearOfferTakesTheBattleCoolDownFirst) {
     cool()->corps(record(0));
     click();
     EXPECT_EQ(game::module::gameUI::BuyCDPanel::existing()->value->cd_name.toUtf8(), "corps_attack");
+}
+
+TEST_F(CorpsInfoTest, TheCoolDownCheckOfAFortOrAnAttackAsksAboutItsOwnCoolDown) {
+    struct Case {
+        bool attack;
+        const char* cdName;
+        const char* title;
+    };
+    const std::vector<Case> cases = {{false, "corps", "Guild battle"}, {true, "corps_attack", "Attack"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cdName);
+        cool()->corps(nullptr);
+        cool()->corpsAttack(nullptr);
+        int runs = 0;
+        CorpsInfo::checkCoolDown(c.attack, [&runs](bool) { ++runs; });
+        EXPECT_EQ(runs, 1) << "a record made now has no time left";
+        EXPECT_EQ(static_cast<bool>(cool()->corpsAttack()), c.attack) << "the missing record made, the other left";
+        EXPECT_EQ(static_cast<bool>(cool()->corps()), !c.attack);
+        cool()->corps(record(20));
+        cool()->corpsAttack(record(30));
+        CorpsInfo::checkCoolDown(c.attack, [&runs](bool) { ++runs; });
+        advance(500);
+        EXPECT_EQ(runs, 1) << "a running cool-down holds the request for the clear offer";
+        auto offer = game::module::gameUI::BuyCDPanel::existing();
+        ASSERT_TRUE(offer && offer->value);
+        EXPECT_EQ(offer->value->cd_name.toUtf8(), c.cdName);
+        EXPECT_EQ(offer->value->leftTime, c.attack ? 30 : 20);
+        EXPECT_EQ(offer->value->showTitle.toUtf8(), c.title);
+    }
 }
 
 TEST_F(CorpsInfoTest, PreparationAndTheAttackWait) {

@@ -93,6 +93,8 @@ public:
     const Traits& traits() const { return _traits; }
     // The bound setter of the widget's property.
     virtual void update(const rt::Value& value);
+    // A style attribute's JSON (null when empty or not decodable); the skills rows read theirs too.
+    static rt::Value parseStyle(const rt::String& text);
 
 protected:
     explicit CDWidget(const Traits& traits);
@@ -127,8 +129,6 @@ protected:
     virtual rt::Ref<vo::main::CoolDownSimpleVO> countsRecord() const { return _coolDownSimpleVO; }
     // An attribute of the layout's "cdText" element.
     rt::String cdTextAttribute(const rt::String& name) const;
-    // A style attribute's JSON (null when empty or not decodable).
-    static rt::Value parseStyle(const rt::String& text);
     // The layout element of the widget's node.
     const rt::Ref<rt::XML>& node() const { return _node; }
 

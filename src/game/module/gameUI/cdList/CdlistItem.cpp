@@ -8,10 +8,10 @@
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/cdList/CDWidget.h"
 #include "game/module/skills/SkillsOpener.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/MyJson.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
@@ -35,17 +35,6 @@ using common::lang;
 using vo::main::CoolDownQueuesVO;
 using vo::main::CoolDownSimpleVO;
 
-namespace {
-rt::Value style(const rt::String& text) {
-    if (text.isEmpty()) return rt::null;
-    try {
-        return utils::MyJson::parse(text);
-    } catch (const std::exception&) {
-        return rt::null;
-    }
-}
-}  // namespace
-
 CdlistItem::CdlistItem() : nowCoolDownQueuesVo(rt::make<CoolDownQueuesVO>()) {
     using ui::Layout;
     const auto node = Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/skills");
@@ -58,8 +47,8 @@ CdlistItem::CdlistItem() : nowCoolDownQueuesVo(rt::make<CoolDownQueuesVO>()) {
     text.dress(*cdText);
     addChild(cdText);
     cdText->setEnabled(false);
-    _style2 = style(text.key(u"style2"));
-    _style3 = style(text.key(u"style3"));
+    _style2 = CDWidget::parseStyle(text.key(u"style2"));
+    _style3 = CDWidget::parseStyle(text.key(u"style3"));
     _coolDown = model::MainModelLocator::getInstance()->coolDown;
     _listeners.on(*clearCDBtn, rt::MouseEvent::CLICK, this, &CdlistItem::click_clearCDBtn);
     // The link opens the skills window (the row's own text click; nothing else reacts to it).

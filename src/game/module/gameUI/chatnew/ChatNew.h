@@ -366,6 +366,8 @@ private:
     std::int32_t _inputInitY = 0, _inputLift = 0, _appLift = 0;
     void textChange(const rt::Ref<rtf::RichTextField>& input, std::int32_t max);
     void placeInput(const rt::Ref<rtf::RichTextField>& input, std::size_t emoticons);
+    // The two inputs' key-up: Enter sends (send), Up and Down recall the history into input.
+    void inputKeyUp(const rt::Ref<rtf::RichTextField>& input, std::uint32_t keyCode, void (ChatNew::*send)());
     rt::Ref<rtf::RichTextField> _input;
     rt::Ref<rt::Sprite> _scrollBar, _bar, _barBG, _up, _down, _mask, _chatBG;
     double _maskHeight = 180;

@@ -195,23 +195,27 @@ void ChatNew::wireInput(const rt::Ref<rtf::RichTextField>& input, bool app) {
         });
 }
 
-void ChatNew::appInputKeyUpHandler(std::uint32_t keyCode) {
+void ChatNew::inputKeyUp(const rt::Ref<rtf::RichTextField>& input, std::uint32_t keyCode, void (ChatNew::*send)()) {
     if (keyCode == 17) return;
     if (keyCode == 13) {
-        appsendMessage();
+        (this->*send)();
         return;
     }
     if (textArray.empty()) return;
     const bool recall = setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"saveChatMsg", u"function");
     const auto last = static_cast<std::uint32_t>(textArray.size() - 1);
     if (recall && (keyCode == 38 || keyCode == 40)) {
-        _appChatInputText->clear();
-        _appChatInputText->importXML(textArray[std::min(currentIndex, last)]);
+        input->clear();
+        input->importXML(textArray[std::min(currentIndex, last)]);
         if (keyCode == 38) currentIndex = currentIndex > 0 && currentIndex <= last ? currentIndex - 1 : last;
         else currentIndex = currentIndex < last ? currentIndex + 1 : 0;
-        _appChatInputText->setCaretIndex(static_cast<std::int32_t>(_appChatInputText->text().length()));
+        input->setCaretIndex(static_cast<std::int32_t>(input->text().length()));
     }
-    placeInput(_appChatInputText, emoticonsOf(_appChatInputText->exportXML()));
+    placeInput(input, emoticonsOf(input->exportXML()));
+}
+
+void ChatNew::appInputKeyUpHandler(std::uint32_t keyCode) {
+    inputKeyUp(_appChatInputText, keyCode, &ChatNew::appsendMessage);
 }
 
 void ChatNew::getRoleInfoHandler() {
@@ -226,22 +230,7 @@ void ChatNew::getRoleInfoHandler() {
 }
 
 void ChatNew::onInputKeyUpHandler(std::uint32_t keyCode) {
-    if (keyCode == 17) return;
-    if (keyCode == 13) {
-        sendMessage();
-        return;
-    }
-    if (textArray.empty()) return;
-    const bool recall = setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"saveChatMsg", u"function");
-    const auto last = static_cast<std::uint32_t>(textArray.size() - 1);
-    if (recall && (keyCode == 38 || keyCode == 40)) {
-        _input->clear();
-        _input->importXML(textArray[std::min(currentIndex, last)]);
-        if (keyCode == 38) currentIndex = currentIndex > 0 && currentIndex <= last ? currentIndex - 1 : last;
-        else currentIndex = currentIndex < last ? currentIndex + 1 : 0;
-        _input->setCaretIndex(static_cast<std::int32_t>(_input->text().length()));
-    }
-    placeInput(_input, emoticonsOf(_input->exportXML()));
+    inputKeyUp(_input, keyCode, &ChatNew::sendMessage);
 }
 
 void ChatNew::inputTextChange() { textChange(_input, _maxChars); }

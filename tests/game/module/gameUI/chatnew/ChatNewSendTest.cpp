@@ -286,6 +286,25 @@ TEST_F(ChatNewSendTest, HistoryKeys) {
     EXPECT_EQ(ups.back(), "two") << "the eleventh send dropped the first";
 }
 
+TEST_F(ChatNewSendTest, TheAppInputRecallsAndSendsFromItself) {
+    ASSERT_TRUE(connect());
+    chat->sendChannelId = 3;
+    game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"saveChatMsg", u"function", true);
+    for (const char16_t* t : {u"one", u"two"}) {
+        type(t);
+        chat->sendMessage();
+    }
+    const std::string sent = wire(std::string(R"({"type":3,"body":"one"}{"type":3,"body":"two"})").size());
+    type(u"typed");
+    chat->appInputKeyUpHandler(38);
+    EXPECT_EQ(chat->appInput()->text().toUtf8(), "two") << "the shared history, into the app input";
+    EXPECT_EQ(chat->input()->text().toUtf8(), "typed") << "the desktop input untouched";
+    chat->appInputKeyUpHandler(13);
+    const std::string expected = sent + R"({"type":3,"body":"two"})";
+    EXPECT_EQ(wire(expected.size()), expected) << "Enter sends the app input";
+    EXPECT_EQ(chat->input()->text().toUtf8(), "typed");
+}
+
 TEST_F(ChatNewSendTest, ThePrivateForm) {
     struct Case {
         const char16_t* text;

@@ -16,6 +16,7 @@
 #include "game/module/autotrade/AutoTradeOpener.h"
 #include "game/module/exchange/ExchangeOpener.h"
 #include "game/module/gameUI/chatnew/notify/NotifySimpleVO.h"
+#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/governor/GovernorOpener.h"
 #include "game/module/guild/GuildOpener.h"
 #include "game/module/information/InformationOpener.h"
@@ -54,8 +55,6 @@ using vo::achievement::AchievementManageVO;
 namespace {
 
 constexpr std::uint32_t ATTENTION = 0xFFCC00;
-constexpr std::uint32_t HOVER = 0xFCFF00;
-constexpr int QUALITY_HIGH = 3;  // BitmapFilterQuality.HIGH
 
 rt::Value glow(std::uint32_t color, double alpha, double blur) {
     auto g = rt::make<rt::DynObject>();
@@ -64,14 +63,6 @@ rt::Value glow(std::uint32_t color, double alpha, double blur) {
     g->set(u"blurX", rt::Value(blur));
     g->set(u"blurY", rt::Value(blur));
     return rt::Value(g);
-}
-
-rt::Value hoverGlow(double alpha) {
-    auto g = glow(HOVER, alpha, 5);
-    auto* o = g.as<rt::DynObject>().get();
-    o->set(u"quality", rt::Value(QUALITY_HIGH));
-    o->set(u"strength", rt::Value(3));
-    return g;
 }
 
 void openTask(std::uint32_t id) {
@@ -219,11 +210,11 @@ void NotifyItem::stopTween() {
 }
 
 void NotifyItem::mouseOverHandler(rt::MouseEvent&) {
-    rt::tween::TweenMax::to(self<NotifyItem>(), 0, {{u"glowFilter", hoverGlow(1)}});
+    worldActivity::boss::hoverGlow(self<NotifyItem>(), 1);
 }
 
 void NotifyItem::mouseOutHandler(rt::MouseEvent&) {
-    rt::tween::TweenMax::to(self<NotifyItem>(), 0, {{u"glowFilter", hoverGlow(0)}});
+    worldActivity::boss::hoverGlow(self<NotifyItem>(), 0);
 }
 
 void NotifyItem::setParam(const NotifySimpleVO& vo) {

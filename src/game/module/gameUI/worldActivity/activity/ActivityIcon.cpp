@@ -116,23 +116,15 @@ void ActivityIcon::show() {
 void ActivityIcon::hide() { setVisible(false); }
 
 void ActivityIcon::onWorldGameChange(const rt::Value& value) {
-    const auto r = value.as<vo::main::WorldGameVO>();
-    if (!r || r->left_seconds == 0 || r->category != _kind.category) {
-        hide();
-        setLeftTime(0);
-        releaseTimer();
-        return;
-    }
+    const auto r = runningRecord(value);
+    if (!r) return;
     WorldGameActivityManager::getInstance()->initIConHandler(activity, r);
     timeLeftStore() = timeLeft(*r);
     if (r->left_seconds != 0 && r->left > 0)
         show();
     else
         hide();
-    if (timeLeftValue() > 0)
-        registerTimer();
-    else
-        releaseTimer();
+    followTime();
 }
 
 void ActivityIcon::onTimer(rt::TimerEvent&) {
@@ -149,6 +141,22 @@ void ActivityIcon::onTimer(rt::TimerEvent&) {
 }
 
 void ActivityIcon::runningTip(const vo::main::WorldGameVO& record) { setTip(record.info->introduction, true); }
+
+rt::Ref<vo::main::WorldGameVO> ActivityIcon::runningRecord(const rt::Value& value) {
+    auto r = value.as<vo::main::WorldGameVO>();
+    if (r && r->left_seconds != 0 && r->category == _kind.category) return r;
+    hide();
+    setLeftTime(0);
+    releaseTimer();
+    return nullptr;
+}
+
+void ActivityIcon::followTime() {
+    if (timeLeftValue() > 0)
+        registerTimer();
+    else
+        releaseTimer();
+}
 
 void ActivityIcon::registerTimer() {
     auto timer = utils::MyTimerManager::getInstance();

@@ -102,6 +102,11 @@ protected:
     // The tick under the icon's key: registered unless the key is held; released when held.
     void registerTimer();
     void releaseTimer();
+    // The tick registered while the count has time left, else released.
+    void followTime();
+    // The record in value when it is of the icon's category with seconds left; otherwise the
+    // icon hidden, its count 0, its tick released and null.
+    rt::Ref<vo::main::WorldGameVO> runningRecord(const rt::Value& value);
     bool timerHeld() const;
     // Hides, releases the tick and closes the world game of the icon's category.
     void endGame();

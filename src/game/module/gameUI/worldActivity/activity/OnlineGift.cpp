@@ -99,6 +99,23 @@ void OnlineGiftIcon::writeCaptions() {
         timeText->setHtmlText(takeNowText());
 }
 
+bool OnlineGiftIcon::followCount() {
+    if (timeLeft > 0) {
+        writeCaptions();
+        registerTimer();
+        return true;
+    }
+    releaseTimer();
+    writeCaptions();
+    return false;
+}
+
+void OnlineGiftIcon::appear() {
+    setVisible(true);
+    review();
+    _attention.showDelay();
+}
+
 void OnlineGiftIcon::onTimer(rt::TimerEvent&) {
     timeLeft = _deadline - rt::EventLoop::current().now();
     if (!(timeLeft > 0)) releaseTimer();
@@ -183,18 +200,8 @@ void OnlineGift::onLineGiftChange(const rt::Value& value) {
     sevenDayGift->setVisible(sevenDays);
     gift->setVisible(!sevenDays);
     logTakeTime(*vo);
-    if (timeLeft > 0) {
-        writeCaptions();
-        registerTimer();
-        return;
-    }
-    releaseTimer();
-    writeCaptions();
-    if (packsOpen()) {
-        setVisible(true);
-        review();
-        _attention.showDelay();
-    }
+    if (followCount()) return;
+    if (packsOpen()) appear();
 }
 
 bool OnlineGift::animates() const {
@@ -247,20 +254,10 @@ void OnlineGift2::onLineGiftChange(const rt::Ref<GiftSimpleVO>& value) {
         review();
         return;
     }
-    if (value->online_seconds != 0 && packsOpen()) {
-        setVisible(true);
-        review();
-        _attention.showDelay();
-    }
+    if (value->online_seconds != 0 && packsOpen()) appear();
     startCount(*value);
     logTakeTime(*value);
-    if (timeLeft > 0) {
-        writeCaptions();
-        registerTimer();
-        return;
-    }
-    releaseTimer();
-    writeCaptions();
+    followCount();
 }
 
 bool OnlineGift2::animates() const {

@@ -59,6 +59,11 @@ protected:
     // The count from a pack's next_take_time: the time left, its deadline, and the captions.
     void startCount(const vo::item::GiftSimpleVO& vo);
     void writeCaptions();
+    // The tick on while time is left (true), off once the pack can be taken; the captions
+    // written either way.
+    bool followCount();
+    // Shown, the column laid out again and the attention started after its delay.
+    void appear();
     void registerTimer();
     void releaseTimer();
     static void review();

@@ -1,6 +1,6 @@
 #pragma once
-// The boss views' hover glow (the boss icon's clip, the stage gift), set at once: the yellow glow
-// at alpha 1 on roll-over and 0 on roll-out.
+// The HUD's hover glow (the boss views, the activity column's icons, the chat's notices), set
+// at once: the yellow glow at alpha 1 on roll-over and 0 on roll-out.
 #include "rt/BitmapFilter.h"
 #include "rt/DynObject.h"
 #include "rt/Object.h"

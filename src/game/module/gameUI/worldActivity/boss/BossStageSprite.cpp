@@ -182,6 +182,12 @@ void BossStageSprite::showStageReward(const rt::Ref<BossVO>& value) {
     if (value->stage == 0) clearStage();
 }
 
+void BossStageSprite::startTimer(const char16_t* key, bool& ticking, void (BossStageSprite::*fn)(rt::Event&)) {
+    if (utils::MyTimerManager::getInstance()->hasEventListenerByKey(key)) return;
+    _clockKeys.add(key, rt::TimerEvent::TIMER, this, fn);
+    ticking = true;
+}
+
 void BossStageSprite::stopTimer(const char16_t* key, bool& ticking, void (BossStageSprite::*fn)(rt::Event&)) {
     if (!ticking) return;
     ticking = false;
@@ -198,11 +204,7 @@ void BossStageSprite::bossCoolDownChange(const rt::Value& value) {
         clearCDBtn->setVisible(false);
         return;
     }
-    auto timers = utils::MyTimerManager::getInstance();
-    if (!timers->hasEventListenerByKey(BOSS_KEY)) {
-        _clockKeys.add(BOSS_KEY, rt::TimerEvent::TIMER, this, &BossStageSprite::onTimer);
-        _ticking = true;
-    }
+    startTimer(BOSS_KEY, _ticking, &BossStageSprite::onTimer);
     _leftTime = record->left_time;
 }
 
@@ -215,11 +217,7 @@ void BossStageSprite::bossFixedCoolDownChange(const rt::Value& value) {
         shipFixedCDText->setHtmlText(u"");
         return;
     }
-    auto timers = utils::MyTimerManager::getInstance();
-    if (!timers->hasEventListenerByKey(BOSS_FIXED_KEY)) {
-        _clockKeys.add(BOSS_FIXED_KEY, rt::TimerEvent::TIMER, this, &BossStageSprite::onTimerFixed);
-        _fixedTicking = true;
-    }
+    startTimer(BOSS_FIXED_KEY, _fixedTicking, &BossStageSprite::onTimerFixed);
     _fixLeftTime = record->left_time;
 }
 

@@ -50,6 +50,8 @@ private:
     void onTimerFixed(rt::Event& e);
     void review();
     void fixedReview();
+    // The tick under key: taken unless the key is held already; given back only by the holder.
+    void startTimer(const char16_t* key, bool& ticking, void (BossStageSprite::*fn)(rt::Event&));
     void stopTimer(const char16_t* key, bool& ticking, void (BossStageSprite::*fn)(rt::Event&));
     void magicClickHandler(rt::MouseEvent& e);
     void addMagicClickHandler(rt::MouseEvent& e);

@@ -57,22 +57,14 @@ void CarrierActivity::show() {
 }
 
 void CarrierActivity::onWorldGameChange(const rt::Value& value) {
-    const auto r = value.as<vo::main::WorldGameVO>();
-    if (!r || r->left_seconds == 0 || r->category != category()) {
-        hide();
-        setLeftTime(0);
-        releaseTimer();
-        return;
-    }
+    const auto r = runningRecord(value);
+    if (!r) return;
     TIME_LEFT = timeLeft(*r);
     if (r->left_seconds != 0 && r->left > 0)
         show();
     else
         hide();
-    if (TIME_LEFT > 0)
-        registerTimer();
-    else
-        releaseTimer();
+    followTime();
 }
 
 void CarrierActivity::onTimer(rt::TimerEvent&) {

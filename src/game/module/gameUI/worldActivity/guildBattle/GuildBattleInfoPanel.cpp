@@ -181,10 +181,7 @@ void GuildBattleInfoPanel::leftTimeUpdate(rt::Event& e) {
     auto* event = dynamic_cast<mvc::control::MvcEvent*>(&e);
     timeLeft = event ? rt::toNumber(event->data) : 0;
     if (!(timeLeft > 0)) {
-        shown(goToBattleBtn, false);
-        shown(applyBtn, false);
-        initWeekTime();
-        html(warningText, u"");
+        countEnded();
         return;
     }
     const auto main = mainVO();
@@ -202,10 +199,7 @@ void GuildBattleInfoPanel::leftTimeUpdate2(rt::Event& e) {
     auto* event = dynamic_cast<mvc::control::MvcEvent*>(&e);
     timeLeft2 = event ? rt::toNumber(event->data) : 0;
     if (timeLeft2 == 0) {
-        shown(goToBattleBtn, false);
-        shown(applyBtn, false);
-        initWeekTime();
-        html(warningText, u"");
+        countEnded();
         return;
     }
     const auto main = mainVO();
@@ -222,6 +216,13 @@ void GuildBattleInfoPanel::leftTimeUpdate2(rt::Event& e) {
         if (guild && guild->guildBidVO()) html(warningText, lang(guild->guildBidVO()->current_coins > 0 ? u"3000127" : u"3000128"));
     }
     html(applyTimeText, vo::item::ItemBasicVO::getColor(utils::GameFormat::getTimeStringBySecond(rt::toInt32(timeLeft2)), u"ff1e00"));
+}
+
+void GuildBattleInfoPanel::countEnded() {
+    shown(goToBattleBtn, false);
+    shown(applyBtn, false);
+    initWeekTime();
+    html(warningText, u"");
 }
 
 void GuildBattleInfoPanel::initWeekTime() {

@@ -63,6 +63,8 @@ private:
     void cancelBtnClickHandler(rt::MouseEvent& e);
     void initData();
     void initWeekTime();
+    // A count at its end: both buttons hidden, the week's times back, no warning.
+    void countEnded();
     void leftTimeUpdate(rt::Event& e);
     void leftTimeUpdate2(rt::Event& e);
     void setTitleText();

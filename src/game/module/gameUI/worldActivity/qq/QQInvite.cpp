@@ -8,6 +8,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/QQLayout.h"
+#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -16,7 +17,6 @@
 #include "game/module/assistent/AssistentOpener.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
-#include "rt/tween/TweenMax.h"
 
 namespace game::module::gameUI::worldActivity::qq {
 
@@ -43,16 +43,7 @@ void QQInvite::attach() {
     pointer.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &QQInvite::mouseOutHandler);
 }
 
-void QQInvite::glow(double alpha) {
-    auto filter = rt::make<rt::DynObject>();
-    filter->set(u"color", 0xFCFF00);
-    filter->set(u"alpha", alpha);
-    filter->set(u"blurX", 5);
-    filter->set(u"blurY", 5);
-    filter->set(u"quality", 3);  // high
-    filter->set(u"strength", 3);
-    rt::tween::TweenMax::to(activity, 0, {{u"glowFilter", rt::Value(filter)}});
-}
+void QQInvite::glow(double alpha) { boss::hoverGlow(activity, alpha); }
 
 void QQInvite::mouseOverHandler(rt::MouseEvent&) { glow(1); }
 

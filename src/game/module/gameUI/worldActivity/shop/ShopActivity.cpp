@@ -47,13 +47,8 @@ void ShopActivity::writeCaption(const vo::main::WorldGameVO& g) {
 }
 
 void ShopActivity::onWorldGameChange(const rt::Value& value) {
-    const auto r = value.as<vo::main::WorldGameVO>();
-    if (!r || r->left_seconds == 0 || r->category != category()) {
-        hide();
-        setLeftTime(0);
-        releaseTimer();
-        return;
-    }
+    const auto r = runningRecord(value);
+    if (!r) return;
     while (activity->numChildren() > 0) activity->removeChildAt(0);
     auto picture = rt::make<components::GameLoader>(utils::ImgUrlUtil::getActivityIcon(_picture.name), _picture.size,
                                                     _picture.size, true, false);

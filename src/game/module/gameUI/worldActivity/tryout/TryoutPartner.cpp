@@ -27,10 +27,7 @@ void TryoutPartner::onWorldGameChange(const rt::Value& value) {
         return;
     }
     setLeftTime(timeLeft(*r));
-    if (TIME_LEFT > 0)
-        registerTimer();
-    else
-        releaseTimer();
+    followTime();
 }
 
 void TryoutPartner::onTimer(rt::TimerEvent&) {

@@ -59,23 +59,15 @@ void WarPhaseActivity::hide() {
 }
 
 void WarPhaseActivity::onWorldGameChange(const rt::Value& value) {
-    const auto r = value.as<vo::main::WorldGameVO>();
-    if (!r || r->left_seconds == 0 || r->category != category()) {
-        hide();
-        setLeftTime(0);
-        releaseTimer();
-        return;
-    }
+    const auto r = runningRecord(value);
+    if (!r) return;
     utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, r);
     setLeftTime(r->left_seconds);
     if (r->left > 0)
         show();
     else
         hide();
-    if (timeLeftValue() > 0)
-        registerTimer();
-    else
-        releaseTimer();
+    followTime();
 }
 
 void WarPhaseActivity::onTimer(rt::TimerEvent&) {
