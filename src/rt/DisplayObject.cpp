@@ -71,6 +71,14 @@ const std::vector<Ref<BitmapFilter>>& noFilters() {
     static const std::vector<Ref<BitmapFilter>> none;
     return none;
 }
+
+// m moved so that a content point p goes to m(p - the scroll rectangle's offset); m as it was
+// without a scroll rectangle.
+void offsetByScroll(Matrix& m, const Rectangle* sr) {
+    if (!sr) return;
+    m.tx -= m.a * sr->x + m.c * sr->y;
+    m.ty -= m.b * sr->x + m.d * sr->y;
+}
 }  // namespace
 
 DisplayObject::DisplayObject()
@@ -164,11 +172,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::localMatrix() const {
     Matrix m = matrix();
-    if (const Rectangle* sr = scrollRectPtr()) {
-        // Content point p goes to m(p - scroll offset).
-        m.tx -= m.a * sr->x + m.c * sr->y;
-        m.ty -= m.b * sr->x + m.d * sr->y;
-    }
+    offsetByScroll(m, scrollRectPtr());
     return m;
 }
 
@@ -276,10 +280,7 @@ void DisplayObject::setWidth(double w) {
     if (std::isnan(w)) return;
     // The width at scaleX 1 (the other parts of the matrix as they are).
     Matrix m(cos_, sin_, -sin_ * scaleY_, cos_ * scaleY_, 0, 0);
-    if (const Rectangle* sr = scrollRectPtr()) {
-        m.tx -= m.a * sr->x + m.c * sr->y;
-        m.ty -= m.b * sr->x + m.d * sr->y;
-    }
+    offsetByScroll(m, scrollRectPtr());
     double base = boundsUnder(m).width;
     if (!(base > 0)) return;
     double s = w / base;
@@ -289,10 +290,7 @@ void DisplayObject::setWidth(double w) {
 void DisplayObject::setHeight(double h) {
     if (std::isnan(h)) return;
     Matrix m(cos_ * scaleX_, sin_ * scaleX_, -sin_, cos_, 0, 0);
-    if (const Rectangle* sr = scrollRectPtr()) {
-        m.tx -= m.a * sr->x + m.c * sr->y;
-        m.ty -= m.b * sr->x + m.d * sr->y;
-    }
+    offsetByScroll(m, scrollRectPtr());
     double base = boundsUnder(m).height;
     if (!(base > 0)) return;
     double s = h / base;
