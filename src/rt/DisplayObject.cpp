@@ -7,6 +7,7 @@
 #include "rt/Array.h"
 #include "rt/BitmapFilter.h"
 #include "rt/ColorTransform.h"
+#include "rt/DisplayListEvents.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
@@ -53,15 +54,8 @@ struct DisplayObject::Extra {
 
 namespace {
 
-// The display list's event types, made once (an event shares its type's buffer).
-const String& addedToStageType() {
-    static const String type = Event::ADDED_TO_STAGE;
-    return type;
-}
-const String& removedFromStageType() {
-    static const String type = Event::REMOVED_FROM_STAGE;
-    return type;
-}
+using displayList::addedToStageType;
+using displayList::removedFromStageType;
 
 unsigned& instanceCounter() {
     static unsigned n = 0;
