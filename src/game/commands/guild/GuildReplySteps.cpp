@@ -1,16 +1,24 @@
 #include "game/commands/guild/GuildReplySteps.h"
 
 #include "game/model/GuildModelLocator.h"
+#include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoListVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/guild/GuildRequestListVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
+#include "game/vo/main/MainVO.h"
 
 namespace game::commands::guild::steps {
 
 bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data && data->hasOwn(key); }
+
+void chatKey(const rt::Ref<rt::DynObject>& data) {
+    if (!has(data, u"chatkey")) return;
+    if (const auto& main = model::MainModelLocator::getInstance()->main)
+        main->chatKey(rt::toStringOrNull(data->get(u"chatkey")));
+}
 
 rt::Ref<rt::DynObject> applicantAnswer(const rt::String& userId, std::uint32_t page) {
     auto p = rt::make<rt::DynObject>();

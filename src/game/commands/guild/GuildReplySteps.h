@@ -37,6 +37,10 @@ bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull = false);
 // replaced by its clone so that the list redraws. Nothing for an empty id.
 void listedGuild(const rt::String& guildId, bool flag);
 
+// "chatkey" (a guild joined or left) becomes the main model's chat key: the chat window sends the
+// guild chat code on it (it is never logged).
+void chatKey(const rt::Ref<rt::DynObject>& data);
+
 // Copies "join_requires" and "max_join_requires" into the guild model.
 void joinRequires(const rt::Ref<rt::DynObject>& data);
 
