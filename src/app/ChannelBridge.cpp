@@ -1,5 +1,6 @@
 #include "app/ChannelBridge.h"
 
+#include "game/app/AppChannel.h"
 #include "game/app/AppLoginManager.h"
 #include "game/events/role/RoleGetInfoEvent.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -18,17 +19,13 @@ ChannelBridge::ChannelBridge(const rt::String& sdkName) : sdkName_(sdkName) {}
 
 ChannelBridge::~ChannelBridge() = default;
 
-void ChannelBridge::debug(const rt::String& message) {
-    MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(u"AppDebug", rt::Value(message)));
-}
+void ChannelBridge::debug(const rt::String& message) { game::app::postAppDebug(message); }
 
 void ChannelBridge::listenFn(const char16_t* channel, const char16_t* type, rt::EventDispatcher::Handler handler) {
     listeners_.add(*MvcEventDispatcher::getInstance(channel), type, std::move(handler));
 }
 
-void ChannelBridge::initSDKComplete() {
-    MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(u"SDK_INIT_COMPLETE", rt::null));
-}
+void ChannelBridge::initSDKComplete() { game::app::postOnAppMain(u"SDK_INIT_COMPLETE"); }
 
 void ChannelBridge::loginComplete() {
     game::app::AppLoginManager::getInstance()->dispatchEvent(

@@ -7,6 +7,7 @@
 #include "rt/Array.h"
 #include "rt/BitmapFilter.h"
 #include "rt/ColorTransform.h"
+#include "rt/DisplayListEvents.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
@@ -53,15 +54,8 @@ struct DisplayObject::Extra {
 
 namespace {
 
-// The display list's event types, made once (an event shares its type's buffer).
-const String& addedToStageType() {
-    static const String type = Event::ADDED_TO_STAGE;
-    return type;
-}
-const String& removedFromStageType() {
-    static const String type = Event::REMOVED_FROM_STAGE;
-    return type;
-}
+using displayList::addedToStageType;
+using displayList::removedFromStageType;
 
 unsigned& instanceCounter() {
     static unsigned n = 0;
@@ -70,6 +64,14 @@ unsigned& instanceCounter() {
 const std::vector<Ref<BitmapFilter>>& noFilters() {
     static const std::vector<Ref<BitmapFilter>> none;
     return none;
+}
+
+// m moved so that a content point p goes to m(p - the scroll rectangle's offset); m as it was
+// without a scroll rectangle.
+void offsetByScroll(Matrix& m, const Rectangle* sr) {
+    if (!sr) return;
+    m.tx -= m.a * sr->x + m.c * sr->y;
+    m.ty -= m.b * sr->x + m.d * sr->y;
 }
 }  // namespace
 
@@ -164,11 +166,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::localMatrix() const {
     Matrix m = matrix();
-    if (const Rectangle* sr = scrollRectPtr()) {
-        // Content point p goes to m(p - scroll offset).
-        m.tx -= m.a * sr->x + m.c * sr->y;
-        m.ty -= m.b * sr->x + m.d * sr->y;
-    }
+    offsetByScroll(m, scrollRectPtr());
     return m;
 }
 
@@ -276,10 +274,7 @@ void DisplayObject::setWidth(double w) {
     if (std::isnan(w)) return;
     // The width at scaleX 1 (the other parts of the matrix as they are).
     Matrix m(cos_, sin_, -sin_ * scaleY_, cos_ * scaleY_, 0, 0);
-    if (const Rectangle* sr = scrollRectPtr()) {
-        m.tx -= m.a * sr->x + m.c * sr->y;
-        m.ty -= m.b * sr->x + m.d * sr->y;
-    }
+    offsetByScroll(m, scrollRectPtr());
     double base = boundsUnder(m).width;
     if (!(base > 0)) return;
     double s = w / base;
@@ -289,10 +284,7 @@ void DisplayObject::setWidth(double w) {
 void DisplayObject::setHeight(double h) {
     if (std::isnan(h)) return;
     Matrix m(cos_ * scaleX_, sin_ * scaleX_, -sin_, cos_, 0, 0);
-    if (const Rectangle* sr = scrollRectPtr()) {
-        m.tx -= m.a * sr->x + m.c * sr->y;
-        m.ty -= m.b * sr->x + m.d * sr->y;
-    }
+    offsetByScroll(m, scrollRectPtr());
     double base = boundsUnder(m).height;
     if (!(base > 0)) return;
     double s = h / base;

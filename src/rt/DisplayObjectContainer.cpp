@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "rt/DisplayListEvents.h"
 #include "rt/Stage.h"
 
 namespace rt {
@@ -19,23 +20,10 @@ RT_DEFINE_CLASS(DisplayObjectContainer, "flash.display.DisplayObjectContainer") 
 
 namespace {
 
-// The display list's event types, made once (an event shares its type's buffer).
-const String& addedType() {
-    static const String type = Event::ADDED;
-    return type;
-}
-const String& removedType() {
-    static const String type = Event::REMOVED;
-    return type;
-}
-const String& addedToStageType() {
-    static const String type = Event::ADDED_TO_STAGE;
-    return type;
-}
-const String& removedFromStageType() {
-    static const String type = Event::REMOVED_FROM_STAGE;
-    return type;
-}
+using displayList::addedToStageType;
+using displayList::addedType;
+using displayList::removedFromStageType;
+using displayList::removedType;
 
 [[noreturn]] void notAChild() {
     throw ArgumentError(u"Error #2025: The supplied DisplayObject must be a child of the caller.", 2025);

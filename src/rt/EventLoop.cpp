@@ -284,16 +284,7 @@ void EventLoop::broadcast(std::vector<EventDispatcher*>& list, bool& dirty, bool
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         EventDispatcher* d = list[i];
-        if (!d) continue;
-        try {
-            d->dispatchAtTarget(ev);
-        } catch (const Error& e) {
-            logError(e.what());
-        } catch (const std::exception& e) {
-            logError(e.what());
-        } catch (...) {
-            logError("unknown exception");
-        }
+        if (d) runGuarded([d, &ev] { d->dispatchAtTarget(ev); });
     }
 }
 

@@ -4,12 +4,11 @@
 
 #include "assets/Symbols.h"
 #include "com/norrik/utils/MyObjectUtils.h"
+#include "game/app/AppChannel.h"
 #include "game/app/AppLanguageIndex.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
-#include "game/mvc/control/MvcEvent.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/RecommendSimpleVO.h"
 #include "game/vo/RegionalSimpleVO.h"
@@ -38,8 +37,6 @@ namespace game::app {
 
 using game::common::AppConfig;
 using game::common::CommonNew;
-using game::mvc::control::MvcEvent;
-using game::mvc::control::MvcEventDispatcher;
 
 RT_DEFINE_CLASS(AppEnterMovieManager, "game.app.AppEnterMovieManager") {}
 
@@ -68,9 +65,7 @@ AppEnterMovieManager::~AppEnterMovieManager() {
     if (loader_ && loader_->loading()) loader_->close();
 }
 
-void AppEnterMovieManager::debug(const rt::String& line) {
-    MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(u"AppDebug", rt::Value(line)));
-}
+void AppEnterMovieManager::debug(const rt::String& line) { postAppDebug(line); }
 
 void AppEnterMovieManager::addEnterMovie(const rt::Ref<rt::Sprite>& value) {
     const double W = CommonNew::APP_STAGE_MIN_WIDTH, H = CommonNew::APP_STAGE_MIN_HEIGHT;

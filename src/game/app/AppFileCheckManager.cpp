@@ -4,13 +4,13 @@
 #include <unordered_map>
 
 #include "com/norrik/utils/MyString.h"
+#include "game/app/AppChannel.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppLoaderPanelManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppFileManager.h"
 #include "game/common/CommonNew.h"
-#include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/vo/AppReadFileVO.h"
@@ -35,10 +35,6 @@ RT_DEFINE_CLASS(AppFileCheckManager, "game.app.AppFileCheckManager") {}
 namespace {
 
 constexpr const char16_t* kAppMain = u"AppMain";
-
-void post(const rt::String& line) {
-    MvcEventDispatcher::dispatchEvent(kAppMain, rt::make<game::mvc::control::MvcEvent>(u"AppDebug", rt::Value(line)));
-}
 
 }  // namespace
 
@@ -135,7 +131,7 @@ void AppFileCheckManager::startCheck(const rt::Ref<rt::Stage>& stage) {
     _stage = stage;
     listeners_.clear();
     listeners_.on(*MvcEventDispatcher::getInstance(kAppMain), AppLoaderPanelManager::UPDATE_CDN_OVER, this, &AppFileCheckManager::wrightNewCdnList);
-    post(u"update resource...");
+    postAppDebug(u"update resource...");
     getNewVersion(VERSION_FILE);
 }
 
@@ -155,7 +151,7 @@ void AppFileCheckManager::getNewVersion(const rt::String& url) {
         if (gen != gen_) return;
         onNewVersionComplete(read, text);
     });
-    post(u"get new version...");
+    postAppDebug(u"get new version...");
 }
 
 void AppFileCheckManager::onNewVersionComplete(bool read, const rt::String& text) {
@@ -165,7 +161,7 @@ void AppFileCheckManager::onNewVersionComplete(bool read, const rt::String& text
     } catch (const rt::Error&) {
     }
     if (!parsed || !parsed->isElement()) {
-        post(u"new version error");
+        postAppDebug(u"new version error");
         failed(u"The resource list cannot be read.");
         return;
     }
@@ -174,7 +170,7 @@ void AppFileCheckManager::onNewVersionComplete(bool read, const rt::String& text
     for (std::size_t i = 0; i < items->length(); ++i) {
         const rt::String url = items->at(i)->attribute(u"url");
         if (!isSafeUrl(url)) {
-            post(u"refused url:" + url);
+            postAppDebug(u"refused url:" + url);
             failed(u"The resource list names a file outside the storage folder.");
             return;
         }
@@ -185,7 +181,7 @@ void AppFileCheckManager::onNewVersionComplete(bool read, const rt::String& text
 }
 
 void AppFileCheckManager::getLocalVersion(const rt::String& url) {
-    post(u"get local version...");
+    postAppDebug(u"get local version...");
     AppFileManager::getInstance()->dispatchReadFileEvent(
         url, u"xml", [this](const rt::Ref<game::vo::AppReadFileVO>& readFile) { readComplete(readFile); });
 }
@@ -225,7 +221,7 @@ void AppFileCheckManager::wrightNewCdnList(rt::Event&) {
 }
 
 void AppFileCheckManager::updateOK(const rt::Ref<game::vo::AppReadFileVO>&) {
-    post(u"update resource complete");
+    postAppDebug(u"update resource complete");
     dispatchEvent(rt::make<rt::Event>(CHECK_COMPLETE));
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/app/AppChannel.h"
 #include "game/app/AppDownProgressBar.h"
 #include "game/app/AppFileCheckManager.h"
 #include "game/app/AppLanguageIndex.h"
@@ -9,8 +10,6 @@
 #include "game/common/AppConfig.h"
 #include "game/common/AppFileManager.h"
 #include "game/common/AppManager.h"
-#include "game/mvc/control/MvcEvent.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/vo/AppReadFileVO.h"
 #include "rt/Array.h"
@@ -34,11 +33,6 @@ using game::common::AppFileManager;
 RT_DEFINE_CLASS(AppLoaderPanelManager, "game.app.AppLoaderPanelManager") {}
 
 namespace {
-
-void post(const rt::String& line) {
-    game::mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain",
-                                                          rt::make<game::mvc::control::MvcEvent>(u"AppDebug", rt::Value(line)));
-}
 
 rt::String text(const rt::String& key) { return AppLanguageIndex::getInstance()->getLanguageMcByKey(key); }
 
@@ -82,7 +76,7 @@ void AppLoaderPanelManager::loaderFileWithArray(const rt::Ref<rt::Array>& list, 
 void AppLoaderPanelManager::startUpdateAPK(const rt::Ref<rt::Stage>&) {
     const rt::String url = AppConfig::updateAPK() + u"?ver=" + AppConfig::APP_NEW_VERSION_NUMBER();
     game::utils::Log::trace(url);
-    post(u"the package download is not offered on this platform: " + url);
+    postAppDebug(u"the package download is not offered on this platform: " + url);
 }
 
 void AppLoaderPanelManager::sendMassage() {
@@ -122,7 +116,7 @@ bool AppLoaderPanelManager::loadNow(const rt::String& allUrl) {
         try {
             part_ = rt::File::createTempFile();
         } catch (const rt::Error& e) {
-            post(u"wirte file error:" + allUrl + u"_" + e.toString());
+            postAppDebug(u"wirte file error:" + allUrl + u"_" + e.toString());
             failed(u"A downloaded file cannot be stored.");
             return false;
         }
@@ -187,7 +181,7 @@ void AppLoaderPanelManager::doLoadList(const rt::Ref<game::vo::AppReadFileVO>& r
     if (readFile && !readFile->succeed) {
         game::utils::Log::print(rt::Value(self<AppLoaderPanelManager>()), u"写文件失败:", readFile->url, u"_",
                                 readFile->error);
-        post(u"wirte file error:" + readFile->url + u"_" + readFile->error);
+        postAppDebug(u"wirte file error:" + readFile->url + u"_" + readFile->error);
         failed(u"A downloaded file cannot be stored.");
         return;
     }
@@ -196,7 +190,7 @@ void AppLoaderPanelManager::doLoadList(const rt::Ref<game::vo::AppReadFileVO>& r
         if (!nowLoadObj_) continue;  // not an entry: nothing to fetch
         const rt::String url = urlOf(nowLoadObj_);
         if (!AppFileCheckManager::isSafeUrl(url)) {
-            post(u"refused url:" + url);
+            postAppDebug(u"refused url:" + url);
             failed(u"The resource list names a file outside the storage folder.");
             return;
         }
@@ -207,8 +201,7 @@ void AppLoaderPanelManager::doLoadList(const rt::Ref<game::vo::AppReadFileVO>& r
         return;
     }
     nowLoadObj_ = nullptr;
-    game::mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain",
-                                                          rt::make<game::mvc::control::MvcEvent>(UPDATE_CDN_OVER));
+    postOnAppMain(UPDATE_CDN_OVER);
     removeBar();
 }
 
@@ -246,11 +239,11 @@ void AppLoaderPanelManager::failedTry(const rt::String& why) {
     const rt::String url = urlOf(nowLoadObj_);
     const rt::String allUrl = rt::toString(nowLoadObj_->get(u"allUrl"));
     game::utils::Log::print(rt::Value(self<AppLoaderPanelManager>()), u"下载出错", url + u"_", why);
-    post(u"Download error! try again..." + allUrl + u"_" + why);
+    postAppDebug(u"Download error! try again..." + allUrl + u"_" + why);
     int& count = _errorDict[replacStr(url).toUtf8()];
     if (count >= RETRIES) {
         loadedSize_ += sizeOf(nowLoadObj_->get(u"size"));
-        post(u"Download error! Please check network and restart." + allUrl + u"_" + why);
+        postAppDebug(u"Download error! Please check network and restart." + allUrl + u"_" + why);
         failed(u"A resource file cannot be downloaded: " + url);
         return;
     }

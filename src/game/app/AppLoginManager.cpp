@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "game/app/AppChannel.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppWebPageManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/app/StageWebPanel.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
-#include "game/mvc/control/MvcEvent.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/vo/ServerSimpleVO.h"
 #include "rt/Date.h"
@@ -23,18 +22,8 @@ namespace game::app {
 
 using game::common::AppConfig;
 using game::common::CommonNew;
-using game::mvc::control::MvcEvent;
-using game::mvc::control::MvcEventDispatcher;
 
 RT_DEFINE_CLASS(AppLoginManager, "game.app.AppLoginManager") {}
-
-namespace {
-
-void post(const rt::String& type, const rt::Value& data = rt::null) {
-    MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(type, data));
-}
-
-}  // namespace
 
 AppLoginManager::AppLoginManager(Token) : _backKey(rt::String(KEY) + u"?sid=") {}
 
@@ -94,10 +83,10 @@ void AppLoginManager::startLogin(const rt::Ref<rt::Stage>& stage) {
         game::utils::Log::print(u"AppLoginManager", u"a login is under way");
         return;
     }
-    post(u"AppDebug", u"logining...");
+    postAppDebug(u"logining...");
     auto vo = AppConfig::serverSimpleVO().as<game::vo::ServerSimpleVO>();
     if (!vo) {
-        post(u"AppDebug", u"logining error: no server chosen");
+        postAppDebug(u"logining error: no server chosen");
         return;
     }
     if (vo->type == 2) {
@@ -105,16 +94,16 @@ void AppLoginManager::startLogin(const rt::Ref<rt::Stage>& stage) {
         return;
     }
     switch (ChannelProfile::of(CommonNew::FUID()).login) {
-        case LoginRoad::P91: post(u"91Login"); return;
-        case LoginRoad::P360: post(u"360Login"); return;
-        case LoginRoad::Mobage: post(u"mobageLogin"); return;
-        case LoginRoad::Zanver: post(u"ZanverLogin"); return;
+        case LoginRoad::P91: postOnAppMain(u"91Login"); return;
+        case LoginRoad::P360: postOnAppMain(u"360Login"); return;
+        case LoginRoad::Mobage: postOnAppMain(u"mobageLogin"); return;
+        case LoginRoad::Zanver: postOnAppMain(u"ZanverLogin"); return;
         case LoginRoad::Web: break;
     }
     if (signKey().isEmpty()) {
         const rt::String message = u"The web login cannot start: its signing key is not set (NAVAL_LOGIN_SIGN_KEY).";
         game::utils::Log::print(u"AppLoginManager", message);
-        post(u"AppDebug", u"logining error: the login signing key is not set");
+        postAppDebug(u"logining error: the login signing key is not set");
         if (!alert_) alert_ = rt::make<AppLauncherAlert>();
         alert_->show(u"Login", message, {u"OK", nullptr});
         return;
@@ -135,12 +124,12 @@ void AppLoginManager::check(const rt::String& address) {
     const rt::String sid = sessionIdOf(address, loginURL_, found);
     if (!found) return;
     if (sid.isEmpty()) {
-        post(u"AppDebug", u"logining error: the login page gave no session id");
+        postAppDebug(u"logining error: the login page gave no session id");
         return;
     }
     AppConfig::appSid() = sid;
     running_ = false;
-    post(u"AppDebug", u"session id received");
+    postAppDebug(u"session id received");
     _stageWebPanel->hidePanel();
     dispatchEvent(rt::make<rt::Event>(LOGIN_COMPLETE));
 }
@@ -158,7 +147,7 @@ void AppLoginManager::onError(rt::ErrorEvent& e) {
     rt::String text = e.toString();
     const int at = text.indexOf(_backKey);
     if (at >= 0) text = text.substring(0, at + _backKey.length()) + u"...";
-    post(u"AppDebug", u"logining error:" + text);
+    postAppDebug(u"logining error:" + text);
 }
 
 void AppLoginManager::onHideComplete() { running_ = false; }

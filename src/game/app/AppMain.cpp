@@ -15,6 +15,7 @@
 #include "com/norrik/utils/MyImageLoader.h"
 #include "com/norrik/utils/MyNumber.h"
 #include "com/norrik/utils/MyStringUtils.h"
+#include "game/app/AppChannel.h"
 #include "game/app/AppEnterMovieManager.h"
 #include "game/app/AppFileCheckManager.h"
 #include "game/app/AppLanguageIndex.h"
@@ -294,9 +295,7 @@ rt::Ref<rt::Stage> AppMain::appStage() { return rt::Ref<rt::Stage>(mainState().a
 
 void AppMain::later(double ms, std::function<void()> fn) { timers_.after(ms, this, std::move(fn)); }
 
-void AppMain::post(const rt::String& type, const rt::Value& data) {
-    MvcEventDispatcher::dispatchEvent(kChannel, rt::make<MvcEvent>(type, data));
-}
+void AppMain::post(const rt::String& type, const rt::Value& data) { postOnAppMain(type, data); }
 
 void AppMain::onAddedToStage(rt::Event& e) {
     if (e.target() != this) return;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/app/AppChannel.h"
 #include "game/app/AppLanguageIndex.h"
 #include "game/app/AppWebPageManager.h"
 #include "game/app/ChannelProfile.h"
@@ -46,11 +47,7 @@ RT_DEFINE_CLASS(AppPayManager, "game.app.AppPayManager") {}
 
 namespace {
 
-void post(const rt::String& type, const rt::Value& data) {
-    MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<MvcEvent>(type, data));
-}
-
-void debugLine(const rt::String& text) { post(u"AppDebug", text); }
+void debugLine(const rt::String& text) { postAppDebug(text); }
 
 void chatLine(const rt::String& text) { game::utils::SystemManager::getInstance()->addChatDisplay(text); }
 
@@ -243,7 +240,7 @@ void AppPayManager::pay(const rt::Ref<rt::Stage>& stage, const rt::String& itemN
         case PayRoad::P91:
             data->set(u"needPayCoins", static_cast<double>(totalfee));
             data->set(u"payDescription", serverId + u"|" + CommonNew::language());
-            post(u"91Pay", rt::Value(data));
+            postOnAppMain(u"91Pay", rt::Value(data));
             return;
         case PayRoad::P360:
         case PayRoad::Mobage:
@@ -251,7 +248,7 @@ void AppPayManager::pay(const rt::Ref<rt::Stage>& stage, const rt::String& itemN
             data->set(u"userID", r->uid);
             data->set(u"needPayCoins", static_cast<double>(totalfee));
             data->set(u"payDescription", serverId);
-            post(profile.pay == PayRoad::P360 ? u"360Pay" : u"mobagePay", rt::Value(data));
+            postOnAppMain(profile.pay == PayRoad::P360 ? u"360Pay" : u"mobagePay", rt::Value(data));
             return;
         case PayRoad::MM:
         case PayRoad::Web: break;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "assets/Symbols.h"
+#include "game/app/AppChannel.h"
 #include "game/app/AppSelectSeviceBg.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
-#include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
@@ -72,11 +72,6 @@ int languageFrame(const rt::String& language) {
     for (int i = 0; i < 4; ++i)
         if (language == kLanguages[i]) return i + 1;
     return 3;
-}
-
-void post(const char16_t* type) {
-    game::mvc::control::MvcEventDispatcher::dispatchEvent(kAppMain,
-                                                          rt::make<game::mvc::control::MvcEvent>(type, rt::null));
 }
 
 }  // namespace
@@ -462,7 +457,7 @@ void AppSelectSevicePanel::showAllHandler(rt::MouseEvent&) {
     auto all = AppConfig::regionalList() ? AppConfig::regionalList() : rt::make<HashMap>();
     setAreaList(all, false);
     _selectAreaBtn->setVisible(all->length() >= 2);
-    post(SHOW_FB_BTN);
+    postOnAppMain(SHOW_FB_BTN);
 }
 
 void AppSelectSevicePanel::backHandler(rt::MouseEvent&) {
@@ -596,7 +591,7 @@ bool AppSelectSevicePanel::selectSeviceHandler(bool isDispatchEvent) {
 
 void AppSelectSevicePanel::saveServer(rt::Event&) {
     selectSeviceHandler(false);
-    post(SAVE_SERVER_COMPLETE);
+    postOnAppMain(SAVE_SERVER_COMPLETE);
 }
 
 // ---- after the login -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "game/app/AppSystemManager.h"
 
 #include "game/app/AppBindEmailManager.h"
+#include "game/app/AppChannel.h"
 #include "game/app/AppGMManager.h"
 #include "game/app/AppPayManager.h"
 #include "game/app/AppRepasswordManager.h"
@@ -42,14 +43,10 @@ constexpr const char16_t* BIND_EMAIL = u"bindEmail";
 // The Facebook bridge's log-out (FacebookConfig.LOGIN_OUT).
 constexpr const char16_t* LOGIN_OUT = u"login_out";
 
-void post(const rt::String& type, const rt::Value& data = rt::null) {
-    MvcEventDispatcher::dispatchEvent(kChannel, rt::make<MvcEvent>(type, data));
-}
-
 // The log-out callback the SDK bridges keep: posts "AppLoginOut" once the SDK has signed the
 // player out.
 rt::Ref<rt::Function> logoutCallback() {
-    return rt::makeFunction([](const std::vector<rt::Value>&) { post(APP_LOGIN_OUT); });
+    return rt::makeFunction([](const std::vector<rt::Value>&) { postOnAppMain(APP_LOGIN_OUT); });
 }
 
 // The UI manager's stage, or the one stage while there is no UI manager (the launcher).
@@ -106,7 +103,7 @@ void AppSystemManager::onLoginOut(rt::Event&) {
     if (loggingOut()) return;
     mainListeners_.remove(*MvcEventDispatcher::getInstance(kChannel), APP_LOGIN_OUT,
                           rt::ListenerId::member<AppSystemManager>(this, &AppSystemManager::onLoginOut));
-    post(LOGIN_OUT);
+    postOnAppMain(LOGIN_OUT);
     // The mark goes to storage at once: the shared timer's timed write stops below.
     game::common::AppConfig::setForcedSwitch(true);
     game::utils::MyTimerManager::getInstance()->stop();
@@ -126,10 +123,10 @@ void AppSystemManager::gotoBindEmail(rt::Event&) { AppBindEmailManager::getInsta
 
 void AppSystemManager::onClickGm(rt::Event&) {
     switch (accountRoad(game::common::CommonNew::FUID())) {
-        case LoginRoad::P91: return post(u"91AppClickGM");
-        case LoginRoad::P360: return post(u"360AppClickBBS");
-        case LoginRoad::Mobage: return post(u"mobageAppClickBBS");
-        case LoginRoad::Zanver: return post(u"ZanverAppClickBBS");
+        case LoginRoad::P91: return postOnAppMain(u"91AppClickGM");
+        case LoginRoad::P360: return postOnAppMain(u"360AppClickBBS");
+        case LoginRoad::Mobage: return postOnAppMain(u"mobageAppClickBBS");
+        case LoginRoad::Zanver: return postOnAppMain(u"ZanverAppClickBBS");
         case LoginRoad::Web: break;
     }
     AppGMManager::getInstance()->gmClick(uiStage());
@@ -138,11 +135,11 @@ void AppSystemManager::onClickGm(rt::Event&) {
 void AppSystemManager::onClickLogout(rt::Event&) {
     using game::module::gameUI::AppChangeIdPanel;
     switch (accountRoad(game::common::CommonNew::FUID())) {
-        case LoginRoad::P91: return post(u"91AppLogout", logoutCallback());
-        case LoginRoad::P360: return post(u"360AppLogout", logoutCallback());
-        case LoginRoad::Mobage: return post(u"mobageAppLogout", logoutCallback());
+        case LoginRoad::P91: return postOnAppMain(u"91AppLogout", logoutCallback());
+        case LoginRoad::P360: return postOnAppMain(u"360AppLogout", logoutCallback());
+        case LoginRoad::Mobage: return postOnAppMain(u"mobageAppLogout", logoutCallback());
         case LoginRoad::Zanver:
-            AppChangeIdPanel::closeFunction() = [] { post(u"ZanverAppLogout", logoutCallback()); };
+            AppChangeIdPanel::closeFunction() = [] { postOnAppMain(u"ZanverAppLogout", logoutCallback()); };
             break;
         case LoginRoad::Web: break;
     }

@@ -5,13 +5,12 @@
 
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/app/AppAlertCopyInfoPanel.h"
+#include "game/app/AppChannel.h"
 #include "game/app/AppLauncherAlert.h"
 #include "game/app/AppWebPageManager.h"
 #include "game/app/ChannelProfile.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
-#include "game/mvc/control/MvcEvent.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/vo/RegionalSimpleVO.h"
 #include "rt/Date.h"
@@ -30,11 +29,6 @@ using game::common::CommonNew;
 RT_DEFINE_CLASS(AppUpdateManager, "game.app.AppUpdateManager") {}
 
 namespace {
-
-void post(const rt::String& line) {
-    game::mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain",
-                                                          rt::make<game::mvc::control::MvcEvent>(u"AppDebug", rt::Value(line)));
-}
 
 rt::String nowText() { return AppWebPageManager::timeText(); }
 
@@ -73,7 +67,7 @@ void AppUpdateManager::startUpdate(const rt::Ref<rt::Stage>& stage) {
     _stage = stage;
     if (alert_) alert_->close();
     if (AppConfig::isTestServer()) {
-        post(u"测试服务器跳过版本检测");
+        postAppDebug(u"测试服务器跳过版本检测");
         dispatchEvent(rt::make<rt::Event>(UPDATE_COMPLETE));
         return;
     }
@@ -85,7 +79,7 @@ void AppUpdateManager::startUpdate(const rt::Ref<rt::Stage>& stage) {
     loaderListeners_.on(*loader_, rt::IOErrorEvent::IO_ERROR, this, &AppUpdateManager::errorHandler);
     loaderListeners_.on(*loader_, rt::Event::COMPLETE, this, &AppUpdateManager::completeHandler);
     AppConfig::showInit(true);
-    post(u"check version...");
+    postAppDebug(u"check version...");
     _url = versionFileName(CommonNew::language(), CommonNew::FUID());
     _url = AppConfig::cdn() + _url + u"?" + rt::encodeURIComponent(nowText());
     game::utils::Log::print(rt::Value(self<AppUpdateManager>()), _url);
@@ -99,26 +93,26 @@ void AppUpdateManager::completeHandler(rt::Event&) {
     const Verdict verdict = judge(text, AppConfig::APP_INSIDE_VERSION_NUMBER(), newVer);
     if (verdict == Verdict::Malformed) {
         const rt::String trimmed = MyStringUtils::getInstance()->trim(text);
-        post(u"versionError data:" + trimmed);
+        postAppDebug(u"versionError data:" + trimmed);
         failed(u"The version file cannot be read.");
         return;
     }
     AppConfig::APP_NEW_VERSION_NUMBER() = newVer;
     AppConfig::showInit(false);
-    post(u"checked");
+    postAppDebug(u"checked");
     game::utils::Log::print(rt::Value(self<AppUpdateManager>()), u"appVersion", AppConfig::APP_INSIDE_VERSION_NUMBER(),
                             u"net version", newVer);
     if (verdict == Verdict::Pass) {
         dispatchEvent(rt::make<rt::Event>(UPDATE_COMPLETE));
         return;
     }
-    post(u"new:" + newVer + u" now:" + AppConfig::APP_INSIDE_VERSION_NUMBER());
+    postAppDebug(u"new:" + newVer + u" now:" + AppConfig::APP_INSIDE_VERSION_NUMBER());
     showAlert(AppConfig::APP_INSIDE_VERSION_NUMBER(), newVer, AppConfig::updateURL() + u"?" + nowText());
 }
 
 void AppUpdateManager::errorHandler(rt::Event&) {
     loaderListeners_.clear();
-    post(u"error url:" + _url);
+    postAppDebug(u"error url:" + _url);
     failed(u"The version file cannot be fetched.");
 }
 

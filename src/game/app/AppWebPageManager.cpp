@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "game/app/AppChannel.h"
 #include "game/app/StageWebPanel.h"
 #include "game/common/AppConfig.h"
-#include "game/mvc/control/MvcEvent.h"
-#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/Log.h"
 #include "game/vo/ServerSimpleVO.h"
 #include "rt/Date.h"
@@ -52,9 +51,7 @@ rt::String AppWebPageManager::param(const rt::String& name, const rt::String& va
     return u"&" + name + u"=" + rt::encodeURIComponent(value);
 }
 
-void AppWebPageManager::post(const rt::String& type, const rt::Value& data) {
-    game::mvc::control::MvcEventDispatcher::dispatchEvent(u"AppMain", rt::make<game::mvc::control::MvcEvent>(type, data));
-}
+void AppWebPageManager::post(const rt::String& type, const rt::Value& data) { postOnAppMain(type, data); }
 
 rt::Ref<game::vo::ServerSimpleVO> AppWebPageManager::server(const rt::String& what) {
     auto vo = game::common::AppConfig::serverSimpleVO().as<game::vo::ServerSimpleVO>();

@@ -43,16 +43,7 @@ using events::core::CloseEvent;
 
 namespace {
 
-struct AlertLabels {
-    rt::String no, yes, cancel, ok;
-    AlertLabels() { load(); }
-    void load() {
-        no = common::lang(u"010304");
-        yes = common::lang(u"010303");
-        cancel = common::lang(u"010302");
-        ok = common::lang(u"010301");
-    }
-};
+struct AlertLabels : alertParts::ButtonLabels {};
 
 AlertLabels& labels() {
     return *rt::Singletons::instance<AlertLabels>([] { return rt::make<AlertLabels>(); });

@@ -36,16 +36,8 @@ using events::core::CloseEvent;
 
 namespace {
 
-struct Alert2State {
-    rt::String no, yes, cancel, ok;
+struct Alert2State : alertParts::ButtonLabels {
     rt::String key = u"", type = u"";
-    Alert2State() { load(); }
-    void load() {
-        no = common::lang(u"010304");
-        yes = common::lang(u"010303");
-        cancel = common::lang(u"010302");
-        ok = common::lang(u"010301");
-    }
 };
 
 Alert2State& state() {

@@ -4,6 +4,7 @@
 
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Lang.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/components/Button.h"
 #include "game/components/ModalTransparency.h"
@@ -20,6 +21,13 @@
 namespace game::components::alertParts {
 
 using common::CommonNew;
+
+void ButtonLabels::load() {
+    no = common::lang(u"010304");
+    yes = common::lang(u"010303");
+    cancel = common::lang(u"010302");
+    ok = common::lang(u"010301");
+}
 
 rt::Value key(const rt::Value& style, const char16_t* name) {
     auto s = style.as<rt::DynObject>();

@@ -1,7 +1,7 @@
 #pragma once
 // The parts both message boxes (Alert, Alert2) build the same way from their style: the
 // background, the message field and its padding, the close cross, the button row and the
-// centring on the game area.
+// centring on the game area; and their button texts.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -16,6 +16,14 @@ class Button;
 class ModalTransparency;
 
 namespace alertParts {
+
+// The button texts in the current language (010304 No, 010303 Yes, 010302 Cancel, 010301 OK),
+// read when made and again by load.
+struct ButtonLabels {
+    rt::String no, yes, cancel, ok;
+    ButtonLabels() { load(); }
+    void load();
+};
 
 // A style value that counts (truthy), or undefined.
 rt::Value key(const rt::Value& style, const char16_t* name);

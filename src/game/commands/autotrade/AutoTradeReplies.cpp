@@ -1,6 +1,8 @@
 #include "game/commands/autotrade/AutoTradeReplies.h"
 
 #include "game/model/AutoTradeModelLocator.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/autotrade/AutoTradeTemp.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "rt/DynObject.h"
@@ -20,6 +22,11 @@ void AutoTradeReplies::storeRoutes(const rt::Ref<rt::DynObject>& data) {
     if (!data || !data->hasOwn(u"routes")) return;
     const auto& trade = model::AutoTradeModelLocator::getInstance()->autoTrade;
     trade->routes(trade->getRoutesHashMap(data->get(u"routes")));
+}
+
+void AutoTradeReplies::storeTradeChange(const rt::Ref<rt::DynObject>& data) {
+    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data));
+    module::autotrade::clearRouteTempData();
 }
 
 }  // namespace game::commands::autotrade

@@ -1,15 +1,12 @@
 #include "game/commands/autotrade/SetAutoTradeCommand.h"
 
-#include "game/model/MainModelLocator.h"
-#include "game/module/autotrade/AutoTradeTemp.h"
+#include "game/commands/autotrade/AutoTradeReplies.h"
 #include "rt/DynObject.h"
 
 namespace game::commands::autotrade {
 
 void SetAutoTradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful) return;
-    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data));
-    module::autotrade::clearRouteTempData();
+    if (isSuccessful) AutoTradeReplies::storeTradeChange(data);
 }
 
 }  // namespace game::commands::autotrade

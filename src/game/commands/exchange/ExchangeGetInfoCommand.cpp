@@ -1,19 +1,12 @@
 #include "game/commands/exchange/ExchangeGetInfoCommand.h"
 
+#include "game/commands/common/RoleHarbour.h"
 #include "game/commands/exchange/ExchangeReplyStore.h"
-#include "game/model/MainModelLocator.h"
-#include "game/vo/main/MainVO.h"
-#include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
 
 namespace game::commands::exchange {
 
-rt::Ref<rt::DynObject> ExchangeGetInfoCommand::params() {
-    auto p = CommandBase::params();
-    const auto& role = model::MainModelLocator::getInstance()->main->role();
-    p->set(u"harbor_id", role ? role->harbor_id : 0u);
-    return p;
-}
+rt::Ref<rt::DynObject> ExchangeGetInfoCommand::params() { return common::withRoleHarbour(CommandBase::params()); }
 
 void ExchangeGetInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (isSuccessful) ExchangeReplyStore::storeExchange(data, true);

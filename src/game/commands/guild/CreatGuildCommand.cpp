@@ -3,20 +3,14 @@
 #include "game/commands/guild/GuildReplySteps.h"
 #include "game/common/Constants.h"
 #include "game/events/guild/GetGuildListEvent.h"
-#include "game/model/MainModelLocator.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/vo/main/MainVO.h"
 
 namespace game::commands::guild {
 
 void CreatGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    if (steps::has(data, u"chatkey")) {
-        // The chat window sends the guild chat code on the new key (it is never logged).
-        if (const auto& main = model::MainModelLocator::getInstance()->main)
-            main->chatKey(rt::toStringOrNull(data->get(u"chatkey")));
-    }
+    steps::chatKey(data);
     if (auto panel = module::guild::CreateGuild::existing()) panel->cancelHandler(nullptr);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GUILD,
                                                     rt::make<events::guild::GetGuildListEvent>(1u, u"", false, u"0"));

@@ -4,22 +4,17 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/GuildModelLocator.h"
-#include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/guild/GuildMumberListVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
-#include "game/vo/main/MainVO.h"
 
 namespace game::commands::guild {
 
 void ExitGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    if (steps::has(data, u"chatkey")) {
-        if (const auto& main = model::MainModelLocator::getInstance()->main)
-            main->chatKey(rt::toStringOrNull(data->get(u"chatkey")));
-    }
+    steps::chatKey(data);
     const auto model = model::GuildModelLocator::getInstance();
     model->guildMumberListVO->dataList(nullptr);
     if (steps::has(data, u"role_guild")) {

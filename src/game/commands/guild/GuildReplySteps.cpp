@@ -1,15 +1,39 @@
 #include "game/commands/guild/GuildReplySteps.h"
 
 #include "game/model/GuildModelLocator.h"
+#include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoListVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildRequestListVO.h"
 #include "game/vo/guild/GuildRoleInfoVO.h"
 #include "game/vo/guild/GuildVO.h"
+#include "game/vo/main/MainVO.h"
 
 namespace game::commands::guild::steps {
 
 bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data && data->hasOwn(key); }
+
+void chatKey(const rt::Ref<rt::DynObject>& data) {
+    if (!has(data, u"chatkey")) return;
+    if (const auto& main = model::MainModelLocator::getInstance()->main)
+        main->chatKey(rt::toStringOrNull(data->get(u"chatkey")));
+}
+
+rt::Ref<rt::DynObject> applicantAnswer(const rt::String& userId, std::uint32_t page) {
+    auto p = rt::make<rt::DynObject>();
+    p->set(u"user_id", rt::Value(userId));
+    p->set(u"page", rt::Value(page));
+    p->set(u"page_size", rt::Value(vo::guild::GuildRequestListVO::PAGE_NUM));
+    return p;
+}
+
+void answeredApplicant(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data || !has(data, u"guild_applicants")) return;
+    const auto& page = model::GuildModelLocator::getInstance()->guildRequestListVO;
+    // The applicant the reply names (read by the page parser).
+    page->user_id = copyPage(data, *page)->user_id;
+}
 
 bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull) {
     if (!has(data, u"role_guild")) return false;

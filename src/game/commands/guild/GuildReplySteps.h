@@ -34,8 +34,18 @@ bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull = false);
 // replaced by its clone so that the list redraws. Nothing for an empty id.
 void listedGuild(const rt::String& guildId, bool flag);
 
+// "chatkey" (a guild joined or left) becomes the main model's chat key: the chat window sends the
+// guild chat code on it (it is never logged).
+void chatKey(const rt::Ref<rt::DynObject>& data);
+
 // Copies "join_requires" and "max_join_requires" into the guild model.
 void joinRequires(const rt::Ref<rt::DynObject>& data);
+
+// An answer to one applicant (admitted or turned down): the request is user_id, page and the
+// applicants page size; its reply, when it succeeds with "guild_applicants", becomes the
+// model's applicants page with the user_id the reply names.
+rt::Ref<rt::DynObject> applicantAnswer(const rt::String& userId, std::uint32_t page);
+void answeredApplicant(bool isSuccessful, const rt::Ref<rt::DynObject>& data);
 
 // A reply figure as an unsigned 32-bit integer.
 std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key);

@@ -1,18 +1,11 @@
 #include "game/commands/harbor/HarborGetInfoCommand.h"
 
-#include "game/model/MainModelLocator.h"
-#include "game/vo/main/MainVO.h"
-#include "game/vo/main/RoleVO.h"
+#include "game/commands/common/RoleHarbour.h"
 #include "rt/DynObject.h"
 
 namespace game::commands::harbor {
 
-rt::Ref<rt::DynObject> HarborGetInfoCommand::params() {
-    auto p = CommandBase::params();
-    const auto& role = model::MainModelLocator::getInstance()->main->role();
-    p->set(u"harbor_id", role ? role->harbor_id : 0u);
-    return p;
-}
+rt::Ref<rt::DynObject> HarborGetInfoCommand::params() { return common::withRoleHarbour(CommandBase::params()); }
 
 void HarborGetInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (const auto callFun = event().callFun) callFun(isSuccessful, data);

@@ -6,11 +6,18 @@
 #include "game/model/InformationModelLocator.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
+#include "game/vo/information/black/BlackListVO.h"
 #include "game/vo/information/mail/MailsVO.h"
 
 namespace game::commands::information::steps {
 
 void resultText(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(id)), u""); }
+
+void reloadBlackList(const rt::Ref<rt::DynObject>& data) {
+    if (!has(data, u"blacklist")) return;
+    const auto& black = model::InformationModelLocator::getInstance()->blackListVO;
+    reload(data, *black, PageFix::Raise, [&black](auto& page) { black->search = page.search; });
+}
 
 void reloadMails() {
     const auto& mails = model::InformationModelLocator::getInstance()->mailsVO;

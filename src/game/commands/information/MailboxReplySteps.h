@@ -42,4 +42,8 @@ void resultText(const char16_t* id);
 // The mail list of the model's current page and filter asked again on the mailbox channel.
 void reloadMails();
 
+// A reply holding "blacklist" (the list's own, an addition's and a removal's): the model's black
+// list page reloaded with the page fix, its search the reply's; any other reply changes nothing.
+void reloadBlackList(const rt::Ref<rt::DynObject>& data);
+
 }  // namespace game::commands::information::steps

@@ -1,6 +1,5 @@
 // tint, removeTint, colorTransform (the display object's colour transform) and
 // colorMatrixFilter.
-#include <algorithm>
 #include <cmath>
 
 #include "rt/ColorMatrixFilter.h"
@@ -140,27 +139,10 @@ public:
         ColorMatrix::Values m;
         for (std::size_t i = 0; i < 20; ++i)
             m[i] = ratio >= 1 ? end_[i] : start_[i] + (end_[i] - start_[i]) * ratio;
-        auto& d = static_cast<DisplayObject&>(target);
-        std::vector<Ref<BitmapFilter>> list = d.filterList();
-        Ref<BitmapFilter> f = make<ColorMatrixFilter>(m);
-        bool placed = false;
-        for (Ref<BitmapFilter>& existing : list)
-            if (is<ColorMatrixFilter>(existing)) {
-                existing = f;
-                placed = true;
-                break;
-            }
-        if (!placed) list.push_back(f);
-        d.setFilterList(list);
+        putFilter<ColorMatrixFilter>(static_cast<DisplayObject&>(target), make<ColorMatrixFilter>(m));
     }
     void finish(Object& target) override {
-        if (!remove_) return;
-        auto& d = static_cast<DisplayObject&>(target);
-        std::vector<Ref<BitmapFilter>> list = d.filterList();
-        auto it = std::find_if(list.begin(), list.end(),
-                               [](const Ref<BitmapFilter>& f) { return is<ColorMatrixFilter>(f); });
-        if (it != list.end()) list.erase(it);
-        d.setFilterList(list);
+        if (remove_) takeFilter<ColorMatrixFilter>(static_cast<DisplayObject&>(target));
     }
 
 private:

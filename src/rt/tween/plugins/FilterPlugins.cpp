@@ -98,26 +98,10 @@ public:
             for (std::size_t i = 0; i < out.size(); ++i) *out[i] = *from[i] + (*to[i] - *from[i]) * ratio;
             f.color = mixColor(start_.color, end_.color, ratio);
         }
-        auto& d = static_cast<DisplayObject&>(target);
-        std::vector<Ref<BitmapFilter>> list = d.filterList();
-        Ref<BitmapFilter> made = make<F>(f);
-        bool placed = false;
-        for (Ref<BitmapFilter>& existing : list)
-            if (is<F>(existing)) {
-                existing = made;
-                placed = true;
-                break;
-            }
-        if (!placed) list.push_back(made);
-        d.setFilterList(list);
+        putFilter<F>(static_cast<DisplayObject&>(target), make<F>(f));
     }
     void finish(Object& target) override {
-        if (!remove_) return;
-        auto& d = static_cast<DisplayObject&>(target);
-        std::vector<Ref<BitmapFilter>> list = d.filterList();
-        auto it = std::find_if(list.begin(), list.end(), [](const Ref<BitmapFilter>& f) { return is<F>(f); });
-        if (it != list.end()) list.erase(it);
-        d.setFilterList(list);
+        if (remove_) takeFilter<F>(static_cast<DisplayObject&>(target));
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
 #include "game/vo/item/ItemListVO.h"
+#include "rt/Array.h"
 
 namespace game::commands::item::item {
 
@@ -14,6 +15,23 @@ rt::Ref<utils::HashMap> ItemReplies::keepInventory(const rt::Ref<rt::DynObject>&
     auto list = items->getItemChestList(data->get(u"chests"));
     if (items->cheatItemsList && items->cheatItemsList->itemList) items->cheatItemsList->itemList->showList(list);
     return list;
+}
+
+void ItemReplies::redrawEquipment(const rt::String& id, const RowChange& change, const rt::Value& selected) {
+    const auto& items = model::ItemModelLocator::getInstance();
+    if (!items->cheatItemsList || !items->cheatItemsList->itemList) return;
+    const auto& kept = module::item::ItemsTab::itemData;
+    auto list = kept ? kept->get(u"equipments").as<rt::Array>() : nullptr;
+    if (!list) return;
+    for (std::size_t i = 0; i < list->length(); ++i) {
+        auto row = list->get(i).as<rt::DynObject>();
+        if (row && rt::toString(row->get(u"role_item_id")) == id) {
+            change(*list, i, *row);
+            break;
+        }
+    }
+    items->cheatItemsList->itemList->showList(items->getEquipList(rt::Value(list)));
+    items->cheatItemsList->selectItem(selected);
 }
 
 }  // namespace game::commands::item::item

@@ -1,13 +1,10 @@
 #include "game/commands/item/item/SellItemCommand.h"
 
 #include "game/commands/fleet/spirit/SpiritConversionCommand.h"
-#include "game/model/ItemModelLocator.h"
+#include "game/commands/item/item/ItemReplies.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/item/ItemsTab.h"
 #include "game/utils/HashMap.h"
-#include "game/vo/PageData.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
-#include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 
@@ -30,20 +27,9 @@ void SellItemCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& da
         }
         main->equipments(rt::as<utils::HashMap>(equipments->clone()));
     }
-    const auto& items = model::ItemModelLocator::getInstance();
-    if (!items->cheatItemsList || !items->cheatItemsList->itemList) return;
-    const auto& kept = module::item::ItemsTab::itemData;
-    auto list = kept ? kept->get(u"equipments").as<rt::Array>() : nullptr;
-    if (!list) return;
-    for (std::size_t i = 0; i < list->length(); ++i) {
-        auto row = list->get(i).as<rt::DynObject>();
-        if (row && rt::toString(row->get(u"role_item_id")) == sold) {
-            list->splice(static_cast<double>(i), 1);
-            break;
-        }
-    }
-    items->cheatItemsList->itemList->showList(items->getEquipList(rt::Value(list)));
-    items->cheatItemsList->selectItem(rt::null);
+    ItemReplies::redrawEquipment(
+        sold, [](rt::Array& rows, std::size_t i, rt::DynObject&) { rows.splice(static_cast<double>(i), 1); },
+        rt::null);
 }
 
 }  // namespace game::commands::item::item
