@@ -25,7 +25,6 @@
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
-#include "game/utils/HashMap.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInformationSimpleVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"

@@ -35,7 +35,6 @@
 #include "game/ui/GameButton.h"
 #include "game/utils/Initialization.h"
 #include "rt/MouseEvent.h"
-#include "rt/Array.h"
 #include "game/commands/item/item/ItemReplies.h"
 #include "game/module/item/ItemsTab.h"
 #include "rt/SimpleButton.h"
@@ -50,7 +49,6 @@
 #include "support/UiFixture.h"
 // Check boxes, radio buttons, pager, scroll bars.
 #include "game/common/Constants.h"
-#include "game/components/CheckBox.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/RadioButton.h"
 #include "game/ui/Page1.h"
@@ -103,7 +101,6 @@
 #include "game/ui/main/RequestModalMovie.h"
 #include "rt/JSON.h"
 #include "rt/MovieClip.h"
-#include "rt/TextField.h"
 // The HUD widgets.
 #include "game/components/velmarComponents/List.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
@@ -111,7 +108,6 @@
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/TaskTarget.h"
-#include "game/model/TaskModelLocator.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/uncharted/UnchartedBtnScene.h"
 #include "game/module/uncharted/UnchartedChestToolTip.h"
@@ -136,7 +132,6 @@
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/module/gameUI/chatnew/notify/NotifyItem.h"
-#include "game/components/TextLink.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/BulletinVO.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
@@ -215,10 +210,8 @@
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
-#include "game/module/gameUI/StartNumberScript.h"
 #include "game/module/gameUI/ToolTipPanel.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/FCMVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -237,12 +230,9 @@
 #include "game/module/inn/MustGetRaido.h"
 #include "game/module/inn/PartnerTab.h"
 #include "game/module/inn/RecruitPartnerItem.h"
-#include "game/components/velmarComponents/List.h"
 #include "game/model/InnModelLocator.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/vo/main/CoolDownVO.h"
-#include "game/components/CheckBox.h"
-#include "game/module/TipBg.h"
 #include "support/Json.h"
 // The QQ platform's gift panels and activity icons.
 #include "game/module/gameUI/QQDailyGiftPanel.h"
@@ -258,7 +248,6 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/main/WorldGameVO.h"
-#include "rt/MovieClip.h"
 
 namespace {
 
@@ -1688,8 +1677,6 @@ TEST_F(ToolkitContentTest, UnchartedViewsFromTheBundledLayout) {
 #include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoat.h"
 #include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoatPanel.h"
 #include "game/module/gameUI/worldActivity/goldenBoat/SellEquipPanel.h"
-#include "game/module/item/ItemList.h"
-#include "game/vo/main/WorldGameVO.h"
 
 namespace {
 

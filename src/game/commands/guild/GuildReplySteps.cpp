@@ -69,12 +69,10 @@ std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
 
 }  // namespace game::commands::guild::steps
 
-#include "game/model/MainModelLocator.h"
 #include "game/module/guild/GuildWorShipPanel.h"
 #include "game/vo/guild/GuildBidVO.h"
 #include "game/vo/guild/GuildSkillListVO.h"
 #include "game/vo/guild/GuildSkillSimpleVO.h"
-#include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 
