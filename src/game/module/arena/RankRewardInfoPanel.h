@@ -6,29 +6,16 @@
 // (leve1..leve5, cancelBtn).
 //
 //   RankRewardInfoPanel::showPanel();
-#include "game/Forward.h"
-#include "game/module/SinglePanel1.h"
-#include "rt/Connections.h"
-#include "rt/Forward.h"
+#include "game/module/InfoLinesPanel.h"
 
 namespace game::module::arena {
 
-class RankRewardInfoPanel : public SinglePanel1, public rt::Singleton<RankRewardInfoPanel> {
-    RT_CLASS(RankRewardInfoPanel, SinglePanel1)
+class RankRewardInfoPanel : public InfoLinesPanel, public rt::Singleton<RankRewardInfoPanel> {
+    RT_CLASS(RankRewardInfoPanel, InfoLinesPanel)
 public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit RankRewardInfoPanel(Token);
     void onCreated(Token);
-
-    rt::Ref<components::Button> cancelBtn;
-    rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5;
-
-protected:
-    PanelLayer panelLayer() const override { return PanelLayer::View3; }
-
-private:
-    void cancelBtnClick(rt::MouseEvent& e);
-    rt::Connections _clickListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::arena

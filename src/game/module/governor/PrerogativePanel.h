@@ -7,29 +7,16 @@
 // cancelBtn).
 //
 //   PrerogativePanel::showPanel();
-#include "game/Forward.h"
-#include "game/module/SinglePanel1.h"
-#include "rt/Connections.h"
-#include "rt/Forward.h"
+#include "game/module/InfoLinesPanel.h"
 
 namespace game::module::governor {
 
-class PrerogativePanel : public SinglePanel1, public rt::Singleton<PrerogativePanel> {
-    RT_CLASS(PrerogativePanel, SinglePanel1)
+class PrerogativePanel : public InfoLinesPanel, public rt::Singleton<PrerogativePanel> {
+    RT_CLASS(PrerogativePanel, InfoLinesPanel)
 public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit PrerogativePanel(Token);
     void onCreated(Token);
-
-    rt::Ref<components::Button> cancelBtn;
-    rt::Ref<display::GameTextField> leve1, leve2, leve3, leve4, leve5;
-
-protected:
-    PanelLayer panelLayer() const override { return PanelLayer::View3; }
-
-private:
-    void cancelBtnClick(rt::MouseEvent& e);
-    rt::Connections _clickListeners;  // the last member: it goes first
 };
 
 }  // namespace game::module::governor
