@@ -813,11 +813,8 @@ void MainHarbor::attackBossHandler(rt::MouseEvent&) {
         net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"2501018")), u"");
     } else {
         const auto& cd = _coolDownVO->boss();
-        std::uint32_t ordinal = 0;
-        if (cd->queues && cd->queues->length() > 0)
-            if (auto q = cd->queues->get(0).as<rt::Object>()) ordinal = rt::toUint32(rt::getProperty(*q, u"ordinal"));
         common::CDRequestManager::getInstance()->checkCDDO(common::lang(u"2501034"), cd, arena->leftTime(),
-                                                           vo::main::CoolDownSimpleVO::BOSS_TYPE, ordinal,
+                                                           vo::main::CoolDownSimpleVO::BOSS_TYPE, vo::main::firstQueueOrdinal(cd),
                                                            rt::weakly(this, &MainHarbor::requestFun), true);
     }
 }
