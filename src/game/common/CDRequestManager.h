@@ -4,7 +4,8 @@
 // and the check either calls it at once or first opens a purchase: the token dialog, the
 // clear-cool-down dialog or a gold payment prompt.
 //
-//   CDRequestManager::getInstance()->checkCDDO(title, coolDown, leftTime, CoolDownSimpleVO::TRADE_TYPE, ordinal,
+//   CDRequestManager::getInstance()->checkCDDO(title, coolDown, leftTime, CoolDownSimpleVO::TRADE_TYPE,
+//                                              vo::main::firstQueueOrdinal(coolDown),
 //                                              [](bool autoCD) { /* dispatch the request with autoCD */ });
 //
 // The order of the check:

@@ -203,11 +203,9 @@ void ArenaItem::toFightHandler(rt::MouseEvent&) {
     if (!coolDown) return;
     if (!coolDown->arena()) coolDown->arena(rt::make<vo::main::CoolDownSimpleVO>());
     const auto record = coolDown->arena();
-    std::uint32_t ordinal = 0;
-    if (record->queues && record->queues->length() > 0)
-        ordinal = rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"201012"), record, ArenaTab::LEFT_TIME(),
-                                                       vo::main::CoolDownSimpleVO::ARENA_TYPE, ordinal,
+                                                       vo::main::CoolDownSimpleVO::ARENA_TYPE,
+                                                       vo::main::firstQueueOrdinal(record),
                                                        rt::weakly(this, &ArenaItem::requestFun), true);
 }
 

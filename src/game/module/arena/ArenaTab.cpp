@@ -58,11 +58,6 @@ struct ArenaTabState : rt::Object {
 
 ArenaTabState& state() { return *rt::Singletons::instance<ArenaTabState>([] { return rt::make<ArenaTabState>(); }); }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
-}
-
 }  // namespace
 
 std::int32_t& ArenaTab::LEFT_TIME() { return state().leftTime; }
@@ -139,7 +134,7 @@ void ArenaTab::backHandle(rt::MouseEvent&) { dispatchEvent(rt::make<rt::Event>(u
 void ArenaTab::click_clearCDBtn(rt::MouseEvent&) {
     gameUI::BuyCDPanel::showPanel(
         rt::make<events::role::GetCDInfoEvent>(lang(u"200200"), _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime),
-                                               CoolDownSimpleVO::ARENA_TYPE, firstOrdinal(_coolDownSimpleVO)),
+                                               CoolDownSimpleVO::ARENA_TYPE, vo::main::firstQueueOrdinal(_coolDownSimpleVO)),
         {}, false, false);
 }
 

@@ -398,12 +398,9 @@ rt::Ref<rt::MovieClip> AutoTrade::getRouteLine(const RouteVO& value) {
 void AutoTrade::checkGoldRoute(const std::function<void(bool autoCD)>& then) {
     const auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
     const auto goldRoute = coolDown ? coolDown->gold_route() : nullptr;
-    // A cool-down without queue entries asks with ordinal 0.
-    std::uint32_t ordinal = 0;
-    if (goldRoute && goldRoute->queues && goldRoute->queues->length() > 0)
-        ordinal = rt::toUint32(rt::getProperty(goldRoute->queues->get(0), u"ordinal"));
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"200532"), goldRoute, goldRoute ? goldRoute->left_time : 0,
-                                                       vo::main::CoolDownSimpleVO::GOLD_ROUTE, ordinal, then, true);
+                                                       vo::main::CoolDownSimpleVO::GOLD_ROUTE,
+                                                       vo::main::firstQueueOrdinal(goldRoute), then, true);
 }
 
 rt::String AutoTrade::routeTip(const RouteVO& value) {

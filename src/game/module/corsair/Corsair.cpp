@@ -302,11 +302,6 @@ void Corsair::onRouteLineOut(rt::MouseEvent& e) {
 
 // ---- the plunder ----
 
-std::uint32_t Corsair::queueOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& cd) {
-    if (!cd || !cd->queues || cd->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(cd->queues->get(0), u"ordinal"));
-}
-
 void Corsair::onRouteLineClick(rt::MouseEvent& e) {
     auto item = (e.currentTarget() ? rt::as<CorsairRouteItem>(e.currentTarget()->self<rt::Object>()) : nullptr);
     if (!item || !item->corsairRouteVO()) return;
@@ -320,7 +315,7 @@ void Corsair::CorsairCDCheck(const rt::String& id) {
     _id = id;
     const auto cd = coolDown->corsair();
     common::CDRequestManager::getInstance()->checkCDDO(common::lang(u"2300025"), cd, cisInfo->leftTime2(),
-                                                      vo::main::CoolDownSimpleVO::CORSAIR, queueOrdinal(cd),
+                                                      vo::main::CoolDownSimpleVO::CORSAIR, vo::main::firstQueueOrdinal(cd),
                                                       rt::weakly(this, &Corsair::requestFun));
 }
 

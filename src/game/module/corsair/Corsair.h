@@ -60,8 +60,6 @@ public:
     static double routeIndexOf(std::uint32_t shipRouteId);
     // Orders the map's routes in place as the route refresh does (route_index set first).
     static void orderRoutes(const rt::Ref<utils::HashMap>& routes);
-    // The ordinal of the cool-down's first queue; 0 without one.
-    static std::uint32_t queueOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& cd);
 
     rt::Ref<rt::Point> getArrestWarrantBtn() override;
     rt::Ref<rt::Point> getAttackPoint() override;

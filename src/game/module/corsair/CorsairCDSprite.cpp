@@ -177,7 +177,7 @@ void CorsairCDSprite::click_clearCDBtn2(rt::MouseEvent&) {
     const auto cd = corsairCD();
     if (!cd) return;
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"2300025"), cd, _leftTime2, CoolDownSimpleVO::CORSAIR,
-                                                                         Corsair::queueOrdinal(cd)));
+                                                                         vo::main::firstQueueOrdinal(cd)));
 }
 
 void CorsairCDSprite::click_clearTokenBtn(rt::MouseEvent&) {

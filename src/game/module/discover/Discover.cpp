@@ -116,12 +116,6 @@ void checkGuide() {
     if (const auto guide = guide::GuideManager::getInstance()) guide->checkData();
 }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    // An empty queue list passes ordinal 0.
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
-}
-
 // The static record of a found harbour; null without one or while the table cannot be read.
 rt::Ref<vo::harbor::HarborSimpleVO> staticHarbor(const rt::Value& id) {
     try {
@@ -455,7 +449,7 @@ void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {
     if (!locator->coolDown->discover()) locator->coolDown->discover(rt::make<CoolDownSimpleVO>());
     const auto record = locator->coolDown->discover();
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"200418"), record, gameUI::cdList::DiscoverCD::LEFT_TIME(),
-                                                       CoolDownSimpleVO::DISCOVER_TYPE, firstOrdinal(record),
+                                                       CoolDownSimpleVO::DISCOVER_TYPE, vo::main::firstQueueOrdinal(record),
                                                        rt::weakly(this, &Discover::requestFun), true);
 }
 

@@ -37,7 +37,6 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/TimerEvent.h"
 #include "rt/Weakly.h"
@@ -77,10 +76,7 @@ void ensureSupplyCD() {
 // The ordinal of the cool-down's first queue (a record, or a reply's plain object); false
 // without one.
 bool firstOrdinal(const rt::Ref<CoolDownSimpleVO>& cd, std::uint32_t& ordinal) {
-    if (!cd || !cd->queues || cd->queues->length() == 0) return false;
-    const rt::Value first = cd->queues->get(0);
-    auto q = first.as<vo::main::CoolDownQueuesVO>();
-    if (!q && first.as<rt::DynObject>()) q = vo::main::CoolDownQueuesVO::getInstanceByObject(first);
+    const auto q = cd ? cd->firstQueue() : nullptr;
     if (!q) return false;
     ordinal = q->ordinal;
     return true;

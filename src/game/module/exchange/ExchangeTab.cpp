@@ -44,7 +44,6 @@
 #include "game/vo/exchange/HotsItemVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -393,13 +392,6 @@ rt::Ref<CoolDownSimpleVO> ExchangeTab::tradeRecord() const {
     return cd->exchange();
 }
 
-std::uint32_t ExchangeTab::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    const rt::Value entry = record->queues->get(0);
-    if (const auto q = entry.as<vo::main::CoolDownQueuesVO>()) return q->ordinal;
-    return rt::toUint32(rt::getProperty(entry, u"ordinal"));
-}
-
 std::uint32_t ExchangeTab::harborId() const { return _main && _main->role() ? _main->role()->harbor_id : 0; }
 
 void ExchangeTab::onDealBtn(rt::MouseEvent&) {
@@ -410,8 +402,8 @@ void ExchangeTab::onDealBtn(rt::MouseEvent&) {
             return;
         }
         common::CDRequestManager::getInstance()->checkCDDO(lang(u"1500100"), record, 0, CoolDownSimpleVO::TRADE_TYPE,
-                                                           firstOrdinal(record), rt::weakly(this, &ExchangeTab::requestFun),
-                                                           true);
+                                                           vo::main::firstQueueOrdinal(record),
+                                                           rt::weakly(this, &ExchangeTab::requestFun), true);
         return;
     }
     requestFun(common::CDRequestManager::getInstance()->hasCD(record, 0, CoolDownSimpleVO::TRADE_TYPE));
@@ -452,7 +444,7 @@ void ExchangeTab::onAllPurchaseBtn(rt::MouseEvent&) {
         return;
     }
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"1500100"), record, 0, CoolDownSimpleVO::TRADE_TYPE,
-                                                       firstOrdinal(record),
+                                                       vo::main::firstQueueOrdinal(record),
                                                        rt::weakly(this, &ExchangeTab::requestAutoFun), true);
 }
 

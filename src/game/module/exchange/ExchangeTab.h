@@ -124,8 +124,6 @@ private:
 
     // The trade record, made empty in the cool-down model when there is none.
     rt::Ref<vo::main::CoolDownSimpleVO> tradeRecord() const;
-    // The ordinal of the record's first queue entry; 0 without one.
-    static std::uint32_t firstOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& record);
     std::uint32_t harborId() const;
 
     ui::Layout config;

@@ -50,7 +50,6 @@
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -103,12 +102,6 @@ bool running(const char16_t* category) {
     return utils::WorldGameActivityManager::getInstance()->checkWorldGameStart(category);
 }
 rt::String orNull(const rt::String& s) { return s.isEmpty() ? rt::String(u"null") : s; }
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    const rt::Value entry = record->queues->get(0);
-    if (const auto q = entry.as<vo::main::CoolDownQueuesVO>()) return q->ordinal;
-    return rt::toUint32(rt::getProperty(entry, u"ordinal"));
-}
 
 }  // namespace
 
@@ -544,7 +537,7 @@ void PopularsTab::onAllPurchaseBtn(rt::MouseEvent& e) {
     if (!cd) return;
     if (!cd->popular()) cd->popular(rt::make<CoolDownSimpleVO>());
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"1500100"), cd->popular(), _getPopularTime, POPULAR_CD,
-                                                       firstOrdinal(cd->popular()),
+                                                       vo::main::firstQueueOrdinal(cd->popular()),
                                                        rt::weakly(this, &PopularsTab::requestFun), true);
 }
 
@@ -564,7 +557,7 @@ void PopularsTab::click_clearToken(rt::MouseEvent&) {
 void PopularsTab::click_clearCDBtn(rt::MouseEvent&) {
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"1500300"), _coolDownSimpleVO,
                                                                          _getPopularTime, POPULAR_CD,
-                                                                         firstOrdinal(_coolDownSimpleVO)),
+                                                                         vo::main::firstQueueOrdinal(_coolDownSimpleVO)),
                                   {}, false, false);
 }
 

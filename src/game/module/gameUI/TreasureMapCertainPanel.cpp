@@ -20,7 +20,6 @@
 #include "game/utils/GoogleGuideManager.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/item/ItemMapVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
@@ -107,13 +106,8 @@ void TreasureMapCertainPanel::request() {
     const auto& coolDowns = model::MainModelLocator::getInstance()->coolDown;
     if (!coolDowns->discover()) coolDowns->discover(rt::make<CoolDownSimpleVO>());
     const auto coolDown = coolDowns->discover();
-    // The first queue's slot; a record without queues is slot 0.
-    std::uint32_t ordinal = 0;
-    if (coolDown->queues && coolDown->queues->length() > 0)
-        if (const auto queue = vo::main::CoolDownQueuesVO::getInstanceByObject(coolDown->queues->get(0)))
-            ordinal = queue->ordinal;
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"110505"), coolDown, cdList::DiscoverCD::LEFT_TIME(),
-                                                       CoolDownSimpleVO::DISCOVER_TYPE, ordinal,
+                                                       CoolDownSimpleVO::DISCOVER_TYPE, vo::main::firstQueueOrdinal(coolDown),
                                                        rt::weakly(this, &TreasureMapCertainPanel::requestFun), true);
 }
 

@@ -79,12 +79,6 @@ HarborArenaTabState& state() {
     return *rt::Singletons::instance<HarborArenaTabState>([] { return rt::make<HarborArenaTabState>(); });
 }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    // A record without queues (or none): ordinal 0.
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
-}
-
 bool isEmptyOrNull(const rt::Value& v) { return v.isNullish() || rt::toString(v).isEmpty(); }
 
 }  // namespace
@@ -282,7 +276,7 @@ void HarborArenaTab::checkChallenge(bool fromRow) {
     if (!cd->challenge()) cd->challenge(rt::make<CoolDownSimpleVO>());
     const auto record = cd->challenge();
     common::CDRequestManager::getInstance()->checkCDDO(
-        lang(u"201000"), record, _challengeTime, CoolDownSimpleVO::CHALLENGE_TYPE, firstOrdinal(record),
+        lang(u"201000"), record, _challengeTime, CoolDownSimpleVO::CHALLENGE_TYPE, vo::main::firstQueueOrdinal(record),
         fromRow ? common::CDRequestManager::RequestFun(rt::weakly(this, &HarborArenaTab::requestFun2))
                 : common::CDRequestManager::RequestFun(rt::weakly(this, &HarborArenaTab::requestFun)),
         true);
@@ -303,9 +297,10 @@ void HarborArenaTab::requestFun2(bool autoCD) {
 }
 
 void HarborArenaTab::click_clearCDBtn(rt::MouseEvent&) {
-    gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"201000"), _challengeCoolDownSimpleVO,
-                                                                         _challengeTime, CoolDownSimpleVO::CHALLENGE_TYPE,
-                                                                         firstOrdinal(_challengeCoolDownSimpleVO)),
+    const auto& record = _challengeCoolDownSimpleVO;
+    gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"201000"), record, _challengeTime,
+                                                                         CoolDownSimpleVO::CHALLENGE_TYPE,
+                                                                         vo::main::firstQueueOrdinal(record)),
                                   {}, false, false);
 }
 

@@ -90,11 +90,6 @@ rt::Ref<vo::main::RoleVO> role() {
     return main ? main->role() : nullptr;
 }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
-}
-
 rt::String percent(std::uint32_t tenths) {
     // 125 -> "12.5%", 120 -> "12%".
     return rt::numberToString(tenths / 10.0) + u"%";
@@ -331,7 +326,7 @@ void InvestTab::investedHandle(rt::MouseEvent&) {
     // Nothing to check against before the first cool-down record with a queue.
     if (!record || !record->queues || record->queues->length() == 0) return;
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"200915"), record, _invesTime,
-                                                       CoolDownSimpleVO::INVEST_TYPE, firstOrdinal(record),
+                                                       CoolDownSimpleVO::INVEST_TYPE, vo::main::firstQueueOrdinal(record),
                                                        rt::weakly(this, &InvestTab::requestFun), true);
 }
 
@@ -348,7 +343,7 @@ void InvestTab::click_clearCDBtn(rt::MouseEvent&) {
     if (!record || !record->queues || record->queues->length() == 0) return;
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"200915"), record, _invesTime,
                                                                          CoolDownSimpleVO::INVEST_TYPE,
-                                                                         firstOrdinal(record)),
+                                                                         vo::main::firstQueueOrdinal(record)),
                                   {}, false, false);
 }
 

@@ -77,12 +77,6 @@ struct PeeragesTabState : rt::Object {
 
 PeeragesTabState& state() { return *rt::Singletons::instance<PeeragesTabState>([] { return rt::make<PeeragesTabState>(); }); }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    // No record or no queues: ordinal 0.
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
-}
-
 void dispatch(const rt::Ref<mvc::control::MvcEvent>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_GOVERNOR, e);
 }
@@ -230,7 +224,8 @@ void PeeragesTab::toReporHandler(rt::MouseEvent&) {
     if (!_reportSimpleCDVO) return;
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"201100"), _reportSimpleCDVO,
                                                        static_cast<std::int32_t>(_reportTime),
-                                                       CoolDownSimpleVO::REPORT_TYPE, firstOrdinal(_reportSimpleCDVO),
+                                                       CoolDownSimpleVO::REPORT_TYPE,
+                                                       vo::main::firstQueueOrdinal(_reportSimpleCDVO),
                                                        rt::weakly(this, &PeeragesTab::requestFun), true);
 }
 
@@ -240,7 +235,7 @@ void PeeragesTab::click_clearCDBtn(rt::MouseEvent&) {
     if (!_reportSimpleCDVO) return;
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(
                                       lang(u"201100"), _reportSimpleCDVO, static_cast<std::int32_t>(_reportTime),
-                                      CoolDownSimpleVO::REPORT_TYPE, firstOrdinal(_reportSimpleCDVO)),
+                                      CoolDownSimpleVO::REPORT_TYPE, vo::main::firstQueueOrdinal(_reportSimpleCDVO)),
                                   {}, false, false);
 }
 

@@ -146,11 +146,9 @@ void GuildWorShipPanel::initTimeHandler() {
 
 void GuildWorShipPanel::acceptBtnClick(rt::MouseEvent&) {
     _worship = worshipRecord();
-    std::uint32_t ordinal = 0;  // a record without a queue
-    if (_worship->queues && _worship->queues->length() > 0)
-        if (const auto q = _worship->queues->get(0).as<rt::Object>()) ordinal = rt::toUint32(rt::getProperty(*q, u"ordinal"));
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"3000142"), _worship, 0, vo::main::CoolDownSimpleVO::WORSHIP,
-                                                       ordinal, rt::weakly(this, &W::requestFun), true);
+                                                       vo::main::firstQueueOrdinal(_worship), rt::weakly(this, &W::requestFun),
+                                                       true);
 }
 
 void GuildWorShipPanel::requestFun(bool) {

@@ -45,7 +45,6 @@
 #include "game/vo/inn/BargirlFavorsStaticVO.h"
 #include "game/vo/inn/BargirlVO.h"
 #include "game/vo/inn/InnInfoVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -333,19 +332,12 @@ void BargirlSprite::toHarborHandle(rt::MouseEvent&) { goInfoHarbort(_infoHarborI
 
 void BargirlSprite::showRankRwordInfo(rt::MouseEvent&) { FavoriteRewardInfoPanel::showPanel(rt::null); }
 
-std::uint32_t BargirlSprite::drinkOrdinal() const {
-    if (!_drinkCD || !_drinkCD->queues || _drinkCD->queues->length() == 0) return 0;
-    const rt::Value first = _drinkCD->queues->get(0);
-    auto q = first.as<vo::main::CoolDownQueuesVO>();
-    if (!q && first.as<rt::DynObject>()) q = vo::main::CoolDownQueuesVO::getInstanceByObject(first);
-    return q ? q->ordinal : 0;
-}
-
 void BargirlSprite::toDrinkHandle(rt::MouseEvent&) {
     // Without a drink cool-down yet the check runs on an empty one (no time left, no tokens).
     if (!_drinkCD) _drinkCD = rt::make<CoolDownSimpleVO>();
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"810408"), _drinkCD, _drinkTime, CoolDownSimpleVO::BARGIRL_DRINK,
-                                                        drinkOrdinal(), rt::weakly(this, &BargirlSprite::requestFun), true);
+                                                        vo::main::firstQueueOrdinal(_drinkCD),
+                                                        rt::weakly(this, &BargirlSprite::requestFun), true);
 }
 
 void BargirlSprite::requestFun(bool autoCD) { dispatch(rt::make<events::inn::RaiseFavorEvent>(false, autoCD)); }
@@ -405,7 +397,8 @@ void BargirlSprite::clearCDTooltipBind() {
 
 void BargirlSprite::click_clearCDBtn(rt::MouseEvent&) {
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"810408"), _drinkCD, _drinkTime,
-                                                                         CoolDownSimpleVO::BARGIRL_DRINK, drinkOrdinal()),
+                                                                         CoolDownSimpleVO::BARGIRL_DRINK,
+                                                                         vo::main::firstQueueOrdinal(_drinkCD)),
                                   {}, false, false);
 }
 

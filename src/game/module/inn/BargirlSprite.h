@@ -89,7 +89,6 @@ private:
     void toGiftHandle(rt::MouseEvent& e);
     void toGiftEvent();
     void clear();
-    std::uint32_t drinkOrdinal() const;
     bool targetIsStuff() const;
 
     bool _bGirl = false;

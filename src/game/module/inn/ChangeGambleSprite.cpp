@@ -31,7 +31,6 @@
 #include "game/vo/inn/InnGambleRewardVO.h"
 #include "game/vo/inn/InnGambleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
@@ -250,14 +249,8 @@ void ChangeGambleSprite::reThrowTextClickHandler(rt::MouseEvent&) {
     if (!cds) return;
     if (!cds->gamble()) cds->gamble(rt::make<vo::main::CoolDownSimpleVO>());
     const auto cd = cds->gamble();
-    std::uint32_t ordinal = 0;  // no queue entry: the first queue
-    if (cd->queues && cd->queues->length() > 0) {
-        const rt::Value first = cd->queues->get(0);
-        auto q = first.as<vo::main::CoolDownQueuesVO>();
-        if (!q && first.as<rt::DynObject>()) q = vo::main::CoolDownQueuesVO::getInstanceByObject(first);
-        if (q) ordinal = q->ordinal;
-    }
-    common::CDRequestManager::getInstance()->checkCDDO(lang(u"810443"), cd, 0, vo::main::CoolDownSimpleVO::GAMBLE, ordinal,
+    common::CDRequestManager::getInstance()->checkCDDO(lang(u"810443"), cd, 0, vo::main::CoolDownSimpleVO::GAMBLE,
+                                                        vo::main::firstQueueOrdinal(cd),
                                                         rt::weakly(this, &ChangeGambleSprite::requestFun), true);
 }
 

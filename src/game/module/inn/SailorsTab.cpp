@@ -28,7 +28,6 @@
 #include "game/utils/TimeUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/inn/InnInfoVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -287,16 +286,6 @@ void SailorsTab::clearCDTooltipBind() {
         ->setToolTip(model::MainModelLocator::getInstance()->getClearCDTip(lang(u"810318"), _sailorCoolDownSimpleVO, _sailorTime, u""));
 }
 
-// The ordinal of the "sailor" cool-down's first queue; 0 when it has none.
-std::uint32_t SailorsTab::sailorOrdinal() const {
-    const auto& cd = _sailorCoolDownSimpleVO;
-    if (!cd || !cd->queues || cd->queues->length() == 0) return 0;
-    const rt::Value first = cd->queues->get(0);
-    auto q = first.as<vo::main::CoolDownQueuesVO>();
-    if (!q && first.as<rt::DynObject>()) q = vo::main::CoolDownQueuesVO::getInstanceByObject(first);
-    return q ? q->ordinal : 0;
-}
-
 void SailorsTab::sailorRaisedHandle(rt::MouseEvent&) {
     const rt::Value selected = _group->selectedValue();
     if (selected.isNullish()) return;
@@ -315,7 +304,8 @@ void SailorsTab::sailorRaisedHandle(rt::MouseEvent&) {
         if (cd) _sailorCoolDownSimpleVO = cd->sailor();
     }
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"810100"), _sailorCoolDownSimpleVO, _sailorTime,
-                                                        CoolDownSimpleVO::SAILOR_TYPE, sailorOrdinal(),
+                                                        CoolDownSimpleVO::SAILOR_TYPE,
+                                                        vo::main::firstQueueOrdinal(_sailorCoolDownSimpleVO),
                                                         rt::weakly(this, &SailorsTab::requestFun), true);
 }
 
@@ -323,7 +313,8 @@ void SailorsTab::requestFun(bool autoCD) { dispatch(rt::make<events::inn::Enlist
 
 void SailorsTab::click_clearCDBtn(rt::MouseEvent&) {
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"810318"), _sailorCoolDownSimpleVO, _sailorTime,
-                                                                         CoolDownSimpleVO::SAILOR_TYPE, sailorOrdinal()),
+                                                                         CoolDownSimpleVO::SAILOR_TYPE,
+                                                                         vo::main::firstQueueOrdinal(_sailorCoolDownSimpleVO)),
                                   {}, false, false);
 }
 

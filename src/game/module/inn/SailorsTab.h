@@ -77,7 +77,6 @@ private:
     void sailorReview();
     void clear();
     void setStyle(const rt::Ref<display::GameTextField>& text, std::int32_t which, std::int32_t& shown);
-    std::uint32_t sailorOrdinal() const;
 
     std::int32_t _volunteerTime = 0;
     std::int32_t _sailorTime = 0;

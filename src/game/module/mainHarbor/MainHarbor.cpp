@@ -27,6 +27,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/FightModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/RareColor.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/worldActivity/boss/IBossBattleArena.h"
@@ -359,18 +360,7 @@ void MainHarbor::dispatchShowComplete() {
                                                     rt::make<mvc::control::MvcEvent>(u"MainHarborShowComplete"));
 }
 
-rt::String MainHarbor::rareColor(std::int32_t rare) {
-    static const rt::String green = u"#36c411", blue = u"#00a2ff", purple = u"#cd91ff", red = u"#f01f73",
-                            gold = u"#d2ba6b", white = u"#FFFFFF";
-    switch (rare) {
-        case 2: return green;
-        case 3: return blue;
-        case 4: return purple;
-        case 5: return red;
-        case 10: return gold;
-        default: return white;
-    }
-}
+rt::String MainHarbor::rareColor(std::int32_t rare) { return rareHtmlColor(rare); }
 
 rt::String MainHarbor::getTitleStr(std::uint32_t tid) {
     if (tid != 0) {
@@ -813,11 +803,8 @@ void MainHarbor::attackBossHandler(rt::MouseEvent&) {
         net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"2501018")), u"");
     } else {
         const auto& cd = _coolDownVO->boss();
-        std::uint32_t ordinal = 0;
-        if (cd->queues && cd->queues->length() > 0)
-            if (auto q = cd->queues->get(0).as<rt::Object>()) ordinal = rt::toUint32(rt::getProperty(*q, u"ordinal"));
         common::CDRequestManager::getInstance()->checkCDDO(common::lang(u"2501034"), cd, arena->leftTime(),
-                                                           vo::main::CoolDownSimpleVO::BOSS_TYPE, ordinal,
+                                                           vo::main::CoolDownSimpleVO::BOSS_TYPE, vo::main::firstQueueOrdinal(cd),
                                                            rt::weakly(this, &MainHarbor::requestFun), true);
     }
 }

@@ -24,6 +24,7 @@
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -58,8 +59,9 @@ rt::String link(const rt::String& title) {
 
 // The first queue's ordinal; false when the cool-down has no queue.
 bool firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record, std::uint32_t& ordinal) {
-    if (!record || !record->queues || record->queues->length() == 0) return false;
-    ordinal = rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
+    const auto q = record ? record->firstQueue() : nullptr;
+    if (!q) return false;
+    ordinal = q->ordinal;
     return true;
 }
 

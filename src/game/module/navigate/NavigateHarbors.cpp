@@ -553,11 +553,9 @@ void Navigate::alertMustClickHandler(events::core::CloseEvent& e) {
         auto& coolDown = model::MainModelLocator::getInstance()->coolDown;
         if (!coolDown->navigate()) coolDown->navigate(rt::make<vo::main::CoolDownSimpleVO>());
         const auto record = coolDown->navigate();
-        std::uint32_t ordinal = 0;
-        if (record->queues && record->queues->length() > 0)
-            ordinal = rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
         common::CDRequestManager::getInstance()->checkCDDO(common::lang(u"200100"), record, gameUI::cdList::NavigateCD::LEFT_TIME(),
-                                                           vo::main::CoolDownSimpleVO::NAVIGATE_TYPE, ordinal,
+                                                           vo::main::CoolDownSimpleVO::NAVIGATE_TYPE,
+                                                           vo::main::firstQueueOrdinal(record),
                                                            rt::weakly(this, &Navigate::requestFun), true);
     } else {
         type = u"";

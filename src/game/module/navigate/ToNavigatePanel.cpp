@@ -78,11 +78,6 @@ rt::Ref<CoolDownSimpleVO> recordOf(bool voyage) {
     return record;
 }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record->queues || record->queues->length() == 0) return 0;
-    return rt::toUint32(rt::getProperty(record->queues->get(0), u"ordinal"));
-}
-
 std::uint32_t regionOf(const rt::Ref<vo::main::MainVO>& main) {
     const auto harbor = main ? main->harbor() : nullptr;
     return harbor ? harbor->region_id : 0u;
@@ -167,7 +162,8 @@ void ToNavigatePanel::toNavigateHandle(rt::MouseEvent*) {
     if (!insideMediterranean()) recordOf(true);
     const auto next = another ? rt::weakly(this, &ToNavigatePanel::requestFun2) : rt::weakly(this, &ToNavigatePanel::requestFun);
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"200100"), navigate, gameUI::cdList::NavigateCD::LEFT_TIME(),
-                                                       CoolDownSimpleVO::NAVIGATE_TYPE, firstOrdinal(navigate), next, true);
+                                                       CoolDownSimpleVO::NAVIGATE_TYPE, vo::main::firstQueueOrdinal(navigate), next,
+                                                       true);
 }
 
 void ToNavigatePanel::requestFun2(bool autoCD) {
@@ -176,7 +172,7 @@ void ToNavigatePanel::requestFun2(bool autoCD) {
     // spend gold when either check cleared its cool-down.
     const auto send = rt::weakly(this, &ToNavigatePanel::requestFun);
     common::CDRequestManager::getInstance()->checkCDDO(
-        lang(u"200461"), voyage, 0, CoolDownSimpleVO::VOYAGE, firstOrdinal(voyage),
+        lang(u"200461"), voyage, 0, CoolDownSimpleVO::VOYAGE, vo::main::firstQueueOrdinal(voyage),
         [send, autoCD](bool voyageCD) { send(autoCD || voyageCD); }, true);
 }
 

@@ -40,12 +40,6 @@ bool storyActivityAtFort(std::uint32_t fortID) {
 
 bool exhausted(const rt::Ref<CoolDownSimpleVO>& record) { return record && record->tokens == 0; }
 
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    auto q = record->queues->get(0).as<rt::Object>();
-    return q ? rt::toUint32(rt::getProperty(*q, u"ordinal")) : 0;
-}
-
 void checkStoryAttack(std::uint32_t storyID, std::uint32_t fortID, const std::function<void(bool)>& request,
                       const std::function<void(bool)>& gameFortRequest) {
     const auto& cd = model::MainModelLocator::getInstance()->coolDown;
@@ -55,7 +49,7 @@ void checkStoryAttack(std::uint32_t storyID, std::uint32_t fortID, const std::fu
     auto cdm = common::CDRequestManager::getInstance();
     if (storyActivityAtFort(fortID) && exhausted(cd->game_fort())) {
         const auto& fort = cd->game_fort();
-        cdm->checkCDDO(common::lang(u"110659"), fort, fort->left_time, CoolDownSimpleVO::GAME_FORT, firstOrdinal(fort),
+        cdm->checkCDDO(common::lang(u"110659"), fort, fort->left_time, CoolDownSimpleVO::GAME_FORT, vo::main::firstQueueOrdinal(fort),
                        gameFortRequest, true);
         return;
     }
@@ -66,7 +60,7 @@ void checkStoryAttack(std::uint32_t storyID, std::uint32_t fortID, const std::fu
     }
     const auto& story = cd->story();
     cdm->checkCDDO(common::lang(u"110600"), story, gameUI::cdList::StoryCD::LEFT_TIME(), CoolDownSimpleVO::STORY_TYPE,
-                   firstOrdinal(story), request, true);
+                   vo::main::firstQueueOrdinal(story), request, true);
 }
 
 }  // namespace game::module::story

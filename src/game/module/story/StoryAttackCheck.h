@@ -32,8 +32,6 @@ StoryOwnRecord storyOwnRecord(std::uint32_t storyID);
 bool storyActivityAtFort(std::uint32_t fortID);
 // A record that is present and has no tokens.
 bool exhausted(const rt::Ref<vo::main::CoolDownSimpleVO>& record);
-// The first queue's ordinal (0 without queues).
-std::uint32_t firstOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& record);
 // Runs the checks above for an attack on a target of storyID at fortID.
 void checkStoryAttack(std::uint32_t storyID, std::uint32_t fortID, const std::function<void(bool)>& request,
                       const std::function<void(bool)>& gameFortRequest);

@@ -9,6 +9,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/RareColor.h"
 #include "game/module/TipBg.h"
 #include "game/ui/Layout.h"
 #include "game/utils/Initialization.h"
@@ -71,16 +72,7 @@ void UnchartedChestToolTip::initData() {
     addChild(_treasureText);
 }
 
-rt::String UnchartedChestToolTip::rareColor(std::int32_t rare) {
-    switch (rare) {
-        case 2: return u"#36c411";
-        case 3: return u"#00a2ff";
-        case 4: return u"#cd91ff";
-        case 5: return u"#f01f73";
-        case 10: return u"#d2ba6b";
-        default: return u"#FFFFFF";
-    }
-}
+rt::String UnchartedChestToolTip::rareColor(std::int32_t rare) { return rareHtmlColor(rare); }
 
 std::int32_t UnchartedChestToolTip::getResourceMin(const rt::Ref<vo::common::ResultVO>& resultVO, const rt::String& type) {
     if (!resultVO || !resultVO->changes) return 0;

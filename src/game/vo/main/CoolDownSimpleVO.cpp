@@ -3,6 +3,7 @@
 #include "game/vo/VOUtil.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 
 namespace game::vo::main {
 
@@ -36,6 +37,18 @@ rt::Ref<CoolDownSimpleVO> CoolDownSimpleVO::getInstanceByObject(const rt::Value&
     auto vo = rt::make<CoolDownSimpleVO>();
     VOUtil::copyRow(*vo, object);
     return vo;
+}
+
+rt::Ref<CoolDownQueuesVO> CoolDownSimpleVO::firstQueue() const {
+    if (!queues || queues->length() == 0) return nullptr;
+    const rt::Value first = queues->get(0);
+    if (auto q = first.as<CoolDownQueuesVO>()) return q;
+    return first.as<rt::DynObject>() ? CoolDownQueuesVO::getInstanceByObject(first) : nullptr;
+}
+
+std::uint32_t firstQueueOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
+    const auto q = record ? record->firstQueue() : nullptr;
+    return q ? q->ordinal : 0;
 }
 
 }  // namespace game::vo::main

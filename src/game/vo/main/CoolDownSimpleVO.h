@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/utils/bind/Data.h"
+#include "game/vo/Forward.h"
 #include "rt/Forward.h"
 
 namespace game::vo::main {
@@ -88,6 +89,14 @@ public:
     // A new record copied by name from one kind of a reply's "cd" (a "queues" list replaces
     // the constructor's list as it is).
     static rt::Ref<CoolDownSimpleVO> getInstanceByObject(const rt::Value& object);
+
+    // The first entry of queues as a CoolDownQueuesVO (a reply's plain object copied by name);
+    // null without queues or when that entry is neither.
+    rt::Ref<CoolDownQueuesVO> firstQueue() const;
 };
+
+// The ordinal of record's firstQueue(), the queue a cool-down check or clear names; 0 without
+// a record or a first queue.
+std::uint32_t firstQueueOrdinal(const rt::Ref<CoolDownSimpleVO>& record);
 
 }  // namespace game::vo::main

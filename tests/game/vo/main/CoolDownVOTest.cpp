@@ -106,4 +106,35 @@ TEST(CoolDownVOTest, AKindSentEmptyHasDefaultsAndOneQueueWhileSentQueuesStayPlai
     EXPECT_EQ(wrong->tokens, 0u);
 }
 
+TEST(CoolDownVOTest, TheFirstQueueIsAQueueRecordOrAReplysPlainObjectAndNothingElse) {
+    // The ordinal that a cool-down check or clear of the kind names.
+    struct Case {
+        const char* record;
+        bool hasQueue;
+        std::uint32_t ordinal;
+    } const cases[] = {
+        {"{}", true, 0},  // the constructor's queue
+        {R"({"queues":[{"ordinal":3,"left_time":9},{"ordinal":1}]})", true, 3},
+        {R"({"queues":[{"left_time":9}]})", true, 0},
+        {R"({"queues":[]})", false, 0},
+        {R"({"queues":[null,{"ordinal":2}]})", false, 0},
+        {R"({"queues":[7]})", false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto record = CoolDownSimpleVO::getInstanceByObject(json(c.record));
+        EXPECT_EQ(record->firstQueue() != nullptr, c.hasQueue) << c.record;
+        EXPECT_EQ(game::vo::main::firstQueueOrdinal(record), c.ordinal) << c.record;
+    }
+
+    auto kept = rt::make<CoolDownSimpleVO>();
+    auto queue = rt::make<CoolDownQueuesVO>();
+    queue->ordinal = 4;
+    kept->queues->set(0, rt::Value(queue));
+    EXPECT_EQ(kept->firstQueue(), queue);
+    EXPECT_EQ(game::vo::main::firstQueueOrdinal(kept), 4u);
+    kept->queues = nullptr;
+    EXPECT_EQ(game::vo::main::firstQueueOrdinal(kept), 0u);
+    EXPECT_EQ(game::vo::main::firstQueueOrdinal(nullptr), 0u);
+}
+
 }  // namespace

@@ -48,7 +48,6 @@
 #include "game/vo/fleet/SpiritDivinationTimeVO.h"
 #include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -377,15 +376,8 @@ void DivinationPanel::divinationBtnClickHandler(rt::MouseEvent&) {
     if (!cds) return;
     if (!cds->divine()) cds->divine(rt::make<CoolDownSimpleVO>());
     const auto cd = cds->divine();
-    std::uint32_t ordinal = 0;
-    if (cd->queues && cd->queues->length() > 0) {
-        const rt::Value first = cd->queues->get(0);
-        auto q = first.as<vo::main::CoolDownQueuesVO>();
-        if (!q && first.as<rt::DynObject>()) q = vo::main::CoolDownQueuesVO::getInstanceByObject(first);
-        if (q) ordinal = q->ordinal;
-    }
-    common::CDRequestManager::getInstance()->checkCDDO(lang(u"1400356"), cd, DIVINE_TIME(), CoolDownSimpleVO::DIVINE, ordinal,
-                                                       rt::weakly(this, &P::requestFun), true);
+    common::CDRequestManager::getInstance()->checkCDDO(lang(u"1400356"), cd, DIVINE_TIME(), CoolDownSimpleVO::DIVINE,
+                                                       vo::main::firstQueueOrdinal(cd), rt::weakly(this, &P::requestFun), true);
 }
 
 void DivinationPanel::requestFun(bool autoCD) {

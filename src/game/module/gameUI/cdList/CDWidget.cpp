@@ -19,7 +19,6 @@
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
@@ -213,17 +212,11 @@ void CDWidget::clearCDTooltipBind() {
                                  title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime), _traits.tipName));
 }
 
-std::uint32_t CDWidget::firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    const auto queue = vo::main::CoolDownQueuesVO::getInstanceByObject(record->queues->get(0));
-    return queue ? queue->ordinal : 0;
-}
-
 void CDWidget::click_clearCDBtn(rt::MouseEvent&) {
     const rt::String title = lang(*_traits.dialogTitle ? _traits.dialogTitle : _traits.title);
     BuyCDPanel::showPanel(
         rt::make<events::role::GetCDInfoEvent>(title, _coolDownSimpleVO, static_cast<std::int32_t>(_leftTime),
-                                               _traits.cdName, firstOrdinal(_coolDownSimpleVO)),
+                                               _traits.cdName, vo::main::firstQueueOrdinal(_coolDownSimpleVO)),
         {}, false, false);
 }
 

@@ -121,8 +121,6 @@ protected:
     void clearCDTooltipBind();
     virtual void click_cdText(rt::MouseEvent& e);
     virtual void click_clearCDBtn(rt::MouseEvent& e);
-    // The record's first queue's ordinal (0 without one).
-    static std::uint32_t firstOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& record);
     // Binds fn to another property of the model, for the widget's life.
     void bindAlso(const rt::String& property, std::function<void(const rt::Value&)> fn);
     // The record whose token counts the title shows.

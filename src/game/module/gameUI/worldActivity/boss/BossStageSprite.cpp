@@ -33,7 +33,6 @@
 #include "game/vo/boss/BossStageSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
@@ -72,13 +71,6 @@ constexpr const char16_t* BOSS_FIXED_KEY = u"boss2";
 rt::Ref<IGameUI> hud() {
     const auto& ui = common::Common::ui();
     return ui->iGameUI();
-}
-
-std::uint32_t firstOrdinal(const rt::Ref<CoolDownSimpleVO>& record) {
-    // A cool-down without a queue entry clears with ordinal 0.
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    const auto queue = vo::main::CoolDownQueuesVO::getInstanceByObject(record->queues->get(0));
-    return queue ? queue->ordinal : 0;
 }
 
 void link(display::GameTextField& text, const rt::String& id) {
@@ -255,7 +247,8 @@ void BossStageSprite::fixedReview() {
 void BossStageSprite::clearCDHandler(rt::MouseEvent&) {
     const auto record = _coolDownVO ? _coolDownVO->boss() : nullptr;
     BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"200442"), record, _leftTime,
-                                                                 CoolDownSimpleVO::BOSS_TYPE, firstOrdinal(record)));
+                                                                 CoolDownSimpleVO::BOSS_TYPE,
+                                                                 vo::main::firstQueueOrdinal(record)));
 }
 
 void BossStageSprite::magicClickHandler(rt::MouseEvent&) {
