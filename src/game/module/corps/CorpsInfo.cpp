@@ -27,7 +27,6 @@
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/item/ItemBasicVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -275,9 +274,7 @@ void CorpsInfo::checkCoolDown(bool attack, std::function<void(bool)> request) {
     if (attack && !coolDown->corpsAttack()) coolDown->corpsAttack(rt::make<CoolDownSimpleVO>());
     if (!attack && !coolDown->corps()) coolDown->corps(rt::make<CoolDownSimpleVO>());
     const auto record = attack ? coolDown->corpsAttack() : coolDown->corps();
-    std::uint32_t ordinal = 0;
-    if (record->queues && record->queues->length() > 0)
-        if (auto first = record->queues->get(0).as<vo::main::CoolDownQueuesVO>()) ordinal = first->ordinal;
+    const std::uint32_t ordinal = vo::main::firstQueueOrdinal(record);
     const double left = attack ? ATTACK_TIME_LEFT : TIME_LEFT;
     common::CDRequestManager::getInstance()->checkCDDO(
         lang(attack ? u"3000085" : u"3000006"), record, std::isfinite(left) ? static_cast<std::int32_t>(std::trunc(left)) : 0,

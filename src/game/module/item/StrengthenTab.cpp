@@ -67,7 +67,6 @@
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/item/ItemRadioSimpleVO.h"
-#include "game/vo/main/CoolDownQueuesVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
@@ -137,12 +136,6 @@ void setText(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t-
 void setHtml(const rt::Ref<display::GameTextField>& t, const rt::String& s) { t->setHtmlText(s); }
 
 rt::String number(double v) { return rt::numberToString(v); }
-
-std::uint32_t firstOrdinal(const rt::Ref<vo::main::CoolDownSimpleVO>& record) {
-    if (!record || !record->queues || record->queues->length() == 0) return 0;
-    auto q = record->queues->get(0).as<vo::main::CoolDownQueuesVO>();
-    return q ? static_cast<std::uint32_t>(q->ordinal) : 0;
-}
 
 bool spiritShown() {
     return model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::FLEET_SPIRIT);
@@ -391,7 +384,7 @@ void StrengthenTab::toStrengthenHandler(rt::MouseEvent*) {
     if (!_coolDown->enhance()) _coolDown->enhance(rt::make<vo::main::CoolDownSimpleVO>());
     const auto record = _coolDown->enhance();
     common::CDRequestManager::getInstance()->checkCDDO(lang(u"710021"), record, enhanceTime,
-                                                       vo::main::CoolDownSimpleVO::ENHANCE_TYPE, firstOrdinal(record),
+                                                       vo::main::CoolDownSimpleVO::ENHANCE_TYPE, vo::main::firstQueueOrdinal(record),
                                                        rt::weakly(this, &P::requestFun), true);
 }
 
@@ -505,7 +498,7 @@ void StrengthenTab::click_clearCDBtn(rt::MouseEvent&) {
     const auto record = _coolDown->enhance();
     gameUI::BuyCDPanel::showPanel(rt::make<events::role::GetCDInfoEvent>(lang(u"710070"), record, enhanceTime,
                                                                          vo::main::CoolDownSimpleVO::ENHANCE_TYPE,
-                                                                         firstOrdinal(record)));
+                                                                         vo::main::firstQueueOrdinal(record)));
 }
 
 // ---- selling, degrading, turning into spirit ----

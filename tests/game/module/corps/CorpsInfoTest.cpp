@@ -29,6 +29,7 @@
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/JSON.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/Weakly.h"
@@ -226,8 +227,9 @@ TEST_F(CorpsInfoTest, TheCoolDownCheckOfAFortOrAnAttackAsksAboutItsOwnCoolDown) 
         EXPECT_EQ(runs, 1) << "a record made now has no time left";
         EXPECT_EQ(static_cast<bool>(cool()->corpsAttack()), c.attack) << "the missing record made, the other left";
         EXPECT_EQ(static_cast<bool>(cool()->corps()), !c.attack);
-        cool()->corps(record(20));
-        cool()->corpsAttack(record(30));
+        // As a reply leaves them: the queues are the reply's plain objects.
+        cool()->corps(CoolDownSimpleVO::getInstanceByObject(rt::JSON::parse(R"({"left_time":20,"queues":[{"ordinal":2}]})")));
+        cool()->corpsAttack(CoolDownSimpleVO::getInstanceByObject(rt::JSON::parse(R"({"left_time":30,"queues":[{"ordinal":3}]})")));
         CorpsInfo::checkCoolDown(c.attack, [&runs](bool) { ++runs; });
         advance(500);
         EXPECT_EQ(runs, 1) << "a running cool-down holds the request for the clear offer";
@@ -236,6 +238,7 @@ TEST_F(CorpsInfoTest, TheCoolDownCheckOfAFortOrAnAttackAsksAboutItsOwnCoolDown) 
         EXPECT_EQ(offer->value->cd_name.toUtf8(), c.cdName);
         EXPECT_EQ(offer->value->leftTime, c.attack ? 30 : 20);
         EXPECT_EQ(offer->value->showTitle.toUtf8(), c.title);
+        EXPECT_EQ(offer->value->ordinal, c.attack ? 3u : 2u) << "the clear names the record's first queue";
     }
 }
 
