@@ -31,11 +31,11 @@ ExchangeCell::ExchangeCell() {
 }
 
 void ExchangeCell::rollOver() {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<ExchangeCell>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void ExchangeCell::rollOut() {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<ExchangeCell>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void ExchangeCell::ask(const rt::String& text) {

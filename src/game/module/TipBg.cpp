@@ -20,6 +20,13 @@ TipBg::TipBg() {
     addChild(_bgLayer);
 }
 
+rt::Ref<TipBg> TipBg::addTo(rt::DisplayObjectContainer& parent) {
+    auto bg = rt::make<TipBg>();
+    bg->setName(u"bg");
+    parent.addChild(bg);
+    return bg;
+}
+
 void TipBg::setSize(double w, double h) {
     _bgLayer->graphics()->clear();
     auto entry = _bgStyle.as<rt::DynObject>();

@@ -16,6 +16,10 @@ public:
 
     TipBg();
 
+    // A new background named "bg" added to parent over its children so far: the back a tip
+    // panel lays its lines on. The tip keeps the result to size it.
+    static rt::Ref<TipBg> addTo(rt::DisplayObjectContainer& parent);
+
     // Redraws the background at w x h.
     virtual void setSize(double w, double h);
 

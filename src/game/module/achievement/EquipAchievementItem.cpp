@@ -193,11 +193,11 @@ void EquipAchievementItem::clickHandler(rt::MouseEvent&) {
 }
 
 void EquipAchievementItem::overHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<EquipAchievementItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void EquipAchievementItem::outHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<EquipAchievementItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void EquipAchievementItem::tipClickHandler(rt::TextEvent& e) {

@@ -58,12 +58,12 @@ void ActivityGameItem::clickHandler(rt::MouseEvent&) {
 
 void ActivityGameItem::mouseOverHandler(rt::MouseEvent&) {
     for (const auto& b : {bg1, bg2}) b->takeMouseOver();
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void ActivityGameItem::mouseOutHandler(rt::MouseEvent&) {
     for (const auto& b : {bg1, bg2}) b->takeMouseOut();
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 }  // namespace game::module::assistent

@@ -105,12 +105,12 @@ void AssistentItem::clickHandler(rt::MouseEvent&) {
 
 void AssistentItem::redeemOver(rt::MouseEvent&) {
     rt::tween::TweenMax::to(redeemIcon, 0, {{u"glowFilter", rt::Value(glow(1))}});
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void AssistentItem::redeemOut(rt::MouseEvent&) {
     rt::tween::TweenMax::to(redeemIcon, 0, {{u"glowFilter", rt::Value(glow(0))}});
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void AssistentItem::redeemClick(rt::MouseEvent& e) {

@@ -17,9 +17,7 @@ RT_DEFINE_CLASS(AssistentRedeemToolTip, "game.module.assistent.AssistentRedeemTo
 
 void AssistentRedeemToolTip::onCreated(Token) {
     setName(u"assistentRedeemToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     using Kind = ui::Layout::Kind;
     ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"assistentTab/assistentRedeemToolTip")
         .build(*this, *this, {Kind::StaticText, Kind::DisplayObject, Kind::Text});

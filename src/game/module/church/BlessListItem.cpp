@@ -126,7 +126,7 @@ void BlessListItem::CloseAlertPanelHandle(events::core::CloseEvent& e) {
 
 void BlessListItem::report(const char16_t* flag, const char16_t* type) {
     eventFlag = flag;
-    dispatchEvent(rt::make<ItemRendererEvent>(type, rt::Value(self<BlessListItem>())));
+    dispatchItemEvent(type);
 }
 
 void BlessListItem::MouseOverHandle(rt::MouseEvent&) { report(u"img", ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }

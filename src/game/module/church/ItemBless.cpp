@@ -88,11 +88,11 @@ void ItemBless::setData(const rt::Value& value) {
 }
 
 void ItemBless::mouseOverHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<ItemBless>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void ItemBless::mouseOutHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<ItemBless>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void ItemBless::increaseBtnClickHandler(rt::Event&) { gameUI::ItemTipPanel::getInstance()->selectChangeBlessApp(_vo); }

@@ -142,11 +142,11 @@ void PriestListItem::GoldBlessBtnOverHandle(rt::MouseEvent&) {
 void PriestListItem::GoldBlessBtnOutHandle(rt::MouseEvent&) { gameUI::ItemBlessTipPanel::getInstance()->removeEvent(rt::null); }
 
 void PriestListItem::MouseOverHandle(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<PriestListItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void PriestListItem::MouseOutHandle(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<PriestListItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 }  // namespace game::module::church

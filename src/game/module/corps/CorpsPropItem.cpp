@@ -119,12 +119,12 @@ void CorpsPropItem::clickHandler(rt::MouseEvent&) {
 }
 
 void CorpsPropItem::mouseOverHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<CorpsPropItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
     if (_vo) gameUI::ItemTipPanel::getInstance()->setItemData(_vo, u"", false);
 }
 
 void CorpsPropItem::mouseOutHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<CorpsPropItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
     gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
 }
 

@@ -68,14 +68,12 @@ void ArrestWarrantRecordItem::clickNameHandle(rt::MouseEvent&) {
 
 void ArrestWarrantRecordItem::MouseOverHandle(rt::MouseEvent&) {
     using components::velmarComponents::events::ItemRendererEvent;
-    auto e = rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<rt::Object>()));
-    dispatchEvent(*e);
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void ArrestWarrantRecordItem::MouseOutHandle(rt::MouseEvent&) {
     using components::velmarComponents::events::ItemRendererEvent;
-    auto e = rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<rt::Object>()));
-    dispatchEvent(*e);
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void ArrestWarrantRecordItem::AttackCorsairHandle(rt::MouseEvent&) {

@@ -43,7 +43,7 @@ void ShipGoodListItem::onPointer(rt::MouseEvent& e) {
     const rt::String type = e.type() == rt::MouseEvent::MOUSE_OVER  ? ItemRendererEvent::ITEMRENDERER_ROLL_OVER
                             : e.type() == rt::MouseEvent::MOUSE_OUT ? ItemRendererEvent::ITEMRENDERER_ROLL_OUT
                                                                     : ItemRendererEvent::ITEMRENDER_SELECTED;
-    dispatchEvent(rt::make<ItemRendererEvent>(type, rt::Value(self<ShipGoodListItem>())));
+    dispatchItemEvent(type);
 }
 
 }  // namespace game::module::exchange

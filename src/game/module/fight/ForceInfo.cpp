@@ -53,9 +53,7 @@ rt::Ref<rt::MovieClip> bar(ForceInfo& tip, const ui::Layout& layout, const rt::S
 }  // namespace
 
 void ForceInfo::initData() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_FIGHT(), u"forceInfo");
     config = layout.xml();
     layout.build(*this, *this, {ui::Layout::Kind::StaticText});

@@ -19,9 +19,7 @@ RT_DEFINE_CLASS(BlessChangeTipPanel, "game.module.gameUI.BlessChangeTipPanel") {
 }
 
 void BlessChangeTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"blessChangeTipPanel");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     icon = layout.place(rt::make<rt::Sprite>(), u"icon", *this, u"icon");

@@ -22,9 +22,7 @@ RT_DEFINE_CLASS(FCMToolTip, "game.module.gameUI.FCMToolTip") {
 
 FCMToolTip::FCMToolTip() {
     setName(u"fcmToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"fcmToolTip");
     layout.build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     for (auto* field : {&nowStatusTxe, &yieldTxe, &onLinetimeTxe, &outLineTimeTxe}) {

@@ -23,9 +23,7 @@ RT_DEFINE_CLASS(HarborInforToolTip, "game.module.gameUI.HarborInforToolTip") {
 }
 
 void HarborInforToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"noticeBoard/down");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     layout.viewInto(progressbar, u"progressbar", *this, u"progressbar");

@@ -24,9 +24,7 @@ RT_DEFINE_CLASS(InfoOneLineTipPanel, "game.module.gameUI.InfoOneLineTipPanel") {
 }
 
 void InfoOneLineTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"infoOneLineTipPanel")
         .build(*this, *this, {ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
     _closeBtn = WindowParts::appCloseButton(

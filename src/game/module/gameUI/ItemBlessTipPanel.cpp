@@ -28,9 +28,7 @@ RT_DEFINE_CLASS(ItemBlessTipPanel, "game.module.gameUI.ItemBlessTipPanel") {
 }
 
 void ItemBlessTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"itemBlessTipPanel").build(*this, *this, {ui::Layout::Kind::Text});
     common::Common::ui()->addToView3Layer(self<ItemBlessTipPanel>());
 }

@@ -33,9 +33,7 @@ RT_DEFINE_CLASS(ItemTip, "game.module.gameUI.ItemTip") {
 }
 
 ItemTip::ItemTip() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"ItemTipPanel");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     iconImg = layout.place(rt::make<rt::Sprite>(), u"iconImg", *this, u"iconImg");

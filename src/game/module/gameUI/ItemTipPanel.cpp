@@ -72,9 +72,7 @@ bool empty(const rt::String& s) { return s.isNull() || s.isEmpty(); }
 }  // namespace
 
 void ItemTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"ItemTipPanel");
     itemTip = rt::make<ItemTip>();
     itemTip->setName(u"itemTip");

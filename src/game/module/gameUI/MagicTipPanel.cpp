@@ -14,9 +14,7 @@ RT_DEFINE_CLASS(MagicTipPanel, "game.module.gameUI.MagicTipPanel") {
 }
 
 MagicTipPanel::MagicTipPanel() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"magicTipPanel").build(*this, *this, {ui::Layout::Kind::Text});
     setMouseEnabled(false);
 }

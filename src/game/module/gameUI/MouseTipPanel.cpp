@@ -14,9 +14,7 @@ RT_DEFINE_CLASS(MouseTipPanel, "game.module.gameUI.MouseTipPanel") {
 }
 
 void MouseTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"mouseTipPanel").build(*this, *this, {ui::Layout::Kind::Text});
     common::Common::ui()->addToView3Layer(self<MouseTipPanel>());
 }

@@ -23,9 +23,7 @@ RT_DEFINE_CLASS(OnLineGiftToolTip, "game.module.gameUI.OnLineGiftToolTip") {
 }
 
 void OnLineGiftToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"onLineGiftToolTip")
         .build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     common::Common::ui()->addToView3Layer(self<OnLineGiftToolTip>());

@@ -20,9 +20,7 @@ namespace game::module::gameUI {
 RT_DEFINE_CLASS(RewardTipPanel, "game.module.gameUI.RewardTipPanel") { c.constructible(); }
 
 RewardTipPanel::RewardTipPanel() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     rewardIcon = rt::make<inn::RewardSprite>();
     rewardIcon->setName(u"rewardIcon");
     rewardIcon->setX(10);

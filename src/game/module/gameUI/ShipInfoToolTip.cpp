@@ -61,9 +61,7 @@ RT_DEFINE_CLASS(ShipInfoToolTip, "game.module.gameUI.ShipInfoToolTip") {
 
 void ShipInfoToolTip::onCreated(Token) {
     _main = model::MainModelLocator::getInstance()->main;
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"shipInfoToolTip");
     shipImg = layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     spaceList = layout.place(rt::make<components::velmarComponents::List>(5, 7, &ShipSpaceItem::staticClassInfo(), 2, 2),

@@ -22,9 +22,7 @@ RT_DEFINE_CLASS(ShipTipPanel, "game.module.gameUI.ShipTipPanel") {
 }
 
 void ShipTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"shipTipPanel");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text, ui::Layout::Kind::StaticText});
     shipIcon = layout.place(rt::make<rt::Sprite>(), u"shipIcon", *this, u"shipIcon");

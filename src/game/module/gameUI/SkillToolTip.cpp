@@ -36,9 +36,7 @@ RT_DEFINE_CLASS(SkillToolTip, "game.module.gameUI.SkillToolTip") {
 }
 
 void SkillToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"skillToolTip");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     iconImg = layout.place(rt::make<rt::Sprite>(), u"iconImg", *this, u"iconImg");

@@ -22,9 +22,7 @@ RT_DEFINE_CLASS(SpiritCardToolTip, "game.module.gameUI.SpiritCardToolTip") {
 }
 
 void SpiritCardToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"spiritCardToolTip");
     layout.build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     spiritIcon = layout.place(

@@ -46,11 +46,11 @@ void GuildSkillItem::mouseDownHandler(rt::MouseEvent&) {
 }
 
 void GuildSkillItem::mouseOverHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<GuildSkillItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void GuildSkillItem::mouseOutHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<GuildSkillItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 }  // namespace game::module::guild

@@ -106,11 +106,11 @@ void ItemList::clickHandler(rt::MouseEvent&) {
 
 void ItemList::mouseOverHandler(rt::MouseEvent&) {
     if (const auto item = data().as<ItemBasicVO>()) gameUI::ItemTipPanel::getInstance()->setItemData(item, u"", false);
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<ItemList>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void ItemList::mouseOutHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<ItemList>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
     gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
 }
 

@@ -39,9 +39,7 @@ rt::String html(const rt::String& text) { return com::norrik::utils::MyStringUti
 
 void BossHarborToolTip::onCreated(Token) {
     setName(u"BossHarborToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     using ui::Layout;
     Layout::of(common::Constants::UIC_NAVIGATE(), u"bossHarborToolTip")
         .build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});

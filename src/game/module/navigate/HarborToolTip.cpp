@@ -66,9 +66,7 @@ void setText(const rt::Ref<GameTextField>& field, const rt::String& text) { fiel
 
 void HarborToolTip::onCreated(Token) {
     setName(u"HarborToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     using ui::Layout;
     const auto layout = Layout::of(common::Constants::UIC_NAVIGATE(), u"harborToolTip");
     layout.build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});

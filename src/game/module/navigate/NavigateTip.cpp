@@ -13,9 +13,7 @@ RT_DEFINE_CLASS(NavigateTip, "game.module.navigate.NavigateTip") {}
 
 void NavigateTip::buildTip(const rt::String& element) {
     setName(element);
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     using ui::Layout;
     Layout::of(common::Constants::UIC_GAME_UI(), element).build(*this, *this, {Layout::Kind::StaticText, Layout::Kind::Text});
     common::Common::ui()->addToView3Layer(self<NavigateTip>());

@@ -15,9 +15,7 @@ RT_DEFINE_CLASS(JobTipPanel, "game.module.partners.JobTipPanel") {
 }
 
 void JobTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"JobTooltip").build(*this, *this, {ui::Layout::Kind::Text});
     introductionText->setAutoSize(u"left");
     common::Common::ui()->addToView3Layer(self<JobTipPanel>());

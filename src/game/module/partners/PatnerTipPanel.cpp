@@ -85,9 +85,7 @@ rt::String brightened(const rt::String& title) {
 PatnerTipPanel::PatnerTipPanel(Token) { setName(u"partnerTipPanel"); }
 
 void PatnerTipPanel::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     _config = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"partnerTipPanel");
     const ui::Layout lower = _config.entry(u"bitIcon");
     _bitIcon = _config.place(rt::make<rt::Sprite>(), u"bitIcon", *this, u"bitIcon");

@@ -80,12 +80,12 @@ void PostItem::clickHandler(rt::MouseEvent&) {
 
 void PostItem::mouseOverHandler(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<PostItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void PostItem::mouseOutHandler(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<PostItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void PostItem::clear() { _listeners.off(*this, rt::MouseEvent::CLICK, this, &PostItem::clickHandler); }

@@ -170,8 +170,7 @@ void ShipItem::clickHandler(rt::MouseEvent&) {
 
 void ShipItem::mouseOverHandler(rt::MouseEvent&) {
     for (const auto& bg : {bg1, bg2}) bg->takeMouseOver();
-    if (!common::AppConfig::isApp())
-        dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<ShipItem>())));
+    if (!common::AppConfig::isApp()) dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void ShipItem::mouseOutHandler(rt::MouseEvent&) {
@@ -180,8 +179,7 @@ void ShipItem::mouseOutHandler(rt::MouseEvent&) {
     const auto ship = data().as<vo::shipyard::ShipSimpleVO>();
     if (!selected || (!selected->role_ship_id.isEmpty() && (!ship || selected->role_ship_id != ship->role_ship_id)))
         for (const auto& bg : {bg1, bg2}) bg->takeMouseOut();
-    if (!common::AppConfig::isApp())
-        dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<ShipItem>())));
+    if (!common::AppConfig::isApp()) dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 }  // namespace game::module::shipyard

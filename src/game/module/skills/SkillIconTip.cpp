@@ -23,9 +23,7 @@ rt::Ref<rt::TextField> field(const rt::Ref<rt::DisplayObject>& body, const char1
 }  // namespace
 
 void SkillIconTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_SKILLS(), u"tooltip");
     _padding = static_cast<std::uint32_t>(std::max(0, layout.integer(u"padding")));
     _tooltip = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(layout.key(u"view")));

@@ -155,11 +155,11 @@ void StoryItem::clickHandler(rt::MouseEvent&) {
 }
 
 void StoryItem::overHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<StoryItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void StoryItem::outHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<StoryItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void StoryItem::chestOverHandle(rt::MouseEvent&) { gameUI::RewardTipPanel::getInstance()->setData(_ChestSimpleVO); }

@@ -16,9 +16,7 @@ RT_DEFINE_CLASS(StoryItemTip, "game.module.story.StoryItemTip") {
 }
 
 void StoryItemTip::buildTip() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_STORY(), u"storyItemTooltip").build(*this, *this, {ui::Layout::Kind::Text});
     common::Common::ui()->addToView3Layer(self<StoryItemTip>());
 }

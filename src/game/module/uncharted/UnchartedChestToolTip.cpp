@@ -57,9 +57,7 @@ void UnchartedChestToolTip::onCreated(Token) {
 
 void UnchartedChestToolTip::initData() {
     const auto config = ui::Layout::of(common::Constants::UIC_UNCHARTED(), u"UnchartedChestToolTip");
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText});
     _treasureText = rt::make<display::GameTextField>();
     _treasureText->setName(u"treasureText");

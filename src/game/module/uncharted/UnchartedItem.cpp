@@ -78,13 +78,9 @@ void UnchartedItem::addToStage() {
 
 using components::velmarComponents::events::ItemRendererEvent;
 
-void UnchartedItem::onClick(rt::MouseEvent&) { report(ItemRendererEvent::ITEMRENDER_CLICK); }
-void UnchartedItem::onOver(rt::MouseEvent&) { report(ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
-void UnchartedItem::onOut(rt::MouseEvent&) { report(ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
-
-void UnchartedItem::report(const char16_t* type) {
-    dispatchEvent(rt::make<ItemRendererEvent>(type, rt::Value(self<UnchartedItem>())));
-}
+void UnchartedItem::onClick(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDER_CLICK); }
+void UnchartedItem::onOver(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
+void UnchartedItem::onOut(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
 
 void UnchartedItem::dataChanged() {
     const auto step = data().as<vo::uncharted::UnchartedStepVO>();

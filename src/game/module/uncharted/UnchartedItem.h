@@ -28,7 +28,6 @@ protected:
     void dataChanged() override;
 
 private:
-    void report(const char16_t* type);
     void onClick(rt::MouseEvent& e);
     void onOver(rt::MouseEvent& e);
     void onOut(rt::MouseEvent& e);

@@ -23,9 +23,7 @@ void UnchartedToolTip::onCreated(Token) {
 }
 
 void UnchartedToolTip::initData() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     ui::Layout::of(common::Constants::UIC_UNCHARTED(), u"UnchartedToolTip").build(*this, *this, {ui::Layout::Kind::Text});
     // A layout without a text still gives a tip that fills and sizes.
     for (auto* field : {&nameText, &infoText, &rewardText}) {

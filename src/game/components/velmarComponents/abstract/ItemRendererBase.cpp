@@ -1,6 +1,7 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 
 #include "game/components/velmarComponents/abstract/IHashData.h"
+#include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/effects/ASStyle.h"
 #include "rt/Array.h"
 #include "rt/GlowFilter.h"
@@ -33,6 +34,10 @@ void ItemRendererBase::setSelected(bool value) {
     auto list = rt::make<rt::Array>();
     if (value) list->push(rt::Ref<rt::Object>(effects::ASStyle::GLOW_FILTER()));
     setFilters(list);
+}
+
+void ItemRendererBase::dispatchItemEvent(const rt::String& type) {
+    dispatchEvent(rt::make<events::ItemRendererEvent>(type, rt::Value(self<ItemRendererBase>())));
 }
 
 }  // namespace game::components::velmarComponents::abstract

@@ -5,10 +5,10 @@
 // is not 0, else the displayed size (truncated). equal false tells the list that renderers differ
 // in height, so it corrects each one's y by the real height of the one before.
 //
-// A renderer reports the player's actions by dispatching an ItemRendererEvent on itself with
-// itself as data (ITEMRENDER_SELECTED for a click that selects, ITEMRENDER_CLICK for one that acts
-// without selecting, ITEMRENDERER_ROLL_OVER / _ROLL_OUT). Subclasses fill their views in setData
-// (after the base's) or in dataChanged; addToStage runs once after the list has added the
+// A renderer reports the player's actions with dispatchItemEvent, an ItemRendererEvent on itself
+// with itself as data (ITEMRENDER_SELECTED for a click that selects, ITEMRENDER_CLICK for one that
+// acts without selecting, ITEMRENDERER_ROLL_OVER / _ROLL_OUT). Subclasses fill their views in
+// setData (after the base's) or in dataChanged; addToStage runs once after the list has added the
 // renderer, reset when the list takes it away, doWithView from the list's doWithView.
 #include <cstdint>
 
@@ -45,6 +45,8 @@ public:
 
 protected:
     virtual void dataChanged() {}
+    // Dispatches an ItemRendererEvent of type on the renderer with the renderer as its data.
+    void dispatchItemEvent(const rt::String& type);
     // Only the state, without the selection look (for a renderer that shows its own).
     void setSelectedState(bool value) { _selected = value; }
 

@@ -29,9 +29,7 @@ RT_DEFINE_CLASS(FindingToolTip, "game.module.achievement.finding.FindingToolTip"
 FindingToolTip::FindingToolTip(Token) {}
 
 void FindingToolTip::onCreated(Token) {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto config = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"findingTipPanel");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     _starContainer = rt::make<rt::Sprite>();

@@ -49,9 +49,7 @@ rt::String number(std::int64_t value) { return rt::numberToString(static_cast<do
 void ExchangeTipPanel::onCreated(Token) { initData(); }
 
 void ExchangeTipPanel::initData() {
-    _bg = rt::make<TipBg>();
-    _bg->setName(u"bg");
-    addChild(_bg);
+    _bg = TipBg::addTo(*this);
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"ExchangeTipPanel");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     introductionText->setAutoSize(u"left");

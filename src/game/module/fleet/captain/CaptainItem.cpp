@@ -75,12 +75,12 @@ void CaptainItem::clickHandler(rt::MouseEvent&) {
 
 void CaptainItem::mouseOverHandler(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OVER, rt::Value(self<CaptainItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER);
 }
 
 void CaptainItem::mouseOutHandler(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDERER_ROLL_OUT, rt::Value(self<CaptainItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT);
 }
 
 void CaptainItem::clear() { _listeners.off(*this, rt::MouseEvent::CLICK, this, &CaptainItem::clickHandler); }

@@ -58,18 +58,13 @@ void report(rt::Connections& listeners, Cell& cell) {
     cell.setMouseChildren(false);
 }
 
-template <class Cell>
-void raise(Cell& cell, const char16_t* type) {
-    cell.dispatchEvent(rt::make<ItemRendererEvent>(type, rt::Value(cell.template self<Cell>())));
-}
-
 }  // namespace
 
 // ---- ShipDesignItem ----
 
-void ShipDesignItem::mouseOverHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
-void ShipDesignItem::mouseOutHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
-void ShipDesignItem::clickHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDER_SELECTED); }
+void ShipDesignItem::mouseOverHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
+void ShipDesignItem::mouseOutHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
+void ShipDesignItem::clickHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED); }
 
 ShipDesignItem::ShipDesignItem() {
     setItemWidth(70);
@@ -113,9 +108,9 @@ void ShipDesignItem::setData(const rt::Value& value) {
 
 // ---- ShipStuffItem ----
 
-void ShipStuffItem::mouseOverHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
-void ShipStuffItem::mouseOutHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
-void ShipStuffItem::clickHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDER_SELECTED); }
+void ShipStuffItem::mouseOverHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
+void ShipStuffItem::mouseOutHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
+void ShipStuffItem::clickHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED); }
 
 ShipStuffItem::ShipStuffItem() {
     cellLayout(u"shipStuffItem").build(*this, *this);
@@ -169,8 +164,8 @@ void ShipStuffItem::setGlowing(bool value) {
 
 // ---- StuffItem ----
 
-void StuffItem::mouseOverHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
-void StuffItem::mouseOutHandler(rt::MouseEvent&) { raise(*this, ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
+void StuffItem::mouseOverHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
+void StuffItem::mouseOutHandler(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
 void StuffItem::clickHandler(rt::MouseEvent&) {}  // a stuff raises nothing on a click
 
 StuffItem::StuffItem() {
