@@ -16,6 +16,7 @@
 #include "game/module/gameUI/chatnew/IChat.h"
 #include "game/module/mainCity/IMainCity.h"
 #include "game/module/story/IStory.h"
+#include "game/utils/Glow.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/SystemManager.h"
 #include "game/vo/RegionalSimpleVO.h"
@@ -24,10 +25,8 @@
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/module/WindowParts.h"
 #include "game/utils/Initialization.h"
-#include "rt/BitmapFilter.h"
 #include "rt/Error.h"
 #include "rt/Graphics.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/MovieClip.h"
@@ -436,7 +435,7 @@ namespace {
 void glow(rt::Event& e, double alpha) {
     auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
     if (!target) return;
-    target->setFilterList({rt::make<rt::GlowFilter>(0xFCFF00, alpha, 5, 5, 3, rt::BitmapFilterQuality::HIGH)});
+    target->setFilterList({utils::glow::filter(alpha)});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/events/core/CloseEvent.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/vip/StoredPanel.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/MyDrawUtil.h"
@@ -199,15 +200,9 @@ void Alert::transparencyMouseClickHandler(rt::MouseEvent&) {
     _showSp->setY(y());
     ui->addToView3Layer(_showSp);
     setVisible(false);
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", 0xFFFF00);
-    glow->set(u"alpha", 1);
-    glow->set(u"blurX", 3);
-    glow->set(u"blurY", 3);
-    glow->set(u"strength", 3);
     _tween = rt::tween::TweenMax::to(
         _showSp, 0.1,
-        {{u"glowFilter", rt::Value(glow)},
+        {{u"glowFilter", rt::Value(utils::glow::blinkVars())},
          {u"x", x() + 1},
          {u"y", y() + 1},
          {u"yoyo", true},

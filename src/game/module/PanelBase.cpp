@@ -6,6 +6,7 @@
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/ModalTransparency.h"
 #include "game/model/MainModelLocator.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyDrawUtil.h"
 #include "game/vo/main/MainVO.h"
@@ -206,15 +207,9 @@ void PanelBase::transparencyMouseClickHandler(rt::MouseEvent&) {
     _showSp->setScaleY(appScale);
     addSnapshot(_showSp);
     rt::Sprite::setVisible(false);
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(0xFFFF00));
-    glow->set(u"alpha", rt::Value(1));
-    glow->set(u"blurX", rt::Value(3));
-    glow->set(u"blurY", rt::Value(3));
-    glow->set(u"strength", rt::Value(3));
     _blinking = true;
     _tween = TweenMax::to(_showSp, 0.2,
-                          {{u"glowFilter", rt::Value(glow)},
+                          {{u"glowFilter", rt::Value(utils::glow::blinkVars())},
                            {u"x", x() + 1},
                            {u"y", y() + 1},
                            {u"yoyo", true},

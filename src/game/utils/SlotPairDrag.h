@@ -15,10 +15,10 @@
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/utils/CellDrag.h"
+#include "game/utils/Glow.h"
 #include "game/vo/common/TipResultVO.h"
 #include "rt/Array.h"
 #include "rt/Connections.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/tween/TweenLite.h"
@@ -30,12 +30,7 @@ using Homes = std::map<rt::String, std::pair<double, double>>;
 using Names = std::initializer_list<const char16_t*>;
 
 // The slot hint, on at once (alpha 1) or off (alpha 0).
-inline void glow(const rt::Ref<rt::DisplayObject>& area, bool on) {
-    if (!area) return;
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, on ? 1.0 : 0.0, 5, 5, 3, 3)));
-    area->setFilters(a);
-}
+inline void glow(const rt::Ref<rt::DisplayObject>& area, bool on) { utils::glow::light(area, on ? 1 : 0); }
 
 // Takes a slot's cell out of the tab: its glide stops and unlisten(cell) drops its listeners.
 template <class Cell, class Unlisten>

@@ -23,6 +23,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/PagesUtil.h"
@@ -38,7 +39,6 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::achievement {
@@ -79,9 +79,7 @@ const TypeRow& rowOf(std::uint32_t type) { return types()[type < types().size() 
 const rt::Ref<M>& model() { return model::TaskModelLocator::getInstance()->achievementManageVO; }
 
 rt::Ref<rt::Array> glow(double alpha) {
-    auto list = rt::make<rt::Array>();
-    if (alpha > 0) list->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, alpha, 5, 5, 3, 3)));
-    return list;
+    return alpha > 0 ? utils::glow::filters(alpha) : rt::make<rt::Array>();
 }
 
 }  // namespace

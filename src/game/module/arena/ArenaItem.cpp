@@ -17,6 +17,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ToolTipUtil.h"
@@ -28,7 +29,6 @@
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/TimerEvent.h"
@@ -138,8 +138,8 @@ void ArenaItem::dataChanged() {
             art->setY(5);
             if (e->chest_id != 0) {
                 const auto chest = e->chest();
-                art->setFilters(filtersOf(rt::Value(rt::make<rt::GlowFilter>(
-                    vo::item::ItemBasicVO::rareColor(chest ? chest->rare : 0), 1, 4, 4, 4, 4, false, false))));
+                const auto colour = vo::item::ItemBasicVO::rareColor(chest ? chest->rare : 0);
+                art->setFilters(filtersOf(rt::Value(utils::glow::rimFilter(colour))));
             }
             _chest->addChild(art);
         }

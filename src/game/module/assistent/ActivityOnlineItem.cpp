@@ -9,6 +9,7 @@
 #include "game/events/assistent/AssistentTakeOnLineRewardsEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -18,11 +19,8 @@
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/item/ItemChestVO.h"
 #include "rt/Array.h"
-#include "rt/BitmapFilter.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
-#include "rt/tween/TweenMax.h"
 
 namespace game::module::assistent {
 
@@ -44,14 +42,7 @@ void rewardGlow(const rt::Ref<rt::DisplayObject>& target, bool on) {
         target->setFilters(rt::make<rt::Array>());
         return;
     }
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFCFF00);
-    g->set(u"alpha", 1);
-    g->set(u"blurX", 5);
-    g->set(u"blurY", 5);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"strength", 3);
-    rt::tween::TweenMax::to(target, 0, {{u"glowFilter", rt::Value(g)}});
+    utils::glow::hover(target, 1);
 }
 
 void drawRewardStrip(rt::Sprite& rewardIcon, const ui::Layout& row, const rt::Ref<vo::common::ResultVO>& rewards) {

@@ -13,13 +13,13 @@
 #include "game/module/task/TaskGuideManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/assistent/AssistentRedeemVO.h"
 #include "game/vo/assistent/AssistentTaskVO.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/task/TaskBasicVO.h"
-#include "rt/BitmapFilter.h"
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/TextEvent.h"
@@ -43,16 +43,7 @@ using components::velmarComponents::events::ItemRendererEvent;
 
 namespace {
 
-rt::Ref<rt::DynObject> glow(double alpha) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFCFF00);
-    g->set(u"alpha", alpha);
-    g->set(u"blurX", 5);
-    g->set(u"blurY", 5);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"strength", 1);
-    return g;
-}
+rt::Ref<rt::DynObject> glow(double alpha) { return utils::glow::vars(utils::glow::HOVER_COLOR, alpha, 5, 1); }
 
 }  // namespace
 

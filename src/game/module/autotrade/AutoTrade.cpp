@@ -41,6 +41,7 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -58,7 +59,6 @@
 #include "game/vo/main/PeerageSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
-#include "rt/BitmapFilter.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
@@ -97,17 +97,6 @@ rt::Ref<T> symbol(const rt::String& className) {
 }
 
 rt::String idText(std::uint32_t id) { return rt::toString(rt::Value(id)); }
-
-rt::Ref<rt::DynObject> glowVars(double alpha, double blur, double strength) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0x00FFFF);
-    g->set(u"alpha", alpha);
-    g->set(u"blurX", blur);
-    g->set(u"blurY", blur);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"strength", strength);
-    return g;
-}
 
 rt::Value tint(std::uint32_t color) {
     return rt::Value(rt::tween::props({{u"tint", color}, {u"tintAmount", 0.5}, {u"brightness", 0.5}}));
@@ -343,8 +332,7 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
         point->setY(p->y);
         if (own && harbor->harbor_id == own->harbor_id) {
             TweenMax::to(point, 1,
-                         {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 1}, {u"blurX", 30},
-                                                                      {u"blurY", 30}}))},
+                         {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))},
                           {u"yoyo", true},
                           {u"repeat", -1}});
             TweenMax::to(point, 1,
@@ -721,7 +709,7 @@ void AutoTrade::onOverHarbor(rt::MouseEvent& e) {
     if (!raw) return;
     const auto point = raw->self<rt::MovieClip>();
     if (auto icon = point->getChildByName(u"btnIcon")) icon->setY(icon->y() + 2);
-    TweenMax::to(point, 0.2, {{u"glowFilter", rt::Value(glowVars(1, 2, 2))}});
+    TweenMax::to(point, 0.2, {{u"glowFilter", rt::Value(utils::glow::pointVars(1))}});
     if (const auto harbor = postInfo(raw)) navigate::HarborToolTip::getInstance()->setData(harbor);
 }
 
@@ -731,7 +719,7 @@ void AutoTrade::onOutHarbor(rt::MouseEvent& e) {
     if (!raw) return;
     const auto point = raw->self<rt::MovieClip>();
     if (auto icon = point->getChildByName(u"btnIcon")) icon->setY(icon->y() - 2);
-    TweenMax::to(point, 0.2, {{u"glowFilter", rt::Value(glowVars(0, 2, 2))}});
+    TweenMax::to(point, 0.2, {{u"glowFilter", rt::Value(utils::glow::pointVars(0))}});
     navigate::HarborToolTip::getInstance()->removeEvent();
 }
 

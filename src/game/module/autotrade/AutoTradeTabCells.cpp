@@ -19,6 +19,7 @@
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/shipyard/ShipItem.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/partners/PartnerAttributesVO.h"
@@ -27,7 +28,6 @@
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
@@ -50,12 +50,7 @@ void setShown(const rt::Ref<rt::DisplayObject>& view, bool on) { view->setVisibl
 gameUI::chatnew::ChatUserOptionTipPanel& options() { return *gameUI::chatnew::ChatUserOptionTipPanel::getInstance(); }
 
 // The slot light, on at once (alpha 1) or off (alpha 0).
-void glow(const rt::Ref<rt::DisplayObject>& area, bool on) {
-    if (!area) return;
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, on ? 1.0 : 0.0, 5, 5, 3, 3)));
-    area->setFilters(a);
-}
+void glow(const rt::Ref<rt::DisplayObject>& area, bool on) { utils::glow::light(area, on ? 1 : 0); }
 
 rt::Value dataOf(const rt::DisplayObject* item) {
     if (auto* cell = dynamic_cast<const components::velmarComponents::abstract::ItemRendererBase*>(item)) return cell->data();

@@ -37,6 +37,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/PagesUtil.h"
@@ -452,17 +453,6 @@ constexpr double kPaddingLeft = 10, kBlessWidth = 60;
 
 bool inWarehouse(const rt::Ref<BlessVO>& vo) { return vo && (vo->role_ship_id == u"0" || vo->role_ship_id.isEmpty()); }
 
-rt::Value glowOf(std::uint32_t colour, double alpha, double blur, double strength) {
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", static_cast<double>(colour));
-    glow->set(u"alpha", alpha);
-    glow->set(u"blurX", blur);
-    glow->set(u"blurY", blur);
-    glow->set(u"quality", 3);
-    glow->set(u"strength", strength);
-    return rt::Value(glow);
-}
-
 }  // namespace
 
 bool AddtionTab::checkId(const rt::String& a, const rt::String& b) {
@@ -519,7 +509,8 @@ void AddtionTab::mouseMoveHandler(rt::MouseEvent&) {
 
 void AddtionTab::tweenShowOrHide(bool show) {
     if (!iBless) return;
-    rt::tween::TweenMax::to(iBless, 0, {{u"glowFilter", glowOf(0xFFA800, show ? 0.4 : 0, 5, 10)}});
+    const auto glow = utils::glow::vars(utils::glow::PICK_COLOR, show ? 0.4 : 0, 5, 10);
+    rt::tween::TweenMax::to(iBless, 0, {{u"glowFilter", rt::Value(glow)}});
 }
 
 void AddtionTab::endDrag() {
@@ -666,7 +657,7 @@ void AddtionTab::sameBlessIsRequestPutOn() {
         const auto worn = cell && cell->vo() ? cell->vo()->basic() : nullptr;
         if (!worn || worn->type != kind->type) continue;
         rt::tween::TweenMax::to(cell, 0.2,
-                                {{u"glowFilter", glowOf(0xFF0000, 1, 10, 3)},
+                                {{u"glowFilter", rt::Value(utils::glow::vars(0xFF0000, 1, 10, 3))},
                                  {u"repeat", 10},
                                  {u"onComplete", rt::tween::Callback(rt::weakly(this, [cell] {
                                       for (const auto& t : rt::tween::TweenMax::getTweensOf(cell)) t->reverse(true);

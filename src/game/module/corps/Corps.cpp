@@ -18,6 +18,7 @@
 #include "game/module/navigate/RoleInfoToolTip.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEvent.h"
+#include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -26,7 +27,6 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "com/norrik/utils/MyDrawUtil.h"
 #include "com/norrik/utils/MyRandom.h"
-#include "rt/BitmapFilter.h"
 #include "rt/Graphics.h"
 #include "rt/XML.h"
 #include "game/common/Common.h"
@@ -793,13 +793,7 @@ void Corps::tweenCanUseProps(const rt::Ref<rt::DisplayObject>& ship, bool flag, 
     const auto sprite = rt::as<mainHarbor::ShipSprite>(ship);
     const auto target = sprite ? rt::Ref<rt::DisplayObject>(sprite->shipLayer) : ship;
     if (!target) return;
-    rt::tween::TweenMax::to(target, 0,
-                            {{u"glowFilter", rt::Value(rt::tween::props({{u"color", color},
-                                                                         {u"alpha", flag ? 1 : 0},
-                                                                         {u"blurX", 5},
-                                                                         {u"blurY", 5},
-                                                                         {u"quality", rt::BitmapFilterQuality::HIGH},
-                                                                         {u"strength", 3}}))}});
+    utils::glow::hover(target, flag ? 1 : 0, color);
 }
 
 void Corps::clearShipsStatus() {

@@ -4,7 +4,7 @@
 // repeat).
 #include <initializer_list>
 
-#include "rt/BitmapFilter.h"
+#include "game/utils/Glow.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
 #include "rt/tween/TweenVars.h"
@@ -16,8 +16,7 @@ inline rt::Ref<rt::tween::TweenMax> corpsGlow(const rt::Ref<rt::DisplayObject>& 
                                               double blur, double strength,
                                               std::initializer_list<rt::tween::TweenVars::Entry> extra = {}) {
     if (!target) return nullptr;
-    const auto glow = rt::tween::props({{u"color", 0xFCFF00}, {u"alpha", alpha}, {u"blurX", blur}, {u"blurY", blur},
-                                        {u"strength", strength}, {u"quality", rt::BitmapFilterQuality::HIGH}});
+    const auto glow = utils::glow::vars(utils::glow::HOVER_COLOR, alpha, blur, strength);
     rt::tween::TweenVars vars{{u"glowFilter", rt::Value(glow)}};
     for (const auto& entry : extra) vars.set(entry);
     return rt::tween::TweenMax::to(target, duration, vars);

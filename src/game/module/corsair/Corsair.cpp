@@ -35,6 +35,7 @@
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
@@ -47,7 +48,6 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
-#include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
@@ -286,14 +286,7 @@ void Corsair::onEnemiesUpdate(const rt::Value&) {
 void Corsair::onRouteLineOver(rt::MouseEvent& e) {
     auto item = (e.currentTarget() ? rt::as<CorsairRouteItem>(e.currentTarget()->self<rt::Object>()) : nullptr);
     if (!item) return;
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(0x00FFFF));
-    glow->set(u"alpha", rt::Value(1));
-    glow->set(u"blurX", rt::Value(5));
-    glow->set(u"blurY", rt::Value(5));
-    glow->set(u"quality", rt::Value(3));
-    glow->set(u"strength", rt::Value(3));
-    TweenMax::to(item->corsairShip(), 0, {{u"glowFilter", rt::Value(glow)}});
+    utils::glow::hover(item->corsairShip(), 1, 0x00FFFF);
 }
 
 void Corsair::onRouteLineOut(rt::MouseEvent& e) {

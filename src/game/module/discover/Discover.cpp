@@ -47,6 +47,7 @@
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/IHashMap.h"
@@ -587,13 +588,9 @@ void Discover::newHarborTweenHandler() {
     if (!_portIcon || !record) return;
     DiscoverNewHarborPanel::setNewHarbor(rt::Value(record));
     killTweens();
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(0xFFCC00));
-    glow->set(u"alpha", rt::Value(1));
-    glow->set(u"blurX", rt::Value(30));
-    glow->set(u"blurY", rt::Value(30));
     using rt::tween::TweenMax;
-    _yoyoTweenMaxGl = TweenMax::to(_portIcon, 1, {{u"glowFilter", rt::Value(glow)}, {u"yoyo", true}, {u"repeat", -1}});
+    _yoyoTweenMaxGl =
+        TweenMax::to(_portIcon, 1, {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))}, {u"yoyo", true}, {u"repeat", -1}});
     _yoyoTweenMaxCl =
         TweenMax::to(_portIcon, 1, {{u"tint", 0x33CC00}, {u"tintAmount", 0.5}, {u"yoyo", true}, {u"repeat", -1}});
     _yoyoTweenMaxUD = TweenMax::to(_portIcon, 1,

@@ -21,6 +21,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/PagesUtil.h"
@@ -29,7 +30,6 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
@@ -93,11 +93,7 @@ void FleetShipTab::nameCells(List& list) {
     for (int i = 0; i < list.numChildren(); ++i) list.getChildAt(i)->setName(rt::numberToString(i));
 }
 
-rt::Ref<rt::Array> FleetShipTab::glow(double alpha) {
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, alpha, 5, 5, 3, 3)));
-    return a;
-}
+rt::Ref<rt::Array> FleetShipTab::glow(double alpha) { return utils::glow::filters(alpha); }
 
 // ---- bindings and listeners ----
 

@@ -28,6 +28,7 @@
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -96,8 +97,7 @@ RT_DEFINE_CLASS(BottomBar, "game.module.gameUI.BottomBar") {
 namespace {
 
 constexpr const char16_t* MAIN_HARBOR_ALL_HIDE_COMPLETE = u"MainHarborManagerAllHideComplete";
-// The glow: colour, and the task layout's tint when it gives none.
-constexpr std::uint32_t GLOW_COLOR = 0xFCFF00;
+// The task layout's tint when it gives none.
 constexpr std::uint32_t PLAIN_TINT = 0xE04E05;
 
 // A part the layout did not supply: an empty one of its kind under its name.
@@ -755,15 +755,8 @@ void BottomBar::tweenTask() {
     if (task != utils::GoogleGuideManager::BAI_CHI_GAN_TOU_TASK_ID && task != utils::GoogleGuideManager::YI_GU_ZUO_QI_TASK_ID)
         return;
     tweenStop();
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(GLOW_COLOR));
-    glow->set(u"alpha", rt::Value(1));
-    glow->set(u"blurX", rt::Value(15));
-    glow->set(u"blurY", rt::Value(15));
-    glow->set(u"quality", rt::Value(3));
-    glow->set(u"strength", rt::Value(2));
     tween1 = rt::tween::TweenMax::to(taskBtn, 0.5,
-                                     {{u"glowFilter", rt::Value(glow)},
+                                     {{u"glowFilter", rt::Value(utils::glow::pulseVars())},
                                       {u"yoyo", true},
                                       {u"repeat", 9},
                                       {u"onComplete", rt::tween::Callback(rt::weakly(this, &BottomBar::tweenStart))}});

@@ -10,6 +10,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameTargetManager.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/vo/main/MainVO.h"
@@ -32,21 +33,6 @@ RT_DEFINE_CLASS(TaskTarget, "game.module.gameUI.TaskTarget") {
 }
 
 namespace {
-
-constexpr std::uint32_t TARGET_GLOW = 0xFCFF00;
-constexpr std::uint32_t TITLE_GLOW = 0x00FFFF;
-constexpr int QUALITY_HIGH = 3;  // BitmapFilterQuality.HIGH
-
-rt::Ref<rt::DynObject> glowOf(std::uint32_t color, double alpha, double blur) {
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(color));
-    glow->set(u"alpha", rt::Value(alpha));
-    glow->set(u"blurX", rt::Value(blur));
-    glow->set(u"blurY", rt::Value(blur));
-    glow->set(u"quality", rt::Value(QUALITY_HIGH));
-    glow->set(u"strength", rt::Value(2));
-    return glow;
-}
 
 template <class T>
 rt::Ref<T> symbol(const char16_t* name) {
@@ -160,7 +146,7 @@ void TaskTarget::onGameTargetUpdate(mvc::control::MvcEvent& e) {
 
 void TaskTarget::glow(double alpha, double duration, int repeat, bool complete) {
     stopGlow();
-    rt::tween::TweenVars vars{{u"glowFilter", rt::Value(glowOf(TARGET_GLOW, alpha, 15))}};
+    rt::tween::TweenVars vars{{u"glowFilter", rt::Value(utils::glow::vars(utils::glow::HOVER_COLOR, alpha, 15, 2))}};
     if (duration > 0) {
         vars.yoyo = true;
         vars.repeat = repeat;
@@ -186,11 +172,11 @@ void TaskTarget::clearGlowFilter() { glow(0, 0, 0, false); }
 void TaskTarget::taskListHandler(rt::MouseEvent&) { task::TaskListPanel::showPanel(); }
 
 void TaskTarget::titleOverHandler(rt::MouseEvent&) {
-    rt::tween::TweenMax::to(_title, 0, {{u"glowFilter", rt::Value(glowOf(TITLE_GLOW, 1, 2))}});
+    rt::tween::TweenMax::to(_title, 0, {{u"glowFilter", rt::Value(utils::glow::pointVars(1))}});
 }
 
 void TaskTarget::titleOutHandler(rt::MouseEvent&) {
-    rt::tween::TweenMax::to(_title, 0, {{u"glowFilter", rt::Value(glowOf(TITLE_GLOW, 0, 2))}});
+    rt::tween::TweenMax::to(_title, 0, {{u"glowFilter", rt::Value(utils::glow::pointVars(0))}});
 }
 
 }  // namespace game::module::gameUI

@@ -34,6 +34,7 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -48,14 +49,11 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
-#include "rt/BitmapFilter.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "rt/Weakly.h"
-#include "rt/tween/TweenMax.h"
 
 namespace game::module::guild {
 
@@ -86,17 +84,6 @@ namespace {
 
 
 void tip(const rt::String& id) { net::ResultManager::getInstance()->addSingleData(rt::Value(lang(id)), u""); }
-
-rt::Ref<rt::DynObject> glow(double alpha) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFCFF00);
-    g->set(u"blurX", 5);
-    g->set(u"blurY", 5);
-    g->set(u"strength", 3);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"alpha", alpha);
-    return g;
-}
 
 rt::String plain(double value) { return rt::numberToString(value); }
 
@@ -253,7 +240,7 @@ void GuildSkillListTab::onSelectGuildSkill(const rt::Ref<GuildSkillSimpleVO>& sk
         if (!cell || !cell->guildSkillIcon) continue;
         const auto held = cell->data().as<GuildSkillSimpleVO>();
         const bool mine = held && held->guild_skill_id == skill->guild_skill_id;
-        rt::tween::TweenMax::to(cell->guildSkillIcon, 0, {{u"glowFilter", rt::Value(glow(mine ? 1 : 0))}});
+        utils::glow::hover(cell->guildSkillIcon, mine ? 1 : 0);
     }
 }
 

@@ -39,6 +39,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -58,7 +59,6 @@
 #include "rt/Array.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
-#include "rt/BitmapFilter.h"
 #include "rt/DynObject.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
@@ -197,17 +197,6 @@ void showPicture(ShipSprite& sprite, const rt::Ref<rt::BitmapData>& bitmap) {
         shown->setBitmapData(bitmap);
     else
         holder->addChild(rt::make<rt::Bitmap>(bitmap, u"auto", false));
-}
-
-rt::Ref<rt::DynObject> glow(double blur, double strength, double alpha) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFCFF00);
-    g->set(u"blurX", blur);
-    g->set(u"blurY", blur);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"strength", strength);
-    g->set(u"alpha", alpha);
-    return g;
 }
 
 rt::Ref<ShipSprite> shipOf(rt::MouseEvent& e) {
@@ -372,11 +361,11 @@ rt::String MainHarbor::getTitleStr(std::uint32_t tid) {
 }
 
 void MainHarbor::shipOverHandler(rt::MouseEvent& e) {
-    if (auto ship = shipOf(e)) TweenMax::to(ship, 0.2, {{u"glowFilter", rt::Value(glow(4, 2, 1))}});
+    if (auto ship = shipOf(e)) TweenMax::to(ship, 0.2, {{u"glowFilter", rt::Value(utils::glow::shipVars(1))}});
 }
 
 void MainHarbor::shipOutHandler(rt::MouseEvent& e) {
-    if (auto ship = shipOf(e)) TweenMax::to(ship, 0.2, {{u"glowFilter", rt::Value(glow(4, 2, 0))}});
+    if (auto ship = shipOf(e)) TweenMax::to(ship, 0.2, {{u"glowFilter", rt::Value(utils::glow::shipVars(0))}});
 }
 
 void MainHarbor::showRoleInforHandler(rt::MouseEvent&) {
@@ -782,11 +771,11 @@ void MainHarbor::setBossImgVisible(bool flag) {
 }
 
 void MainHarbor::mouseOverHandler(rt::MouseEvent& e) {
-    if (auto t = e.target() ? e.target()->self() : nullptr) TweenMax::to(t, 0.2, {{u"glowFilter", rt::Value(glow(5, 3, 1))}});
+    if (auto t = e.target() ? e.target()->self() : nullptr) TweenMax::to(t, 0.2, {{u"glowFilter", rt::Value(utils::glow::vars(utils::glow::HOVER_COLOR, 1, 5, 3))}});
 }
 
 void MainHarbor::mouseOutHandler(rt::MouseEvent& e) {
-    if (auto t = e.target() ? e.target()->self() : nullptr) TweenMax::to(t, 0.2, {{u"glowFilter", rt::Value(glow(5, 3, 0))}});
+    if (auto t = e.target() ? e.target()->self() : nullptr) TweenMax::to(t, 0.2, {{u"glowFilter", rt::Value(utils::glow::vars(utils::glow::HOVER_COLOR, 0, 5, 3))}});
 }
 
 void MainHarbor::attackBossHandler(rt::MouseEvent&) {

@@ -8,6 +8,7 @@
 #include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
@@ -211,7 +212,7 @@ void HarborPointMC::clear() {
             yoyoTweenMaxGl->kill();
             yoyoTweenMaxGl = TweenMax::to(
                 _btnIcon, 1,
-                {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 0}, {u"blurX", 30}, {u"blurY", 30}}))},
+                {{u"glowFilter", rt::Value(utils::glow::attentionVars(0))},
                  {u"yoyo", false},
                  {u"repeat", 0}});
         }

@@ -37,6 +37,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/SimpleUIUtil.h"
 #include "game/utils/ToolTipUtil.h"
@@ -47,7 +48,6 @@
 #include "rt/Array.h"
 #include "rt/Date.h"
 #include "rt/Dictionary.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/Stage.h"
@@ -513,9 +513,7 @@ void Navigate::removeZoomInBtnAndOutBtnClickEvent() {
 void Navigate::zoomBtnOver(rt::MouseEvent& e) {
     auto* target = e.currentTargetAs<rt::DisplayObject>();
     if (!target) return;
-    auto filters = rt::make<rt::Array>();
-    filters->push(rt::make<rt::GlowFilter>(0xFFCC33, 1, 4, 4, 4, 4, false, false));
-    target->setFilters(filters);
+    target->setFilterList({utils::glow::rimFilter(0xFFCC33)});
 }
 
 void Navigate::zoomBtnOut(rt::MouseEvent& e) {

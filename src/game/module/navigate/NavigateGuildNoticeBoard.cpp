@@ -13,10 +13,10 @@
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/module/guild/GuildOpener.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::navigate {
@@ -80,11 +80,7 @@ void NavigateGuildNoticeBoard::data(const rt::Ref<vo::guild::GuildInfoVO>& value
                     u"\n" + tipString;
 }
 
-void NavigateGuildNoticeBoard::glow(double alpha) {
-    auto list = rt::make<rt::Array>();
-    list->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, alpha, 5, 5, 3, 3)));
-    bgimg->setFilters(list);
-}
+void NavigateGuildNoticeBoard::glow(double alpha) { utils::glow::light(bgimg, alpha); }
 
 void NavigateGuildNoticeBoard::onOver(rt::MouseEvent&) {
     if (common::AppConfig::isApp()) return;

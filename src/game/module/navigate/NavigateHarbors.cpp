@@ -43,6 +43,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/GoogleManager.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -112,17 +113,6 @@ bool listed(const rt::Ref<rt::Array>& list, std::uint32_t feature) {
     for (const rt::Value& v : list->items())
         if (rt::toUint32(v) == feature) return true;
     return false;
-}
-
-rt::Ref<rt::DynObject> glowVars(std::uint32_t color, double alpha, double blur, double strength = 1) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", color);
-    g->set(u"alpha", alpha);
-    g->set(u"blurX", blur);
-    g->set(u"blurY", blur);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"strength", strength);
-    return g;
 }
 
 void setMovie(const rt::Ref<rt::DisplayObject>& clip, bool play) {
@@ -239,7 +229,7 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
         if (reused) hp->clear();
         if (own && vo->harbor_id == own->harbor_id) {
             const auto& icon = hp->btnIcon();
-            hp->yoyoTweenMaxGl = TweenMax::to(icon, 1, {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 1}, {u"blurX", 30}, {u"blurY", 30}}))},
+            hp->yoyoTweenMaxGl = TweenMax::to(icon, 1, {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))},
                                                         {u"yoyo", true},
                                                         {u"repeat", -1}});
             hp->yoyoTweenMaxCl = TweenMax::to(icon, 1, {{u"colorTransform", rt::Value(rt::tween::props({{u"tint", 0xE04E05}, {u"tintAmount", 0.5}}))},
@@ -319,7 +309,7 @@ void Navigate::onOverHarbor(rt::MouseEvent& e) {
     auto* raw = e.currentTargetAs<HarborPointMC>();
     if (!raw) return;
     const auto hp = raw->self<HarborPointMC>();
-    TweenMax::to(hp, 0.2, {{u"glowFilter", rt::Value(glowVars(0x00FFFF, 1, 2, 2))}});
+    TweenMax::to(hp, 0.2, {{u"glowFilter", rt::Value(utils::glow::pointVars(1))}});
     hp->postName()->setVisible(true);
     hp->btnIcon()->setY(hp->btnIcon()->y() + 2);
     const auto& layer = world()->harborLayer;
@@ -344,7 +334,7 @@ void Navigate::onOutHarbor(rt::MouseEvent& e) {
     auto* raw = e.currentTargetAs<HarborPointMC>();
     if (!raw) return;
     const auto hp = raw->self<HarborPointMC>();
-    TweenMax::to(hp, 0.2, {{u"glowFilter", rt::Value(glowVars(0x00FFFF, 0, 2, 2))}});
+    TweenMax::to(hp, 0.2, {{u"glowFilter", rt::Value(utils::glow::pointVars(0))}});
     hp->postName()->setVisible(true);
     hp->btnIcon()->setY(hp->btnIcon()->y() - 2);
     HarborToolTip::getInstance()->removeEvent();

@@ -31,6 +31,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/PagesUtil.h"
@@ -45,7 +46,6 @@
 #include "game/vo/partners/PartnersVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
@@ -86,12 +86,6 @@ void message(const rt::String& text) { net::ResultManager::getInstance()->addSin
 
 void send(const rt::Ref<mvc::control::MvcEvent>& e) {
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_PARTNERS, e);
-}
-
-rt::Ref<rt::Array> glow(std::uint32_t colour, double alpha, double strength) {
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(colour, alpha, 5, 5, strength, 3)));
-    return a;
 }
 
 // The partner's title in its rarity colour (not bold), for the refusals of a drop.
@@ -349,12 +343,12 @@ void PostTab::glowPosts(bool start, const rt::Ref<PartnerSimpleVO>& dragged) {
                 lit = dragged->job_id != 0 && dragged->job_id == job->jobVO()->job_id;
             else
                 lit = dragged->job_id == 0 && dragged->route_id == 0;
-            job->setFilters(glow(0xFCFF00, lit ? 1 : 0, 3));
+            job->setFilters(utils::glow::filters(lit ? 1 : 0));
         }
         return;
     }
     listenToRolls(true);
-    for (const auto& job : _destionArry) job->setFilters(glow(0xFCFF00, 0, 3));
+    for (const auto& job : _destionArry) job->setFilters(utils::glow::filters(0));
 }
 
 void PostTab::mouseReleased(rt::MouseEvent&) {
@@ -458,7 +452,7 @@ void PostTab::mouseClick(rt::MouseEvent& e) {
     if (!listed) return;
     for (const auto& other : _dragArry) {
         if (other.get() == cell) _selectPartner = partner;
-        other->postIcon->setFilters(glow(0xFFA800, other.get() == cell ? 1 : 0, 10));
+        other->postIcon->setFilters(utils::glow::filters(other.get() == cell ? 1 : 0, utils::glow::PICK_COLOR, 10));
     }
 }
 

@@ -36,6 +36,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
@@ -49,7 +50,6 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Event.h"
-#include "rt/GlowFilter.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
@@ -129,12 +129,6 @@ void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) { t-
 bool feature(std::uint32_t id) { return model::FeatureModelLocator::getInstance()->isShowFeature(id); }
 
 rt::String plus(std::int64_t n) { return u"+" + rt::numberToString(static_cast<double>(n)); }
-
-rt::Ref<rt::Array> glow(double alpha) {
-    auto a = rt::make<rt::Array>();
-    a->push(rt::Value(rt::make<rt::GlowFilter>(0xFFA800, alpha, 5, 5, 10, 3)));
-    return a;
-}
 
 using Ability = std::uint32_t PartnerAttributesVO::*;
 
@@ -264,7 +258,7 @@ void TrainingTab::glowCells() {
         if (!cell || !cell->postIcon) continue;
         const auto p = cell->data().as<PartnerSimpleVO>();
         const bool lit = p && _selectPartner && p->role_partner_id == _selectPartner->role_partner_id;
-        cell->postIcon->setFilters(glow(lit ? 1 : 0));
+        cell->postIcon->setFilters(utils::glow::filters(lit ? 1 : 0, utils::glow::PICK_COLOR, 10));
     }
 }
 

@@ -6,12 +6,12 @@
 #include "game/display/GameTextField.h"
 #include "game/effects/ASStyle.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/skills/SkillVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
-#include "rt/GlowFilter.h"
 
 namespace game::module::skills {
 
@@ -40,8 +40,7 @@ SkillsItem::SkillsItem(const rt::String& name, const rt::Ref<vo::skills::SkillVO
 
 void SkillsItem::isClick(bool value) {
     _isClick = value;
-    auto filters = rt::make<rt::Array>();
-    filters->push(rt::Value(rt::make<rt::GlowFilter>(0xFFA800, value ? 1.0 : 0.0, 5, 5, 10, 3)));
+    auto filters = utils::glow::filters(value ? 1 : 0, utils::glow::PICK_COLOR, 10);
     if (_sillVO && !_sillVO->upgradable) filters->push(rt::Value(effects::ASStyle::GRAY_FILTER()));
     icon->setFilters(filters);
 }

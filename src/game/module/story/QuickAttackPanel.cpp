@@ -24,6 +24,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -458,26 +459,14 @@ void QuickAttackPanel::cancelHandle(rt::MouseEvent&) { click_closeBtn(); }
 
 namespace {
 
-// The double button's hover glow (alpha 1 on, 0 off).
-rt::Ref<rt::DynObject> doubleGlow(double alpha) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0x00FFFF);
-    g->set(u"alpha", alpha);
-    g->set(u"blurX", 2);
-    g->set(u"blurY", 2);
-    g->set(u"quality", rt::BitmapFilterQuality::HIGH);
-    g->set(u"strength", 2);
-    return g;
-}
-
 }  // namespace
 
 void QuickAttackPanel::doubleBtnOverHandle(rt::MouseEvent&) {
-    rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(1))}});
+    rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(utils::glow::pointVars(1))}});
 }
 
 void QuickAttackPanel::doubleBtnOutHandle(rt::MouseEvent&) {
-    rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(doubleGlow(0))}});
+    rt::tween::TweenMax::to(doubleBtn, 0, {{u"glowFilter", rt::Value(utils::glow::pointVars(0))}});
 }
 
 }  // namespace game::module::story

@@ -20,6 +20,7 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/module/story/StoryManager.h"
 #include "game/module/story/TargetItem.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -54,15 +55,6 @@ namespace {
 using rt::tween::TweenMax;
 using vo::story::FortsVO;
 using vo::story::TargetVO;
-
-rt::Ref<rt::DynObject> glow(std::uint32_t color, double alpha, double blur, double strength) {
-    return rt::tween::props({{u"color", rt::Value(color)},
-                             {u"alpha", rt::Value(alpha)},
-                             {u"blurX", rt::Value(blur)},
-                             {u"blurY", rt::Value(blur)},
-                             {u"strength", rt::Value(strength)},
-                             {u"quality", rt::Value(3)}});
-}
 
 rt::Ref<rt::Array> fortsList(const rt::Ref<vo::story::StoryVO>& story) { return story ? story->storyFortsList() : nullptr; }
 
@@ -428,22 +420,22 @@ void Story::setBtnColor(const rt::Ref<rt::MovieClip>& e) {
     if (!e) return;
     TweenMax::killTweensOf(e);
     if (e->enabled())
-        TweenMax::to(e, 0, {{u"glowFilter", rt::Value(glow(0xFCFF00, 0, 5, 3))}});
+        utils::glow::hover(e, 0);
     else
-        TweenMax::to(e, 1, {{u"glowFilter", rt::Value(glow(0xFCFF00, 1, 15, 2))}, {u"yoyo", true}, {u"repeat", -1}});
+        TweenMax::to(e, 1, {{u"glowFilter", rt::Value(utils::glow::pulseVars())}, {u"yoyo", true}, {u"repeat", -1}});
 }
 
 void Story::onMouseOver(rt::MouseEvent& e) {
     if (auto mc = (e.currentTarget() ? rt::as<rt::MovieClip>(e.currentTarget()->self<rt::Object>()) : nullptr)) {
         TweenMax::killTweensOf(mc);
-        TweenMax::to(mc, 0, {{u"glowFilter", rt::Value(glow(0x00FFFF, 1, 5, 3))}});
+        utils::glow::hover(mc, 1, 0x00FFFF);
     }
 }
 
 void Story::onMouseOut(rt::MouseEvent& e) {
     if (auto mc = (e.currentTarget() ? rt::as<rt::MovieClip>(e.currentTarget()->self<rt::Object>()) : nullptr)) {
         TweenMax::killTweensOf(mc);
-        TweenMax::to(mc, 0, {{u"glowFilter", rt::Value(glow(0x00FFFF, 0, 5, 3))}});
+        utils::glow::hover(mc, 0, 0x00FFFF);
         setBtnColor(mc);
     }
 }

@@ -12,6 +12,7 @@
 #include "game/module/gameUI/RewardTipPanel.h"
 #include "game/module/story/StoryOpener.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -82,7 +83,7 @@ void StoryItem::setSelected(bool value) {
     for (const auto& f : filterList())
         if (!rt::as<rt::GlowFilter>(f)) list.push_back(f);
     ItemRendererBase::setSelected(value);
-    list.push_back(rt::make<rt::GlowFilter>(GLOW_COLOR, value ? 1.0 : 0.0, 5, 5, 3, 3));
+    list.push_back(utils::glow::filter(value ? 1 : 0, GLOW_COLOR));
     setFilterList(list);
 }
 

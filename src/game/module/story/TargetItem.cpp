@@ -24,6 +24,7 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -277,15 +278,11 @@ void TargetItem::chestOutHandler(rt::MouseEvent&) {
 }
 
 void TargetItem::quickAttackOver(rt::MouseEvent&) {
-    TweenMax::to(_quickAttackBtn, 0, {{u"glowFilter", rt::Value(rt::make<rt::DynObject>(std::initializer_list<std::pair<rt::String, rt::Value>>{
-                                          {u"color", rt::Value(0x00FFFF)}, {u"blurX", rt::Value(2)}, {u"blurY", rt::Value(2)},
-                                          {u"strength", rt::Value(2)}, {u"quality", rt::Value(3)}, {u"alpha", rt::Value(1)}}))}});
+    TweenMax::to(_quickAttackBtn, 0, {{u"glowFilter", rt::Value(utils::glow::pointVars(1))}});
 }
 
 void TargetItem::quickAttackOut(rt::MouseEvent&) {
-    TweenMax::to(_quickAttackBtn, 0, {{u"glowFilter", rt::Value(rt::make<rt::DynObject>(std::initializer_list<std::pair<rt::String, rt::Value>>{
-                                          {u"color", rt::Value(0x00FFFF)}, {u"blurX", rt::Value(2)}, {u"blurY", rt::Value(2)},
-                                          {u"strength", rt::Value(2)}, {u"quality", rt::Value(3)}, {u"alpha", rt::Value(0)}}))}});
+    TweenMax::to(_quickAttackBtn, 0, {{u"glowFilter", rt::Value(utils::glow::pointVars(0))}});
 }
 
 void TargetItem::quickAttackClick(rt::MouseEvent&) {

@@ -7,6 +7,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/StartNumberScript.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
@@ -76,15 +77,8 @@ void TaskItem::dataChanged() {
 
 void TaskItem::tweenTask() {
     nameText->setFilters(rt::make<rt::Array>());
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(0xFCFF00));
-    glow->set(u"alpha", rt::Value(1));
-    glow->set(u"blurX", rt::Value(15));
-    glow->set(u"blurY", rt::Value(15));
-    glow->set(u"quality", rt::Value(3));
-    glow->set(u"strength", rt::Value(2));
     tweenKill();
-    tween1 = rt::tween::TweenMax::to(nameText, 1, {{u"glowFilter", rt::Value(glow)}, {u"yoyo", true}, {u"repeat", -1}});
+    tween1 = rt::tween::TweenMax::to(nameText, 1, {{u"glowFilter", rt::Value(utils::glow::pulseVars())}, {u"yoyo", true}, {u"repeat", -1}});
     auto tint = rt::make<rt::DynObject>();
     tint->set(u"tint", rt::Value(_tint));
     tint->set(u"tintAmount", rt::Value(0.5));

@@ -5,6 +5,7 @@
 #include "game/effects/ASStyle.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameTargetManager.h"
+#include "game/utils/Glow.h"
 #include "game/vo/main/GameTargetSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
@@ -44,14 +45,7 @@ void TaskListItems::dataChanged() {
         color = 0xFF0000;
         alpha = static_cast<std::int32_t>(vo->id) == utils::GameTargetManager::getInstance()->targetId() ? 1 : 0;
     }
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(color));
-    glow->set(u"alpha", rt::Value(alpha));
-    glow->set(u"blurX", rt::Value(2));
-    glow->set(u"blurY", rt::Value(2));
-    glow->set(u"quality", rt::Value(3));
-    glow->set(u"strength", rt::Value(2));
-    rt::tween::TweenMax::to(self<TaskListItems>(), 0, {{u"glowFilter", rt::Value(glow)}});
+    rt::tween::TweenMax::to(self<TaskListItems>(), 0, {{u"glowFilter", rt::Value(utils::glow::vars(color, alpha, 2, 2))}});
 }
 
 }  // namespace game::module::task

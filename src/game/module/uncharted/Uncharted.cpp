@@ -31,6 +31,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -82,19 +83,6 @@ rt::Ref<rt::DisplayObject> symbol(const rt::String& className, const rt::String&
     if (!made) made = rt::make<rt::Sprite>();
     made->setName(name);
     return made;
-}
-
-rt::Ref<rt::DynObject> glow(std::uint32_t color, double alpha, double blur, double strength = 0) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", rt::Value(color));
-    g->set(u"alpha", rt::Value(alpha));
-    g->set(u"blurX", rt::Value(blur));
-    g->set(u"blurY", rt::Value(blur));
-    if (strength > 0) {
-        g->set(u"quality", rt::Value(3));
-        g->set(u"strength", rt::Value(strength));
-    }
-    return g;
 }
 
 void stopTween(rt::tween::Held<>& tween) {
@@ -434,7 +422,7 @@ void Uncharted::UnchartedMouseOverHandle(ListEvent& e) {
     overBg->setX(_unchartedItemList->x() + renderer->x() + allView->x());
     overBg->setY(_unchartedItemList->y() + renderer->y() + allView->y());
     overBg->setVisible(true);
-    TweenMax::to(overBg, 0, {{u"glowFilter", rt::Value(glow(0x00FFFF, 1, 5, 3))}});
+    utils::glow::hover(overBg, 1, 0x00FFFF);
     toTop(overBg);
     if (const auto a = arrow(arrowOf(_unchartedSimpleVO->row, _unchartedSimpleVO->col, step->row, step->col))) a->setAlpha(0.5);
     showEventToolTip(step);
@@ -445,7 +433,7 @@ void Uncharted::UnchartedMouseOutHandle(ListEvent& e) {
     const auto step = renderer ? renderer->data().as<UnchartedStepVO>() : nullptr;
     if (renderer) {
         stopTween(_tweenMaxMask);
-        _tweenMaxMask = TweenMax::to(renderer, 0, {{u"glowFilter", rt::Value(glow(0xFFFFFF, 0, 5, 1))}});
+        _tweenMaxMask = TweenMax::to(renderer, 0, {{u"glowFilter", rt::Value(utils::glow::vars(0xFFFFFF, 0, 5, 1))}});
         renderer->setFilters(nullptr);
         renderer->unchartedClickArea->setAlpha(0);
     }
@@ -508,7 +496,7 @@ void Uncharted::PlayMoveClip() {
     if (!btnScence->quitExploreBtn) return;
     stopTween(_tweenMax);
     _tweenMax = TweenMax::to(btnScence->quitExploreBtn, 1,
-                             {{u"glowFilter", rt::Value(glow(0xFFCC00, 1, 30))}, {u"yoyo", true}, {u"repeat", -1}});
+                             {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))}, {u"yoyo", true}, {u"repeat", -1}});
     _tweenMax->restart(false, true);
 }
 
@@ -516,7 +504,7 @@ void Uncharted::stopMoveClip() {
     if (!_tweenMax) return;
     stopTween(_tweenMax);
     if (btnScence->quitExploreBtn)
-        _tweenMax = TweenMax::to(btnScence->quitExploreBtn, 0, {{u"glowFilter", rt::Value(glow(0xFFCC00, 0, 30))}});
+        _tweenMax = TweenMax::to(btnScence->quitExploreBtn, 0, {{u"glowFilter", rt::Value(utils::glow::attentionVars(0))}});
 }
 
 // ---- the treasure movie ----
@@ -581,7 +569,7 @@ void Uncharted::GetRandomUnchartedItem() {
         stopTween(tweenMaxShowChest2);
         tweenMaxShowChest = TweenMax::to(unchartedChest, 0.7, {{u"alpha", 1}, {u"yoyo", true}, {u"repeat", -1}});
         tweenMaxShowChest2 = TweenMax::to(unchartedChest, 0.7,
-                                          {{u"glowFilter", rt::Value(glow(0xFFCC00, 1, 30))}, {u"yoyo", true}, {u"repeat", -1}});
+                                          {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))}, {u"yoyo", true}, {u"repeat", -1}});
         return;
     }
 }

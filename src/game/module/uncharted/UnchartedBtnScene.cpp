@@ -10,9 +10,9 @@
 #include "game/module/uncharted/UnchartedChestToolTip.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/MainVO.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::uncharted {
@@ -62,7 +62,7 @@ void UnchartedBtnScene::setChestResult(const rt::Ref<vo::common::ResultVO>& resu
 
 void UnchartedBtnScene::chestViewMouseOver(rt::MouseEvent&) {
     UnchartedChestToolTip::getInstance()->setData(_chestResult);
-    chestView->setFilterList({rt::make<rt::GlowFilter>(0xFFCC00, 1, 4, 4, 4, 4, false, false)});
+    chestView->setFilterList({utils::glow::rimFilter(0xFFCC00)});
 }
 
 void UnchartedBtnScene::chestViewMouseOut(rt::MouseEvent&) {

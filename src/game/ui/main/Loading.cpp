@@ -8,6 +8,7 @@
 #include "game/common/Lang.h"
 #include "game/common/interfaces/IResource.h"
 #include "game/events/core/LoadResEvent.h"
+#include "game/utils/Glow.h"
 #include "game/utils/StringUtil.h"
 #include "rt/DynObject.h"
 #include "rt/MovieClip.h"
@@ -88,12 +89,7 @@ Loading::Loading(const rt::Ref<rt::MovieClip>& viewMC) : _view(viewMC) {
                 if (auto s = ship->getChildByName(spark)) s->setVisible(false);
         }
     } else if (auto img = ship ? ship->getChildByName(u"shipimg") : nullptr) {
-        auto glow = rt::make<rt::DynObject>();
-        glow->set(u"color", 0xFFFF66);
-        glow->set(u"alpha", 1);
-        glow->set(u"blurX", 8);
-        glow->set(u"blurY", 8);
-        rt::tween::TweenMax::to(img, 0, {{u"glowFilter", rt::Value(glow)}});
+        rt::tween::TweenMax::to(img, 0, {{u"glowFilter", rt::Value(utils::glow::softVars(0xFFFF66, 1, 8))}});
     }
     playTips();
     reset();

@@ -15,11 +15,11 @@
 #include "game/components/ModalTransparency.h"
 #include "game/net/Service.h"
 #include "game/ui/main/RequestModalVO.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/JSManager.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
@@ -203,9 +203,7 @@ void RequestModalMovie::click_closeBtn(rt::MouseEvent&) {
 }
 
 void RequestModalMovie::onMouseOver(rt::MouseEvent&) {
-    auto filters = rt::make<rt::Array>();
-    filters->push(rt::Ref<rt::Object>(rt::make<rt::GlowFilter>(0xFFCC00, 1, 4, 4, 4, 4)));
-    if (auto cancel = cancelBtn()) cancel->setFilters(filters);
+    if (auto cancel = cancelBtn()) cancel->setFilterList({utils::glow::rimFilter(0xFFCC00)});
 }
 
 void RequestModalMovie::onMouseOut(rt::MouseEvent&) {

@@ -7,6 +7,7 @@
 #include "game/module/achievement/finding/FindingTab.h"
 #include "game/module/achievement/finding/FindingToolTip.h"
 #include "game/module/guide/GuideManager.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -19,7 +20,6 @@
 #include "rt/Bitmap.h"
 #include "rt/Error.h"
 #include "rt/Event.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
 #include "rt/tween/TweenMax.h"
@@ -188,9 +188,7 @@ void FindingMakeup::onPicComplete(GameLoader* done) {
     glow->setName(u"light|" + name);
     glow->setMouseEnabled(false);
     if (record.xml) dress(*glow, record.xml->attribute(u"property"));
-    auto glowList = rt::make<rt::Array>();
-    glowList->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, 1, 5, 5, 8, 3)));
-    glow->setFilters(glowList);
+    glow->setFilters(utils::glow::filters(1, utils::glow::HOVER_COLOR, 8));
     glow->setVisible(false);
     region.lightMc = glow;
     // The colour part: the class picture in true colour, seen through the shape.

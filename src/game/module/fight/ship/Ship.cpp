@@ -20,6 +20,7 @@
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/ui/Layout.h"
 #include "game/utils/BitmapDataArrayCacheManager.h"
+#include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -77,17 +78,6 @@ void setBars(const rt::Ref<rt::MovieClip>& flag, std::int32_t frame) {
 
 void killTweens(const rt::Ref<rt::DisplayObject>& obj) {
     if (obj) TweenMax::killTweensOf(obj, false);
-}
-
-rt::Ref<rt::DynObject> glow(double alpha) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", 0xFCFF00);
-    g->set(u"alpha", alpha);
-    g->set(u"blurX", 4);
-    g->set(u"blurY", 4);
-    g->set(u"quality", 3);  // BitmapFilterQuality.HIGH
-    g->set(u"strength", 2);
-    return g;
 }
 
 struct OverlayRow {
@@ -465,7 +455,7 @@ void Ship::removePanel() {
 }
 
 void Ship::onOver(rt::MouseEvent&) {
-    TweenMax::to(self<Ship>(), 0.2, {{u"glowFilter", rt::Value(glow(1))}});
+    TweenMax::to(self<Ship>(), 0.2, {{u"glowFilter", rt::Value(utils::glow::shipVars(1))}});
     if (!battleShipVO) return;
     auto tip = ForceInfo::getInstance();
     tip->shipOverData(battleShipVO);
@@ -475,7 +465,7 @@ void Ship::onOver(rt::MouseEvent&) {
 
 void Ship::onOut(rt::MouseEvent&) {
     if (auto tip = ForceInfo::existing()) tip->removeEvent(rt::null);
-    TweenMax::to(self<Ship>(), 0.2, {{u"glowFilter", rt::Value(glow(0))}});
+    TweenMax::to(self<Ship>(), 0.2, {{u"glowFilter", rt::Value(utils::glow::shipVars(0))}});
 }
 
 void Ship::clear() {

@@ -6,11 +6,11 @@
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
 #include "game/display/GameTextField.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/XML.h"
 
@@ -54,9 +54,7 @@ void EquipmentPlace::setData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& va
     _loader->setVisible(true);
     setChildIndex(nameText, numChildren() - 1);
     nameText->setText(value->level != 0 ? u"+" + rt::numberToString(value->level) : rt::String::empty());
-    auto glow = rt::make<rt::Array>();
-    glow->push(rt::Value(rt::make<rt::GlowFilter>(vo::item::ItemBasicVO::rareColor(value->rare), 0.6, 3, 3, 3, 3, false, false)));
-    setFilters(glow);
+    setFilterList({utils::glow::rarityFilter(vo::item::ItemBasicVO::rareColor(value->rare))});
     placeData = value;
 }
 

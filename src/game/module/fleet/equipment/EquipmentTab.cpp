@@ -31,6 +31,7 @@
 #include "game/module/shipyard/ShipItem.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/PagesUtil.h"
@@ -42,7 +43,6 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
@@ -408,12 +408,9 @@ void EquipmentTab::equipmentPlaceUp(rt::MouseEvent&) {
     if (!item) return;
     clearMouseEvent(false, item);
     auto own = placeOf(item->place);
-    if (own) {
-        auto glow = rt::make<rt::Array>();
-        glow->push(rt::Value(rt::make<rt::GlowFilter>(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(item->rare)),
-                                                      0.6, 3, 3, 3, 3, false, false)));
-        own->setFilters(glow);
-    }
+    if (own)
+        own->setFilterList(
+            {utils::glow::rarityFilter(vo::item::ItemBasicVO::rareColor(static_cast<std::int32_t>(item->rare)))});
     if (r.target >= 0 && targets[static_cast<std::size_t>(r.target)]->name() == item->place) return;
     if (own) own->setFilters(nullptr);
     if (_selectShip)

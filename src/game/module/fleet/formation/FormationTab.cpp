@@ -35,6 +35,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/StringUtil.h"
@@ -53,7 +54,6 @@
 #include "game/vo/skills/SkillVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
-#include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
@@ -93,9 +93,7 @@ rt::Ref<rt::Array> filtersOf(const rt::Ref<rt::BitmapFilter>& f) {
     return a;
 }
 
-rt::Ref<rt::Array> glow(double alpha) {
-    return filtersOf(rt::make<rt::GlowFilter>(FormationTab::GLOW_COLOR, alpha, 5, 5, 3, 3));
-}
+rt::Ref<rt::Array> glow(double alpha) { return utils::glow::filters(alpha, FormationTab::GLOW_COLOR); }
 
 rt::Ref<rt::MovieClip> diagramSlot(const FormationItem& item, std::uint32_t n) {
     if (!item.fleet()) return nullptr;

@@ -19,6 +19,7 @@
 #include "game/module/gameUI/SpiritCardToolTip.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/ToolTipUtil.h"
@@ -207,15 +208,8 @@ std::uint32_t ChangeCardSprite::getSpiritValue() const {
 void ChangeCardSprite::tweenBestGroup() {
     const auto& perfect = model::FleetModelLocator::getInstance()->spiritDivinationPerfectVO;
     if (!perfect || !card || perfect->card_id != card->card_id) return;
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(0x00FFFF));
-    glow->set(u"alpha", rt::Value(1));
-    glow->set(u"blurX", rt::Value(10));
-    glow->set(u"blurY", rt::Value(10));
-    glow->set(u"quality", rt::Value(3));
-    glow->set(u"strength", rt::Value(2));
     TweenMax::to(cardIcon, 0.5,
-                 {{u"glowFilter", rt::Value(glow)},
+                 {{u"glowFilter", rt::Value(utils::glow::cardPulseVars())},
                   {u"yoyo", true},
                   {u"repeat", 3},
                   {u"onComplete", rt::tween::Callback(rt::weakly(this, &C::showResult))}});

@@ -37,6 +37,7 @@
 #include "game/ui/Layout.h"
 #include "game/ui/Page1.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/MyTimerManager.h"
@@ -113,17 +114,6 @@ rt::Ref<CoolDownSimpleVO> divineCD() {
 }
 
 void visibleIf(const rt::Ref<rt::DisplayObject>& view, bool visible) { view->setVisible(visible); }
-
-rt::Value glow(std::uint32_t color, double alpha, double blur, double strength) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", rt::Value(color));
-    g->set(u"alpha", rt::Value(alpha));
-    g->set(u"blurX", rt::Value(blur));
-    g->set(u"blurY", rt::Value(blur));
-    g->set(u"quality", rt::Value(3));
-    g->set(u"strength", rt::Value(strength));
-    return rt::Value(g);
-}
 
 rt::Ref<SpiritCardVO> cardOf(const rt::Ref<rt::DisplayObject>& cell) {
     auto item = rt::as<SpiritCardItem>(cell);
@@ -403,11 +393,11 @@ void DivinationPanel::addOrRemoveCardEvent(bool flag) {
 }
 
 void DivinationPanel::cardMouseOverHandler(rt::MouseEvent& e) {
-    if (auto place = (e.currentTarget() ? rt::as<rt::DisplayObject>(e.currentTarget()->self<rt::Object>()) : nullptr)) TweenMax::to(place, 0, {{u"glowFilter", glow(0xFCFF00, 1, 5, 3)}});
+    if (auto place = (e.currentTarget() ? rt::as<rt::DisplayObject>(e.currentTarget()->self<rt::Object>()) : nullptr)) utils::glow::hover(place, 1);
 }
 
 void DivinationPanel::cardMouseOutHandler(rt::MouseEvent& e) {
-    if (auto place = (e.currentTarget() ? rt::as<rt::DisplayObject>(e.currentTarget()->self<rt::Object>()) : nullptr)) TweenMax::to(place, 0, {{u"glowFilter", glow(0xFCFF00, 0, 5, 3)}});
+    if (auto place = (e.currentTarget() ? rt::as<rt::DisplayObject>(e.currentTarget()->self<rt::Object>()) : nullptr)) utils::glow::hover(place, 0);
 }
 
 void DivinationPanel::takeCardHandler(rt::MouseEvent& e) {
@@ -604,7 +594,7 @@ void DivinationPanel::checkGroup() {
 }
 
 void DivinationPanel::pulse(const rt::Ref<rt::DisplayObject>& cell, bool yoyo, const std::function<void()>& done) {
-    rt::tween::TweenVars vars{{u"glowFilter", glow(0x00FFFF, 1, 10, 2)}};
+    rt::tween::TweenVars vars{{u"glowFilter", rt::Value(utils::glow::cardPulseVars())}};
     if (yoyo) {
         vars.set(u"yoyo", true);
         vars.set(u"repeat", 3);

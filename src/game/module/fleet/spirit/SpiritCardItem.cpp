@@ -5,12 +5,11 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/SpiritCardToolTip.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/debug/Debug.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
-#include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
-#include "rt/tween/TweenMax.h"
 
 namespace game::module::fleet::spirit {
 
@@ -19,17 +18,6 @@ RT_DEFINE_CLASS(SpiritCardItem, "game.module.fleet.spirit.SpiritCardItem") {
 }
 
 namespace {
-
-rt::Value hoverGlow(double alpha) {
-    auto glow = rt::make<rt::DynObject>();
-    glow->set(u"color", rt::Value(0xFCFF00));
-    glow->set(u"alpha", rt::Value(alpha));
-    glow->set(u"blurX", rt::Value(5));
-    glow->set(u"blurY", rt::Value(5));
-    glow->set(u"quality", rt::Value(3));
-    glow->set(u"strength", rt::Value(3));
-    return rt::Value(glow);
-}
 
 ui::Layout layout() { return ui::Layout::of(common::Constants::UIC_FLEET(), u"divinationPanel/spiritCardItem"); }
 
@@ -57,12 +45,12 @@ void SpiritCardItem::setData(const rt::Value& value) {
 
 void SpiritCardItem::mouseOverHandler(rt::MouseEvent& e) {
     if (vo) gameUI::SpiritCardToolTip::getInstance()->setData(vo);
-    if (auto target = (e.target() ? rt::as<rt::DisplayObject>(e.target()->self<rt::Object>()) : nullptr)) rt::tween::TweenMax::to(target, 0, {{u"glowFilter", hoverGlow(1)}});
+    if (auto target = (e.target() ? rt::as<rt::DisplayObject>(e.target()->self<rt::Object>()) : nullptr)) utils::glow::hover(target, 1);
 }
 
 void SpiritCardItem::mouseOutHandler(rt::MouseEvent& e) {
     if (gameUI::SpiritCardToolTip::exists()) gameUI::SpiritCardToolTip::getInstance()->removeEvent(rt::Value(true));
-    if (auto target = (e.target() ? rt::as<rt::DisplayObject>(e.target()->self<rt::Object>()) : nullptr)) rt::tween::TweenMax::to(target, 0, {{u"glowFilter", hoverGlow(0)}});
+    if (auto target = (e.target() ? rt::as<rt::DisplayObject>(e.target()->self<rt::Object>()) : nullptr)) utils::glow::hover(target, 0);
 }
 
 }  // namespace game::module::fleet::spirit

@@ -10,6 +10,7 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Initialization.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
@@ -44,14 +45,10 @@ void ChatEipItem::setData(const rt::Value& value) {
 void ChatEipItem::setSelected(bool value) { ItemRendererBase::setSelected(value); }
 
 void ChatEipItem::glow(double alpha) {
-    auto filter = rt::make<rt::DynObject>();
-    filter->set(u"color", 0xFCFF00);
-    filter->set(u"alpha", alpha);
-    filter->set(u"blurX", 5);
-    filter->set(u"blurY", 5);
-    filter->set(u"quality", 2);
-    filter->set(u"strength", 3);
-    rt::tween::TweenMax::to(self<ChatEipItem>(), 0, {{u"glowFilter", rt::Value(filter)}});
+    // The hover glow at medium quality.
+    rt::tween::TweenMax::to(self<ChatEipItem>(), 0,
+                            {{u"glowFilter", rt::Value(utils::glow::vars(utils::glow::HOVER_COLOR, alpha, 5, 3,
+                                                                         rt::BitmapFilterQuality::MEDIUM))}});
 }
 
 void ChatEipItem::mouseOverHandler() { glow(1); }

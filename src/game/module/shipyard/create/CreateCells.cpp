@@ -8,6 +8,7 @@
 #include "game/module/shipyard/create/ShipStuffItem.h"
 #include "game/module/shipyard/create/StuffItem.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
@@ -154,9 +155,7 @@ void ShipStuffItem::setGlowing(bool value) {
     if (_glowing == value) return;
     _glowing = value;
     if (value) {
-        auto filters = rt::make<rt::Array>();
-        filters->push(rt::Value(rt::make<rt::GlowFilter>(0xFCFF00, 1, 5, 5, 3, 3, false, false)));
-        setFilters(filters);
+        setFilters(utils::glow::filters(1));
     } else {
         setFilters(rt::make<rt::Array>());
     }

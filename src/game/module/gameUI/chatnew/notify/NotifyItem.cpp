@@ -16,7 +16,6 @@
 #include "game/module/autotrade/AutoTradeOpener.h"
 #include "game/module/exchange/ExchangeOpener.h"
 #include "game/module/gameUI/chatnew/notify/NotifySimpleVO.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/governor/GovernorOpener.h"
 #include "game/module/guild/GuildOpener.h"
 #include "game/module/information/InformationOpener.h"
@@ -26,6 +25,7 @@
 #include "game/module/task/TaskOpener.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/Log.h"
 #include "game/utils/NotifyManager.h"
 #include "game/utils/SystemManager.h"
@@ -55,15 +55,6 @@ using vo::achievement::AchievementManageVO;
 namespace {
 
 constexpr std::uint32_t ATTENTION = 0xFFCC00;
-
-rt::Value glow(std::uint32_t color, double alpha, double blur) {
-    auto g = rt::make<rt::DynObject>();
-    g->set(u"color", rt::Value(color));
-    g->set(u"alpha", rt::Value(alpha));
-    g->set(u"blurX", rt::Value(blur));
-    g->set(u"blurY", rt::Value(blur));
-    return rt::Value(g);
-}
 
 void openTask(std::uint32_t id) {
     const auto task = vo::main::StaticTables::row(u"tasksStaticData", rt::Value(id)).as<vo::task::TaskBasicVO>();
@@ -196,7 +187,7 @@ void NotifyItem::initTween() {
         vars.repeat = -1;
         _tweens.push_back(rt::tween::TweenMax::to(me, 1, vars));
     };
-    endless({{u"glowFilter", glow(ATTENTION, 1, 30)}});
+    endless({{u"glowFilter", rt::Value(utils::glow::attentionVars(1))}});
     auto tint = rt::make<rt::DynObject>();
     tint->set(u"tint", rt::Value(ATTENTION));
     tint->set(u"tintAmount", rt::Value(0.5));
@@ -210,11 +201,11 @@ void NotifyItem::stopTween() {
 }
 
 void NotifyItem::mouseOverHandler(rt::MouseEvent&) {
-    worldActivity::boss::hoverGlow(self<NotifyItem>(), 1);
+    utils::glow::hover(self<NotifyItem>(), 1);
 }
 
 void NotifyItem::mouseOutHandler(rt::MouseEvent&) {
-    worldActivity::boss::hoverGlow(self<NotifyItem>(), 0);
+    utils::glow::hover(self<NotifyItem>(), 0);
 }
 
 void NotifyItem::setParam(const NotifySimpleVO& vo) {

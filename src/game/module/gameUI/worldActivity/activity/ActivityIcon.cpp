@@ -9,9 +9,9 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/assistent/AssistentOpener.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
@@ -200,7 +200,7 @@ void ActivityIcon::mouseClickHandler(rt::MouseEvent&) {
     assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_TAB, _kind.category);
 }
 
-void ActivityIcon::mouseOverHandler(rt::MouseEvent&) { boss::hoverGlow(activity, 1); }
-void ActivityIcon::mouseOutHandler(rt::MouseEvent&) { boss::hoverGlow(activity, 0); }
+void ActivityIcon::mouseOverHandler(rt::MouseEvent&) { utils::glow::hover(activity, 1); }
+void ActivityIcon::mouseOutHandler(rt::MouseEvent&) { utils::glow::hover(activity, 0); }
 
 }  // namespace game::module::gameUI::worldActivity::activity

@@ -14,8 +14,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/assistent/AssistentOpener.h"
 #include "game/module/feature/FeatureName.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
@@ -171,8 +171,8 @@ void AssistentGift::hideMovie() {
     giftBg->setVisible(true);
 }
 
-void AssistentGift::onMouseOverHandler(rt::MouseEvent&) { boss::hoverGlow(giftBg, 1); }
-void AssistentGift::onMouseOutHandler(rt::MouseEvent&) { boss::hoverGlow(giftBg, 0); }
+void AssistentGift::onMouseOverHandler(rt::MouseEvent&) { utils::glow::hover(giftBg, 1); }
+void AssistentGift::onMouseOutHandler(rt::MouseEvent&) { utils::glow::hover(giftBg, 0); }
 
 void AssistentGift::giftIconClickHandler(rt::MouseEvent&) {
     assistent::showAssistent(common::WindowName::ASSISTENT_ASSISTENT_TAB);

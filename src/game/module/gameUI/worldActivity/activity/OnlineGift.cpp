@@ -18,12 +18,12 @@
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/OnLineGiftToolTip.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResponseManager.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
@@ -170,7 +170,7 @@ void OnlineGiftIcon::onLineGiftMouseOutHandler(rt::MouseEvent&) {
     glow(0);
 }
 
-void OnlineGiftIcon::glow(double alpha) { boss::hoverGlow(gift, alpha); }
+void OnlineGiftIcon::glow(double alpha) { utils::glow::hover(gift, alpha); }
 
 // ---- OnlineGift ----
 
@@ -225,7 +225,7 @@ void OnlineGift::onLineGiftClickHandler(rt::MouseEvent&) {
 
 void OnlineGift::glow(double alpha) {
     OnlineGiftIcon::glow(alpha);
-    boss::hoverGlow(sevenDayGift, alpha);
+    utils::glow::hover(sevenDayGift, alpha);
 }
 
 void OnlineGift::showGiftDaysPanelHandler() {

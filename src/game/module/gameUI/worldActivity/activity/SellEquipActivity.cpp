@@ -8,9 +8,9 @@
 #include "game/events/fleet/FleetGetGoldenEquipEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 
@@ -45,7 +45,7 @@ void SellEquipActivity::onLineGiftClickHandler(rt::MouseEvent&) {
                                                     rt::make<events::fleet::FleetGetGoldenEquipEvent>(rt::String::empty()));
 }
 
-void SellEquipActivity::onLineGiftMouseOverHandler(rt::MouseEvent&) { boss::hoverGlow(sellEquip, 1); }
-void SellEquipActivity::onLineGiftMouseOutHandler(rt::MouseEvent&) { boss::hoverGlow(sellEquip, 0); }
+void SellEquipActivity::onLineGiftMouseOverHandler(rt::MouseEvent&) { utils::glow::hover(sellEquip, 1); }
+void SellEquipActivity::onLineGiftMouseOutHandler(rt::MouseEvent&) { utils::glow::hover(sellEquip, 0); }
 
 }  // namespace game::module::gameUI::worldActivity::activity

@@ -12,10 +12,10 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/navigate/BossHarborToolTip.h"
 #include "game/module/navigate/NavigateOpener.h"
+#include "game/utils/Glow.h"
 #include "rt/tween/TweenVars.h"
 #include "rt/tween/TweenMax.h"
 #include "rt/BitmapFilter.h"
@@ -113,7 +113,7 @@ void BossActivity::onTimeUpdate(rt::Event& e) {
 }
 
 void BossActivity::onOver(rt::MouseEvent&) {
-    hoverGlow(activity, 1);
+    utils::glow::hover(activity, 1);
     const auto boss = _vo ? _vo->bossVO() : nullptr;
     if (!boss || boss->harbor_id == 0) return;
     if (auto harbour = harbourOf(boss->harbor_id)) navigate::BossHarborToolTip::getInstance()->setData(harbour);
@@ -121,7 +121,7 @@ void BossActivity::onOver(rt::MouseEvent&) {
 
 void BossActivity::onOut(rt::MouseEvent&) {
     navigate::BossHarborToolTip::getInstance()->removeEvent();
-    hoverGlow(activity, 0);
+    utils::glow::hover(activity, 0);
 }
 
 void BossActivity::onClick(rt::MouseEvent&) {

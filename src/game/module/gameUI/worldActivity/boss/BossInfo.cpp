@@ -22,7 +22,6 @@
 #include "game/module/feature/FeatureViewKey.h"
 #include "game/module/fight/AttackNumberText.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/module/navigate/NavigateOpener.h"
@@ -31,6 +30,7 @@
 #include "game/net/ResultManager.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/MyTimerManager.h"
@@ -47,11 +47,11 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/Array.h"
+#include "rt/BitmapFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/TimerEvent.h"
 #include "rt/XML.h"
-#include "rt/BitmapFilter.h"
 #include "rt/tween/Ease.h"
 #include "rt/tween/TweenVars.h"
 #include "rt/tween/TweenLite.h"
@@ -336,7 +336,7 @@ void BossInfo::fadeGift(bool in) {
     if (!in) return;
     _pulse.push_back(TweenMax::to(
         stageGift, 1,
-        {{u"glowFilter", rt::Value(rt::tween::props({{u"color", 0xFFCC00}, {u"alpha", 1}, {u"blurX", 5}, {u"blurY", 5}}))},
+        {{u"glowFilter", rt::Value(utils::glow::softVars(0xFFCC00, 1, 5))},
          {u"yoyo", true},
          {u"repeat", -1}}));
     _pulse.push_back(TweenMax::to(
@@ -349,11 +349,11 @@ void BossInfo::fadeGift(bool in) {
 }
 
 void BossInfo::stageGiftMouseOverHandler(rt::MouseEvent& e) {
-    if (auto* target = e.currentTargetAs<rt::DisplayObject>()) hoverGlow(target->self<rt::DisplayObject>(), 1);
+    if (auto* target = e.currentTargetAs<rt::DisplayObject>()) utils::glow::hover(target->self<rt::DisplayObject>(), 1);
 }
 
 void BossInfo::stageGiftMouseOutHandler(rt::MouseEvent& e) {
-    if (auto* target = e.currentTargetAs<rt::DisplayObject>()) hoverGlow(target->self<rt::DisplayObject>(), 0);
+    if (auto* target = e.currentTargetAs<rt::DisplayObject>()) utils::glow::hover(target->self<rt::DisplayObject>(), 0);
 }
 
 void BossInfo::showBossStageBtn(const rt::Ref<BossVO>& value) {

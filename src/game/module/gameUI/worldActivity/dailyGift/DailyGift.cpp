@@ -12,8 +12,8 @@
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -78,7 +78,7 @@ void DailyGift::onLineGiftClickHandler(rt::MouseEvent&) {
     assistent::showAssistent(common::WindowName::ASSISTENT_ACTIVITY_WEEK_TAB, vo::assistent::AssistentGameSimpleVO::ACTIVITY_ON_LINE);
 }
 
-void DailyGift::onLineGiftMouseOverHandler(rt::MouseEvent&) { boss::hoverGlow(gift, 1); }
-void DailyGift::onLineGiftMouseOutHandler(rt::MouseEvent&) { boss::hoverGlow(gift, 0); }
+void DailyGift::onLineGiftMouseOverHandler(rt::MouseEvent&) { utils::glow::hover(gift, 1); }
+void DailyGift::onLineGiftMouseOutHandler(rt::MouseEvent&) { utils::glow::hover(gift, 0); }
 
 }  // namespace game::module::gameUI::worldActivity::dailyGift

@@ -10,11 +10,11 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/IGameUI.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Glow.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/item/ItemBasicVO.h"
@@ -137,7 +137,7 @@ void GuildBattleIcon::writeCountDown(const vo::main::WorldGameVO& r, const rt::S
 }
 
 void GuildBattleIcon::mouseClickHandler(rt::MouseEvent&) { GuildBattleInfoPanel::show(panelValue()); }
-void GuildBattleIcon::mouseOverHandler(rt::MouseEvent&) { boss::hoverGlow(guildImg, 1); }
-void GuildBattleIcon::mouseOutHandler(rt::MouseEvent&) { boss::hoverGlow(guildImg, 0); }
+void GuildBattleIcon::mouseOverHandler(rt::MouseEvent&) { utils::glow::hover(guildImg, 1); }
+void GuildBattleIcon::mouseOutHandler(rt::MouseEvent&) { utils::glow::hover(guildImg, 0); }
 
 }  // namespace game::module::gameUI::worldActivity::guildBattle

@@ -8,7 +8,7 @@
 #include "game/model/FeatureModelLocator.h"
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/QQLayout.h"
-#include "game/module/gameUI/worldActivity/boss/BossHoverGlow.h"
+#include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -43,7 +43,7 @@ void QQInvite::attach() {
     pointer.on(*activity, rt::MouseEvent::MOUSE_OUT, this, &QQInvite::mouseOutHandler);
 }
 
-void QQInvite::glow(double alpha) { boss::hoverGlow(activity, alpha); }
+void QQInvite::glow(double alpha) { utils::glow::hover(activity, alpha); }
 
 void QQInvite::mouseOverHandler(rt::MouseEvent&) { glow(1); }
 
