@@ -57,7 +57,7 @@ void LabelRadioCell::setData(const rt::Value& value) {
 void LabelRadioCell::clickHandler(rt::MouseEvent&) {
     if (!data().as<ItemRadioSimpleVO>()) return;
     if (_local3) _local3->setSelected(true);
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<LabelRadioCell>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::components

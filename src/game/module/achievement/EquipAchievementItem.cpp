@@ -189,7 +189,7 @@ void EquipAchievementItem::dataChanged() {
 }
 
 void EquipAchievementItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EquipAchievementItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void EquipAchievementItem::overHandler(rt::MouseEvent&) {

@@ -53,7 +53,7 @@ void ActivityGameItem::setSelected(bool value) {
 }
 
 void ActivityGameItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void ActivityGameItem::mouseOverHandler(rt::MouseEvent&) {

@@ -67,7 +67,7 @@ void AssistentActivityItem::dataChanged() {
 }
 
 void AssistentActivityItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void AssistentActivityItem::overHandler(rt::MouseEvent&) {

@@ -91,7 +91,7 @@ void AssistentItem::dataChanged() {
 }
 
 void AssistentItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<P>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void AssistentItem::redeemOver(rt::MouseEvent&) {

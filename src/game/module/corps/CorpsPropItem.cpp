@@ -115,7 +115,7 @@ void CorpsPropItem::hide() {
 }
 
 void CorpsPropItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<CorpsPropItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void CorpsPropItem::mouseOverHandler(rt::MouseEvent&) {

@@ -110,7 +110,7 @@ void TreasureMapItem::dataChanged() {
 
 void TreasureMapItem::onClick(rt::MouseEvent&) {
     if (!buttonMode() || !map()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<TreasureMapItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void TreasureMapItem::onMove(rt::MouseEvent&) {

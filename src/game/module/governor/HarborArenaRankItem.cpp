@@ -83,8 +83,7 @@ void HarborArenaRankItem::dataChanged() {
 
 void HarborArenaRankItem::clickHandler(rt::MouseEvent&) {
     if (!_isToFight) return;
-    dispatchEvent(
-        rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<HarborArenaRankItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void HarborArenaRankItem::roleInfoClick(rt::MouseEvent&) {

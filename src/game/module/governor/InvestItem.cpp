@@ -80,7 +80,7 @@ void InvestItem::dataChanged() {
 }
 
 void InvestItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<InvestItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void InvestItem::roleInfoClick(rt::MouseEvent&) {

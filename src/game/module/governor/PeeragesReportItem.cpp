@@ -55,8 +55,7 @@ void PeeragesReportItem::dataChanged() {
 
 void PeeragesReportItem::clickHandler(rt::MouseEvent&) {
     if (radio) radio->setSelected(true);  // none before the row's record
-    dispatchEvent(
-        rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<PeeragesReportItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::governor

@@ -246,7 +246,7 @@ void GuildMemberItem::guildAwardTextClickHandler(rt::MouseEvent&) {
 void GuildMemberItem::userNameClick(rt::MouseEvent&) { rank::RankUserInfoWindow::show(rt::Value(_roleSimpleVO)); }
 
 void GuildMemberItem::mouseDownHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<GuildMemberItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::guild

@@ -99,7 +99,7 @@ void GuildRequestItem::deleteHandler(rt::MouseEvent&) {
 }
 
 void GuildRequestItem::mouseDownHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<GuildRequestItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void GuildRequestItem::userNameClick(rt::MouseEvent&) { rank::RankUserInfoWindow::show(rt::Value(_roleSimpleVO)); }

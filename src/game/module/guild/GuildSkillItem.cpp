@@ -42,7 +42,7 @@ void GuildSkillItem::setData(const rt::Value& value) {
 }
 
 void GuildSkillItem::mouseDownHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<GuildSkillItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void GuildSkillItem::mouseOverHandler(rt::MouseEvent&) {

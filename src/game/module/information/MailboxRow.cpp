@@ -66,7 +66,7 @@ void MailboxRow::setRead(bool read) {
 }
 
 void MailboxRow::selectHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<MailboxRow>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::information

@@ -44,8 +44,7 @@ void MustGetRaido::setData(const rt::Value& value) {
 
 void MustGetRaido::clickHandler(rt::MouseEvent&) {
     _local3->setSelected(true);
-    dispatchEvent(rt::make<components::velmarComponents::events::ItemRendererEvent>(
-        components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<MustGetRaido>())));
+    dispatchItemEvent(components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::inn

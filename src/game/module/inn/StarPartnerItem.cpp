@@ -40,7 +40,7 @@ void StarPartnerItem::setData(const rt::Value& value) {
 }
 
 void StarPartnerItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<StarPartnerItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::inn

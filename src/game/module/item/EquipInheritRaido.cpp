@@ -107,7 +107,7 @@ void EquipInheritRaido::setData(const rt::Value& value) {
 void EquipInheritRaido::clickHandler(rt::MouseEvent&) {
     if (!data().as<EnhanceSimpleVO>()) return;  // an option's row has its radio
     _local3->setSelected(true);
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EquipInheritRaido>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::item

@@ -52,7 +52,7 @@ void EquipmentItem::setData(const rt::Value& value) {
 void EquipmentItem::clear() { _listeners.clear(); }
 
 void EquipmentItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EquipmentItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void EquipmentItem::overHandler(rt::MouseEvent&) {

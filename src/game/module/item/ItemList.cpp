@@ -99,7 +99,7 @@ void ItemList::setBgForBless(const rt::Ref<vo::church::BlessBasicVO>& bless) {
 }
 
 void ItemList::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ItemList>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
     const auto item = data().as<ItemBasicVO>();
     model::ItemModelLocator::getInstance()->cheatItemsList->selectItem(item ? rt::Value(item) : rt::Value(rt::null));
 }

@@ -75,7 +75,7 @@ void PostItem::increaseBtnClickHandler(rt::Event&) {
 }
 
 void PostItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<PostItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void PostItem::mouseOverHandler(rt::MouseEvent&) {

@@ -107,7 +107,7 @@ void TraingRaido::setData(const rt::Value& value) {
 void TraingRaido::clickHandler(rt::MouseEvent&) {
     if (!_radio || !_radio->enabled()) return;
     _radio->setSelected(true);
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<TraingRaido>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::partners

@@ -165,7 +165,7 @@ using components::velmarComponents::events::ItemRendererEvent;
 }
 
 void ShipItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ShipItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void ShipItem::mouseOverHandler(rt::MouseEvent&) {

@@ -28,7 +28,7 @@ void ShipSpace::setData(const rt::Value& value) {
 }
 
 void ShipSpace::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ShipSpace>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::shipyard

@@ -150,7 +150,7 @@ void StoryItem::clickHandler(rt::MouseEvent&) {
     if (!vo || !storyImage->buttonMode()) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
     main->selectStory(vo);
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<StoryItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
     showStory(vo->story_id);
     utils::GoogleGuideManager::getInstance()->chooseStory(vo->story_id);
 }

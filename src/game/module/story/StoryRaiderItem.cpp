@@ -51,8 +51,7 @@ void StoryRaiderItem::dataChanged() {
 }
 
 void StoryRaiderItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<components::velmarComponents::events::ItemRendererEvent>(
-        components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<StoryRaiderItem>())));
+    dispatchItemEvent(components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void StoryRaiderItem::nameClick(rt::MouseEvent&) {

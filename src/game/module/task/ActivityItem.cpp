@@ -134,7 +134,7 @@ void ActivityItem::dataChanged() {
 
 void ActivityItem::clickHandler(rt::MouseEvent&) {
     using components::velmarComponents::events::ItemRendererEvent;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ActivityItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void ActivityItem::overHandler(rt::MouseEvent&) {

@@ -107,7 +107,7 @@ void TaskItem::mouseOutHandler(rt::MouseEvent&) {
 
 void TaskItem::clickHandler(rt::MouseEvent&) {
     using components::velmarComponents::events::ItemRendererEvent;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<TaskItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::task

@@ -55,7 +55,7 @@ void FindingItem::setSelected(bool value) {
 
 void FindingItem::clickHandler(rt::MouseEvent&) {
     if (!findingClass()) return;
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<FindingItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::achievement::finding

@@ -56,7 +56,7 @@ void FindingRaido::setData(const rt::Value& value) {
 void FindingRaido::clickHandler(rt::MouseEvent&) {
     if (!data().as<FindingCatalogVO>()) return;
     _radio->setSelected(true);  // a catalogue entry made it
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<FindingRaido>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::achievement::finding

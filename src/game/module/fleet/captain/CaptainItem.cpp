@@ -70,7 +70,7 @@ void CaptainItem::increaseBtnClickHandler(rt::Event&) {
 }
 
 void CaptainItem::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<CaptainItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void CaptainItem::mouseOverHandler(rt::MouseEvent&) {

@@ -58,8 +58,7 @@ void EffectRaido::setData(const rt::Value& value) {
 
 void EffectRaido::onClick(rt::MouseEvent&) {
     if (_local3) _local3->setSelected(true);  // made by setData
-    dispatchEvent(rt::make<components::velmarComponents::events::ItemRendererEvent>(
-        components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EffectRaido>())));
+    dispatchItemEvent(components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::fleet::enhance

@@ -71,8 +71,7 @@ void EnhanceRaido::setData(const rt::Value& value) {
 
 void EnhanceRaido::onClick(rt::MouseEvent&) {
     if (_local3) _local3->setSelected(true);  // made by setData
-    dispatchEvent(rt::make<components::velmarComponents::events::ItemRendererEvent>(
-        components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<EnhanceRaido>())));
+    dispatchItemEvent(components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::fleet::enhance

@@ -50,8 +50,7 @@ void FormationItem::setData(const rt::Value& value) {
 }
 
 void FormationItem::clickHandler(rt::MouseEvent&) {
-    ItemRendererEvent selected(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(rt::Ref<rt::Object>(self<FormationItem>())));
-    dispatchEvent(selected);
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::fleet::formation

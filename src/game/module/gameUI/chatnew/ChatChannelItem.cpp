@@ -74,7 +74,7 @@ void ChatChannelItem::setSelected(bool) {
 }
 
 void ChatChannelItem::clickHandler() {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ChatChannelItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void ChatChannelItem::showFrame(int frame) {

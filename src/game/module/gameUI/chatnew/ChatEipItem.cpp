@@ -86,7 +86,7 @@ void ChatEipItem::addFace(const rt::Ref<rtf::RichTextField>& centent, bool isapp
             chat->ShowMsg(rt::Value(line));
         }
     }
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ChatEipItem>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::gameUI::chatnew

@@ -112,7 +112,7 @@ void FriendRow::headDown(rt::MouseEvent&) {
 }
 
 void FriendRow::selectHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<FriendRow>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 void FriendRow::confirm(const char16_t* textId, std::function<void(const FriendSimpleVO&)> onOk) {

@@ -42,7 +42,7 @@ void MailRaido::setData(const rt::Value& value) {
 void MailRaido::clickHandler(rt::MouseEvent&) {
     if (!data().as<vo::item::ItemRadioSimpleVO>()) return;
     if (_local3) _local3->setSelected(true);  // none before the cell's data
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<MailRaido>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::information::mail

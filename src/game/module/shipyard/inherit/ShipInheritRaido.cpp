@@ -68,7 +68,7 @@ void ShipInheritRaido::setData(const rt::Value& value) {
 void ShipInheritRaido::clickHandler(rt::MouseEvent&) {
     if (!_radio) return;
     _radio->setSelected(true);
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<ShipInheritRaido>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::shipyard::inherit

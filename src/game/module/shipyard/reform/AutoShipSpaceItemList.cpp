@@ -49,7 +49,7 @@ void AutoShipSpaceItemList::setData(const rt::Value& value) {
 }
 
 void AutoShipSpaceItemList::clickHandler(rt::MouseEvent&) {
-    dispatchEvent(rt::make<ItemRendererEvent>(ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(self<AutoShipSpaceItemList>())));
+    dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::shipyard::reform

@@ -249,10 +249,7 @@ void NotifyItem::clickHandler(rt::MouseEvent&) {
                 break;
             }
     }
-    auto me = self<NotifyItem>();
-    components::velmarComponents::events::ItemRendererEvent selected(
-        components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED, rt::Value(rt::Ref<rt::Object>(me)));
-    dispatchEvent(selected);
+    dispatchItemEvent(components::velmarComponents::events::ItemRendererEvent::ITEMRENDER_SELECTED);
 }
 
 }  // namespace game::module::gameUI::chatnew::notify
