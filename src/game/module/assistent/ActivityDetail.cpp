@@ -11,9 +11,8 @@
 #include "game/module/church/BlessPicture.h"
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/RewardCellTips.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/ui/Layout.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -204,24 +203,7 @@ void ActivityDetail::setRewards(const rt::String& type, const rt::String& title)
         }
     }
     if (!isResourceWord(type)) return;
-    auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-    if (!bg) bg = rt::make<rt::Sprite>();
-    bg->setName(u"rewardBg");
-    _rewardIcon->addChild(bg);
-    auto amount = rt::make<display::GameTextField>();
-    amount->setName(u"numtxt");
-    amount->setColor(0);
-    amount->setSelectable(false);
-    amount->setMultiline(false);
-    amount->setAutoSize(u"left");
-    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
-    if (!numProperty.isEmpty()) utils::Initialization::init(amount, nullptr, rt::null, numProperty);
-    _rewardIcon->addChild(amount);
-    auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(type + u"_BIG"), 50, 50, true, false);
-    icon->setName(u"icon");
-    icon->setX(1);
-    icon->setY(0.5);
-    bg->addChild(icon);
+    const auto [bg, icon, amount] = gameUI::addResourceCell(*_rewardIcon, type, gameUI::rewardAmountProperty());
     bg->setX(_position);
     amount->setX(_position);
     _position += PITCH;

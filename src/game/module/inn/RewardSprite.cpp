@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/RewardCellTips.h"
-#include "game/ui/Layout.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
-#include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
@@ -66,7 +62,7 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
     clear();
     if (!value || !value->changes || value->changes->length() == 0) return;
     const auto& data = common::StaticData::getInstance();
-    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
+    const auto numProperty = gameUI::rewardAmountProperty();
     double column = 0, row = 0;
     std::int32_t index = -1;
     for (const rt::Value& v : value->changes->items()) {
@@ -78,30 +74,9 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         if (isResource(*entry)) {
             if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
                 entry->title = textOf(record, u"title");
-            auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-            if (!bg) {
-                static bool reported = false;
-                if (!reported) utils::Log::print(this, u"no reward background skin");
-                reported = true;
-                bg = rt::make<rt::Sprite>();
-            }
-            bg->setName(u"rewardBg");
-            _rewardIcon->addChild(bg);
-            auto text = rt::make<display::GameTextField>();
-            text->setName(u"numtxt");
-            text->setColor(0);
-            text->setSelectable(false);
-            text->setMultiline(false);
-            text->setAutoSize(u"left");
-            if (!numProperty.isEmpty()) utils::Initialization::init(text, nullptr, rt::null, numProperty);
-            _rewardIcon->addChild(text);
-            auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(entry->type + u"_BIG"), 50, 50, true, false);
-            icon->setName(u"icon");
-            icon->setX(1);
-            icon->setY(0.5);
-            bg->addChild(icon);
+            const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
-            utils::ToolTipUtil::getInstance(icon)->setToolTip(entry->title + u"\uFF1A" + rt::numberToString(entry->amount));
+            utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
             if (breaks) {
                 row += PITCH;
                 column = 0;

@@ -1,15 +1,12 @@
 #include "game/module/task/TaskRewards.h"
 
-#include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
-#include "game/ui/Layout.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
@@ -68,34 +65,18 @@ void TaskRewards::clear(rt::Sprite& icons) {
 void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& rewards) {
     clear(icons);
     if (!rewards || !rewards->changes) return;
-    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
+    const auto numProperty = gameUI::rewardAmountProperty();
     double width = 0;
     for (const rt::Value& v : rewards->changes->items()) {
         const auto entry = v.as<ResourceResultVO>();
         if (!entry) continue;
         if (isResource(entry->type)) {
-            auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-            if (!bg) bg = rt::make<rt::Sprite>();
-            bg->setName(u"rewardBg");
+            const auto [bg, icon, text] = gameUI::addResourceCell(icons, entry->type, numProperty);
             bg->setX(width);
             bg->setY(0);
-            icons.addChild(bg);
-            auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(entry->type + u"_BIG"), 50, 50, true, false);
-            icon->setName(u"icon");
-            icon->setX(1);
-            icon->setY(0.5);
-            bg->addChild(icon);
-            auto text = rt::make<display::GameTextField>();
-            text->setName(u"numtxt");
-            text->setColor(0);
-            text->setSelectable(false);
-            text->setMultiline(false);
-            text->setAutoSize(u"left");
-            if (!numProperty.isEmpty()) utils::Initialization::init(text, nullptr, rt::null, numProperty);
-            icons.addChild(text);
             text->setX(width);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
-            utils::ToolTipUtil::getInstance(bg)->setToolTip(entry->title + u"\uFF1A" + rt::numberToString(entry->amount));
+            utils::ToolTipUtil::getInstance(bg)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
             width += static_cast<double>(static_cast<std::int32_t>(text->width() + 10));
             continue;
         }
