@@ -12,6 +12,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/module/gameUI/QQLayout.h"
 #include "game/module/gameUI/RewardResourceCell.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -23,7 +24,6 @@
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/qq/QQInfoVO.h"
@@ -167,11 +167,7 @@ void QQGiftItem::takeGiftClick(rt::MouseEvent&) {
 void QQGiftItem::itemMouseOver(rt::MouseEvent& e) {
     auto* pic = e.currentTargetAs<Pic50>();
     if (!pic) return;
-    const auto& tip = ItemTipPanel::getInstance();
-    if (auto equipment = pic->data.as<vo::fleet::EquipmentRoleSimpleVO>())
-        tip->setEquipmentDataForRewards(equipment);
-    else
-        tip->setItemData(pic->data.as<vo::item::ItemBasicVO>(), u"", false);
+    showItemRewardTip(pic->data);
 }
 
 void QQGiftItem::itemMouseOut(rt::MouseEvent&) { ItemTipPanel::getInstance()->removeEvent(); }

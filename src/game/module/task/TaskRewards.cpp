@@ -5,13 +5,13 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/module/gameUI/RewardResourceCell.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
@@ -103,13 +103,7 @@ void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& r
 void TaskRewards::itemMouseOver(rt::MouseEvent& e) {
     const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
     if (!cell) return;
-    const auto tip = gameUI::ItemTipPanel::getInstance();
-    if (_kinds == Kinds::Main)
-        if (const auto equipment = cell->data.as<vo::fleet::EquipmentRoleSimpleVO>()) {
-            tip->setEquipmentDataForRewards(equipment);
-            return;
-        }
-    tip->setItemData(cell->data.as<ItemBasicVO>(), u"");
+    gameUI::showItemRewardTip(cell->data, _kinds == Kinds::Main);
 }
 
 void TaskRewards::itemMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }

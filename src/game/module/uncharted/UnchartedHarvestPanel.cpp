@@ -15,6 +15,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/module/gameUI/RewardResourceCell.h"
 #include "game/module/uncharted/Uncharted.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -24,7 +25,6 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
@@ -188,9 +188,7 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
 void UnchartedHarvestPanel::itemMouseOver(rt::MouseEvent& e) {
     const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
     if (!cell) return;
-    const auto tip = gameUI::ItemTipPanel::getInstance();
-    if (const auto equipment = cell->data.as<vo::fleet::EquipmentRoleSimpleVO>()) return tip->setEquipmentDataForRewards(equipment);
-    tip->setItemData(cell->data.as<ItemBasicVO>(), u"", false);
+    gameUI::showItemRewardTip(cell->data);
 }
 
 void UnchartedHarvestPanel::itemMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }
