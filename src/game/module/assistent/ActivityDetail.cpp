@@ -56,11 +56,6 @@ rt::Value idOf(const rt::String& type, const char16_t* kind) {
     return rt::Value(rt::toNumber(rt::Value(rest)));
 }
 
-rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
-    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
-    return rt::toString(rt::getProperty(*record, name));
-}
-
 }  // namespace
 
 ActivityDetail::ActivityDetail() {
@@ -162,21 +157,21 @@ void ActivityDetail::setRewards(const rt::String& type, const rt::String& title)
         const auto record = id.isUndefined() ? nullptr : data->getItemData(kind, id);
         if (!record) continue;
         auto pic = picture(record, true);
-        pic->setImage(textOf(record, u"name"), false);
+        pic->setImage(gameUI::recordText(record, u"name"), false);
         add(pic);
     }
     if (type.contains(R::SHIP)) {
         const rt::Value id = idOf(type, R::SHIP);
         if (const auto record = id.isUndefined() ? nullptr : data->getItemData(R::SHIP, id)) {
             auto pic = picture(record, true);
-            pic->setShipImage(textOf(record, u"name"));
+            pic->setShipImage(gameUI::recordText(record, u"name"));
             add(pic);
         }
     } else if (type.contains(R::PARTNER) && !type.contains(u"_")) {
         const rt::Value id = idOf(type, R::PARTNER);
         if (const auto record = id.isUndefined() ? nullptr : data->getItemData(R::PARTNER, id)) {
             auto pic = picture(record, true);
-            pic->setPartnerImage(textOf(record, u"header"));
+            pic->setPartnerImage(gameUI::recordText(record, u"header"));
             add(pic);
         }
     } else if (type.contains(R::PARTNER)) {

@@ -36,11 +36,6 @@ bool isResource(const ResourceResultVO& e) {
     return e.type == ResourceResultVO::SPIRIT && e.id == 0;
 }
 
-rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
-    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
-    return rt::toString(rt::getProperty(*record, name));
-}
-
 }  // namespace
 
 RewardSprite::RewardSprite() {
@@ -73,7 +68,7 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         const auto record = data->getItemData(entry->type, rt::Value(entry->id));
         if (isResource(*entry)) {
             if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
-                entry->title = textOf(record, u"title");
+                entry->title = gameUI::recordText(record, u"title");
             const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
             utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
@@ -91,10 +86,10 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         if (!record) continue;  // a thing without its record
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
-        if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(textOf(record, u"name"));
-        else if (entry->type == vo::item::ItemBasicVO::FRAGMENTS) cell->setImage(textOf(record, u"name"), true);
-        else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(textOf(record, u"header"));
-        else cell->setImage(textOf(record, u"name"), false);
+        if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(gameUI::recordText(record, u"name"));
+        else if (entry->type == vo::item::ItemBasicVO::FRAGMENTS) cell->setImage(gameUI::recordText(record, u"name"), true);
+        else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(gameUI::recordText(record, u"header"));
+        else cell->setImage(gameUI::recordText(record, u"name"), false);
         if (record->classInfo().findMember(u"amount")) cell->setNum(entry->amount);
         if (breaks) {
             row += PITCH;

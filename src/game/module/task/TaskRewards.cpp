@@ -22,15 +22,6 @@ namespace game::module::task {
 using vo::common::ResourceResultVO;
 using vo::item::ItemBasicVO;
 
-namespace {
-
-rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
-    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
-    return rt::toString(rt::getProperty(*record, name));
-}
-
-}  // namespace
-
 bool TaskRewards::isResource(const rt::String& type) {
     for (const char16_t* k : {ResourceResultVO::SAILOR, ResourceResultVO::SUPPLY, ResourceResultVO::GOLD, ResourceResultVO::COINS,
                               ResourceResultVO::MILITARY, ResourceResultVO::MIRACLE, ResourceResultVO::REPUTATION})
@@ -88,7 +79,7 @@ void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& r
         }
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
-        cell->setImage(textOf(record, u"name"), false);
+        cell->setImage(gameUI::recordText(record, u"name"), false);
         if (rt::hasProperty(*record, u"amount")) cell->setNum(rt::toInt32(rt::getProperty(*record, u"amount")));
         cell->setX(width);
         cell->setY(0);

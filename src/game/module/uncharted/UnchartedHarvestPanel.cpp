@@ -164,8 +164,7 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
         if (!item) continue;
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
-        cell->setImage(rt::hasProperty(*item, u"name") ? rt::toString(rt::getProperty(*item, u"name")) : rt::String(u""),
-                       change->type == ItemBasicVO::FRAGMENTS);
+        cell->setImage(gameUI::recordText(item, u"name"), change->type == ItemBasicVO::FRAGMENTS);
         cell->setPosition(0.5, 0.5);
         if (rt::hasProperty(*item, u"amount")) cell->setNum(rt::toInt32(rt::getProperty(*item, u"amount")));
         double next = x + STEP;
