@@ -4,11 +4,11 @@
 // ("showGovernor:peeragesTab"; the tests' main installs one, the client none), then opens its
 // row through the generic opener of the installed manager (Common::ui()->open(key, args)).
 // Before the game has set its manager an opener records nothing and opens nothing (the quiet
-// manager's open does nothing).
+// manager's open does nothing). An opener whose arguments are its row's fields, in order, does
+// both in one call (show); one that records or opens something else calls record and open.
 //
 //   void showChurch(const rt::String& panelName) {
-//       common::opener::record("showChurch", panelName);
-//       common::opener::open(u"church", {{u"panelName", rt::Value(panelName)}});
+//       common::opener::show("showChurch", u"church", common::opener::field(u"panelName", panelName));
 //   }
 #include <functional>
 #include <initializer_list>
@@ -60,5 +60,25 @@ void open(const char16_t* key, const rt::Ref<rt::DynObject>& args);
 void open(const char16_t* key);
 // A record of the fields.
 rt::Ref<rt::DynObject> args(Fields fields);
+
+// One argument of an opener: its field's name and its value (held for the call only).
+template <class A>
+struct Field {
+    const char16_t* name;
+    const A& value;
+};
+template <class A>
+Field<A> field(const char16_t* name, const A& value) {
+    return {name, value};
+}
+
+// The call recorded as name with the fields' values in order, then the row of key opened with
+// those fields (none: null).
+template <class... A>
+void show(const char* name, const char16_t* key, const Field<A>&... fields) {
+    record(name, fields.value...);
+    if constexpr (sizeof...(fields) == 0) open(key);
+    else open(key, {{fields.name, rt::Value(fields.value)}...});
+}
 
 }  // namespace game::common::opener

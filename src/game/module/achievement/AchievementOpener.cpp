@@ -26,8 +26,8 @@ const UIManager::Opener achievementOpener{[] {
 }  // namespace
 
 void showAchievement(const rt::String& panelName, std::uint32_t miracle_id) {
-    common::opener::record("showAchievement", panelName, miracle_id);
-    common::opener::open(u"achievement", {{u"panelName", rt::Value(panelName)}, {u"miracle_id", rt::Value(miracle_id)}});
+    common::opener::show("showAchievement", u"achievement", common::opener::field(u"panelName", panelName),
+                         common::opener::field(u"miracle_id", miracle_id));
 }
 
 }  // namespace game::module::achievement

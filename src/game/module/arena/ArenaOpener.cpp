@@ -18,8 +18,7 @@ const UIManager::Opener arenaOpener{UIManager::windowRow(u"arena", u"arenaView",
 }  // namespace
 
 void showArena(const rt::String& panelName) {
-    common::opener::record("showArena", panelName);
-    common::opener::open(u"arena", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showArena", u"arena", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::arena

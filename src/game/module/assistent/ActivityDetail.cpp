@@ -11,9 +11,8 @@
 #include "game/module/church/BlessPicture.h"
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/RewardCellTips.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/ui/Layout.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -55,11 +54,6 @@ rt::Value idOf(const rt::String& type, const char16_t* kind) {
     for (const char16_t c : rest.view())
         if (c < u'0' || c > u'9') return rt::undefined;
     return rt::Value(rt::toNumber(rt::Value(rest)));
-}
-
-rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
-    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
-    return rt::toString(rt::getProperty(*record, name));
 }
 
 }  // namespace
@@ -163,21 +157,21 @@ void ActivityDetail::setRewards(const rt::String& type, const rt::String& title)
         const auto record = id.isUndefined() ? nullptr : data->getItemData(kind, id);
         if (!record) continue;
         auto pic = picture(record, true);
-        pic->setImage(textOf(record, u"name"), false);
+        pic->setImage(gameUI::recordText(record, u"name"), false);
         add(pic);
     }
     if (type.contains(R::SHIP)) {
         const rt::Value id = idOf(type, R::SHIP);
         if (const auto record = id.isUndefined() ? nullptr : data->getItemData(R::SHIP, id)) {
             auto pic = picture(record, true);
-            pic->setShipImage(textOf(record, u"name"));
+            pic->setShipImage(gameUI::recordText(record, u"name"));
             add(pic);
         }
     } else if (type.contains(R::PARTNER) && !type.contains(u"_")) {
         const rt::Value id = idOf(type, R::PARTNER);
         if (const auto record = id.isUndefined() ? nullptr : data->getItemData(R::PARTNER, id)) {
             auto pic = picture(record, true);
-            pic->setPartnerImage(textOf(record, u"header"));
+            pic->setPartnerImage(gameUI::recordText(record, u"header"));
             add(pic);
         }
     } else if (type.contains(R::PARTNER)) {
@@ -204,24 +198,7 @@ void ActivityDetail::setRewards(const rt::String& type, const rt::String& title)
         }
     }
     if (!isResourceWord(type)) return;
-    auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-    if (!bg) bg = rt::make<rt::Sprite>();
-    bg->setName(u"rewardBg");
-    _rewardIcon->addChild(bg);
-    auto amount = rt::make<display::GameTextField>();
-    amount->setName(u"numtxt");
-    amount->setColor(0);
-    amount->setSelectable(false);
-    amount->setMultiline(false);
-    amount->setAutoSize(u"left");
-    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
-    if (!numProperty.isEmpty()) utils::Initialization::init(amount, nullptr, rt::null, numProperty);
-    _rewardIcon->addChild(amount);
-    auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(type + u"_BIG"), 50, 50, true, false);
-    icon->setName(u"icon");
-    icon->setX(1);
-    icon->setY(0.5);
-    bg->addChild(icon);
+    const auto [bg, icon, amount] = gameUI::addResourceCell(*_rewardIcon, type, gameUI::rewardAmountProperty());
     bg->setX(_position);
     amount->setX(_position);
     _position += PITCH;

@@ -7,12 +7,11 @@
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/events/assistent/AssistentTakeOnLineRewardsEvent.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/Glow.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
 #include "game/vo/common/ResourceResultVO.h"
@@ -56,23 +55,7 @@ void drawRewardStrip(rt::Sprite& rewardIcon, const ui::Layout& row, const rt::Re
         for (const char16_t* w : {R::SAILOR, R::SUPPLY, R::GOLD, R::COINS, R::MILITARY, R::MIRACLE, R::REPUTATION})
             resource = resource || change->type == w;
         if (!resource) continue;
-        auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-        if (!bg) bg = rt::make<rt::Sprite>();
-        bg->setName(u"rewardBg");
-        rewardIcon.addChild(bg);
-        auto amount = rt::make<display::GameTextField>();
-        amount->setName(u"numtxt");
-        amount->setColor(0);
-        amount->setSelectable(false);
-        amount->setMultiline(false);
-        amount->setAutoSize(u"left");
-        if (!numProperty.isEmpty()) utils::Initialization::init(amount, nullptr, rt::null, numProperty);
-        rewardIcon.addChild(amount);
-        auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(change->type + u"_BIG"), 50, 50, true, false);
-        icon->setName(u"icon");
-        icon->setX(1);
-        icon->setY(1);
-        bg->addChild(icon);
+        const auto [bg, icon, amount] = gameUI::addResourceCell(rewardIcon, change->type, numProperty, 1, 1);
         bg->setWidth(32);
         bg->setHeight(32);
         amount->setText(utils::GameFormat::getMyriadNumber2(change->amount));
@@ -80,7 +63,7 @@ void drawRewardStrip(rt::Sprite& rewardIcon, const ui::Layout& row, const rt::Re
         bg->setY(0);
         amount->setX(position);
         position += 32 + 5;
-        utils::ToolTipUtil::getInstance(icon)->setToolTip(change->title + u"\uFF1A" + rt::numberToString(change->amount));
+        utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(change->title, change->amount));
     }
     const std::int32_t changes = rewards->changes->length();
     if (changes >= 2) rewardIcon.setX(rewardIcon.x() - (changes - 1) * row.entry(u"icon").integer(u"width"));

@@ -37,14 +37,10 @@ const UIManager::Opener autoTradeOpener{UIManager::OpenerRow{
 
 }  // namespace
 
-void showAutoTrade() {
-    common::opener::record("showAutoTrade");
-    common::opener::open(u"autoTradeScene");
-}
+void showAutoTrade() { common::opener::show("showAutoTrade", u"autoTradeScene"); }
 
 void showAutoTradeWindow(const rt::String& panelName) {
-    common::opener::record("showAutoTradeWindow", panelName);
-    common::opener::open(u"autoTrade", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showAutoTradeWindow", u"autoTrade", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::autotrade

@@ -51,12 +51,7 @@ BlessFragmentItem::BlessFragmentItem() {
         addChild(t);
         *field = t;
     }
-    iconImg = rt::make<rt::Sprite>();
-    iconImg->setName(u"iconImg");
-    addChild(iconImg);
-    _gameLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
-    iconImg->addChild(_gameLoader);
-    BlessPicture::background(*blessImage);
+    iconImg = BlessPicture::addIconHolder(*this, *blessImage, _gameLoader);
     exChangeBtn->setHeight(25);
     exChangeBtn->setWidth(55);
     _listeners.on(*exChangeBtn, rt::MouseEvent::CLICK, this, &BlessFragmentItem::ExChangeBtnClickHandle);

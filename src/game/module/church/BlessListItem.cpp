@@ -59,12 +59,7 @@ BlessListItem::BlessListItem() {
     _sellX = sellTxt->x();
     _listeners.on(*pickTxt, rt::MouseEvent::CLICK, this, &BlessListItem::clickPickTxt);
     _listeners.on(*sellTxt, rt::MouseEvent::CLICK, this, &BlessListItem::clickSellTxt);
-    iconImg = rt::make<rt::Sprite>();
-    iconImg->setName(u"iconImg");
-    addChild(iconImg);
-    _gameLoader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
-    iconImg->addChild(_gameLoader);
-    BlessPicture::background(*blessImage);
+    iconImg = BlessPicture::addIconHolder(*this, *blessImage, _gameLoader);
     _listeners.on(*blessImage, rt::MouseEvent::MOUSE_OUT, this, &BlessListItem::MouseOutHandle);
     _listeners.on(*blessImage, rt::MouseEvent::MOUSE_OVER, this, &BlessListItem::MouseOverHandle);
     _listeners.on(*sellTxt, rt::MouseEvent::ROLL_OVER, this, &BlessListItem::SellTextOverHandle);

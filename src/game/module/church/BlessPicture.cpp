@@ -5,11 +5,13 @@
 #include "com/norrik/utils/MyRandom.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
+#include "game/components/GameLoader.h"
 #include "game/utils/Initialization.h"
 #include "rt/Event.h"
 #include "rt/MovieClip.h"
 #include "game/utils/Log.h"
 #include "rt/Singletons.h"
+#include "rt/Sprite.h"
 #include "rt/Weakly.h"
 
 namespace game::module::church {
@@ -29,6 +31,17 @@ rt::Ref<rt::DisplayObject> BlessPicture::background(rt::DisplayObjectContainer& 
     auto back = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(u"church.itemBackView"));
     if (back) picture.addChild(back);
     return back;
+}
+
+rt::Ref<rt::Sprite> BlessPicture::addIconHolder(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture,
+                                                rt::Ref<components::GameLoader>& loader) {
+    auto holder = rt::make<rt::Sprite>();
+    holder->setName(u"iconImg");
+    cell.addChild(holder);
+    loader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
+    holder->addChild(loader);
+    background(picture);
+    return holder;
 }
 
 void BlessPicture::restartMC(const rt::Ref<rt::DisplayObject>& glow) {

@@ -14,8 +14,10 @@
 //   _picture.draw(*this, *blessImage, kind->rare, *iconImg);   // after the loader was told its URL
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
 
 namespace game::module::church {
@@ -30,6 +32,10 @@ public:
     static const char16_t* glowSymbol(std::int32_t rare);
     // Adds the back to picture; returns it (null without the symbol).
     static rt::Ref<rt::DisplayObject> background(rt::DisplayObjectContainer& picture);
+    // A cell's icon holder: the sprite "iconImg" added to cell with a new 50 x 50 loader in it
+    // (loader; its URL comes later), then the back added to picture. Returns the holder.
+    static rt::Ref<rt::Sprite> addIconHolder(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture,
+                                             rt::Ref<components::GameLoader>& loader);
     // Plays mc1, and mc2 when the glow has it, from frame 1.
     static void restartMC(const rt::Ref<rt::DisplayObject>& glow);
 

@@ -18,8 +18,7 @@ const UIManager::Opener churchOpener{UIManager::windowRow(u"church", u"churchVie
 }  // namespace
 
 void showChurch(const rt::String& panelName) {
-    common::opener::record("showChurch", panelName);
-    common::opener::open(u"church", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showChurch", u"church", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::church

@@ -35,8 +35,7 @@ const UIManager::Opener corpsOpener{UIManager::OpenerRow{
 }  // namespace
 
 void showCorps(bool isInner) {
-    common::opener::record("showCorps", isInner);
-    common::opener::open(u"corps", {{u"isInner", rt::Value(isInner)}});
+    common::opener::show("showCorps", u"corps", common::opener::field(u"isInner", isInner));
 }
 
 void showCorpsAgain(const rt::Ref<ICorps>& corps) { showCorps(corps ? corps->getInner() : false); }

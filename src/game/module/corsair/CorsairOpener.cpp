@@ -37,9 +37,6 @@ const UIManager::Opener corsairOpener{UIManager::OpenerRow{
 
 }  // namespace
 
-void showCorsair() {
-    common::opener::record("showCorsair");
-    common::opener::open(u"corsair");
-}
+void showCorsair() { common::opener::show("showCorsair", u"corsair"); }
 
 }  // namespace game::module::corsair

@@ -28,9 +28,6 @@ const UIManager::Opener createRoleOpener{UIManager::OpenerRow{
 
 }  // namespace
 
-void showCreateRole() {
-    common::opener::record("showCreateRole");
-    common::opener::open(u"createRole");
-}
+void showCreateRole() { common::opener::show("showCreateRole", u"createRole"); }
 
 }  // namespace game::module::createRole

@@ -18,6 +18,7 @@
 #include "game/module/feature/FeatureName.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/module/navigate/NavigateOpener.h"
@@ -26,7 +27,6 @@
 #include "game/utils/Initialization.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
@@ -314,11 +314,7 @@ void DiscoverNewHarborPanel::backUp(rt::Event&) { reset(); }
 void DiscoverNewHarborPanel::itemMouseOver(rt::Event& e) {
     const auto* picture = e.currentTargetAs<gameUI::Pic50>();
     if (!picture) return;
-    const auto& tip = gameUI::ItemTipPanel::getInstance();
-    if (const auto equipment = picture->data.as<vo::fleet::EquipmentRoleSimpleVO>())
-        tip->setEquipmentDataForRewards(equipment);
-    else
-        tip->setItemData(picture->data.as<vo::item::ItemBasicVO>(), u"", false);
+    gameUI::showItemRewardTip(picture->data);
 }
 
 void DiscoverNewHarborPanel::itemMouseOut(rt::Event&) { gameUI::ItemTipPanel::getInstance()->removeEvent(true); }

@@ -40,8 +40,7 @@ const UIManager::Opener discoverOpener{UIManager::OpenerRow{
 }  // namespace
 
 void showDiscover(bool showMap) {
-    common::opener::record("showDiscover", showMap);
-    common::opener::open(u"discover", {{u"showMap", rt::Value(showMap)}});
+    common::opener::show("showDiscover", u"discover", common::opener::field(u"showMap", showMap));
 }
 
 }  // namespace game::module::discover

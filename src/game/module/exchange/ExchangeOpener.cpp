@@ -19,8 +19,7 @@ const UIManager::Opener exchangeOpener{UIManager::windowRow(u"exchange", u"excha
 }  // namespace
 
 void showExchange(const rt::String& panelName) {
-    common::opener::record("showExchange", panelName);
-    common::opener::open(u"exchange", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showExchange", u"exchange", common::opener::field(u"panelName", panelName));
 }
 
 void closeExchange() {

@@ -8,6 +8,7 @@
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/ImgUrlUtil.h"
@@ -15,8 +16,6 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
-#include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 
@@ -106,11 +105,7 @@ void ResultView::setData(const rt::Ref<vo::common::ResultVO>& value) {
 void ResultView::itemMouseOver(rt::MouseEvent& e) {
     auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
     if (!cell) return;
-    auto tip = gameUI::ItemTipPanel::getInstance();
-    if (auto equip = cell->data.as<vo::fleet::EquipmentRoleSimpleVO>())
-        tip->setEquipmentDataForRewards(equip);
-    else
-        tip->setItemData(cell->data.as<vo::item::ItemBasicVO>(), u"", false);
+    gameUI::showItemRewardTip(cell->data);
 }
 
 void ResultView::itemMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null); }

@@ -18,8 +18,8 @@ const UIManager::Opener fleetOpener{UIManager::windowRow(u"fleet", u"fleetView",
 }  // namespace
 
 void showFleet(const rt::String& panelName, bool isOpenOrCloseWindow) {
-    common::opener::record("showFleet", panelName, isOpenOrCloseWindow);
-    common::opener::open(u"fleet", {{u"panelName", rt::Value(panelName)}, {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}});
+    common::opener::show("showFleet", u"fleet", common::opener::field(u"panelName", panelName),
+                         common::opener::field(u"isOpenOrCloseWindow", isOpenOrCloseWindow));
 }
 
 }  // namespace game::module::fleet

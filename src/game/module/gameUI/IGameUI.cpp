@@ -38,6 +38,10 @@ void refreshGiftButton() {
     if (hud && hud->getRoleInfo()) hud->showGiftBtn();
 }
 
+void reviewActivityColumn() {
+    if (auto hud = currentHud()) hud->onReview();
+}
+
 void showHomeRegionButtons(bool visible) {
     auto hud = currentHud();
     const auto bar = hud ? hud->getBottomBar() : nullptr;

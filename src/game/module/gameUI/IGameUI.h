@@ -111,6 +111,9 @@ void refreshActivityIcons();
 // onLindeGiftChange; nothing without a HUD or column.
 void onLineGiftChanged(const rt::Ref<vo::item::GiftSimpleVO>& gift);
 void refreshGiftButton();
+// The activity column laid out again (onReview), as an icon does when it shows or hides; nothing
+// while there is no HUD.
+void reviewActivityColumn();
 // The bottom bar's world-map, automatic-trade and corsair buttons shown (in the home region) or
 // hidden (outside it); nothing while there is no HUD or no bottom bar.
 void showHomeRegionButtons(bool visible);

@@ -30,8 +30,7 @@ const UIManager::Opener peeragesUpdateOpener{UIManager::OpenerRow{
 }  // namespace
 
 void showPeeragesUpdate(const rt::String& panelName) {
-    common::opener::record("showPeeragesUpdate", panelName);
-    common::opener::open(u"peeragesUpdate", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showPeeragesUpdate", u"peeragesUpdate", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::gameUI

@@ -61,4 +61,9 @@ void Pic50::setPosition(double x, double y) {
     loader->setY(y);
 }
 
+rt::String recordText(const rt::Ref<rt::Object>& record, const char16_t* name) {
+    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
+    return rt::toString(rt::getProperty(*record, name));
+}
+
 }  // namespace game::module::gameUI

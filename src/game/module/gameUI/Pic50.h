@@ -43,4 +43,8 @@ private:
     ui::Layout _config;
 };
 
+// A text field of a cell's static record, as the reward strips hand it to the image calls
+// ("" for a null record or one without the field).
+rt::String recordText(const rt::Ref<rt::Object>& record, const char16_t* name);
+
 }  // namespace game::module::gameUI

@@ -12,9 +12,10 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/module/gameUI/QQLayout.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
-#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/ui/Layout.h"
@@ -23,7 +24,6 @@
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/compass/QQCompassBasicVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/qq/QQInfoVO.h"
@@ -122,27 +122,11 @@ void QQGiftItem::setData(const rt::Ref<vo::qq::QQPacksVO>& value, bool isHaveTak
 
 double QQGiftItem::setRewards(const rt::Ref<vo::common::ResourceResultVO>& change, double x) {
     if (isResource(change->type)) {
-        auto bg = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-        if (!bg) bg = rt::make<rt::Sprite>();
+        const auto [bg, icon, num] = addResourceCell(*spritLayer, change->type, _numtxtProperty);
         bg->setX(x);
-        spritLayer->addChild(bg);
-        auto num = rt::make<display::GameTextField>(0, false, false, u"left");
-        num->setName(u"numtxt");
-        if (!_numtxtProperty.isEmpty()) utils::Initialization::initJsonString(num, _numtxtProperty);
         num->setX(x);
         num->setText(rt::numberToString(change->amount));
-        spritLayer->addChild(num);
-        auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(change->type + u"_BIG"), 50, 50, true);
-        icon->setName(u"icon");
-        icon->setX(1);
-        icon->setY(0.5);
-        if (auto frame = rt::as<rt::DisplayObjectContainer>(bg)) {
-            frame->addChild(icon);
-        } else {
-            icon->setX(x + 1);
-            spritLayer->addChild(icon);
-        }
-        utils::ToolTipUtil::getInstance(icon)->setToolTip(change->title + u"：" + rt::numberToString(change->amount));
+        utils::ToolTipUtil::getInstance(icon)->setToolTip(resourceTip(change->title, change->amount));
         return std::trunc(x + bg->width() + 10);
     }
     const rt::String kind = itemKind(change->type);
@@ -183,11 +167,7 @@ void QQGiftItem::takeGiftClick(rt::MouseEvent&) {
 void QQGiftItem::itemMouseOver(rt::MouseEvent& e) {
     auto* pic = e.currentTargetAs<Pic50>();
     if (!pic) return;
-    const auto& tip = ItemTipPanel::getInstance();
-    if (auto equipment = pic->data.as<vo::fleet::EquipmentRoleSimpleVO>())
-        tip->setEquipmentDataForRewards(equipment);
-    else
-        tip->setItemData(pic->data.as<vo::item::ItemBasicVO>(), u"", false);
+    showItemRewardTip(pic->data);
 }
 
 void QQGiftItem::itemMouseOut(rt::MouseEvent&) { ItemTipPanel::getInstance()->removeEvent(); }

@@ -20,6 +20,13 @@ void showRewardCellTip(const rt::Value& tip) {
         ItemTipPanel::getInstance()->setItemData(item, u"", false);
 }
 
+void showItemRewardTip(const rt::Value& data, bool equipment) {
+    const auto& tip = ItemTipPanel::getInstance();
+    if (equipment)
+        if (const auto piece = data.as<vo::fleet::EquipmentRoleSimpleVO>()) return tip->setEquipmentDataForRewards(piece);
+    tip->setItemData(data.as<vo::item::ItemBasicVO>(), u"", false);
+}
+
 void hideRewardCellTips() {
     ItemTipPanel::getInstance()->removeEvent();
     ShipInfoToolTip::getInstance()->removeEvent();

@@ -18,8 +18,7 @@ const UIManager::Opener governorOpener{UIManager::windowRow(u"governor", u"gover
 }  // namespace
 
 void showGovernor(const rt::String& panelName) {
-    common::opener::record("showGovernor", panelName);
-    common::opener::open(u"governor", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showGovernor", u"governor", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::governor

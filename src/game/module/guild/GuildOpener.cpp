@@ -26,8 +26,8 @@ const UIManager::Opener guildOpener{[] {
 }  // namespace
 
 void showGuild(const rt::String& panelName, const rt::String& guild_id) {
-    common::opener::record("showGuild", panelName, guild_id);
-    common::opener::open(u"guild", {{u"panelName", rt::Value(panelName)}, {u"guild_id", rt::Value(guild_id)}});
+    common::opener::show("showGuild", u"guild", common::opener::field(u"panelName", panelName),
+                         common::opener::field(u"guild_id", guild_id));
 }
 
 }  // namespace game::module::guild

@@ -33,8 +33,8 @@ const UIManager::Opener informationOpener{[] {
 }  // namespace
 
 void showInformation(const rt::String& panelName, const rt::String& name) {
-    common::opener::record("showInformation", panelName, name);
-    common::opener::open(u"information", {{u"panelName", rt::Value(panelName)}, {u"initWriteName", rt::Value(name)}});
+    common::opener::show("showInformation", u"information", common::opener::field(u"panelName", panelName),
+                         common::opener::field(u"initWriteName", name));
 }
 
 }  // namespace game::module::information

@@ -18,8 +18,7 @@ const UIManager::Opener innOpener{UIManager::windowRow(u"inn", u"innView", u"002
 }  // namespace
 
 void showInn(const rt::String& panelName) {
-    common::opener::record("showInn", panelName);
-    common::opener::open(u"inn", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showInn", u"inn", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::inn

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/RewardCellTips.h"
-#include "game/ui/Layout.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
-#include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
@@ -40,11 +36,6 @@ bool isResource(const ResourceResultVO& e) {
     return e.type == ResourceResultVO::SPIRIT && e.id == 0;
 }
 
-rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
-    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
-    return rt::toString(rt::getProperty(*record, name));
-}
-
 }  // namespace
 
 RewardSprite::RewardSprite() {
@@ -66,7 +57,7 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
     clear();
     if (!value || !value->changes || value->changes->length() == 0) return;
     const auto& data = common::StaticData::getInstance();
-    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
+    const auto numProperty = gameUI::rewardAmountProperty();
     double column = 0, row = 0;
     std::int32_t index = -1;
     for (const rt::Value& v : value->changes->items()) {
@@ -77,31 +68,10 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         const auto record = data->getItemData(entry->type, rt::Value(entry->id));
         if (isResource(*entry)) {
             if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
-                entry->title = textOf(record, u"title");
-            auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-            if (!bg) {
-                static bool reported = false;
-                if (!reported) utils::Log::print(this, u"no reward background skin");
-                reported = true;
-                bg = rt::make<rt::Sprite>();
-            }
-            bg->setName(u"rewardBg");
-            _rewardIcon->addChild(bg);
-            auto text = rt::make<display::GameTextField>();
-            text->setName(u"numtxt");
-            text->setColor(0);
-            text->setSelectable(false);
-            text->setMultiline(false);
-            text->setAutoSize(u"left");
-            if (!numProperty.isEmpty()) utils::Initialization::init(text, nullptr, rt::null, numProperty);
-            _rewardIcon->addChild(text);
-            auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(entry->type + u"_BIG"), 50, 50, true, false);
-            icon->setName(u"icon");
-            icon->setX(1);
-            icon->setY(0.5);
-            bg->addChild(icon);
+                entry->title = gameUI::recordText(record, u"title");
+            const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
-            utils::ToolTipUtil::getInstance(icon)->setToolTip(entry->title + u"\uFF1A" + rt::numberToString(entry->amount));
+            utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
             if (breaks) {
                 row += PITCH;
                 column = 0;
@@ -116,10 +86,10 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         if (!record) continue;  // a thing without its record
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
-        if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(textOf(record, u"name"));
-        else if (entry->type == vo::item::ItemBasicVO::FRAGMENTS) cell->setImage(textOf(record, u"name"), true);
-        else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(textOf(record, u"header"));
-        else cell->setImage(textOf(record, u"name"), false);
+        if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(gameUI::recordText(record, u"name"));
+        else if (entry->type == vo::item::ItemBasicVO::FRAGMENTS) cell->setImage(gameUI::recordText(record, u"name"), true);
+        else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(gameUI::recordText(record, u"header"));
+        else cell->setImage(gameUI::recordText(record, u"name"), false);
         if (record->classInfo().findMember(u"amount")) cell->setNum(entry->amount);
         if (breaks) {
             row += PITCH;

@@ -25,10 +25,9 @@ const UIManager::Opener itemOpener{[] {
 }  // namespace
 
 void showItem(const rt::String& panelName, const rt::String& item_id, bool isOpenOrCloseWindow) {
-    common::opener::record("showItem", panelName, item_id, isOpenOrCloseWindow);
-    common::opener::open(u"item", {{u"panelName", rt::Value(panelName)},
-                                    {u"item_id", rt::Value(item_id)},
-                                    {u"isOpenOrCloseWindow", rt::Value(isOpenOrCloseWindow)}});
+    common::opener::show("showItem", u"item", common::opener::field(u"panelName", panelName),
+                         common::opener::field(u"item_id", item_id),
+                         common::opener::field(u"isOpenOrCloseWindow", isOpenOrCloseWindow));
 }
 
 }  // namespace game::module::item

@@ -18,8 +18,7 @@ const UIManager::Opener kuafuOpener{UIManager::windowRow(u"kuafu", u"kuafushopVi
 }  // namespace
 
 void showKuafuShop(const rt::String& panelName) {
-    common::opener::record("showKuafuShop", panelName);
-    common::opener::open(u"kuafu", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showKuafuShop", u"kuafu", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::kuafushop

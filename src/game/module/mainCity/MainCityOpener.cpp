@@ -110,9 +110,6 @@ const UIManager::Opener mainCityOpener{UIManager::OpenerRow{
 
 }  // namespace
 
-void showMainCity() {
-    common::opener::record("showMainCity");
-    common::opener::open(u"mainCity");
-}
+void showMainCity() { common::opener::show("showMainCity", u"mainCity"); }
 
 }  // namespace game::module::mainCity

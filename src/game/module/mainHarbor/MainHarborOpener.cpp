@@ -45,8 +45,8 @@ const UIManager::Opener mainHarborOpener{UIManager::OpenerRow{
 }  // namespace
 
 void showMainHarbor(const rt::String& category, bool isShowName) {
-    common::opener::record("showMainHarbor", category, isShowName);
-    common::opener::open(u"mainHarbor", {{u"category", rt::Value(category)}, {u"isShowName", rt::Value(isShowName)}});
+    common::opener::show("showMainHarbor", u"mainHarbor", common::opener::field(u"category", category),
+                         common::opener::field(u"isShowName", isShowName));
 }
 
 void showMainHarborAgain(const rt::Ref<IMainHarbor>& harbor) { showMainHarbor(harbor ? harbor->category() : rt::String(u""), false); }

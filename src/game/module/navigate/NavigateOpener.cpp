@@ -97,12 +97,11 @@ common::UIManager::OpenerLibrary navigateShipLibrary() {
 }
 
 void showNavigate(std::int32_t harbor_id, bool isBig, bool showExchangeInfo, std::int32_t showTime, bool showDiscover) {
-    common::opener::record("showNavigate", harbor_id, isBig, showExchangeInfo, showTime, showDiscover);
-    common::opener::open(u"navigate", {{u"harbor_id", rt::Value(harbor_id)},
-                                       {u"isBig", rt::Value(isBig)},
-                                       {u"showExchangeInfo", rt::Value(showExchangeInfo)},
-                                       {u"showTime", rt::Value(showTime)},
-                                       {u"showDiscover", rt::Value(showDiscover)}});
+    common::opener::show("showNavigate", u"navigate", common::opener::field(u"harbor_id", harbor_id),
+                         common::opener::field(u"isBig", isBig),
+                         common::opener::field(u"showExchangeInfo", showExchangeInfo),
+                         common::opener::field(u"showTime", showTime),
+                         common::opener::field(u"showDiscover", showDiscover));
 }
 
 }  // namespace game::module::navigate

@@ -18,8 +18,7 @@ const UIManager::Opener partnersOpener{UIManager::windowRow(u"partners", u"partn
 }  // namespace
 
 void showPartners(const rt::String& panelName) {
-    common::opener::record("showPartners", panelName);
-    common::opener::open(u"partners", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showPartners", u"partners", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::partners

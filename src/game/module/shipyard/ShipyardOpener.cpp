@@ -18,8 +18,7 @@ const UIManager::Opener shipyardOpener{UIManager::windowRow(u"shipyard", u"shipy
 }  // namespace
 
 void showShipyard(const rt::String& panelName) {
-    common::opener::record("showShipyard", panelName);
-    common::opener::open(u"shipyard", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showShipyard", u"shipyard", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::shipyard

@@ -8,13 +8,13 @@
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/story/StoryQuickAttackVO.h"
 #include "rt/Array.h"
@@ -166,11 +166,7 @@ void AttackResultItem::dataChanged() {
 void AttackResultItem::itemMouseOver(rt::MouseEvent& e) {
     const auto item = itemOf(dynamic_cast<const rt::DisplayObject*>(e.currentTarget()));
     if (!item) return;
-    const auto tip = gameUI::ItemTipPanel::getInstance();
-    if (const auto equipment = rt::as<vo::fleet::EquipmentRoleSimpleVO>(item))
-        tip->setEquipmentDataForRewards(equipment);
-    else
-        tip->setItemData(item, u"", false);
+    gameUI::showItemRewardTip(rt::Value(item));
 }
 
 void AttackResultItem::itemMouseOut(rt::MouseEvent&) {

@@ -75,8 +75,8 @@ const UIManager::Opener storyOpener{UIManager::OpenerRow{
 }  // namespace
 
 void showStory(std::uint32_t storyID, bool isShowLoadBar) {
-    common::opener::record("showStory", storyID, isShowLoadBar);
-    common::opener::open(u"story", {{u"storyID", rt::Value(storyID)}, {u"isShowLoadBar", rt::Value(isShowLoadBar)}});
+    common::opener::show("showStory", u"story", common::opener::field(u"storyID", storyID),
+                         common::opener::field(u"isShowLoadBar", isShowLoadBar));
 }
 
 bool isStory(const rt::Object* object) { return dynamic_cast<const IStory*>(object) != nullptr; }

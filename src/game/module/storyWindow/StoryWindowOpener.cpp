@@ -27,8 +27,8 @@ const UIManager::Opener storyWindowOpener{UIManager::OpenerRow{
 }  // namespace
 
 void showStoryWindow(const rt::String& panelName, std::uint32_t storyId) {
-    common::opener::record("showStoryWindow", panelName, storyId);
-    common::opener::open(u"storyWindow", {{u"panelName", rt::Value(panelName)}, {u"storyId", rt::Value(storyId)}});
+    common::opener::show("showStoryWindow", u"storyWindow", common::opener::field(u"panelName", panelName),
+                         common::opener::field(u"storyId", storyId));
 }
 
 }  // namespace game::module::storyWindow

@@ -25,8 +25,7 @@ const UIManager::Opener taskOpener{[] {
 }  // namespace
 
 void showTask(const rt::String& panelName) {
-    common::opener::record("showTask", panelName);
-    common::opener::open(u"task", {{u"panelName", rt::Value(panelName)}});
+    common::opener::show("showTask", u"task", common::opener::field(u"panelName", panelName));
 }
 
 }  // namespace game::module::task

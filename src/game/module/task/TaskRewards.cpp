@@ -1,20 +1,17 @@
 #include "game/module/task/TaskRewards.h"
 
-#include "game/common/Constants.h"
 #include "game/common/StaticData.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
-#include "game/ui/Layout.h"
+#include "game/module/gameUI/RewardCellTips.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/ImgUrlUtil.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
@@ -24,15 +21,6 @@ namespace game::module::task {
 
 using vo::common::ResourceResultVO;
 using vo::item::ItemBasicVO;
-
-namespace {
-
-rt::String textOf(const rt::Ref<rt::Object>& record, const char16_t* name) {
-    if (!record || !rt::hasProperty(*record, name)) return rt::String::empty();
-    return rt::toString(rt::getProperty(*record, name));
-}
-
-}  // namespace
 
 bool TaskRewards::isResource(const rt::String& type) {
     for (const char16_t* k : {ResourceResultVO::SAILOR, ResourceResultVO::SUPPLY, ResourceResultVO::GOLD, ResourceResultVO::COINS,
@@ -68,34 +56,18 @@ void TaskRewards::clear(rt::Sprite& icons) {
 void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& rewards) {
     clear(icons);
     if (!rewards || !rewards->changes) return;
-    const auto numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
+    const auto numProperty = gameUI::rewardAmountProperty();
     double width = 0;
     for (const rt::Value& v : rewards->changes->items()) {
         const auto entry = v.as<ResourceResultVO>();
         if (!entry) continue;
         if (isResource(entry->type)) {
-            auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-            if (!bg) bg = rt::make<rt::Sprite>();
-            bg->setName(u"rewardBg");
+            const auto [bg, icon, text] = gameUI::addResourceCell(icons, entry->type, numProperty);
             bg->setX(width);
             bg->setY(0);
-            icons.addChild(bg);
-            auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(entry->type + u"_BIG"), 50, 50, true, false);
-            icon->setName(u"icon");
-            icon->setX(1);
-            icon->setY(0.5);
-            bg->addChild(icon);
-            auto text = rt::make<display::GameTextField>();
-            text->setName(u"numtxt");
-            text->setColor(0);
-            text->setSelectable(false);
-            text->setMultiline(false);
-            text->setAutoSize(u"left");
-            if (!numProperty.isEmpty()) utils::Initialization::init(text, nullptr, rt::null, numProperty);
-            icons.addChild(text);
             text->setX(width);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
-            utils::ToolTipUtil::getInstance(bg)->setToolTip(entry->title + u"\uFF1A" + rt::numberToString(entry->amount));
+            utils::ToolTipUtil::getInstance(bg)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
             width += static_cast<double>(static_cast<std::int32_t>(text->width() + 10));
             continue;
         }
@@ -107,7 +79,7 @@ void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& r
         }
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
-        cell->setImage(textOf(record, u"name"), false);
+        cell->setImage(gameUI::recordText(record, u"name"), false);
         if (rt::hasProperty(*record, u"amount")) cell->setNum(rt::toInt32(rt::getProperty(*record, u"amount")));
         cell->setX(width);
         cell->setY(0);
@@ -122,13 +94,7 @@ void TaskRewards::draw(rt::Sprite& icons, const rt::Ref<vo::common::ResultVO>& r
 void TaskRewards::itemMouseOver(rt::MouseEvent& e) {
     const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
     if (!cell) return;
-    const auto tip = gameUI::ItemTipPanel::getInstance();
-    if (_kinds == Kinds::Main)
-        if (const auto equipment = cell->data.as<vo::fleet::EquipmentRoleSimpleVO>()) {
-            tip->setEquipmentDataForRewards(equipment);
-            return;
-        }
-    tip->setItemData(cell->data.as<ItemBasicVO>(), u"");
+    gameUI::showItemRewardTip(cell->data, _kinds == Kinds::Main);
 }
 
 void TaskRewards::itemMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }

@@ -15,16 +15,16 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/Pic50.h"
+#include "game/module/gameUI/RewardCellTips.h"
+#include "game/module/gameUI/RewardResourceCell.h"
 #include "game/module/uncharted/Uncharted.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/common/ResultVO.h"
-#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
@@ -133,7 +133,7 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
     while (_allView->numChildren() > 0) _allView->removeChildAt(0);
     if (!resultVO->changes) return;
     const auto& statics = common::StaticData::getInstance();
-    const rt::String numProperty = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"qqGiftItem/numtxt").key(u"property");
+    const rt::String numProperty = gameUI::rewardAmountProperty();
     double x = 0, y = 0;
     for (const rt::Value& value : resultVO->changes->items()) {
         const auto change = value.as<ResourceResultVO>();
@@ -147,24 +147,13 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
                 x = 0;
                 y += STEP;
             }
-            auto bg = rt::as<rt::Sprite>(utils::Initialization::getInstance(u"skin.bg.Bg50X50_2"));
-            if (!bg) bg = rt::make<rt::Sprite>();
-            bg->setName(u"rewardBg");
-            _allView->addChild(bg);
-            auto num = plainText(u"numtxt");
-            if (!numProperty.isEmpty()) utils::Initialization::init(num, nullptr, rt::null, numProperty);
-            _allView->addChild(num);
+            const auto [bg, icon, num] = gameUI::addResourceCell(*_allView, change->type, numProperty, 0.5);
             num->setText(utils::GameFormat::getMyriadNumber2(change->amount));
-            auto icon = rt::make<components::GameLoader>(utils::ImgUrlUtil::getIcon(change->type + u"_BIG"), 50, 50, true, false);
-            icon->setName(u"icon");
-            icon->setX(0.5);
-            icon->setY(0.5);
-            bg->addChild(icon);
             bg->setX(x);
             num->setX(x);
             bg->setY(y);
             num->setY(num->y() + y);
-            utils::ToolTipUtil::getInstance(icon)->setToolTip(change->title + u"\uFF1A" + rt::numberToString(change->amount));
+            utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(change->title, change->amount));
             x += STEP;
             continue;
         }
@@ -175,8 +164,7 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
         if (!item) continue;
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
-        cell->setImage(rt::hasProperty(*item, u"name") ? rt::toString(rt::getProperty(*item, u"name")) : rt::String(u""),
-                       change->type == ItemBasicVO::FRAGMENTS);
+        cell->setImage(gameUI::recordText(item, u"name"), change->type == ItemBasicVO::FRAGMENTS);
         cell->setPosition(0.5, 0.5);
         if (rt::hasProperty(*item, u"amount")) cell->setNum(rt::toInt32(rt::getProperty(*item, u"amount")));
         double next = x + STEP;
@@ -199,9 +187,7 @@ void UnchartedHarvestPanel::setData(const rt::Ref<vo::common::ResultVO>& resultV
 void UnchartedHarvestPanel::itemMouseOver(rt::MouseEvent& e) {
     const auto* cell = dynamic_cast<gameUI::Pic50*>(e.currentTarget());
     if (!cell) return;
-    const auto tip = gameUI::ItemTipPanel::getInstance();
-    if (const auto equipment = cell->data.as<vo::fleet::EquipmentRoleSimpleVO>()) return tip->setEquipmentDataForRewards(equipment);
-    tip->setItemData(cell->data.as<ItemBasicVO>(), u"", false);
+    gameUI::showItemRewardTip(cell->data);
 }
 
 void UnchartedHarvestPanel::itemMouseOut(rt::MouseEvent&) { gameUI::ItemTipPanel::getInstance()->removeEvent(); }

@@ -25,9 +25,6 @@ const UIManager::Opener unchartedOpener{UIManager::OpenerRow{
 
 }  // namespace
 
-void showUncharted() {
-    common::opener::record("showUncharted");
-    common::opener::open(u"uncharted");
-}
+void showUncharted() { common::opener::show("showUncharted", u"uncharted"); }
 
 }  // namespace game::module::uncharted

@@ -24,9 +24,6 @@ const UIManager::Opener warOpener{UIManager::OpenerRow{
 
 }  // namespace
 
-void showWar() {
-    common::opener::record("showWar");
-    common::opener::open(u"war");
-}
+void showWar() { common::opener::show("showWar", u"war"); }
 
 }  // namespace game::module::war

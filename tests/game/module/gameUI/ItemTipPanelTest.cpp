@@ -16,6 +16,7 @@
 #include "game/module/TipBg.h"
 #include "game/module/gameUI/ItemTip.h"
 #include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/RewardCellTips.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessVO.h"
 #include "game/vo/corps/ItemCorpsVO.h"
@@ -504,6 +505,28 @@ TEST_F(ItemTipPanelTest, ItemsOfBadShapeFillWithoutThrowing) {
     EXPECT_EQ(effects(), "[040127]0 / 0\n") << "an entry that is not an effect ends the rows";
     EXPECT_NO_THROW(panel->setGuildSkillData(nullptr));
     EXPECT_NO_THROW(panel->setFramgmentTitle(nullptr));
+}
+
+// The item tip of a reward strip's cell: an equipment piece shows its reward values (the ship
+// level it needs, then its rows) on the strips that ask for them, and as a plain item, without
+// rows, on the daily tasks'.
+TEST_F(ItemTipPanelTest, ARewardCellsEquipmentShowsItsRewardValuesWhereTheStripAsks) {
+    const auto charm = equipment(R"({"item_id": 9, "title": "Charm", "rare": 2, "place": "BLESS", "require_ship_level": 3,
+        "effects": [{"effect": "EFFECT_DEFENCE_ADD", "add": 5, "next_add": 1}]})");
+    struct Case {
+        const char* strip;
+        bool equipment;
+        std::string rows;
+    };
+    const Case cases[] = {{"harvest, gift pack, result and main task strips", true,
+                           "[ship level 3]\n" + row("[710043]", 5, "36c411", "0", 1)},
+                          {"daily task strip", false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strip);
+        showItemRewardTip(rt::Value(charm), c.equipment);
+        EXPECT_EQ(panel->titleText->text(), u"Charm");
+        EXPECT_EQ(effects(), c.rows);
+    }
 }
 
 }  // namespace

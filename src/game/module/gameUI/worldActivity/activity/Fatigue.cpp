@@ -1,9 +1,7 @@
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/IGameUI.h"
@@ -45,21 +43,14 @@ Fatigue::Fatigue() : _tip(rt::make<FCMToolTip>()) {
     }
 }
 
-namespace {
-void review() {
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview();
-}
-}  // namespace
-
 void Fatigue::show() {
     setVisible(true);
-    review();
+    reviewActivityColumn();
 }
 
 void Fatigue::hide() {
     setVisible(false);
-    review();
+    reviewActivityColumn();
 }
 
 void Fatigue::onRole(const rt::Value& value) {

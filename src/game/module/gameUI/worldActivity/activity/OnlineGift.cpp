@@ -112,7 +112,7 @@ bool OnlineGiftIcon::followCount() {
 
 void OnlineGiftIcon::appear() {
     setVisible(true);
-    review();
+    reviewActivityColumn();
     _attention.showDelay();
 }
 
@@ -132,11 +132,6 @@ void OnlineGiftIcon::releaseTimer() {
     auto timer = utils::MyTimerManager::existing();
     if (timer && timer->hasEventListenerByKey(_key))
         _clockKeys.remove(_key, rt::TimerEvent::TIMER, this, &OnlineGiftIcon::onTimer);
-}
-
-void OnlineGiftIcon::review() {
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview();
 }
 
 bool OnlineGiftIcon::packsOpen() {
@@ -191,7 +186,7 @@ void OnlineGift::onLineGiftChange(const rt::Value& value) {
     const auto vo = value.as<GiftSimpleVO>();
     if (!vo) {
         setVisible(false);
-        review();
+        reviewActivityColumn();
         return;
     }
     startCount(*vo);
@@ -251,7 +246,7 @@ void OnlineGift2::onLineGiftChange(const rt::Ref<GiftSimpleVO>& value) {
     selestGiftSimpleVO = value;
     if (!value) {
         setVisible(false);
-        review();
+        reviewActivityColumn();
         return;
     }
     if (value->online_seconds != 0 && packsOpen()) appear();

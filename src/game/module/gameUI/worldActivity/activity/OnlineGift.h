@@ -66,7 +66,6 @@ protected:
     void appear();
     void registerTimer();
     void releaseTimer();
-    static void review();
     static bool packsOpen();
     static bool inHomeScene();
     void takeOrTell(const vo::item::GiftSimpleVO* vo);

@@ -1,9 +1,7 @@
 #include "game/module/gameUI/worldActivity/activity/SellEquipActivity.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/events/fleet/FleetGetGoldenEquipEvent.h"
 #include "game/model/MainModelLocator.h"
@@ -36,8 +34,7 @@ SellEquipActivity::SellEquipActivity() {
 
 void SellEquipActivity::hide() {
     setVisible(false);
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview();
+    reviewActivityColumn();
 }
 
 void SellEquipActivity::onLineGiftClickHandler(rt::MouseEvent&) {

@@ -1,9 +1,7 @@
 #include "game/module/gameUI/worldActivity/activity/WorldActivity.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/module/feature/FeatureName.h"
@@ -23,13 +21,6 @@ namespace game::module::gameUI::worldActivity::activity {
 using utils::WorldGameActivityManager;
 
 RT_DEFINE_CLASS(WorldActivity, "game.module.gameUI.worldActivity.activity.WorldActivity") {}
-
-namespace {
-void reviewColumn() {
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
-}
-}  // namespace
 
 WorldActivity::WorldActivity()
     : ActivityIcon({u"worldActivity", u"currentWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_POPULARL,
@@ -57,7 +48,7 @@ void WorldActivity::show() {
     WorldGameActivityManager::getInstance()->initIConHandler(activity, g);
     addEvent();
     setVisible(true);
-    reviewColumn();
+    reviewActivityColumn();
     if (!_hearing) {
         _hearing = true;
         _listeners.on(*mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN), popular::Popular::CD_UPDATE,
@@ -73,7 +64,7 @@ void WorldActivity::hide() {
                        this, &WorldActivity::populerLeftTimeUpdate);
     }
     _timeLeft = 0;
-    reviewColumn();
+    reviewActivityColumn();
 }
 
 void WorldActivity::populerLeftTimeUpdate(rt::Event& e) {

@@ -60,10 +60,6 @@ BossActivity::BossActivity() {
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
 }
 
-void BossActivity::review() {
-    if (auto h = hud()) h->onReview();
-}
-
 void BossActivity::show() {
     const auto& main = model::MainModelLocator::getInstance()->main;
     const auto boss = _vo ? _vo->bossVO() : nullptr;
@@ -83,7 +79,7 @@ void BossActivity::show() {
     _mouse.on(*activity, rt::MouseEvent::CLICK, this, &BossActivity::onClick);
     utils::WorldGameActivityManager::getInstance()->initIConHandler(activity, main->bossWorldGameSimpleVO());
     setVisible(true);
-    review();
+    reviewActivityColumn();
     auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN);
     _listeners.off(*channel, u"bossCDUpdate", this, &BossActivity::onTimeUpdate);
     _listeners.on(*channel, u"bossCDUpdate", this, &BossActivity::onTimeUpdate);
@@ -94,7 +90,7 @@ void BossActivity::hide() {
     if (auto channel = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MAIN))
         _listeners.off(*channel, u"bossCDUpdate", this, &BossActivity::onTimeUpdate);
     _timeLeft = 0;
-    review();
+    reviewActivityColumn();
 }
 
 void BossActivity::onTimeUpdate(rt::Event& e) {

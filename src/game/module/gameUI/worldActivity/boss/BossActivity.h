@@ -38,7 +38,6 @@ private:
     void onOver(rt::MouseEvent& e);
     void onOut(rt::MouseEvent& e);
     void onClick(rt::MouseEvent& e);
-    void review();
 
     rt::Ref<vo::boss::BossBattleVO> _vo;
     double _timeLeft = 0;

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "game/common/Common.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/module/assistent/AssistentOpener.h"
 #include "game/module/exchange/ExchangeOpener.h"
@@ -44,8 +42,7 @@ rt::String CarrierActivity::share(std::int32_t left, std::uint32_t capacity) {
 void CarrierActivity::hide() {
     setVisible(false);
     TIME_LEFT = 0;
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
+    reviewActivityColumn();
 }
 
 void CarrierActivity::show() {

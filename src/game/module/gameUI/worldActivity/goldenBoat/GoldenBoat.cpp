@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/events/fleet/FleetGetGoldenBoatEvent.h"
 #include "game/model/MainModelLocator.h"
@@ -31,13 +29,6 @@ RT_DEFINE_CLASS(GoldenBoat, "game.module.gameUI.worldActivity.goldenBoat.GoldenB
     c.var(u"goldenBoatMc", &GoldenBoat::goldenBoatMc);
 }
 
-namespace {
-void review() {
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview();
-}
-}  // namespace
-
 GoldenBoat::GoldenBoat()
     : ActivityIcon({u"goldenBoat", u"goldenBoatWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_GOLDEN_BOAT, KEY}) {}
 
@@ -60,12 +51,12 @@ void GoldenBoat::show() {
         return;
     }
     setVisible(true);
-    review();
+    reviewActivityColumn();
 }
 
 void GoldenBoat::hide() {
     setVisible(false);
-    review();
+    reviewActivityColumn();
 }
 
 void GoldenBoat::stopCount() {

@@ -1,10 +1,8 @@
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleIcon.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/SceneName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
@@ -75,14 +73,12 @@ void GuildBattleIcon::show() {
         return;
     }
     setVisible(true);
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
+    reviewActivityColumn();
 }
 
 void GuildBattleIcon::hide() {
     setVisible(false);
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
+    reviewActivityColumn();
 }
 
 void GuildBattleIcon::onWorldGameChange(const rt::Value& value) {

@@ -1,7 +1,5 @@
 #include "game/module/gameUI/worldActivity/shop/ShopActivity.h"
 
-#include "game/common/Common.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/GameLoader.h"
 #include "game/display/GameTextField.h"
 #include "game/module/exchange/ShopPanel.h"
@@ -21,13 +19,6 @@ namespace game::module::gameUI::worldActivity::shop {
 using utils::WorldGameActivityManager;
 
 RT_DEFINE_CLASS(ShopActivity, "game.module.gameUI.worldActivity.shop.ShopActivity") {}
-
-namespace {
-void reviewColumn() {
-    const auto& ui = common::Common::ui();
-    if (auto hud = ui->iGameUI()) hud->onReview(nullptr);
-}
-}  // namespace
 
 ShopActivity::ShopActivity()
     : ShopActivity({u"shopActivity", u"shopWorldGameSimpleVO", WorldGameActivityManager::GAME_CATEGORY_SHOP, KEY},
@@ -86,12 +77,12 @@ void ShopActivity::show() {
         return;
     }
     setVisible(true);
-    reviewColumn();
+    reviewActivityColumn();
 }
 
 void ShopActivity::hide() {
     setVisible(false);
-    reviewColumn();
+    reviewActivityColumn();
 }
 
 void ShopActivity::mouseClickHandler(rt::MouseEvent&) { exchange::ShopPanel::showPanel(rt::null); }

@@ -1,9 +1,7 @@
 #include "game/module/gameUI/worldActivity/war/WarPhaseActivity.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/IGameUI.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -16,13 +14,6 @@
 namespace game::module::gameUI::worldActivity::war {
 
 RT_DEFINE_CLASS(WarPhaseActivity, "game.module.gameUI.worldActivity.war.WarPhaseActivity") {}
-
-namespace {
-void reviewColumn() {
-    const auto& ui = common::Common::ui();
-    if (const auto hud = ui->iGameUI()) hud->onReview(nullptr);
-}
-}  // namespace
 
 WarPhaseActivity::WarPhaseActivity(const Phase& phase)
     : ActivityIcon(phase.kind), _lineId(phase.lineId), _countEvent(phase.countEvent) {}
@@ -50,12 +41,12 @@ void WarPhaseActivity::show() {
         return;
     }
     setVisible(true);
-    reviewColumn();
+    reviewActivityColumn();
 }
 
 void WarPhaseActivity::hide() {
     setVisible(false);
-    reviewColumn();
+    reviewActivityColumn();
 }
 
 void WarPhaseActivity::onWorldGameChange(const rt::Value& value) {
