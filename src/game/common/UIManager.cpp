@@ -406,7 +406,7 @@ void UIManager::onShowEffectsComplete(rt::Event& e) {
         _scene->setMouseChildren(true);
     }
     module::gameUI::hudInput(iGameUI(), false, true);
-    _mapWheel->removeTempScene(u"onShowEffectsComplete");
+    _mapWheel->removeTempScene();
     module::guide::canShowGuide(true);
     const auto target = e.target();
     if (!module::story::isStory(target)) module::guide::checkGuide();
@@ -868,8 +868,8 @@ std::int32_t UIManager::appHeight() const {
 
 // ---- the wheel zoom and the map drag ---------------------------------------------------------
 
-void UIManager::setMouseWheelSceneChangeHandler(bool flag, const rt::String& source) {
-    _mapWheel->setMouseWheelSceneChangeHandler(flag, source);
+void UIManager::setMouseWheelSceneChangeHandler(bool flag, const rt::String&) {
+    _mapWheel->setMouseWheelSceneChangeHandler(flag);
 }
 
 void UIManager::startMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->startMapDrag(display); }
