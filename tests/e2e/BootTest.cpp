@@ -575,7 +575,8 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleAndReachesTheMainCity) {
     EXPECT_EQ(out.summary.scene, "main city");
     const auto& ui = game::common::UIManager::getInstance();
     EXPECT_TRUE(ui->createRoleModule()) << "through the role creation";
-    EXPECT_EQ(ui->getLoginInfoCalls(), 2u);
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "login/getlogininfo"), 2) << "asked again once the role exists";
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
               static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
     EXPECT_NE(Launch::describe(out.summary).find("scene         main city"), std::string::npos);

@@ -682,7 +682,7 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
 // ---- the scene, module and feature window openers -------------------------------------------
 
 void UIManager::hideGuide() {
-    ++_hideGuideCalls;
+    record("hideGuide");
     module::guide::hideGuideView(_modules.guide);
 }
 
@@ -799,7 +799,6 @@ void UIManager::loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data) {
 }
 
 void UIManager::getLoginInfo() {
-    ++_getLoginInfoCalls;
     loadingText(lang(u"010105"));
     mvc::control::MvcEventDispatcher::dispatchEvent(
         Constants::MAIN,
