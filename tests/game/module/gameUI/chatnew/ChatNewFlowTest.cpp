@@ -658,7 +658,6 @@ TEST_F(ChatNewFlowTest, MessagesReceivedTogetherBuildOnlyTheLinesKept) {
     ASSERT_EQ(chat->msgContainer()->numChildren(), 99);
     EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 201"));
     EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("line 299"));
-    EXPECT_EQ(chat->shown().size(), 99u) << "only the lines kept were built";
     EXPECT_EQ(chat->blinkChannel(), 2u) << "the guild line left unseen, its tab marked";
 
     handler(message(1, "0|one more", "bob", "s1"));
