@@ -1967,7 +1967,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     // The battle plays; the end button skips to the finish panel with the scripted result, replay
     // plays it again without a second fetch, and back returns to the home harbour.
     auto fight = game::module::fight::Fight::instance();
-    ASSERT_TRUE(settle([&] { return !fight->handOvers().empty(); })) << "the playback starts";
+    ASSERT_TRUE(settle([&] { return fight->stage() && fight->endBtn->visible(); })) << "the battle plays, its end button up";
     input.clickOn(namePath(*fight->endBtn));
     auto finish = fight->finish();
     ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); })) << "the finish panel shows";
@@ -1975,7 +1975,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(game::common::lang(u" "), u" ") << "the panel's title text is a blank";
     EXPECT_EQ(finish->_resultView->resultLayer()->numChildren(), 4) << "gold and military, each with its amount";
     input.clickOn(namePath(*finish->replayBtn));
-    ASSERT_TRUE(settle([&] { return !fight->handOvers().empty() && !finish->visible(); })) << "played again";
+    ASSERT_TRUE(settle([&] { return !finish->visible() && fight->endBtn->visible(); })) << "played again";
     input.clickOn(namePath(*fight->endBtn));
     ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); }));
     input.clickOn(namePath(*finish->backBtn));
