@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "game/display/GameSprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class KeyboardEvent;
@@ -132,7 +133,7 @@ private:
     rt::Value _style;
     rt::Ref<rt::Sprite> _flagCont;
     rt::Ref<rt::Sprite> _showSp;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     rt::String _message;
     rt::String _styleName;
     rt::Connections _resizeListener;
