@@ -132,14 +132,13 @@ void playback(benchmark::State& state, const std::string& text) {
     PlaybackClient client;
     // A first playback outside the figures: the screen's first drawing of each figure and clip.
     if (!client.play(read(text))) state.SkipWithError("the playback did not reach the finish");
-    std::size_t steps = 0;
+    const std::size_t steps = FightModelLocator::getInstance()->getActionData(read(text))->length();
     for (auto _ : state) {
         auto report = read(text);
         if (!client.play(report)) {
             state.SkipWithError("the playback did not reach the finish");
             break;
         }
-        steps = client.fight->handOvers().size();
     }
     state.counters["steps"] = static_cast<double>(steps);
 }

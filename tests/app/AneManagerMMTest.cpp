@@ -5,8 +5,7 @@
 #include "app/AneManagerMM.h"
 #include "game/app/AppPayManager.h"
 #include "game/common/AppManager.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
-#include "rt/DynObject.h"
+#include "support/SeenViews.h"
 #include "support/SingletonChecks.h"
 #include "support/sdk/BridgeFixture.h"
 #include "support/sdk/SdkStandIns.h"
@@ -25,10 +24,7 @@ protected:
         game::app::AppPayManager::settings().mmAppId = u"300008888888";
     }
     std::vector<std::string> chat() const {
-        std::vector<std::string> out;
-        for (const auto& line : game::module::gameUI::chatnew::ChatNew::getInstance()->shown())
-            out.push_back(rt::toString(line.as<rt::DynObject>()->get(u"body")).toUtf8());
-        return out;
+        return testsupport::chatBodies();
     }
 };
 

@@ -573,7 +573,8 @@ TEST_F(BootTest, ANewPlayerCreatesItsRoleAndReachesTheMainCity) {
     EXPECT_EQ(out.summary.scene, "main city");
     const auto& ui = game::common::UIManager::getInstance();
     EXPECT_TRUE(ui->createRoleModule()) << "through the role creation";
-    EXPECT_EQ(ui->getLoginInfoCalls(), 2u);
+    const auto actions = server.gameActions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "login/getlogininfo"), 2) << "asked again once the role exists";
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->nowScene(),
               static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
     EXPECT_NE(Launch::describe(out.summary).find("scene         main city"), std::string::npos);
@@ -1964,7 +1965,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     // The battle plays; the end button skips to the finish panel with the scripted result, replay
     // plays it again without a second fetch, and back returns to the home harbour.
     auto fight = game::module::fight::Fight::instance();
-    ASSERT_TRUE(settle([&] { return !fight->handOvers().empty(); })) << "the playback starts";
+    ASSERT_TRUE(settle([&] { return fight->stage() && fight->endBtn->visible(); })) << "the battle plays, its end button up";
     input.clickOn(namePath(*fight->endBtn));
     auto finish = fight->finish();
     ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); })) << "the finish panel shows";
@@ -1972,7 +1973,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     EXPECT_EQ(game::common::lang(u" "), u" ") << "the panel's title text is a blank";
     EXPECT_EQ(finish->_resultView->resultLayer()->numChildren(), 4) << "gold and military, each with its amount";
     input.clickOn(namePath(*finish->replayBtn));
-    ASSERT_TRUE(settle([&] { return !fight->handOvers().empty() && !finish->visible(); })) << "played again";
+    ASSERT_TRUE(settle([&] { return !finish->visible() && fight->endBtn->visible(); })) << "played again";
     input.clickOn(namePath(*fight->endBtn));
     ASSERT_TRUE(settle([&] { return finish->visible() && finish->stage(); }));
     input.clickOn(namePath(*finish->backBtn));

@@ -16,6 +16,7 @@
 #include "game/utils/ServerTimeManager.h"
 #include "support/LocalServer.h"
 #include "support/NoticeFixture.h"
+#include "support/SeenViews.h"
 #include "support/SourceDir.h"
 
 namespace {
@@ -101,14 +102,14 @@ TEST_F(NoticeTest, TheChatServersNoticesActAndARepliesNoticesRaiseButtons) {
 
 TEST_F(NoticeTest, APlayersMessageCarryingANoticeIsOnlyAChatLine) {
     ASSERT_TRUE(runUntil([&] { return roleRequests() == 1; }));
-    const std::size_t before = ChatNew::getInstance()->shown().size();
+    const std::size_t before = testsupport::chatLines().size();
     int logouts = 0;
     game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain")->addEventListener(u"AppLoginOut",
                                                                                       [&](rt::Event&) { ++logouts; });
     game::net::ChatControl::getInstance()->sendMsg(u"SYSTEM04NOTIFY_USER_QUIT@x <b>", 1);
-    ASSERT_TRUE(runUntil([&] { return ChatNew::getInstance()->shown().size() > before; }));
+    ASSERT_TRUE(runUntil([&] { return testsupport::chatLines().size() > before; }));
     settle();
-    const auto& shown = ChatNew::getInstance()->shown();
+    const auto shown = testsupport::chatLines();
     ASSERT_EQ(shown.size(), before + 1);
     const std::string body = rt::toString(rt::getProperty(shown.back(), u"body")).toUtf8();
     EXPECT_NE(body.find("|SYSTEM04NOTIFY_USER_QUIT@x &lt;b&gt;"), std::string::npos) << body;

@@ -1,4 +1,5 @@
 #include "support/NoticeFixture.h"
+#include "support/SeenViews.h"
 
 #include "game/common/Constants.h"
 #include "game/events/assistent/AssistentGetGameByIdEvent.h"
@@ -9,7 +10,6 @@
 #include "game/events/task/daily/GetDailyTaskListEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/RoleInfo.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -72,7 +72,7 @@ void NoticeFixture::SetUp() {
 
 std::vector<std::string> NoticeFixture::lines(std::initializer_list<const char16_t*> keys) {
     std::vector<std::string> out;
-    for (const auto& line : game::module::gameUI::chatnew::ChatNew::getInstance()->shown()) {
+    for (const auto& line : chatLines()) {
         std::string text = rt::toString(rt::getProperty(line, u"body")).toUtf8();
         for (auto k : keys) {
             const rt::Value v = rt::getProperty(line, k);

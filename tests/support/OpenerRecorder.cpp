@@ -20,13 +20,24 @@ std::vector<std::string>& openerCalls() {
     return calls;
 }
 
+int& guideHides() {
+    static int hides = 0;
+    return hides;
+}
+
 void installOpenerRecorder() {
-    game::common::UIManager::openerRecorder() = [](const std::string& call) { openerCalls().push_back(call); };
+    game::common::UIManager::openerRecorder() = [](const std::string& call) {
+        if (call == "hideGuide") ++guideHides();
+        else openerCalls().push_back(call);
+    };
 }
 
 void recordOpenerCallsOf(const game::common::UIManager& manager) {
     const rt::Object& object = manager;
-    if (owner().lock().get() != &object) openerCalls().clear();
+    if (owner().lock().get() != &object) {
+        openerCalls().clear();
+        guideHides() = 0;
+    }
     owner() = object.weak_from_this();
 }
 

@@ -1,6 +1,7 @@
 #include "support/SeenViews.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "game/common/Constants.h"
@@ -9,12 +10,15 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/display/GameTextField.h"
 #include "game/events/role/GetOtherRoleInfoEvent.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/DynObject.h"
 #include "rt/InteractiveObject.h"
 
 namespace testsupport {
@@ -89,6 +93,36 @@ OfficerCard officerCard() {
     card.battleForm = panel->introductionText && !panel->introductionText->visible();
     card.closeButton = panel->closeBtn() && panel->closeBtn()->visible();
     return card;
+}
+
+std::vector<rt::Value> chatLines() {
+    using game::module::gameUI::chatnew::ChatItem;
+    using game::module::gameUI::chatnew::ChatNew;
+    if (!ChatNew::exists()) return {};
+    const auto chat = ChatNew::existing();
+    // A line is named "C" and the number of lines before it.
+    std::vector<std::pair<long, rt::Value>> lines;
+    for (const auto& list : {chat->msgContainer(), chat->tipContainer()})
+        for (std::int32_t i = 0; list && i < list->numChildren(); ++i)
+            if (const auto line = rt::as<ChatItem>(list->getChildAt(i)))
+                lines.emplace_back(std::stol(line->name().substring(1).toUtf8()), line->data);
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<rt::Value> out;
+    for (const auto& [n, record] : lines) {
+        // The line's copy of the record without the arrival time it stamped on it.
+        auto copy = rt::make<rt::DynObject>();
+        if (const auto drawn = record.as<rt::DynObject>())
+            for (const auto& [key, value] : drawn->members()) copy->set(key, value);
+        copy->remove(u"timeString");
+        out.emplace_back(copy);
+    }
+    return out;
+}
+
+std::vector<std::string> chatBodies() {
+    std::vector<std::string> out;
+    for (const auto& line : chatLines()) out.push_back(rt::toString(rt::getProperty(line, u"body")).toUtf8());
+    return out;
 }
 
 std::vector<std::string> actionMenu() {

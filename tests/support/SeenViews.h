@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "rt/Value.h"
+
 namespace testsupport {
 
 // ---- the ship detail panel (shipyard::ShipDetail) ----
@@ -48,6 +50,14 @@ struct OfficerCard {
     bool closeButton = false; // the tap form's close button
 };
 OfficerCard officerCard();
+
+// ---- the chat window (gameUI::chatnew::ChatNew) ----
+// The lines in its message and tip lists, in the order they came (none before the window is
+// made), each as the record it was drawn from ({channel, body, name, sid, ...}; the arrival
+// time the line adds left out).
+std::vector<rt::Value> chatLines();
+// The bodies of those lines.
+std::vector<std::string> chatBodies();
 
 // ---- the action menu (gameUI::chatnew::ChatUserOptionTipPanel) ----
 // The names of the entries of the menu being shown, top to bottom (none while no menu shows),

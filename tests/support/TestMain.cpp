@@ -26,6 +26,7 @@ class FreshClient : public ::testing::EmptyTestEventListener {
         // A test that put in a recorder of its own leaves the next one the test main's.
         testsupport::installOpenerRecorder();
         testsupport::openerCalls().clear();
+        testsupport::guideHides() = 0;
         testsupport::installPageRecorder();
     }
 };

@@ -95,8 +95,7 @@ TestUI::TestUI(const rt::Ref<game::common::UIManager>& m)
                }};
     locked = {[mp] { return mp->lockLayer() && mp->lockLayer()->visible(); }, [mp](const bool& v) { mp->lock(v); }};
     loadBar = {[mp] { return mp->loadBar(); }, [mp](const rt::Ref<game::ui::main::LoadBar>& v) { mp->loadBar(v); }};
-    hideGuideCalls = {[mp] { return static_cast<int>(mp->hideGuideCalls()); }, [](const int&) {}};
-    getLoginInfoCalls = {[mp] { return static_cast<int>(mp->getLoginInfoCalls()); }, [](const int&) {}};
+    hideGuideCalls = {[] { return guideHides(); }, [](const int&) {}};
 }
 
 rt::Ref<TestUI> TestUI::install() {

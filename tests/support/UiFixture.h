@@ -92,7 +92,8 @@ struct ManagerValue {
 // "featureLayer"), the module slots (references into UIManager::modules()), opened: every call
 // of a member whose body comes later, in order ("showGovernor:peeragesTab",
 // "showSkills:navigationTab|66", "showAssistent:assistentTab|", "showFight:report|fid",
-// "getLoginInfo", ...; testsupport::openerCalls()); hideGuideCalls counts the guide's hides.
+// "loginGetLoginInfoResult:true", ...; testsupport::openerCalls()); hideGuideCalls counts the
+// guide's hides (testsupport::guideHides()).
 // loading = true puts a module loading bar on the top layer (false takes it off); locked reads
 // the input lock. A test that calls the manager's own members (ui->manager->...) includes
 // game/common/UIManager.h itself.
@@ -124,7 +125,7 @@ public:
     // scenes' openers (showMainCity, ...) included.
     int count(const std::string& name) const;
     std::vector<std::string> calls(const std::string& name) const;
-    ManagerValue<int> hideGuideCalls, getLoginInfoCalls;
+    ManagerValue<int> hideGuideCalls;
 
     // The open windows in the order opened, each with the tab it shows.
     struct OpenWindow {

@@ -91,9 +91,9 @@ StageWebPanel::~StageWebPanel() {
 }
 
 void StageWebPanel::stopSlides() {
-    if (_showMax) _showMax->kill();
+    _showMax.kill();
     _showMax = nullptr;
-    if (slideOut_) slideOut_->kill();
+    slideOut_.kill();
     slideOut_ = nullptr;
 }
 
@@ -147,7 +147,7 @@ void StageWebPanel::onPageComplete(rt::Event& e) {
     // The owner may have hidden the panel (the page's final address).
     if (!_stageWebView) return;
     setVisible(true);
-    if (_showMax) _showMax->kill();
+    _showMax.kill();
     rt::tween::TweenVars vars{{u"x", _stageX}, {u"y", _stageY}, {u"ease", rt::tween::Quad::easeInOut}};
     vars.delay = _delay / 1000.0;
     vars.onComplete = rt::weakly(this, &StageWebPanel::onShown);
@@ -174,7 +174,7 @@ void StageWebPanel::onViewError(rt::ErrorEvent& e) {
 
 void StageWebPanel::hidePanel() {
     AppConfig::showInit(false);
-    if (_showMax) _showMax->kill();
+    _showMax.kill();
     _showMax = nullptr;
     if (!_stageWebView) {
         finishHide();
@@ -209,7 +209,7 @@ void StageWebPanel::hidePanel() {
         slideOut_ = nullptr;
         finishHide();
     });
-    if (slideOut_) slideOut_->kill();
+    slideOut_.kill();
     slideOut_ = rt::tween::TweenLite::to(self<StageWebPanel>(), SLIDE_SECONDS, vars);
 }
 

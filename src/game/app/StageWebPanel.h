@@ -18,6 +18,7 @@
 
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace rt {
 class Bitmap;
@@ -90,8 +91,8 @@ private:
     ErrorHandler _onError;
     CompleteHandler _onComplete;
     std::function<void()> _onHideComplete;
-    rt::Ref<rt::tween::TweenLite> _showMax;
-    rt::Ref<rt::tween::TweenLite> slideOut_;
+    rt::tween::Held<rt::tween::TweenLite> _showMax;
+    rt::tween::Held<rt::tween::TweenLite> slideOut_;
     double _inX = 0, _inY = 0, _stageX = 0, _stageY = 0;
     rt::Connections viewListeners_;
     rt::Connections listeners_;  // the last member: it goes first

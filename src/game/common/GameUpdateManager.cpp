@@ -64,11 +64,9 @@ GameUpdateManager::GameUpdateManager(Token) {}
 
 GameUpdateManager::~GameUpdateManager() {
     if (_levelTimer && rt::EventLoop::currentIfAny()) rt::clearTimeout(_levelTimer);
-    for (auto& t : _tweens)
-        if (t) t->kill();
-    if (_levelTween) _levelTween->kill();
-    for (auto& t : _barTweens)
-        if (t) t->kill();
+    for (auto& t : _tweens) t.kill();
+    _levelTween.kill();
+    for (auto& t : _barTweens) t.kill();
 }
 
 void GameUpdateManager::takeDisplays() {
@@ -220,7 +218,7 @@ void GameUpdateManager::flash(Flash which, bool isLang) {
     };
     const Row& row = rows[which];
     auto& tween = _tweens[which];
-    if (tween) tween->resume();
+    tween.resume();
     // The coins shortage opens the coin purchase instead: only an earlier flash goes on.
     if (which == DownCoins && isLang) return;
     rt::Ref<rt::DisplayObject> target = row.target ? this->*row.target : rt::Ref<rt::DisplayObject>(_reputationMc);
@@ -256,7 +254,7 @@ void GameUpdateManager::doLevelUpdate() {
             _levelTimer = rt::setTimeout(rt::weakly(this, &GameUpdateManager::doLeveUP), LEVEL_UP_DELAY);
         }
     }
-    if (_levelTween) _levelTween->resume();
+    _levelTween.resume();
     if (_levelTextField)
         _levelTween = rt::tween::TweenMax::fromTo(
             _levelTextField, 0.5, {{u"colorTransform", tint(0xFFFFFF, 0)}},
@@ -332,15 +330,15 @@ void GameUpdateManager::barTo(std::uint32_t percent, bool, bool restart, std::ui
     if (!_reputationMc) return;
     auto child = [this](const char16_t* name) { return rt::as<rt::MovieClip>(_reputationMc->getChildByName(name)); };
     const double d = model::FightModelLocator::getInstance()->time407;
-    if (auto c = child(u"doinggoto")) _barTweens.push_back(rt::tween::TweenMax::to(c, 0, {{u"frame", percent}}));
-    if (auto c = child(u"maingoto")) _barTweens.push_back(rt::tween::TweenMax::to(c, 3, {{u"frame", percent}, {u"delay", d}}));
+    if (auto c = child(u"doinggoto")) _barTweens.emplace_back() = rt::tween::TweenMax::to(c, 0, {{u"frame", percent}});
+    if (auto c = child(u"maingoto")) _barTweens.emplace_back() = rt::tween::TweenMax::to(c, 3, {{u"frame", percent}, {u"delay", d}});
     if (auto c = child(u"headStart")) {
         rt::tween::TweenVars vars{{u"frame", percent}, {u"delay", d}};
         if (restart) {
             vars.set(u"onComplete",
                      rt::tween::Callback(rt::weakly(this, [this, restartPercent] { overBar(restartPercent); })));
         }
-        _barTweens.push_back(rt::tween::TweenMax::to(c, 3, vars));
+        _barTweens.emplace_back() = rt::tween::TweenMax::to(c, 3, vars);
     }
 }
 

@@ -12,14 +12,15 @@
 // The VIP-up flag: set when an update raises the VIP level, read by that update's VIP step and
 // reputation bar, cleared at the end of the update.
 #include <cstdint>
+#include <deque>
 #include <limits>
-#include <vector>
 
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace game::common {
 
@@ -74,9 +75,9 @@ private:
     rt::Ref<rt::DisplayObject> _levelTextField, _goldTextField, _coinsTextField, _maxCoinsTxt, _militaryTextField,
         _maxMilitaryTxt, _suppliesTextField, _sailorsTextField;
     rt::Ref<rt::MovieClip> _reputationMc;
-    rt::Ref<rt::tween::TweenMax> _tweens[FlashCount];
-    rt::Ref<rt::tween::TweenMax> _levelTween;
-    std::vector<rt::Ref<rt::tween::TweenMax>> _barTweens;
+    rt::tween::Held<> _tweens[FlashCount];
+    rt::tween::Held<> _levelTween;
+    std::deque<rt::tween::Held<>> _barTweens;  // a deque: a held tween stays where it is made
     rt::Ref<rt::MovieClip> _RoleLevelUpdateMc, _VIPUpdateMc, _skillUpViewMc;
     std::uint32_t _levelTimer = 0;
 };

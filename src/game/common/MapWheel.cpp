@@ -93,8 +93,7 @@ void MapWheel::disarm() {
     _armed = false;
 }
 
-void MapWheel::setMouseWheelSceneChangeHandler(bool flag, const rt::String& source) {
-    _trace.push_back(std::string(flag ? "true|" : "false|") + source.toUtf8());
+void MapWheel::setMouseWheelSceneChangeHandler(bool flag) {
     disarm();
     _wanted = flag;
     if (!flag || animating()) return;
@@ -111,7 +110,7 @@ void MapWheel::setMouseWheelSceneChangeHandler(bool flag, const rt::String& sour
 }
 
 void MapWheel::reviewFeatures() {
-    if (_wanted) setMouseWheelSceneChangeHandler(true, u"featureUpdate");
+    if (_wanted) setMouseWheelSceneChangeHandler(true);
 }
 
 // ---- the wheel step --------------------------------------------------------------------------
@@ -122,7 +121,7 @@ void MapWheel::onWheel(rt::MouseEvent& e) {
     _wheeled = true;
     _date = now;
     if (animating() || _ui.isLoading()) return;
-    removeTempScene(u"mouseWheelHandler");
+    removeTempScene();
     _ui.isDelta = e.delta;
     if (windowOpen()) return;
     auto& region = module::navigate::NavigateBtnScene::region_id();
@@ -157,7 +156,7 @@ void MapWheel::onWheel(rt::MouseEvent& e) {
         tempSprite = _ui.mapModule(SceneName::MAIN_CITY);
         zoomInAnimation();
     } else if (scene == SceneName::NAVIGATE) {
-        setMouseWheelSceneChangeHandler(false, u"mouseWheelHandler");
+        setMouseWheelSceneChangeHandler(false);
         if (_isBig) {
             tempSprite = _ui.mapModule(SceneName::MAIN_HARBOR);
             zoomInAnimation();
@@ -178,7 +177,7 @@ void MapWheel::takeSnapshot() {
 
 void MapWheel::zoomOutAnimation() {
     _ui.hideGuide();
-    removeTempScene(u"tweenMinHandler");
+    removeTempScene();
     if (!tempSprite) return;
     takeSnapshot();
     TweenMax::fromTo(_tempScene, ZOOM_SECONDS,
@@ -189,7 +188,7 @@ void MapWheel::zoomOutAnimation() {
                       {u"scaleY", 0},
                       {u"autoAlpha", 0},
                       {u"onComplete", rt::tween::Callback(rt::weakly(&_ui, [this] {
-                           removeTempScene(u"onSceneChangeComplete");
+                           removeTempScene();
                            module::guide::GuideManager::getInstance()->checkData();
                        }))}});
 }
@@ -197,10 +196,10 @@ void MapWheel::zoomOutAnimation() {
 void MapWheel::zoomInAnimation() {
     if (!tempSprite) return;
     _ui.hideGuide();
-    setMouseWheelSceneChangeHandler(false, u"放大动画tweenHandler");
+    setMouseWheelSceneChangeHandler(false);
     tempSprite->setAlpha(1);
     tempSprite->setVisible(true);
-    removeTempScene(u"tweenHandler");
+    removeTempScene();
     takeSnapshot();
     tempSprite->setAlpha(0);
     tempSprite->setVisible(false);
@@ -228,9 +227,8 @@ void MapWheel::onZoomInComplete() {
     }
 }
 
-void MapWheel::removeTempScene(const rt::String& source) {
+void MapWheel::removeTempScene() {
     if (!_tempScene || !_tempScene->parent()) return;
-    _trace.push_back("remove:" + source.toUtf8());
     _tempScene->parent()->removeChild(_tempScene);
 }
 

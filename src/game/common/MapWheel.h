@@ -26,8 +26,6 @@
 // the destructor, and a map that is gone by then is not checked.
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "rt/Connections.h"
 #include "rt/Forward.h"
@@ -49,11 +47,11 @@ public:
     MapWheel& operator=(const MapWheel&) = delete;
     ~MapWheel();
 
-    void setMouseWheelSceneChangeHandler(bool flag, const rt::String& source);
+    void setMouseWheelSceneChangeHandler(bool flag);
     void startMapDrag(const rt::Ref<rt::DisplayObject>& display);
     void stopMapDrag(const rt::Ref<rt::DisplayObject>& display);
-    // Takes the snapshot off the scene layer, if it is there (source: a diagnostic label).
-    void removeTempScene(const rt::String& source);
+    // Takes the snapshot off the scene layer, if it is there.
+    void removeTempScene();
     // After the feature states changed: the arming again, when the last call armed.
     void reviewFeatures();
 
@@ -63,8 +61,6 @@ public:
     bool armed() const { return _armed; }
     const rt::Ref<rt::Sprite>& tempScene() const { return _tempScene; }
     bool isBig() const { return _isBig; }
-    // The arming calls ("true|source") and snapshot removals ("remove:source"), in order.
-    const std::vector<std::string>& trace() const { return _trace; }
 
 private:
     void onWheel(rt::MouseEvent& e);
@@ -92,7 +88,6 @@ private:
     rt::Weak<rt::DisplayObject> _sceneSprite;
     rt::DisplayObject* _sceneSpritePtr = nullptr;
     unsigned checkDatatimeOutId = 0;
-    std::vector<std::string> _trace;
     rt::Connections _wheel;
     rt::Connections _drag;
     rt::Connections _self;

@@ -57,8 +57,8 @@ double H() { return CommonNew::gameStageHeight(); }
 
 void send(const rt::String& step) { GoogleManager::getInstance()->sendNewBieStep(step); }
 
-void kill(rt::Ref<rt::tween::TweenMax>& tween) {
-    if (tween) tween->kill();
+void kill(rt::tween::Held<>& tween) {
+    tween.kill();
     tween = nullptr;
 }
 

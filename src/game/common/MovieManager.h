@@ -30,6 +30,7 @@
 #include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
+#include "rt/tween/Held.h"
 
 namespace game::common {
 
@@ -86,12 +87,12 @@ private:
     bool _isInit = true;
     ui::Layout _movie;  // the movie element of the HUD document
     rt::Ref<rt::Sprite> _topLine, _bottomLine, _middleLine;
-    rt::Ref<rt::tween::TweenMax> _mainCityTween, _removeTopLineTween, _removeBottomLineTween;
+    rt::tween::Held<> _mainCityTween, _removeTopLineTween, _removeBottomLineTween;
     rt::Ref<rt::MovieClip> _textFieldMc;
     rt::Ref<display::GameTextField> skipTxt;
-    rt::Ref<rt::tween::TweenMax> _skipTweenMax;
+    rt::tween::Held<> _skipTweenMax;
     std::vector<rt::Ref<rt::XML>> textList;
-    rt::Ref<rt::tween::TweenMax> textTweenMax;
+    rt::tween::Held<> textTweenMax;
     rt::Ref<rt::XML> _currentXML;
     // The text sequence's pending one-shot timer (0: none), and the others, cancelled at the
     // end and on destruction.

@@ -406,7 +406,7 @@ void UIManager::onShowEffectsComplete(rt::Event& e) {
         _scene->setMouseChildren(true);
     }
     module::gameUI::hudInput(iGameUI(), false, true);
-    _mapWheel->removeTempScene(u"onShowEffectsComplete");
+    _mapWheel->removeTempScene();
     module::guide::canShowGuide(true);
     const auto target = e.target();
     if (!module::story::isStory(target)) module::guide::checkGuide();
@@ -682,7 +682,7 @@ void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
 // ---- the scene, module and feature window openers -------------------------------------------
 
 void UIManager::hideGuide() {
-    ++_hideGuideCalls;
+    record("hideGuide");
     module::guide::hideGuideView(_modules.guide);
 }
 
@@ -799,7 +799,6 @@ void UIManager::loginSigninResult(bool ok, const rt::Ref<rt::DynObject>& data) {
 }
 
 void UIManager::getLoginInfo() {
-    ++_getLoginInfoCalls;
     loadingText(lang(u"010105"));
     mvc::control::MvcEventDispatcher::dispatchEvent(
         Constants::MAIN,
@@ -868,8 +867,8 @@ std::int32_t UIManager::appHeight() const {
 
 // ---- the wheel zoom and the map drag ---------------------------------------------------------
 
-void UIManager::setMouseWheelSceneChangeHandler(bool flag, const rt::String& source) {
-    _mapWheel->setMouseWheelSceneChangeHandler(flag, source);
+void UIManager::setMouseWheelSceneChangeHandler(bool flag, const rt::String&) {
+    _mapWheel->setMouseWheelSceneChangeHandler(flag);
 }
 
 void UIManager::startMapDrag(const rt::Ref<rt::DisplayObject>& display) { _mapWheel->startMapDrag(display); }

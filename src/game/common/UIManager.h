@@ -137,12 +137,10 @@ public:
 
     // What the openers (and the few members whose bodies come later) are asked, in order, each
     // as "name" or "name:arg|arg..." (showMainCity, showMainHarbor:category|isShowName,
-    // showGovernor:peeragesTab, showSkills:navigationTab|66, ...), handed to this hook when one
-    // is installed. The client installs none: nothing is formatted or kept.
+    // showGovernor:peeragesTab, showSkills:navigationTab|66, ...), and each hide of the guide
+    // ("hideGuide"), handed to this hook when one is installed. The client installs none:
+    // nothing is formatted or kept.
     static std::function<void(const std::string&)>& openerRecorder();
-    // How often the guide was asked to hide, and the login information asked for.
-    std::size_t hideGuideCalls() const { return _hideGuideCalls; }
-    std::size_t getLoginInfoCalls() const { return _getLoginInfoCalls; }
 
     // ---- IUIManager ----
     rt::Ref<rt::Stage> stage() const override { return rt::Sprite::stage(); }
@@ -406,8 +404,6 @@ private:
     bool _isBig = false;
     bool _isNewRoleBattle = true;
     // The new-ship clip's frame listener (until it rests on its last frame).
-    std::size_t _hideGuideCalls = 0;
-    std::size_t _getLoginInfoCalls = 0;
     bool _loginInfoOk = false;
     // The latest request of each opener kind (an earlier completion only hides the bar).
     std::uint64_t _latest[3] = {0, 0, 0};

@@ -121,7 +121,7 @@ Alert::Alert(const rt::String& text, Flags flags, CloseHandler handler, bool, st
 }
 
 Alert::~Alert() {
-    if (_tween) _tween->kill();
+    _tween.kill();
     // The flash's snapshot and a backdrop lent to the view-3 layer go with the alert.
     if (_showSp) {
         if (auto p = _showSp->parent()) p->removeChild(_showSp);

@@ -31,6 +31,7 @@
 #include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "rt/Forward.h"
+#include "rt/tween/Held.h"
 
 namespace game::components {
 
@@ -114,7 +115,7 @@ private:
     rt::Value _style;
     rt::Ref<rt::Sprite> _flagCont;
     rt::Ref<rt::Sprite> _showSp;
-    rt::Ref<rt::tween::TweenMax> _tween;
+    rt::tween::Held<> _tween;
     rt::String _message;
     rt::String _styleName;
     rt::Connections _resizeListener;

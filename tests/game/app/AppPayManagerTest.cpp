@@ -16,7 +16,6 @@
 #include "game/common/CommonNew.h"
 #include "game/utils/HashMap.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/main/MainVO.h"
@@ -30,6 +29,7 @@
 #include "rt/Stage.h"
 #include "rt/StageWebView.h"
 #include "rt/TextField.h"
+#include "support/SeenViews.h"
 #include "support/TempDir.h"
 #include "support/GameServerFixture.h"
 #include "support/LauncherChoice.h"
@@ -88,10 +88,7 @@ protected:
     }
     const rt::Ref<AppPayManager>& manager() { return AppPayManager::getInstance(); }
     std::vector<std::string> chat() const {
-        std::vector<std::string> out;
-        for (const auto& line : game::module::gameUI::chatnew::ChatNew::getInstance()->shown())
-            out.push_back(rt::toString(line.as<rt::DynObject>()->get(u"body")).toUtf8());
-        return out;
+        return testsupport::chatBodies();
     }
     void billed(const rt::String& text) {
         auto e = rt::make<MvcEvent>(u"mmPayComplete", rt::Value(text));

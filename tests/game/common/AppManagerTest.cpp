@@ -27,7 +27,6 @@
 #include "game/vo/guide/GuidePositionVO.h"
 #include "rt/Point.h"
 #include "assets/Symbols.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "rt/GlowFilter.h"
 #include "rt/InputDriver.h"
@@ -35,6 +34,7 @@
 #include "rt/MovieClip.h"
 #include "support/FakeGameUI.h"
 #include "support/LauncherChoice.h"
+#include "support/SeenViews.h"
 #include "support/UiFixture.h"
 
 using game::common::AppConfig;
@@ -491,12 +491,12 @@ TEST_F(AppManagerTest, TouchTargetsCloseButtonAndBlessingsOnlyInTheApplication) 
 TEST_F(AppManagerTest, TheStartUpLineShowsTheHomeAddressAsText) {
     setText("200898", "Play on the web: {0}");
     testsupport::chooseServer("", R"("homeURL":"http://home.example/?a=1&b=<i>")");
-    auto& shown = game::module::gameUI::chatnew::ChatNew::getInstance()->shown();
     web();
     manager()->startupNotifyApp();
-    EXPECT_TRUE(shown.empty()) << "the web build has no start-up line";
+    EXPECT_TRUE(testsupport::chatLines().empty()) << "the web build has no start-up line";
     app();
     manager()->startupNotifyApp();
+    const auto shown = testsupport::chatLines();
     ASSERT_EQ(shown.size(), 1u);
     auto line = shown[0].as<rt::DynObject>();
     EXPECT_EQ(rt::toString(line->get(u"body")),

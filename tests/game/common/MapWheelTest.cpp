@@ -287,7 +287,7 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
             EXPECT_DOUBLE_EQ(snap->x(), 0);
             EXPECT_FALSE(c.snapshotOf->visible()) << "the source is hidden behind its snapshot";
             EXPECT_FALSE(wheel().armed());
-            wheel().removeTempScene(u"onShowEffectsComplete");
+            wheel().removeTempScene();
         } else {
             EXPECT_EQ(snap->parent(), nullptr) << "removed when shrunk";
             EXPECT_DOUBLE_EQ(snap->x(), game::common::CommonNew::gameStageWidth() / 2);
@@ -348,7 +348,6 @@ TEST_F(MapWheelTest, TheFeatureSwitchesReviewAnArmingThatWasAskedFor) {
     update({FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE});
     EXPECT_TRUE(wheel().armed());
     EXPECT_TRUE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
-    EXPECT_EQ(wheel().trace().back(), "true|featureUpdate");
     update({FeatureName::HARBOR_DISCOVER});
     EXPECT_FALSE(wheel().armed()) << "navigation closed again";
     EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));

@@ -140,11 +140,12 @@ TEST_F(UIManagerSigninTest, AFailedLoginInformationShowsTheAlertAndItsRetryAsksA
     m->initGame();
     ASSERT_TRUE(runUntil([&] { return m->alert() && m->alert()->showing(); }));
     EXPECT_EQ(texts.back(), "clear") << "the loading screen goes in both outcomes";
-    EXPECT_EQ(m->getLoginInfoCalls(), 1u);
+    EXPECT_EQ(actions(), (std::vector<std::string>{"login/signin", "login/getlogininfo"}));
     replyTo("login/getlogininfo", loginInfo());
     input().clickOn(u"launcherAlert.button1");
     ASSERT_TRUE(waitForLoads(1));
-    EXPECT_EQ(m->getLoginInfoCalls(), 2u);
+    EXPECT_EQ(actions(), (std::vector<std::string>{"login/signin", "login/getlogininfo", "login/getlogininfo"}))
+        << "the information alone asked again";
 }
 
 TEST_F(UIManagerSigninTest, AnAccountWithoutARoleCreatesOneAndEntersTheMainCity) {

@@ -13,7 +13,6 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
-#include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/WindowName.h"
 #include "game/components/ModalTransparency.h"
@@ -22,6 +21,7 @@
 #include "game/module/SingleWindow.h"
 #include "game/module/corps/ICorps.h"
 #include "game/module/feature/FeatureManager.h"
+#include "game/module/feature/FeatureName.h"
 #include "game/module/fight/IFight.h"
 #include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
 #include "rt/Array.h"
@@ -189,6 +189,15 @@ protected:
         for (auto t : tabs) features->stateDict->set(rt::Value(rt::String(t)), rt::Value(FeatureManager::SHOW));
     }
     static rt::Ref<rt::DynObject> record() { return mainVO()->nowWindow().as<rt::DynObject>(); }
+    // Both map features open, so that an arming of the wheel zoom takes effect; and whether a
+    // wheel turn on the stage reaches the zoom.
+    static void openMapFeatures() {
+        auto shows = rt::make<rt::Array>();
+        shows->push(rt::Value(game::module::feature::FeatureName::HARBOR_DISCOVER));
+        shows->push(rt::Value(game::module::feature::FeatureName::HARBOR_NAVIGATE));
+        game::model::FeatureModelLocator::getInstance()->shows = shows;
+    }
+    bool wheelZooms() const { return stage()->hasEventListener(rt::MouseEvent::MOUSE_WHEEL); }
     std::vector<std::string> names(const rt::DisplayObjectContainer& c) const {
         std::vector<std::string> out;
         for (std::int32_t i = 0; i < c.numChildren(); ++i) out.push_back(c.getChildAt(i)->name().toUtf8());
@@ -464,6 +473,7 @@ TEST_F(UIManagerTest, RepeatedSwitchesAreHeldBackAndTheLastRunsLater) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
+        openMapFeatures();
         auto a = rt::make<Scene>(u"a"), b = rt::make<Scene>(u"b");
         m->switchScene(a, SceneName::MAIN_CITY);
         ASSERT_EQ(m->scene(), a) << "the first switch is never dropped";
@@ -475,7 +485,7 @@ TEST_F(UIManagerTest, RepeatedSwitchesAreHeldBackAndTheLastRunsLater) {
         }
         EXPECT_EQ(sceneName(), c.atOnce);
         if (std::string(c.atOnce) == "a") {
-            EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_return");
+            EXPECT_TRUE(wheelZooms()) << "a held switch leaves the wheel zoom on";
         }
         advance(400);
         EXPECT_EQ(sceneName(), c.later);
@@ -487,6 +497,7 @@ TEST_F(UIManagerTest, RepeatedSwitchesAreHeldBackAndTheLastRunsLater) {
 }
 
 TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
+    openMapFeatures();
     auto a = rt::make<Scene>(u"a"), b = rt::make<Scene>(u"b");
     m->switchScene(a, SceneName::MAIN_CITY);
     advance(1000);
@@ -510,6 +521,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_FALSE(hud->mouseEnabled());
     EXPECT_FALSE(hud->mouseChildren());
     EXPECT_FALSE(GuideManager::getInstance()->canShowGuide);
+    EXPECT_FALSE(wheelZooms()) << "no wheel zoom while the scene changes";
     EXPECT_FALSE(hud->calls.empty()) << "the HUD manager was told of the scene";
     advance(100);
     input().clickOn(u"ui.sceneLayer.b.btn");
@@ -525,7 +537,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_TRUE(hud->mouseChildren());
     EXPECT_TRUE(GuideManager::getInstance()->canShowGuide);
     EXPECT_EQ(hides(), hidden + 1) << "one check, with no step to show";
-    EXPECT_EQ(m->mapWheel().trace().back(), "true|switchScene_onShowEffectsComplete");
+    EXPECT_TRUE(wheelZooms()) << "the wheel zoom again";
     input().clickOn(u"ui.sceneLayer.b.btn");
     EXPECT_EQ(b->clicks, 1);
 }

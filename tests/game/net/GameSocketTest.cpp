@@ -35,6 +35,7 @@
 #include "support/Analytics.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
+#include "support/SeenViews.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
@@ -133,10 +134,7 @@ protected:
     void settle() { runUntil([] { return false; }, 150); }
 
     std::vector<std::string> statusLines() const {
-        std::vector<std::string> out;
-        for (const auto& line : ChatNew::getInstance()->shown())
-            out.push_back(rt::toString(rt::getProperty(line, u"body")).toUtf8());
-        return out;
+        return testsupport::chatBodies();
     }
     std::vector<std::string> alerts() const {
         std::vector<std::string> out;

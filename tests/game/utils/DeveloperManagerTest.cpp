@@ -72,6 +72,7 @@
 #include "support/FeedbackLog.h"
 #include "support/HttpTestServer.h"
 #include "support/Json.h"
+#include "support/SeenViews.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
 #include "support/PageRecorder.h"
@@ -338,9 +339,11 @@ protected:
         });
         effects.log("FCMView", showing<gameUI::FCMView>());
         effects.log("GiftPanel", showing<gameUI::worldActivity::activity::GiftPanel>());
+        // The chat window made beforehand: its mobile view waits on the top layer.
+        gameUI::chatnew::ChatNew::getInstance();
         effects.log("chat", [] {
             Lines out;
-            for (const auto& msg : gameUI::chatnew::ChatNew::getInstance()->shown())
+            for (const auto& msg : testsupport::chatLines())
                 out.push_back(testsupport::describeValue(msg));
             return out;
         });

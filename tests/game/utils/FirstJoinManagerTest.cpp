@@ -16,7 +16,6 @@
 #include "game/common/SceneName.h"
 #include "game/model/FeatureModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/monitor/MonitorManager.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -39,6 +38,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "support/GameServerFixture.h"
+#include "support/SeenViews.h"
 #include "support/SingletonChecks.h"
 #include "support/TcpTestServer.h"
 #include "support/UiFixture.h"
@@ -103,7 +103,6 @@ protected:
                 out.push_back(r);
         return out;
     }
-    static const std::vector<rt::Value>& chatLines() { return game::module::gameUI::chatnew::ChatNew::getInstance()->shown(); }
 
     testsupport::TcpTestServer chatServer;
     rt::Ref<testsupport::TestUI> ui;
@@ -216,10 +215,11 @@ TEST_F(FirstJoinManagerTest, TheChatIsConnectedOnceWithTheLineOnlyInDebugMode) {
         ASSERT_TRUE(runUntil([&] { return chat()->connected() && chatServer.connectionCount() > connectionsBefore; }));
         EXPECT_EQ(chatServer.connectionCount(), connectionsBefore + 1);
 
-        ASSERT_EQ(chatLines().size(), c.line ? 1u : 0u);
+        const auto chatLines = testsupport::chatLines();
+        ASSERT_EQ(chatLines.size(), c.line ? 1u : 0u);
         ASSERT_EQ(connectingRecords().size(), c.line ? 1u : 0u);
         if (!c.line) continue;
-        EXPECT_EQ(rt::JSON::stringify(chatLines()[0]).toUtf8(),
+        EXPECT_EQ(rt::JSON::stringify(chatLines[0]).toUtf8(),
                   R"({"channel":0,"body":"connecting to the chat","name":null,"to":null,"mine":true,"sid":null})");
         const auto record = connectingRecords()[0];
         EXPECT_EQ(record->request, u"connecting to the chat");

@@ -57,7 +57,7 @@ protected:
     // Every line shown, as "body" plus the keys asked for.
     static std::vector<std::string> lines(std::initializer_list<const char16_t*> keys = {}) {
         std::vector<std::string> out;
-        for (const auto& line : ChatNew::getInstance()->shown()) {
+        for (const auto& line : testsupport::chatLines()) {
             std::string text = key(line, u"body");
             for (auto k : keys) text += " " + rt::String(k).toUtf8() + "=" + key(line, k);
             out.push_back(text);
@@ -105,7 +105,7 @@ TEST_F(SystemManagerDispatchTest, ServerCodesActAndPlayersTextsStayPlainLines) {
         SetUp();
         const auto msg = message(c.body, c.type, c.sid);
         EXPECT_EQ(SystemManager::getInstance()->parseTextClickToDo(msg), c.handled);
-        EXPECT_TRUE(ChatNew::getInstance()->shown().size() == 0 || c.handled);
+        EXPECT_TRUE(testsupport::chatLines().empty() || c.handled);
         if (!c.handled) ChatNew::getInstance()->addMsg(msg);
         EXPECT_EQ(marquee->texts, c.marquee);
         EXPECT_EQ(lines({u"isBroadCast"}), c.lines);
@@ -138,7 +138,7 @@ TEST_F(SystemManagerDispatchTest, GuildCodesGoBackToTheChatServerOnlyFromTheServ
     ASSERT_TRUE(chatServer.waitForReceived(0, std::string("k00:guild-700:guild-8").size()));
     settle();
     EXPECT_EQ(chatServer.received(0), "k00:guild-700:guild-8");
-    EXPECT_TRUE(ChatNew::getInstance()->shown().empty());
+    EXPECT_TRUE(testsupport::chatLines().empty());
 }
 
 TEST_F(SystemManagerDispatchTest, SharesAreTakenFromAnyoneWithEveryFieldEscaped) {
@@ -163,7 +163,7 @@ TEST_F(SystemManagerDispatchTest, SharesAreTakenFromAnyoneWithEveryFieldEscaped)
         SetUp();
         EXPECT_TRUE(SystemManager::getInstance()->parseTextClickToDo(message(c.body, 1, u"44")));
         std::vector<std::string> got;
-        for (const auto& line : ChatNew::getInstance()->shown()) {
+        for (const auto& line : testsupport::chatLines()) {
             std::string text;
             for (auto k : {u"equip_id", u"partner_id", u"ship_id", u"bless_id", u"battle_id", u"title", u"rare", u"leftName",
                            u"rightName", u"name", u"sid"}) {

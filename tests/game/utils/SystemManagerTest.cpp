@@ -7,7 +7,6 @@
 
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
@@ -17,6 +16,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "support/FakeGameUI.h"
+#include "support/SeenViews.h"
 #include "support/UiFixture.h"
 
 using game::utils::SystemManager;
@@ -25,10 +25,7 @@ using game::utils::WorldGameActivityManager;
 class SystemManagerTest : public UiFixture {
 protected:
     std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        for (const auto& line : game::module::gameUI::chatnew::ChatNew::getInstance()->shown())
-            out.push_back(rt::toString(rt::getProperty(line, u"body")).toUtf8());
-        return out;
+        return testsupport::chatBodies();
     }
 };
 

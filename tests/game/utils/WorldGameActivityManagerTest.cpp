@@ -9,7 +9,6 @@
 #include "game/display/GameSprite.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
 #include "game/module/mainHarbor/IMainHarbor.h"
@@ -24,6 +23,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "support/FakeGameUI.h"
+#include "support/SeenViews.h"
 #include "support/UiFixture.h"
 
 using game::utils::WorldGameActivityManager;
@@ -390,7 +390,7 @@ TEST_F(WorldGameActivityManagerTest, AnnouncementsPostTheStartTextAsABroadcastLi
     main->ships(ships({4}));
     manager()->notifyGoldenBoatGame();
 
-    const auto& shown = game::module::gameUI::chatnew::ChatNew::getInstance()->shown();
+    const auto shown = testsupport::chatLines();
     std::vector<std::string> bodies;
     for (const auto& line : shown) {
         bodies.push_back(rt::toString(rt::getProperty(line, u"body")).toUtf8());

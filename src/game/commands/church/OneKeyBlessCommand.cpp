@@ -1,8 +1,7 @@
 #include "game/commands/church/OneKeyBlessCommand.h"
 
 #include "game/model/ChurchModelLocator.h"
-#include "game/module/church/BlessTab.h"
-#include "game/module/church/Church.h"
+#include "game/module/church/BlessState.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessItemVO.h"
@@ -35,13 +34,6 @@ rt::Ref<OneKeyBlessCommand>& running() {
     return rt::Singletons::instance<RunningRounds>([] { return rt::make<RunningRounds>(); })->command;
 }
 
-rt::Ref<module::church::BlessTab> blessTab() {
-    // The window is made by its opener; a reply never makes it.
-    if (!module::church::Church::exists()) return nullptr;
-    auto church = module::church::Church::existing();
-    return church ? church->getBlessTab() : nullptr;
-}
-
 bool isEmptyRound(const rt::Value& v) { return !rt::toBoolean(v); }
 
 }  // namespace
@@ -57,7 +49,7 @@ void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&
         auto previous = other;
         previous->finish();
     }
-    const bool skip = module::church::BlessTab::isSikpChurchMc();
+    const bool skip = module::church::skipsChurchMovie();
     _roundArr.clear();
     _finalArr.clear();
     if (auto list = data->get(u"donations").as<rt::Array>()) {
@@ -89,7 +81,7 @@ void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&
         _timer->addEventListener(rt::TimerEvent::TIMER, this, u"rounds", [self](rt::Event&) { self->timerHandle(); });
     }
     running() = this->self<OneKeyBlessCommand>();
-    if (auto tab = blessTab()) tab->lockView();
+    module::church::lockBlessView();
     _timer->start();
 }
 
@@ -112,7 +104,7 @@ void OneKeyBlessCommand::detach() {
         _timer = nullptr;
     }
     if (running().get() == this) running() = nullptr;
-    if (auto tab = blessTab()) tab->unlockView();
+    module::church::unlockBlessView();
 }
 
 void OneKeyBlessCommand::cancel() {

@@ -1,6 +1,6 @@
 #pragma once
-// The blessing tab's state as the layers below the views read it, without the tab's class
-// (defined in BlessState.cpp).
+// The blessing tab's state and its lock as the layers below the views reach them, without the
+// tab's class (defined in BlessState.cpp).
 
 namespace game::module::church {
 
@@ -8,5 +8,10 @@ namespace game::module::church {
 // BlessTab::isSikpChurchMc): the reward feedback then leaves out the changes of
 // "church/pickup_all".
 bool skipsChurchMovie();
+
+// Locks the shown blessing tab's controls while the one-key rounds play, and frees them (nothing
+// before the church window is made: a reply never makes it).
+void lockBlessView();
+void unlockBlessView();
 
 }  // namespace game::module::church

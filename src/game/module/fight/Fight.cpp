@@ -286,7 +286,6 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     setActionData();
     _timers.cancel(_timeOut);
     _traceLines.clear();
-    _handOverLog.clear();
     if (report->type == BattleReportVO::CG_TYPE) {
         _ships->setVisible(false);
         endBtn->setVisible(false);
@@ -397,27 +396,19 @@ void Fight::timerHandler(rt::TimerEvent*) {
 }
 
 void Fight::runStep(const rt::Value& step) {
-    auto note = [this](const char16_t* name) { _handOverLog.emplace_back(name); };
     if (auto v = step.as<BattleRoundAttackVO>()) {
-        note(u"battleRoundAttackDo");
         battleRoundAttackDo(v);
     } else if (auto v = step.as<BattleStartReviewShipVO>()) {
-        note(u"battleStartReviewShipDO");
         battleStartReviewShipDO(v);
     } else if (auto v = step.as<BattleShipStateVO>()) {
-        note(u"battleShipStateDo");
         battleShipStateDo(v);
     } else if (auto v = step.as<BattleDialogVO>()) {
-        note(u"battleDialogDo");
         battleDialogDo(v);
     } else if (auto v = step.as<BattleRoundStateVO>()) {
-        note(u"battleRoundStateDo");
         battleRoundStateDo(v);
     } else if (auto v = step.as<BattleChangeRoundVO>()) {
-        note(u"battleChangeRoundDo");
         battleChangeRoundDo(v);
     } else if (auto v = step.as<BattleMovieVO>()) {
-        note(u"BattleMovieDo");
         try {
             BattleMovieDo(v);
         } catch (const std::exception& e) {

@@ -140,8 +140,6 @@ public:
         rt::String line;
     };
     const std::vector<TraceLine>& traceLines() const { return _traceLines; }
-    // The order in which steps were handed to their handlers ("battleRoundAttackDo", ...).
-    const std::vector<rt::String>& handOvers() const { return _handOverLog; }
 
 private:
     void init();
@@ -205,7 +203,6 @@ private:
     bool _isCGReportRead = false;
     rt::String _fightData = u"";
     std::vector<TraceLine> _traceLines;
-    std::vector<rt::String> _handOverLog;
 
     std::uint64_t _generation = 0;
     std::uint32_t _handOvers = 0;  // hand-overs waiting for the loop that plays

@@ -36,7 +36,6 @@ bool GuideSkillManager::isGotoGuideSkillManager() {
 }
 
 bool GuideSkillManager::guideConfirmBySkill(std::uint32_t skillID) {
-    _confirmed.push_back(skillID);
     if (!ready() || !windowStart() || !inSkillsWindow()) return false;
     if (target()->tab != _main->nowPanelName()) return false;
     const auto skills = window<skills::ISkills>();

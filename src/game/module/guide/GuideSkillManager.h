@@ -5,7 +5,6 @@
 // selected skill points back at the guide's. The skills tab calls guideConfirmBySkill when a
 // skill is selected; it uses the task's skill and level of the last question.
 #include <cstdint>
-#include <vector>
 
 #include "game/module/guide/GuideSteps.h"
 #include "rt/Reflection.h"
@@ -25,8 +24,6 @@ public:
 
     // The skills window shows skillID as the selected skill; whether the step is the guide's.
     bool guideConfirmBySkill(std::uint32_t skillID);
-    // The skills the window reported, in order.
-    const std::vector<std::uint32_t>& confirmed() const { return _confirmed; }
 
 private:
     // The target's tab and the shown panel both belong to the skills window.
@@ -34,7 +31,6 @@ private:
 
     std::uint32_t _skillTargetID = 0;
     std::uint32_t _skillLevel = 0;
-    std::vector<std::uint32_t> _confirmed;
 };
 
 }  // namespace game::module::guide

@@ -85,8 +85,6 @@ void GuildAwardPanel::setData(const rt::Value& value) {
 }
 
 void GuildAwardPanel::close(const rt::Ref<vo::guild::GuildInfoVO>& guild) {
-    lastGuild = guild;
-    handled.push_back(u"close");
     setData(rt::Value(guild));
     click_closeBtn();
 }

@@ -11,8 +11,6 @@
 //
 // Layout: Guild.xml "guildAwardPanel" (nameInput, whose child "nameText" is the amount field,
 // awardText, nameText, okBtn, cancelBtn; scoreImg places the score icon).
-#include <vector>
-
 #include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/utils/bind/Bindings.h"
@@ -40,10 +38,6 @@ public:
     rt::Ref<components::Button> okBtn, cancelBtn;
     // The amount field (nameInput's "nameText"; null without one).
     const rt::Ref<rt::TextField>& scoreText() const { return _scoreText; }
-
-    // What the award reply handed so far: the calls by name and the last guild.
-    std::vector<rt::String> handled;
-    rt::Ref<vo::guild::GuildInfoVO> lastGuild;
 
 protected:
     void startup() override;

@@ -105,8 +105,6 @@ void GuildWorShipPanel::close(const rt::Ref<vo::guild::GuildInfoVO>& guild) {
 }
 
 void GuildWorShipPanel::setList(const rt::Ref<utils::HashMap>& value) {
-    lastList = value;
-    handled.push_back(u"setList");
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
     scoreText->setText(rt::numberToString(guild->worship_score));
     initCoolDwonSimpleVO();

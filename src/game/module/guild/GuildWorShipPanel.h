@@ -14,8 +14,6 @@
 //
 // Layout: Guild.xml "guildWorShipPanel" (config width/height; scoreText, useText, timeText,
 // okBtn; scoreImg, goldImg, scrollBar with its height and list placed by their property).
-#include <vector>
-
 #include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
 #include "game/vo/Forward.h"
@@ -43,10 +41,6 @@ public:
     rt::Ref<display::GameTextField> scoreText, useText, timeText;
     rt::Ref<components::MyScrollBar> scrollBar;
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
-
-    // What the replies handed so far: the calls by name and the last log.
-    std::vector<rt::String> handled;
-    rt::Ref<utils::HashMap> lastList;
 
 protected:
     void startup() override;

@@ -75,23 +75,18 @@ void GambleTab::cancelBtnClickHandler(rt::MouseEvent&) {
 }
 
 void GambleTab::setGambleVO() {
-    handled.push_back(u"setGambleVO");
     _gambleSprite->setGambleVO();
 }
 
 void GambleTab::flipHandler(const rt::Ref<vo::inn::InnGambleVO>& flip) {
-    lastFlip = flip;
-    handled.push_back(u"flipHandler");
     _gambleSprite->flipHandler(flip);
 }
 
 void GambleTab::changeHandler() {
-    handled.push_back(u"changeHandler");
     _gambleSprite->changeHandler();
 }
 
 void GambleTab::acceptHandler() {
-    handled.push_back(u"acceptHandler");
     _gambleSprite->acceptHandler();
 }
 

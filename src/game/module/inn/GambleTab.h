@@ -8,11 +8,8 @@
 //
 //   if (auto tab = GambleTab::existing()) tab->setGambleVO();   // nothing before the tab exists
 //
-// handled() and lastFlip keep what each handler was handed, in order.
 // Layout: Inn.xml "gambleTab" (cancelBtn; gambleSprite, bargirlSprite and otherSprite place
 // the three views).
-#include <vector>
-
 #include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/vo/Forward.h"
@@ -45,10 +42,6 @@ public:
     const rt::Ref<GambleSprite>& gambleSprite() const { return _gambleSprite; }
     const rt::Ref<BargirlSprite>& bargirlSprite() const { return _bargirlSprite; }
     const rt::Ref<OtherSprite>& otherSprite() const { return _otherSprite; }
-
-    // The handlers called so far, by name, and the last throw handed over.
-    std::vector<rt::String> handled;
-    rt::Ref<vo::inn::InnGambleVO> lastFlip;
 
 protected:
     void startup() override;

@@ -33,6 +33,8 @@
 #include "game/events/church/BuyBlessWearHouseEvent.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/church/BlessTab.h"
+#include "game/module/church/Church.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -48,6 +50,7 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "game/model/ModelStaticSource.h"
+#include "../../module/WindowSkins.h"
 #include "support/GameServerFixture.h"
 
 namespace {
@@ -304,6 +307,22 @@ TEST_F(OneKeyRoundsTest, EachTickPlaysOneRoundUntilTheLastThenStops) {
     advance(400);
     EXPECT_EQ(drawn(), 3);
     EXPECT_EQ(bless->blessesFlag(), after);
+}
+
+// The blessing tab takes no clicks while the rounds play (a reply never makes the window).
+TEST_F(OneKeyRoundsTest, TheBlessingTabTakesNoClicksWhileTheRoundsPlay) {
+    run({round(1)});
+    advance(40);
+    EXPECT_FALSE(game::module::church::Church::exists());
+    rt::Ref<game::module::church::BlessTab> tab;
+    testsupport::makeWithWindowSkins([&] { tab = game::module::church::Church::instance()->getBlessTab(); });
+    ASSERT_TRUE(tab);
+    run({round(1), round(2)});
+    EXPECT_FALSE(tab->mouseChildren());
+    advance(40);
+    EXPECT_FALSE(tab->mouseChildren()) << "one round left";
+    advance(40);
+    EXPECT_TRUE(tab->mouseChildren());
 }
 
 TEST_F(OneKeyRoundsTest, ASellingRoundWaitsWhileTheRemovalIsPending) {

@@ -28,7 +28,6 @@
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/main/MainVO.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/net/Service.h"
 #include "game/utils/HashMap.h"
@@ -63,6 +62,7 @@
 #include "game/vo/task/ProfessionTaskVO.h"
 #include "game/module/guide/GuideManager.h"
 #include "support/GuideWatch.h"
+#include "support/SeenViews.h"
 #include "support/SymbolFixture.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
@@ -424,7 +424,7 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
     EXPECT_EQ(buttons->calls,
               std::vector<std::string>{"displayButton:NOTIFY_EXCHANGE_REFRESH|[200829]|0|NOTIFY_EXCHANGE_REFRESH"});
     EXPECT_EQ(game::utils::SystemManager::getInstance()->integrate_id.toUtf8(), "55");
-    EXPECT_TRUE(game::module::gameUI::chatnew::ChatNew::getInstance()->shown().empty());
+    EXPECT_TRUE(testsupport::chatLines().empty());
     EXPECT_EQ(assistantAtTrades, "1 online invitations");
     const auto& assistant = game::model::AssistentModelLocator::getInstance()->assistentVO;
     EXPECT_EQ(assistant->onlineRewards()->length(), 1);
@@ -470,15 +470,13 @@ TEST_F(UpdateCommandTest, ANewScheduleIsCheckedAndItsRunningActivitiesAnnouncedO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        auto& chat = game::module::gameUI::chatnew::ChatNew::getInstance();
-        const std::size_t before = chat->shown().size();
+        const std::size_t before = testsupport::chatBodies().size();
         main->currentWorldGameSimpleVO(nullptr);
         main->warSimpleVO(nullptr);
         exchange(c.action, c.channel, GameReply().raw("games", games));
-        std::vector<std::string> lines;
-        for (std::size_t i = before; i < chat->shown().size(); ++i)
-            lines.push_back(rt::toString(rt::getProperty(chat->shown()[i], u"body")).toUtf8());
-        EXPECT_EQ(lines, c.lines);
+        const auto bodies = testsupport::chatBodies();
+        EXPECT_EQ(std::vector<std::string>(bodies.begin() + static_cast<long>(std::min(before, bodies.size())), bodies.end()),
+                  c.lines);
         EXPECT_EQ(main->currentWorldGameSimpleVO() != nullptr, c.popularSet);
         ASSERT_TRUE(main->warSimpleVO());  // the other categories are checked as well
         EXPECT_EQ(main->warSimpleVO()->game_id, 4u);

@@ -53,7 +53,10 @@
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/GuildAwardPanel.h"
+#include "game/module/guild/GuildWorShipLogItem.h"
 #include "game/module/guild/GuildWorShipPanel.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
 #include "game/module/guild/IGuild.h"
 #include "game/model/ModelStaticSource.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -521,8 +524,14 @@ TEST_F(GuildCommandsTest, WorshipRaisesTheScoreInPlaceAndTellsTheWindow) {
     EXPECT_EQ(roleGuild->score, 25u);
     EXPECT_EQ(guild->worship_score, 20u);
     EXPECT_EQ(guild->worship_limit, 2u);
-    EXPECT_EQ(panel->handled, (std::vector<rt::String>{u"setList"}));
-    EXPECT_EQ(panel->lastList.get(), guild->guildWorshipHashmap().get());
+    // The panel shows the new score and the log.
+    EXPECT_EQ(panel->scoreText->text(), u"20");
+    ASSERT_TRUE(panel->list());
+    std::vector<std::string> logs;
+    for (std::int32_t i = 0; i < panel->list()->numChildren(); ++i)
+        if (auto row = rt::as<game::module::guild::GuildWorShipLogItem>(panel->list()->getChildAt(i)))
+            logs.push_back(row->logText->text().toUtf8());
+    EXPECT_EQ(logs, std::vector<std::string>{"m"});
     ASSERT_EQ(window->told.size(), 1u);
     EXPECT_EQ(window->told[0].get(), roleGuild.get());
     exchange("guilds/worshipinfo", GameReply().raw("worship_limit", "1"), rt::make<ev::GuildWorshipInfoEvent>());
@@ -566,20 +575,28 @@ TEST_F(GuildCommandsTest, TheRewardMarksACopyAndTheAcquisitionWarningAsksFirst) 
 
 TEST_F(GuildCommandsTest, AwardsTakeTheScoreAndCloseThePanelEvenWithoutAGuild) {
     panelSkins();
-    auto panel = game::module::guild::GuildAwardPanel::instance();
+    using game::module::guild::GuildAwardPanel;
+    auto panel = GuildAwardPanel::instance();
     guild->selectGuildInfo(vg::GuildInfoVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"score":100})"))));
+    // The panel up, an award, and the panel down again.
+    const auto award = [&](std::uint32_t amount) {
+        GuildAwardPanel::showPanel();
+        ASSERT_TRUE(panel->isShow());
+        exchange("guilds/award", GameReply(), rt::make<ev::GuildAwardEvent>(u"m", amount));
+        EXPECT_FALSE(panel->isShow()) << "the reply closes the panel";
+    };
     struct Case {
         std::uint32_t award, score;
     };
     for (const Case& c : std::vector<Case>{{30, 70}, {0, 70}, {70, 0}}) {
-        exchange("guilds/award", GameReply(), rt::make<ev::GuildAwardEvent>(u"m", c.award));
+        SCOPED_TRACE(c.award);
+        award(c.award);
         EXPECT_EQ(guild->selectGuildInfo()->score, c.score);
+        EXPECT_EQ(panel->awardText->text().toUtf8(), std::to_string(c.score));
     }
-    EXPECT_EQ(panel->handled.size(), 3u);
     guild->selectGuildInfo(nullptr);
-    exchange("guilds/award", GameReply(), rt::make<ev::GuildAwardEvent>(u"m", 5u));
-    EXPECT_EQ(panel->handled.size(), 4u);
-    EXPECT_FALSE(panel->lastGuild);
+    award(5);
+    EXPECT_EQ(panel->awardText->text(), u"0") << "the last score stays";
     exchange("guilds/award_log", GameReply().raw("award_logs", R"(["x","x"])"), rt::make<ev::GuildAwardLogEvent>());
     EXPECT_EQ(guild->guildAwardLogHashmap()->length(), 2);
 }

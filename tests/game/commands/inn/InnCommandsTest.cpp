@@ -1,6 +1,6 @@
 // The inn's twelve requests against the scripted game server: the exact parameters of each, and
 // what each reply writes into the inn state, the gamble state and the main model (with the keys,
-// without them, after a failure), and which tavern tab handlers the gamble replies call.
+// without them, after a failure), and what the tavern tab shows of the gamble replies.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +9,8 @@
 
 #include "game/GameWiring.h"
 #include "game/common/Constants.h"
+#include "game/components/Button.h"
+#include "game/components/TextLink.h"
 #include "game/controls/InnController.h"
 #include "game/events/inn/EnlistSailorEvent.h"
 #include "game/events/inn/GetBargirlEvent.h"
@@ -24,7 +26,10 @@
 #include "game/events/inn/RefreshInnPartnerEvent.h"
 #include "game/model/InnModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/inn/ChangeGambleSprite.h"
+#include "game/module/inn/GambleSprite.h"
 #include "game/module/inn/GambleTab.h"
+#include "game/module/inn/GoldMovie.h"
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
@@ -75,12 +80,6 @@ protected:
                 ids.push_back(
                     rt::toString(map->getValueByIndex(i).as<RecruitPartnerSimpleVO>()->candidate_id).toUtf8());
         return ids;
-    }
-    std::vector<std::string> tabCalls() const {
-        std::vector<std::string> out;
-        if (auto tab = GambleTab::existing())
-            for (const rt::String& s : tab->handled) out.push_back(s.toUtf8());
-        return out;
     }
     bool logged(const std::string& text) const {
         for (const std::string& line : logLines())
@@ -263,7 +262,7 @@ TEST_F(InnCommandsTest, TheGirlRepliesSetTheBarGirlAndTheHarbours) {
     EXPECT_EQ(info->bargirl()->favor, 9u);
 }
 
-TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
+TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredState) {
     struct Step {
         const char* action;
         std::function<rt::Ref<MvcEvent>()> event;
@@ -271,7 +270,6 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
         std::uint32_t quantity;
         bool allowChange;
         std::int32_t gold, freeTimes;
-        std::vector<std::string> tab;  // the handlers called by this reply
     };
     const std::vector<Step> steps = {
         {"inn/gamble",
@@ -283,8 +281,8 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
          2,
          false,
          10,
-         0,
-         {"setGambleVO"}},
+         0},
+        // The throw's own result is the throw panel's (closed here), not the stored state's.
         {"inn/gamble_flip",
          [] { return rt::make<ev::InnGambleFlipEvent>(); },
          GameReply()
@@ -295,16 +293,14 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
          2,
          false,
          20,
-         1,
-         {"flipHandler"}},
+         1},
         {"inn/gamble_reverse",
          [] { return rt::make<ev::InnGambleReverseEvent>(); },
          GameReply().raw("is_allow_change", "true"),
          2,
          true,
          20,
-         1,
-         {"setGambleVO", "changeHandler"}},
+         1},
         {"inn/gamble_take",
          [] { return rt::make<ev::InnGambleTakeEvent>(); },
          GameReply()
@@ -315,32 +311,27 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
          0,
          true,
          20,
-         1,
-         {"setGambleVO"}},
+         1},
         {"inn/gamble_accept",
          [] { return rt::make<ev::InnGambleAcceptEvent>(); },
          GameReply().raw("quantity", "4"),
          4,
          true,
          20,
-         1,
-         // The throw panel closes and redraws the hall through the tab.
-         {"acceptHandler", "setGambleVO"}},
+         1},
         {"inn/gamble_accept",
          [] { return rt::make<ev::InnGambleAcceptEvent>(); },
          GameReply().raw("quantity", "9").error("ERROR_TEST", "TIP", "no"),
          4,
          true,
          20,
-         1,
-         {}},
+         1},
     };
     for (bool withTab : {false, true}) {
         SCOPED_TRACE(withTab ? "with the tavern tab" : "before the tavern tab exists");
         if (withTab) GambleTab::instance();
         for (const Step& s : steps) {
             SCOPED_TRACE(s.action);
-            const std::size_t before = tabCalls().size();
             exchange(s.action, s.reply, s.event());
             const auto& g = InnModelLocator::getInstance()->innGambleVO;
             EXPECT_EQ(g->quantity, s.quantity);
@@ -348,9 +339,6 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
             EXPECT_EQ(g->change_require_gold, s.gold);
             EXPECT_EQ(g->change_free_times, s.freeTimes);
             EXPECT_EQ(g->max_quantity(), 5u);
-            std::vector<std::string> now = tabCalls();
-            now.erase(now.begin(), now.begin() + static_cast<long>(before));
-            EXPECT_EQ(now, withTab ? s.tab : std::vector<std::string>{});
         }
         const auto& g = InnModelLocator::getInstance()->innGambleVO;
         EXPECT_EQ(g->talk, u"east");
@@ -360,14 +348,43 @@ TEST_F(InnCommandsTest, TheGambleRepliesUpdateTheStoredStateAndTheTavernTab) {
         ASSERT_EQ(g->logs->length(), 2);
         EXPECT_TRUE(g->logs->getValueByIndex(1).as<game::vo::inn::InnGambleLogVO>()->log.isNull());
     }
-    // The throw's own result goes to the tab, not to the stored state.
-    auto flip = GambleTab::existing()->lastFlip;
-    ASSERT_TRUE(flip);
-    EXPECT_EQ(flip->quantity, 3u);
-    EXPECT_TRUE(flip->is_allow_change);
     // An empty log list empties the log.
     exchange("inn/gamble_take", GameReply().raw("logs", "[]"), rt::make<ev::InnGambleTakeEvent>());
     EXPECT_EQ(InnModelLocator::getInstance()->innGambleVO->logs->length(), 0);
+}
+
+// What the tavern tab shows of the gamble replies (the throw panel opened as the player's tap on
+// the throwing spot opens it): the hall's line drawn again from the stored state, the coin spun
+// for a throw's result, the reversal's offer taken away by its reply, the panel closed by the
+// accept.
+TEST_F(InnCommandsTest, TheGambleRepliesReachTheTavernTab) {
+    const auto& hall = GambleTab::instance()->gambleSprite();
+    const auto& panel = hall->changeGambleSprite();
+    const auto line = [&] { return hall->talkText()->currentText().toUtf8(); };
+    const auto stored = [] { return InnModelLocator::getInstance()->innGambleVO; };
+    exchange("inn/gamble",
+             GameReply().raw("quantity", "1").raw("talk", R"("west")").raw("stages", R"([{"quantity":0},{"quantity":1},{"quantity":2}])"),
+             rt::make<ev::InnGambleEvent>());
+    EXPECT_EQ(line(), "<a href='event:#'>west</a>");
+    panel->startup();
+    exchange("inn/gamble_flip", GameReply().raw("quantity", "2"), rt::make<ev::InnGambleFlipEvent>());
+    EXPECT_TRUE(panel->goldMovieItem->bgShape->visible()) << "the coin spins for the throw's result";
+    stored()->talk = u"north";
+    exchange("inn/gamble_accept", GameReply().raw("quantity", "2"), rt::make<ev::InnGambleAcceptEvent>());
+    EXPECT_FALSE(panel->stage()) << "the accept closes the throw panel";
+    EXPECT_EQ(line(), "<a href='event:#'>north</a>") << "and the hall is drawn again";
+
+    stored()->quantity = 1;
+    stored()->is_allow_change = true;
+    panel->startup();
+    ASSERT_TRUE(panel->okBtn->visible()) << "a failed throw offers its reversal";
+    stored()->talk = u"south";
+    exchange("inn/gamble_reverse", GameReply().raw("is_allow_change", "false"), rt::make<ev::InnGambleReverseEvent>());
+    EXPECT_FALSE(panel->okBtn->visible());
+    EXPECT_EQ(line(), "<a href='event:#'>south</a>");
+
+    exchange("inn/gamble_take", GameReply().raw("quantity", "0").raw("talk", R"("east")"), rt::make<ev::InnGambleTakeEvent>());
+    EXPECT_EQ(line(), "<a href='event:#'>east</a>");
 }
 
 }  // namespace

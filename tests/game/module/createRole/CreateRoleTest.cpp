@@ -198,9 +198,10 @@ TEST_F(CreateRoleTest, AnAcceptedNameIsCreatedWithThePortraitsGenderThenTheGameI
     input().clickOn(u"createRole.inputName.submitBtn");
     ASSERT_TRUE(runUntil([this] { return screen->inputName()->currentFrame() >= 44; }));
     EXPECT_EQ(sentParameters(), R"({"nickname":"Seaman","header":"ch_majormale3","gender":"male"})");
-    EXPECT_EQ(ui->getLoginInfoCalls, 0);
+    settle();
+    EXPECT_TRUE(sent("login/getlogininfo").empty()) << "not before the delay";
     advance(CreateRole::NEXT_DELAY_MS);
-    EXPECT_EQ(ui->getLoginInfoCalls, 1);
+    EXPECT_TRUE(runUntil([this] { return sent("login/getlogininfo").size() == 1; })) << "the game is entered";
     bool told = false;
     for (const auto& c : testsupport::pageCalls()) told = told || c.functionName == u"bmg_create_role";
     EXPECT_TRUE(told);
@@ -222,7 +223,9 @@ TEST_F(CreateRoleTest, ANameTakenAtCreationStartsACheckedDrawOfThePortraitsGende
     waitIdle();
     EXPECT_TRUE(drawable(u"female").count(sent("login/checkname")[2]));
     EXPECT_EQ(field()->text().toUtf8(), sent("login/checkname")[2]);
-    EXPECT_EQ(ui->getLoginInfoCalls, 0);
+    advance(CreateRole::NEXT_DELAY_MS);
+    settle();
+    EXPECT_TRUE(sent("login/getlogininfo").empty()) << "the game is not entered";
 }
 
 TEST_F(CreateRoleTest, ACheckThatNeverAnswersEndsTheDrawAfterTenSeconds) {

@@ -23,11 +23,14 @@
 #include "game/module/fight/ForceInfo.h"
 #include "game/module/fight/PlayerInfoView.h"
 #include "game/module/fight/ship/Ship.h"
+#include "game/vo/battle/BattleChangeRoundVO.h"
 #include "game/vo/battle/BattleDialogVO.h"
+#include "game/vo/battle/BattleMovieVO.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleRoundAttackVO.h"
+#include "game/vo/battle/BattleRoundStateVO.h"
 #include "game/vo/battle/BattleShipStateVO.h"
 #include "game/vo/battle/BattleShipVO.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -217,17 +220,26 @@ TEST_F(FightContentTest, TheBundledReportPlaysEveryStepToTheFinish) {
     screen->setReport(rt::Value(report));
     std::vector<bool> sunk;
     const double start = now();
+    // The closing movie is the last step: the ships as it starts.
     while (!screen->finish()->visible() && now() - start < 180000) {
         advance(10);
-        const auto& steps = screen->handOvers();
-        if (sunk.empty() && !steps.empty() && steps.back() == u"BattleMovieDo")
+        if (sunk.empty() && screen->queued() == 0)
             for (std::int32_t slot : {1, 2, 101, 102, 105}) sunk.push_back(!screen->shipOf(slot)->battleShipVO);
     }
     ASSERT_TRUE(screen->finish()->visible()) << "the finish after " << now() - start << " ms";
+    // The report holds a step of every kind.
     std::set<std::string> kinds;
-    for (const auto& step : screen->handOvers()) kinds.insert(step.toUtf8());
-    EXPECT_EQ(kinds, (std::set<std::string>{"battleChangeRoundDo", "battleDialogDo", "battleRoundStateDo", "battleRoundAttackDo",
-                                            "battleShipStateDo", "BattleMovieDo"}));
+    for (const rt::Value& v : actions->items()) {
+        using namespace game::vo::battle;
+        if (v.as<BattleChangeRoundVO>()) kinds.insert("round banner");
+        else if (v.as<BattleDialogVO>()) kinds.insert("dialogue");
+        else if (v.as<BattleRoundStateVO>()) kinds.insert("round state");
+        else if (v.as<BattleRoundAttackVO>()) kinds.insert("attack");
+        else if (v.as<BattleShipStateVO>()) kinds.insert("ship state");
+        else if (v.as<BattleMovieVO>()) kinds.insert("closing movie");
+        else kinds.insert("other");
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"round banner", "dialogue", "round state", "attack", "ship state", "closing movie"}));
     EXPECT_EQ(sunk, (std::vector<bool>{false, false, true, true, true})) << "the guard, the scout and the boss sink";
     // What the steps left in the trace: balls, a miss, the boss's attack, a heal without a skill,
     // the captains (on an attack, on a target, and the replays of the add-target phase) and the

@@ -174,10 +174,17 @@ TEST_F(FightTest, EndButtonMidPlaybackLeavesNothingPendingAndALateCompletionRest
     EXPECT_EQ(fight->pendingTimeouts(), 0u);
     EXPECT_EQ(fight->queued(), 0u);
     EXPECT_EQ(fight->effects()->numChildren(), 0);
-    const auto steps = fight->handOvers().size();
+    // Nothing of the cleared playback plays on: nothing drawn, no ship's figures changed.
+    std::vector<std::int32_t> sailors;
+    for (std::int32_t slot : Fight::slots()) sailors.push_back(fight->shipOf(slot)->nowSailors);
+    int drawn = 0;
+    auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event&) { ++drawn; });
     advance(20000);
+    fight->effects()->removeEventListener(rt::Event::ADDED, watch);
     EXPECT_TRUE(fight->finish()->visible());
-    EXPECT_EQ(fight->handOvers().size(), steps) << "nothing of the cleared playback plays on";
+    EXPECT_EQ(drawn, 0);
+    for (std::size_t i = 0; i < Fight::slots().size(); ++i)
+        EXPECT_EQ(fight->shipOf(Fight::slots()[i])->nowSailors, sailors[i]) << Fight::slots()[i];
     EXPECT_EQ(fight->pendingTimeouts(), 0u) << "no second finish";
 }
 
@@ -194,17 +201,18 @@ TEST_F(FightTest, ReplayPlaysTheSameReportAgainAfter500Ms) {
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(fight->finish()->visible());
     EXPECT_TRUE(fight->endBtn->visible()) << "until the playback starts";
+    const auto steps = fight->queued();
+    ASSERT_GT(steps, 0u);
     advance(490);
-    EXPECT_TRUE(fight->handOvers().empty());
+    EXPECT_EQ(fight->queued(), steps) << "no step taken yet";
     advance(30);
     EXPECT_FALSE(fight->endBtn->visible()) << "then as the report allows";
-    EXPECT_FALSE(fight->handOvers().empty());
+    EXPECT_LT(fight->queued(), steps) << "the first step taken";
 }
 
 TEST_F(FightTest, PlaybackIsDeterministic) {
     struct Run {
         std::vector<std::pair<double, std::string>> trace;
-        std::vector<std::string> steps;
         std::vector<std::int32_t> sailors;
         std::vector<bool> sunk;
         std::vector<std::int32_t> bars;
@@ -237,7 +245,6 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         run.finish = now() - start;
         advance(1000);  // the panel's show effect
         for (const auto& l : fight->traceLines()) run.trace.emplace_back(l.time - start, l.line.toUtf8());
-        for (const auto& s : fight->handOvers()) run.steps.push_back(s.toUtf8());
         return run;
     };
     const Run a = play(false), b = play(false);
@@ -248,14 +255,12 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         EXPECT_EQ(a.trace[i].second, b.trace[i].second);
         EXPECT_NEAR(a.trace[i].first, b.trace[i].first, 1e-6) << a.trace[i].second;
     }
-    EXPECT_EQ(a.steps, b.steps);
     EXPECT_EQ(a.sailors, b.sailors);
     EXPECT_EQ(a.sunk, b.sunk);
     EXPECT_EQ(a.bars, b.bars);
     // The first playback of the screen may end one frame apart from the later ones.
     EXPECT_NEAR(a.finish, b.finish, 50);
     // The replay starts 1500 ms sooner; the rest is the same.
-    EXPECT_EQ(c.steps, a.steps);
     ASSERT_EQ(c.trace.size(), a.trace.size());
     for (std::size_t i = 0; i < a.trace.size(); ++i) {
         EXPECT_EQ(c.trace[i].second, a.trace[i].second);
@@ -457,12 +462,13 @@ TEST_F(FightTest, SkillPlacementsOnBothSides) {
 }
 
 // Twenty thousand ship states after one attack: instant steps, handed over in the same turn one
-// after the other by the loop that plays (no nesting), all in order.
+// after the other by the loop that plays (no nesting), all in order: each ship ends with the
+// figures of its last state.
 TEST_F(FightTest, LongRunsOfInstantStepsDoNotNest) {
     std::string states;
     for (int i = 0; i < 20000; ++i)
         states += std::string(i ? "," : "") + R"({"slot": )" + (i % 2 ? "1" : "101") + R"(, "mp": )" + std::to_string(i % 100) +
-                  R"(, "sailors": 10, "supply": 10, "effects": []})";
+                  R"(, "sailors": )" + std::to_string(i % 100 + 1) + R"(, "supply": 10, "effects": []})";
     FightModelLocator::getInstance()->isCloseEffect(true);
     fight->setReport(rt::Value(report(R"({"battle": {"version": "1", "type": "", "scene": "Sea1|Sea1", "original": {
       "left": {"nickname": "A"}, "right": {"nickname": "B"},
@@ -470,12 +476,14 @@ TEST_F(FightTest, LongRunsOfInstantStepsDoNotNest) {
       "dialogs": [], "battles": [{"round": 1, "attack": {"slot": 1, "magic": "", "buff": "", "type": "NORMAL",
        "targets": [], "ships": [)" + states + R"(], "dialogs": []}, "backs": []}],
       "result": {"winner": "LEFT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})")));
+    ASSERT_EQ(fight->queued(), 20002u) << "the banner, the attack and every state";
+    for (const double start = now(); fight->queued() > 0 && now() - start < 120000;) advance(10);
+    EXPECT_EQ(fight->queued(), 0u);
+    EXPECT_EQ(fight->shipOf(1)->nowSailors, 100);
+    EXPECT_EQ(fight->shipOf(101)->nowSailors, 99);
     untilFinish();
     FightModelLocator::getInstance()->isCloseEffect(false);
     EXPECT_TRUE(fight->finish()->visible());
-    ASSERT_EQ(fight->handOvers().size(), 20002u) << "the banner, the attack and every state";
-    EXPECT_EQ(fight->handOvers()[1], u"battleRoundAttackDo");
-    EXPECT_EQ(fight->handOvers().back(), u"battleShipStateDo");
 }
 
 TEST_F(FightTest, BadReportsPlayToTheFinish) {
@@ -495,10 +503,16 @@ TEST_F(FightTest, BadReportsPlayToTheFinish) {
         SCOPED_TRACE(off ? "effects off" : "effects on");
         FightModelLocator::getInstance()->isCloseEffect(off);
         fight->clear();
+        int banners = 0;
+        auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+            banners += dynamic_cast<game::module::fight::FightBigNumberText*>(e.target()) != nullptr;
+        });
         fight->setReport(rt::Value(report(text)));
+        EXPECT_EQ(fight->queued(), 8u) << "four round banners and four attacks";
         untilFinish(60000);
+        fight->effects()->removeEventListener(rt::Event::ADDED, watch);
         EXPECT_TRUE(fight->finish()->visible());
-        EXPECT_EQ(fight->handOvers().size(), 8u) << "four round banners and four attacks";
+        EXPECT_EQ(banners, 4) << "every round's banner shown";
         advance(1000);  // the panel's show effect
     }
     FightModelLocator::getInstance()->isCloseEffect(false);
@@ -516,11 +530,12 @@ TEST_F(FightTest, TheOpeningBattleSailsInAndHidesTheEndButton) {
     fight->setReport(rt::Value(r));
     EXPECT_FALSE(fight->ships()->visible());
     EXPECT_FALSE(fight->endBtn->visible());
+    const auto steps = fight->queued();
+    ASSERT_GT(steps, 0u);
     advance(990);
-    EXPECT_TRUE(fight->handOvers().empty());
+    EXPECT_EQ(fight->queued(), steps) << "no step before the ships have sailed in";
     untilFinish();
     EXPECT_TRUE(fight->finish()->visible()) << "the entrance called the playback on";
-    EXPECT_FALSE(fight->handOvers().empty());
     advance(1000);
     // Replayed and played again: the analytics step of joining it goes once in the client's run.
     fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
@@ -637,8 +652,8 @@ TEST_F(FightTest, RoundStatesDialogueBannersAndTheClosingMovie) {
     fight->setReport(rt::Value(r));
     const rt::String before = fight->battleDialog()->headString();
     untilFinish();
+    ASSERT_TRUE(fight->finish()->visible()) << "past the dialogue";
     EXPECT_EQ(fight->battleDialog()->headString(), before);
-    EXPECT_EQ(fight->handOvers().front(), u"battleDialogDo");
     m->isCloseEffect(false);
     fight->effects()->removeEventListener(rt::Event::ADDED, watch);
 }

@@ -16,7 +16,6 @@
 #include "game/components/TextLink.h"
 #include "game/display/GameTextField.h"
 #include "game/module/gameUI/BottomToolsBar.h"
-#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/utils/MyTimerManager.h"
 #include "game/utils/ServerTimeManager.h"
 #include "rt/Clipboard.h"
@@ -28,6 +27,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
+#include "support/SeenViews.h"
 #include "support/UiFixture.h"
 
 using game::common::CommonNew;
@@ -68,7 +68,7 @@ protected:
         return bar;
     }
     // The token-resume notices so far (each is a line of the chat).
-    static std::size_t notices() { return game::module::gameUI::chatnew::ChatNew::getInstance()->shown().size(); }
+    static std::size_t notices() { return testsupport::chatLines().size(); }
     static std::string clipboard() {
         return rt::toString(rt::Clipboard::getInstance()->getData(rt::ClipboardFormats::TEXT_FORMAT)).toUtf8();
     }

@@ -12,17 +12,20 @@
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
+#include "game/model/InnModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/inn/BargirlSprite.h"
 #include "game/module/inn/ChangeGambleSprite.h"
 #include "game/module/inn/GambleSprite.h"
 #include "game/module/inn/GambleTab.h"
+#include "game/module/inn/GoldMovie.h"
 #include "game/module/inn/HarborItem.h"
 #include "game/module/inn/InnHarborItem.h"
 #include "game/module/inn/OtherSprite.h"
 #include "game/utils/IHashMap.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/inn/InnGambleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
@@ -213,15 +216,28 @@ TEST_F(TavernTabTest, CloseButtonClosesEveryWindow) {
     EXPECT_TRUE(ui->openWindows.empty());
 }
 
+// The replies' handlers as the hall shows them, its throw panel opened as the player's tap on the
+// throwing spot opens it.
 TEST_F(TavernTabTest, HandlersReachTheHall) {
     shown();
+    const auto& hall = tab->gambleSprite();
+    const auto& panel = hall->changeGambleSprite();
+    auto& stored = game::model::InnModelLocator::getInstance()->innGambleVO;
+    stored = game::vo::inn::InnGambleVO::getInstance(
+        testsupport::json(R"({"quantity": 1, "talk": "west", "stages": [{"quantity": 0}, {"quantity": 1}, {"quantity": 2}]})"));
     tab->setGambleVO();
-    tab->flipHandler(nullptr);
+    EXPECT_EQ(hall->talkText()->currentText(), u"<a href='event:#'>west</a>");
+    panel->startup();
+    tab->flipHandler(game::vo::inn::InnGambleVO::getInstance(testsupport::json(R"({"quantity": 2})")));
+    EXPECT_TRUE(panel->goldMovieItem->bgShape->visible()) << "the coin spins";
+    ASSERT_FALSE(panel->goldMovieItem->closeGold()->visible());
     tab->changeHandler();
+    EXPECT_TRUE(panel->goldMovieItem->closeGold()->visible()) << "the coin turns over";
+    // The accepted stage closes the throw panel, which draws the hall again through the tab.
+    stored->talk = u"north";
     tab->acceptHandler();
-    // The accepted stage closes the throw panel, which redraws the hall through the tab.
-    EXPECT_EQ(tab->handled, (std::vector<rt::String>{u"setGambleVO", u"flipHandler", u"changeHandler", u"acceptHandler",
-                                                      u"setGambleVO"}));
+    EXPECT_FALSE(panel->stage());
+    EXPECT_EQ(hall->talkText()->currentText(), u"<a href='event:#'>north</a>");
 }
 
 }  // namespace

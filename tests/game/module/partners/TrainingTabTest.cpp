@@ -35,7 +35,6 @@
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
-#include "game/common/OpenerCall.h"
 #include "game/common/StaticData.h"
 #include "game/events/partners/PartnersPotentialIncreaseEvent.h"
 #include "game/events/partners/PartnersSupermanEvent.h"
@@ -66,6 +65,7 @@
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
+#include "support/OpenerRecorder.h"
 #include "support/SourceDir.h"
 #include "support/SeenViews.h"
 
@@ -618,8 +618,8 @@ TEST_F(TrainPanelsTest, ThePotentialPanelShowsTheRaiseAndTheItemNeeded) {
         advance(1000);
     }
     // Sent even when short: the server decides; the guild button opens the exchange tab.
-    std::vector<std::string> opened;
-    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    auto& opened = testsupport::openerCalls();
+    opened.clear();
     sent.clear();
     tab->setPotentialsData(owned(1));
     click(tab->clearToken);
@@ -631,7 +631,6 @@ TEST_F(TrainPanelsTest, ThePotentialPanelShowsTheRaiseAndTheItemNeeded) {
     click(panel->guildBtn);
     EXPECT_FALSE(panel->isShow());
     EXPECT_EQ(opened, std::vector<std::string>{"showGuild:guildExchangeTab|0"});
-    game::common::opener::recorder() = nullptr;
     EXPECT_EQ(sent, std::vector<std::string>{"potential a"});
 
     // Without a selected officer the panel opens unfilled.

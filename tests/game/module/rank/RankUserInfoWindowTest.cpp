@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "../WindowFixture.h"
-#include "game/common/OpenerCall.h"
 #include "game/common/OpenerFakes.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -33,6 +32,7 @@
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/OpenerRecorder.h"
 #include "support/SeenViews.h"
 
 namespace {
@@ -239,8 +239,7 @@ TEST_F(RankUserInfoWindowTest, TheGuildLineLinksToTheGuildOnlyWhenItCan) {
         {"a guild, the feature closed", false, R"({"uid": "u1", "guild_id": "g1", "guild_title": "Gulls"})", false, {}},
         {"no guild", true, R"({"uid": "u1"})", false, {}},
     };
-    std::vector<std::string> opened;
-    game::common::opener::recorder() = [&](const std::string& call) { opened.push_back(call); };
+    auto& opened = testsupport::openerCalls();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.featureOpen) open({game::module::feature::FeatureName::GUILD_GUILDS}, {});
@@ -256,7 +255,6 @@ TEST_F(RankUserInfoWindowTest, TheGuildLineLinksToTheGuildOnlyWhenItCan) {
         EXPECT_EQ(!w->stage(), !c.opened.empty()) << "the window closes only when the guild opens";
         if (w->stage()) click(*w->cancelBtn), advance(2000);
     }
-    game::common::opener::recorder() = nullptr;
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #pragma once
 // The chat window. So far it takes every message the chat connection receives (addMsg, which
-// it installs as the chat control's message handler when it is made), keeps the lines shown
-// locally (ShowMsg) in shown(), in order, is shown and hidden (show/hide set isShow and
-// visible), and holds the server time text, the bulletin strip "announcement" (made, dressed by
-// the layout's "chatNew/announcement" property and placed by initAnnouncement; announceY is
-// where its text rests from) and the server information text field "seviceInforTxt" as
-// children, with the mobile chat (built in every build: the bar "appChatBar" on the game screen
+// it installs as the chat control's message handler when it is made), shows lines locally
+// (ShowMsg), is shown and hidden (show/hide set isShow and visible), and holds the server time
+// text, the bulletin strip "announcement" (made, dressed by the layout's "chatNew/announcement"
+// property and placed by initAnnouncement; announceY is where its text rests from) and the
+// server information text field "seviceInforTxt" as children, with the mobile chat (built in every build: the bar "appChatBar" on the game screen
 // and the full view "appChatLayer", which waits hidden on the top layer) and whether the bar was
 // shown minimised (appChatMin); the window itself comes with the chat. In the app build the
 // time text is the bottom tools bar's clock (`_timeGameTextfield`, moved in, hidden) when the
@@ -150,8 +149,6 @@ public:
     void actionTimerHandler();
     void alphaChatItemHandler(const rt::Ref<ChatItem>& line);
 
-    // The records of the lines shown lately, in order (the newest last; at most 200).
-    const std::vector<rt::Value>& shown() const { return _shown; }
     const rt::Ref<rt::Sprite>& msgContainer() const { return _msgContainer; }
     const rt::Ref<rt::Sprite>& tipContainer() const { return _tipContainer; }
     const rt::Ref<rt::Sprite>& appChatCentent() const { return _appChatCentent; }
@@ -386,7 +383,6 @@ private:
     std::map<ChatItem*, rt::Timers::Id> _fades;
     rt::Timers::Id _actionTick = 0;
     rt::Value _chatItemData;
-    std::vector<rt::Value> _shown;
     bool _isShow = false;
     rt::Ref<rt::TextField> _appSevicetimetext;
     void takeBarClock();

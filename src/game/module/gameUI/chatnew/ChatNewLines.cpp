@@ -153,8 +153,6 @@ void ChatNew::markUnread(std::uint32_t channel, const rt::String& nickname) {
 void ChatNew::ShowMsg(const rt::Value& msg, rt::Ref<ChatItem> line) {
     if (!line) line = rt::make<ChatItem>(msg, false, true);
     if (!line->checkItem() || blocked(line->user_id)) return;
-    _shown.push_back(msg);
-    if (_shown.size() > 2 * maxChatItem) _shown.erase(_shown.begin());
     if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)
         line->channel = sendChannelId;
     line->setName(rt::String(u"C") + rt::toString(rt::Value(static_cast<double>(chatItemCount))));

@@ -19,6 +19,7 @@
 #include "rt/Singletons.h"
 #include "rt/Weakly.h"
 #include "rt/XML.h"
+#include "support/SeenViews.h"
 #include "support/UiFixture.h"
 
 using game::module::gameUI::chatnew::ChannelSimpleVO;
@@ -50,8 +51,9 @@ protected:
         return c;
     }
     static void click(rt::DisplayObject& d) { d.dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK)); }
-    std::string lastLine() const {
-        return chat->shown().empty() ? "" : rt::toString(rt::getProperty(chat->shown().back(), u"body")).toUtf8();
+    static std::string lastLine() {
+        const auto bodies = testsupport::chatBodies();
+        return bodies.empty() ? "" : bodies.back();
     }
     rt::Ref<ChatNew> chat;
 };
@@ -70,13 +72,13 @@ TEST_F(ChatCellsTest, APaletteCellPutsItsEmoticonAtTheCaretUpToThree) {
     click(*cell(0));
     click(*cell(2));
     EXPECT_EQ(input->sendContent().toUtf8(), "ab/:12/:01/:03cd");
-    const auto lines = chat->shown().size();
+    const auto lines = testsupport::chatLines().size();
     int selected = 0;
     auto fourth = cell(4);
     fourth->addEventListener(u"ITEMRENDER_SELECTED", [&](rt::Event&) { ++selected; });
     click(*fourth);
     EXPECT_EQ(input->numSprites(), 3) << "nothing inserted";
-    ASSERT_EQ(chat->shown().size(), lines + 1);
+    ASSERT_EQ(testsupport::chatLines().size(), lines + 1);
     EXPECT_EQ(lastLine(), "At most three");
     EXPECT_EQ(selected, 1) << "the cell reports itself either way";
 

@@ -16,8 +16,11 @@
 #include "game/module/gameUI/chatnew/ChatManager.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
-#include "game/common/MapWheel.h"
+#include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/model/FeatureModelLocator.h"
+#include "game/module/feature/FeatureName.h"
+#include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "game/net/HandlerRegister.h"
@@ -499,18 +502,25 @@ TEST_F(ChatNewFlowTest, TheAppListScrollsToItsNewestLine) {
 namespace {
 
 TEST_F(ChatNewFlowTest, ThePointerOverTheLinesTakesTheWheelFromTheScene) {
+    // The main city with both map features open: an armed wheel zooms between the map scenes.
+    using game::module::feature::FeatureName;
+    auto shows = rt::make<rt::Array>();
+    for (std::uint32_t id : {FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE}) shows->push(rt::Value(id));
+    game::model::FeatureModelLocator::getInstance()->shows = shows;
+    game::model::MainModelLocator::getInstance()->main->nowScene(static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY));
+    const auto arm = [this] { ui->manager->setMouseWheelSceneChangeHandler(true, u"test"); };
+    const auto wheelZooms = [this] { return stage()->hasEventListener(rt::MouseEvent::MOUSE_WHEEL); };
     chat->show();
-    auto& wheel = ui->manager->mapWheel();
     for (const char16_t* area : {u"chatBG", u"MsgContainer", u"tipContainer"}) {
-        const auto before = wheel.trace().size();
+        arm();
+        ASSERT_TRUE(wheelZooms());
         chat->getChildByName(area)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
-        ASSERT_EQ(wheel.trace().size(), before + 1) << rt::String(area).toUtf8();
-        EXPECT_EQ(wheel.trace().back(), "false|scrollMouseOverHandler");
+        EXPECT_FALSE(wheelZooms()) << rt::String(area).toUtf8() << ": the wheel is the lines' now";
     }
     chat->hide();
-    const auto before = wheel.trace().size();
+    arm();
     chat->msgContainer()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::MOUSE_OVER, true));
-    EXPECT_EQ(wheel.trace().size(), before) << "hidden: the listeners went";
+    EXPECT_TRUE(wheelZooms()) << "hidden: the listeners went";
 }
 
 }  // namespace
@@ -648,7 +658,6 @@ TEST_F(ChatNewFlowTest, MessagesReceivedTogetherBuildOnlyTheLinesKept) {
     ASSERT_EQ(chat->msgContainer()->numChildren(), 99);
     EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 201"));
     EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("line 299"));
-    EXPECT_EQ(chat->shown().size(), 99u) << "only the lines kept were built";
     EXPECT_EQ(chat->blinkChannel(), 2u) << "the guild line left unseen, its tab marked";
 
     handler(message(1, "0|one more", "bob", "s1"));
