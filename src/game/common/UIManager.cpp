@@ -514,6 +514,10 @@ rt::String UIManager::resVersion(const char16_t* resId) {
 
 bool UIManager::inScene(std::uint32_t scene) { return mainVO()->nowScene() == static_cast<std::int32_t>(scene); }
 
+std::function<bool(UIManager&)> UIManager::skipInScene(std::uint32_t scene) {
+    return [scene](UIManager&) { return inScene(scene); };
+}
+
 UIManager::OpenerRow UIManager::windowRow(const char16_t* key, const char16_t* view, const char16_t* viewCaption,
                                           const char16_t* library, const char16_t* libraryCaption,
                                           const char16_t* className, ModuleSlot slot) {

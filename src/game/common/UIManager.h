@@ -312,6 +312,8 @@ public:
     static OpenerLibrary libraryOf(const OpenerRow::Library& lib);
     static rt::String resVersion(const char16_t* resId);
     static bool inScene(std::uint32_t scene);
+    // A scene row's skip hook: true while that scene is shown.
+    static std::function<bool(UIManager&)> skipInScene(std::uint32_t scene);
     static OpenerRow windowRow(const char16_t* key, const char16_t* view, const char16_t* viewCaption,
                                const char16_t* library, const char16_t* libraryCaption, const char16_t* className,
                                ModuleSlot slot);

@@ -23,7 +23,7 @@ const UIManager::Opener autoTradeSceneOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::AUTO_TRADE,
     .slot = UIManager::slot(&UIManager::Modules::autoTrade),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::AUTO_TRADE); },
+    .skip = UIManager::skipInScene(common::SceneName::AUTO_TRADE),
 }};
 
 const UIManager::Opener autoTradeOpener{UIManager::OpenerRow{

@@ -14,7 +14,6 @@
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
-#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessVO.h"
@@ -66,8 +65,7 @@ void BlessFragmentItem::setData(const rt::Value& value) {
     _vo = value.as<vo::church::BlessBasicVO>();
     _picture.clear();
     if (!_vo) return;
-    _gameLoader->loadElement(utils::ImgUrlUtil::getGoodPic(_vo->name));
-    _picture.draw(*this, *blessImage, _vo->rare, *iconImg);
+    _picture.show(*this, *blessImage, *_gameLoader, _vo->name, _vo->rare, *iconImg);
     nameText->setHtmlText(ItemBasicVO::getColor(_vo->title, titleColor(_vo->rare)));
     needFragmentText->setHtmlText(lang(u"200361") + u": " + ItemBasicVO::getColor(rt::numberToString(_vo->fragments), u"ff1e00"));
     ItemRendererBase::setData(value);
@@ -101,10 +99,6 @@ void BlessFragmentItem::MouseOutHandle(rt::MouseEvent&) {
     gameUI::ItemTipPanel::getInstance()->removeEvent(rt::null);
 }
 
-void BlessFragmentItem::increaseBtnClickHandler(rt::Event&) {
-    auto bless = rt::make<vo::church::BlessVO>();
-    if (_vo) bless->item_id = _vo->item_id;
-    gameUI::ItemTipPanel::getInstance()->selectChangeBlessApp(bless);
-}
+void BlessFragmentItem::increaseBtnClickHandler(rt::Event&) { BlessPicture::showTouchTip(_vo ? _vo->item_id : 0); }
 
 }  // namespace game::module::church

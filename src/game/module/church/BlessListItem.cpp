@@ -13,15 +13,12 @@
 #include "game/events/church/SellBlessEvent.h"
 #include "game/events/core/CloseEvent.h"
 #include "game/module/RareColor.h"
-#include "game/module/gameUI/ItemTipPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
-#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessItemVO.h"
-#include "game/vo/church/BlessVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/Weakly.h"
@@ -84,8 +81,7 @@ void BlessListItem::setData(const rt::Value& value) {
         pickTxt->setVisible(false);
         sellTxt->setX(_sellX - 13);
     }
-    _gameLoader->loadElement(utils::ImgUrlUtil::getGoodPic(k->name));
-    _picture.draw(*this, *blessImage, k->rare, *iconImg);
+    _picture.show(*this, *blessImage, *_gameLoader, k->name, k->rare, *iconImg);
 }
 
 void BlessListItem::clickPickTxt(rt::MouseEvent&) {
@@ -129,10 +125,6 @@ void BlessListItem::MouseOutHandle(rt::MouseEvent&) { report(u"img", ItemRendere
 void BlessListItem::SellTextOverHandle(rt::MouseEvent&) { report(u"txt", ItemRendererEvent::ITEMRENDERER_ROLL_OVER); }
 void BlessListItem::SellTextOutHandle(rt::MouseEvent&) { report(u"txt", ItemRendererEvent::ITEMRENDERER_ROLL_OUT); }
 
-void BlessListItem::increaseBtnClickHandler(rt::Event&) {
-    auto bless = rt::make<vo::church::BlessVO>();
-    if (_vo) bless->item_id = _vo->item_id;
-    gameUI::ItemTipPanel::getInstance()->selectChangeBlessApp(bless);
-}
+void BlessListItem::increaseBtnClickHandler(rt::Event&) { BlessPicture::showTouchTip(_vo ? _vo->item_id : 0); }
 
 }  // namespace game::module::church

@@ -6,7 +6,10 @@
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/components/GameLoader.h"
+#include "game/module/gameUI/ItemTipPanel.h"
+#include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
+#include "game/vo/church/BlessVO.h"
 #include "rt/Event.h"
 #include "rt/MovieClip.h"
 #include "game/utils/Log.h"
@@ -49,6 +52,12 @@ void BlessPicture::restartMC(const rt::Ref<rt::DisplayObject>& glow) {
     if (!holder) return;
     for (const char16_t* name : {u"mc1", u"mc2"})
         if (auto clip = rt::as<rt::MovieClip>(holder->getChildByName(name))) clip->gotoAndPlay(rt::Value(1));
+}
+
+void BlessPicture::showTouchTip(std::uint32_t itemId) {
+    auto bless = rt::make<vo::church::BlessVO>();
+    bless->item_id = itemId;
+    gameUI::ItemTipPanel::getInstance()->selectChangeBlessApp(bless);
 }
 
 void BlessPicture::cancel() {
@@ -102,6 +111,13 @@ void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectConta
     });
     _listeners.clear();
     _listeners.add(cell, rt::Event::REMOVED_FROM_STAGE, [this](rt::Event&) { cancel(); });
+}
+
+void BlessPicture::show(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture,
+                        components::GameLoader& loader, const rt::String& name, std::int32_t rare,
+                        rt::DisplayObject& icon) {
+    loader.loadElement(utils::ImgUrlUtil::getGoodPic(name));
+    draw(cell, picture, rare, icon);
 }
 
 }  // namespace game::module::church

@@ -12,6 +12,7 @@
 //
 //   _picture.background(*blessImage);
 //   _picture.draw(*this, *blessImage, kind->rare, *iconImg);   // after the loader was told its URL
+//   _picture.show(*this, *blessImage, *_gameLoader, kind->name, kind->rare, *iconImg);   // both
 #include <cstdint>
 
 #include "game/Forward.h"
@@ -38,12 +39,18 @@ public:
                                              rt::Ref<components::GameLoader>& loader);
     // Plays mc1, and mc2 when the glow has it, from frame 1.
     static void restartMC(const rt::Ref<rt::DisplayObject>& glow);
+    // The touch tip of the blessing kind itemId (ItemTipPanel::selectChangeBlessApp): what a
+    // cell's enlarge button opens in the application build.
+    static void showTouchTip(std::uint32_t itemId);
 
     // Removes the earlier glow, adds the glow of rare at (25, 25) and then icon on top, and
     // starts or stops the glow as the build asks. cell is the owner (its stage leave cancels
     // the restart).
     void draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture, std::int32_t rare,
               rt::DisplayObject& icon);
+    // The loader told the good picture of name (ImgUrlUtil::getGoodPic), then draw.
+    void show(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture, components::GameLoader& loader,
+              const rt::String& name, std::int32_t rare, rt::DisplayObject& icon);
     // The glow shown (null before draw).
     const rt::Ref<rt::DisplayObject>& glow() const { return _glow; }
     // Whether a restart is pending.

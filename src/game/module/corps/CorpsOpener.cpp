@@ -22,7 +22,7 @@ const UIManager::Opener corpsOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::CORPS,
     .slot = UIManager::slot(&UIManager::Modules::corps),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::CORPS); },
+    .skip = UIManager::skipInScene(common::SceneName::CORPS),
     // The battle resources load with the scene.
     .beforeLoad = [](UIManager&) { model::FightModelLocator::getInstance()->analysisNormalFight(); },
     .show =

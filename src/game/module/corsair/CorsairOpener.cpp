@@ -21,7 +21,7 @@ const UIManager::Opener corsairOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::CORSAIR,
     .slot = UIManager::slot(&UIManager::Modules::corsair),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::CORSAIR); },
+    .skip = UIManager::skipInScene(common::SceneName::CORSAIR),
     .libraryRows =
         [](UIManager&, bool loaded) {
             if (loaded) return std::vector<UIManager::OpenerLibrary>{};

@@ -12,6 +12,7 @@
 #include "game/module/PayPanel.h"
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/gameUI/ItemTipPanel.h"
+#include "game/module/gameUI/Pic50.h"
 #include "game/module/gameUI/ShipInfoToolTip.h"
 #include "game/module/partners/PatnerTipPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -55,11 +56,6 @@ namespace {
 template <class T>
 rt::Ref<T> childOf(const rt::Ref<rt::MovieClip>& clip, const char16_t* name) {
     return clip ? rt::as<T>(clip->getChildByName(name)) : nullptr;
-}
-
-rt::String textOf(const rt::Ref<rt::Object>& item, const char16_t* key) {
-    if (!item || !rt::hasProperty(*item, key)) return u"";
-    return rt::toString(rt::getProperty(*item, key));
 }
 
 }  // namespace
@@ -108,7 +104,7 @@ rt::Ref<rt::Object> ShopShelfItem::itemOf(const vo::exchange::ShopShelfItemVO& e
 rt::String ShopShelfItem::entryName(const vo::exchange::ShopShelfItemVO& entry) {
     const rt::String amount = u" " + utils::GameFormat::getMyriadNumber2(entry.capacity);
     if (isPlainResource(entry.resource, entry.child_id)) return ResourceResultVO::getIconTip(entry.resource) + amount;
-    return textOf(itemOf(entry), u"title") + amount;
+    return gameUI::recordText(itemOf(entry), u"title") + amount;
 }
 
 void ShopShelfItem::setData(const rt::Ref<vo::exchange::ShopShelfItemVO>& value) {
@@ -147,8 +143,8 @@ void ShopShelfItem::getItemVo() {
     }
     const auto item = itemOf(*vo);
     if (!item) return;
-    nameTxt->setText(textOf(item, u"title"));
-    const rt::String name = textOf(item, u"name");
+    nameTxt->setText(gameUI::recordText(item, u"title"));
+    const rt::String name = gameUI::recordText(item, u"name");
     if (vo->resource == u"SHIP") {
         _imgLoadler->loadElement(utils::ImgUrlUtil::getShipImg(name));
     } else if (vo->resource == vo::item::ItemBasicVO::FRAGMENTS || vo->item_categroy == vo::item::ItemBasicVO::FRAGMENTS) {

@@ -14,12 +14,12 @@
 #include "game/model/GovernorModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/governor/CoolDownRow.h"
 #include "game/module/governor/HarborArenaRankItem.h"
 #include "game/module/governor/PrerogativePanel.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
-#include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
@@ -320,19 +320,7 @@ void HarborArenaTab::professionReview() {
     if (!cd) return;
     timesText->setText(utils::StringUtil::substitute(lang(u"201007"), rt::numberToString(cd->tokens),
                                                      rt::numberToString(cd->token_total)));
-    if (_challengeTime < 1) {
-        cdText->setText(u"00:00:00");
-        clearCDBtn->setVisible(false);
-        cdText->setStyle(_style2);
-        return;
-    }
-    cdText->setText(utils::GameFormat::getTimeStringBySecond(_challengeTime));
-    clearCDBtn->setX(cdText->x() + cdText->textWidth() + 10);
-    clearCDBtn->setY(cdText->y() + 4);
-    clearCDBtn->setVisible(true);
-    utils::ToolTipUtil::bind(clearCDBtn, model::MainModelLocator::getInstance()->getClearCDTip(lang(u"201000"), cd,
-                                                                                              _challengeTime, u""));
-    cdText->setStyle(double(_challengeTime) < double(cd->bound_time) ? _style2 : _style3);
+    CoolDownRow{*cdText, *clearCDBtn, _style2, _style3}.show(cd, _challengeTime, u"201000");
 }
 
 void HarborArenaTab::prerogatClick(rt::MouseEvent&) { PrerogativePanel::showPanel(); }

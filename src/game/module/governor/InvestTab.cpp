@@ -23,6 +23,7 @@
 #include "game/module/gameUI/BuyTokenPanel.h"
 #include "game/module/gameUI/ItemTipPanel.h"
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
+#include "game/module/governor/CoolDownRow.h"
 #include "game/module/governor/InvestItem.h"
 #include "game/module/governor/PrerogativePanel.h"
 #include "game/module/guide/GuideGovernorManager.h"
@@ -33,7 +34,6 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/governor/HarborEconomyVO.h"
 #include "game/vo/governor/InvestVO.h"
@@ -380,19 +380,8 @@ void InvestTab::professionReview() {
         clearToken->setY(std::floor(timesText->y()));
         clearToken->setVisible(true);
     }
-    if (_invesTime < 1) {
-        cdText->setText(u"00:00:00");
-        cdText->setStyle(_style2);
-        clearCDBtn->setVisible(false);
-        return;
-    }
-    cdText->setText(GameFormat::getTimeStringBySecond(_invesTime));
-    clearCDBtn->setX(std::floor(cdText->x() + cdText->textWidth() + 10));
-    clearCDBtn->setY(std::floor(cdText->y() + 4));
-    clearCDBtn->setVisible(true);
-    utils::ToolTipUtil::bind(clearCDBtn,
-                             model::MainModelLocator::getInstance()->getClearCDTip(lang(u"200915"), cd, _invesTime, u""));
-    cdText->setStyle(double(_invesTime) < double(cd->bound_time) ? _style2 : _style3);
+    CoolDownRow{*cdText, *clearCDBtn, _style2, _style3, CoolDownRow::Place::WholePixels}.show(cd, _invesTime,
+                                                                                            u"200915");
 }
 
 void InvestTab::rewardOverHandler(rt::MouseEvent&) {

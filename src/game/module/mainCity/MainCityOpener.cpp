@@ -53,7 +53,7 @@ const UIManager::Opener mainCityOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::MAIN_CITY,
     .slot = UIManager::slot(&UIManager::Modules::mainCity),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::MAIN_CITY); },
+    .skip = UIManager::skipInScene(common::SceneName::MAIN_CITY),
     .libraryRows =
         [](UIManager& m, bool loaded) {
             const UIManager::OpenerLibrary city = cityLibrary();

@@ -24,7 +24,7 @@ const UIManager::Opener mainHarborOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::MAIN_HARBOR,
     .slot = UIManager::slot(&UIManager::Modules::mainHarbor),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::MAIN_HARBOR); },
+    .skip = UIManager::skipInScene(common::SceneName::MAIN_HARBOR),
     .loadedAtOnce =
         [](UIManager&) {
             const auto& res = common::CommonNew::res();

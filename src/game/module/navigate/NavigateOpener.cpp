@@ -62,7 +62,7 @@ const UIManager::Opener navigateOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::NAVIGATE,
     .slot = UIManager::slot(&UIManager::Modules::navigate),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::NAVIGATE); },
+    .skip = UIManager::skipInScene(common::SceneName::NAVIGATE),
     .libraryRows =
         [](UIManager&, bool loaded) {
             if (loaded) return std::vector<UIManager::OpenerLibrary>{};

@@ -19,7 +19,7 @@ const UIManager::Opener unchartedOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::UNCHARTED,
     .slot = UIManager::slot(&UIManager::Modules::uncharted),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::UNCHARTED); },
+    .skip = UIManager::skipInScene(common::SceneName::UNCHARTED),
     .beforeLoad = [](UIManager& m) { m.background(nullptr); },
 }};
 

@@ -19,7 +19,7 @@ const UIManager::Opener warOpener{UIManager::OpenerRow{
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::WAR,
     .slot = UIManager::slot(&UIManager::Modules::war),
-    .skip = [](UIManager&) { return UIManager::inScene(common::SceneName::WAR); },
+    .skip = UIManager::skipInScene(common::SceneName::WAR),
 }};
 
 }  // namespace

@@ -295,7 +295,8 @@ void ChatUserOptionTipPanel::closeBtnClickHandler() {
 
 // ---- clearing ----------------------------------------------------------------------------------
 
-void ChatUserOptionTipPanel::removeNamed(const rt::String& prefix, std::int32_t count) {
+void ChatUserOptionTipPanel::clearNamed(const rt::String& prefix, std::int32_t count) {
+    optionNum = count;
     for (std::int32_t k = 0; k < count; ++k)
         if (auto child = getChildByName(prefix + rt::numberToString(k))) removeChild(child);
 }
@@ -324,15 +325,9 @@ void ChatUserOptionTipPanel::clear() {
     _entries.add(*this, rt::Event::RESIZE, this, u"onResize", [this](rt::Event&) { onResize(); });
 }
 
-void ChatUserOptionTipPanel::clearChatSetOption() {
-    optionNum = 1;
-    removeNamed(u"setOption_", optionNum);
-}
+void ChatUserOptionTipPanel::clearChatSetOption() { clearNamed(u"setOption_", 1); }
 
-void ChatUserOptionTipPanel::clearUserOption() {
-    optionNum = 6;
-    removeNamed(u"userOption_", optionNum);
-}
+void ChatUserOptionTipPanel::clearUserOption() { clearNamed(u"userOption_", 6); }
 
 void ChatUserOptionTipPanel::clearChatSendChannelOption() {
     optionNum = 3;
@@ -340,25 +335,13 @@ void ChatUserOptionTipPanel::clearChatSendChannelOption() {
         if (auto child = getChildByName(name)) removeChild(child);
 }
 
-void ChatUserOptionTipPanel::clearSetDisplayOption() {
-    optionNum = 1;
-    removeNamed(u"setDisplay_", optionNum);
-}
+void ChatUserOptionTipPanel::clearSetDisplayOption() { clearNamed(u"setDisplay_", 1); }
 
-void ChatUserOptionTipPanel::clearSetDisplayPartnerOption() {
-    optionNum = 1;
-    removeNamed(u"setDisplayPartner_", optionNum);
-}
+void ChatUserOptionTipPanel::clearSetDisplayPartnerOption() { clearNamed(u"setDisplayPartner_", 1); }
 
-void ChatUserOptionTipPanel::clearSetDisplayShipOption() {
-    optionNum = 3;
-    removeNamed(u"setDisplayShip_", optionNum);
-}
+void ChatUserOptionTipPanel::clearSetDisplayShipOption() { clearNamed(u"setDisplayShip_", 3); }
 
-void ChatUserOptionTipPanel::clearSetDisplayBlessingOption() {
-    optionNum = 1;
-    removeNamed(u"setDisplayBless_", optionNum);
-}
+void ChatUserOptionTipPanel::clearSetDisplayBlessingOption() { clearNamed(u"setDisplayBless_", 1); }
 
 // ---- the action menus ----------------------------------------------------------------------------
 
@@ -597,7 +580,7 @@ void ChatUserOptionTipPanel::itemIntegrateHandler() {
                                              item ? item->role_item_id : rt::String::empty(), true));
 }
 
-void ChatUserOptionTipPanel::openChestIem() {
+void ChatUserOptionTipPanel::openChest(bool takeAll) {
     const auto chest = selectItem().as<vo::item::ItemChestVO>();
     if (!chest) return;
     const auto role = mainVO() ? mainVO()->role() : nullptr;
@@ -605,19 +588,12 @@ void ChatUserOptionTipPanel::openChestIem() {
         tip(u"1200012");
         return;
     }
-    dispatch(common::Constants::MN_ITEM, rt::make<events::item::item::OpenChestItemEvent>(chest->role_item_id, false, false));
+    dispatch(common::Constants::MN_ITEM, rt::make<events::item::item::OpenChestItemEvent>(chest->role_item_id, false, takeAll));
 }
 
-void ChatUserOptionTipPanel::openChestIem2() {
-    const auto chest = selectItem().as<vo::item::ItemChestVO>();
-    if (!chest) return;
-    const auto role = mainVO() ? mainVO()->role() : nullptr;
-    if ((role ? role->level : 0) < chest->require_level) {
-        tip(u"1200012");
-        return;
-    }
-    dispatch(common::Constants::MN_ITEM, rt::make<events::item::item::OpenChestItemEvent>(chest->role_item_id, false, true));
-}
+void ChatUserOptionTipPanel::openChestIem() { openChest(false); }
+
+void ChatUserOptionTipPanel::openChestIem2() { openChest(true); }
 
 // ---- ships ---------------------------------------------------------------------------------------
 

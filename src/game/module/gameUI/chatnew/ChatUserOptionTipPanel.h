@@ -114,6 +114,8 @@ public:
     void decomposeAllItem();
     void decomposeStuff();
     void integrateIem();
+    // The selected chest opened (one or all at once), or "1200012" below its level.
+    void openChest(bool takeAll);
     void openChestIem();
     void openChestIem2();
     void setDisplayShipItem();
@@ -151,7 +153,8 @@ private:
     rt::Ref<rt::DisplayObject> addEntry(const rt::String& name, const rt::String& label, std::int32_t row,
                                         std::function<void()> onClick);
     void channelMenu(void (*onClick)(const rt::String& name), bool appScaled);
-    void removeNamed(const rt::String& prefix, std::int32_t count);
+    // Removes the children prefix0 .. prefix<count - 1>; optionNum becomes count.
+    void clearNamed(const rt::String& prefix, std::int32_t count);
     void eipGrid();
     void appScale();
     void share(const rt::String& kind, const rt::String& id, const rt::String& title, std::int32_t rare,
