@@ -336,9 +336,10 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
     return map;
 }
 
-#define RT_FILE_TABLE(getter, cacheKey, resName, entry, VO)                                      \
+// A table of its own source file, cached under the file's resource name.
+#define RT_FILE_TABLE(getter, resName, entry, VO)                                                \
     Ref<HashMap> StaticData::getter() {                                                          \
-        return buildMap(_##getter, cacheKey, VO::staticClassInfo(),                              \
+        return buildMap(_##getter, resName, VO::staticClassInfo(),                               \
                         [this] { return source(resName, entry); }, factoryOf<VO>());             \
     }
 #define RT_ITEM_TABLE(getter, cacheKey, itemKey, VO)                                             \
@@ -347,36 +348,25 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
                         [this] { return itemRows(itemKey); }, factoryOf<VO>());                  \
     }
 
-RT_FILE_TABLE(cdStaticData, u"CDStaticData", u"CDStaticData", u"cd.gz", vo::main::CoolDownStaticDataVO)
-RT_FILE_TABLE(priestStaticData, u"PriestStaticData", u"PriestStaticData", u"priest.gz", vo::church::PriestsVO)
-RT_FILE_TABLE(dictStaticData, u"DictStaticData", u"DictStaticData", u"dicts.gz", vo::task::DictKeySimpleVO)
-RT_FILE_TABLE(corpsStaticData, u"CorpsStaticData", u"CorpsStaticData", u"corps.gz", vo::corps::CorpsFortVO)
-RT_FILE_TABLE(corsairsStaticData, u"NotorietyStaticData", u"NotorietyStaticData", u"notoriety.gz",
-              vo::corsair::CorsairSingleVO)
-RT_FILE_TABLE(guildHornorStaticData, u"GuildHornorStaticData", u"GuildHornorStaticData", u"guild_honors.gz",
-              vo::guild::GuildHonorSimpleVO)
-RT_FILE_TABLE(bossStaticData, u"BossStaticData", u"BossStaticData", u"boss.gz", vo::boss::BossSimpleVO)
-RT_FILE_TABLE(categoryStaticData, u"CategoryStaticData", u"CategoryStaticData", u"category.gz",
-              vo::exchange::CategorySimpleVO)
-RT_FILE_TABLE(harborsStaticData, u"HarborsStaticData", u"HarborsStaticData", u"harbors.gz",
-              vo::harbor::HarborSimpleVO)
-RT_FILE_TABLE(formationsStaticData, u"FormationsStaticData", u"FormationsStaticData", u"formations.gz",
-              vo::fleet::FormationSimpleVO)
-RT_FILE_TABLE(professionStaticData, u"ProfessionStaticData", u"ProfessionStaticData", u"profession.gz",
-              vo::task::TaskProfessionVO)
-RT_FILE_TABLE(guildSkillsStaticData, u"GuildSkillsStaticData", u"GuildSkillsStaticData", u"guild_skills.gz",
-              vo::guild::GuildSkillSimpleVO)
-RT_FILE_TABLE(skillsStaticData, u"SkillsStaticData", u"SkillsStaticData", u"skills.gz", vo::skills::SkillVO)
-RT_FILE_TABLE(commoditiesStaticData, u"CommoditiesStaticData", u"CommoditiesStaticData", u"commodities.gz",
-              vo::exchange::SpecialItemVO)
-RT_FILE_TABLE(shipsStaticData, u"ShipsStaticData", u"ShipsStaticData", u"ships.gz", vo::shipyard::ShipSimpleVO)
-RT_FILE_TABLE(partnersStaticData, u"PartnersStaticData", u"PartnersStaticData", u"partners.gz",
-              vo::inn::RecruitPartnerSimpleVO)
-RT_FILE_TABLE(peeragesStaticData, u"PeeragesStaticData", u"PeeragesStaticData", u"peerages.gz",
-              vo::main::PeerageSimpleVO)
-RT_FILE_TABLE(movieStaticData, u"MovieStaticData", u"MovieStaticData", u"storyshows.gz", vo::story::StoryMovieVO)
-RT_FILE_TABLE(bargirlFavorsStaticData, u"BargirlFavorsStaticData", u"BargirlFavorsStaticData",
-              u"bargirl_favors.gz", vo::inn::BargirlFavorsStaticVO)
+RT_FILE_TABLE(cdStaticData, u"CDStaticData", u"cd.gz", vo::main::CoolDownStaticDataVO)
+RT_FILE_TABLE(priestStaticData, u"PriestStaticData", u"priest.gz", vo::church::PriestsVO)
+RT_FILE_TABLE(dictStaticData, u"DictStaticData", u"dicts.gz", vo::task::DictKeySimpleVO)
+RT_FILE_TABLE(corpsStaticData, u"CorpsStaticData", u"corps.gz", vo::corps::CorpsFortVO)
+RT_FILE_TABLE(corsairsStaticData, u"NotorietyStaticData", u"notoriety.gz", vo::corsair::CorsairSingleVO)
+RT_FILE_TABLE(guildHornorStaticData, u"GuildHornorStaticData", u"guild_honors.gz", vo::guild::GuildHonorSimpleVO)
+RT_FILE_TABLE(bossStaticData, u"BossStaticData", u"boss.gz", vo::boss::BossSimpleVO)
+RT_FILE_TABLE(categoryStaticData, u"CategoryStaticData", u"category.gz", vo::exchange::CategorySimpleVO)
+RT_FILE_TABLE(harborsStaticData, u"HarborsStaticData", u"harbors.gz", vo::harbor::HarborSimpleVO)
+RT_FILE_TABLE(formationsStaticData, u"FormationsStaticData", u"formations.gz", vo::fleet::FormationSimpleVO)
+RT_FILE_TABLE(professionStaticData, u"ProfessionStaticData", u"profession.gz", vo::task::TaskProfessionVO)
+RT_FILE_TABLE(guildSkillsStaticData, u"GuildSkillsStaticData", u"guild_skills.gz", vo::guild::GuildSkillSimpleVO)
+RT_FILE_TABLE(skillsStaticData, u"SkillsStaticData", u"skills.gz", vo::skills::SkillVO)
+RT_FILE_TABLE(commoditiesStaticData, u"CommoditiesStaticData", u"commodities.gz", vo::exchange::SpecialItemVO)
+RT_FILE_TABLE(shipsStaticData, u"ShipsStaticData", u"ships.gz", vo::shipyard::ShipSimpleVO)
+RT_FILE_TABLE(partnersStaticData, u"PartnersStaticData", u"partners.gz", vo::inn::RecruitPartnerSimpleVO)
+RT_FILE_TABLE(peeragesStaticData, u"PeeragesStaticData", u"peerages.gz", vo::main::PeerageSimpleVO)
+RT_FILE_TABLE(movieStaticData, u"MovieStaticData", u"storyshows.gz", vo::story::StoryMovieVO)
+RT_FILE_TABLE(bargirlFavorsStaticData, u"BargirlFavorsStaticData", u"bargirl_favors.gz", vo::inn::BargirlFavorsStaticVO)
 
 Ref<HashMap> StaticData::miraclesStaticData() {
     using vo::information::finding::FindingSimpleVO;
