@@ -342,9 +342,10 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
         return buildMap(_##getter, resName, VO::staticClassInfo(),                               \
                         [this] { return source(resName, entry); }, factoryOf<VO>());             \
     }
-#define RT_ITEM_TABLE(getter, cacheKey, itemKey, VO)                                             \
+// A table of one kind of the item source, cached under the kind's key followed by "StaticData".
+#define RT_ITEM_TABLE(getter, itemKey, VO)                                                       \
     Ref<HashMap> StaticData::getter() {                                                          \
-        return buildMap(_##getter, cacheKey, VO::staticClassInfo(),                              \
+        return buildMap(_##getter, itemKey u"StaticData", VO::staticClassInfo(),                 \
                         [this] { return itemRows(itemKey); }, factoryOf<VO>());                  \
     }
 
@@ -388,19 +389,19 @@ Ref<HashMap> StaticData::corsairRouteStaticData() {
         factoryOf<vo::corsair::RouteStaticVO>());
 }
 
-RT_ITEM_TABLE(chestsStaticData, u"chestsStaticData", u"chests", vo::item::ItemChestVO)
-RT_ITEM_TABLE(propsStaticData, u"propsStaticData", u"props", vo::item::ItemPropVO)
-RT_ITEM_TABLE(fragmentsStaticData, u"fragmentsStaticData", u"fragments", vo::item::ItemFragmentVO)
-RT_ITEM_TABLE(equipmentsStaticData, u"equipmentsStaticData", u"equipments", vo::fleet::EquipmentRoleSimpleVO)
-RT_ITEM_TABLE(mapsStaticData, u"mapsStaticData", u"maps", vo::item::ItemMapVO)
-RT_ITEM_TABLE(blessStaticData, u"blessingsStaticData", u"blessings", vo::church::BlessBasicVO)
-RT_ITEM_TABLE(stuffsStaticData, u"stuffsStaticData", u"stuffs", vo::item::ItemStuffVO)
-RT_ITEM_TABLE(designsStaticData, u"designsStaticData", u"designs", vo::item::ItemDesignVO)
-RT_ITEM_TABLE(spiritsStaticData, u"spiritsStaticData", u"spirits", vo::item::ItemSpiritVO)
-RT_ITEM_TABLE(booksStaticData, u"booksStaticData", u"books", vo::item::ItemBookVO)
-RT_ITEM_TABLE(potentialStaticData, u"potentialsStaticData", u"potentials", vo::item::ItemPotentialVO)
-RT_ITEM_TABLE(expsStaticData, u"expsStaticData", u"exps", vo::item::ItemExpsVo)
-RT_ITEM_TABLE(corpsPropsStaticData, u"corpsStaticData", u"corps", vo::corps::ItemCorpsVO)
+RT_ITEM_TABLE(chestsStaticData, u"chests", vo::item::ItemChestVO)
+RT_ITEM_TABLE(propsStaticData, u"props", vo::item::ItemPropVO)
+RT_ITEM_TABLE(fragmentsStaticData, u"fragments", vo::item::ItemFragmentVO)
+RT_ITEM_TABLE(equipmentsStaticData, u"equipments", vo::fleet::EquipmentRoleSimpleVO)
+RT_ITEM_TABLE(mapsStaticData, u"maps", vo::item::ItemMapVO)
+RT_ITEM_TABLE(blessStaticData, u"blessings", vo::church::BlessBasicVO)
+RT_ITEM_TABLE(stuffsStaticData, u"stuffs", vo::item::ItemStuffVO)
+RT_ITEM_TABLE(designsStaticData, u"designs", vo::item::ItemDesignVO)
+RT_ITEM_TABLE(spiritsStaticData, u"spirits", vo::item::ItemSpiritVO)
+RT_ITEM_TABLE(booksStaticData, u"books", vo::item::ItemBookVO)
+RT_ITEM_TABLE(potentialStaticData, u"potentials", vo::item::ItemPotentialVO)
+RT_ITEM_TABLE(expsStaticData, u"exps", vo::item::ItemExpsVo)
+RT_ITEM_TABLE(corpsPropsStaticData, u"corps", vo::corps::ItemCorpsVO)
 
 #undef RT_FILE_TABLE
 #undef RT_ITEM_TABLE
