@@ -26,19 +26,6 @@ AppFileManager::AppFileManager(Token) {
 
 AppFileManager::~AppFileManager() = default;
 
-void AppFileManager::post(const rt::String& type, const rt::Ref<rt::Object>& data,
-                          const Complete& complete) {
-    rt::Ref<rt::EventDispatcher> channel = MvcEventDispatcher::getInstance(CHANNEL);
-    if (!channel->hasEventListener(type)) {
-        if (complete) {
-            complete(rt::make<AppReadFileVO>(rt::as<rt::DynObject>(data)->getString(u"url"), u"", false,
-                                             nullptr, u"no handler for " + type));
-        }
-        return;
-    }
-    channel->dispatchEvent(rt::make<MvcEvent>(type, rt::Value(data)));
-}
-
 namespace {
 
 rt::Ref<rt::Function> wrap(AppFileManager::Complete complete) {
@@ -50,38 +37,37 @@ rt::Ref<rt::Function> wrap(AppFileManager::Complete complete) {
 
 }  // namespace
 
-void AppFileManager::dispatchReadFileEvent(const rt::String& url, const rt::String& type,
-                                           Complete readComplete) {
+void AppFileManager::post(const rt::String& type, const rt::String& url, const char16_t* field,
+                          const rt::Value& value, const Complete& complete) {
+    rt::Ref<rt::EventDispatcher> channel = MvcEventDispatcher::getInstance(CHANNEL);
+    if (!channel->hasEventListener(type)) {
+        if (complete) complete(rt::make<AppReadFileVO>(url, u"", false, nullptr, u"no handler for " + type));
+        return;
+    }
     auto data = rt::make<rt::DynObject>();
     data->set(u"url", url);
-    data->set(u"type", type);
-    data->set(u"complete", wrap(readComplete));
-    post(READ_FILE, data, readComplete);
+    if (field) data->set(field, value);
+    data->set(u"complete", wrap(complete));
+    channel->dispatchEvent(rt::make<MvcEvent>(type, rt::Value(data)));
+}
+
+void AppFileManager::dispatchReadFileEvent(const rt::String& url, const rt::String& type,
+                                           Complete readComplete) {
+    post(READ_FILE, url, u"type", rt::Value(type), readComplete);
 }
 
 void AppFileManager::dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::ByteArray>& bytes,
                                             Complete writeComplete) {
-    auto data = rt::make<rt::DynObject>();
-    data->set(u"url", url);
-    data->set(u"data", bytes);
-    data->set(u"complete", wrap(writeComplete));
-    post(WRITE_FILE, data, writeComplete);
+    post(WRITE_FILE, url, u"data", rt::Value(bytes), writeComplete);
 }
 
 void AppFileManager::dispatchWriteFileEvent(const rt::String& url, const rt::Ref<rt::File>& file,
                                             Complete writeComplete) {
-    auto data = rt::make<rt::DynObject>();
-    data->set(u"url", url);
-    data->set(u"file", rt::Value(rt::Ref<rt::Object>(file)));
-    data->set(u"complete", wrap(writeComplete));
-    post(WRITE_FILE, data, writeComplete);
+    post(WRITE_FILE, url, u"file", rt::Value(rt::Ref<rt::Object>(file)), writeComplete);
 }
 
 void AppFileManager::dispatchDeleteFileEvent(const rt::String& url, Complete deleteComplete) {
-    auto data = rt::make<rt::DynObject>();
-    data->set(u"url", url);
-    data->set(u"complete", wrap(deleteComplete));
-    post(DELETE_FILE, data, deleteComplete);
+    post(DELETE_FILE, url, nullptr, rt::Value(), deleteComplete);
 }
 
 void AppFileManager::addDeleteFileEvent(rt::Connections& listeners, Handler fun) {

@@ -69,7 +69,10 @@ private:
     static constexpr const char16_t* DELETE_FILE = u"deleteFile";
 
     void init() {}
-    void post(const rt::String& type, const rt::Ref<rt::Object>& data, const Complete& complete);
+    // Posts a request of that type whose data object holds url, field (none when null) with
+    // value, and complete; answers at once when no handler of the type is registered.
+    void post(const rt::String& type, const rt::String& url, const char16_t* field, const rt::Value& value,
+              const Complete& complete);
 };
 
 }  // namespace game::common

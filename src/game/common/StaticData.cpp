@@ -336,47 +336,38 @@ Ref<HashMap> StaticData::buildMap(Ref<HashMap>& field, const char16_t* cacheKey,
     return map;
 }
 
-#define RT_FILE_TABLE(getter, cacheKey, resName, entry, VO)                                      \
+// A table of its own source file, cached under the file's resource name.
+#define RT_FILE_TABLE(getter, resName, entry, VO)                                                \
     Ref<HashMap> StaticData::getter() {                                                          \
-        return buildMap(_##getter, cacheKey, VO::staticClassInfo(),                              \
+        return buildMap(_##getter, resName, VO::staticClassInfo(),                               \
                         [this] { return source(resName, entry); }, factoryOf<VO>());             \
     }
-#define RT_ITEM_TABLE(getter, cacheKey, itemKey, VO)                                             \
+// A table of one kind of the item source, cached under the kind's key followed by "StaticData".
+#define RT_ITEM_TABLE(getter, itemKey, VO)                                                       \
     Ref<HashMap> StaticData::getter() {                                                          \
-        return buildMap(_##getter, cacheKey, VO::staticClassInfo(),                              \
+        return buildMap(_##getter, itemKey u"StaticData", VO::staticClassInfo(),                 \
                         [this] { return itemRows(itemKey); }, factoryOf<VO>());                  \
     }
 
-RT_FILE_TABLE(cdStaticData, u"CDStaticData", u"CDStaticData", u"cd.gz", vo::main::CoolDownStaticDataVO)
-RT_FILE_TABLE(priestStaticData, u"PriestStaticData", u"PriestStaticData", u"priest.gz", vo::church::PriestsVO)
-RT_FILE_TABLE(dictStaticData, u"DictStaticData", u"DictStaticData", u"dicts.gz", vo::task::DictKeySimpleVO)
-RT_FILE_TABLE(corpsStaticData, u"CorpsStaticData", u"CorpsStaticData", u"corps.gz", vo::corps::CorpsFortVO)
-RT_FILE_TABLE(corsairsStaticData, u"NotorietyStaticData", u"NotorietyStaticData", u"notoriety.gz",
-              vo::corsair::CorsairSingleVO)
-RT_FILE_TABLE(guildHornorStaticData, u"GuildHornorStaticData", u"GuildHornorStaticData", u"guild_honors.gz",
-              vo::guild::GuildHonorSimpleVO)
-RT_FILE_TABLE(bossStaticData, u"BossStaticData", u"BossStaticData", u"boss.gz", vo::boss::BossSimpleVO)
-RT_FILE_TABLE(categoryStaticData, u"CategoryStaticData", u"CategoryStaticData", u"category.gz",
-              vo::exchange::CategorySimpleVO)
-RT_FILE_TABLE(harborsStaticData, u"HarborsStaticData", u"HarborsStaticData", u"harbors.gz",
-              vo::harbor::HarborSimpleVO)
-RT_FILE_TABLE(formationsStaticData, u"FormationsStaticData", u"FormationsStaticData", u"formations.gz",
-              vo::fleet::FormationSimpleVO)
-RT_FILE_TABLE(professionStaticData, u"ProfessionStaticData", u"ProfessionStaticData", u"profession.gz",
-              vo::task::TaskProfessionVO)
-RT_FILE_TABLE(guildSkillsStaticData, u"GuildSkillsStaticData", u"GuildSkillsStaticData", u"guild_skills.gz",
-              vo::guild::GuildSkillSimpleVO)
-RT_FILE_TABLE(skillsStaticData, u"SkillsStaticData", u"SkillsStaticData", u"skills.gz", vo::skills::SkillVO)
-RT_FILE_TABLE(commoditiesStaticData, u"CommoditiesStaticData", u"CommoditiesStaticData", u"commodities.gz",
-              vo::exchange::SpecialItemVO)
-RT_FILE_TABLE(shipsStaticData, u"ShipsStaticData", u"ShipsStaticData", u"ships.gz", vo::shipyard::ShipSimpleVO)
-RT_FILE_TABLE(partnersStaticData, u"PartnersStaticData", u"PartnersStaticData", u"partners.gz",
-              vo::inn::RecruitPartnerSimpleVO)
-RT_FILE_TABLE(peeragesStaticData, u"PeeragesStaticData", u"PeeragesStaticData", u"peerages.gz",
-              vo::main::PeerageSimpleVO)
-RT_FILE_TABLE(movieStaticData, u"MovieStaticData", u"MovieStaticData", u"storyshows.gz", vo::story::StoryMovieVO)
-RT_FILE_TABLE(bargirlFavorsStaticData, u"BargirlFavorsStaticData", u"BargirlFavorsStaticData",
-              u"bargirl_favors.gz", vo::inn::BargirlFavorsStaticVO)
+RT_FILE_TABLE(cdStaticData, u"CDStaticData", u"cd.gz", vo::main::CoolDownStaticDataVO)
+RT_FILE_TABLE(priestStaticData, u"PriestStaticData", u"priest.gz", vo::church::PriestsVO)
+RT_FILE_TABLE(dictStaticData, u"DictStaticData", u"dicts.gz", vo::task::DictKeySimpleVO)
+RT_FILE_TABLE(corpsStaticData, u"CorpsStaticData", u"corps.gz", vo::corps::CorpsFortVO)
+RT_FILE_TABLE(corsairsStaticData, u"NotorietyStaticData", u"notoriety.gz", vo::corsair::CorsairSingleVO)
+RT_FILE_TABLE(guildHornorStaticData, u"GuildHornorStaticData", u"guild_honors.gz", vo::guild::GuildHonorSimpleVO)
+RT_FILE_TABLE(bossStaticData, u"BossStaticData", u"boss.gz", vo::boss::BossSimpleVO)
+RT_FILE_TABLE(categoryStaticData, u"CategoryStaticData", u"category.gz", vo::exchange::CategorySimpleVO)
+RT_FILE_TABLE(harborsStaticData, u"HarborsStaticData", u"harbors.gz", vo::harbor::HarborSimpleVO)
+RT_FILE_TABLE(formationsStaticData, u"FormationsStaticData", u"formations.gz", vo::fleet::FormationSimpleVO)
+RT_FILE_TABLE(professionStaticData, u"ProfessionStaticData", u"profession.gz", vo::task::TaskProfessionVO)
+RT_FILE_TABLE(guildSkillsStaticData, u"GuildSkillsStaticData", u"guild_skills.gz", vo::guild::GuildSkillSimpleVO)
+RT_FILE_TABLE(skillsStaticData, u"SkillsStaticData", u"skills.gz", vo::skills::SkillVO)
+RT_FILE_TABLE(commoditiesStaticData, u"CommoditiesStaticData", u"commodities.gz", vo::exchange::SpecialItemVO)
+RT_FILE_TABLE(shipsStaticData, u"ShipsStaticData", u"ships.gz", vo::shipyard::ShipSimpleVO)
+RT_FILE_TABLE(partnersStaticData, u"PartnersStaticData", u"partners.gz", vo::inn::RecruitPartnerSimpleVO)
+RT_FILE_TABLE(peeragesStaticData, u"PeeragesStaticData", u"peerages.gz", vo::main::PeerageSimpleVO)
+RT_FILE_TABLE(movieStaticData, u"MovieStaticData", u"storyshows.gz", vo::story::StoryMovieVO)
+RT_FILE_TABLE(bargirlFavorsStaticData, u"BargirlFavorsStaticData", u"bargirl_favors.gz", vo::inn::BargirlFavorsStaticVO)
 
 Ref<HashMap> StaticData::miraclesStaticData() {
     using vo::information::finding::FindingSimpleVO;
@@ -398,19 +389,19 @@ Ref<HashMap> StaticData::corsairRouteStaticData() {
         factoryOf<vo::corsair::RouteStaticVO>());
 }
 
-RT_ITEM_TABLE(chestsStaticData, u"chestsStaticData", u"chests", vo::item::ItemChestVO)
-RT_ITEM_TABLE(propsStaticData, u"propsStaticData", u"props", vo::item::ItemPropVO)
-RT_ITEM_TABLE(fragmentsStaticData, u"fragmentsStaticData", u"fragments", vo::item::ItemFragmentVO)
-RT_ITEM_TABLE(equipmentsStaticData, u"equipmentsStaticData", u"equipments", vo::fleet::EquipmentRoleSimpleVO)
-RT_ITEM_TABLE(mapsStaticData, u"mapsStaticData", u"maps", vo::item::ItemMapVO)
-RT_ITEM_TABLE(blessStaticData, u"blessingsStaticData", u"blessings", vo::church::BlessBasicVO)
-RT_ITEM_TABLE(stuffsStaticData, u"stuffsStaticData", u"stuffs", vo::item::ItemStuffVO)
-RT_ITEM_TABLE(designsStaticData, u"designsStaticData", u"designs", vo::item::ItemDesignVO)
-RT_ITEM_TABLE(spiritsStaticData, u"spiritsStaticData", u"spirits", vo::item::ItemSpiritVO)
-RT_ITEM_TABLE(booksStaticData, u"booksStaticData", u"books", vo::item::ItemBookVO)
-RT_ITEM_TABLE(potentialStaticData, u"potentialsStaticData", u"potentials", vo::item::ItemPotentialVO)
-RT_ITEM_TABLE(expsStaticData, u"expsStaticData", u"exps", vo::item::ItemExpsVo)
-RT_ITEM_TABLE(corpsPropsStaticData, u"corpsStaticData", u"corps", vo::corps::ItemCorpsVO)
+RT_ITEM_TABLE(chestsStaticData, u"chests", vo::item::ItemChestVO)
+RT_ITEM_TABLE(propsStaticData, u"props", vo::item::ItemPropVO)
+RT_ITEM_TABLE(fragmentsStaticData, u"fragments", vo::item::ItemFragmentVO)
+RT_ITEM_TABLE(equipmentsStaticData, u"equipments", vo::fleet::EquipmentRoleSimpleVO)
+RT_ITEM_TABLE(mapsStaticData, u"maps", vo::item::ItemMapVO)
+RT_ITEM_TABLE(blessStaticData, u"blessings", vo::church::BlessBasicVO)
+RT_ITEM_TABLE(stuffsStaticData, u"stuffs", vo::item::ItemStuffVO)
+RT_ITEM_TABLE(designsStaticData, u"designs", vo::item::ItemDesignVO)
+RT_ITEM_TABLE(spiritsStaticData, u"spirits", vo::item::ItemSpiritVO)
+RT_ITEM_TABLE(booksStaticData, u"books", vo::item::ItemBookVO)
+RT_ITEM_TABLE(potentialStaticData, u"potentials", vo::item::ItemPotentialVO)
+RT_ITEM_TABLE(expsStaticData, u"exps", vo::item::ItemExpsVo)
+RT_ITEM_TABLE(corpsPropsStaticData, u"corps", vo::corps::ItemCorpsVO)
 
 #undef RT_FILE_TABLE
 #undef RT_ITEM_TABLE

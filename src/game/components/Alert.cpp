@@ -26,7 +26,6 @@
 #include "rt/KeyboardEvent.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
-#include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
 #include "rt/TextField.h"
@@ -44,12 +43,6 @@ using events::core::CloseEvent;
 
 namespace {
 
-struct AlertLabels : alertParts::ButtonLabels {};
-
-AlertLabels& labels() {
-    return *rt::Singletons::instance<AlertLabels>([] { return rt::make<AlertLabels>(); });
-}
-
 // The skill of that id in the static skill table (null when it is not there).
 rt::Ref<vo::skills::SkillVO> skill(std::uint32_t id) {
     auto table = common::StaticData::getInstance()->skillsStaticData();
@@ -57,12 +50,6 @@ rt::Ref<vo::skills::SkillVO> skill(std::uint32_t id) {
 }
 
 }  // namespace
-
-rt::String& Alert::NO() { return labels().no; }
-rt::String& Alert::YES() { return labels().yes; }
-rt::String& Alert::CANCEL() { return labels().cancel; }
-rt::String& Alert::OK() { return labels().ok; }
-void Alert::resetLabel() { labels().load(); }
 
 rt::Ref<Alert> Alert::show(const rt::String& text, Flags flags, CloseHandler closeHandler, bool modal,
                            std::int32_t defaultButtonFlag, const rt::String& styleName, const rt::String& title) {
@@ -158,18 +145,9 @@ void Alert::reset() {
     _resizeListener.clear();
 }
 
-void Alert::mouseClickHandler(rt::MouseEvent& e) {
-    auto keep = self<Alert>();  // the handler may drop the last other holder
-    if (isShow() && closeHandler) alertParts::answer(closeHandler, alertParts::clickedDetail(e));
-    clear();
-}
+void Alert::mouseClickHandler(rt::MouseEvent& e) { alertParts::answerClick(*this, e); }
 
-void Alert::keyDownHandler(rt::KeyboardEvent& e) {
-    if (!isShow() || e.keyCode != 13) return;
-    auto keep = self<Alert>();
-    if (closeHandler) alertParts::answer(closeHandler, alertParts::defaultDetail(_flags, _defaultButtonFlag));
-    clear();
-}
+void Alert::keyDownHandler(rt::KeyboardEvent& e) { alertParts::answerEnter(*this, e.keyCode, _defaultButtonFlag); }
 
 void Alert::clear() {
     _listeners.off(*this, rt::KeyboardEvent::KEY_DOWN, this, &Alert::keyDownHandler);

@@ -24,32 +24,21 @@
 // the alert has closed, the backdrop's clicks while shown; the flash holds the alert weakly and
 // is ended with it.
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "game/Forward.h"
+#include "game/components/AlertParts.h"
 #include "game/display/GameSprite.h"
 #include "rt/Forward.h"
 #include "rt/tween/Held.h"
 
 namespace game::components {
 
-class ModalTransparency;
-
-class Alert : public display::GameSprite {
+// CloseHandler, Flags and the standard codes NO, YES, CANCEL, OK and resetLabel come from
+// alertParts::ButtonCodes.
+class Alert : public display::GameSprite, public alertParts::ButtonCodes<Alert> {
     RT_CLASS(Alert, display::GameSprite)
 public:
-    using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
-    // The button codes; none: one OK button.
-    using Flags = std::optional<std::vector<rt::String>>;
-
-    // The standard codes, the texts of "010304", "010303", "010302", "010301"; assignable.
-    static rt::String& NO();
-    static rt::String& YES();
-    static rt::String& CANCEL();
-    static rt::String& OK();
-    static void resetLabel();
     // Link codes in message links.
     static constexpr const char16_t* SHOW_FINANCIAL_SKILL = u"financialSkill";
     static constexpr const char16_t* SHOW_REPORT_SKILL = u"reportSkill";

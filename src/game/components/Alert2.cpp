@@ -36,21 +36,17 @@ using events::core::CloseEvent;
 
 namespace {
 
-struct Alert2State : alertParts::ButtonLabels {
+// The auto-buy setting of the current request.
+struct Alert2Request {
     rt::String key = u"", type = u"";
 };
 
-Alert2State& state() {
-    return *rt::Singletons::instance<Alert2State>([] { return rt::make<Alert2State>(); });
+Alert2Request& state() {
+    return *rt::Singletons::instance<Alert2Request>([] { return rt::make<Alert2Request>(); });
 }
 
 }  // namespace
 
-rt::String& Alert2::NO() { return state().no; }
-rt::String& Alert2::YES() { return state().yes; }
-rt::String& Alert2::CANCEL() { return state().cancel; }
-rt::String& Alert2::OK() { return state().ok; }
-void Alert2::resetLabel() { state().load(); }
 rt::String& Alert2::_key() { return state().key; }
 rt::String& Alert2::_type() { return state().type; }
 
@@ -181,18 +177,9 @@ rt::Ref<Button> Alert2::getButtonByName(const rt::String& name) const {
     return nullptr;
 }
 
-void Alert2::mouseClickHandler(rt::MouseEvent& e) {
-    auto keep = self<Alert2>();  // the handler may drop the last other holder
-    if (isShow() && closeHandler) alertParts::answer(closeHandler, alertParts::clickedDetail(e));
-    clear();
-}
+void Alert2::mouseClickHandler(rt::MouseEvent& e) { alertParts::answerClick(*this, e); }
 
-void Alert2::keyDownHandler(rt::KeyboardEvent& e) {
-    if (!isShow() || e.keyCode != 13) return;
-    auto keep = self<Alert2>();
-    if (closeHandler) alertParts::answer(closeHandler, alertParts::defaultDetail(_flags, _defaultButtonFlag));
-    clear();
-}
+void Alert2::keyDownHandler(rt::KeyboardEvent& e) { alertParts::answerEnter(*this, e.keyCode, _defaultButtonFlag); }
 
 void Alert2::clear() {
     if (const auto& ui = Common::ui()) ui->removeToTopLayer(self<rt::Sprite>());

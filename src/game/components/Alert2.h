@@ -17,32 +17,21 @@
 // Children: "transparency", "bg" (with "dragArea"), "panelBody", "text", "title",
 // "isShowCheckBox", "closeBtn", "flagCont" ("btn0", ...).
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 #include "game/Forward.h"
+#include "game/components/AlertParts.h"
 #include "game/display/GameSprite.h"
 #include "rt/Forward.h"
 #include "rt/Singleton.h"
 
 namespace game::components {
 
-class Button;
-class CheckBox;
-class ModalTransparency;
-
-class Alert2 : public display::GameSprite, public rt::Singleton<Alert2> {
+// CloseHandler, Flags and the standard codes NO, YES, CANCEL, OK and resetLabel (its own, apart
+// from Alert's) come from alertParts::ButtonCodes.
+class Alert2 : public display::GameSprite, public rt::Singleton<Alert2>, public alertParts::ButtonCodes<Alert2> {
     RT_CLASS(Alert2, display::GameSprite)
 public:
-    using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
-    using Flags = std::optional<std::vector<rt::String>>;
-
-    static rt::String& NO();
-    static rt::String& YES();
-    static rt::String& CANCEL();
-    static rt::String& OK();
-    static void resetLabel();
     // The auto-buy key and type of the current request.
     static rt::String& _key();
     static rt::String& _type();

@@ -1,21 +1,20 @@
 #pragma once
 // The parts both message boxes (Alert, Alert2) build the same way from their style: the
 // background, the message field and its padding, the close cross, the button row and the
-// centring on the game area; and their button texts.
+// centring on the game area; their button codes and the answers of their buttons and Enter.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "game/Forward.h"
 #include "rt/Forward.h"
+#include "rt/Singletons.h"
 #include "rt/Value.h"
 
-namespace game::components {
+namespace game::components::alertParts {
 
-class Button;
-class ModalTransparency;
-
-namespace alertParts {
+using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
 
 // The button texts in the current language (010304 No, 010303 Yes, 010302 Cancel, 010301 OK),
 // read when made and again by load.
@@ -23,6 +22,27 @@ struct ButtonLabels {
     rt::String no, yes, cancel, ok;
     ButtonLabels() { load(); }
     void load();
+};
+
+// What a message box class is called with, a base of Box: the handler of its answer, its button
+// codes (none: one OK button) and the standard codes NO, YES, CANCEL and OK, the texts of
+// ButtonLabels. Each box class has its own codes, assignable (relabelling Alert::OK leaves
+// Alert2::OK as it is); resetLabel reads them again.
+template <class Box>
+class ButtonCodes {
+public:
+    using CloseHandler = alertParts::CloseHandler;
+    using Flags = std::optional<std::vector<rt::String>>;
+
+    static rt::String& NO() { return labels().no; }
+    static rt::String& YES() { return labels().yes; }
+    static rt::String& CANCEL() { return labels().cancel; }
+    static rt::String& OK() { return labels().ok; }
+    static void resetLabel() { labels().load(); }
+
+private:
+    struct Labels : ButtonLabels {};
+    static Labels& labels() { return *rt::Singletons::instance<Labels>([] { return rt::make<Labels>(); }); }
 };
 
 // A style value that counts (truthy), or undefined.
@@ -55,7 +75,6 @@ void fillButtons(rt::Sprite& row, const std::vector<rt::String>& flags, const rt
 // The alert centred on the game area by its background's size, then fitted in the app build.
 void centre(const rt::Ref<rt::Sprite>& alert, const rt::DisplayObject& bg);
 
-using CloseHandler = std::function<void(events::core::CloseEvent& e)>;
 // Calls the handler (null: nothing) with a CloseEvent "close" of that detail; the handler is a
 // copy, so it may replace or drop the alert's own.
 void answer(CloseHandler handler, const rt::Value& detail);
@@ -64,5 +83,22 @@ rt::Value clickedDetail(const rt::Event& e);
 // The code at index of the row (null outside it).
 rt::Value defaultDetail(const std::vector<rt::String>& flags, std::int32_t index);
 
-}  // namespace alertParts
-}  // namespace game::components
+// The answers of a box (its isShow, closeHandler, flags and clear): a click on one of its buttons
+// while it is shown gives its handler the button's code, Enter (key 13) while it is shown the
+// code at defaultIndex of its row; either closes it (clear). The box is held through the call:
+// the handler may drop the last other holder.
+template <class Box>
+void answerClick(Box& box, const rt::Event& e) {
+    auto keep = box.template self<Box>();
+    if (box.isShow() && box.closeHandler) answer(box.closeHandler, clickedDetail(e));
+    box.clear();
+}
+template <class Box>
+void answerEnter(Box& box, std::uint32_t keyCode, std::int32_t defaultIndex) {
+    if (!box.isShow() || keyCode != 13) return;
+    auto keep = box.template self<Box>();
+    if (box.closeHandler) answer(box.closeHandler, defaultDetail(box.flags(), defaultIndex));
+    box.clear();
+}
+
+}  // namespace game::components::alertParts

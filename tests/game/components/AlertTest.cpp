@@ -376,6 +376,20 @@ TEST_F(Alert2Test, AnAutomaticSettingAnswersOkAtOnceAndShowsNothing) {
         << "the box stores nothing";
 }
 
+TEST_F(Alert2Test, EachBoxKeepsItsOwnCodes) {
+    Alert::OK() = u"Sail";
+    auto two = Alert2::show(u"Buy a token?");
+    advance(400);
+    EXPECT_EQ(rt::as<Button>(two->flagCont()->getChildAt(0))->label(), u"OK") << "relabelling Alert's OK leaves Alert2's";
+    Alert2::OK() = u"Buy";
+    auto one = Alert::show(u"Set sail?");
+    advance(400);
+    EXPECT_EQ(button(one, 0)->label(), u"Sail");
+    click(two->closeBtn());
+    EXPECT_EQ(Alert2::OK(), u"OK");
+    EXPECT_EQ(Alert::OK(), u"Sail") << "Alert2's cross reloads its own codes only";
+}
+
 TEST_F(Alert2Test, ASecondRequestShowsItsOwnTextAndAnswersItsOwnHandler) {
     std::vector<std::string> first, second;
     auto one = Alert2::show(u"Buy a token?", Alert2::Flags{{Alert2::OK(), Alert2::CANCEL()}},

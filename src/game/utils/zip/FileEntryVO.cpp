@@ -29,50 +29,30 @@ void FileEntryVO::announce(const char16_t* property, const rt::Value& oldValue, 
 }
 
 namespace {
-rt::Value textValue(const rt::String& s) { return s.isNull() ? rt::Value(rt::null) : rt::Value(s); }
+
+// A value as its change announces it: a null text as null.
+rt::Value announced(const rt::String& s) { return s.isNull() ? rt::Value(rt::null) : rt::Value(s); }
+template <class N>
+rt::Value announced(N n) {
+    return rt::Value(n);
+}
+
 }  // namespace
 
-void FileEntryVO::setName(const rt::String& v) {
-    if (v == _name) return;
-    rt::String old = _name;
-    _name = v;
-    announce(u"name", textValue(old), textValue(v));
+template <class T>
+void FileEntryVO::change(T& field, const T& value, const char16_t* property) {
+    if (value == field) return;  // NaN differs from everything, itself included
+    T old = field;
+    field = value;
+    announce(property, announced(old), announced(value));
 }
 
-void FileEntryVO::setSize(std::int32_t v) {
-    if (v == _size) return;
-    std::int32_t old = _size;
-    _size = v;
-    announce(u"size", old, v);
-}
-
-void FileEntryVO::setCompressedSize(std::int32_t v) {
-    if (v == _compressedSize) return;
-    std::int32_t old = _compressedSize;
-    _compressedSize = v;
-    announce(u"compressedSize", old, v);
-}
-
-void FileEntryVO::setTime(double v) {
-    if (v == _time) return;  // NaN differs from everything, itself included
-    double old = _time;
-    _time = v;
-    announce(u"time", old, v);
-}
-
-void FileEntryVO::setMethod(std::int32_t v) {
-    if (v == _method) return;
-    std::int32_t old = _method;
-    _method = v;
-    announce(u"method", old, v);
-}
-
-void FileEntryVO::setComment(const rt::String& v) {
-    if (v == _comment) return;
-    rt::String old = _comment;
-    _comment = v;
-    announce(u"comment", textValue(old), textValue(v));
-}
+void FileEntryVO::setName(const rt::String& v) { change(_name, v, u"name"); }
+void FileEntryVO::setSize(std::int32_t v) { change(_size, v, u"size"); }
+void FileEntryVO::setCompressedSize(std::int32_t v) { change(_compressedSize, v, u"compressedSize"); }
+void FileEntryVO::setTime(double v) { change(_time, v, u"time"); }
+void FileEntryVO::setMethod(std::int32_t v) { change(_method, v, u"method"); }
+void FileEntryVO::setComment(const rt::String& v) { change(_comment, v, u"comment"); }
 
 rt::Ref<rt::ByteArray> FileEntryVO::bytes() {
     if (zipEntry) {

@@ -61,6 +61,9 @@ public:
     rt::Ref<ZipEntry> createZipEntry() const;
 
 private:
+    // Writes value to field; a different value announces the change of property.
+    template <class T>
+    void change(T& field, const T& value, const char16_t* property);
     void announce(const char16_t* property, const rt::Value& oldValue, const rt::Value& newValue);
     const rt::String& checkedName() const;
 
