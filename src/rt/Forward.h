@@ -49,6 +49,7 @@ class Sound;
 class SoundChannel;
 class Sprite;
 class Stage;
+class StageWebView;
 class StatusEvent;
 class TextEvent;
 class TextField;
@@ -64,6 +65,10 @@ class XMLList;
 namespace rt::kit {
 class AnalyticsTracker;
 class GBitmapMovieClip;
+class GHBox;
+class GVBox;
+class GView;
+class MovieClipCacher;
 }  // namespace rt::kit
 namespace rt::tween {
 class TweenLite;

@@ -17,20 +17,9 @@
 #include <memory>
 
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Bitmap;
-class ErrorEvent;
-class LocationChangeEvent;
-class Stage;
-class StageWebView;
-class TextField;
-namespace tween {
-class TweenLite;
-}
-}  // namespace rt
 
 namespace game::app {
 

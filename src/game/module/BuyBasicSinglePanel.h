@@ -29,19 +29,10 @@
 
 #include "game/Forward.h"
 #include "game/module/SinglePanel1.h"
+#include "rt/Forward.h"
 #include "rt/Function.h"
 #include "rt/Point.h"
 #include "rt/Weakly.h"
-
-namespace rt {
-class DynObject;
-class MouseEvent;
-namespace kit {
-class GView;
-class GHBox;
-class GVBox;
-}  // namespace kit
-}  // namespace rt
 
 namespace game::module {
 

@@ -27,17 +27,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
-
-namespace rt {
-class BitmapData;
-class Event;
-class Rectangle;
-namespace kit {
-class MovieClipCacher;
-}
-}  // namespace rt
 
 namespace game::utils {
 

@@ -31,13 +31,6 @@
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}
-
 namespace game::module::assistent {
 
 class ActivityDetail;

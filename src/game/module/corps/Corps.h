@@ -29,17 +29,9 @@
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-class TextField;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::corps {
 

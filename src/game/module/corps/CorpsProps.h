@@ -15,13 +15,6 @@
 #include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace game::components::velmarComponents
-
 namespace game::module::corps {
 
 class CorpsProps : public rt::Sprite {

@@ -24,17 +24,10 @@
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::corps {
 

@@ -9,18 +9,11 @@
 //
 // Layout: Corsair.xml "awri/arrestWarrantRecordInfo": its own parts, scrollBar, list and skipTxt
 // (property each), arrestWarrantRecordItem (the row).
+#include "game/Forward.h"
 #include "game/utils/bind/Bindings.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace game::components {
-class MyScrollBar;
-class TextLink;
-namespace velmarComponents {
-class List;
-}
-}  // namespace game::components
 
 namespace game::module::corsair {
 

@@ -18,16 +18,10 @@
 //   item->RandomDirect();
 //   item->tweenMaxStart();
 #include "game/vo/Forward.h"
+#include "rt/Forward.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Bitmap;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::corsair {
 

@@ -27,19 +27,10 @@
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Value.h"
-
-namespace rt {
-class Event;
-class MovieClip;
-class InteractiveObject;
-class Point;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::discover {
 

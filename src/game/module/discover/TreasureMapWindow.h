@@ -21,13 +21,6 @@
 #include "rt/Forward.h"
 #include "rt/Singleton.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace game::components::velmarComponents
-
 namespace game::module::discover {
 
 class TreasureMapWindow : public SinglePanel1, public rt::Singleton<TreasureMapWindow> {

@@ -15,14 +15,8 @@
 // report only names a background symbol of a loaded library (a plain name); one that names none
 // leaves its half empty and never holds up the other.
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class Event;
-namespace kit {
-class GBitmapMovieClip;
-}
-}  // namespace rt
 
 namespace game::module::fight {
 

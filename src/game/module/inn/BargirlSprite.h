@@ -31,15 +31,6 @@
 #include "rt/Forward.h"
 #include "rt/Sprite.h"
 
-namespace game::components {
-class Button;
-class GameLoader;
-class TextLink;
-namespace velmarComponents {
-class List;
-}
-}  // namespace game::components
-
 namespace game::module::inn {
 
 class BargirlSprite : public rt::Sprite {

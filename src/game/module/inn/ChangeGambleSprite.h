@@ -18,15 +18,8 @@
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::inn {
 

@@ -27,15 +27,6 @@
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
 
-namespace game::components {
-class Button;
-class MyScrollBar;
-class TextLink;
-namespace velmarComponents {
-class List;
-}
-}  // namespace game::components
-
 namespace game::module::inn {
 
 class ChangeGambleSprite;

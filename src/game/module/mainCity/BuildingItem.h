@@ -19,15 +19,8 @@
 #include "game/Forward.h"
 #include "game/module/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
-
-namespace rt {
-class XML;
-class MouseEvent;
-namespace kit {
-class GBitmapMovieClip;
-}
-}  // namespace rt
 
 namespace game::module::mainCity {
 

@@ -5,16 +5,8 @@
 // The members beyond the display, the boss picture's visibility, the category and the name
 // display answer "nothing" by default (no flag ship, no layers, no boss), so a stand-in harbour
 // implements only what its test reads.
+#include "rt/Forward.h"
 #include "rt/Reflection.h"
-
-namespace rt {
-class DisplayObject;
-class MovieClip;
-class Sprite;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::mainHarbor {
 

@@ -14,19 +14,6 @@
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 
-namespace game::components {
-class MyScrollBar;
-namespace velmarComponents {
-class List;
-}
-}  // namespace game::components
-namespace game::utils {
-class HashMap;
-namespace bind {
-class BindUtils;
-}
-}  // namespace game::utils
-
 namespace game::module::monitor {
 
 class MonitorTab : public display::GameSprite {

@@ -25,15 +25,6 @@
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 
-namespace game::components {
-class Button;
-class CheckBox;
-class MyScrollBar;
-namespace velmarComponents {
-class List;
-}
-}  // namespace game::components
-
 namespace game::module::story {
 
 class QuickAttackPanel : public SinglePanel1, public rt::Singleton<QuickAttackPanel> {

@@ -43,13 +43,6 @@
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
 
-namespace game::components {
-class Button;
-namespace velmarComponents {
-class List;
-}
-}  // namespace game::components
-
 namespace game::module::story {
 
 class TargetItem;

@@ -26,13 +26,6 @@
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}
-
 namespace game::module::task {
 
 class MainTaskTab : public display::GameSprite {

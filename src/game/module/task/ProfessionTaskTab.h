@@ -27,13 +27,6 @@
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}
-
 namespace game::module::task {
 
 class ProfessionTaskTab : public display::GameSprite {

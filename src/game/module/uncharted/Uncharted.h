@@ -33,6 +33,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/uncharted/IUncharted.h"
 #include "game/utils/bind/Bindings.h"
@@ -42,12 +43,6 @@
 #include "rt/Singleton.h"
 #include "rt/tween/Held.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace game::components::velmarComponents
 namespace game::vo::common {
 class ResultVO;
 }

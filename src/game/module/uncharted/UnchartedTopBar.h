@@ -16,15 +16,9 @@
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::uncharted {
 

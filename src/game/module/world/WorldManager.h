@@ -29,23 +29,11 @@
 
 #include "game/module/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Singleton.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Array;
-class Bitmap;
-class DisplayObject;
-class Event;
-class KeyboardEvent;
-class MouseEvent;
-class Point;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::world {
 

@@ -26,19 +26,9 @@
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-class MovieClip;
-namespace kit {
-class GBitmapMovieClip;
-}
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::fight::ship {
 

@@ -19,13 +19,6 @@
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace game::components::velmarComponents
-
 namespace game::module::shipyard::reform {
 
 class SpacesWindow : public BuyBasicSinglePanel, public rt::Singleton<SpacesWindow> {

@@ -25,18 +25,10 @@
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
+#include "rt/Forward.h"
 #include "rt/Sprite.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-class Shape;
-namespace tween {
-class TweenLite;
-}
-}  // namespace rt
 
 namespace game::module::gameUI::chatnew::announcement {
 

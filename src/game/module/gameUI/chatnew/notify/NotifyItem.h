@@ -14,14 +14,7 @@
 
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class Event;
-class MouseEvent;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::chatnew::notify {
 

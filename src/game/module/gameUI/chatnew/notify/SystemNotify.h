@@ -26,13 +26,6 @@
 #include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
 #include "rt/tween/Held.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace game::components::velmarComponents
-
 namespace game::module::gameUI::chatnew::notify {
 
 class NotifySimpleVO;

@@ -19,17 +19,9 @@
 #include "game/display/GameSprite.h"
 #include "game/ui/Layout.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
+#include "rt/Forward.h"
 #include "rt/Timers.h"
 #include "rt/tween/Held.h"
-
-namespace rt {
-class MouseEvent;
-class Shape;
-class XML;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
 
 namespace game::module::gameUI::chatnew::textGo {
 

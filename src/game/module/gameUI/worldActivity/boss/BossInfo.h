@@ -27,15 +27,7 @@
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
-
-namespace rt {
-class MovieClip;
-class MouseEvent;
-class XML;
-namespace tween {
-class TweenMax;
-}
-}  // namespace rt
+#include "rt/Forward.h"
 
 namespace game::module::gameUI::worldActivity::boss {
 

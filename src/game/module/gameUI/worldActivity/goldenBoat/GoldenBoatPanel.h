@@ -23,13 +23,6 @@
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 
-namespace game::components::velmarComponents {
-class List;
-namespace events {
-class ListEvent;
-}
-}  // namespace game::components::velmarComponents
-
 namespace game::module::gameUI::worldActivity::goldenBoat {
 
 class GoldenBoatPanel : public BuyBasicSinglePanel, public rt::Singleton<GoldenBoatPanel> {
