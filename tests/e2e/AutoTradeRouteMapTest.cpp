@@ -48,7 +48,7 @@ TEST_F(AutoTradeRouteMapTest, TheManagedTradeButtonShowsTheRoutesAndATakeLands) 
     input.clickOn(namePath(*bar->inSideBtn()));
     const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
     ASSERT_TRUE(settle([&] {
-        return main->nowScene() == harbourScene && manager->mapWheel().armed() && bar->managedTradeBtn &&
+        return main->nowScene() == harbourScene && testsupport::wheelZooms() && bar->managedTradeBtn &&
                bar->managedTradeBtn->stage() && bar->managedTradeBtn->visible();
     }));
     EXPECT_NE(namePath(*bar->managedTradeBtn).indexOf(u"gameUI.bottomBar.harborLayer.managedTradeBtn"), -1);

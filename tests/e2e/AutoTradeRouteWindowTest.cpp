@@ -58,7 +58,7 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     input.clickOn(namePath(*bar->inSideBtn()));
     const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
     ASSERT_TRUE(settle([&] {
-        return main->nowScene() == harbourScene && manager->mapWheel().armed() && bar->managedTradeBtn &&
+        return main->nowScene() == harbourScene && testsupport::wheelZooms() && bar->managedTradeBtn &&
                bar->managedTradeBtn->stage() && bar->managedTradeBtn->visible();
     }));
     input.clickOn(namePath(*bar->managedTradeBtn));

@@ -1205,7 +1205,7 @@ TEST_F(RunningClientTest, AWheelStepOpensTheHomeHarbourAndAStepUpReturnsToTheMai
     const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
     ASSERT_EQ(main->nowScene(), city);
     // The login information's feature switches follow its reply by 10 ms, after the city's show.
-    ASSERT_TRUE(settle([&] { return manager->mapWheel().armed(); })) << "the main city hears the wheel";
+    ASSERT_TRUE(settle([&] { return testsupport::wheelZooms(); })) << "the main city hears the wheel";
     auto stage = manager->stage();
     ASSERT_TRUE(stage);
     rt::InputDriver& in = stage->input();
@@ -1218,7 +1218,7 @@ TEST_F(RunningClientTest, AWheelStepOpensTheHomeHarbourAndAStepUpReturnsToTheMai
     auto settlesIn = [&](std::int32_t scene, const std::function<rt::Ref<rt::Object>()>& moduleOf) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(settle([&] {
-            return main->nowScene() == scene && manager->mapWheel().armed() && !manager->mapWheel().tempScene()->parent();
+            return main->nowScene() == scene && testsupport::wheelZooms() && !manager->mapWheel().tempScene()->parent();
         }));
         const auto module = moduleOf();
         auto view = rt::as<rt::DisplayObject>(module);
@@ -1514,7 +1514,7 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     ASSERT_TRUE(bar && bar->inSideBtn());
     input.clickOn(namePath(*bar->inSideBtn()));
     const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); }));
     ASSERT_TRUE(bar->theaterBtn && bar->theaterBtn->stage()) << "the sea chart's button in the home harbour";
     input.clickOn(namePath(*bar->theaterBtn));
     const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
@@ -1530,7 +1530,7 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     EXPECT_EQ(world->buildsLayer()->numChildren(), 3) << "the main city layout's buildings";
 
     ASSERT_FALSE(world->isZoomIn()) << "the bar's button opens the zoomed-out map";
-    ASSERT_TRUE(settle([&] { return manager->mapWheel().armed(); }));
+    ASSERT_TRUE(settle([&] { return testsupport::wheelZooms(); }));
     input.wheel(640, 400, 3);
     ASSERT_TRUE(settle([&] { return world->isZoomIn() && !game::common::Common::isZooming(); })) << "a wheel step zooms in";
     const auto login = game::module::world::NavigateManager::getInstance()->getBigHarborPoint(main->harbor()->harbor_id);
@@ -1595,7 +1595,7 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     const auto& bar = hud->getBottomBar();
     input.clickOn(namePath(*bar->inSideBtn()));
     const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); }));
     input.clickOn(namePath(*bar->theaterBtn));
     const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
     ASSERT_TRUE(settle([&] {
@@ -1664,7 +1664,7 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
     const auto& bar = hud->getBottomBar();
     // Home harbour, sea chart, the marker of harbour `to`, the skip box as wanted, okBtn.
     const auto sailTo = [&](const char16_t* marker, bool skip) {
-        ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+        ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); }));
         ASSERT_TRUE(bar->theaterBtn && bar->theaterBtn->stage());
         input.clickOn(namePath(*bar->theaterBtn));
         ASSERT_TRUE(settle([&] {

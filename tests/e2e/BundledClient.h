@@ -41,6 +41,7 @@
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
@@ -103,6 +104,9 @@ inline bool answered(const LocalServer& server, const game::common::ServiceList:
 // scripted role again. A test that checks a figure of the role its own request changed waits for
 // this first, so that the refresh never lands after that request's reply.
 inline bool roleRefreshAnswered(const LocalServer& server) { return answered(server, game::common::ServiceList::ROLE_GET); }
+
+// Whether a wheel turn on the stage reaches the map zoom (a shown map scene arms it).
+inline bool wheelZooms() { return rt::Stage::getInstance()->hasEventListener(rt::MouseEvent::MOUSE_WHEEL); }
 
 }  // namespace testsupport
 
@@ -232,12 +236,11 @@ protected:
         const auto hud = hudView();
         const auto bar = hud ? hud->getBottomBar() : nullptr;
         if (!bar || !bar->inSideBtn()) return nullptr;
-        const auto& manager = game::common::UIManager::getInstance();
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         auto& input = rt::Stage::getInstance()->input();
         input.clickOn(testsupport::namePath(*bar->inSideBtn()));
         const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-        if (!settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); })) return nullptr;
+        if (!settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); })) return nullptr;
         if (!bar->mapBtn || !bar->mapBtn->stage()) return nullptr;
         input.clickOn(testsupport::namePath(*bar->mapBtn));
         const auto discoverScene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);

@@ -106,7 +106,7 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     const auto& bar = hud->getBottomBar();
     input.clickOn(namePath(*bar->inSideBtn()));
     const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && manager->mapWheel().armed(); }));
+    ASSERT_TRUE(settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); }));
     ASSERT_TRUE(bar->theaterBtn && bar->theaterBtn->stage());
     input.clickOn(namePath(*bar->theaterBtn));
 

@@ -58,7 +58,6 @@ public:
     // The drag bounds of a scene map for the current game area and scale.
     static rt::Ref<rt::Rectangle> dragBounds();
 
-    bool armed() const { return _armed; }
     const rt::Ref<rt::Sprite>& tempScene() const { return _tempScene; }
     bool isBig() const { return _isBig; }
 

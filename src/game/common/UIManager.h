@@ -405,7 +405,6 @@ private:
     // The sea chart's zoomed-in view was asked for; the first battle of a new role is to come.
     bool _isBig = false;
     bool _isNewRoleBattle = true;
-    // The new-ship clip's frame listener (until it rests on its last frame).
     bool _loginInfoOk = false;
     // The latest request of each opener kind (an earlier completion only hides the bar).
     std::uint64_t _latest[3] = {0, 0, 0};

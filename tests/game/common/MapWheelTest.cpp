@@ -210,9 +210,9 @@ TEST_F(MapWheelTest, TheChartZoomsInAndTheNextStepReachesTheHarbour) {
     EXPECT_FALSE(world->isZoomIn()) << "zoomed in once the zoom's second has passed";
     advance(1100);
     EXPECT_TRUE(world->isZoomIn());
-    EXPECT_TRUE(wheel().armed()) << "the world map re-arms the wheel when zoomed in";
+    EXPECT_TRUE(stageListens(rt::MouseEvent::MOUSE_WHEEL)) << "the world map re-arms the wheel when zoomed in";
     turn(3);
-    EXPECT_FALSE(wheel().armed());
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
     advance(400);
     EXPECT_EQ(effects(), (std::vector<std::string>{"showMainHarbor:|false", "zoom_in_start", "appZoomIn"}));
 }
@@ -286,7 +286,7 @@ TEST_F(MapWheelTest, TheStepBySceneAndDirection) {
             EXPECT_DOUBLE_EQ(snap->scaleX(), 1);
             EXPECT_DOUBLE_EQ(snap->x(), 0);
             EXPECT_FALSE(c.snapshotOf->visible()) << "the source is hidden behind its snapshot";
-            EXPECT_FALSE(wheel().armed());
+            EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
             wheel().removeTempScene();
         } else {
             EXPECT_EQ(snap->parent(), nullptr) << "removed when shrunk";
@@ -321,7 +321,6 @@ TEST_F(MapWheelTest, ArmedOnlyInTheMapScenesWithBothFeaturesOpenAndNoAnimation) 
         fresh();
         c.setup();
         arm();
-        EXPECT_EQ(wheel().armed(), c.armed);
         EXPECT_EQ(stageListens(rt::MouseEvent::MOUSE_WHEEL), c.armed);
         m->setMouseWheelSceneChangeHandler(false, u"test");
         EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL)) << "disarmed";
@@ -332,7 +331,7 @@ TEST_F(MapWheelTest, ArmedOnlyInTheMapScenesWithBothFeaturesOpenAndNoAnimation) 
     stage()->removeChild(m);
     EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
     arm();
-    EXPECT_FALSE(wheel().armed());
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
 }
 
 // The feature switches can come after the arming (they follow their reply by 10 ms): their
@@ -344,19 +343,16 @@ TEST_F(MapWheelTest, TheFeatureSwitchesReviewAnArmingThatWasAskedFor) {
     };
     showFeatures({});
     arm();
-    EXPECT_FALSE(wheel().armed()) << "the features are not open yet";
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL)) << "the features are not open yet";
     update({FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE});
-    EXPECT_TRUE(wheel().armed());
     EXPECT_TRUE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
     update({FeatureName::HARBOR_DISCOVER});
-    EXPECT_FALSE(wheel().armed()) << "navigation closed again";
-    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL)) << "navigation closed again";
     update({FeatureName::HARBOR_DISCOVER, FeatureName::HARBOR_NAVIGATE});
-    ASSERT_TRUE(wheel().armed());
+    ASSERT_TRUE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
     m->setMouseWheelSceneChangeHandler(false, u"scrollMouseOverHandler");
     update({FeatureName::HARBOR_NAVIGATE, FeatureName::HARBOR_DISCOVER});
-    EXPECT_FALSE(wheel().armed()) << "a caller's disarming holds";
-    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
+    EXPECT_FALSE(stageListens(rt::MouseEvent::MOUSE_WHEEL)) << "a caller's disarming holds";
 }
 
 TEST_F(MapWheelTest, IgnoredTurns) {
@@ -392,7 +388,7 @@ TEST_F(MapWheelTest, IgnoredTurns) {
         fresh();
         in(c.scene);
         arm();
-        ASSERT_TRUE(wheel().armed());
+        ASSERT_TRUE(stageListens(rt::MouseEvent::MOUSE_WHEEL));
         c.setup();
         turn(c.delta);
         advance(400);

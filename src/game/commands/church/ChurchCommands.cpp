@@ -2,8 +2,7 @@
 
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
-#include "game/module/church/AddtionTab.h"
-#include "game/module/church/Church.h"
+#include "game/module/church/BlessState.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/church/BlessItemVO.h"
 #include "game/vo/church/BlessManageVO.h"
@@ -81,13 +80,6 @@ void storeWarehouse(const rt::Ref<rt::DynObject>& data) {
     if (!has(data, u"blessings") || !data->get(u"blessings").is<rt::Array>()) return;
     bless()->fillWarehouse(data->get(u"blessings"));
     bless()->bump(Flag::itemBlesses);
-}
-
-rt::Ref<module::church::AddtionTab> addtionTab() {
-    // The window is made by its opener; a reply never makes it.
-    if (!module::church::Church::exists()) return nullptr;
-    auto church = module::church::Church::existing();
-    return church ? church->getAddtionTab() : nullptr;
 }
 
 }  // namespace
@@ -200,23 +192,22 @@ void PutOnBlessCommand::execute(mvc::control::MvcEvent& event) {
 }
 
 void PutOnBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    auto tab = addtionTab();
     if (!isSuccessful) {
-        if (tab) tab->sameBlessIsRequestPutOn();
+        module::church::blessPutOnRefused();
         return;
     }
     if (has(data, u"ship")) replaceShip(data->get(u"ship"));
-    if (!role_item_id.isEmpty() && tab) tab->putOnSuccessResult(role_item_id);
+    if (!role_item_id.isEmpty()) module::church::blessPutOn(role_item_id);
 }
 
 void TakeOffBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) {
         // The slot tab shows the blessing it hid for the drag again (no put-on is pending).
-        if (auto tab = addtionTab()) tab->sameBlessIsRequestPutOn();
+        module::church::blessPutOnRefused();
         return;
     }
     if (has(data, u"ship")) replaceShip(data->get(u"ship"));
-    if (auto tab = addtionTab()) tab->takeOffSuccessResult();
+    module::church::blessTakenOff();
 }
 
 void PurchaseBlessingLatticeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

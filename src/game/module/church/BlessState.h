@@ -1,6 +1,9 @@
 #pragma once
-// The blessing tab's state and its lock as the layers below the views reach them, without the
-// tab's class (defined in BlessState.cpp).
+// The blessing tab's state and its lock, and the slot tab's answers to the put-on and take-off
+// replies, as the layers below the views reach them, without the tabs' classes (defined in
+// BlessState.cpp).
+
+#include "rt/String.h"
 
 namespace game::module::church {
 
@@ -13,5 +16,12 @@ bool skipsChurchMovie();
 // before the church window is made: a reply never makes it).
 void lockBlessView();
 void unlockBlessView();
+
+// The slot tab's answers to the slot replies (nothing before the church window is made): a put-on
+// took role_item_id out of the warehouse; a take-off put the dragged blessing back into it; a
+// refused put-on shows the dragged blessing again and flashes the worn one of its type.
+void blessPutOn(const rt::String& role_item_id);
+void blessTakenOff();
+void blessPutOnRefused();
 
 }  // namespace game::module::church

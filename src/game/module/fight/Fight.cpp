@@ -52,7 +52,6 @@
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
 #include "rt/DataEvent.h"
-#include "rt/EventLoop.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/TimerEvent.h"
@@ -285,7 +284,6 @@ void Fight::setReport(const rt::Value& value, bool isRepeat) {
     _finish->setVisible(false);
     setActionData();
     _timers.cancel(_timeOut);
-    _traceLines.clear();
     if (report->type == BattleReportVO::CG_TYPE) {
         _ships->setVisible(false);
         endBtn->setVisible(false);
@@ -539,7 +537,6 @@ void Fight::clearFightNumber() {
 
 void Fight::debugTrace(const rt::String& line) {
     utils::Log::print(this, line);
-    _traceLines.push_back({rt::EventLoop::current().now(), line});
     if (common::CommonNew::isTraceBattle()) _fightData = _fightData + line + u"\n";
 }
 

@@ -127,19 +127,8 @@ public:
 
     rt::Ref<ui::GameButton> closeEffBtn, endBtn, openEffBtn, speed1Btn, speed2Btn;
 
-    // ---- state the tests read ----
+    // The steps still to play (the tick takes the first).
     std::size_t queued() const;
-    std::uint64_t generation() const { return _generation; }
-    // Timeouts, tick included, still pending.
-    std::size_t pendingTimeouts() const { return _timers.size(); }
-    bool isShowFinishTimeOut() const { return _isShowFinishTimeOut; }
-    std::uint32_t targetNum() const { return _targetNum; }
-    // The trace lines of the playback since setReport, each with the time it was written.
-    struct TraceLine {
-        double time;
-        rt::String line;
-    };
-    const std::vector<TraceLine>& traceLines() const { return _traceLines; }
 
 private:
     void init();
@@ -202,7 +191,6 @@ private:
     rt::Ref<ship::Ship> _addBattleRoundTargetBattleMasterShip;
     bool _isCGReportRead = false;
     rt::String _fightData = u"";
-    std::vector<TraceLine> _traceLines;
 
     std::uint64_t _generation = 0;
     std::uint32_t _handOvers = 0;  // hand-overs waiting for the loop that plays

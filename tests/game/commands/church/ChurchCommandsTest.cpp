@@ -33,6 +33,7 @@
 #include "game/events/church/BuyBlessWearHouseEvent.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/church/AddtionTab.h"
 #include "game/module/church/BlessTab.h"
 #include "game/module/church/Church.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -258,6 +259,25 @@ TEST_F(ChurchCommandsTest, APutOnShipReplacesItsEntryOrStillBecomesTheSelectedSh
     }
     // The shown ship's entry is the reply's ship.
     EXPECT_EQ(main->ships()->arr()->get(0).as<game::vo::shipyard::ShipSimpleVO>()->lattice_golds, 3u);
+}
+
+// A put-on reply takes the blessing out of the shown slot tab's warehouse (a reply never makes the
+// window).
+TEST_F(ChurchCommandsTest, APutOnTakesTheBlessingOutOfTheShownWarehouse) {
+    exchange("fleet/put_on_blessing", GameReply(), rt::make<PutOnBlessEvent>(u"s1", u"b1", 1));
+    EXPECT_FALSE(game::module::church::Church::exists());
+    rt::Ref<game::module::church::AddtionTab> tab;
+    testsupport::makeWithWindowSkins([&] { tab = game::module::church::Church::instance()->getAddtionTab(); });
+    ASSERT_TRUE(tab);
+    exchange("fleet/blessings", GameReply().raw("blessings", blessings(2)).raw("max_blessing_pages", "1"),
+             rt::make<ItemBlessEvent>());
+    const auto shown = [&](const char16_t* id) {
+        return tab->blessData() && tab->blessData()->getValueByKey(rt::Value(rt::String(id))).as<BlessVO>() != nullptr;
+    };
+    ASSERT_TRUE(shown(u"b1"));
+    exchange("fleet/put_on_blessing", GameReply(), rt::make<PutOnBlessEvent>(u"s1", u"b1", 1));
+    EXPECT_FALSE(shown(u"b1"));
+    EXPECT_TRUE(shown(u"b2"));
 }
 
 TEST_F(ChurchCommandsTest, TheReliefStateIsStored) {

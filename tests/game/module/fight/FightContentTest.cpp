@@ -47,6 +47,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/TraceRecorder.h"
 #include "support/UiFixture.h"
 
 #include <filesystem>
@@ -217,6 +218,7 @@ TEST_F(FightContentTest, TheBundledReportPlaysEveryStepToTheFinish) {
     auto screen = Fight::instance();
     ui->sceneLayer->addChild(screen);
     screen->show();
+    testsupport::TraceRecorder trace;
     screen->setReport(rt::Value(report));
     std::vector<bool> sunk;
     const double start = now();
@@ -245,8 +247,8 @@ TEST_F(FightContentTest, TheBundledReportPlaysEveryStepToTheFinish) {
     // the captains (on an attack, on a target, and the replays of the add-target phase) and the
     // partner's heal after a skill.
     auto traced = [&](const std::string& part) {
-        for (const auto& l : screen->traceLines())
-            if (l.line.toUtf8().find(part) != std::string::npos) return true;
+        for (const auto& l : trace.tagged("Fight"))
+            if (l.text.find(part) != std::string::npos) return true;
         return false;
     };
     for (const char* part : {"炮弹", "MISS!", "各自损伤动画播放_bossFight", "各自损伤动画播放_addAttackTweenMax", "各自损伤动画播放_doFightSkill1",

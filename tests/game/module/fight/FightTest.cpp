@@ -43,6 +43,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/TraceRecorder.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -128,15 +129,19 @@ TEST_F(FightTest, DriverStartsFinishesAndCallsItsCallbackOncePerReport) {
     EXPECT_FALSE(fight->finish()->visible());
     advance(10);
     EXPECT_TRUE(fight->finish()->visible());
-    EXPECT_EQ(fight->pendingTimeouts(), 0u);
-    EXPECT_FALSE(fight->isShowFinishTimeOut());
+    // Nothing is left to play: the finish does not come again.
+    advance(1000);  // the panel's show effect
+    fight->finish()->setVisible(false);
     advance(5000);
+    EXPECT_FALSE(fight->finish()->visible());
     EXPECT_EQ(calls, 1);
 
     // Not a report: logged, nothing starts.
     fight->clear();
     fight->setReport(rt::Value(u"not a report"));
-    EXPECT_EQ(fight->pendingTimeouts(), 0u);
+    advance(5000);
+    EXPECT_FALSE(fight->finish()->visible());
+    EXPECT_EQ(fight->queued(), 0u);
     EXPECT_EQ(calls, 1);
 }
 
@@ -163,29 +168,33 @@ TEST_F(FightTest, SpeedButtonsAndTheEffectsSwitch) {
 }
 
 TEST_F(FightTest, EndButtonMidPlaybackLeavesNothingPendingAndALateCompletionRestartsNothing) {
-    fight->setReport(rt::Value(bundled()));
-    advance(2600);  // into the first steps
-    ASSERT_FALSE(fight->finish()->visible());
-    ASSERT_TRUE(fight->endBtn->visible());
-    const auto generation = fight->generation();
-    input().clickOn(u"ui.sceneLayer.fight.endBtn");
-    EXPECT_TRUE(fight->finish()->visible());
-    EXPECT_GT(fight->generation(), generation);
-    EXPECT_EQ(fight->pendingTimeouts(), 0u);
-    EXPECT_EQ(fight->queued(), 0u);
-    EXPECT_EQ(fight->effects()->numChildren(), 0);
-    // Nothing of the cleared playback plays on: nothing drawn, no ship's figures changed.
-    std::vector<std::int32_t> sailors;
-    for (std::int32_t slot : Fight::slots()) sailors.push_back(fight->shipOf(slot)->nowSailors);
-    int drawn = 0;
-    auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event&) { ++drawn; });
-    advance(20000);
-    fight->effects()->removeEventListener(rt::Event::ADDED, watch);
-    EXPECT_TRUE(fight->finish()->visible());
-    EXPECT_EQ(drawn, 0);
-    for (std::size_t i = 0; i < Fight::slots().size(); ++i)
-        EXPECT_EQ(fight->shipOf(Fight::slots()[i])->nowSailors, sailors[i]) << Fight::slots()[i];
-    EXPECT_EQ(fight->pendingTimeouts(), 0u) << "no second finish";
+    // The end button at moments with timeouts and completions of the playback still to come.
+    for (const double at : {2600.0, 3400.0, 5950.0}) {
+        SCOPED_TRACE(at);
+        fight->clear();
+        fight->setReport(rt::Value(bundled()));
+        advance(at);
+        ASSERT_FALSE(fight->finish()->visible());
+        ASSERT_TRUE(fight->endBtn->visible());
+        input().clickOn(u"ui.sceneLayer.fight.endBtn");
+        EXPECT_TRUE(fight->finish()->visible());
+        EXPECT_EQ(fight->queued(), 0u);
+        EXPECT_EQ(fight->effects()->numChildren(), 0);
+        // Nothing of the cleared playback plays on: nothing drawn, no ship's figures changed, no
+        // second finish.
+        std::vector<std::int32_t> sailors;
+        for (std::int32_t slot : Fight::slots()) sailors.push_back(fight->shipOf(slot)->nowSailors);
+        int drawn = 0;
+        auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event&) { ++drawn; });
+        advance(1000);  // the panel's show effect
+        fight->finish()->setVisible(false);
+        advance(19000);
+        fight->effects()->removeEventListener(rt::Event::ADDED, watch);
+        EXPECT_FALSE(fight->finish()->visible()) << "no second finish";
+        EXPECT_EQ(drawn, 0);
+        for (std::size_t i = 0; i < Fight::slots().size(); ++i)
+            EXPECT_EQ(fight->shipOf(Fight::slots()[i])->nowSailors, sailors[i]) << Fight::slots()[i];
+    }
 }
 
 TEST_F(FightTest, ReplayPlaysTheSameReportAgainAfter500Ms) {
@@ -218,10 +227,12 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         std::vector<std::int32_t> bars;
         double finish = 0;
     };
+    testsupport::TraceRecorder trace;
     auto play = [&](bool replay) {
         Run run;
         // Each run starts on a frame (tweens advance on the 20 fps frame pulse).
         if (const double phase = std::fmod(now(), 50); phase != 0) advance(50 - phase);
+        trace.clear();
         if (replay) {
             fight->finish()->dispatchEvent(rt::make<rt::DataEvent>(rt::DataEvent::DATA, false, false, u"replay"));
         } else {
@@ -244,7 +255,7 @@ TEST_F(FightTest, PlaybackIsDeterministic) {
         }
         run.finish = now() - start;
         advance(1000);  // the panel's show effect
-        for (const auto& l : fight->traceLines()) run.trace.emplace_back(l.time - start, l.line.toUtf8());
+        for (const auto& l : trace.tagged("Fight")) run.trace.emplace_back(l.time - start, l.text);
         return run;
     };
     const Run a = play(false), b = play(false);
@@ -285,9 +296,9 @@ const char* kTwoAttacks = R"({"battle": {"version": "1", "type": "", "scene": "S
    "targets": [{"slot": 1, "effect_sailors": -1000, "hit": "HIT"}], "ships": [], "dialogs": []}, "backs": []}],
   "result": {"winner": "RIGHT", "left": {"loss_rate": 0}, "right": {"loss_rate": 0}}}})";
 
-double lineTime(const Fight& f, const std::string& line, std::size_t nth = 0) {
-    for (const auto& l : f.traceLines())
-        if (l.line.toUtf8() == line && nth-- == 0) return l.time;
+double lineTime(const testsupport::TraceRecorder& trace, const std::string& line, std::size_t nth = 0) {
+    for (const auto& l : trace.tagged("Fight"))
+        if (l.text == line && nth-- == 0) return l.time;
     ADD_FAILURE() << "no line " << line;
     return 0;
 }
@@ -295,14 +306,16 @@ double lineTime(const Fight& f, const std::string& line, std::size_t nth = 0) {
 TEST_F(FightTest, AHitLastsItsTimelineAtBothSpeedsAndSetsSailorsBarsAndSinking) {
     auto m = FightModelLocator::getInstance();
     m->isCloseEffect(true);
+    testsupport::TraceRecorder trace;
     for (auto [speedBtn, expected] : {std::pair{u"ui.sceneLayer.fight.speed1Btn", 760.0}, std::pair{u"ui.sceneLayer.fight.speed2Btn", 1520.0}}) {
         SCOPED_TRACE(rt::String(speedBtn).toUtf8());
         input().clickOn(speedBtn);
         fight->clear();
+        trace.clear();
         fight->setReport(rt::Value(report(kTwoAttacks)));
         untilFinish();
-        const double start = lineTime(*fight, "      slot:各自损伤动画播放_attackDo1");
-        const double next = lineTime(*fight, "slot:101发出攻击");
+        const double start = lineTime(trace, "      slot:各自损伤动画播放_attackDo1");
+        const double next = lineTime(trace, "slot:101发出攻击");
         // The timeline ends on the first frame after its length (frames are 50 ms apart).
         EXPECT_GE(next - start, expected);
         EXPECT_LT(next - start, expected + 50);
@@ -347,11 +360,12 @@ TEST_F(FightTest, RareShipsFireABallPerRarityAndAPartnerTargetGetsNone) {
     auto res = testsupport::JsonResource::install();
     res->json[u"ShipsStaticData"] = testsupport::json(R"([{"ship_id": 0, "name": "M_0001", "rare": 3}])");
     res->json[u"PartnersStaticData"] = testsupport::json(R"([])");
+    testsupport::TraceRecorder trace;
     fight->setReport(rt::Value(r));
     untilFinish();
     std::vector<std::string> balls;
-    for (const auto& l : fight->traceLines())
-        if (l.line.toUtf8().find("炮弹") != std::string::npos) balls.push_back(l.line.toUtf8());
+    for (const auto& l : trace.tagged("Fight"))
+        if (l.text.find("炮弹") != std::string::npos) balls.push_back(l.text);
     const auto rare = std::max(fight->shipOf(1)->battleShipVO ? fight->shipOf(1)->battleShipVO->rare() : 1, 1);
     EXPECT_EQ(balls.size(), static_cast<std::size_t>(rare)) << "balls to the first target only";
     if (balls.size() == 3) {
@@ -401,17 +415,18 @@ TEST_F(FightTest, SkillsAndCaptainsOnTheAddTargets) {
                           Case{"C_032", 950, "onBattleTargetDo C_032 播放自己打自己的动画", false}, Case{"", 950, "", true}}) {
         SCOPED_TRACE(c.captain);
         fight->clear();
+        testsupport::TraceRecorder trace;
         fight->setReport(rt::Value(report(skillReport(std::string(R"("magic": "", "captain": {"magic": "Volley", "magic_name": ")") +
                                                       c.captain + R"(", "talk": "Fire!"})"))));
         untilFinish();
         EXPECT_TRUE(fight->finish()->visible());
         EXPECT_EQ(fight->shipOf(102)->nowSailors, c.addTarget);
         bool found = std::string(c.line).empty();
-        for (const auto& l : fight->traceLines()) found = found || l.line.toUtf8() == c.line;
+        for (const auto& l : trace.tagged("Fight")) found = found || l.text == c.line;
         EXPECT_TRUE(found) << c.line;
         const std::string shown = std::string("  船长show") + c.captain + "_Volley";
         bool before = false;
-        for (const auto& l : fight->traceLines()) before = before || l.line.toUtf8() == shown;
+        for (const auto& l : trace.tagged("Fight")) before = before || l.text == shown;
         EXPECT_EQ(before, c.shownFirst);
         advance(1000);
     }
@@ -611,11 +626,12 @@ TEST_F(FightTest, RoundStatesDialogueBannersAndTheClosingMovie) {
         SCOPED_TRACE(c.name);
         markers.clear();
         fight->clear();
+        testsupport::TraceRecorder trace;
         fight->setReport(rt::Value(report(roundsReport(c.states, c.rightHeader))));
         untilFinish();
         ASSERT_TRUE(fight->finish()->visible());
         EXPECT_EQ(markers, c.markers);
-        const double length = lineTime(*fight, "第2回合") - lineTime(*fight, "第1回合") - m->time601 * 1000;
+        const double length = lineTime(trace, "第2回合") - lineTime(trace, "第1回合") - m->time601 * 1000;
         EXPECT_NEAR(length, c.steps * m->time505 * 1000, 60);
         EXPECT_EQ(fight->battleDialog()->headString(), rt::String::fromUtf8(c.head));
         advance(1000);

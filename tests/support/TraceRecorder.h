@@ -1,0 +1,35 @@
+#pragma once
+// The client's trace output as a test reads it: every line written while the recorder lives,
+// with the loop time it was written at (the output goes back to standard error after).
+//
+//   testsupport::TraceRecorder trace;
+//   fight->setReport(report);
+//   advance(5000);
+//   for (const auto& l : trace.tagged("Fight")) ...   // the battle screen's lines, tag cut off
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+class TraceRecorder {
+public:
+    struct Line {
+        double time;
+        std::string text;
+    };
+    TraceRecorder();
+    ~TraceRecorder();
+    TraceRecorder(const TraceRecorder&) = delete;
+    TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+    // The lines of one tag ("[tag] " cut off), oldest first.
+    std::vector<Line> tagged(std::string_view tag) const;
+    // Forgets the lines so far.
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+};
+
+}  // namespace testsupport
