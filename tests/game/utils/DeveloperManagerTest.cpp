@@ -535,13 +535,15 @@ TEST_F(DeveloperManagerTest, EveryMarkerDoesItsCommand) {
         {"@@exit@@", {"logoutPosts=1"}},  // the role panel's quit of the web build
         {"@@tpay@@", {"event:AppMain|APP_PAY|{\"name\":\"购买海币\",\"fee\":1}"}},
         {"@@tqqb@@", {"page:buy|false|testParam|true|test"}},
+        // The world id: the digits of the service host's first label (the fixture's 127.0.0.1).
         {"@@qqts@@",
          {"page:report|/stat/report_register.php?fullCommandName=%2Fstat%2Freport_register.php&version=70712116&appid=0&"
-          "domain=0&worldid=1&opuid=&opopenid=null&source=null"}},
+          "domain=0&worldid=127&opuid=&opopenid=null&source=null"}},
         {"@@feed@@", {"page:feed|0|1|2|3|4"}},
         {"@@tkod@@Reach Lisbon", {"event:main|GAME_TARGET_UPDATE|Reach Lisbon"}},
         {"@@writ@@http://127.0.0.1:9/x.txt", {}},
-        {"@@tjso@@", {"res:addRes:MovieStaticData1|http://s1.example.com:8080/game//static/storyshows.gz|text|", "res:load"}},
+        {"@@tjso@@", {"res:addRes:MovieStaticData1|" + utf8(game::common::CommonNew::service()) + "/static/storyshows.gz|text|",
+                      "res:load"}},
         {"@@move@@1|2", {}},
     };
     std::vector<std::string> markers;

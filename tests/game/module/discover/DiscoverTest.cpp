@@ -514,7 +514,6 @@ TEST_F(DiscoverTest, GuideDiscoverRunsOnlyWhileTheGuideWaitsInTheScene) {
 // (or its flag is up) and then marks that task done; on any other task it reports nothing.
 TEST_F(DiscoverTest, TheVoyageReportsTheDiscoveryFunnel) {
     using game::utils::GoogleGuideManager;
-    game::common::CommonNew::service() = u"http://game.example/s1/";
     testsupport::startAnalytics();
     struct Case {
         const char* name;

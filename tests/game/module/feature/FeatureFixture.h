@@ -1,8 +1,8 @@
 #pragma once
 // The feature gating's tests: the UI fixture (stand-in UI manager on the stage, a storage
-// folder for the local store) with a signed-in user on a server, a feature layout document, a
-// screen on the stage to put gated elements on, and the server's lists applied through the
-// feature manager.
+// folder for the local store) with a signed-in user on a server that never answers (what the
+// views send stays pending), a feature layout document, a screen on the stage to put gated
+// elements on, and the server's lists applied through the feature manager.
 //
 //   class MyTest : public FeatureFixture {};
 //   TEST_F(MyTest, X) {
@@ -25,6 +25,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/SilentServer.h"
 #include "support/UiFixture.h"
 
 class FeatureFixture : public UiFixture {
@@ -41,9 +42,10 @@ protected:
         stage()->addChild(screen);
     }
 
-    // The user and server the local store is kept under (also after a simulated restart).
-    static void signIn() {
-        game::common::CommonNew::service() = u"http://s1.example.com:8080/game/";
+    // The user and server the local store is kept under (also after a simulated restart). The
+    // server takes the requests the views send and never answers them (support/SilentServer.h).
+    void signIn() {
+        game::common::CommonNew::service() = rt::String::fromUtf8(silent_.url("/game/"));
         game::common::Common::uid() = u"u42";
     }
     // Installs the feature layout document (read by the managers when they are made).
@@ -85,4 +87,7 @@ protected:
     }
 
     rt::Ref<rt::Sprite> screen;
+
+private:
+    testsupport::SilentServer silent_;
 };
