@@ -47,8 +47,6 @@ AneManager::Settings& AneManager::settings() {
 
 AneManager::AneManager(Token) { init(); }
 
-AneManager::~AneManager() = default;
-
 void AneManager::init() {
     auto app = game::common::AppManager::getInstance();
     app->addSendAlertEvent(listeners_, [this](rt::Event& e) { sendAlert(e); });

@@ -43,7 +43,6 @@ public:
     static Settings& settings();
 
     explicit AneManager(Token);
-    ~AneManager() override;
 
     // Starts Umeng: on "AND" with the title and an empty key and channel, on "IOS" with the
     // title, the app key and CommonNew::FUID(); nothing elsewhere or without the extension.

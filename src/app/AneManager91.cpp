@@ -30,8 +30,6 @@ rt::String AneManager91::APP_KEY() { return SdkSettings::get(u"ND91_APP_KEY"); }
 
 AneManager91::AneManager91(Token) : ChannelBridge(u"91"), random_(std::random_device{}()) { init(); }
 
-AneManager91::~AneManager91() = default;
-
 void AneManager91::init() {
     listen(u"AppMain", u"91Login", &AneManager91::on91Login);
     listen(u"AppMain", u"91AppClickGM", &AneManager91::onAppClickGM91);

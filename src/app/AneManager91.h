@@ -34,7 +34,6 @@ public:
     static rt::String APP_KEY();
 
     explicit AneManager91(Token);
-    ~AneManager91() override;
 
     virtual void initSDK();
     // A new order id: 36 lower-case characters 8-4-4-4-12, uniform random hexadecimal digits but

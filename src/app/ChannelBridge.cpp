@@ -17,8 +17,6 @@ RT_DEFINE_CLASS(ChannelBridge, "app.ChannelBridge") {}
 
 ChannelBridge::ChannelBridge(const rt::String& sdkName) : sdkName_(sdkName) {}
 
-ChannelBridge::~ChannelBridge() = default;
-
 void ChannelBridge::debug(const rt::String& message) { game::app::postAppDebug(message); }
 
 void ChannelBridge::listenFn(const char16_t* channel, const char16_t* type, rt::EventDispatcher::Handler handler) {

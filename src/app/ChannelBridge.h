@@ -24,8 +24,6 @@ namespace app {
 class ChannelBridge : public rt::EventDispatcher {
     RT_CLASS(ChannelBridge, rt::EventDispatcher)
 public:
-    ~ChannelBridge() override;
-
     // The SDK could not be reached: every request answers "<sdk> not available".
     bool missing() const { return missing_; }
 

@@ -20,8 +20,6 @@ ReadFileManager::ReadFileManager(Token) {
     init();
 }
 
-ReadFileManager::~ReadFileManager() = default;
-
 void ReadFileManager::init() {
     game::common::AppFileManager::getInstance()->addReadFileEvent(
         listeners_, [this](rt::Event& e) { readFileAddToList(e); });

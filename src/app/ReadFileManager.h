@@ -20,7 +20,6 @@ class ReadFileManager : public rt::EventDispatcher, public rt::Singleton<ReadFil
     RT_CLASS(ReadFileManager, rt::EventDispatcher)
 public:
     explicit ReadFileManager(Token);
-    ~ReadFileManager() override;
 
 private:
     void readFile(const rt::Ref<rt::DynObject>& data);

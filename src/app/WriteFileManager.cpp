@@ -21,8 +21,6 @@ WriteFileManager::WriteFileManager(Token) {
     init();
 }
 
-WriteFileManager::~WriteFileManager() = default;
-
 void WriteFileManager::init() {
     game::common::AppFileManager::getInstance()->addWriteFileEvent(
         listeners_, [this](rt::Event& e) { writeFile(e); });

@@ -20,7 +20,6 @@ class WriteFileManager : public rt::EventDispatcher, public rt::Singleton<WriteF
     RT_CLASS(WriteFileManager, rt::EventDispatcher)
 public:
     explicit WriteFileManager(Token);
-    ~WriteFileManager() override;
 
 private:
     void writeFile(rt::Event& e);

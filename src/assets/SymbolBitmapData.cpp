@@ -11,6 +11,4 @@ SymbolBitmapData::SymbolBitmapData(std::shared_ptr<const SymbolClass> symbol, st
     : BitmapData(width > 0 ? width : symbol->def.width, height > 0 ? height : symbol->def.height, true, 0xFFFFFFFF),
       symbol_(std::move(symbol)) {}
 
-SymbolBitmapData::~SymbolBitmapData() = default;
-
 }  // namespace assets

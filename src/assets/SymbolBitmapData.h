@@ -11,7 +11,6 @@ class SymbolBitmapData : public rt::BitmapData {
     // width, height 0: the symbol's default size.
     explicit SymbolBitmapData(std::shared_ptr<const SymbolClass> symbol, std::int32_t width = 0,
                               std::int32_t height = 0);
-    ~SymbolBitmapData() override;
 };
 
 }  // namespace assets

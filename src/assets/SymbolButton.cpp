@@ -15,6 +15,4 @@ SymbolButton::SymbolButton(std::shared_ptr<const SymbolClass> symbol)
       symbol_(std::move(symbol)),
       values_(symbol_->def.open) {}
 
-SymbolButton::~SymbolButton() = default;
-
 }  // namespace assets

@@ -9,7 +9,6 @@ namespace assets {
 class SymbolButton : public rt::SimpleButton {
     GAME_SYMBOL_CLASS(SymbolButton, rt::SimpleButton)
     explicit SymbolButton(std::shared_ptr<const SymbolClass> symbol);
-    ~SymbolButton() override;
     rt::DynObject* dynamicMembers() override { return values_.get(); }
     const rt::DynObject* dynamicMembers() const override { return values_.get(); }
 

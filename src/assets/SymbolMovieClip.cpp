@@ -25,8 +25,6 @@ SymbolMovieClip::SymbolMovieClip(std::shared_ptr<const SymbolClass> symbol) : sy
             addFrameScript(frame - 1, [this, &action = action] { action.run(*this, *symbol_); });
 }
 
-SymbolMovieClip::~SymbolMovieClip() = default;
-
 rt::Ref<SymbolMovieClip> SymbolMovieClip::make(const std::shared_ptr<const SymbolClass>& symbol) {
     auto clip = rt::make<SymbolMovieClip>(symbol);
     // Methods hold the instance weakly: a method kept elsewhere does not keep it alive.

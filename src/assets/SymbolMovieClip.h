@@ -12,7 +12,6 @@ class SymbolMovieClip : public rt::MovieClip {
     GAME_SYMBOL_CLASS(SymbolMovieClip, rt::MovieClip)
     static rt::Ref<SymbolMovieClip> make(const std::shared_ptr<const SymbolClass>& symbol);
     explicit SymbolMovieClip(std::shared_ptr<const SymbolClass> symbol);
-    ~SymbolMovieClip() override;
 };
 
 }  // namespace assets

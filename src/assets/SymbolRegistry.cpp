@@ -95,7 +95,6 @@ SymbolClass::SymbolClass(std::shared_ptr<const LibraryDef> c, const SymbolDef& d
 }
 
 SymbolRegistry::SymbolRegistry(Token) {}
-SymbolRegistry::~SymbolRegistry() = default;
 
 void SymbolRegistry::install() {
     const auto& registry = getInstance();

@@ -68,7 +68,6 @@ public:
     };
 
     explicit SymbolRegistry(Token);
-    ~SymbolRegistry() override;
 
     // Makes Resource define its "class" and "swf" libraries here and rt::Loader read
     // catalogues; harmless when done already since the last reset.

@@ -20,6 +20,4 @@ SymbolSprite::SymbolSprite(std::shared_ptr<const SymbolClass> symbol)
     }
 }
 
-SymbolSprite::~SymbolSprite() = default;
-
 }  // namespace assets

@@ -8,7 +8,6 @@ namespace assets {
 class SymbolSprite : public rt::Sprite {
     GAME_SYMBOL_CLASS(SymbolSprite, rt::Sprite)
     explicit SymbolSprite(std::shared_ptr<const SymbolClass> symbol);
-    ~SymbolSprite() override;
     rt::DynObject* dynamicMembers() override { return values_.get(); }
     const rt::DynObject* dynamicMembers() const override { return values_.get(); }
 

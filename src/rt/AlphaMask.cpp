@@ -47,7 +47,6 @@ std::size_t AlphaMask::count() const { return static_cast<std::size_t>(std::coun
 RT_DEFINE_CLASS(AlphaMaskSprite, "rt.AlphaMaskSprite") {}
 
 AlphaMaskSprite::AlphaMaskSprite(AlphaMask mask) : mask_(std::move(mask)) {}
-AlphaMaskSprite::~AlphaMaskSprite() = default;
 
 Rectangle AlphaMaskSprite::contentBounds() const { return mask_.count() ? mask_.area() : Rectangle(); }
 bool AlphaMaskSprite::contentHit(double x, double y) const { return mask_.contains(x, y); }

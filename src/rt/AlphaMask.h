@@ -45,7 +45,6 @@ class AlphaMaskSprite : public Sprite {
     RT_CLASS(AlphaMaskSprite, Sprite)
 public:
     explicit AlphaMaskSprite(AlphaMask mask = {});
-    ~AlphaMaskSprite() override;
 
     const AlphaMask& mask() const { return mask_; }
     Rectangle contentBounds() const override;

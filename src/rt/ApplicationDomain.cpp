@@ -12,7 +12,6 @@ const Ref<ApplicationDomain>& ApplicationDomain::currentDomain() {
 }
 
 ApplicationDomain::ApplicationDomain() = default;
-ApplicationDomain::~ApplicationDomain() = default;
 
 const ClassInfo* ApplicationDomain::findDefinition(const String& name) const { return ClassRegistry::find(name); }
 

@@ -23,7 +23,6 @@ public:
     // The program's domain (one object per registry lifetime).
     static const Ref<ApplicationDomain>& currentDomain();
     ApplicationDomain();
-    ~ApplicationDomain() override;
 
     // The class of that name; ReferenceError #1065 when nothing defines it.
     const ClassInfo& getDefinition(const String& name) const;

@@ -12,8 +12,6 @@ RT_DEFINE_CLASS(Bitmap, "flash.display.Bitmap") {
 Bitmap::Bitmap(Ref<BitmapData> bitmapData, const String& pixelSnapping, bool smoothing)
     : bitmapData_(std::move(bitmapData)), pixelSnapping_(pixelSnapping), smoothing_(smoothing) {}
 
-Bitmap::~Bitmap() = default;
-
 Rectangle Bitmap::contentBounds() const {
     if (!bitmapData_ || bitmapData_->disposed()) return Rectangle();
     return Rectangle(0, 0, bitmapData_->width(), bitmapData_->height());

@@ -11,7 +11,6 @@ class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(Ref<BitmapData> bitmapData = nullptr, const String& pixelSnapping = u"auto",
                     bool smoothing = false);
-    ~Bitmap() override;
 
     Ref<BitmapData> bitmapData() const { return bitmapData_; }
     void setBitmapData(const Ref<BitmapData>& b) { bitmapData_ = b; }

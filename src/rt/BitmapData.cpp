@@ -43,8 +43,6 @@ void BitmapData::allocate() const {
     if (pixels_.empty()) pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill_);
 }
 
-BitmapData::~BitmapData() = default;
-
 void BitmapData::check() const {
     if (disposed_) invalid();
 }

@@ -26,7 +26,6 @@ public:
 
     BitmapData(std::int32_t width, std::int32_t height, bool transparent = true,
                std::uint32_t fillColor = 0xFFFFFFFF);
-    ~BitmapData() override;
 
     std::int32_t width() const;
     std::int32_t height() const;

@@ -14,8 +14,6 @@ RT_DEFINE_CLASS(Event, "flash.events.Event") {
 Event::Event(const String& type, bool bubbles, bool cancelable)
     : type_(type), bubbles_(bubbles), cancelable_(cancelable) {}
 
-Event::~Event() = default;
-
 Ref<Event> Event::clone() const { return make<Event>(type_, bubbles_, cancelable_); }
 
 String Event::toString() const {

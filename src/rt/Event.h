@@ -67,7 +67,6 @@ public:
     explicit Event(const String& type, bool bubbles = false, bool cancelable = false);
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
-    ~Event() override;
 
     const String& type() const { return type_; }
     bool bubbles() const { return bubbles_; }

@@ -65,8 +65,6 @@ Ref<ExtensionContext> ExtensionContext::createExtensionContext(const String& ext
 ExtensionContext::ExtensionContext(const String& extensionId, const String& contextType)
     : extensionId_(extensionId), contextType_(contextType) {}
 
-ExtensionContext::~ExtensionContext() = default;
-
 Value ExtensionContext::call(const String& functionName, const std::vector<Value>& args) {
     if (disposed_ || !handler_)
         throw IllegalOperationError(u"Error #3501: The extension context has been disposed.", 3501);

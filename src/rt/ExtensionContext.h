@@ -66,7 +66,6 @@ public:
     Value sharedData;
 
     ExtensionContext(const String& extensionId, const String& contextType);
-    ~ExtensionContext() override;
 
 private:
     String extensionId_;

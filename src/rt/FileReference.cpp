@@ -19,7 +19,6 @@ RT_DEFINE_CLASS(FileReference, "flash.net.FileReference") {
 
 FileReference::FileReference() = default;
 FileReference::FileReference(const Ref<File>& file) : file_(file) {}
-FileReference::~FileReference() = default;
 
 String FileReference::name() const { return file_ ? file_->name() : String(); }
 

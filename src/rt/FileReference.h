@@ -22,7 +22,6 @@ class FileReference : public EventDispatcher {
 public:
     FileReference();
     explicit FileReference(const Ref<File>& file);
-    ~FileReference() override;
 
     // The file's name; null without a file.
     String name() const;

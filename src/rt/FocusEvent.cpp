@@ -15,8 +15,6 @@ FocusEvent::FocusEvent(const String& type, bool bubbles, bool cancelable,
     : Event(type, bubbles, cancelable), relatedObject(std::move(relatedObject)), shiftKey(shiftKey),
       keyCode(keyCode) {}
 
-FocusEvent::~FocusEvent() = default;
-
 Ref<Event> FocusEvent::clone() const {
     return make<FocusEvent>(type(), bubbles(), cancelable(), relatedObject, shiftKey, keyCode);
 }

@@ -19,7 +19,6 @@ public:
     explicit FocusEvent(const String& type, bool bubbles = true, bool cancelable = false,
                         Ref<InteractiveObject> relatedObject = nullptr, bool shiftKey = false,
                         std::uint32_t keyCode = 0);
-    ~FocusEvent() override;
 
     Ref<InteractiveObject> relatedObject;
     bool shiftKey = false;

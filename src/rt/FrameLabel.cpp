@@ -6,6 +6,4 @@ RT_DEFINE_CLASS(FrameLabel, "flash.display.FrameLabel") {
     c.getter(u"name", &FrameLabel::name).getter(u"frame", &FrameLabel::frame);
 }
 
-FrameLabel::~FrameLabel() = default;
-
 }  // namespace rt

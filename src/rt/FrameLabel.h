@@ -11,7 +11,6 @@ class FrameLabel : public Object {
 public:
     explicit FrameLabel(const String& name = String::empty(), std::int32_t frame = 1)
         : name_(name), frame_(frame) {}
-    ~FrameLabel() override;
 
     const String& name() const { return name_; }
     std::int32_t frame() const { return frame_; }

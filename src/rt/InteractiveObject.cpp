@@ -13,6 +13,5 @@ RT_DEFINE_CLASS(InteractiveObject, "flash.display.InteractiveObject") {
 }
 
 InteractiveObject::InteractiveObject() = default;
-InteractiveObject::~InteractiveObject() = default;
 
 }  // namespace rt

@@ -11,7 +11,6 @@ class InteractiveObject : public DisplayObject {
     RT_CLASS(InteractiveObject, DisplayObject)
 public:
     InteractiveObject();
-    ~InteractiveObject() override;
 
     // false: the object is never the target of mouse events (the pointer passes on to what
     // lies beneath, or to a mouse-enabled ancestor).

@@ -17,8 +17,6 @@ KeyboardEvent::KeyboardEvent(const String& type, bool bubbles, bool cancelable, 
     : Event(type, bubbles, cancelable), charCode(charCode), keyCode(keyCode), keyLocation(keyLocation),
       ctrlKey(ctrlKey), altKey(altKey), shiftKey(shiftKey) {}
 
-KeyboardEvent::~KeyboardEvent() = default;
-
 Ref<Event> KeyboardEvent::clone() const {
     return make<KeyboardEvent>(type(), bubbles(), cancelable(), charCode, keyCode, keyLocation, ctrlKey,
                                altKey, shiftKey);

@@ -16,7 +16,6 @@ public:
                            std::uint32_t charCode = 0, std::uint32_t keyCode = 0,
                            std::uint32_t keyLocation = 0, bool ctrlKey = false,
                            bool altKey = false, bool shiftKey = false);
-    ~KeyboardEvent() override;
 
     std::uint32_t charCode = 0;
     std::uint32_t keyCode = 0;

@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(LoaderInfo, "flash.display.LoaderInfo") {
 }
 
 LoaderInfo::LoaderInfo() = default;
-LoaderInfo::~LoaderInfo() = default;
 
 Ref<Loader> LoaderInfo::loader() const { return Ref<Loader>(std::dynamic_pointer_cast<Loader>(loader_.lock())); }
 

@@ -17,7 +17,6 @@ class LoaderInfo : public EventDispatcher {
     RT_CLASS(LoaderInfo, EventDispatcher)
 public:
     LoaderInfo();
-    ~LoaderInfo() override;
 
     // The URL given to load (null for loadBytes and before a load).
     const String& url() const { return url_; }

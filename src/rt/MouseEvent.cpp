@@ -24,8 +24,6 @@ MouseEvent::MouseEvent(const String& type, bool bubbles, bool cancelable, double
       relatedObject(std::move(relatedObject)), ctrlKey(ctrlKey), altKey(altKey), shiftKey(shiftKey),
       buttonDown(buttonDown), delta(delta) {}
 
-MouseEvent::~MouseEvent() = default;
-
 Ref<Event> MouseEvent::clone() const {
     auto e = make<MouseEvent>(type(), bubbles(), cancelable(), localX, localY, relatedObject, ctrlKey,
                               altKey, shiftKey, buttonDown, delta);

@@ -26,7 +26,6 @@ public:
                         Ref<InteractiveObject> relatedObject = nullptr, bool ctrlKey = false,
                         bool altKey = false, bool shiftKey = false, bool buttonDown = false,
                         std::int32_t delta = 0);
-    ~MouseEvent() override;
 
     double localX = 0;
     double localY = 0;

@@ -31,7 +31,6 @@ RT_DEFINE_CLASS(MovieClip, "flash.display.MovieClip") {
 
 Scene::Scene(const String& name, std::int32_t numFrames, Ref<Array> labels)
     : name_(name), numFrames_(numFrames), labels_(std::move(labels)) {}
-Scene::~Scene() = default;
 
 // ---- the frame pulse -------------------------------------------------------------------
 // One frame hook for every scheduled clip (registration in O(1), one hook on the loop).

@@ -45,7 +45,6 @@ class Scene : public Object {
     RT_CLASS(Scene, Object)
 public:
     Scene(const String& name, std::int32_t numFrames, Ref<Array> labels);
-    ~Scene() override;
     const String& name() const { return name_; }
     std::int32_t numFrames() const { return numFrames_; }
     // FrameLabel objects.

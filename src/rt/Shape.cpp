@@ -7,7 +7,6 @@ RT_DEFINE_CLASS(Shape, "flash.display.Shape") {
 }
 
 Shape::Shape() : graphics_(make<Graphics>()) {}
-Shape::~Shape() = default;
 
 Rectangle Shape::contentBounds() const {
     return graphics_->hasBounds() ? graphics_->bounds() : Rectangle();

@@ -10,7 +10,6 @@ class Shape : public DisplayObject {
     RT_CLASS(Shape, DisplayObject)
 public:
     Shape();
-    ~Shape() override;
 
     Graphics& graphicsRef() const { return *graphics_; }
     Ref<Graphics> graphics() const { return graphics_; }

@@ -17,8 +17,6 @@ SimpleButton::SimpleButton(Ref<DisplayObject> upState, Ref<DisplayObject> overSt
     : up_(std::move(upState)), over_(std::move(overState)), down_(std::move(downState)),
       hit_(std::move(hitTestState)) {}
 
-SimpleButton::~SimpleButton() = default;
-
 void SimpleButton::setEnabled(bool e) {
     enabled_ = e;
     if (!e) state_ = State::Up;

@@ -17,7 +17,6 @@ public:
     explicit SimpleButton(Ref<DisplayObject> upState = nullptr, Ref<DisplayObject> overState = nullptr,
                           Ref<DisplayObject> downState = nullptr,
                           Ref<DisplayObject> hitTestState = nullptr);
-    ~SimpleButton() override;
 
     Ref<DisplayObject> upState() const { return up_; }
     void setUpState(const Ref<DisplayObject>& d) { up_ = d; }

@@ -136,8 +136,6 @@ TextField::TextField()
       type_(firstState().type),
       antiAliasType_(firstState().antiAliasType) {}
 
-TextField::~TextField() = default;
-
 // ---- text ------------------------------------------------------------------------------
 
 String TextField::text() const { return String(text_.units); }

@@ -46,7 +46,6 @@ class TextField : public InteractiveObject {
     RT_CLASS(TextField, InteractiveObject)
 public:
     TextField();
-    ~TextField() override;
 
     // ---- text ----
     String text() const;

@@ -73,8 +73,6 @@ TextFormat::TextFormat(const Value& font_, const Value& size_, const Value& colo
     setLeadingValue(leading_);
 }
 
-TextFormat::~TextFormat() = default;
-
 Value TextFormat::fontValue() const { return opt(font); }
 void TextFormat::setFontValue(const Value& v) { setText(font, v); }
 Value TextFormat::sizeValue() const { return opt(size); }

@@ -26,7 +26,6 @@ public:
                         const Value& align = null, const Value& leftMargin = null,
                         const Value& rightMargin = null, const Value& indent = null,
                         const Value& leading = null);
-    ~TextFormat() override;
 
     String font;  // null: unset
     std::optional<double> size;

@@ -52,8 +52,6 @@ URLLoader::URLLoader(const Ref<URLRequest>& request) {
     if (request) load(request);
 }
 
-URLLoader::~URLLoader() = default;
-
 bool URLLoader::loading() const { return handle_ && handle_->active(); }
 
 void URLLoader::load(const Ref<URLRequest>& request) {

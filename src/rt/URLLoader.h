@@ -42,7 +42,6 @@ class URLLoader : public EventDispatcher {
 public:
     // Starts loading at once when request is given.
     explicit URLLoader(const Ref<URLRequest>& request = nullptr);
-    ~URLLoader() override;
     URLLoader(const URLLoader&) = delete;
     URLLoader& operator=(const URLLoader&) = delete;
 

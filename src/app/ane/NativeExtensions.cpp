@@ -23,8 +23,6 @@ NativeExtension::NativeExtension(const char16_t* extensionId) : context_(openCon
     listeners_.add(*context_, rt::StatusEvent::STATUS, [this](rt::Event& e) { onStatus(e); });
 }
 
-NativeExtension::~NativeExtension() = default;
-
 void NativeExtension::callAsync(const rt::String& functionName, const std::vector<rt::Value>& args, Answer answer) {
     pending_[functionName].push_back(std::move(answer));
     try {

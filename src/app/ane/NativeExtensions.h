@@ -66,7 +66,6 @@ class NativeExtension : public rt::EventDispatcher {
 public:
     using Answer = std::function<void(const rt::Value& payload)>;
 
-    ~NativeExtension() override;
     const rt::Ref<rt::ExtensionContext>& context() const { return context_; }
     // A status level as JSON; the text itself when it is not JSON, null for an empty level.
     static rt::Value payloadOf(const rt::String& level);

@@ -60,8 +60,6 @@ void AppAlertCopyInfoPanel::onCreated(Token) {
         });
 }
 
-AppAlertCopyInfoPanel::~AppAlertCopyInfoPanel() = default;
-
 void AppAlertCopyInfoPanel::showPanel(const rt::String& nowInfor, const rt::String& newInfor, const rt::String& downLink,
                                       std::function<void()> okFunction, const rt::Ref<rt::Stage>& stage,
                                       const rt::String& fullname) {

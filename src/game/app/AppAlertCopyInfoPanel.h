@@ -19,7 +19,6 @@ class AppAlertCopyInfoPanel : public rt::Sprite, public rt::Singleton<AppAlertCo
 public:
     explicit AppAlertCopyInfoPanel(Token);
     void onCreated(Token);
-    ~AppAlertCopyInfoPanel() override;
 
     static void showPanel(const rt::String& nowInfor, const rt::String& newInfor, const rt::String& downLink,
                           std::function<void()> okFunction, const rt::Ref<rt::Stage>& stage, const rt::String& fullname);

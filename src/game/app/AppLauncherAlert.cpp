@@ -48,8 +48,6 @@ AppLauncherAlert::AppLauncherAlert() {
     listeners_.add(*_button2, rt::MouseEvent::CLICK, [this](rt::Event&) { press(2); });
 }
 
-AppLauncherAlert::~AppLauncherAlert() = default;
-
 rt::Ref<rt::Sprite> AppLauncherAlert::makeButton(const rt::String& name, const rt::String& label) {
     auto b = rt::make<rt::Sprite>();
     b->setName(name);

@@ -30,7 +30,6 @@ public:
     };
 
     AppLauncherAlert();
-    ~AppLauncherAlert() override;
 
     // Puts the panel on top of the stage (centred) with these texts; a button with an empty
     // label is left out.

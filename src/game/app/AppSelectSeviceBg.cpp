@@ -32,8 +32,6 @@ AppSelectSeviceBg::AppSelectSeviceBg() {
     listeners_.on(*this, rt::Event::ADDED_TO_STAGE, this, &AppSelectSeviceBg::onAdded);
 }
 
-AppSelectSeviceBg::~AppSelectSeviceBg() = default;
-
 void AppSelectSeviceBg::onAdded(rt::Event& e) {
     if (e.target() != this) return;
     listeners_.off(*this, rt::Event::ADDED_TO_STAGE, this, &AppSelectSeviceBg::onAdded);

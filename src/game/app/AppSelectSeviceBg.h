@@ -15,7 +15,6 @@ public:
     static constexpr double STEP = 2;
 
     AppSelectSeviceBg();
-    ~AppSelectSeviceBg() override;
 
     const rt::Ref<rt::DisplayObject>& bg1() const { return _bg1; }
     const rt::Ref<rt::DisplayObject>& bg2() const { return _bg2; }

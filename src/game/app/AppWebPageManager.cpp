@@ -17,8 +17,6 @@ namespace game::app {
 
 RT_DEFINE_CLASS(AppWebPageManager, "game.app.AppWebPageManager") {}
 
-AppWebPageManager::~AppWebPageManager() = default;
-
 bool AppWebPageManager::isPageAddress(const rt::String& url) {
     const rt::String lower = url.toLowerCase();
     for (const char16_t* scheme : {u"http://", u"https://"}) {

@@ -16,8 +16,6 @@ class StageWebPanel;
 class AppWebPageManager : public rt::EventDispatcher {
     RT_CLASS(AppWebPageManager, rt::EventDispatcher)
 public:
-    ~AppWebPageManager() override;
-
     // An http or https address with a host.
     static bool isPageAddress(const rt::String& url);
     // "scheme://host[:port]" of an address, lower-cased; "" when it has none.

@@ -24,8 +24,6 @@ AppFileManager::AppFileManager(Token) {
     init();
 }
 
-AppFileManager::~AppFileManager() = default;
-
 namespace {
 
 rt::Ref<rt::Function> wrap(AppFileManager::Complete complete) {

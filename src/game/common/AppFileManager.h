@@ -37,7 +37,6 @@ public:
     static constexpr const char16_t* CHANNEL = u"AppMain";
 
     explicit AppFileManager(Token);
-    ~AppFileManager() override;
 
     // Posts a read request; readComplete gets the reply.
     void dispatchReadFileEvent(const rt::String& url, const rt::String& type, Complete readComplete);

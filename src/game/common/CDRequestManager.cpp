@@ -45,7 +45,6 @@ void cdError() {
 }  // namespace
 
 CDRequestManager::CDRequestManager(Token) {}
-CDRequestManager::~CDRequestManager() = default;
 
 bool CDRequestManager::hasCD(const rt::Ref<CoolDownSimpleVO>& coolDown, std::int32_t leftTime,
                              const rt::String& cdName) {

@@ -44,7 +44,6 @@ public:
     static constexpr const char16_t* CD_ERROR = u"CDError";
 
     explicit CDRequestManager(Token);
-    ~CDRequestManager() override;
 
     void checkCDDO(const rt::String& showTitle, const rt::Ref<vo::main::CoolDownSimpleVO>& coolDown,
                    std::int32_t leftTime, const rt::String& cdName, std::uint32_t ordinal, const RequestFun& requestFun,

@@ -92,8 +92,6 @@ Config::Config(Token) {
     init();
 }
 
-Config::~Config() = default;
-
 rt::Ref<rt::Dictionary>& Config::errorIDList() {
     return rt::Singletons::instance<ErrorIds>([] { return rt::Ref<ErrorIds>(std::make_shared<ErrorIds>()); })->list;
 }

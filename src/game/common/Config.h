@@ -31,7 +31,6 @@ public:
     static constexpr const char16_t* INIT_LANGUAGE_COMPLETE = u"initLanguageComplete";
 
     explicit Config(Token);
-    ~Config() override;
 
     // Every text id asked for without a text (value true); null until the first one.
     static rt::Ref<rt::Dictionary>& errorIDList();

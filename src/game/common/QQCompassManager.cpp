@@ -12,7 +12,6 @@ namespace game::common {
 RT_DEFINE_CLASS(QQCompassManager, "game.common.QQCompassManager") {}
 
 QQCompassManager::QQCompassManager(Token) {}
-QQCompassManager::~QQCompassManager() = default;
 
 rt::String& QQCompassManager::REPORT_LOGIN() { return getInstance()->_reportLogin; }
 rt::String& QQCompassManager::REPORT_REGISTER() { return getInstance()->_reportRegister; }

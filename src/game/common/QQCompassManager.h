@@ -17,7 +17,6 @@ class QQCompassManager : public rt::Object, public rt::Singleton<QQCompassManage
     RT_CLASS(QQCompassManager, rt::Object)
 public:
     explicit QQCompassManager(Token);
-    ~QQCompassManager() override;
 
     // The last URL built of each kind ("" before the first).
     static rt::String& REPORT_LOGIN();

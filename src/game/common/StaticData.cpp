@@ -241,8 +241,6 @@ struct StaticData::TablePair {
 
 StaticData::StaticData(Token) {}
 
-StaticData::~StaticData() = default;
-
 // ---- sources -----------------------------------------------------------------------------
 
 bool StaticData::zipMode() {

@@ -51,7 +51,6 @@ public:
     static constexpr const char16_t* ALL_STATIC_DATA = u"AllStaticData";
 
     explicit StaticData(Token);
-    ~StaticData() override;
 
     // ---- the tables (each built on its first read) ----
     rt::Ref<game::utils::HashMap> bargirlFavorsStaticData();

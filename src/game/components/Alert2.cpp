@@ -120,8 +120,6 @@ void Alert2::build(const rt::String& text, Flags flags, CloseHandler handler, st
     _listeners.on(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE, this, &Alert2::initPositionResize);
 }
 
-Alert2::~Alert2() = default;
-
 void Alert2::drawPanelBody() {
     auto source = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(u"mainUI.view.AllPanelBg"));
     const auto w = static_cast<std::int32_t>(width()) - 10;

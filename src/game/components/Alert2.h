@@ -44,7 +44,6 @@ public:
 
     // Made empty by getInstance; the first request builds it (build).
     explicit Alert2(Token) {}
-    ~Alert2() override;
 
     // The first button of the row whose code is name, or null.
     rt::Ref<Button> getButtonByName(const rt::String& name) const;

@@ -87,8 +87,6 @@ TabButton::TabButton(const rt::Value& style, const rt::String& label, const rt::
     if (_titleOver) setText(_titleOver, tabLabel, overFormat);
 }
 
-TabButton::~TabButton() = default;
-
 rt::Ref<rt::MovieClip> TabButton::makeTitle(const char16_t* className, const char16_t* name, double y,
                                            const rt::String&) {
     auto title = rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));

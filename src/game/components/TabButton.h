@@ -35,7 +35,6 @@ public:
                        const rt::String& overSkin = u"", const rt::String& downSkin = u"",
                        const rt::String& disabledSkin = u"", const rt::String& selectedSkin = u"",
                        const rt::String& tabName = u"", const rt::String& tabLabel = u"");
-    ~TabButton() override;
 
     // Owner's payload.
     rt::Value value = rt::null;

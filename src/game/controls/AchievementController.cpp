@@ -19,6 +19,4 @@ AchievementController::AchievementController() {
     addCommand<SetAchievementTitleCommand>(SetAchievementTitleEvent::EVENT_ID);
 }
 
-AchievementController::~AchievementController() = default;
-
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class AchievementController : public mvc::control::FrontController {
     RT_CLASS(AchievementController, mvc::control::FrontController)
 public:
     AchievementController();
-    ~AchievementController() override;
 };
 
 }  // namespace game::controls

@@ -19,6 +19,4 @@ ArenaController::ArenaController() {
     addCommand<commands::rank::GetRoleRankCommand>(events::rank::GetRoleRankEvent::EVENT_ID);
 }
 
-ArenaController::~ArenaController() = default;
-
 }  // namespace game::controls

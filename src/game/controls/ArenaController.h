@@ -10,7 +10,6 @@ class ArenaController : public mvc::control::FrontController {
     RT_CLASS(ArenaController, mvc::control::FrontController)
 public:
     ArenaController();
-    ~ArenaController() override;
 };
 
 }  // namespace game::controls

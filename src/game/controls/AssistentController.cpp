@@ -27,6 +27,4 @@ AssistentController::AssistentController() {
     addCommand<commands::item::gift::GetGiftListCommand>(events::item::gift::GetGiftListEvent::EVENT_ID);
 }
 
-AssistentController::~AssistentController() = default;
-
 }  // namespace game::controls

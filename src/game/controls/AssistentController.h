@@ -11,7 +11,6 @@ class AssistentController : public mvc::control::FrontController {
     RT_CLASS(AssistentController, mvc::control::FrontController)
 public:
     AssistentController();
-    ~AssistentController() override;
 };
 
 }  // namespace game::controls

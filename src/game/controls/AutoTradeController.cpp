@@ -27,6 +27,4 @@ AutoTradeController::AutoTradeController() {
     addCommand<ChangeSetGoldRouteCommand>(ChangeSetGoldRouteEvent::EVENT_ID);
 }
 
-AutoTradeController::~AutoTradeController() = default;
-
 }  // namespace game::controls

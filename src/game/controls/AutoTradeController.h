@@ -9,7 +9,6 @@ class AutoTradeController : public mvc::control::FrontController {
     RT_CLASS(AutoTradeController, mvc::control::FrontController)
 public:
     AutoTradeController();
-    ~AutoTradeController() override;
 };
 
 }  // namespace game::controls

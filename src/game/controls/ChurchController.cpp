@@ -35,6 +35,4 @@ ChurchController::ChurchController() {
     addCommand<ItemBlessChangeLockCommand>(ItemBlessChangeLockEvent::EVENT_ID, false);
 }
 
-ChurchController::~ChurchController() = default;
-
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class ChurchController : public mvc::control::FrontController {
     RT_CLASS(ChurchController, mvc::control::FrontController)
 public:
     ChurchController();
-    ~ChurchController() override;
 };
 
 }  // namespace game::controls

@@ -19,6 +19,4 @@ CorsairController::CorsairController() {
     addCommand<commands::corsair::CorsairUpGradeBuffCommand>(events::corsair::CorsairUpGradeBuffEvent::EVENT_ID);
 }
 
-CorsairController::~CorsairController() = default;
-
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class CorsairController : public mvc::control::FrontController {
     RT_CLASS(CorsairController, mvc::control::FrontController)
 public:
     CorsairController();
-    ~CorsairController() override;
 };
 
 }  // namespace game::controls

@@ -14,6 +14,5 @@ CreateRoleController::CreateRoleController() {
     addCommand<commands::createRole::CreateRoleCommand>(events::createRole::CreateRoleEvent::EVENT_ID);
     addCommand<commands::createRole::RepeatNameCommand>(events::createRole::RepeatNameEvent::EVENT_ID);
 }
-CreateRoleController::~CreateRoleController() = default;
 
 }  // namespace game::controls

@@ -9,7 +9,6 @@ class CreateRoleController : public mvc::control::FrontController {
     RT_CLASS(CreateRoleController, mvc::control::FrontController)
 public:
     CreateRoleController();
-    ~CreateRoleController() override;
 };
 
 }  // namespace game::controls

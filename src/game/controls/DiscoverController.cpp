@@ -15,6 +15,4 @@ DiscoverController::DiscoverController() {
     addCommand<commands::discover::DiscoverGetDcopeCommand>(events::discover::DiscoverGetDcopeEvent::EVENT_ID);
 }
 
-DiscoverController::~DiscoverController() = default;
-
 }  // namespace game::controls

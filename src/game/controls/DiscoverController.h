@@ -10,7 +10,6 @@ class DiscoverController : public mvc::control::FrontController {
     RT_CLASS(DiscoverController, mvc::control::FrontController)
 public:
     DiscoverController();
-    ~DiscoverController() override;
 };
 
 }  // namespace game::controls

@@ -14,6 +14,5 @@ DockController::DockController() {
     addCommand<commands::dock::DockSupplyCommand>(events::dock::DockSupplyEvent::EVENT_ID);
     addCommand<commands::dock::GetDockSupplyCommand>(events::dock::GetDockSupplyEvent::EVENT_ID);
 }
-DockController::~DockController() = default;
 
 }  // namespace game::controls

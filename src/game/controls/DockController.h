@@ -9,7 +9,6 @@ class DockController : public mvc::control::FrontController {
     RT_CLASS(DockController, mvc::control::FrontController)
 public:
     DockController();
-    ~DockController() override;
 };
 
 }  // namespace game::controls

@@ -31,6 +31,4 @@ ExchangeController::ExchangeController() {
     addCommand<ExchangeShopRefreshCommand>(ExchangeShopRefreshEvent::EVENT_ID);
 }
 
-ExchangeController::~ExchangeController() = default;
-
 }  // namespace game::controls

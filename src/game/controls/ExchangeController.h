@@ -11,7 +11,6 @@ class ExchangeController : public mvc::control::FrontController {
     RT_CLASS(ExchangeController, mvc::control::FrontController)
 public:
     ExchangeController();
-    ~ExchangeController() override;
 };
 
 }  // namespace game::controls

@@ -68,6 +68,5 @@ FleetController::FleetController() {
     addCommand<commands::fleet::FleetPutOnPartnerCommand>(events::fleet::FleetPutOnPartnerEvent::EVENT_ID);
     addCommand<commands::fleet::FleetTakeOffPartnerCommand>(events::fleet::FleetTakeOffPartnerEvent::EVENT_ID);
 }
-FleetController::~FleetController() = default;
 
 }  // namespace game::controls

@@ -11,7 +11,6 @@ class FleetController : public mvc::control::FrontController {
     RT_CLASS(FleetController, mvc::control::FrontController)
 public:
     FleetController();
-    ~FleetController() override;
 };
 
 }  // namespace game::controls

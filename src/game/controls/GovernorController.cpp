@@ -28,6 +28,4 @@ GovernorController::GovernorController() {
     addCommand<commands::war::WarDeclareWarCommand>(events::war::WarDeclareWarEvent::EVENT_ID);
 }
 
-GovernorController::~GovernorController() = default;
-
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class GovernorController : public mvc::control::FrontController {
     RT_CLASS(GovernorController, mvc::control::FrontController)
 public:
     GovernorController();
-    ~GovernorController() override;
 };
 
 }  // namespace game::controls

@@ -59,6 +59,4 @@ GuildController::GuildController() {
     addCommand<commands::guild::ChairmanDonateGuildCommand>(events::guild::ChairmanDonateGuildEvent::EVENT_ID);
 }
 
-GuildController::~GuildController() = default;
-
 }  // namespace game::controls

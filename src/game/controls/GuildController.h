@@ -10,7 +10,6 @@ class GuildController : public mvc::control::FrontController {
     RT_CLASS(GuildController, mvc::control::FrontController)
 public:
     GuildController();
-    ~GuildController() override;
 };
 
 }  // namespace game::controls

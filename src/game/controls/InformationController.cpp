@@ -56,6 +56,4 @@ InformationController::InformationController() {
     addCommand<cmd::friends::FriendRejectCommand>(ev::friends::FriendRejectEvent::EVENT_ID);
 }
 
-InformationController::~InformationController() = default;
-
 }  // namespace game::controls

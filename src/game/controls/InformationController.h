@@ -12,7 +12,6 @@ class InformationController : public mvc::control::FrontController {
     RT_CLASS(InformationController, mvc::control::FrontController)
 public:
     InformationController();
-    ~InformationController() override;
 };
 
 }  // namespace game::controls

@@ -35,6 +35,4 @@ InnController::InnController() {
     addCommand<commands::inn::InnGambleAcceptCommand>(events::inn::InnGambleAcceptEvent::EVENT_ID);
 }
 
-InnController::~InnController() = default;
-
 }  // namespace game::controls

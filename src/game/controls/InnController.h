@@ -10,7 +10,6 @@ class InnController : public mvc::control::FrontController {
     RT_CLASS(InnController, mvc::control::FrontController)
 public:
     InnController();
-    ~InnController() override;
 };
 
 }  // namespace game::controls

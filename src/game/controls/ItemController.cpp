@@ -33,6 +33,4 @@ ItemController::ItemController() {
     addCommand<cmd::ItemsInheritCommand>(ev::ItemsInheritEvent::EVENT_ID);
 }
 
-ItemController::~ItemController() = default;
-
 }  // namespace game::controls

@@ -12,7 +12,6 @@ class ItemController : public mvc::control::FrontController {
     RT_CLASS(ItemController, mvc::control::FrontController)
 public:
     ItemController();
-    ~ItemController() override;
 };
 
 }  // namespace game::controls

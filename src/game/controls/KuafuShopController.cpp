@@ -18,6 +18,4 @@ KuafuShopController::KuafuShopController() {
     addCommand<KuafuVoteHistoryCommands>(KuafuVoteHistoryEvent::EVENT_ID);
 }
 
-KuafuShopController::~KuafuShopController() = default;
-
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class KuafuShopController : public mvc::control::FrontController {
     RT_CLASS(KuafuShopController, mvc::control::FrontController)
 public:
     KuafuShopController();
-    ~KuafuShopController() override;
 };
 
 }  // namespace game::controls

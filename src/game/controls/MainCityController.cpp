@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(MainCityController, "game.controls.MainCityController") {}
 MainCityController::MainCityController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_MAIN_CITY);
 }
-MainCityController::~MainCityController() = default;
 
 }  // namespace game::controls

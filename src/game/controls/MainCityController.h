@@ -9,7 +9,6 @@ class MainCityController : public mvc::control::FrontController {
     RT_CLASS(MainCityController, mvc::control::FrontController)
 public:
     MainCityController();
-    ~MainCityController() override;
 };
 
 }  // namespace game::controls

@@ -206,6 +206,5 @@ MainController::MainController() {
     addCommand<commands::kuafu::KuafuGetReportCommand>(events::kuafu::KuafuGetReportEvent::EVENT_ID);
     addCommand<commands::kuafu::KuafuGetHistoryCommand>(events::kuafu::KuafuGetHistoryEvent::EVENT_ID);
 }
-MainController::~MainController() = default;
 
 }  // namespace game::controls

@@ -9,7 +9,6 @@ class MainController : public mvc::control::FrontController {
     RT_CLASS(MainController, mvc::control::FrontController)
 public:
     MainController();
-    ~MainController() override;
 };
 
 }  // namespace game::controls

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(MainHarborController, "game.controls.MainHarborController") {}
 MainHarborController::MainHarborController() {
     eventDispatcher = mvc::control::MvcEventDispatcher::getInstance(common::Constants::MN_MAIN_HARBOR);
 }
-MainHarborController::~MainHarborController() = default;
 
 }  // namespace game::controls

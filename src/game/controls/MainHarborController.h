@@ -9,7 +9,6 @@ class MainHarborController : public mvc::control::FrontController {
     RT_CLASS(MainHarborController, mvc::control::FrontController)
 public:
     MainHarborController();
-    ~MainHarborController() override;
 };
 
 }  // namespace game::controls

@@ -18,6 +18,5 @@ NavigateController::NavigateController() {
     addCommand<commands::navigate::NavigateDeleteHistoryCommand>(events::navigate::NavigateDeleteHistoryEvent::EVENT_ID);
     addCommand<commands::navigate::NavigateAutoTradeCommand>(events::navigate::NavigateAutoTradeEvent::EVENT_ID);
 }
-NavigateController::~NavigateController() = default;
 
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class NavigateController : public mvc::control::FrontController {
     RT_CLASS(NavigateController, mvc::control::FrontController)
 public:
     NavigateController();
-    ~NavigateController() override;
 };
 
 }  // namespace game::controls

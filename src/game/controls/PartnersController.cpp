@@ -35,6 +35,4 @@ PartnersController::PartnersController() {
     addCommand<addPartnersMaxCommands>(PartnersCapacityIncreaseEvent::EVENT_ID);
 }
 
-PartnersController::~PartnersController() = default;
-
 }  // namespace game::controls

@@ -11,7 +11,6 @@ class PartnersController : public mvc::control::FrontController {
     RT_CLASS(PartnersController, mvc::control::FrontController)
 public:
     PartnersController();
-    ~PartnersController() override;
 };
 
 }  // namespace game::controls

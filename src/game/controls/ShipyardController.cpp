@@ -42,6 +42,5 @@ ShipyardController::ShipyardController() {
     addCommand<commands::item::item::ItemsPurchaseStuffCommand>(events::item::item::ItemsPurchaseStuffEvent::EVENT_ID);
     addCommand<commands::shipyard::ShipyardConstructCommand>(create::ShipyardConstructEvent::EVENT_ID);
 }
-ShipyardController::~ShipyardController() = default;
 
 }  // namespace game::controls

@@ -12,7 +12,6 @@ class ShipyardController : public mvc::control::FrontController {
     RT_CLASS(ShipyardController, mvc::control::FrontController)
 public:
     ShipyardController();
-    ~ShipyardController() override;
 };
 
 }  // namespace game::controls

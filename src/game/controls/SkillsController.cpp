@@ -15,6 +15,4 @@ SkillsController::SkillsController() {
     addCommand<commands::skills::SkillsUpgradeCommand>(events::skills::SkillsUpgradeEvent::EVENT_ID);
 }
 
-SkillsController::~SkillsController() = default;
-
 }  // namespace game::controls

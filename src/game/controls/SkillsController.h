@@ -10,7 +10,6 @@ class SkillsController : public mvc::control::FrontController {
     RT_CLASS(SkillsController, mvc::control::FrontController)
 public:
     SkillsController();
-    ~SkillsController() override;
 };
 
 }  // namespace game::controls

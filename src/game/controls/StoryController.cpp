@@ -20,6 +20,4 @@ StoryController::StoryController() {
     addCommand<commands::story::StoryQuickAttackCommand>(GetStoryQuickAttackEvent::EVENT_ID, false);
 }
 
-StoryController::~StoryController() = default;
-
 }  // namespace game::controls

@@ -8,7 +8,6 @@ class StoryController : public mvc::control::FrontController {
     RT_CLASS(StoryController, mvc::control::FrontController)
 public:
     StoryController();
-    ~StoryController() override;
 };
 
 }  // namespace game::controls

@@ -13,6 +13,4 @@ StoryWindowController::StoryWindowController() {
     addCommand<commands::story::GetStoryStatesCommand>(events::story::GetStoryStatesEvent::EVENT_ID, false);
 }
 
-StoryWindowController::~StoryWindowController() = default;
-
 }  // namespace game::controls

@@ -8,7 +8,6 @@ class StoryWindowController : public mvc::control::FrontController {
     RT_CLASS(StoryWindowController, mvc::control::FrontController)
 public:
     StoryWindowController();
-    ~StoryWindowController() override;
 };
 
 }  // namespace game::controls

@@ -27,6 +27,4 @@ TaskController::TaskController() {
     addCommand<cmd::profession::SetProfessionCommand>(ev::profession::SetProfessionEvent::EVENT_ID);
 }
 
-TaskController::~TaskController() = default;
-
 }  // namespace game::controls

@@ -11,7 +11,6 @@ class TaskController : public mvc::control::FrontController {
     RT_CLASS(TaskController, mvc::control::FrontController)
 public:
     TaskController();
-    ~TaskController() override;
 };
 
 }  // namespace game::controls

@@ -15,6 +15,4 @@ UnchartedController::UnchartedController() {
     addCommand<commands::uncharted::GetUnchartedExitCommand>(events::uncharted::GetUnchartedExitEvent::EVENT_ID);
 }
 
-UnchartedController::~UnchartedController() = default;
-
 }  // namespace game::controls

@@ -10,7 +10,6 @@ class UnchartedController : public mvc::control::FrontController {
     RT_CLASS(UnchartedController, mvc::control::FrontController)
 public:
     UnchartedController();
-    ~UnchartedController() override;
 };
 
 }  // namespace game::controls

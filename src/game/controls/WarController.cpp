@@ -19,6 +19,4 @@ WarController::WarController() {
     addCommand<WarQuitCommand>(WarQuitEvent::EVENT_ID);
 }
 
-WarController::~WarController() = default;
-
 }  // namespace game::controls

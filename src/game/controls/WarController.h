@@ -10,7 +10,6 @@ class WarController : public mvc::control::FrontController {
     RT_CLASS(WarController, mvc::control::FrontController)
 public:
     WarController();
-    ~WarController() override;
 };
 
 }  // namespace game::controls

@@ -11,7 +11,6 @@ RT_DEFINE_CLASS(ArenaModelLocator, "game.model.ArenaModelLocator") {
 ArenaModelLocator::ArenaModelLocator(Token) {
     init();
 }
-ArenaModelLocator::~ArenaModelLocator() = default;
 
 void ArenaModelLocator::init() {
     arenaVO = rt::make<vo::arena::ArenaVO>();

@@ -10,7 +10,6 @@ class ArenaModelLocator : public rt::Object, public rt::Singleton<ArenaModelLoca
     RT_CLASS(ArenaModelLocator, rt::Object)
 public:
     explicit ArenaModelLocator(Token);
-    ~ArenaModelLocator() override;
 
     rt::Ref<vo::arena::ArenaVO> arenaVO;
     // Creates the value objects (once, from the constructor).

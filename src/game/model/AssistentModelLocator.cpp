@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(AssistentModelLocator, "game.model.AssistentModelLocator") {
 }
 
 AssistentModelLocator::AssistentModelLocator(Token) : assistentVO(rt::make<vo::assistent::AssistentVO>()) {}
-AssistentModelLocator::~AssistentModelLocator() = default;
 
 rt::Ref<utils::HashMap> AssistentModelLocator::getAssistentTaskHashMap(const rt::Value& array) const {
     return ModelLists::build<vo::assistent::AssistentTaskVO>(array, ModelLists::Missing::Null);

@@ -12,7 +12,6 @@ class AssistentModelLocator : public rt::Object, public rt::Singleton<AssistentM
     RT_CLASS(AssistentModelLocator, rt::Object)
 public:
     explicit AssistentModelLocator(Token);
-    ~AssistentModelLocator() override;
 
     rt::Ref<vo::assistent::AssistentVO> assistentVO;
 

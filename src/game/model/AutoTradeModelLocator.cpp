@@ -13,7 +13,6 @@ RT_DEFINE_CLASS(AutoTradeModelLocator, "game.model.AutoTradeModelLocator") {
 AutoTradeModelLocator::AutoTradeModelLocator(Token) {
     init();
 }
-AutoTradeModelLocator::~AutoTradeModelLocator() = default;
 
 void AutoTradeModelLocator::init() {
     autoTrade = rt::make<vo::autotrade::AutoTradeVO>();

@@ -10,7 +10,6 @@ class AutoTradeModelLocator : public rt::Object, public rt::Singleton<AutoTradeM
     RT_CLASS(AutoTradeModelLocator, rt::Object)
 public:
     explicit AutoTradeModelLocator(Token);
-    ~AutoTradeModelLocator() override;
 
     rt::Ref<vo::autotrade::AutoTradeVO> autoTrade;
     rt::Ref<vo::harbor::HarborSimpleVO> selectHaboar;

@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(BossModelLocator, "game.model.BossModelLocator") {
 }
 
 BossModelLocator::BossModelLocator(Token) : bossBattleVO(rt::make<vo::boss::BossBattleVO>()) {}
-BossModelLocator::~BossModelLocator() = default;
 
 bool BossModelLocator::isBossHarbor() const {
     const auto& main = MainModelLocator::getInstance()->main;

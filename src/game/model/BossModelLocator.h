@@ -11,7 +11,6 @@ class BossModelLocator : public rt::Object, public rt::Singleton<BossModelLocato
     RT_CLASS(BossModelLocator, rt::Object)
 public:
     explicit BossModelLocator(Token);
-    ~BossModelLocator() override;
 
     rt::Ref<vo::boss::BossBattleVO> bossBattleVO;
     double bossLifeTimeDisplay = 1;

@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(ChurchModelLocator, "game.model.ChurchModelLocator") {
 }
 
 ChurchModelLocator::ChurchModelLocator(Token) : bless(rt::make<vo::church::BlessManageVO>()) {}
-ChurchModelLocator::~ChurchModelLocator() = default;
 
 }  // namespace game::model

@@ -10,7 +10,6 @@ class ChurchModelLocator : public rt::Object, public rt::Singleton<ChurchModelLo
     RT_CLASS(ChurchModelLocator, rt::Object)
 public:
     explicit ChurchModelLocator(Token);
-    ~ChurchModelLocator() override;
 
     rt::Ref<vo::church::BlessManageVO> bless;
 };

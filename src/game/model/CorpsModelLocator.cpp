@@ -28,7 +28,6 @@ using namespace vo::corps;
 RT_DEFINE_CLASS(CorpsModelLocator, "game.model.CorpsModelLocator") {}
 
 CorpsModelLocator::CorpsModelLocator(Token) { init(); }
-CorpsModelLocator::~CorpsModelLocator() = default;
 
 void CorpsModelLocator::init() { corpsVO = rt::make<CorpsVO>(); }
 

@@ -16,7 +16,6 @@ class CorpsModelLocator : public rt::Object, public rt::Singleton<CorpsModelLoca
     RT_CLASS(CorpsModelLocator, rt::Object)
 public:
     explicit CorpsModelLocator(Token);
-    ~CorpsModelLocator() override;
 
     // The battle state; the same object for the whole run.
     rt::Ref<vo::corps::CorpsVO> corpsVO;

@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(CreateRoleModelLocator, "game.model.CreateRoleModelLocator") {
 }
 
 CreateRoleModelLocator::CreateRoleModelLocator(Token) : createRole(rt::make<vo::createRole::CreateRoleVO>()) {}
-CreateRoleModelLocator::~CreateRoleModelLocator() = default;
 
 rt::String CreateRoleModelLocator::checkOK(const rt::String& value) const {
     std::u16string_view v = value.view();

@@ -10,7 +10,6 @@ class CreateRoleModelLocator : public rt::Object, public rt::Singleton<CreateRol
     RT_CLASS(CreateRoleModelLocator, rt::Object)
 public:
     explicit CreateRoleModelLocator(Token);
-    ~CreateRoleModelLocator() override;
 
     rt::Ref<vo::createRole::CreateRoleVO> createRole;
 

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(DockModelLocator, "game.model.DockModelLocator") {
 }
 
 DockModelLocator::DockModelLocator(Token) : dockInfo(rt::make<vo::fleet::DockInfoVO>()) {}
-DockModelLocator::~DockModelLocator() = default;
 
 }  // namespace game::model

@@ -12,7 +12,6 @@ class DockModelLocator : public rt::Object, public rt::Singleton<DockModelLocato
     RT_CLASS(DockModelLocator, rt::Object)
 public:
     explicit DockModelLocator(Token);
-    ~DockModelLocator() override;
 
     std::int32_t tab = 0;
     rt::Ref<vo::fleet::DockInfoVO> dockInfo;

@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(FeatureModelLocator, "game.model.FeatureModelLocator") {
 
 FeatureModelLocator::FeatureModelLocator(Token)
     : shows(rt::make<rt::Array>()), activations(rt::make<rt::Array>()) {}
-FeatureModelLocator::~FeatureModelLocator() = default;
 
 namespace {
 bool holds(const rt::Ref<rt::Array>& list, std::uint32_t id) {

@@ -12,7 +12,6 @@ class FeatureModelLocator : public rt::Object, public rt::Singleton<FeatureModel
     RT_CLASS(FeatureModelLocator, rt::Object)
 public:
     explicit FeatureModelLocator(Token);
-    ~FeatureModelLocator() override;
 
     rt::Ref<rt::Array> shows;
     rt::Ref<rt::Array> activations;

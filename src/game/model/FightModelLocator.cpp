@@ -64,8 +64,6 @@ RT_DEFINE_CLASS(FightModelLocator, "game.model.FightModelLocator") {}
 
 FightModelLocator::FightModelLocator(Token) {}
 
-FightModelLocator::~FightModelLocator() = default;
-
 // The global user id stays as the sign-in left it; the store alone falls back to "000".
 rt::String FightModelLocator::storeUid() const {
     const rt::String& uid = Common::uid();

@@ -26,7 +26,6 @@ public:
     static constexpr const char16_t* STORE_FALLBACK_UID = u"000";
 
     explicit FightModelLocator(Token);
-    ~FightModelLocator() override;
     void onCreated(Token) { init(); }
 
     // One-shot callback of the battle's opener, run and cleared by exitfight.

@@ -22,7 +22,6 @@ FleetModelLocator::FleetModelLocator(Token)
     : formationVO(rt::make<vo::fleet::FormationVO>()),
       spiritDivinationPerfectVO(rt::make<vo::fleet::SpiritDivinationPerfectVO>()),
       spiritSelectCardVO(rt::make<vo::fleet::SpiritSelectCardVO>()) {}
-FleetModelLocator::~FleetModelLocator() = default;
 
 rt::Ref<utils::HashMap> FleetModelLocator::getShowList(const rt::Value& formations) const {
     return ModelLists::build<vo::fleet::FormationSimpleVO>(formations);

@@ -11,7 +11,6 @@ class FleetModelLocator : public rt::Object, public rt::Singleton<FleetModelLoca
     RT_CLASS(FleetModelLocator, rt::Object)
 public:
     explicit FleetModelLocator(Token);
-    ~FleetModelLocator() override;
 
     rt::Ref<vo::fleet::FormationVO> formationVO;
     rt::Ref<vo::skills::SkillVO> skillVO;

@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(GovernorModelLocator, "game.model.GovernorModelLocator") {
 GovernorModelLocator::GovernorModelLocator(Token) {
     init();
 }
-GovernorModelLocator::~GovernorModelLocator() = default;
 
 void GovernorModelLocator::init() {
     peeragesVO = rt::make<vo::governor::PeeragesVO>();

@@ -10,7 +10,6 @@ class GovernorModelLocator : public rt::Object, public rt::Singleton<GovernorMod
     RT_CLASS(GovernorModelLocator, rt::Object)
 public:
     explicit GovernorModelLocator(Token);
-    ~GovernorModelLocator() override;
 
     rt::Ref<vo::governor::PeeragesVO> peeragesVO;
     rt::Ref<vo::governor::InvestVO> investVO;

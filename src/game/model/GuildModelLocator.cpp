@@ -25,7 +25,6 @@ GuildModelLocator::GuildModelLocator(Token)
       guildMumberListVO(rt::make<vo::guild::GuildMumberListVO>()),
       guildVO(rt::make<vo::guild::GuildVO>()),
       guildSkillListVO(rt::make<vo::guild::GuildSkillListVO>()) {}
-GuildModelLocator::~GuildModelLocator() = default;
 
 rt::Ref<utils::HashMap> GuildModelLocator::getGuildAwardHashMap(const rt::Value& value) const {
     return ModelLists::build<vo::guild::GuildAwardLogSimpleVO>(value);

@@ -11,7 +11,6 @@ class GuildModelLocator : public rt::Object, public rt::Singleton<GuildModelLoca
     RT_CLASS(GuildModelLocator, rt::Object)
 public:
     explicit GuildModelLocator(Token);
-    ~GuildModelLocator() override;
 
     rt::Ref<vo::guild::GuildRequestListVO> guildRequestListVO;
     rt::Ref<vo::guild::GuildInfoListVO> guildInfoListVO;

@@ -24,6 +24,5 @@ InformationModelLocator::InformationModelLocator(Token)
       friendsVO(rt::make<vo::information::friends::FriendsVO>()),
       findingVO(rt::make<vo::information::finding::FindingVO>()),
       blackListVO(rt::make<vo::information::black::BlackListVO>()) {}
-InformationModelLocator::~InformationModelLocator() = default;
 
 }  // namespace game::model

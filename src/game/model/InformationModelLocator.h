@@ -12,7 +12,6 @@ class InformationModelLocator : public rt::Object, public rt::Singleton<Informat
     RT_CLASS(InformationModelLocator, rt::Object)
 public:
     explicit InformationModelLocator(Token);
-    ~InformationModelLocator() override;
 
     bool forALegionMail = false;
     rt::String tabName;

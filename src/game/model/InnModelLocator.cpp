@@ -20,6 +20,5 @@ InnModelLocator::InnModelLocator(Token)
     : innInfo(rt::make<vo::inn::InnInfoVO>()),
       innGambleVO(rt::make<vo::inn::InnGambleVO>()),
       icertain_price(rt::make<rt::Array>()) {}
-InnModelLocator::~InnModelLocator() = default;
 
 }  // namespace game::model

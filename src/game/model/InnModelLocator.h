@@ -13,7 +13,6 @@ class InnModelLocator : public rt::Object, public rt::Singleton<InnModelLocator>
     RT_CLASS(InnModelLocator, rt::Object)
 public:
     explicit InnModelLocator(Token);
-    ~InnModelLocator() override;
 
     std::int32_t tab = 0;
     std::uint32_t force_price = 0;

@@ -51,7 +51,6 @@ ItemModelLocator::ItemModelLocator(Token)
       equipsItemList(rt::make<ItemListVO>()),
       giftListVO(rt::make<GiftListVO>()) {
 }
-ItemModelLocator::~ItemModelLocator() = default;
 
 namespace {
 // Adds a reply's item rows to map in list order. A list that is not one adds nothing (said once

@@ -19,7 +19,6 @@ class ItemModelLocator : public rt::Object, public rt::Singleton<ItemModelLocato
     RT_CLASS(ItemModelLocator, rt::Object)
 public:
     explicit ItemModelLocator(Token);
-    ~ItemModelLocator() override;
 
     std::int32_t tab = 0;
     std::int32_t integrate_vip = 0;

@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(PartnersModelLocator, "game.model.PartnersModelLocator") {
 }
 
 PartnersModelLocator::PartnersModelLocator(Token) : partnersVO(rt::make<vo::partners::PartnersVO>()) {}
-PartnersModelLocator::~PartnersModelLocator() = default;
 
 namespace {
 

@@ -11,7 +11,6 @@ class PartnersModelLocator : public rt::Object, public rt::Singleton<PartnersMod
     RT_CLASS(PartnersModelLocator, rt::Object)
 public:
     explicit PartnersModelLocator(Token);
-    ~PartnersModelLocator() override;
 
     rt::Ref<vo::partners::PartnersVO> partnersVO;
 

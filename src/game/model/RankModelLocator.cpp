@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(RankModelLocator, "game.model.RankModelLocator") {
 }
 
 RankModelLocator::RankModelLocator(Token) : roleRankVO(rt::make<vo::rank::RoleRankVO>()) {}
-RankModelLocator::~RankModelLocator() = default;
 
 }  // namespace game::model

@@ -10,7 +10,6 @@ class RankModelLocator : public rt::Object, public rt::Singleton<RankModelLocato
     RT_CLASS(RankModelLocator, rt::Object)
 public:
     explicit RankModelLocator(Token);
-    ~RankModelLocator() override;
 
     rt::Ref<vo::rank::RoleRankVO> roleRankVO;
 };

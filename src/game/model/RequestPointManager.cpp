@@ -12,7 +12,6 @@ namespace game::model {
 RT_DEFINE_CLASS(RequestPointManager, "game.model.RequestPointManager") {}
 
 RequestPointManager::RequestPointManager(Token) : _clickPoint(rt::make<rt::Point>(0, 0)) {}
-RequestPointManager::~RequestPointManager() = default;
 
 void RequestPointManager::setPointByAction(const rt::String& action) {
     rt::Ref<rt::Point> point;

@@ -16,7 +16,6 @@ public:
     static constexpr std::uint32_t TIME_OUT = 30000;
 
     explicit RequestPointManager(Token);
-    ~RequestPointManager() override;
 
     // Records the point and the time of sending under the action (replacing its entry).
     void setPointByAction(const rt::String& action);

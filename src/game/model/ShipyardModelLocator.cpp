@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(ShipyardModelLocator, "game.model.ShipyardModelLocator") {
 }
 
 ShipyardModelLocator::ShipyardModelLocator(Token) : sellShips(rt::make<vo::shipyard::ShipsVO>()) {}
-ShipyardModelLocator::~ShipyardModelLocator() = default;
 
 rt::Ref<utils::HashMap> ShipyardModelLocator::getInheritHashMap(const rt::Value& ships) const {
     return ModelLists::build<vo::shipyard::ShipSimpleVO>(ships);

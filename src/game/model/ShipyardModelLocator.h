@@ -13,7 +13,6 @@ class ShipyardModelLocator : public rt::Object, public rt::Singleton<ShipyardMod
     RT_CLASS(ShipyardModelLocator, rt::Object)
 public:
     explicit ShipyardModelLocator(Token);
-    ~ShipyardModelLocator() override;
 
     std::int32_t tab = 0;
     rt::Ref<vo::shipyard::ShipsVO> sellShips;

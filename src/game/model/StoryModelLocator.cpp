@@ -22,7 +22,6 @@ StoryModelLocator::StoryModelLocator(Token)
     : story(rt::make<vo::story::StoryVO>()),
       lastSelectFrotsInStory(rt::make<rt::Dictionary>()),
       raiderIdDict(rt::make<rt::Dictionary>()) {}
-StoryModelLocator::~StoryModelLocator() = default;
 
 rt::String StoryModelLocator::getTabByTitle(const rt::String& name) {
     return name.contains(u"R1") ? rt::String(u"sub") : rt::String(u"main");

@@ -15,7 +15,6 @@ class StoryModelLocator : public rt::Object, public rt::Singleton<StoryModelLoca
     RT_CLASS(StoryModelLocator, rt::Object)
 public:
     explicit StoryModelLocator(Token);
-    ~StoryModelLocator() override;
 
     rt::Value responesData = rt::null;
     rt::Ref<vo::story::StoryVO> story;

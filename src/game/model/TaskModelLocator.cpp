@@ -25,7 +25,6 @@ TaskModelLocator::TaskModelLocator(Token)
       profession(rt::make<vo::task::ProfessionTaskVO>()),
       npcMsg(rt::make<vo::main::NpcMsgVO>()),
       achievementManageVO(rt::make<vo::achievement::AchievementManageVO>()) {}
-TaskModelLocator::~TaskModelLocator() = default;
 
 rt::Ref<utils::HashMap> TaskModelLocator::getShowList(const rt::Value& tasks) const {
     return ModelLists::build<vo::task::TaskSimpleVO>(tasks);

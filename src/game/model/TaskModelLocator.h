@@ -13,7 +13,6 @@ class TaskModelLocator : public rt::Object, public rt::Singleton<TaskModelLocato
     RT_CLASS(TaskModelLocator, rt::Object)
 public:
     explicit TaskModelLocator(Token);
-    ~TaskModelLocator() override;
 
     std::int32_t tab = 0;
     rt::Ref<vo::task::MainTaskVO> main;

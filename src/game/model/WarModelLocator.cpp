@@ -26,8 +26,6 @@ RT_DEFINE_CLASS(WarModelLocator, "game.model.WarModelLocator") {}
 
 WarModelLocator::WarModelLocator(Token) {}
 
-WarModelLocator::~WarModelLocator() = default;
-
 void WarModelLocator::init() { warVO = rt::make<WarVO>(); }
 
 namespace {

@@ -13,7 +13,6 @@ class WarModelLocator : public rt::Object, public rt::Singleton<WarModelLocator>
     RT_CLASS(WarModelLocator, rt::Object)
 public:
     explicit WarModelLocator(Token);
-    ~WarModelLocator() override;
     void onCreated(Token) { init(); }
 
     // The war state; the same object for the whole run.

@@ -64,7 +64,6 @@ bool is(const rt::String& type, const char16_t* kind) { return type == rt::Strin
 }  // namespace
 
 ResultManager::ResultManager(Token) {}
-ResultManager::~ResultManager() = default;
 
 void ResultManager::onCreated(Token) {
     initPositionResize();

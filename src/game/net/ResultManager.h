@@ -49,7 +49,6 @@ public:
     static constexpr double SHOW_PANEL_DELAY = 1.8 - NEXT_SHOW;  // before a follow-up panel shows
 
     explicit ResultManager(Token);
-    ~ResultManager() override;
     void onCreated(Token);
 
     // The next reply's block goes to MainVO::unchartedResult instead of the screen (one block).

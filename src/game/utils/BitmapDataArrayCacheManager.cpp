@@ -19,8 +19,6 @@ RT_DEFINE_CLASS(BitmapDataArrayCacheManager, "game.utils.BitmapDataArrayCacheMan
 
 BitmapDataArrayCacheManager::BitmapDataArrayCacheManager(Token) {}
 
-BitmapDataArrayCacheManager::~BitmapDataArrayCacheManager() = default;
-
 namespace {
 
 Ref<rt::BitmapData> sheetOf(const String& className) {

@@ -42,7 +42,6 @@ public:
     static constexpr const char16_t* ERROR = u"error";
 
     explicit BitmapDataArrayCacheManager(Token);
-    ~BitmapDataArrayCacheManager() override;
 
     Frames getBitmapDataArray(const rt::String& className, std::uint32_t width, std::uint32_t height,
                               std::uint32_t addWriteFarme = 0);

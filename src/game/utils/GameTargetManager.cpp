@@ -14,8 +14,6 @@ RT_DEFINE_CLASS(GameTargetManager, "game.utils.GameTargetManager") {}
 
 GameTargetManager::GameTargetManager(Token) : _dict(rt::make<rt::Dictionary>()) { _dict->set(rt::Value(0), true); }
 
-GameTargetManager::~GameTargetManager() = default;
-
 void GameTargetManager::setValue(std::int32_t key) { _dict->set(rt::Value(key), true); }
 
 void GameTargetManager::checkUpdataValue() {

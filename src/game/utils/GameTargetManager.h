@@ -22,7 +22,6 @@ public:
     static constexpr const char16_t* GAME_TARGET_UPDATE = u"GAME_TARGET_UPDATE";
 
     explicit GameTargetManager(Token);
-    ~GameTargetManager() override;
 
     // The closed task ids (key: the id, value: true).
     const rt::Ref<rt::Dictionary>& dict() const { return _dict; }

@@ -32,7 +32,6 @@ rt::String num(double v) { return rt::numberToString(v); }
 }  // namespace
 
 GoogleManager::GoogleManager(Token) {}
-GoogleManager::~GoogleManager() = default;
 
 void GoogleManager::start(const rt::Ref<rt::Sprite>& value, const rt::String&) {
     try {

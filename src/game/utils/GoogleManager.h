@@ -50,7 +50,6 @@ public:
     static constexpr std::size_t CHECK_MAX = 20;
 
     explicit GoogleManager(Token);
-    ~GoogleManager() override;
 
     // The property id the tracker reports to: a setting (the client's NAVAL_GOOGLE_ID), empty
     // until set.

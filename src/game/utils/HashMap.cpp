@@ -40,7 +40,6 @@ Value keyByName(const Value& v) {
 }  // namespace
 
 HashMap::HashMap() : _arr(rt::make<rt::Array>()), _dic(rt::make<rt::Dictionary>()) {}
-HashMap::~HashMap() = default;
 
 Value HashMap::getValueByIndex(int value) const {
     if (value < 0 || static_cast<std::size_t>(value) >= _arr->length()) return rt::null;

@@ -22,7 +22,6 @@ public:
     rt::Ref<rt::Dictionary> _dic;
 
     HashMap();
-    ~HashMap() override;
 
     rt::Value getValueByIndex(int value) const override;
     rt::Ref<IHashMap> clone() const override;

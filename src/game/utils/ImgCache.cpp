@@ -26,8 +26,6 @@ RT_DEFINE_CLASS(ImgCache, "game.utils.ImgCache") {}
 
 ImgCache::ImgCache(Token) {}
 
-ImgCache::~ImgCache() = default;
-
 bool ImgCache::hasCache(const rt::String& url) const { return findImages(url) != nullptr; }
 
 const ImgCache::Images* ImgCache::findImages(const rt::String& url) const {

@@ -53,7 +53,6 @@ public:
     static constexpr const char16_t* CACHE = u"cache";
 
     explicit ImgCache(Token);
-    ~ImgCache() override;
 
     void getImg(const rt::String& url, const GetFun& getFun, bool isFragment = false);
     // Whether the whole picture of the URL is in memory.

@@ -14,8 +14,6 @@ MyTimerManager::MyTimerManager(Token) {
     init();
 }
 
-MyTimerManager::~MyTimerManager() = default;
-
 void MyTimerManager::init() {
     _timer = rt::make<rt::Timer>(1000, 0);
     _timerListeners.on(*_timer, rt::TimerEvent::TIMER, this, &MyTimerManager::onTimer);

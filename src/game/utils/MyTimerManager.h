@@ -36,7 +36,6 @@ class MyTimerManager : public rt::EventDispatcher, public rt::Singleton<MyTimerM
     RT_CLASS(MyTimerManager, rt::EventDispatcher)
 public:
     explicit MyTimerManager(Token);
-    ~MyTimerManager() override;
 
     void stop();
     void start();

@@ -82,7 +82,6 @@ const char16_t* const kFull[] = {
 }  // namespace
 
 WorldGameActivityManager::WorldGameActivityManager(Token) { init(); }
-WorldGameActivityManager::~WorldGameActivityManager() = default;
 
 void WorldGameActivityManager::init() { _main = model::MainModelLocator::getInstance()->main; }
 

@@ -18,7 +18,6 @@ class WorldGameActivityManager : public rt::Object, public rt::Singleton<WorldGa
     RT_CLASS(WorldGameActivityManager, rt::Object)
 public:
     explicit WorldGameActivityManager(Token);
-    ~WorldGameActivityManager() override;
 
     static constexpr const char16_t* GAME_CATEGORY_NORMAL = u"GAME_CATEGORY_NORMAL";
     static constexpr const char16_t* GAME_CATEGORY_POPULARL = u"GAME_CATEGORY_POPULAR";

@@ -17,6 +17,4 @@ AppReadFileVO::AppReadFileVO(const rt::String& url_, const rt::String& type_, bo
                              const rt::Ref<rt::ByteArray>& data_, const rt::String& error_)
     : url(url_), data(data_), type(type_), succeed(succeed_), error(error_) {}
 
-AppReadFileVO::~AppReadFileVO() = default;
-
 }  // namespace game::vo

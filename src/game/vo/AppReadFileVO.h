@@ -23,7 +23,6 @@ public:
     AppReadFileVO() = default;
     AppReadFileVO(const rt::String& url, const rt::String& type, bool succeed = false,
                   const rt::Ref<rt::ByteArray>& data = nullptr, const rt::String& error = u"");
-    ~AppReadFileVO() override;
 };
 
 }  // namespace game::vo

@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(PageData, "game.vo.PageData") {
 }
 
 PageData::PageData() = default;
-PageData::~PageData() = default;
 
 void PageData::currentPage(std::int32_t value) {
     _currentPage = -1;

@@ -12,7 +12,6 @@ class PageData : public utils::bind::Data, public IPageData {
     RT_CLASS(PageData, utils::bind::Data)
 public:
     PageData();
-    ~PageData() override;
 
     // pageNum, dataList, showList and currentPage implement IPageData.
     GAME_BINDABLE_AS(override, std::int32_t, pageNum);

@@ -16,8 +16,6 @@ GBitmapMovieClip::GBitmapMovieClip(std::vector<Ref<BitmapData>> bitmaps, std::ve
     setEnabledTick(true);
 }
 
-GBitmapMovieClip::~GBitmapMovieClip() = default;
-
 void GBitmapMovieClip::createFromMovieClip(const Ref<MovieClip>& mc, const Ref<Rectangle>& rect, std::int32_t start,
                                            std::int32_t len, bool readWhenPlaying, double limitTimeInFrame) {
     if (cacher_) {

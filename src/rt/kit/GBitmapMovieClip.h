@@ -40,7 +40,6 @@ class GBitmapMovieClip : public Bitmap {
 public:
     explicit GBitmapMovieClip(std::vector<Ref<BitmapData>> bitmaps = {},
                               std::vector<Ref<FrameLabel>> labels = {}, bool paused = false);
-    ~GBitmapMovieClip() override;
 
     void createFromMovieClip(const Ref<MovieClip>& mc, const Ref<Rectangle>& rect = nullptr, std::int32_t start = 1,
                              std::int32_t len = -1, bool readWhenPlaying = false, double limitTimeInFrame = 10);

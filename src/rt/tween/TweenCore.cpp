@@ -29,8 +29,6 @@ TweenCore::TweenCore(double duration, const TweenVars& vars) : vars_(vars) {
     if (vars_.onCompleteListener) addEventListener(Event::COMPLETE, vars_.onCompleteListener);
 }
 
-TweenCore::~TweenCore() = default;
-
 void TweenCore::setDelay(double d) {
     double nd = std::isfinite(d) && d > 0 ? d : 0;
     if (timeline_ && !started_) startTime_ += nd - delay_;

@@ -33,7 +33,6 @@ class TweenCore : public EventDispatcher {
     RT_CLASS(TweenCore, EventDispatcher)
 public:
     TweenCore(double duration, const TweenVars& vars);
-    ~TweenCore() override;
 
     const TweenVars& vars() const { return vars_; }
 

@@ -20,8 +20,6 @@ MP3FileReferenceLoader::MP3FileReferenceLoader() : mp3Parser(rt::make<MP3Parser>
     _listeners.on(*mp3Parser, rt::IOErrorEvent::IO_ERROR, this, &MP3FileReferenceLoader::parserErrorHandler);
 }
 
-MP3FileReferenceLoader::~MP3FileReferenceLoader() = default;
-
 void MP3FileReferenceLoader::getLocalSound(const rt::String& url) {
     _url = url;
     mp3Parser->loadAndroidFileRef(url);

@@ -26,7 +26,6 @@ class MP3FileReferenceLoader : public rt::EventDispatcher {
     RT_CLASS(MP3FileReferenceLoader, rt::EventDispatcher)
 public:
     MP3FileReferenceLoader();
-    ~MP3FileReferenceLoader() override;
 
     void getLocalSound(const rt::String& url);
     // The sound of the file a file reference names; the event carries the path of the last

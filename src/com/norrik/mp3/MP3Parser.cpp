@@ -44,8 +44,6 @@ MP3Parser::MP3Parser() : loader(rt::make<rt::URLLoader>()) {
     _listeners.on(*loader, rt::Event::COMPLETE, this, &MP3Parser::loaderCompleteHandler);
 }
 
-MP3Parser::~MP3Parser() = default;
-
 bool MP3Parser::isValidHeader(std::uint32_t h) {
     return getFrameSync(h) == 0x7FF && getVersionIndex(h) != 1 && getLayerIndex(h) != 0 &&
            getBitrateIndex(h) != 0 && getBitrateIndex(h) != 15 && getFrequencyIndex(h) != 3 &&

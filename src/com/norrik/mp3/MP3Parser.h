@@ -28,7 +28,6 @@ class MP3Parser : public rt::EventDispatcher {
     RT_CLASS(MP3Parser, rt::EventDispatcher)
 public:
     MP3Parser();
-    ~MP3Parser() override;
 
     // Reads the file at url from the application's local storage.
     void loadAndroidFileRef(const rt::String& url);

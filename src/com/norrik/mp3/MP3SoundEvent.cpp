@@ -12,8 +12,6 @@ MP3SoundEvent::MP3SoundEvent(const rt::String& type, const rt::Ref<rt::Sound>& s
                              bool bubbles, bool cancelable)
     : rt::Event(type, bubbles, cancelable), sound(sound), url(url) {}
 
-MP3SoundEvent::~MP3SoundEvent() = default;
-
 rt::Ref<rt::Event> MP3SoundEvent::clone() const {
     return rt::make<MP3SoundEvent>(type(), sound, url, bubbles(), cancelable());
 }

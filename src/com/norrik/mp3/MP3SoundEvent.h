@@ -15,7 +15,6 @@ public:
 
     MP3SoundEvent(const rt::String& type, const rt::Ref<rt::Sound>& sound, const rt::String& url = u"",
                   bool bubbles = false, bool cancelable = false);
-    ~MP3SoundEvent() override;
 
     rt::Ref<rt::Event> clone() const override;
 };

@@ -62,8 +62,6 @@ MyImageLoader::MyImageLoader() : _tmpLoader(rt::make<rt::URLLoader>()), _loader(
     _listeners.on(*_loader, rt::Event::COMPLETE, this, &MyImageLoader::onLoaderComplete);
 }
 
-MyImageLoader::~MyImageLoader() = default;
-
 void MyImageLoader::load(const rt::String& url) {
     close();
     if (url.startsWith(u"http://") || url.startsWith(u"https://")) {

@@ -48,7 +48,6 @@ public:
     static bool isAir;
 
     MyImageLoader();
-    ~MyImageLoader() override;
 
     // Unloads the running fetch and starts fetching url: an http or https address is
     // downloaded, any other names a file of the application folder (rt::File, confined to it).

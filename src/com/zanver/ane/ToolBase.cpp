@@ -14,8 +14,6 @@ ToolBase::ToolBase(const rt::Ref<rt::ExtensionContext>& context) {
     _listeners.on(*_extension, rt::StatusEvent::STATUS, this, &ToolBase::handler_status);
 }
 
-ToolBase::~ToolBase() = default;
-
 const rt::Ref<rt::ExtensionContext>& ToolBase::extension() const {
     if (!_extension) throw rt::TypeError(u"ExtensionContext为空！");
     return _extension;

@@ -15,7 +15,6 @@ class ToolBase : public rt::EventDispatcher {
     RT_CLASS(ToolBase, rt::EventDispatcher)
 public:
     explicit ToolBase(const rt::Ref<rt::ExtensionContext>& context);
-    ~ToolBase() override;
     ToolBase(const ToolBase&) = delete;
     ToolBase& operator=(const ToolBase&) = delete;
 

@@ -38,8 +38,6 @@ bool isEmptyRound(const rt::Value& v) { return !rt::toBoolean(v); }
 
 }  // namespace
 
-OneKeyBlessCommand::~OneKeyBlessCommand() = default;
-
 void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto& b = bless();

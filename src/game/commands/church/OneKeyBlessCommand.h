@@ -19,7 +19,6 @@ class OneKeyBlessCommand
     : public mvc::commands::RequestCommand<events::church::OneKeyDonateBlessEvent, game::common::ServiceList::CHURCH_ONEKEY_DONATE_BLESS> {
 public:
     static constexpr double ROUND_MS = 40;
-    ~OneKeyBlessCommand() override;
 
     // Whether this run's rounds are still playing.
     bool animating() const { return _timer != nullptr; }

@@ -135,7 +135,6 @@ bool& UpdateCommand::isShowTaskComplete() { return state().isShowTaskComplete; }
 const rt::Ref<rt::Dictionary>& UpdateCommand::showDict() { return state().showDict; }
 
 UpdateCommand::UpdateCommand() : mainVO(model::MainModelLocator::getInstance()->main) {}
-UpdateCommand::~UpdateCommand() = default;
 
 void UpdateCommand::showTaskComplete() {
     if (!state().isShowTaskComplete) return;

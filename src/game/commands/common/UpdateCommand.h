@@ -19,7 +19,6 @@ class UpdateCommand : public rt::Object, public mvc::commands::ICommand {
     RT_CLASS(UpdateCommand, rt::Object)
 public:
     UpdateCommand();
-    ~UpdateCommand() override;
 
     void execute(mvc::control::MvcEvent& event) override;
     // Shows the banner when one is due and clears the flag.

@@ -4,6 +4,4 @@ namespace game::common::interfaces {
 
 RT_DEFINE_CLASS(IConfig, "game.common.interfaces.IConfig") {}
 
-IConfig::~IConfig() = default;
-
 }  // namespace game::common::interfaces

@@ -10,8 +10,6 @@ namespace game::common::interfaces {
 class IConfig : public rt::EventDispatcher {
     RT_CLASS(IConfig, rt::EventDispatcher)
 public:
-    ~IConfig() override;
-
     virtual void initUIConfig() = 0;
     virtual void loadXmlUIConfig() = 0;
     virtual void initLanguage() = 0;

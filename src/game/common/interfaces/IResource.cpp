@@ -4,6 +4,4 @@ namespace game::common::interfaces {
 
 RT_DEFINE_CLASS(IResource, "game.common.interfaces.IResource") {}
 
-IResource::~IResource() = default;
-
 }  // namespace game::common::interfaces

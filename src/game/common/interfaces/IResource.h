@@ -14,8 +14,6 @@ namespace game::common::interfaces {
 class IResource : public rt::EventDispatcher {
     RT_CLASS(IResource, rt::EventDispatcher)
 public:
-    ~IResource() override;
-
     // The decoded JSON value of a loaded resource (null when there is none).
     virtual rt::Value getJson(const rt::String& name, bool isDelete = true) = 0;
     // The parsed XML document (null when there is none).

@@ -4,6 +4,4 @@ namespace game::common::interfaces {
 
 RT_DEFINE_CLASS(IStaticData, "game.common.interfaces.IStaticData") {}
 
-IStaticData::~IStaticData() = default;
-
 }  // namespace game::common::interfaces

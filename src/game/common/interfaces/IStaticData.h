@@ -8,8 +8,6 @@ namespace game::common::interfaces {
 class IStaticData : public rt::EventDispatcher {
     RT_CLASS(IStaticData, rt::EventDispatcher)
 public:
-    ~IStaticData() override;
-
     virtual void loadStaticData() = 0;
     virtual void initStaticData() = 0;
 };

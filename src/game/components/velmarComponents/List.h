@@ -39,7 +39,6 @@ public:
     List(std::int32_t rowsNum = 0, std::int32_t columnsNum = 0, const rt::ClassInfo* itemRendererClass = nullptr,
          std::int32_t rowGap = 0, std::int32_t columnGap = 0, const rt::String& listName = u"",
          bool addHeight = false);
-    ~List() override;
 
     rt::String listName;
     // The next selection dispatches no ITEM_SELECTED (and sets this back to false).

@@ -5,6 +5,5 @@ namespace game::events::achievement {
 RT_DEFINE_CLASS(GetAchievementEvent, "game.events.achievement.GetAchievementEvent") { c.var(u"category", &GetAchievementEvent::category); }
 
 GetAchievementEvent::GetAchievementEvent(const rt::String& value) : MvcEvent(EVENT_ID), category(value) {}
-GetAchievementEvent::~GetAchievementEvent() = default;
 
 }  // namespace game::events::achievement

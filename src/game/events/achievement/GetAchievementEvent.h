@@ -19,7 +19,6 @@ public:
     rt::String category = rt::String::empty();
 
     explicit GetAchievementEvent(const rt::String& value = EQUIP);
-    ~GetAchievementEvent() override;
 };
 
 }  // namespace game::events::achievement

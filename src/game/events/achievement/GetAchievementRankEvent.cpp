@@ -5,6 +5,5 @@ namespace game::events::achievement {
 RT_DEFINE_CLASS(GetAchievementRankEvent, "game.events.achievement.GetAchievementRankEvent") { c.var(u"task_id", &GetAchievementRankEvent::task_id); }
 
 GetAchievementRankEvent::GetAchievementRankEvent(std::uint32_t value) : MvcEvent(EVENT_ID), task_id(value) {}
-GetAchievementRankEvent::~GetAchievementRankEvent() = default;
 
 }  // namespace game::events::achievement

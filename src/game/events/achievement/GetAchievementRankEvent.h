@@ -14,7 +14,6 @@ public:
     std::uint32_t task_id = 0;
 
     explicit GetAchievementRankEvent(std::uint32_t value = 0);
-    ~GetAchievementRankEvent() override;
 };
 
 }  // namespace game::events::achievement

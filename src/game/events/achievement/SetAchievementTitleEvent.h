@@ -14,7 +14,6 @@ public:
     rt::String role_task_id = rt::String::empty();
 
     explicit SetAchievementTitleEvent(const rt::String& value = rt::String::empty());
-    ~SetAchievementTitleEvent() override;
 };
 
 }  // namespace game::events::achievement

@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(FightArenaEvent, "game.events.arena.FightArenaEvent") {
 
 FightArenaEvent::FightArenaEvent(const rt::String& rivalRank, const rt::String& rivalId, bool autoCD)
     : MvcEvent(EVENT_ID), rival_rank(rivalRank), rival_id(rivalId), auto_cd(autoCD) {}
-FightArenaEvent::~FightArenaEvent() = default;
 
 }  // namespace game::events::arena

@@ -16,7 +16,6 @@ public:
     bool auto_token = true;
 
     FightArenaEvent(const rt::String& rivalRank, const rt::String& rivalId, bool autoCD);
-    ~FightArenaEvent() override;
 };
 
 }  // namespace game::events::arena

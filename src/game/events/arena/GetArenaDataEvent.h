@@ -13,7 +13,6 @@ public:
     bool is_top = false;
 
     explicit GetArenaDataEvent(bool isTop = false);
-    ~GetArenaDataEvent() override;
 };
 
 }  // namespace game::events::arena

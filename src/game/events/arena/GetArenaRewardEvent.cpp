@@ -5,6 +5,5 @@ namespace game::events::arena {
 RT_DEFINE_CLASS(GetArenaRewardEvent, "game.events.arena.GetArenaRewardEvent") { c.var(u"is_top", &GetArenaRewardEvent::is_top); }
 
 GetArenaRewardEvent::GetArenaRewardEvent(bool isTop) : MvcEvent(EVENT_ID), is_top(isTop) {}
-GetArenaRewardEvent::~GetArenaRewardEvent() = default;
 
 }  // namespace game::events::arena

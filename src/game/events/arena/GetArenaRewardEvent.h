@@ -13,7 +13,6 @@ public:
     bool is_top = false;
 
     explicit GetArenaRewardEvent(bool isTop = false);
-    ~GetArenaRewardEvent() override;
 };
 
 }  // namespace game::events::arena

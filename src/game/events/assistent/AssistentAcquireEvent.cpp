@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(AssistentAcquireEvent, "game.events.assistent.AssistentAcquireEv
 
 AssistentAcquireEvent::AssistentAcquireEvent(std::uint32_t activity, bool ignore_acquire_warn)
     : MvcEvent(EVENT_ID), activity(activity), ignore_acquire_warn(ignore_acquire_warn) {}
-AssistentAcquireEvent::~AssistentAcquireEvent() = default;
 
 }  // namespace game::events::assistent

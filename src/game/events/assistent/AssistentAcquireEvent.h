@@ -16,7 +16,6 @@ public:
     bool ignore_acquire_warn = false;
 
     AssistentAcquireEvent(std::uint32_t activity, bool ignore_acquire_warn = false);
-    ~AssistentAcquireEvent() override;
 };
 
 }  // namespace game::events::assistent

@@ -5,6 +5,5 @@ namespace game::events::assistent {
 RT_DEFINE_CLASS(AssistentGetDataEvent, "game.events.assistent.AssistentGetDataEvent") {}
 
 AssistentGetDataEvent::AssistentGetDataEvent() : MvcEvent(EVENT_ID) {}
-AssistentGetDataEvent::~AssistentGetDataEvent() = default;
 
 }  // namespace game::events::assistent

@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"assistentGetDataEvent";
 
     AssistentGetDataEvent();
-    ~AssistentGetDataEvent() override;
 };
 
 }  // namespace game::events::assistent

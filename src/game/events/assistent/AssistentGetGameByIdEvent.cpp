@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(AssistentGetGameByIdEvent, "game.events.assistent.AssistentGetGa
 }
 
 AssistentGetGameByIdEvent::AssistentGetGameByIdEvent(std::uint32_t game_id) : MvcEvent(EVENT_ID), game_id(game_id) {}
-AssistentGetGameByIdEvent::~AssistentGetGameByIdEvent() = default;
 
 }  // namespace game::events::assistent

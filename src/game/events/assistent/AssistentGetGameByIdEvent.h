@@ -14,7 +14,6 @@ public:
     std::uint32_t game_id = 0;
 
     explicit AssistentGetGameByIdEvent(std::uint32_t game_id);
-    ~AssistentGetGameByIdEvent() override;
 };
 
 }  // namespace game::events::assistent

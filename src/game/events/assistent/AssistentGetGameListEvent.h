@@ -13,7 +13,6 @@ public:
     bool isWeek = false;
 
     explicit AssistentGetGameListEvent(bool isWeek = false);
-    ~AssistentGetGameListEvent() override;
 };
 
 }  // namespace game::events::assistent

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(AssistentGetGiftCardEvent, "game.events.assistent.AssistentGetGi
 }
 
 AssistentGetGiftCardEvent::AssistentGetGiftCardEvent(const rt::String& cardid) : MvcEvent(EVENT_ID), cardid(cardid) {}
-AssistentGetGiftCardEvent::~AssistentGetGiftCardEvent() = default;
 
 }  // namespace game::events::assistent

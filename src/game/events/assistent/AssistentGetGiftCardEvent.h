@@ -12,7 +12,6 @@ public:
     rt::String cardid = rt::String::empty();
 
     explicit AssistentGetGiftCardEvent(const rt::String& cardid);
-    ~AssistentGetGiftCardEvent() override;
 };
 
 }  // namespace game::events::assistent

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(AssistentRedeemEvent, "game.events.assistent.AssistentRedeemEven
 }
 
 AssistentRedeemEvent::AssistentRedeemEvent(const rt::String& category) : MvcEvent(EVENT_ID), category(category) {}
-AssistentRedeemEvent::~AssistentRedeemEvent() = default;
 
 }  // namespace game::events::assistent

@@ -13,7 +13,6 @@ public:
     rt::String category = rt::String::empty();
 
     explicit AssistentRedeemEvent(const rt::String& category);
-    ~AssistentRedeemEvent() override;
 };
 
 }  // namespace game::events::assistent

@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(AssistentTakeInviteRewardsEvent, "game.events.assistent.Assisten
 
 AssistentTakeInviteRewardsEvent::AssistentTakeInviteRewardsEvent(std::uint32_t level)
     : MvcEvent(EVENT_ID), level(level) {}
-AssistentTakeInviteRewardsEvent::~AssistentTakeInviteRewardsEvent() = default;
 
 }  // namespace game::events::assistent

@@ -14,7 +14,6 @@ public:
     std::uint32_t level = 0;
 
     explicit AssistentTakeInviteRewardsEvent(std::uint32_t level);
-    ~AssistentTakeInviteRewardsEvent() override;
 };
 
 }  // namespace game::events::assistent

@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(AssistentTakeOnLineRewardsEvent, "game.events.assistent.Assisten
 
 AssistentTakeOnLineRewardsEvent::AssistentTakeOnLineRewardsEvent(std::uint32_t chest_id)
     : MvcEvent(EVENT_ID), chest_id(chest_id) {}
-AssistentTakeOnLineRewardsEvent::~AssistentTakeOnLineRewardsEvent() = default;
 
 }  // namespace game::events::assistent

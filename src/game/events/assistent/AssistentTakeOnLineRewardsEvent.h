@@ -14,7 +14,6 @@ public:
     std::uint32_t chest_id = 0;
 
     explicit AssistentTakeOnLineRewardsEvent(std::uint32_t chest_id);
-    ~AssistentTakeOnLineRewardsEvent() override;
 };
 
 }  // namespace game::events::assistent

@@ -18,7 +18,6 @@ public:
     bool auto_token = false;
 
     AutoSetAutoTradeEvent(std::uint32_t harbor_start_id_, std::uint32_t harbor_target_id_, bool set_gold_route_, bool auto_token_);
-    ~AutoSetAutoTradeEvent() override;
 };
 
 }  // namespace game::events::autotrade

@@ -15,7 +15,6 @@ public:
     std::uint32_t route_id = 0;
 
     explicit AutotradeTakeEvent(std::uint32_t route_id_);
-    ~AutotradeTakeEvent() override;
 };
 
 }  // namespace game::events::autotrade

@@ -5,6 +5,5 @@ namespace game::events::autotrade {
 RT_DEFINE_CLASS(CancelAutoTradeEvent, "game.events.autotrade.CancelAutoTradeEvent") { c.var(u"route_id", &CancelAutoTradeEvent::route_id); }
 
 CancelAutoTradeEvent::CancelAutoTradeEvent(std::uint32_t routeId) : MvcEvent(EVENT_ID), route_id(routeId) {}
-CancelAutoTradeEvent::~CancelAutoTradeEvent() = default;
 
 }  // namespace game::events::autotrade

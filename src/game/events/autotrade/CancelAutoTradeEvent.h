@@ -15,7 +15,6 @@ public:
     std::uint32_t route_id = 0;
 
     explicit CancelAutoTradeEvent(std::uint32_t routeId);
-    ~CancelAutoTradeEvent() override;
 };
 
 }  // namespace game::events::autotrade

@@ -16,7 +16,6 @@ public:
     bool auto_token = false;
 
     ChangeSetGoldRouteEvent(std::uint32_t route_id_, bool auto_token_);
-    ~ChangeSetGoldRouteEvent() override;
 };
 
 }  // namespace game::events::autotrade

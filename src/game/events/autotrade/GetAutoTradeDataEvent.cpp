@@ -5,6 +5,5 @@ namespace game::events::autotrade {
 RT_DEFINE_CLASS(GetAutoTradeDataEvent, "game.events.autotrade.GetAutoTradeDataEvent") {}
 
 GetAutoTradeDataEvent::GetAutoTradeDataEvent() : MvcEvent(EVENT_ID) {}
-GetAutoTradeDataEvent::~GetAutoTradeDataEvent() = default;
 
 }  // namespace game::events::autotrade

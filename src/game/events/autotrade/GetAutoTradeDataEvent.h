@@ -13,7 +13,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getAutoTradeDataEvent";
 
     GetAutoTradeDataEvent();
-    ~GetAutoTradeDataEvent() override;
 };
 
 }  // namespace game::events::autotrade

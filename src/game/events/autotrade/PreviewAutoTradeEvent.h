@@ -18,7 +18,6 @@ public:
     std::uint32_t harbor_target_id = 0;
 
     PreviewAutoTradeEvent(const rt::String& role_ship_id_, const rt::String& role_partner_id_, std::uint32_t harbor_start_id_, std::uint32_t harbor_target_id_);
-    ~PreviewAutoTradeEvent() override;
 };
 
 }  // namespace game::events::autotrade

@@ -20,7 +20,6 @@ public:
     bool auto_token = false;
 
     SetAutoTradeEvent(const rt::String& role_ship_id_, const rt::String& role_partner_id_, std::uint32_t harbor_start_id_, std::uint32_t harbor_target_id_, bool set_gold_route_, bool auto_token_);
-    ~SetAutoTradeEvent() override;
 };
 
 }  // namespace game::events::autotrade

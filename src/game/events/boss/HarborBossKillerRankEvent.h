@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"HarborBossKillerRankEvent";
 
     HarborBossKillerRankEvent();
-    ~HarborBossKillerRankEvent() override;
 };
 
 }  // namespace game::events::boss

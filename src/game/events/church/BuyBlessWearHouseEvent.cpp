@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(BuyBlessWearHouseEvent, "game.events.church.BuyBlessWearHouseEvent") {}
 
 BuyBlessWearHouseEvent::BuyBlessWearHouseEvent() : MvcEvent(EVENT_ID) {}
-BuyBlessWearHouseEvent::~BuyBlessWearHouseEvent() = default;
 
 }  // namespace game::events::church

@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"BuyBlessWearHouseEvent";
 
     BuyBlessWearHouseEvent();
-    ~BuyBlessWearHouseEvent() override;
 };
 
 }  // namespace game::events::church

@@ -15,7 +15,6 @@ public:
     rt::String role_item_id_2;
 
     ComposeBlessEvent(const rt::String& role_item_id_1_, const rt::String& role_item_id_2_);
-    ~ComposeBlessEvent() override;
 };
 
 }  // namespace game::events::church

@@ -16,7 +16,6 @@ public:
     bool is_use_gold = false;
 
     DonateBlessEvent(std::uint32_t id_, bool is_use_gold_);
-    ~DonateBlessEvent() override;
 };
 
 }  // namespace game::events::church

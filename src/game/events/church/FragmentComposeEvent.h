@@ -16,7 +16,6 @@ public:
     std::uint32_t role_item_id_1 = 0;
 
     explicit FragmentComposeEvent(std::uint32_t role_item_id_1_);
-    ~FragmentComposeEvent() override;
 };
 
 }  // namespace game::events::church

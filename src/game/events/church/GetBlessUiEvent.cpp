@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(GetBlessUiEvent, "game.events.church.GetBlessUiEvent") {}
 
 GetBlessUiEvent::GetBlessUiEvent() : MvcEvent(EVENT_ID) {}
-GetBlessUiEvent::~GetBlessUiEvent() = default;
 
 }  // namespace game::events::church

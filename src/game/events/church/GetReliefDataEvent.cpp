@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(GetReliefDataEvent, "game.events.church.GetReliefDataEvent") {}
 
 GetReliefDataEvent::GetReliefDataEvent() : MvcEvent(EVENT_ID) {}
-GetReliefDataEvent::~GetReliefDataEvent() = default;
 
 }  // namespace game::events::church

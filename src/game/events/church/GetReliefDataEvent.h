@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"GetReliefDataEvent";
 
     GetReliefDataEvent();
-    ~GetReliefDataEvent() override;
 };
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(IntegrateAllPreviewEvent, "game.events.church.IntegrateAllPreviewEvent") {}
 
 IntegrateAllPreviewEvent::IntegrateAllPreviewEvent() : MvcEvent(EVENT_ID) {}
-IntegrateAllPreviewEvent::~IntegrateAllPreviewEvent() = default;
 
 }  // namespace game::events::church

@@ -15,7 +15,6 @@ public:
     rt::String second_id = u"";
 
     IntegratePreviewEvent(const rt::String& first_id_, const rt::String& second_id_);
-    ~IntegratePreviewEvent() override;
 };
 
 }  // namespace game::events::church

@@ -14,7 +14,6 @@ public:
     bool lock = false;
 
     ItemBlessChangeLockEvent(const rt::String& role_item_id_, bool lock_);
-    ~ItemBlessChangeLockEvent() override;
 };
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(ItemBlessEvent, "game.events.church.ItemBlessEvent") {}
 
 ItemBlessEvent::ItemBlessEvent() : MvcEvent(EVENT_ID) {}
-ItemBlessEvent::~ItemBlessEvent() = default;
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(OneKeyComposeBlessEvent, "game.events.church.OneKeyComposeBlessEvent") {}
 
 OneKeyComposeBlessEvent::OneKeyComposeBlessEvent() : MvcEvent(EVENT_ID) {}
-OneKeyComposeBlessEvent::~OneKeyComposeBlessEvent() = default;
 
 }  // namespace game::events::church

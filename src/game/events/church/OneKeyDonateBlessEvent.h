@@ -14,7 +14,6 @@ public:
     bool isAutoSell = false;
 
     explicit OneKeyDonateBlessEvent(bool isAutoSell_);
-    ~OneKeyDonateBlessEvent() override;
 };
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(PickUpAllBlessEvent, "game.events.church.PickUpAllBlessEvent") {}
 
 PickUpAllBlessEvent::PickUpAllBlessEvent() : MvcEvent(EVENT_ID) {}
-PickUpAllBlessEvent::~PickUpAllBlessEvent() = default;
 
 }  // namespace game::events::church

@@ -15,7 +15,6 @@ public:
     std::uint32_t blessing_id = 0;
 
     explicit PickUpBlessEvent(std::uint32_t blessing_id_);
-    ~PickUpBlessEvent() override;
 };
 
 }  // namespace game::events::church

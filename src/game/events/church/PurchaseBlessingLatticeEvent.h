@@ -13,7 +13,6 @@ public:
     rt::String role_ship_id;
 
     explicit PurchaseBlessingLatticeEvent(const rt::String& role_ship_id_);
-    ~PurchaseBlessingLatticeEvent() override;
 };
 
 }  // namespace game::events::church

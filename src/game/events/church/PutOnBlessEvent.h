@@ -17,7 +17,6 @@ public:
     std::uint32_t lattice = 0;
 
     PutOnBlessEvent(const rt::String& role_ship_id_, const rt::String& role_item_id_, std::uint32_t lattice_);
-    ~PutOnBlessEvent() override;
 };
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(ReliefEvent, "game.events.church.ReliefEvent") {}
 
 ReliefEvent::ReliefEvent() : MvcEvent(EVENT_ID) {}
-ReliefEvent::~ReliefEvent() = default;
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::church {
 RT_DEFINE_CLASS(SellAllBlessEvent, "game.events.church.SellAllBlessEvent") {}
 
 SellAllBlessEvent::SellAllBlessEvent() : MvcEvent(EVENT_ID) {}
-SellAllBlessEvent::~SellAllBlessEvent() = default;
 
 }  // namespace game::events::church

@@ -15,7 +15,6 @@ public:
     std::uint32_t blessing_id = 0;
 
     explicit SellBlessEvent(std::uint32_t blessing_id_);
-    ~SellBlessEvent() override;
 };
 
 }  // namespace game::events::church

@@ -14,7 +14,6 @@ public:
     rt::String role_item_id;
 
     TakeOffBlessEvent(const rt::String& role_ship_id_, const rt::String& role_item_id_);
-    ~TakeOffBlessEvent() override;
 };
 
 }  // namespace game::events::church

@@ -5,6 +5,5 @@ namespace game::events::common {
 RT_DEFINE_CLASS(UpdateEvent, "game.events.common.UpdateEvent") {}
 
 UpdateEvent::UpdateEvent(const rt::Value& data) : MvcEvent(EVENT_ID, data) {}
-UpdateEvent::~UpdateEvent() = default;
 
 }  // namespace game::events::common

@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"CommonUpdateEvent";
     // data: the decoded reply object.
     explicit UpdateEvent(const rt::Value& data);
-    ~UpdateEvent() override;
 };
 
 }  // namespace game::events::common

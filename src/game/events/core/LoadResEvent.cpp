@@ -16,8 +16,6 @@ LoadResEvent::LoadResEvent(const rt::String& type, const rt::String& name_, doub
     : rt::Event(type, false, false), sum(sum_), speed(speed_), now(now_), name(name_), caption(name_),
       progress(progress_) {}
 
-LoadResEvent::~LoadResEvent() = default;
-
 rt::Ref<rt::Event> LoadResEvent::clone() const {
     auto copy = rt::make<LoadResEvent>(type(), name, progress, speed, sum, now);
     copy->caption = caption;

@@ -31,7 +31,6 @@ public:
 
     explicit LoadResEvent(const rt::String& type, const rt::String& name = u"", double progress = 0,
                           std::int32_t speed = 0, std::uint32_t sum = 0, std::uint32_t now = 0);
-    ~LoadResEvent() override;
 
     rt::Ref<rt::Event> clone() const override;
     rt::String toString() const override;

@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(CorpsAttackBossEvent, "game.events.corps.CorpsAttackBossEvent") 
 CorpsAttackBossEvent::CorpsAttackBossEvent(std::uint32_t bossId, bool autoCD, std::function<void()> fun,
                                            const rt::Ref<rt::Object>& owner)
     : MvcEvent(EVENT_ID), boss_id(bossId), auto_cd(autoCD), requestFun(std::move(fun)), requestOwner(owner) {}
-CorpsAttackBossEvent::~CorpsAttackBossEvent() = default;
 
 }  // namespace game::events::corps

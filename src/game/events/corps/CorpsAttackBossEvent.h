@@ -21,7 +21,6 @@ public:
     rt::Weak<rt::Object> requestOwner;
 
     CorpsAttackBossEvent(std::uint32_t bossId, bool autoCD, std::function<void()> requestFun = nullptr, const rt::Ref<rt::Object>& owner = nullptr);
-    ~CorpsAttackBossEvent() override;
 };
 
 }  // namespace game::events::corps

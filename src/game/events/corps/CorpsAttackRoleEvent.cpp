@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CorpsAttackRoleEvent, "game.events.corps.CorpsAttackRoleEvent") 
 }
 
 CorpsAttackRoleEvent::CorpsAttackRoleEvent(const rt::String& roleId, bool autoCD) : MvcEvent(EVENT_ID), role_id(roleId), auto_cd(autoCD) {}
-CorpsAttackRoleEvent::~CorpsAttackRoleEvent() = default;
 
 }  // namespace game::events::corps

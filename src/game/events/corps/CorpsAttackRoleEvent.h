@@ -15,7 +15,6 @@ public:
     bool auto_cd = false;
 
     CorpsAttackRoleEvent(const rt::String& roleId, bool autoCD);
-    ~CorpsAttackRoleEvent() override;
 };
 
 }  // namespace game::events::corps

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CorpsEnterEvent, "game.events.corps.CorpsEnterEvent") {
 }
 
 CorpsEnterEvent::CorpsEnterEvent(std::uint32_t fortId, bool autoCD) : MvcEvent(EVENT_ID), fort_id(fortId), auto_cd(autoCD) {}
-CorpsEnterEvent::~CorpsEnterEvent() = default;
 
 }  // namespace game::events::corps

@@ -16,7 +16,6 @@ public:
     bool auto_cd = false;
 
     explicit CorpsEnterEvent(std::uint32_t fortId = 0, bool autoCD = false);
-    ~CorpsEnterEvent() override;
 };
 
 }  // namespace game::events::corps

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CorpsPurchasePropsEvent, "game.events.corps.CorpsPurchasePropsEv
 }
 
 CorpsPurchasePropsEvent::CorpsPurchasePropsEvent(bool autoCD) : MvcEvent(EVENT_ID), auto_cd(autoCD) {}
-CorpsPurchasePropsEvent::~CorpsPurchasePropsEvent() = default;
 
 }  // namespace game::events::corps

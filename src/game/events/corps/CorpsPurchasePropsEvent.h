@@ -13,7 +13,6 @@ public:
     bool auto_cd = false;
 
     explicit CorpsPurchasePropsEvent(bool autoCD);
-    ~CorpsPurchasePropsEvent() override;
 };
 
 }  // namespace game::events::corps

@@ -5,6 +5,5 @@ namespace game::events::corps {
 RT_DEFINE_CLASS(CorpsQuitEvent, "game.events.corps.CorpsQuitEvent") {}
 
 CorpsQuitEvent::CorpsQuitEvent() : MvcEvent(EVENT_ID) {}
-CorpsQuitEvent::~CorpsQuitEvent() = default;
 
 }  // namespace game::events::corps

@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"corpsQuitEvent";
 
     CorpsQuitEvent();
-    ~CorpsQuitEvent() override;
 };
 
 }  // namespace game::events::corps

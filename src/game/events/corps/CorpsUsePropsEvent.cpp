@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CorpsUsePropsEvent, "game.events.corps.CorpsUsePropsEvent") {
 }
 
 CorpsUsePropsEvent::CorpsUsePropsEvent(const rt::String& roleItemId, const rt::String& roleId) : MvcEvent(EVENT_ID), role_item_id(roleItemId), role_id(roleId) {}
-CorpsUsePropsEvent::~CorpsUsePropsEvent() = default;
 
 }  // namespace game::events::corps

@@ -15,7 +15,6 @@ public:
     rt::String role_id = rt::String::empty();
 
     explicit CorpsUsePropsEvent(const rt::String& roleItemId = u"", const rt::String& roleId = u"");
-    ~CorpsUsePropsEvent() override;
 };
 
 }  // namespace game::events::corps

@@ -7,6 +7,5 @@ namespace game::events::discover {
 RT_DEFINE_CLASS(DiscoverGetDcopeEvent, "game.events.discover.DiscoverGetDcopeEvent") {}
 
 DiscoverGetDcopeEvent::DiscoverGetDcopeEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-DiscoverGetDcopeEvent::~DiscoverGetDcopeEvent() = default;
 
 }  // namespace game::events::discover

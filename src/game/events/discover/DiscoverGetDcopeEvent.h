@@ -18,7 +18,6 @@ public:
     CallFun callFun;
 
     explicit DiscoverGetDcopeEvent(CallFun fun = {});
-    ~DiscoverGetDcopeEvent() override;
 };
 
 }  // namespace game::events::discover

@@ -13,6 +13,5 @@ DiscoverGetHarborsEvent::DiscoverGetHarborsEvent(bool isFromDiscover, bool is_in
       is_include_scope(is_include_scope),
       ignoreCache(ignoreCache),
       callFun(std::move(fun)) {}
-DiscoverGetHarborsEvent::~DiscoverGetHarborsEvent() = default;
 
 }  // namespace game::events::discover

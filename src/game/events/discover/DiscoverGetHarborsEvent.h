@@ -23,7 +23,6 @@ public:
 
     DiscoverGetHarborsEvent(bool isFromDiscover, bool is_include_scope, bool ignoreCache = false,
                             CallFun fun = {});
-    ~DiscoverGetHarborsEvent() override;
 };
 
 }  // namespace game::events::discover

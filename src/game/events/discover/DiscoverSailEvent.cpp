@@ -18,6 +18,5 @@ DiscoverSailEvent::DiscoverSailEvent(const rt::String& scope, bool autoCD, const
                                      CallFun fun)
     : MvcEvent(EVENT_ID), scope(scope), auto_cd(autoCD), role_map_id(roleMapId), certain(certain),
       callFun(std::move(fun)) {}
-DiscoverSailEvent::~DiscoverSailEvent() = default;
 
 }  // namespace game::events::discover

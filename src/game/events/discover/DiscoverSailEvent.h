@@ -26,7 +26,6 @@ public:
 
     DiscoverSailEvent(const rt::String& scope, bool autoCD, const rt::String& roleMapId = u"", bool certain = false,
                       CallFun fun = {});
-    ~DiscoverSailEvent() override;
 };
 
 }  // namespace game::events::discover

@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeAutoPurchaseEvent(std::uint32_t harborId, bool autoCD, CallFun fun = nullptr, bool isPurchasePopulay = false);
-    ~ExchangeAutoPurchaseEvent() override;
 
     CallFun callFun;
     std::uint32_t harborId = 0;

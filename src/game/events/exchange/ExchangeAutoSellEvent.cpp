@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeAutoSellEvent, "game.events.exchange.ExchangeAutoSellEvent") {}
 
 ExchangeAutoSellEvent::ExchangeAutoSellEvent(std::uint32_t harborId, CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)), harborId(harborId) {}
-ExchangeAutoSellEvent::~ExchangeAutoSellEvent() = default;
 
 }  // namespace game::events::exchange

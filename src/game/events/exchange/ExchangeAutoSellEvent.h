@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeAutoSellEvent(std::uint32_t harborId, CallFun fun = nullptr);
-    ~ExchangeAutoSellEvent() override;
 
     CallFun callFun;
     std::uint32_t harborId = 0;

@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeAutoTradeEvent, "game.events.exchange.ExchangeAutoTradeEvent") {}
 
 ExchangeAutoTradeEvent::ExchangeAutoTradeEvent(std::uint32_t harborId, CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)), harborId(harborId) {}
-ExchangeAutoTradeEvent::~ExchangeAutoTradeEvent() = default;
 
 }  // namespace game::events::exchange

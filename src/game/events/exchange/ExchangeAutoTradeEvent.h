@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeAutoTradeEvent(std::uint32_t harborId, CallFun fun = nullptr);
-    ~ExchangeAutoTradeEvent() override;
 
     CallFun callFun;
     std::uint32_t harborId = 0;

@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeGetInfoEvent, "game.events.exchange.ExchangeGetInfoEvent") {}
 
 ExchangeGetInfoEvent::ExchangeGetInfoEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-ExchangeGetInfoEvent::~ExchangeGetInfoEvent() = default;
 
 }  // namespace game::events::exchange

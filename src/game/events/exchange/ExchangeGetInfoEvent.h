@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeGetInfoEvent(CallFun fun = nullptr);
-    ~ExchangeGetInfoEvent() override;
 
     CallFun callFun;
 };

@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeGetMarketEvent, "game.events.exchange.ExchangeGetMarketEvent") {}
 
 ExchangeGetMarketEvent::ExchangeGetMarketEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-ExchangeGetMarketEvent::~ExchangeGetMarketEvent() = default;
 
 }  // namespace game::events::exchange

@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeGetMarketEvent(CallFun fun = nullptr);
-    ~ExchangeGetMarketEvent() override;
 
     CallFun callFun;
 };

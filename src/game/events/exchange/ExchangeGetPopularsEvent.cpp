@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeGetPopularsEvent, "game.events.exchange.ExchangeGetPopularsEvent") {}
 
 ExchangeGetPopularsEvent::ExchangeGetPopularsEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-ExchangeGetPopularsEvent::~ExchangeGetPopularsEvent() = default;
 
 }  // namespace game::events::exchange

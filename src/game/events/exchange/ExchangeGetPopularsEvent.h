@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeGetPopularsEvent(CallFun fun = nullptr);
-    ~ExchangeGetPopularsEvent() override;
 
     CallFun callFun;
 };

@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeGetShopEvent, "game.events.exchange.ExchangeGetShopEvent") {}
 
 ExchangeGetShopEvent::ExchangeGetShopEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-ExchangeGetShopEvent::~ExchangeGetShopEvent() = default;
 
 }  // namespace game::events::exchange

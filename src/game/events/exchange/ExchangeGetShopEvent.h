@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeGetShopEvent(CallFun fun = nullptr);
-    ~ExchangeGetShopEvent() override;
 
     CallFun callFun;
 };

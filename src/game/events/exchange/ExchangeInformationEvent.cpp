@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeInformationEvent, "game.events.exchange.ExchangeInformationEvent") {}
 
 ExchangeInformationEvent::ExchangeInformationEvent(const CallFun&) : MvcEvent(EVENT_ID) {}
-ExchangeInformationEvent::~ExchangeInformationEvent() = default;
 
 }  // namespace game::events::exchange

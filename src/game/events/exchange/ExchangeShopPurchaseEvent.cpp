@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeShopPurchaseEvent, "game.events.exchange.ExchangeShopPurchaseEvent") {}
 
 ExchangeShopPurchaseEvent::ExchangeShopPurchaseEvent(std::uint32_t id, bool autoCD, CallFun fun) : MvcEvent(EVENT_ID), id(id), callFun(std::move(fun)), auto_cd(autoCD) {}
-ExchangeShopPurchaseEvent::~ExchangeShopPurchaseEvent() = default;
 
 }  // namespace game::events::exchange

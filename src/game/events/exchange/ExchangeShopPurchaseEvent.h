@@ -17,7 +17,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeShopPurchaseEvent(std::uint32_t id, bool autoCD = true, CallFun fun = nullptr);
-    ~ExchangeShopPurchaseEvent() override;
 
     std::uint32_t id = 0;
     CallFun callFun;

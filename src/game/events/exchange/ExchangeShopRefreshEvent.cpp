@@ -7,6 +7,5 @@ namespace game::events::exchange {
 RT_DEFINE_CLASS(ExchangeShopRefreshEvent, "game.events.exchange.ExchangeShopRefreshEvent") {}
 
 ExchangeShopRefreshEvent::ExchangeShopRefreshEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-ExchangeShopRefreshEvent::~ExchangeShopRefreshEvent() = default;
 
 }  // namespace game::events::exchange

@@ -18,7 +18,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit ExchangeTradeEvent(const rt::Ref<vo::exchange::ExchangeTradeVO>& data, bool autoCD, CallFun fun = nullptr);
-    ~ExchangeTradeEvent() override;
 
     CallFun callFun;
     bool auto_cd = false;

@@ -16,6 +16,5 @@ GetFightReportEvent::GetFightReportEvent(const rt::String& reportID, const rt::S
       reportURL(reportURL.isNull() ? rt::String(u"") : reportURL),
       reportID(reportID),
       callFun(std::move(callFun)) {}
-GetFightReportEvent::~GetFightReportEvent() = default;
 
 }  // namespace game::events::fight

@@ -26,7 +26,6 @@ public:
     explicit GetFightReportEvent(const rt::String& reportID = u"", const rt::String& reportURL = u"",
                                  std::function<void()> callFun = nullptr, bool is_chest_protected = false,
                                  bool isTipResult = false);
-    ~GetFightReportEvent() override;
 };
 
 }  // namespace game::events::fight

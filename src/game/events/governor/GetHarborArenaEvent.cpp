@@ -5,6 +5,5 @@ namespace game::events::governor {
 RT_DEFINE_CLASS(GetHarborArenaEvent, "game.events.governor.GetHarborArenaEvent") {}
 
 GetHarborArenaEvent::GetHarborArenaEvent() : MvcEvent(EVENT_ID) {}
-GetHarborArenaEvent::~GetHarborArenaEvent() = default;
 
 }  // namespace game::events::governor

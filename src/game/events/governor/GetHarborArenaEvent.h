@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"GetHarborArenaEvent";
 
     GetHarborArenaEvent();
-    ~GetHarborArenaEvent() override;
 };
 
 }  // namespace game::events::governor

@@ -5,6 +5,5 @@ namespace game::events::governor {
 RT_DEFINE_CLASS(GetInvestEvent, "game.events.governor.GetInvestEvent") {}
 
 GetInvestEvent::GetInvestEvent() : MvcEvent(EVENT_ID) {}
-GetInvestEvent::~GetInvestEvent() = default;
 
 }  // namespace game::events::governor

@@ -5,6 +5,5 @@ namespace game::events::governor {
 RT_DEFINE_CLASS(GetPeeragesEvent, "game.events.governor.GetPeeragesEvent") {}
 
 GetPeeragesEvent::GetPeeragesEvent() : MvcEvent(EVENT_ID) {}
-GetPeeragesEvent::~GetPeeragesEvent() = default;
 
 }  // namespace game::events::governor

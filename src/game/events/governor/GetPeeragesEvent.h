@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"GetPeeragesEvent";
 
     GetPeeragesEvent();
-    ~GetPeeragesEvent() override;
 };
 
 }  // namespace game::events::governor

@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(HarborChallengeEvent, "game.events.governor.HarborChallengeEvent
 
 HarborChallengeEvent::HarborChallengeEvent(const rt::String& rivalRank, const rt::String& rivalId, bool autoCD)
     : MvcEvent(EVENT_ID), rival_rank(rivalRank), rival_id(rivalId), auto_cd(autoCD) {}
-HarborChallengeEvent::~HarborChallengeEvent() = default;
 
 }  // namespace game::events::governor

@@ -17,7 +17,6 @@ public:
     bool auto_token = true;
 
     HarborChallengeEvent(const rt::String& rivalRank, const rt::String& rivalId, bool autoCD);
-    ~HarborChallengeEvent() override;
 };
 
 }  // namespace game::events::governor

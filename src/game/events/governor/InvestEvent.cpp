@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(InvestEvent, "game.events.governor.InvestEvent") {
 
 InvestEvent::InvestEvent(std::uint32_t harborId, std::uint32_t coins, bool autoCD)
     : MvcEvent(EVENT_ID), harbor_id(harborId), coins(coins), auto_cd(autoCD) {}
-InvestEvent::~InvestEvent() = default;
 
 }  // namespace game::events::governor

@@ -19,7 +19,6 @@ public:
     bool auto_token = true;
 
     InvestEvent(std::uint32_t harborId, std::uint32_t coins, bool autoCD);
-    ~InvestEvent() override;
 };
 
 }  // namespace game::events::governor

@@ -16,7 +16,6 @@ public:
     bool ignore_acquire_warn = false;
 
     explicit PeerageSalaryEvent(bool ignoreAcquireWarn = false);
-    ~PeerageSalaryEvent() override;
 };
 
 }  // namespace game::events::governor

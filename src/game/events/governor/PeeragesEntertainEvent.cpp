@@ -5,6 +5,5 @@ namespace game::events::governor {
 RT_DEFINE_CLASS(PeeragesEntertainEvent, "game.events.governor.PeeragesEntertainEvent") {}
 
 PeeragesEntertainEvent::PeeragesEntertainEvent() : MvcEvent(EVENT_ID) {}
-PeeragesEntertainEvent::~PeeragesEntertainEvent() = default;
 
 }  // namespace game::events::governor

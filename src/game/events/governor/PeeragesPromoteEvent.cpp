@@ -5,6 +5,5 @@ namespace game::events::governor {
 RT_DEFINE_CLASS(PeeragesPromoteEvent, "game.events.governor.PeeragesPromoteEvent") {}
 
 PeeragesPromoteEvent::PeeragesPromoteEvent() : MvcEvent(EVENT_ID) {}
-PeeragesPromoteEvent::~PeeragesPromoteEvent() = default;
 
 }  // namespace game::events::governor

@@ -16,7 +16,6 @@ public:
     bool auto_cd = false;
 
     PeeragesReportEvent(std::uint32_t reportId, bool autoCD);
-    ~PeeragesReportEvent() override;
 };
 
 }  // namespace game::events::governor

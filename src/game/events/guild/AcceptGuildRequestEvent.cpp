@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(AcceptGuildRequestEvent, "game.events.guild.AcceptGuildRequestEv
 }
 
 AcceptGuildRequestEvent::AcceptGuildRequestEvent(const rt::String& user_id_, std::uint32_t page_) : MvcEvent(EVENT_ID), user_id(user_id_), page(page_) {}
-AcceptGuildRequestEvent::~AcceptGuildRequestEvent() = default;
 
 }  // namespace game::events::guild

@@ -15,7 +15,6 @@ public:
     std::uint32_t page = 0;
 
     AcceptGuildRequestEvent(const rt::String& user_id_, std::uint32_t page_);
-    ~AcceptGuildRequestEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CancelJoinGuildEvent, "game.events.guild.CancelJoinGuildEvent") 
 }
 
 CancelJoinGuildEvent::CancelJoinGuildEvent(const rt::String& guild_id_) : MvcEvent(EVENT_ID), guild_id(guild_id_) {}
-CancelJoinGuildEvent::~CancelJoinGuildEvent() = default;
 
 }  // namespace game::events::guild

@@ -14,7 +14,6 @@ public:
     rt::String guild_id = u"";
 
     explicit CancelJoinGuildEvent(const rt::String& guild_id_);
-    ~CancelJoinGuildEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(ChairmanDonateGuildEvent, "game.events.guild.ChairmanDonateGuild
 }
 
 ChairmanDonateGuildEvent::ChairmanDonateGuildEvent(std::uint32_t guild_skill_id_, std::uint32_t coins_) : MvcEvent(EVENT_ID), guild_skill_id(guild_skill_id_), coins(coins_) {}
-ChairmanDonateGuildEvent::~ChairmanDonateGuildEvent() = default;
 
 }  // namespace game::events::guild

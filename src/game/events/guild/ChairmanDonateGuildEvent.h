@@ -15,7 +15,6 @@ public:
     std::uint32_t coins = 0;
 
     ChairmanDonateGuildEvent(std::uint32_t guild_skill_id_, std::uint32_t coins_);
-    ~ChairmanDonateGuildEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CreatGuildEvent, "game.events.guild.CreatGuildEvent") {
 }
 
 CreatGuildEvent::CreatGuildEvent(const rt::String& title_, const rt::String& declaration_, const rt::String& notice_) : MvcEvent(EVENT_ID), title(title_), declaration(declaration_), notice(notice_) {}
-CreatGuildEvent::~CreatGuildEvent() = default;
 
 }  // namespace game::events::guild

@@ -16,7 +16,6 @@ public:
     rt::String notice = u"";
 
     CreatGuildEvent(const rt::String& title_, const rt::String& declaration_, const rt::String& notice_);
-    ~CreatGuildEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(DenialGuildRequestEvent, "game.events.guild.DenialGuildRequestEv
 }
 
 DenialGuildRequestEvent::DenialGuildRequestEvent(const rt::String& user_id_, std::uint32_t page_) : MvcEvent(EVENT_ID), user_id(user_id_), page(page_) {}
-DenialGuildRequestEvent::~DenialGuildRequestEvent() = default;
 
 }  // namespace game::events::guild

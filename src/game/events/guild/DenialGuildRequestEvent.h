@@ -15,7 +15,6 @@ public:
     std::uint32_t page = 0;
 
     DenialGuildRequestEvent(const rt::String& user_id_, std::uint32_t page_);
-    ~DenialGuildRequestEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -15,7 +15,6 @@ public:
     std::uint32_t coins = 0;
 
     DonateGuildEvent(std::uint32_t guild_skill_id_, std::uint32_t coins_);
-    ~DonateGuildEvent() override;
 };
 
 }  // namespace game::events::guild

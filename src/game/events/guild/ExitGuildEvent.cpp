@@ -5,6 +5,5 @@ namespace game::events::guild {
 RT_DEFINE_CLASS(ExitGuildEvent, "game.events.guild.ExitGuildEvent") {}
 
 ExitGuildEvent::ExitGuildEvent() : MvcEvent(EVENT_ID) {}
-ExitGuildEvent::~ExitGuildEvent() = default;
 
 }  // namespace game::events::guild

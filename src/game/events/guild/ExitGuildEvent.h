@@ -13,7 +13,6 @@ public:
 
 
     ExitGuildEvent();
-    ~ExitGuildEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetGuildApplicantsEvent, "game.events.guild.GetGuildApplicantsEv
 }
 
 GetGuildApplicantsEvent::GetGuildApplicantsEvent(std::uint32_t page_) : MvcEvent(EVENT_ID), page(page_) {}
-GetGuildApplicantsEvent::~GetGuildApplicantsEvent() = default;
 
 }  // namespace game::events::guild

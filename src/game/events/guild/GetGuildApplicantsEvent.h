@@ -14,7 +14,6 @@ public:
     std::uint32_t page = 0;
 
     explicit GetGuildApplicantsEvent(std::uint32_t page_);
-    ~GetGuildApplicantsEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -5,6 +5,5 @@ namespace game::events::guild {
 RT_DEFINE_CLASS(GetGuildInfoEvent, "game.events.guild.GetGuildInfoEvent") {}
 
 GetGuildInfoEvent::GetGuildInfoEvent() : MvcEvent(EVENT_ID) {}
-GetGuildInfoEvent::~GetGuildInfoEvent() = default;
 
 }  // namespace game::events::guild

@@ -13,7 +13,6 @@ public:
 
 
     GetGuildInfoEvent();
-    ~GetGuildInfoEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetGuildListEvent, "game.events.guild.GetGuildListEvent") {
 }
 
 GetGuildListEvent::GetGuildListEvent(std::uint32_t page_, const rt::String& search_, bool join_guilds_, const rt::String& guild_id_) : MvcEvent(EVENT_ID), page(page_), search(search_), join_guilds(join_guilds_), guild_id(guild_id_) {}
-GetGuildListEvent::~GetGuildListEvent() = default;
 
 }  // namespace game::events::guild

@@ -17,7 +17,6 @@ public:
     rt::String guild_id = u"0";
 
     GetGuildListEvent(std::uint32_t page_, const rt::String& search_ = u"", bool join_guilds_ = false, const rt::String& guild_id_ = u"0");
-    ~GetGuildListEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetGuildMembersEvent, "game.events.guild.GetGuildMembersEvent") 
 }
 
 GetGuildMembersEvent::GetGuildMembersEvent(std::uint32_t page_, const rt::String& search_) : MvcEvent(EVENT_ID), page(page_), search(search_) {}
-GetGuildMembersEvent::~GetGuildMembersEvent() = default;
 
 }  // namespace game::events::guild

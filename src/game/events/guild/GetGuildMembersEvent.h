@@ -15,7 +15,6 @@ public:
     rt::String search = u"";
 
     GetGuildMembersEvent(std::uint32_t page_, const rt::String& search_ = u"");
-    ~GetGuildMembersEvent() override;
 };
 
 }  // namespace game::events::guild

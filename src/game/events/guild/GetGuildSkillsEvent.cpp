@@ -5,6 +5,5 @@ namespace game::events::guild {
 RT_DEFINE_CLASS(GetGuildSkillsEvent, "game.events.guild.GetGuildSkillsEvent") {}
 
 GetGuildSkillsEvent::GetGuildSkillsEvent() : MvcEvent(EVENT_ID) {}
-GetGuildSkillsEvent::~GetGuildSkillsEvent() = default;
 
 }  // namespace game::events::guild

@@ -13,7 +13,6 @@ public:
 
 
     GetGuildSkillsEvent();
-    ~GetGuildSkillsEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildAwardEvent, "game.events.guild.GuildAwardEvent") {
 }
 
 GuildAwardEvent::GuildAwardEvent(const rt::String& user_id_, std::uint32_t score_) : MvcEvent(EVENT_ID), user_id(user_id_), score(score_) {}
-GuildAwardEvent::~GuildAwardEvent() = default;
 
 }  // namespace game::events::guild

@@ -15,7 +15,6 @@ public:
     std::uint32_t score = 0;
 
     GuildAwardEvent(const rt::String& user_id_ = u"", std::uint32_t score_ = 0);
-    ~GuildAwardEvent() override;
 };
 
 }  // namespace game::events::guild

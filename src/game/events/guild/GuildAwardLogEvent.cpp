@@ -5,6 +5,5 @@ namespace game::events::guild {
 RT_DEFINE_CLASS(GuildAwardLogEvent, "game.events.guild.GuildAwardLogEvent") {}
 
 GuildAwardLogEvent::GuildAwardLogEvent() : MvcEvent(EVENT_ID) {}
-GuildAwardLogEvent::~GuildAwardLogEvent() = default;
 
 }  // namespace game::events::guild

@@ -13,7 +13,6 @@ public:
 
 
     GuildAwardLogEvent();
-    ~GuildAwardLogEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildBidEvent, "game.events.guild.GuildBidEvent") {
 }
 
 GuildBidEvent::GuildBidEvent(double coins_) : MvcEvent(EVENT_ID), coins(coins_) {}
-GuildBidEvent::~GuildBidEvent() = default;
 
 }  // namespace game::events::guild

@@ -14,7 +14,6 @@ public:
     double coins = 0;
 
     explicit GuildBidEvent(double coins_);
-    ~GuildBidEvent() override;
 };
 
 }  // namespace game::events::guild

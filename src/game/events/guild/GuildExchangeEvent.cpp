@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildExchangeEvent, "game.events.guild.GuildExchangeEvent") {
 }
 
 GuildExchangeEvent::GuildExchangeEvent(std::uint32_t item_id_) : MvcEvent(EVENT_ID), item_id(item_id_) {}
-GuildExchangeEvent::~GuildExchangeEvent() = default;
 
 }  // namespace game::events::guild

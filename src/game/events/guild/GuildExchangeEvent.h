@@ -14,7 +14,6 @@ public:
     std::uint32_t item_id = 0;
 
     explicit GuildExchangeEvent(std::uint32_t item_id_);
-    ~GuildExchangeEvent() override;
 };
 
 }  // namespace game::events::guild

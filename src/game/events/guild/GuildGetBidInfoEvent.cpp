@@ -5,6 +5,5 @@ namespace game::events::guild {
 RT_DEFINE_CLASS(GuildGetBidInfoEvent, "game.events.guild.GuildGetBidInfoEvent") {}
 
 GuildGetBidInfoEvent::GuildGetBidInfoEvent() : MvcEvent(EVENT_ID) {}
-GuildGetBidInfoEvent::~GuildGetBidInfoEvent() = default;
 
 }  // namespace game::events::guild

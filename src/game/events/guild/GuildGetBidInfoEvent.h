@@ -13,7 +13,6 @@ public:
 
 
     GuildGetBidInfoEvent();
-    ~GuildGetBidInfoEvent() override;
 };
 
 }  // namespace game::events::guild

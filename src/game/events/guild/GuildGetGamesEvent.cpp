@@ -5,6 +5,5 @@ namespace game::events::guild {
 RT_DEFINE_CLASS(GuildGetGamesEvent, "game.events.guild.GuildGetGamesEvent") {}
 
 GuildGetGamesEvent::GuildGetGamesEvent() : MvcEvent(EVENT_ID) {}
-GuildGetGamesEvent::~GuildGetGamesEvent() = default;
 
 }  // namespace game::events::guild

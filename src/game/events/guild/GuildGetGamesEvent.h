@@ -13,7 +13,6 @@ public:
 
 
     GuildGetGamesEvent();
-    ~GuildGetGamesEvent() override;
 };
 
 }  // namespace game::events::guild

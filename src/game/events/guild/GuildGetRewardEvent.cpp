@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildGetRewardEvent, "game.events.guild.GuildGetRewardEvent") {
 }
 
 GuildGetRewardEvent::GuildGetRewardEvent(bool ignore_acquire_warn_) : MvcEvent(EVENT_ID), ignore_acquire_warn(ignore_acquire_warn_) {}
-GuildGetRewardEvent::~GuildGetRewardEvent() = default;
 
 }  // namespace game::events::guild

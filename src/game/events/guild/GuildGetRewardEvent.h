@@ -14,7 +14,6 @@ public:
     bool ignore_acquire_warn = false;
 
     explicit GuildGetRewardEvent(bool ignore_acquire_warn_ = false);
-    ~GuildGetRewardEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildSendMailsEvent, "game.events.guild.GuildSendMailsEvent") {
 }
 
 GuildSendMailsEvent::GuildSendMailsEvent(const rt::String& subject_, const rt::String& body_) : MvcEvent(EVENT_ID), subject(subject_), body(body_) {}
-GuildSendMailsEvent::~GuildSendMailsEvent() = default;
 
 }  // namespace game::events::guild

@@ -15,7 +15,6 @@ public:
     rt::String body = u"";
 
     GuildSendMailsEvent(const rt::String& subject_, const rt::String& body_);
-    ~GuildSendMailsEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildSetTitleEvent, "game.events.guild.GuildSetTitleEvent") {
 }
 
 GuildSetTitleEvent::GuildSetTitleEvent(const rt::String& title_) : MvcEvent(EVENT_ID), title(title_) {}
-GuildSetTitleEvent::~GuildSetTitleEvent() = default;
 
 }  // namespace game::events::guild

@@ -14,7 +14,6 @@ public:
     rt::String title = u"";
 
     explicit GuildSetTitleEvent(const rt::String& title_ = u"");
-    ~GuildSetTitleEvent() override;
 };
 
 }  // namespace game::events::guild

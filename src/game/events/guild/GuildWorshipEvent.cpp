@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GuildWorshipEvent, "game.events.guild.GuildWorshipEvent") {
 }
 
 GuildWorshipEvent::GuildWorshipEvent(std::uint32_t worship_score_) : MvcEvent(EVENT_ID), worship_score(worship_score_) {}
-GuildWorshipEvent::~GuildWorshipEvent() = default;
 
 }  // namespace game::events::guild

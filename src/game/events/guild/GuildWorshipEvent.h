@@ -14,7 +14,6 @@ public:
     std::uint32_t worship_score = 0;
 
     explicit GuildWorshipEvent(std::uint32_t worship_score_ = 0);
-    ~GuildWorshipEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -13,7 +13,6 @@ public:
 
 
     GuildWorshipInfoEvent();
-    ~GuildWorshipInfoEvent() override;
 };
 
 }  // namespace game::events::guild

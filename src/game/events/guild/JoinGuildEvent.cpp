@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(JoinGuildEvent, "game.events.guild.JoinGuildEvent") {
 }
 
 JoinGuildEvent::JoinGuildEvent(const rt::String& guild_id_, const rt::String& message_) : MvcEvent(EVENT_ID), guild_id(guild_id_), message(message_) {}
-JoinGuildEvent::~JoinGuildEvent() = default;
 
 }  // namespace game::events::guild

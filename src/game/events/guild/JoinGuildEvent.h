@@ -15,7 +15,6 @@ public:
     rt::String message = u"";
 
     JoinGuildEvent(const rt::String& guild_id_, const rt::String& message_);
-    ~JoinGuildEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(KickMemberEvent, "game.events.guild.KickMemberEvent") {
 }
 
 KickMemberEvent::KickMemberEvent(std::uint32_t page_, const rt::String& user_id_) : MvcEvent(EVENT_ID), page(page_), user_id(user_id_) {}
-KickMemberEvent::~KickMemberEvent() = default;
 
 }  // namespace game::events::guild

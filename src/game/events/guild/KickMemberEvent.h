@@ -15,7 +15,6 @@ public:
     rt::String user_id = u"";
 
     KickMemberEvent(std::uint32_t page_, const rt::String& user_id_);
-    ~KickMemberEvent() override;
 };
 
 }  // namespace game::events::guild

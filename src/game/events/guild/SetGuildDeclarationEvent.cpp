@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(SetGuildDeclarationEvent, "game.events.guild.SetGuildDeclaration
 }
 
 SetGuildDeclarationEvent::SetGuildDeclarationEvent(const rt::String& declaration_) : MvcEvent(EVENT_ID), declaration(declaration_) {}
-SetGuildDeclarationEvent::~SetGuildDeclarationEvent() = default;
 
 }  // namespace game::events::guild

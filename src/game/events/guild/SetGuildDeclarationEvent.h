@@ -14,7 +14,6 @@ public:
     rt::String declaration = u"";
 
     explicit SetGuildDeclarationEvent(const rt::String& declaration_);
-    ~SetGuildDeclarationEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(SetGuildNoticeEvent, "game.events.guild.SetGuildNoticeEvent") {
 }
 
 SetGuildNoticeEvent::SetGuildNoticeEvent(const rt::String& notice_) : MvcEvent(EVENT_ID), notice(notice_) {}
-SetGuildNoticeEvent::~SetGuildNoticeEvent() = default;
 
 }  // namespace game::events::guild

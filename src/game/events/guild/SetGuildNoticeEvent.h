@@ -14,7 +14,6 @@ public:
     rt::String notice = u"";
 
     explicit SetGuildNoticeEvent(const rt::String& notice_);
-    ~SetGuildNoticeEvent() override;
 };
 
 }  // namespace game::events::guild

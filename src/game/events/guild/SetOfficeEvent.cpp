@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(SetOfficeEvent, "game.events.guild.SetOfficeEvent") {
 }
 
 SetOfficeEvent::SetOfficeEvent(const rt::String& user_id_, const rt::String& office_name_) : MvcEvent(EVENT_ID), user_id(user_id_), office_name(office_name_) {}
-SetOfficeEvent::~SetOfficeEvent() = default;
 
 }  // namespace game::events::guild

@@ -15,7 +15,6 @@ public:
     rt::String office_name = u"";
 
     SetOfficeEvent(const rt::String& user_id_, const rt::String& office_name_);
-    ~SetOfficeEvent() override;
 };
 
 }  // namespace game::events::guild

@@ -7,6 +7,5 @@ namespace game::events::harbor {
 RT_DEFINE_CLASS(HarborGetInfoEvent, "game.events.harbor.HarborGetInfoEvent") {}
 
 HarborGetInfoEvent::HarborGetInfoEvent(CallFun fun) : MvcEvent(EVENT_ID), callFun(std::move(fun)) {}
-HarborGetInfoEvent::~HarborGetInfoEvent() = default;
 
 }  // namespace game::events::harbor

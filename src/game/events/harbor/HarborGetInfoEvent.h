@@ -16,7 +16,6 @@ public:
     using CallFun = std::function<void(bool isSuccess, const rt::Ref<rt::DynObject>& data)>;
 
     explicit HarborGetInfoEvent(CallFun fun = nullptr);
-    ~HarborGetInfoEvent() override;
 
     CallFun callFun;
 };

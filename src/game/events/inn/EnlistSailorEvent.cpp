@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(EnlistSailorEvent, "game.events.inn.EnlistSailorEvent") {
 
 EnlistSailorEvent::EnlistSailorEvent(const rt::String& mode, bool autoCD)
     : MvcEvent(EVENT_ID), mode(mode), auto_cd(autoCD), auto_token(true) {}
-EnlistSailorEvent::~EnlistSailorEvent() = default;
 
 }  // namespace game::events::inn

@@ -16,7 +16,6 @@ public:
     bool auto_token = false;
 
     EnlistSailorEvent(const rt::String& mode, bool autoCD);
-    ~EnlistSailorEvent() override;
 };
 
 }  // namespace game::events::inn

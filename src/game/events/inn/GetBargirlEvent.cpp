@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(GetBargirlEvent, "game.events.inn.GetBargirlEvent") {}
 
 GetBargirlEvent::GetBargirlEvent() : MvcEvent(EVENT_ID) {}
-GetBargirlEvent::~GetBargirlEvent() = default;
 
 }  // namespace game::events::inn

@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getBargirlEvent";
 
     GetBargirlEvent();
-    ~GetBargirlEvent() override;
 };
 
 }  // namespace game::events::inn

@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(GetInnPartnerEvent, "game.events.inn.GetInnPartnerEvent") {}
 
 GetInnPartnerEvent::GetInnPartnerEvent() : MvcEvent(EVENT_ID) {}
-GetInnPartnerEvent::~GetInnPartnerEvent() = default;
 
 }  // namespace game::events::inn

@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(GetInnSailorEvent, "game.events.inn.GetInnSailorEvent") {}
 
 GetInnSailorEvent::GetInnSailorEvent() : MvcEvent(EVENT_ID) {}
-GetInnSailorEvent::~GetInnSailorEvent() = default;
 
 }  // namespace game::events::inn

@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(InnGambleAcceptEvent, "game.events.inn.InnGambleAcceptEvent") {}
 
 InnGambleAcceptEvent::InnGambleAcceptEvent(bool) : MvcEvent(EVENT_ID) {}
-InnGambleAcceptEvent::~InnGambleAcceptEvent() = default;
 
 }  // namespace game::events::inn

@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"innGambleAcceptEvent";
 
     explicit InnGambleAcceptEvent(bool reverse = false);
-    ~InnGambleAcceptEvent() override;
 };
 
 }  // namespace game::events::inn

@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(InnGambleEvent, "game.events.inn.InnGambleEvent") {}
 
 InnGambleEvent::InnGambleEvent() : MvcEvent(EVENT_ID) {}
-InnGambleEvent::~InnGambleEvent() = default;
 
 }  // namespace game::events::inn

@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"innGambleEvent";
 
     InnGambleEvent();
-    ~InnGambleEvent() override;
 };
 
 }  // namespace game::events::inn

@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(InnGambleReverseEvent, "game.events.inn.InnGambleReverseEvent") {}
 
 InnGambleReverseEvent::InnGambleReverseEvent(bool) : MvcEvent(EVENT_ID) {}
-InnGambleReverseEvent::~InnGambleReverseEvent() = default;
 
 }  // namespace game::events::inn

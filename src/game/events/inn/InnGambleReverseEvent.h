@@ -11,7 +11,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"innGambleReverseEvent";
 
     explicit InnGambleReverseEvent(bool reverse = false);
-    ~InnGambleReverseEvent() override;
 };
 
 }  // namespace game::events::inn

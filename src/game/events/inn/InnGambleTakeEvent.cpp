@@ -5,6 +5,5 @@ namespace game::events::inn {
 RT_DEFINE_CLASS(InnGambleTakeEvent, "game.events.inn.InnGambleTakeEvent") {}
 
 InnGambleTakeEvent::InnGambleTakeEvent() : MvcEvent(EVENT_ID) {}
-InnGambleTakeEvent::~InnGambleTakeEvent() = default;
 
 }  // namespace game::events::inn

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(RaiseFavorEvent, "game.events.inn.RaiseFavorEvent") {
 }
 
 RaiseFavorEvent::RaiseFavorEvent(bool gold, bool autoCD) : MvcEvent(EVENT_ID), is_use_gold(gold), auto_cd(autoCD) {}
-RaiseFavorEvent::~RaiseFavorEvent() = default;
 
 }  // namespace game::events::inn

@@ -14,7 +14,6 @@ public:
     bool auto_cd = false;
 
     RaiseFavorEvent(bool gold, bool autoCD);
-    ~RaiseFavorEvent() override;
 };
 
 }  // namespace game::events::inn

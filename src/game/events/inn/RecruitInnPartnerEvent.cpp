@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(RecruitInnPartnerEvent, "game.events.inn.RecruitInnPartnerEvent"
 
 RecruitInnPartnerEvent::RecruitInnPartnerEvent(const rt::String& candidateId, bool isUseGold)
     : MvcEvent(EVENT_ID), use_gold(isUseGold), candidate_id(candidateId) {}
-RecruitInnPartnerEvent::~RecruitInnPartnerEvent() = default;
 
 }  // namespace game::events::inn

@@ -14,7 +14,6 @@ public:
     rt::String candidate_id;
 
     RecruitInnPartnerEvent(const rt::String& candidateId, bool isUseGold);
-    ~RecruitInnPartnerEvent() override;
 };
 
 }  // namespace game::events::inn

@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(RefreshInnPartnerEvent, "game.events.inn.RefreshInnPartnerEvent"
 
 RefreshInnPartnerEvent::RefreshInnPartnerEvent(std::uint32_t isCertain, bool isForce)
     : MvcEvent(EVENT_ID), certain(isCertain), force(isForce), auto_cd(true), auto_token(true) {}
-RefreshInnPartnerEvent::~RefreshInnPartnerEvent() = default;
 
 }  // namespace game::events::inn

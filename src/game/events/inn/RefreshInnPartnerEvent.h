@@ -19,7 +19,6 @@ public:
     bool auto_token = false;
 
     RefreshInnPartnerEvent(std::uint32_t isCertain = 0, bool isForce = false);
-    ~RefreshInnPartnerEvent() override;
 };
 
 }  // namespace game::events::inn

@@ -5,6 +5,5 @@ namespace game::events::kuafu {
 RT_DEFINE_CLASS(KuafuBillboardEvent, "game.events.kuafu.KuafuBillboardEvent") { }
 
 KuafuBillboardEvent::KuafuBillboardEvent() : MvcEvent(EVENT_ID) {}
-KuafuBillboardEvent::~KuafuBillboardEvent() = default;
 
 }  // namespace game::events::kuafu

@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"kuafuBillboardEvent";
 
     KuafuBillboardEvent();
-    ~KuafuBillboardEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -15,7 +15,6 @@ public:
     std::uint32_t item_id = 0;
 
     explicit KuafuExchangeEvent(std::uint32_t item_id = 0);
-    ~KuafuExchangeEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -15,7 +15,6 @@ public:
     std::int32_t gid = 0;
 
     explicit KuafuGetHistoryEvent(std::int32_t gid = 0);
-    ~KuafuGetHistoryEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -13,7 +13,6 @@ public:
     rt::String battle_id = u"";
 
     explicit KuafuGetReportEvent(const rt::String& battle_id = u"");
-    ~KuafuGetReportEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -13,7 +13,6 @@ public:
     rt::String game_id = u"";
 
     explicit KuafuGetShopEvent(const rt::String& game_id = u"");
-    ~KuafuGetShopEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(KuafuGloryHistoryEvent, "game.events.kuafu.KuafuGloryHistoryEven
 }
 
 KuafuGloryHistoryEvent::KuafuGloryHistoryEvent(std::int32_t gid, bool isxin) : MvcEvent(EVENT_ID), gid(gid), isxin(isxin) {}
-KuafuGloryHistoryEvent::~KuafuGloryHistoryEvent() = default;
 
 }  // namespace game::events::kuafu

@@ -16,7 +16,6 @@ public:
     bool isxin = true;
 
     explicit KuafuGloryHistoryEvent(std::int32_t gid = 0, bool isxin = true);
-    ~KuafuGloryHistoryEvent() override;
 };
 
 }  // namespace game::events::kuafu

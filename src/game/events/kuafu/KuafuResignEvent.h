@@ -13,7 +13,6 @@ public:
     rt::String game_id = u"";
 
     explicit KuafuResignEvent(const rt::String& game_id = u"");
-    ~KuafuResignEvent() override;
 };
 
 }  // namespace game::events::kuafu

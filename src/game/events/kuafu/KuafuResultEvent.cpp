@@ -5,6 +5,5 @@ namespace game::events::kuafu {
 RT_DEFINE_CLASS(KuafuResultEvent, "game.events.kuafu.KuafuResultEvent") { }
 
 KuafuResultEvent::KuafuResultEvent() : MvcEvent(EVENT_ID) {}
-KuafuResultEvent::~KuafuResultEvent() = default;
 
 }  // namespace game::events::kuafu

@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"kuafuResultEvent";
 
     KuafuResultEvent();
-    ~KuafuResultEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -5,6 +5,5 @@ namespace game::events::kuafu {
 RT_DEFINE_CLASS(KuafuSignUpInfoEvent, "game.events.kuafu.KuafuSignUpInfoEvent") { c.hiddenVar(u"game_id", &KuafuSignUpInfoEvent::game_id); }
 
 KuafuSignUpInfoEvent::KuafuSignUpInfoEvent(const rt::String& game_id) : MvcEvent(EVENT_ID), game_id(game_id) {}
-KuafuSignUpInfoEvent::~KuafuSignUpInfoEvent() = default;
 
 }  // namespace game::events::kuafu

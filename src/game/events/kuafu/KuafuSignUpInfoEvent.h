@@ -14,7 +14,6 @@ public:
     rt::String game_id = u"";
 
     explicit KuafuSignUpInfoEvent(const rt::String& game_id = u"");
-    ~KuafuSignUpInfoEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -5,6 +5,5 @@ namespace game::events::kuafu {
 RT_DEFINE_CLASS(KuafuSignUpSendEvent, "game.events.kuafu.KuafuSignUpSendEvent") { c.hiddenVar(u"game_id", &KuafuSignUpSendEvent::game_id); }
 
 KuafuSignUpSendEvent::KuafuSignUpSendEvent(const rt::String& game_id) : MvcEvent(EVENT_ID), game_id(game_id) {}
-KuafuSignUpSendEvent::~KuafuSignUpSendEvent() = default;
 
 }  // namespace game::events::kuafu

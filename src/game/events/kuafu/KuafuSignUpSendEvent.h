@@ -13,7 +13,6 @@ public:
     rt::String game_id = u"";
 
     explicit KuafuSignUpSendEvent(const rt::String& game_id = u"");
-    ~KuafuSignUpSendEvent() override;
 };
 
 }  // namespace game::events::kuafu

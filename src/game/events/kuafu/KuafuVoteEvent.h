@@ -16,7 +16,6 @@ public:
     rt::Ref<rt::Array> votes = rt::make<rt::Array>();
 
     explicit KuafuVoteEvent(const rt::Ref<rt::Array>& votes = nullptr);
-    ~KuafuVoteEvent() override;
 };
 
 }  // namespace game::events::kuafu

@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(KuafuVoteHistoryEvent, "game.events.kuafu.KuafuVoteHistoryEvent"
 
 KuafuVoteHistoryEvent::KuafuVoteHistoryEvent(std::int32_t gid, bool isgengxin)
     : MvcEvent(EVENT_ID), gid(gid), isxin(isgengxin) {}
-KuafuVoteHistoryEvent::~KuafuVoteHistoryEvent() = default;
 
 }  // namespace game::events::kuafu

@@ -16,7 +16,6 @@ public:
     bool isxin = true;
 
     explicit KuafuVoteHistoryEvent(std::int32_t gid = 0, bool isgengxin = true);
-    ~KuafuVoteHistoryEvent() override;
 };
 
 }  // namespace game::events::kuafu

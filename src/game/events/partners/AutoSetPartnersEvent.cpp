@@ -5,6 +5,5 @@ namespace game::events::partners {
 RT_DEFINE_CLASS(AutoSetPartnersEvent, "game.events.partners.AutoSetPartnersEvent") {}
 
 AutoSetPartnersEvent::AutoSetPartnersEvent() : MvcEvent(EVENT_ID) {}
-AutoSetPartnersEvent::~AutoSetPartnersEvent() = default;
 
 }  // namespace game::events::partners

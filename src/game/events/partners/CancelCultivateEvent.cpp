@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CancelCultivateEvent, "game.events.partners.CancelCultivateEvent
 }
 
 CancelCultivateEvent::CancelCultivateEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-CancelCultivateEvent::~CancelCultivateEvent() = default;
 
 }  // namespace game::events::partners

@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit CancelCultivateEvent(const rt::String& role_partner_id);
-    ~CancelCultivateEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(FirePartnersEvent, "game.events.partners.FirePartnersEvent") {
 }
 
 FirePartnersEvent::FirePartnersEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-FirePartnersEvent::~FirePartnersEvent() = default;
 
 }  // namespace game::events::partners

@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit FirePartnersEvent(const rt::String& role_partner_id);
-    ~FirePartnersEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetCultivateConfirmEvent, "game.events.partners.GetCultivateConf
 }
 
 GetCultivateConfirmEvent::GetCultivateConfirmEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-GetCultivateConfirmEvent::~GetCultivateConfirmEvent() = default;
 
 }  // namespace game::events::partners

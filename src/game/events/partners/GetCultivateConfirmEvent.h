@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit GetCultivateConfirmEvent(const rt::String& role_partner_id);
-    ~GetCultivateConfirmEvent() override;
 };
 
 }  // namespace game::events::partners

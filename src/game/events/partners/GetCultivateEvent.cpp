@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetCultivateEvent, "game.events.partners.GetCultivateEvent") {
 }
 
 GetCultivateEvent::GetCultivateEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-GetCultivateEvent::~GetCultivateEvent() = default;
 
 }  // namespace game::events::partners

@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit GetCultivateEvent(const rt::String& role_partner_id = rt::String::empty());
-    ~GetCultivateEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(GetCultivateReviewEvent, "game.events.partners.GetCultivateRevie
 }
 
 GetCultivateReviewEvent::GetCultivateReviewEvent(const rt::String& role_partner_id, const rt::String& enhance_name) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id), enhance_name(enhance_name) {}
-GetCultivateReviewEvent::~GetCultivateReviewEvent() = default;
 
 }  // namespace game::events::partners

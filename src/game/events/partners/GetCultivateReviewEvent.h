@@ -13,7 +13,6 @@ public:
     rt::String enhance_name = rt::String::empty();
 
     GetCultivateReviewEvent(const rt::String& role_partner_id, const rt::String& enhance_name);
-    ~GetCultivateReviewEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetOtherRolePartnersEvent, "game.events.partners.GetOtherRolePar
 }
 
 GetOtherRolePartnersEvent::GetOtherRolePartnersEvent(const rt::String& uid) : MvcEvent(EVENT_ID), uid(uid) {}
-GetOtherRolePartnersEvent::~GetOtherRolePartnersEvent() = default;
 
 }  // namespace game::events::partners

@@ -12,7 +12,6 @@ public:
     rt::String uid = rt::String::empty();
 
     explicit GetOtherRolePartnersEvent(const rt::String& uid = rt::String::empty());
-    ~GetOtherRolePartnersEvent() override;
 };
 
 }  // namespace game::events::partners

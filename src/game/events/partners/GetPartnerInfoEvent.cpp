@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetPartnerInfoEvent, "game.events.partners.GetPartnerInfoEvent")
 }
 
 GetPartnerInfoEvent::GetPartnerInfoEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-GetPartnerInfoEvent::~GetPartnerInfoEvent() = default;
 
 }  // namespace game::events::partners

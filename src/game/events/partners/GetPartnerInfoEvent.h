@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit GetPartnerInfoEvent(const rt::String& role_partner_id);
-    ~GetPartnerInfoEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -5,6 +5,5 @@ namespace game::events::partners {
 RT_DEFINE_CLASS(GetPartnersEvent, "game.events.partners.GetPartnersEvent") {}
 
 GetPartnersEvent::GetPartnersEvent(std::uint32_t typeFlag) : MvcEvent(EVENT_ID), typeFlag(typeFlag) {}
-GetPartnersEvent::~GetPartnersEvent() = default;
 
 }  // namespace game::events::partners

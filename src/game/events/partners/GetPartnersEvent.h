@@ -16,7 +16,6 @@ public:
     std::uint32_t typeFlag = 0;
 
     explicit GetPartnersEvent(std::uint32_t typeFlag = 0);
-    ~GetPartnersEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(PartnerDismissEvent, "game.events.partners.PartnerDismissEvent")
 }
 
 PartnerDismissEvent::PartnerDismissEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-PartnerDismissEvent::~PartnerDismissEvent() = default;
 
 }  // namespace game::events::partners

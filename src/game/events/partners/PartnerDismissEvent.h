@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit PartnerDismissEvent(const rt::String& role_partner_id);
-    ~PartnerDismissEvent() override;
 };
 
 }  // namespace game::events::partners

@@ -5,6 +5,5 @@ namespace game::events::partners {
 RT_DEFINE_CLASS(PartnersCapacityIncreaseEvent, "game.events.partners.PartnersCapacityIncreaseEvent") {}
 
 PartnersCapacityIncreaseEvent::PartnersCapacityIncreaseEvent() : MvcEvent(EVENT_ID) {}
-PartnersCapacityIncreaseEvent::~PartnersCapacityIncreaseEvent() = default;
 
 }  // namespace game::events::partners

@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"partnersCapacityIncreaseEvent";
 
     PartnersCapacityIncreaseEvent();
-    ~PartnersCapacityIncreaseEvent() override;
 };
 
 }  // namespace game::events::partners

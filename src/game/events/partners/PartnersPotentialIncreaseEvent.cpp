@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(PartnersPotentialIncreaseEvent, "game.events.partners.PartnersPo
 }
 
 PartnersPotentialIncreaseEvent::PartnersPotentialIncreaseEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-PartnersPotentialIncreaseEvent::~PartnersPotentialIncreaseEvent() = default;
 
 }  // namespace game::events::partners

@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit PartnersPotentialIncreaseEvent(const rt::String& role_partner_id);
-    ~PartnersPotentialIncreaseEvent() override;
 };
 
 }  // namespace game::events::partners

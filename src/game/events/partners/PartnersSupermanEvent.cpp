@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(PartnersSupermanEvent, "game.events.partners.PartnersSupermanEve
 }
 
 PartnersSupermanEvent::PartnersSupermanEvent(const rt::String& role_partner_id) : MvcEvent(EVENT_ID), role_partner_id(role_partner_id) {}
-PartnersSupermanEvent::~PartnersSupermanEvent() = default;
 
 }  // namespace game::events::partners

@@ -12,7 +12,6 @@ public:
     rt::String role_partner_id = rt::String::empty();
 
     explicit PartnersSupermanEvent(const rt::String& role_partner_id);
-    ~PartnersSupermanEvent() override;
 };
 
 }  // namespace game::events::partners

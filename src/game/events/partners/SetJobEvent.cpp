@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(SetJobEvent, "game.events.partners.SetJobEvent") {
 }
 
 SetJobEvent::SetJobEvent(const rt::String& partner_id, std::uint32_t job_id) : MvcEvent(EVENT_ID), partner_id(partner_id), job_id(job_id) {}
-SetJobEvent::~SetJobEvent() = default;
 
 }  // namespace game::events::partners

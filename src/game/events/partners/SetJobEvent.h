@@ -16,7 +16,6 @@ public:
     std::uint32_t job_id = 0;
 
     SetJobEvent(const rt::String& partner_id, std::uint32_t job_id);
-    ~SetJobEvent() override;
 };
 
 }  // namespace game::events::partners

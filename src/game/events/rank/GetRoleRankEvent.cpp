@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(GetRoleRankEvent, "game.events.rank.GetRoleRankEvent") {
 
 GetRoleRankEvent::GetRoleRankEvent(std::uint32_t page_, const rt::String& search_, const rt::String& orderBy)
     : MvcEvent(EVENT_ID), page(page_), search(search_), order_by(orderBy) {}
-GetRoleRankEvent::~GetRoleRankEvent() = default;
 
 }  // namespace game::events::rank

@@ -26,7 +26,6 @@ public:
 
     explicit GetRoleRankEvent(std::uint32_t page_ = 0, const rt::String& search_ = rt::String::empty(),
                               const rt::String& orderBy = LEVEL);
-    ~GetRoleRankEvent() override;
 };
 
 }  // namespace game::events::rank

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetSkillsDataEvent, "game.events.skills.GetSkillsDataEvent") {
 }
 
 GetSkillsDataEvent::GetSkillsDataEvent(const rt::String& categoryMode) : MvcEvent(EVENT_ID), category(categoryMode) {}
-GetSkillsDataEvent::~GetSkillsDataEvent() = default;
 
 }  // namespace game::events::skills

@@ -13,7 +13,6 @@ public:
     rt::String category;
 
     explicit GetSkillsDataEvent(const rt::String& categoryMode);
-    ~GetSkillsDataEvent() override;
 };
 
 }  // namespace game::events::skills

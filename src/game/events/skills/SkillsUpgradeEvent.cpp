@@ -21,6 +21,5 @@ SkillsUpgradeEvent::SkillsUpgradeEvent(std::uint32_t id, const rt::String& categ
                                        std::uint32_t levels, bool isAutoUp, Fun fun)
     : MvcEvent(EVENT_ID), category(categoryMode), skill_id(id), levels(levels), auto_cd(autoCD),
       auto_token(autoToken), viewparent(viewparent), viewpoint(viewpoint), isAutoUp(isAutoUp), fun(std::move(fun)) {}
-SkillsUpgradeEvent::~SkillsUpgradeEvent() = default;
 
 }  // namespace game::events::skills

@@ -33,7 +33,6 @@ public:
     SkillsUpgradeEvent(std::uint32_t id, const rt::String& categoryMode, bool autoCD, bool autoToken,
                        const rt::Ref<rt::Sprite>& viewparent, const rt::Ref<rt::Point>& viewpoint, std::uint32_t levels = 0,
                        bool isAutoUp = false, Fun fun = {});
-    ~SkillsUpgradeEvent() override;
 };
 
 }  // namespace game::events::skills

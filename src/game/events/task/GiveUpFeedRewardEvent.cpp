@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GiveUpFeedRewardEvent, "game.events.task.GiveUpFeedRewardEvent")
 }
 
 GiveUpFeedRewardEvent::GiveUpFeedRewardEvent(std::uint32_t task_id) : MvcEvent(EVENT_ID), task_id(task_id) {}
-GiveUpFeedRewardEvent::~GiveUpFeedRewardEvent() = default;
 
 }  // namespace game::events::task

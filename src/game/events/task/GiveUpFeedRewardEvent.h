@@ -14,7 +14,6 @@ public:
     std::uint32_t task_id = 0;
 
     explicit GiveUpFeedRewardEvent(std::uint32_t task_id = 0);
-    ~GiveUpFeedRewardEvent() override;
 };
 
 }  // namespace game::events::task

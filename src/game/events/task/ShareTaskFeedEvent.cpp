@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(ShareTaskFeedEvent, "game.events.task.ShareTaskFeedEvent") {
 }
 
 ShareTaskFeedEvent::ShareTaskFeedEvent(std::uint32_t task_id) : MvcEvent(EVENT_ID), task_id(task_id) {}
-ShareTaskFeedEvent::~ShareTaskFeedEvent() = default;
 
 }  // namespace game::events::task

@@ -15,7 +15,6 @@ public:
     std::uint32_t task_id = 0;
 
     explicit ShareTaskFeedEvent(std::uint32_t task_id = 0);
-    ~ShareTaskFeedEvent() override;
 };
 
 }  // namespace game::events::task

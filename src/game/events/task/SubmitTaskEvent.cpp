@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(SubmitTaskEvent, "game.events.task.SubmitTaskEvent") {
 
 SubmitTaskEvent::SubmitTaskEvent(const rt::String& role_task_id, std::uint32_t task_id, bool is_use_gold)
     : MvcEvent(EVENT_ID), role_task_id(role_task_id), task_id(task_id), is_use_gold(is_use_gold) {}
-SubmitTaskEvent::~SubmitTaskEvent() = default;
 
 }  // namespace game::events::task

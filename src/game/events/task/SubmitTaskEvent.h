@@ -18,7 +18,6 @@ public:
 
     explicit SubmitTaskEvent(const rt::String& role_task_id = rt::String::empty(), std::uint32_t task_id = 0,
                              bool is_use_gold = false);
-    ~SubmitTaskEvent() override;
 };
 
 }  // namespace game::events::task

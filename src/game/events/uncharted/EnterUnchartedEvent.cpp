@@ -5,6 +5,5 @@ namespace game::events::uncharted {
 RT_DEFINE_CLASS(EnterUnchartedEvent, "game.events.uncharted.EnterUnchartedEvent") {}
 
 EnterUnchartedEvent::EnterUnchartedEvent(std::uint32_t eid) : MvcEvent(EVENT_ID), id(eid) {}
-EnterUnchartedEvent::~EnterUnchartedEvent() = default;
 
 }  // namespace game::events::uncharted

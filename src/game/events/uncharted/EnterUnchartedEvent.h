@@ -15,7 +15,6 @@ public:
     std::uint32_t id = 0;
 
     explicit EnterUnchartedEvent(std::uint32_t eid = 0);
-    ~EnterUnchartedEvent() override;
 };
 
 }  // namespace game::events::uncharted

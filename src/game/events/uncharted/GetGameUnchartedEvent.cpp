@@ -5,6 +5,5 @@ namespace game::events::uncharted {
 RT_DEFINE_CLASS(GetGameUnchartedEvent, "game.events.uncharted.GetGameUnchartedEvent") {}
 
 GetGameUnchartedEvent::GetGameUnchartedEvent(std::uint32_t eid) : MvcEvent(EVENT_ID), id(eid) {}
-GetGameUnchartedEvent::~GetGameUnchartedEvent() = default;
 
 }  // namespace game::events::uncharted

@@ -15,7 +15,6 @@ public:
     std::uint32_t id = 0;
 
     explicit GetGameUnchartedEvent(std::uint32_t eid = 0);
-    ~GetGameUnchartedEvent() override;
 };
 
 }  // namespace game::events::uncharted

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetUnchartedEnterEvent, "game.events.uncharted.GetUnchartedEnter
 }
 
 GetUnchartedEnterEvent::GetUnchartedEnterEvent(std::uint32_t eid) : MvcEvent(EVENT_ID), id(eid) {}
-GetUnchartedEnterEvent::~GetUnchartedEnterEvent() = default;
 
 }  // namespace game::events::uncharted

@@ -15,7 +15,6 @@ public:
     std::uint32_t id = 0;
 
     explicit GetUnchartedEnterEvent(std::uint32_t eid = 0);
-    ~GetUnchartedEnterEvent() override;
 };
 
 }  // namespace game::events::uncharted

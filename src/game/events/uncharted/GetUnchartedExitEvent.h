@@ -12,7 +12,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getUnchartedExitEvent";
 
     GetUnchartedExitEvent();
-    ~GetUnchartedExitEvent() override;
 };
 
 }  // namespace game::events::uncharted

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(GetUnchartedMoveEvent, "game.events.uncharted.GetUnchartedMoveEv
 
 GetUnchartedMoveEvent::GetUnchartedMoveEvent(std::uint32_t row, std::uint32_t col, bool autoToken)
     : MvcEvent(EVENT_ID), unchartedMoveRow(row), unchartedMoveCol(col), auto_token(autoToken) {}
-GetUnchartedMoveEvent::~GetUnchartedMoveEvent() = default;
 
 }  // namespace game::events::uncharted

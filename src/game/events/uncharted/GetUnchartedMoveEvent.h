@@ -18,7 +18,6 @@ public:
     bool auto_token = false;
 
     explicit GetUnchartedMoveEvent(std::uint32_t row = 0, std::uint32_t col = 0, bool autoToken = false);
-    ~GetUnchartedMoveEvent() override;
 };
 
 }  // namespace game::events::uncharted

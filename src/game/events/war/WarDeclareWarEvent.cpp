@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(WarDeclareWarEvent, "game.events.war.WarDeclareWarEvent") {
 }
 
 WarDeclareWarEvent::WarDeclareWarEvent(std::int32_t harborId) : MvcEvent(EVENT_ID), harbor_id(harborId) {}
-WarDeclareWarEvent::~WarDeclareWarEvent() = default;
 
 }  // namespace game::events::war

@@ -15,7 +15,6 @@ public:
     std::int32_t harbor_id = 0;
 
     explicit WarDeclareWarEvent(std::int32_t harborId);
-    ~WarDeclareWarEvent() override;
 };
 
 }  // namespace game::events::war

@@ -5,6 +5,5 @@ namespace game::events::war {
 RT_DEFINE_CLASS(WarGetDataEvent, "game.events.war.WarGetDataEvent") {}
 
 WarGetDataEvent::WarGetDataEvent() : MvcEvent(EVENT_ID) {}
-WarGetDataEvent::~WarGetDataEvent() = default;
 
 }  // namespace game::events::war

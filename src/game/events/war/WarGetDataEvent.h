@@ -12,7 +12,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"warGetDataEvent";
 
     WarGetDataEvent();
-    ~WarGetDataEvent() override;
 };
 
 }  // namespace game::events::war

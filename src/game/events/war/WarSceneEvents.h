@@ -14,7 +14,6 @@ class WarParticipateDataEvent : public mvc::control::MvcEvent {
 public:
     static constexpr const char16_t* EVENT_ID = u"warParticipateDataEvent";
     WarParticipateDataEvent();
-    ~WarParticipateDataEvent() override;
 };
 
 // "war/participate": the player's own fleet goes to a harbour.
@@ -24,7 +23,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"warParticipateEvent";
     std::int32_t harbor_id = 0;
     explicit WarParticipateEvent(std::int32_t harborId);
-    ~WarParticipateEvent() override;
 };
 
 // "war/change_target": the guild's new target harbour.
@@ -34,7 +32,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"warChangeTargetEvent";
     std::int32_t harbor_id = 0;
     explicit WarChangeTargetEvent(std::int32_t harborId);
-    ~WarChangeTargetEvent() override;
 };
 
 // "war/dispatch": another member's fleet goes to a harbour.
@@ -45,7 +42,6 @@ public:
     std::int32_t harbor_id = 0;
     rt::String user_id;
     WarDispatchEvent(std::int32_t harborId, rt::String userId);
-    ~WarDispatchEvent() override;
 };
 
 // "war/upgrade_buff", an empty parameter object.
@@ -54,7 +50,6 @@ class WarUpgradeBuffEvent : public mvc::control::MvcEvent {
 public:
     static constexpr const char16_t* EVENT_ID = u"warUpgradeBuffEvent";
     WarUpgradeBuffEvent();
-    ~WarUpgradeBuffEvent() override;
 };
 
 // "war/quit_war": a member is withdrawn.
@@ -64,7 +59,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"warQuitEvent";
     rt::String role_id;
     explicit WarQuitEvent(rt::String roleId);
-    ~WarQuitEvent() override;
 };
 
 }  // namespace game::events::war

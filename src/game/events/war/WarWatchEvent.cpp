@@ -5,6 +5,5 @@ namespace game::events::war {
 RT_DEFINE_CLASS(WarWatchEvent, "game.events.war.WarWatchEvent") { c.var(u"war_id", &WarWatchEvent::war_id); }
 
 WarWatchEvent::WarWatchEvent(std::int32_t warId) : MvcEvent(EVENT_ID), war_id(warId) {}
-WarWatchEvent::~WarWatchEvent() = default;
 
 }  // namespace game::events::war

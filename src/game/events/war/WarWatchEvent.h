@@ -15,7 +15,6 @@ public:
     std::int32_t war_id = 0;
 
     explicit WarWatchEvent(std::int32_t warId);
-    ~WarWatchEvent() override;
 };
 
 }  // namespace game::events::war

@@ -27,8 +27,6 @@ Fleet::Fleet(Token)
 
 void Fleet::onCreated(Token) { init(); }
 
-Fleet::~Fleet() = default;
-
 void Fleet::init() {
     mvc::control::FrontController::install<controls::FleetController>();
     _formationTab = rt::make<formation::FormationTab>();

@@ -33,7 +33,6 @@ class Fleet : public TabWindow, public IFleet, public rt::Singleton<Fleet> {
 public:
     explicit Fleet(Token);
     void onCreated(Token);
-    ~Fleet() override;
     static rt::Ref<Fleet> instance() { return getInstance(); }
 
     rt::Ref<rt::Point> getAcceptBtnPoint() override;

@@ -39,8 +39,6 @@ void Inn::onCreated(Token) {
     _closeListeners.on(*_partnerTab, rt::Event::CLOSE, this, &Inn::onClose);
 }
 
-Inn::~Inn() = default;
-
 void Inn::startup() {
     TabWindow::startup();
     if (auto tavern = getTabBtnByName(WindowName::INN_BARGIRL_TAB))

@@ -30,7 +30,6 @@ public:
 
     explicit Inn(Token);
     void onCreated(Token);
-    ~Inn() override;
     static rt::Ref<Inn> instance() { return getInstance(); }
 
     void click_closeBtn(rt::MouseEvent* e = nullptr) override;

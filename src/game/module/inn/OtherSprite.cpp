@@ -31,8 +31,6 @@ OtherSprite::OtherSprite() {
                                u"harborList");
 }
 
-OtherSprite::~OtherSprite() = default;
-
 void OtherSprite::show() {
     initHandler();
     setVisible(true);

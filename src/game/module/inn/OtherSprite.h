@@ -14,7 +14,6 @@ class OtherSprite : public rt::Sprite {
     RT_CLASS(OtherSprite, rt::Sprite)
 public:
     OtherSprite();
-    ~OtherSprite() override;
 
     void show();
     void hide();

@@ -36,8 +36,6 @@ void Item::onCreated(Token) {
     addPanel(_equipInheritTab, WindowName::ITEM_INHERIT_TAB, lang(u"1200017"), lang(u"710122"), true);
 }
 
-Item::~Item() = default;
-
 void Item::click_closeBtn(rt::MouseEvent* e) {
     TabWindow::click_closeBtn(e);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MN_ITEM, rt::make<rt::Event>(CLOSE_ITEM));

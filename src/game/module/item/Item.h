@@ -29,7 +29,6 @@ public:
 
     explicit Item(Token);
     void onCreated(Token);
-    ~Item() override;
     static rt::Ref<Item> instance() { return getInstance(); }
 
     void click_closeBtn(rt::MouseEvent* e = nullptr) override;

@@ -68,8 +68,6 @@ ShipSkillSprite::ShipSkillSprite() {
         t->setTextType(u"htmlText");
 }
 
-ShipSkillSprite::~ShipSkillSprite() = default;
-
 void ShipSkillSprite::setValue(const rt::Ref<ShipSimpleVO>& value, bool isBase) {
     if (!value) return;
     html(magicText, value->magic);

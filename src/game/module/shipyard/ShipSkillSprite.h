@@ -19,7 +19,6 @@ class ShipSkillSprite : public rt::Sprite {
     RT_CLASS(ShipSkillSprite, rt::Sprite)
 public:
     ShipSkillSprite();
-    ~ShipSkillSprite() override;
 
     void setValue(const rt::Ref<vo::shipyard::ShipSimpleVO>& value, bool isBase = false);
 

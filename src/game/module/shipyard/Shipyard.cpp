@@ -46,8 +46,6 @@ void Shipyard::onCreated(Token) {
                   events::core::CloseEvent::CLOSE, this, &Shipyard::onClose);
 }
 
-Shipyard::~Shipyard() = default;
-
 void Shipyard::onClose(rt::Event&) {
     common::Common::ui()->closeWindow(self<Shipyard>());
 }

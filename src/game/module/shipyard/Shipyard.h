@@ -38,7 +38,6 @@ class Shipyard : public TabWindow, public IShipyard, public rt::Singleton<Shipya
 public:
     explicit Shipyard(Token);
     void onCreated(Token);
-    ~Shipyard() override;
     static rt::Ref<Shipyard> instance() { return getInstance(); }
 
     rt::Ref<rt::Point> getBuyBtnPoint() override;

@@ -22,8 +22,6 @@ Task::Task(Token) : TabWindow(lang(u"110000"), npcOf(common::Constants::UIC_TASK
 
 void Task::onCreated(Token) { init(); }
 
-Task::~Task() = default;
-
 void Task::init() {
     _mainTaskTab = rt::make<MainTaskTab>();
     _dailyTaskTab = rt::make<DailyTaskTab>();

@@ -20,7 +20,6 @@ class Task : public TabWindow, public ITask, public rt::Singleton<Task> {
 public:
     explicit Task(Token);
     void onCreated(Token);
-    ~Task() override;
     static rt::Ref<Task> instance() { return getInstance(); }
 
     const rt::Ref<MainTaskTab>& getMainTaskTab() const { return _mainTaskTab; }

@@ -26,8 +26,6 @@ TaskListItems::TaskListItems() {
     okIcon->setVisible(false);
 }
 
-TaskListItems::~TaskListItems() = default;
-
 void TaskListItems::setSelected(bool) {}
 
 void TaskListItems::dataChanged() {

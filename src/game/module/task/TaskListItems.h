@@ -13,7 +13,6 @@ class TaskListItems : public components::velmarComponents::abstract::ItemRendere
     RT_CLASS(TaskListItems, components::velmarComponents::abstract::ItemRendererBase)
 public:
     TaskListItems();
-    ~TaskListItems() override;
 
     rt::Ref<rt::DisplayObject> okIcon;
     rt::Ref<display::GameTextField> title;

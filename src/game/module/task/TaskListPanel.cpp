@@ -45,8 +45,6 @@ void TaskListPanel::onCreated(Token) {
                          static_cast<std::uint32_t>(layout.entry(u"list").integer(u"lineHeight", 20)));
 }
 
-TaskListPanel::~TaskListPanel() = default;
-
 void TaskListPanel::setValue(const rt::Value& value) {
     MyDebug::addTime(u"taskList00");
     SinglePanel1::setValue(value);

@@ -21,7 +21,6 @@ public:
     static void showPanel(const rt::Value& value = rt::null);
     explicit TaskListPanel(Token);
     void onCreated(Token);
-    ~TaskListPanel() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -10,8 +10,6 @@
 
 namespace game::mvc::commands {
 
-CommandBase::~CommandBase() = default;
-
 void CommandBase::execute(control::MvcEvent& event) {
     event_ = event.self<control::MvcEvent>();
     if (rt::Object* target = event.currentTarget()) channel_ = target->self<rt::EventDispatcher>();

@@ -22,8 +22,6 @@ namespace game::mvc::commands {
 
 class CommandBase : public rt::Object, public ICommand {
 public:
-    ~CommandBase() override;
-
     void execute(control::MvcEvent& event) override;
 
 protected:

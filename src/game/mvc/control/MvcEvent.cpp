@@ -12,6 +12,4 @@ MvcEvent::MvcEvent(const rt::String& type, const rt::Value& d, bool bubbles, boo
 MvcEvent::MvcEvent(const MvcEvent& other)
     : rt::Event(other.type(), other.bubbles(), other.cancelable()), data(other.data) {}
 
-MvcEvent::~MvcEvent() = default;
-
 }  // namespace game::mvc::control

@@ -16,7 +16,6 @@ public:
     // A copy is a fresh event (never dispatched) with the same type, flags, payload and, in a
     // subclass, fields: how a command sends its own request event again.
     MvcEvent(const MvcEvent& other);
-    ~MvcEvent() override;
 };
 
 }  // namespace game::mvc::control

@@ -47,8 +47,6 @@ LoadBar::LoadBar() {
     _listeners.on(*CommonNew::commonEventDispatcher(), CommonNew::GAME_STAGE_RESIZE, this, &LoadBar::resizeHandler);
 }
 
-LoadBar::~LoadBar() = default;
-
 rt::Ref<rt::DisplayObject> LoadBar::part(const char16_t* name) const {
     auto clip = rt::as<rt::DisplayObjectContainer>(_view);
     return clip ? clip->getChildByName(name) : nullptr;

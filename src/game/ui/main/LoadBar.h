@@ -23,7 +23,6 @@ class LoadBar : public rt::Sprite {
     RT_CLASS(LoadBar, rt::Sprite)
 public:
     LoadBar();
-    ~LoadBar() override;
 
     // Centres the view on the game area.
     void initPositionResize();

@@ -95,8 +95,6 @@ RequestModalMovie::RequestModalMovie() {
     setName(u"RequestModalMovie");
 }
 
-RequestModalMovie::~RequestModalMovie() = default;
-
 rt::Ref<rt::DisplayObject> RequestModalMovie::part(const char16_t* name) const {
     return _view ? _view->getChildByName(name) : nullptr;
 }

@@ -32,7 +32,6 @@ class RequestModalMovie : public rt::Sprite, public IRequestModalMovie {
     RT_CLASS(RequestModalMovie, rt::Sprite)
 public:
     RequestModalMovie();
-    ~RequestModalMovie() override;
 
     // Actions that never show the overlay.
     static const std::vector<rt::String>& EXCLUDE_LIST();

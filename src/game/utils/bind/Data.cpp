@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(Data, "game.utils.bind.Data") {
 }
 
 Data::Data() : rt::EventDispatcher(nullptr) {}
-Data::~Data() = default;
 
 void Data::valueChanged(const rt::String& publicAttributeName, const rt::String& privateAttributeName,
                         const rt::Value& newValue) {

@@ -44,7 +44,6 @@ class Data : public rt::EventDispatcher {
     RT_CLASS(Data, rt::EventDispatcher)
 public:
     Data();
-    ~Data() override;
 
     // Whether this object announces changes under that name: a member of its class (a dynamic
     // class: any name), or a signal a class announces beyond its members (it says so by

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(FileEntryVO, "game.utils.zip.FileEntryVO") {
 }
 
 FileEntryVO::FileEntryVO(const rt::String& name) : _name(name) {}
-FileEntryVO::~FileEntryVO() = default;
 
 void FileEntryVO::announce(const char16_t* property, const rt::Value& oldValue, const rt::Value& newValue) {
     if (!hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE)) return;

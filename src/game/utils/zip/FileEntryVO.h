@@ -19,7 +19,6 @@ class FileEntryVO : public rt::EventDispatcher {
     RT_CLASS(FileEntryVO, rt::EventDispatcher)
 public:
     explicit FileEntryVO(const rt::String& name = nullptr);
-    ~FileEntryVO() override;
 
     const rt::String& name() const { return _name; }
     void setName(const rt::String& v);

@@ -42,8 +42,6 @@ double dosTime(std::uint32_t time, std::uint32_t date) {
 
 }  // namespace
 
-ZipFile::~ZipFile() = default;
-
 ZipFile::ZipFile(const rt::Ref<rt::ByteArray>& data) : _data(data) {
     const std::uint8_t* p = _data->data();
     const std::size_t n = _data->size();

@@ -22,7 +22,6 @@ class ZipFile : public rt::Object {
     RT_CLASS(ZipFile, rt::Object)
 public:
     explicit ZipFile(const rt::Ref<rt::ByteArray>& data);
-    ~ZipFile() override;
 
     // The entries in central-directory order.
     const std::vector<rt::Ref<ZipEntry>>& entries() const { return _entries; }

@@ -19,8 +19,6 @@ ZipReader::ZipReader(const rt::Ref<rt::ByteArray>& data) : ZipFile(data), _names
     }
 }
 
-ZipReader::~ZipReader() = default;
-
 rt::Ref<rt::ByteArray> ZipReader::getFile(const rt::String& name) {
     auto it = _dict.find(name);
     if (it == _dict.end())

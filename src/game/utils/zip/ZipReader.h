@@ -19,7 +19,6 @@ class ZipReader : public ZipFile {
 public:
     // Fails with rt::IOError when the bytes are not a readable archive.
     explicit ZipReader(const rt::Ref<rt::ByteArray>& data);
-    ~ZipReader() override;
 
     // The names of all entries in central-directory order, directories and repeats included
     // (the array itself).

@@ -21,8 +21,6 @@ AchievementManageVO::AchievementManageVO()
       _achievementFirstRankList(rt::make<utils::HashMap>()),
       _achievementMuchRankList(rt::make<utils::HashMap>()) {}
 
-AchievementManageVO::~AchievementManageVO() = default;
-
 void AchievementManageVO::achievementListShip(const rt::Ref<utils::HashMap>& value) {
     valueChanged(u"achievementList_ship", u"_achievementListShip", _achievementListShip, value);
 }

@@ -20,7 +20,6 @@ public:
     // Also its signals "achievementList_ship", "achievementList_title", "achievementList_other".
     bool announces(const rt::String& name) const override;
     AchievementManageVO();
-    ~AchievementManageVO() override;
 
     // The sub-class codes (the prefix of an achievement's static name), by category:
     // "EQUIP" WEAPON, ARMOR, HEAD, POOP; "SHIP" SHIP, SHIPMATERIAL (with SHIPMATERIAL_X);

@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(AchievementRankVO, "game.vo.achievement.AchievementRankVO") {
 }
 
 AchievementRankVO::AchievementRankVO() = default;
-AchievementRankVO::~AchievementRankVO() = default;
 
 rt::Ref<AchievementRankVO> AchievementRankVO::getInstanceByObject(const rt::Value& object, std::uint32_t type) {
     using namespace task::fields;

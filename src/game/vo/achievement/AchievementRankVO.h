@@ -17,7 +17,6 @@ public:
     static constexpr std::uint32_t FIRST = 2;
 
     AchievementRankVO();
-    ~AchievementRankVO() override;
 
     std::uint32_t _roleRank = 0;
     std::uint32_t _roleComplateSecond = 0;

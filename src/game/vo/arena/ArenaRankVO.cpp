@@ -27,7 +27,6 @@ RT_DEFINE_CLASS(ArenaRankVO, "game.vo.arena.ArenaRankVO") {
 }
 
 ArenaRankVO::ArenaRankVO() = default;
-ArenaRankVO::~ArenaRankVO() = default;
 
 rt::Ref<item::ItemChestVO> ArenaRankVO::chest() {
     if (chest_id == 0) return nullptr;

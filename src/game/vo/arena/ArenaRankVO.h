@@ -13,7 +13,6 @@ class ArenaRankVO : public rt::Object, public components::velmarComponents::abst
     RT_CLASS(ArenaRankVO, rt::Object)
 public:
     ArenaRankVO();
-    ~ArenaRankVO() override;
 
     std::uint32_t level = 0;
     std::uint32_t force = 0;

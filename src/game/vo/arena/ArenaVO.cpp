@@ -26,7 +26,6 @@ RT_DEFINE_CLASS(ArenaVO, "game.vo.arena.ArenaVO") {
 bool ArenaVO::announces(const rt::String& name) const { return name == u"arenaUpdate" || Data::announces(name); }
 
 ArenaVO::ArenaVO() = default;
-ArenaVO::~ArenaVO() = default;
 
 namespace {
 

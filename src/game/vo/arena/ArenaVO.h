@@ -18,7 +18,6 @@ public:
     // Also its signal "arenaUpdate".
     bool announces(const rt::String& name) const override;
     ArenaVO();
-    ~ArenaVO() override;
 
     std::uint32_t total = 0;
     std::uint32_t rank = 0;

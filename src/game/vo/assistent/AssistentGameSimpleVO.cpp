@@ -32,7 +32,6 @@ AssistentGameSimpleVO::AssistentGameSimpleVO()
     : weekly(rt::make<rt::Array>()),
       onlineRewards(rt::make<utils::HashMap>()),
       inviteRewards(rt::make<utils::HashMap>()) {}
-AssistentGameSimpleVO::~AssistentGameSimpleVO() = default;
 
 rt::Value AssistentGameSimpleVO::hashMapKey() const { return rt::Value(name); }
 

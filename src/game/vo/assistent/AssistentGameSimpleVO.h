@@ -22,7 +22,6 @@ public:
     static constexpr const char16_t* ACTIVITY_INVITE = u"A_INVITE";
 
     AssistentGameSimpleVO();
-    ~AssistentGameSimpleVO() override;
 
     rt::String name = rt::String::empty();
     rt::String title = rt::String::empty();

@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(AssistentInviteRewardSimpleVO, "game.vo.assistent.AssistentInvit
 }
 
 AssistentInviteRewardSimpleVO::AssistentInviteRewardSimpleVO() : rewards(rt::make<common::ResultVO>()) {}
-AssistentInviteRewardSimpleVO::~AssistentInviteRewardSimpleVO() = default;
 
 rt::Value AssistentInviteRewardSimpleVO::hashMapKey() const { return rt::Value(chest_id); }
 

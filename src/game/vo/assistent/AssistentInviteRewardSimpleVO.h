@@ -20,7 +20,6 @@ public:
     static constexpr std::uint32_t DAY_LIMIT = 5;
 
     AssistentInviteRewardSimpleVO();
-    ~AssistentInviteRewardSimpleVO() override;
 
     std::uint32_t chest_id = 0, amount = 0, current = 0, level = 0;
     rt::String title = rt::String::empty();

@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(AssistentOnlineRewardSimpleVO, "game.vo.assistent.AssistentOnlin
 }
 
 AssistentOnlineRewardSimpleVO::AssistentOnlineRewardSimpleVO() = default;
-AssistentOnlineRewardSimpleVO::~AssistentOnlineRewardSimpleVO() = default;
 
 rt::Value AssistentOnlineRewardSimpleVO::hashMapKey() const { return rt::Value(chest_id); }
 

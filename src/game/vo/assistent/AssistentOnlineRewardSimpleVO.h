@@ -17,7 +17,6 @@ class AssistentOnlineRewardSimpleVO : public rt::Object,
     RT_CLASS(AssistentOnlineRewardSimpleVO, rt::Object)
 public:
     AssistentOnlineRewardSimpleVO();
-    ~AssistentOnlineRewardSimpleVO() override;
 
     std::uint32_t chest_id = 0;
     bool is_allow_take = false;

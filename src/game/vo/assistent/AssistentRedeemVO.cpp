@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(AssistentRedeemVO, "game.vo.assistent.AssistentRedeemVO") {
 }
 
 AssistentRedeemVO::AssistentRedeemVO() : rewards(rt::make<rt::DynObject>()) {}
-AssistentRedeemVO::~AssistentRedeemVO() = default;
 
 rt::Value AssistentRedeemVO::hashMapKey() const { return rt::Value(task_id); }
 

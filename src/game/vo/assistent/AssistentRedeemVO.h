@@ -15,7 +15,6 @@ class AssistentRedeemVO : public rt::Object, public game::components::velmarComp
     RT_CLASS(AssistentRedeemVO, rt::Object)
 public:
     AssistentRedeemVO();
-    ~AssistentRedeemVO() override;
 
     std::uint32_t task_id = 0;
     rt::String category = rt::String::empty();

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(AssistentRoleActivityVO, "game.vo.assistent.AssistentRoleActivit
 }
 
 AssistentRoleActivityVO::AssistentRoleActivityVO() = default;
-AssistentRoleActivityVO::~AssistentRoleActivityVO() = default;
 
 rt::Ref<AssistentRewardVO> AssistentRoleActivityVO::at(std::int32_t index) const {
     if (!rewards || index < 0 || index >= rewards->length()) return nullptr;

@@ -15,7 +15,6 @@ class AssistentRoleActivityVO : public rt::Object {
     RT_CLASS(AssistentRoleActivityVO, rt::Object)
 public:
     AssistentRoleActivityVO();
-    ~AssistentRoleActivityVO() override;
 
     std::uint32_t today_activity = 0;
     rt::Ref<utils::HashMap> rewards;

@@ -13,6 +13,5 @@ RT_DEFINE_CLASS(AssistentVO, "game.vo.assistent.AssistentVO") {
 }
 
 AssistentVO::AssistentVO() = default;
-AssistentVO::~AssistentVO() = default;
 
 }  // namespace game::vo::assistent

@@ -14,7 +14,6 @@ class AssistentVO : public utils::bind::Data {
     RT_CLASS(AssistentVO, utils::bind::Data)
 public:
     AssistentVO();
-    ~AssistentVO() override;
 
     // AssistentTaskVO by task_id ("missions").
     GAME_BINDABLE(rt::Ref<utils::HashMap>, assistentTaskHashMap);

@@ -26,7 +26,6 @@ RT_DEFINE_CLASS(AutoTradeVO, "game.vo.autotrade.AutoTradeVO") {
 bool AutoTradeVO::announces(const rt::String& name) const { return name == u"updataAutoTradeCargo" || Data::announces(name); }
 
 AutoTradeVO::AutoTradeVO() = default;
-AutoTradeVO::~AutoTradeVO() = default;
 
 void AutoTradeVO::updataAutoTradeCargo(std::uint32_t cargoSpaces, std::uint32_t cargoTotal) {
     cargo_spaces = cargoSpaces;

@@ -23,7 +23,6 @@ public:
     // Also its signal "updataAutoTradeCargo".
     bool announces(const rt::String& name) const override;
     AutoTradeVO();
-    ~AutoTradeVO() override;
 
     GAME_BINDABLE(std::uint32_t, profit);
     GAME_BINDABLE(std::uint32_t, runtime);

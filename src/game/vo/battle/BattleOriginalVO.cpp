@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(BattleOriginalVO, "game.vo.battle.BattleOriginalVO") {
 }
 
 BattleOriginalVO::BattleOriginalVO() : ships(rt::make<rt::Array>()) {}
-BattleOriginalVO::~BattleOriginalVO() = default;
 
 rt::Ref<BattleOriginalVO> BattleOriginalVO::getInstanceByObject(const rt::Value& object) {
     return read(object, BattleKeyPath());

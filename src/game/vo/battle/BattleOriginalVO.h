@@ -13,7 +13,6 @@ class BattleOriginalVO : public rt::Object {
 public:
     // The lists start empty.
     BattleOriginalVO();
-    ~BattleOriginalVO() override;
 
     rt::Ref<BattlePlayerVO> leftPlayer;
     rt::Ref<BattlePlayerVO> rightPlayer;

@@ -13,7 +13,6 @@ RT_DEFINE_CLASS(BattlePlayerResultVO, "game.vo.battle.BattlePlayerResultVO") {
 }
 
 BattlePlayerResultVO::BattlePlayerResultVO() = default;
-BattlePlayerResultVO::~BattlePlayerResultVO() = default;
 
 rt::Ref<BattlePlayerResultVO> BattlePlayerResultVO::getInstanceByObject(const rt::Value& object) {
     return read(object, BattleKeyPath());

@@ -14,7 +14,6 @@ class BattlePlayerResultVO : public rt::Object {
     RT_CLASS(BattlePlayerResultVO, rt::Object)
 public:
     BattlePlayerResultVO();
-    ~BattlePlayerResultVO() override;
 
     // The reward blocks of what the side lost and gained.
     rt::Ref<game::vo::common::ResultVO> loss;

@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(BattlePlayerVO, "game.vo.battle.BattlePlayerVO") {
 }
 
 BattlePlayerVO::BattlePlayerVO() : partnersDataList(rt::make<rt::Array>()) {}
-BattlePlayerVO::~BattlePlayerVO() = default;
 
 rt::Ref<BattlePlayerVO> BattlePlayerVO::getInstanceByObject(const rt::Value& object) { return read(object, BattleKeyPath()); }
 

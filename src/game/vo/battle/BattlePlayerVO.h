@@ -13,7 +13,6 @@ class BattlePlayerVO : public rt::Object {
 public:
     // partnersDataList starts empty.
     BattlePlayerVO();
-    ~BattlePlayerVO() override;
 
     rt::String nickname;
     // Key of the player's head picture.

@@ -34,7 +34,6 @@ RT_DEFINE_CLASS(BattleReportVO, "game.vo.battle.BattleReportVO") {
 }
 
 BattleReportVO::BattleReportVO() : battles(rt::make<rt::Array>()), dialogs(rt::make<rt::Array>()) {}
-BattleReportVO::~BattleReportVO() = default;
 
 namespace {
 struct CurrentBattle {

@@ -18,7 +18,6 @@ class BattleReportVO : public game::utils::bind::Data {
 public:
     // The report starts empty: no rounds, no dialogue, no sides, no result; skippable.
     BattleReportVO();
-    ~BattleReportVO() override;
 
     // The chest protection flag of the request that fetched the report (set by the fetch).
     bool is_chest_protected = false;

@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(BattleResultVO, "game.vo.battle.BattleResultVO") {
 }
 
 BattleResultVO::BattleResultVO() = default;
-BattleResultVO::~BattleResultVO() = default;
 
 rt::Ref<BattleResultVO> BattleResultVO::getInstanceByObject(const rt::Value& object) { return read(object, BattleKeyPath()); }
 

@@ -15,7 +15,6 @@ class BattleResultVO : public rt::Object {
     RT_CLASS(BattleResultVO, rt::Object)
 public:
     BattleResultVO();
-    ~BattleResultVO() override;
 
     // The extent of the outcome, shown by the result view.
     std::int32_t extent = 0;

@@ -29,7 +29,6 @@ RT_DEFINE_CLASS(BattleRoundAttackVO, "game.vo.battle.BattleRoundAttackVO") {
 BattleRoundAttackVO::BattleRoundAttackVO()
     : targets(rt::make<rt::Array>()), addTargets(rt::make<rt::Array>()), ships(rt::make<rt::Array>()),
       dialogs(rt::make<rt::Array>()) {}
-BattleRoundAttackVO::~BattleRoundAttackVO() = default;
 
 rt::Ref<BattleRoundAttackVO> BattleRoundAttackVO::getInstanceByObject(const rt::Value& object) {
     return read(object, BattleKeyPath());

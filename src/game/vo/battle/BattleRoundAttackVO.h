@@ -15,7 +15,6 @@ class BattleRoundAttackVO : public rt::Object {
 public:
     // The lists start empty.
     BattleRoundAttackVO();
-    ~BattleRoundAttackVO() override;
 
     // The attacking ship.
     std::int32_t slot = 0;

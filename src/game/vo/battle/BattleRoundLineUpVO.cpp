@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(BattleRoundLineUpVO, "game.vo.battle.BattleRoundLineUpVO") {
 }
 
 BattleRoundLineUpVO::BattleRoundLineUpVO() : effects(rt::make<rt::Array>()), dialogs(rt::make<rt::Array>()) {}
-BattleRoundLineUpVO::~BattleRoundLineUpVO() = default;
 
 rt::Ref<BattleRoundLineUpVO> BattleRoundLineUpVO::getInstanceByObject(const rt::Value& object) {
     return read(object, BattleKeyPath());

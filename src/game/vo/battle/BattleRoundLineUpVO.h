@@ -15,7 +15,6 @@ class BattleRoundLineUpVO : public rt::Object {
 public:
     // The lists start empty.
     BattleRoundLineUpVO();
-    ~BattleRoundLineUpVO() override;
 
     std::int32_t slot = 0;
     // Morale, sailors and supply of the entry, each from its own key (nothing reads them).

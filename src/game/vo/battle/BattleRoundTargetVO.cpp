@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(BattleRoundTargetVO, "game.vo.battle.BattleRoundTargetVO") {
 }
 
 BattleRoundTargetVO::BattleRoundTargetVO() = default;
-BattleRoundTargetVO::~BattleRoundTargetVO() = default;
 
 rt::Ref<BattleRoundTargetVO> BattleRoundTargetVO::getInstanceByObject(const rt::Value& object) {
     return read(object, BattleKeyPath());

@@ -13,7 +13,6 @@ class BattleRoundTargetVO : public rt::Object {
     RT_CLASS(BattleRoundTargetVO, rt::Object)
 public:
     BattleRoundTargetVO();
-    ~BattleRoundTargetVO() override;
 
     std::int32_t slot = 0;
     // Morale, sailors and supply left after the hit.

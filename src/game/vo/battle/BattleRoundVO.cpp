@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(BattleRoundVO, "game.vo.battle.BattleRoundVO") {
 }
 
 BattleRoundVO::BattleRoundVO() : backs(rt::make<rt::Array>()) {}
-BattleRoundVO::~BattleRoundVO() = default;
 
 rt::Ref<BattleRoundVO> BattleRoundVO::getInstanceByObject(const rt::Value& object) {
     return read(object, BattleKeyPath());

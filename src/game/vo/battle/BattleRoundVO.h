@@ -16,7 +16,6 @@ class BattleRoundVO : public rt::Object {
 public:
     // The lists start empty.
     BattleRoundVO();
-    ~BattleRoundVO() override;
 
     std::uint32_t round = 0;
     rt::Ref<BattleRoundLineUpVO> lineup;

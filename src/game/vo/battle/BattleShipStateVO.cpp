@@ -22,7 +22,6 @@ RT_DEFINE_CLASS(BattleShipStateVO, "game.vo.battle.BattleShipStateVO") {
 }
 
 BattleShipStateVO::BattleShipStateVO() : effects(rt::make<rt::Array>()) {}
-BattleShipStateVO::~BattleShipStateVO() = default;
 
 rt::Ref<BattleShipStateVO> BattleShipStateVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BattleShipStateVO>();

@@ -23,7 +23,6 @@ public:
     rt::Ref<rt::Array> effects;
     // The lists start empty.
     BattleShipStateVO();
-    ~BattleShipStateVO() override;
 
     // No supply left (0 or less).
     bool isNotEnoughSupply() const { return supply <= 0; }

@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(BossBattleVO, "game.vo.boss.BossBattleVO") {
 }
 
 BossBattleVO::BossBattleVO() = default;
-BossBattleVO::~BossBattleVO() = default;
 
 void BossBattleVO::updataBossData(const rt::Value& data) {
     const rt::Ref<BossVO> current = bossVO();

@@ -14,7 +14,6 @@ class BossBattleVO : public utils::bind::Data {
     RT_CLASS(BossBattleVO, utils::bind::Data)
 public:
     BossBattleVO();
-    ~BossBattleVO() override;
 
     GAME_BINDABLE(rt::Ref<BossVO>, bossVO);
     // BossArenaSimpleVO by user_id, in the server's order.

@@ -36,7 +36,6 @@ RT_DEFINE_CLASS(BossVO, "game.vo.boss.BossVO") {
 }
 
 BossVO::BossVO() : stages(rt::make<utils::HashMap>()) {}
-BossVO::~BossVO() = default;
 
 rt::Ref<BossStageSimpleVO> BossVO::currentStage() const {
     return stages ? stages->getValueByKey(rt::Value(stage)).as<BossStageSimpleVO>() : nullptr;

@@ -17,7 +17,6 @@ class BossVO : public rt::Object {
     RT_CLASS(BossVO, rt::Object)
 public:
     BossVO();
-    ~BossVO() override;
 
     // The player's damage to this boss; in the HUD's hit queue, the damage of one hit.
     std::uint32_t bloods = 0;

@@ -28,7 +28,6 @@ RT_DEFINE_CLASS(BlessManageVO, "game.vo.church.BlessManageVO") {
 }
 
 BlessManageVO::BlessManageVO() = default;
-BlessManageVO::~BlessManageVO() = default;
 
 void BlessManageVO::bump(Flag flag) {
     using utils::bind::nextStamp;

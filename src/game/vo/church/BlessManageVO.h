@@ -20,7 +20,6 @@ class BlessManageVO : public utils::bind::Data {
     RT_CLASS(BlessManageVO, utils::bind::Data)
 public:
     BlessManageVO();
-    ~BlessManageVO() override;
 
     // Places per warehouse page.
     static constexpr std::uint32_t PAGE_SIZE = 12;

@@ -12,7 +12,6 @@ RT_DEFINE_CLASS(ChurchVO, "game.vo.church.ChurchVO") {
 }
 
 ChurchVO::ChurchVO() = default;
-ChurchVO::~ChurchVO() = default;
 
 rt::Ref<ChurchVO> ChurchVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ChurchVO>();

@@ -11,7 +11,6 @@ class ChurchVO : public utils::bind::Data {
     RT_CLASS(ChurchVO, utils::bind::Data)
 public:
     ChurchVO();
-    ~ChurchVO() override;
 
     std::uint32_t coins = 0;
     bool is_allow_relief = false;

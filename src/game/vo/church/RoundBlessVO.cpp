@@ -19,7 +19,6 @@ RT_DEFINE_CLASS(RoundBlessVO, "game.vo.church.RoundBlessVO") {
 }
 
 RoundBlessVO::RoundBlessVO() : priests(rt::make<utils::HashMap>()) {}
-RoundBlessVO::~RoundBlessVO() = default;
 
 rt::Value RoundBlessVO::hashMapKey() const { return rt::Value(round); }
 

@@ -15,7 +15,6 @@ class RoundBlessVO : public rt::Object, public game::components::velmarComponent
     RT_CLASS(RoundBlessVO, rt::Object)
 public:
     RoundBlessVO();
-    ~RoundBlessVO() override;
 
     std::uint32_t round = 0;
     bool is_sellout = false;

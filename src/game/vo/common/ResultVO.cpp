@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(ResultVO, "game.vo.common.ResultVO") {
 
 ResultVO::ResultVO()
     : tips(rt::make<rt::Array>()), changes(rt::make<rt::Array>()), actions(rt::make<rt::Array>()) {}
-ResultVO::~ResultVO() = default;
 
 rt::Ref<ResultVO> ResultVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ResultVO>();

@@ -16,7 +16,6 @@ public:
     rt::Ref<rt::Array> actions;
 
     ResultVO();
-    ~ResultVO() override;
 
     // Parses a reward block. The block's own "changes" list is consumed: it is emptied, so a
     // second parse of the same object yields no changes (no reward is shown twice). Tips are

@@ -40,7 +40,6 @@ RT_DEFINE_CLASS(QQCompassBasicVO, "game.vo.compass.QQCompassBasicVO") {
 }
 
 QQCompassBasicVO::QQCompassBasicVO(const rt::String& commandName) : _commandName(commandName) {}
-QQCompassBasicVO::~QQCompassBasicVO() = default;
 
 std::uint32_t& QQCompassBasicVO::APP_ID() { return state().appID; }
 std::uint32_t& QQCompassBasicVO::DOMAIN() { return state().domain; }

@@ -19,7 +19,6 @@ class QQCompassBasicVO : public rt::Object {
     RT_CLASS(QQCompassBasicVO, rt::Object)
 public:
     explicit QQCompassBasicVO(const rt::String& commandName);
-    ~QQCompassBasicVO() override;
 
     // ---- the platform facts ----
     static std::uint32_t& APP_ID();

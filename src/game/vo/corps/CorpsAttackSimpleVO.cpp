@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(CorpsAttackSimpleVO, "game.vo.corps.CorpsAttackSimpleVO") {
 
 CorpsAttackSimpleVO::CorpsAttackSimpleVO()
     : attackRole(rt::make<CorpsAttackRoleVO>()), defenceRole(rt::make<CorpsAttackRoleVO>()) {}
-CorpsAttackSimpleVO::~CorpsAttackSimpleVO() = default;
 
 rt::Ref<CorpsAttackSimpleVO> CorpsAttackSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CorpsAttackSimpleVO>();

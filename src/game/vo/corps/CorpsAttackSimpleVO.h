@@ -17,7 +17,6 @@ public:
     static constexpr const char16_t* DEFENCE = u"DEFENCE";
 
     CorpsAttackSimpleVO();
-    ~CorpsAttackSimpleVO() override;
 
     // BOSS or ROLE.
     rt::String category = rt::String::empty();

@@ -26,7 +26,6 @@ RT_DEFINE_CLASS(CorpsFortVO, "game.vo.corps.CorpsFortVO") {
 }
 
 CorpsFortVO::CorpsFortVO() : effects(rt::make<utils::HashMap>()) {}
-CorpsFortVO::~CorpsFortVO() = default;
 
 rt::Value CorpsFortVO::hashMapKey() const { return rt::Value(fort_id); }
 

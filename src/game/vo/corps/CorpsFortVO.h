@@ -20,7 +20,6 @@ public:
     static constexpr const char16_t* FORT_INTER_DEFENCE = u"FORT_INTER_DEFENCE";
 
     CorpsFortVO();
-    ~CorpsFortVO() override;
 
     std::uint32_t fort_id = 0;
     // The fort's asset name and display name.

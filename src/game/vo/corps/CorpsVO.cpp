@@ -30,7 +30,6 @@ RT_DEFINE_CLASS(CorpsVO, "game.vo.corps.CorpsVO") {
 }
 
 CorpsVO::CorpsVO() : _corpsInfoVO(rt::make<CorpsInfoVO>()) {}
-CorpsVO::~CorpsVO() = default;
 
 rt::Ref<CorpsFortVO> CorpsVO::currentFort() const {
     if (!_corpsInfoVO || !_fortsHashMap) return nullptr;

@@ -18,7 +18,6 @@ class CorpsVO : public game::utils::bind::Data {
 public:
     // An empty own state (not-a-number figures), no maps, no stored reply.
     CorpsVO();
-    ~CorpsVO() override;
 
     // Seconds of preparation left before the battle starts.
     GAME_BINDABLE(std::int32_t, prepare_seconds, 0);

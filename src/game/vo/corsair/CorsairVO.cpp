@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(CorsairVO, "game.vo.corsair.CorsairVO") {
 }
 
 CorsairVO::CorsairVO() = default;
-CorsairVO::~CorsairVO() = default;
 
 void CorsairVO::setRoutes(const rt::Ref<utils::HashMap>& routes) {
     corsairRoute = routes;

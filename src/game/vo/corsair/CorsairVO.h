@@ -18,7 +18,6 @@ class CorsairVO : public utils::bind::Data {
     RT_CLASS(CorsairVO, utils::bind::Data)
 public:
     CorsairVO();
-    ~CorsairVO() override;
 
     GAME_BINDABLE(std::uint32_t, corsairRouteFlag);
     GAME_BINDABLE(std::uint32_t, corsairsFlag);

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(CreateRoleVO, "game.vo.createRole.CreateRoleVO") {
 }
 
 CreateRoleVO::CreateRoleVO() = default;
-CreateRoleVO::~CreateRoleVO() = default;
 
 }  // namespace game::vo::createRole

@@ -9,7 +9,6 @@ class CreateRoleVO : public utils::bind::Data {
     RT_CLASS(CreateRoleVO, utils::bind::Data)
 public:
     CreateRoleVO();
-    ~CreateRoleVO() override;
 
     GAME_BINDABLE(rt::String, nameTips, rt::String::empty());
 

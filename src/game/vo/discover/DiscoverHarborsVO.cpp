@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(DiscoverHarborsVO, "game.vo.discover.DiscoverHarborsVO") {
 }
 
 DiscoverHarborsVO::DiscoverHarborsVO() : harbors(rt::make<rt::Array>()) {}
-DiscoverHarborsVO::~DiscoverHarborsVO() = default;
 
 rt::Ref<DiscoverHarborsVO> DiscoverHarborsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<DiscoverHarborsVO>();

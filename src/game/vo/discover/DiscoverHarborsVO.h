@@ -13,7 +13,6 @@ class DiscoverHarborsVO : public rt::Object {
     RT_CLASS(DiscoverHarborsVO, rt::Object)
 public:
     DiscoverHarborsVO();
-    ~DiscoverHarborsVO() override;
 
     // DiscoverSimpleHarborVO
     rt::Ref<rt::Array> harbors;

@@ -26,7 +26,6 @@ RT_DEFINE_CLASS(DiscoverScopesVO, "game.vo.discover.DiscoverScopesVO") {
 }
 
 DiscoverScopesVO::DiscoverScopesVO() : scopes(rt::make<rt::Array>()) {}
-DiscoverScopesVO::~DiscoverScopesVO() = default;
 
 rt::Ref<DiscoverScopesVO> DiscoverScopesVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<DiscoverScopesVO>();

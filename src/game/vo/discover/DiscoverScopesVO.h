@@ -28,7 +28,6 @@ class DiscoverScopesVO : public utils::bind::Data {
     RT_CLASS(DiscoverScopesVO, utils::bind::Data)
 public:
     DiscoverScopesVO();
-    ~DiscoverScopesVO() override;
 
     // DiscoverScopeItemVO
     rt::Ref<rt::Array> scopes;

@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(TradeSimpleVO, "game.vo.discover.TradeSimpleVO") {
 }
 
 TradeSimpleVO::TradeSimpleVO() : commodities(rt::make<rt::Array>()) {}
-TradeSimpleVO::~TradeSimpleVO() = default;
 
 rt::Ref<TradeSimpleVO> TradeSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<TradeSimpleVO>();

@@ -12,7 +12,6 @@ class TradeSimpleVO : public harbor::HarborSimpleVO {
     RT_CLASS(TradeSimpleVO, harbor::HarborSimpleVO)
 public:
     TradeSimpleVO();
-    ~TradeSimpleVO() override;
 
     std::uint32_t purchase_harbor_id = 0;
     std::uint32_t sell_harbor_id = 0;

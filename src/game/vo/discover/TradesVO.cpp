@@ -9,7 +9,6 @@ namespace game::vo::discover {
 RT_DEFINE_CLASS(TradesVO, "game.vo.discover.TradesVO") { c.var(u"trades", &TradesVO::trades).constructible(); }
 
 TradesVO::TradesVO() : trades(rt::make<rt::Array>()) {}
-TradesVO::~TradesVO() = default;
 
 rt::Ref<TradesVO> TradesVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<TradesVO>();

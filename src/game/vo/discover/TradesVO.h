@@ -11,7 +11,6 @@ class TradesVO : public rt::Object {
     RT_CLASS(TradesVO, rt::Object)
 public:
     TradesVO();
-    ~TradesVO() override;
 
     rt::Ref<rt::Array> trades;
 

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(ExchangeInfoVO, "game.vo.exchange.ExchangeInfoVO") {
 }
 
 ExchangeInfoVO::ExchangeInfoVO() : hots(rt::make<rt::Array>()), specialties(rt::make<rt::Array>()) {}
-ExchangeInfoVO::~ExchangeInfoVO() = default;
 
 rt::Ref<rt::Array> ExchangeInfoVO::cargoes() const {
     if (cargoesHashMap && cargoesHashMap->arr()) return cargoesHashMap->arr();

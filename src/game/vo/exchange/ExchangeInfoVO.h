@@ -15,7 +15,6 @@ class ExchangeInfoVO : public rt::Object {
     RT_CLASS(ExchangeInfoVO, rt::Object)
 public:
     ExchangeInfoVO();
-    ~ExchangeInfoVO() override;
 
     // HotsItemVOs.
     rt::Ref<rt::Array> hots;

@@ -15,8 +15,6 @@ RT_DEFINE_CLASS(ExchangeInformationSimpleVO, "game.vo.exchange.ExchangeInformati
         .constructible();
 }
 
-ExchangeInformationSimpleVO::~ExchangeInformationSimpleVO() = default;
-
 rt::Value ExchangeInformationSimpleVO::hashMapKey() const {
     return rt::Value(harbor_id);
 }

@@ -10,8 +10,6 @@ namespace game::vo::exchange {
 class ExchangeInformationSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(ExchangeInformationSimpleVO, rt::Object)
 public:
-    ~ExchangeInformationSimpleVO() override;
-
     std::uint32_t harbor_id = 0;
     // CargolItemVOs by id, each carrying the player's profit bonus; null until built.
     rt::Ref<utils::HashMap> cargolItemHashMap;

@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(ExchangeTradeVO, "game.vo.exchange.ExchangeTradeVO") {
 }
 
 ExchangeTradeVO::ExchangeTradeVO() : purchase(rt::make<rt::Array>()), sell(rt::make<rt::Array>()) {}
-ExchangeTradeVO::~ExchangeTradeVO() = default;
 
 }  // namespace game::vo::exchange

@@ -10,7 +10,6 @@ class ExchangeTradeVO : public rt::Object {
     RT_CLASS(ExchangeTradeVO, rt::Object)
 public:
     ExchangeTradeVO();
-    ~ExchangeTradeVO() override;
 
     // ExchangeTradeItemVOs.
     rt::Ref<rt::Array> purchase;

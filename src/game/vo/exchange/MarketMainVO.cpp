@@ -12,7 +12,6 @@ RT_DEFINE_CLASS(MarketMainVO, "game.vo.exchange.MarketMainVO") {
 }
 
 MarketMainVO::MarketMainVO() : soareds(rt::make<rt::Array>()), slumps(rt::make<rt::Array>()) {}
-MarketMainVO::~MarketMainVO() = default;
 
 rt::Ref<MarketMainVO> MarketMainVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<MarketMainVO>();

@@ -9,7 +9,6 @@ class MarketMainVO : public rt::Object {
     RT_CLASS(MarketMainVO, rt::Object)
 public:
     MarketMainVO();
-    ~MarketMainVO() override;
 
     // SoaredsItemVOs and SlumpsItemVOs, in reply order.
     rt::Ref<rt::Array> soareds;

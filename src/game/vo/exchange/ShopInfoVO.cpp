@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(ShopInfoVO, "game.vo.exchange.ShopInfoVO") {
 }
 
 ShopInfoVO::ShopInfoVO() : shelf(rt::make<rt::Array>()), best_shelf(rt::make<rt::Array>()), logs(rt::make<rt::Array>()) {}
-ShopInfoVO::~ShopInfoVO() = default;
 
 namespace {
 

@@ -11,7 +11,6 @@ class ShopInfoVO : public rt::Object {
     RT_CLASS(ShopInfoVO, rt::Object)
 public:
     ShopInfoVO();
-    ~ShopInfoVO() override;
 
     // ShopShelfItemVOs.
     rt::Ref<rt::Array> shelf;

@@ -48,8 +48,6 @@ FeatureViewSettingVO::FeatureViewSettingVO(const rt::Ref<rt::XML>& xml) {
     if (std::uint32_t id = rt::toUint32(number(u"gameScale"))) gameScale = id;
 }
 
-FeatureViewSettingVO::~FeatureViewSettingVO() = default;
-
 FeatureViewSettingVO::ByKey FeatureViewSettingVO::readAll(const rt::Ref<rt::XML>& document) {
     ByKey settings;
     if (!document) return settings;

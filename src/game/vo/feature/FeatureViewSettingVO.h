@@ -21,7 +21,6 @@ class FeatureViewSettingVO : public rt::Object {
     RT_CLASS(FeatureViewSettingVO, rt::Object)
 public:
     explicit FeatureViewSettingVO(const rt::Ref<rt::XML>& xml = nullptr);
-    ~FeatureViewSettingVO() override;
 
     rt::String viewkey = u"";
     double x = 0;

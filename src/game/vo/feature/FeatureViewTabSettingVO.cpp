@@ -14,6 +14,4 @@ FeatureViewTabSettingVO::FeatureViewTabSettingVO(const rt::Ref<rt::XML>& xml) {
     scaleY = rt::toNumber(xml->attribute(u"scaleY"));
 }
 
-FeatureViewTabSettingVO::~FeatureViewTabSettingVO() = default;
-
 }  // namespace game::vo::feature

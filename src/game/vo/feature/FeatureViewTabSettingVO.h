@@ -10,7 +10,6 @@ class FeatureViewTabSettingVO : public rt::Object {
     RT_CLASS(FeatureViewTabSettingVO, rt::Object)
 public:
     explicit FeatureViewTabSettingVO(const rt::Ref<rt::XML>& xml = nullptr);
-    ~FeatureViewTabSettingVO() override;
 
     double scaleX = 0;
     double scaleY = 0;

@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(DockInfoVO, "game.vo.fleet.DockInfoVO") {
 }
 
 DockInfoVO::DockInfoVO() = default;
-DockInfoVO::~DockInfoVO() = default;
 
 rt::Ref<skills::SkillVO> DockInfoVO::skill1() { return skillOf(skill1_id, skill1_level); }
 rt::Ref<skills::SkillVO> DockInfoVO::skill2() { return skillOf(skill2_id, skill2_level); }

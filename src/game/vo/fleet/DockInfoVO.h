@@ -17,7 +17,6 @@ class DockInfoVO : public game::utils::bind::Data {
     RT_CLASS(DockInfoVO, game::utils::bind::Data)
 public:
     DockInfoVO();
-    ~DockInfoVO() override;
 
     std::uint32_t skill1_id = 0;
     std::uint32_t skill1_level = 0;

@@ -22,7 +22,6 @@ RT_DEFINE_CLASS(EnhanceVO, "game.vo.fleet.EnhanceVO") {
 }
 
 EnhanceVO::EnhanceVO() : enhances(rt::make<utils::HashMap>()), advances(rt::make<utils::HashMap>()) {}
-EnhanceVO::~EnhanceVO() = default;
 
 double EnhanceVO::expPreSecond() const { return exp_pre_second / 10000.0; }
 

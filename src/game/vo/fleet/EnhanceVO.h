@@ -15,7 +15,6 @@ class EnhanceVO : public rt::Object {
     RT_CLASS(EnhanceVO, rt::Object)
 public:
     EnhanceVO();
-    ~EnhanceVO() override;
 
     std::uint32_t time_left = 0;
     // In per cent.

@@ -26,7 +26,6 @@ RT_DEFINE_CLASS(FormationSimpleVO, "game.vo.fleet.FormationSimpleVO") {
 }
 
 FormationSimpleVO::FormationSimpleVO() : slots(rt::make<rt::Array>()) {}
-FormationSimpleVO::~FormationSimpleVO() = default;
 
 rt::Value FormationSimpleVO::hashMapKey() const { return rt::Value(formation_id); }
 

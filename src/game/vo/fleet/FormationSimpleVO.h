@@ -17,7 +17,6 @@ class FormationSimpleVO : public rt::Object, public game::components::velmarComp
     RT_CLASS(FormationSimpleVO, rt::Object)
 public:
     FormationSimpleVO();
-    ~FormationSimpleVO() override;
 
     std::uint32_t formation_id = 0;
     rt::String name = rt::String::empty();

@@ -12,7 +12,6 @@ RT_DEFINE_CLASS(FormationVO, "game.vo.fleet.FormationVO") {
 }
 
 FormationVO::FormationVO() : _formationList(rt::make<game::utils::HashMap>()) {}
-FormationVO::~FormationVO() = default;
 
 void FormationVO::selectedFormation(const rt::Ref<FormationSimpleVO>& value) {
     const int index = _formationList ? _formationList->getIndexByValue(rt::Value(value)) : -1;

@@ -16,7 +16,6 @@ class FormationVO : public game::utils::bind::Data {
     RT_CLASS(FormationVO, game::utils::bind::Data)
 public:
     FormationVO();
-    ~FormationVO() override;
 
     std::uint32_t formation_id = 0;
     GAME_BINDABLE_CUSTOM(rt::Ref<FormationSimpleVO>, selectedFormation);

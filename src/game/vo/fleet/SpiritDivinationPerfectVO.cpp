@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(SpiritDivinationPerfectVO, "game.vo.fleet.SpiritDivinationPerfec
 }
 
 SpiritDivinationPerfectVO::SpiritDivinationPerfectVO() = default;
-SpiritDivinationPerfectVO::~SpiritDivinationPerfectVO() = default;
 
 rt::Ref<shipyard::SpiritGroupVO> SpiritDivinationPerfectVO::group() const {
     return game::common::StaticData::getInstance()->spiritGroupsStaticData()->getValueByKey(rt::Value(group_id))

@@ -12,7 +12,6 @@ class SpiritDivinationPerfectVO : public rt::Object {
     RT_CLASS(SpiritDivinationPerfectVO, rt::Object)
 public:
     SpiritDivinationPerfectVO();
-    ~SpiritDivinationPerfectVO() override;
 
     std::uint32_t group_id = 0;
     std::uint32_t card_id = 0;

@@ -24,7 +24,6 @@ RT_DEFINE_CLASS(HarborArenaRankSimpleVO, "game.vo.governor.HarborArenaRankSimple
 }
 
 HarborArenaRankSimpleVO::HarborArenaRankSimpleVO() = default;
-HarborArenaRankSimpleVO::~HarborArenaRankSimpleVO() = default;
 
 std::int32_t HarborArenaRankSimpleVO::moraleValue() const {
     const double m = rt::parseInt(morale, 10);

@@ -13,7 +13,6 @@ class HarborArenaRankSimpleVO : public rt::Object, public components::velmarComp
     RT_CLASS(HarborArenaRankSimpleVO, rt::Object)
 public:
     HarborArenaRankSimpleVO();
-    ~HarborArenaRankSimpleVO() override;
 
     std::uint32_t rank = 0;
     rt::String user_id = rt::String::empty();

@@ -12,7 +12,6 @@ RT_DEFINE_CLASS(HarborArenaVO, "game.vo.governor.HarborArenaVO") {
 }
 
 HarborArenaVO::HarborArenaVO() = default;
-HarborArenaVO::~HarborArenaVO() = default;
 
 void HarborArenaVO::updataRank(const rt::Value& list) {
     const auto rows = list.as<rt::Array>();

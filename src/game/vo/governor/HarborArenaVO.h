@@ -15,7 +15,6 @@ class HarborArenaVO : public utils::bind::Data {
     RT_CLASS(HarborArenaVO, utils::bind::Data)
 public:
     HarborArenaVO();
-    ~HarborArenaVO() override;
 
     GAME_BINDABLE(rt::Ref<utils::HashMap>, ranks);
     GAME_BINDABLE(rt::Ref<HarborArenaRankSimpleVO>, rival);

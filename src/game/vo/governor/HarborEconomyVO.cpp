@@ -12,7 +12,6 @@ RT_DEFINE_CLASS(HarborEconomyVO, "game.vo.governor.HarborEconomyVO") {
 }
 
 HarborEconomyVO::HarborEconomyVO() = default;
-HarborEconomyVO::~HarborEconomyVO() = default;
 
 rt::Ref<HarborEconomyVO> HarborEconomyVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<HarborEconomyVO>();

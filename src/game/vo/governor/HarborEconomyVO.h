@@ -11,7 +11,6 @@ class HarborEconomyVO : public rt::Object {
     RT_CLASS(HarborEconomyVO, rt::Object)
 public:
     HarborEconomyVO();
-    ~HarborEconomyVO() override;
 
     std::uint32_t scale = 0;
     std::uint32_t prosperity = 0;

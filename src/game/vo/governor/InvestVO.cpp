@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(InvestVO, "game.vo.governor.InvestVO") {
 }
 
 InvestVO::InvestVO() = default;
-InvestVO::~InvestVO() = default;
 
 void InvestVO::updataShareholders(const rt::Value& list) {
     const auto rows = list.as<rt::Array>();

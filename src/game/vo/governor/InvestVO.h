@@ -18,7 +18,6 @@ class InvestVO : public utils::bind::Data {
     RT_CLASS(InvestVO, utils::bind::Data)
 public:
     InvestVO();
-    ~InvestVO() override;
 
     GAME_BINDABLE(std::uint32_t, max_coins, 0);
     GAME_BINDABLE(rt::Ref<utils::HashMap>, shareholders);

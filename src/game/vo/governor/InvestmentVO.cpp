@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(InvestmentVO, "game.vo.governor.InvestmentVO") {
 }
 
 InvestmentVO::InvestmentVO() = default;
-InvestmentVO::~InvestmentVO() = default;
 
 rt::Ref<item::ItemChestVO> InvestmentVO::chest() const {
     try {

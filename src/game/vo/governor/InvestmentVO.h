@@ -12,7 +12,6 @@ class InvestmentVO : public rt::Object {
     RT_CLASS(InvestmentVO, rt::Object)
 public:
     InvestmentVO();
-    ~InvestmentVO() override;
 
     std::uint32_t coins = 0;
     rt::String reward_require = rt::String::empty();

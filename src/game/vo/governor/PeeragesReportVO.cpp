@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(PeeragesReportVO, "game.vo.governor.PeeragesReportVO") {
 }
 
 PeeragesReportVO::PeeragesReportVO() = default;
-PeeragesReportVO::~PeeragesReportVO() = default;
 
 rt::Ref<PeeragesReportVO> PeeragesReportVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<PeeragesReportVO>();

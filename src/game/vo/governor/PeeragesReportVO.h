@@ -12,7 +12,6 @@ class PeeragesReportVO : public rt::Object, public components::velmarComponents:
     RT_CLASS(PeeragesReportVO, rt::Object)
 public:
     PeeragesReportVO();
-    ~PeeragesReportVO() override;
 
     std::uint32_t report_id = 0;
     std::uint32_t require_military = 0;

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(PeeragesVO, "game.vo.governor.PeeragesVO") {
 bool PeeragesVO::announces(const rt::String& name) const { return name == u"salaryUpdate" || Data::announces(name); }
 
 PeeragesVO::PeeragesVO() = default;
-PeeragesVO::~PeeragesVO() = default;
 
 void PeeragesVO::salaryUpdate() {
     valueChanged(u"salaryUpdate", u"_salaryUpdate", _salaryUpdate, utils::bind::nextStamp(_salaryUpdate));

@@ -19,7 +19,6 @@ public:
     // Also its signal "salaryUpdate".
     bool announces(const rt::String& name) const override;
     PeeragesVO();
-    ~PeeragesVO() override;
 
     bool is_story_complete = false;
     bool is_allow_promote = false;

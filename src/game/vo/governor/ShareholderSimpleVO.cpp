@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(ShareholderSimpleVO, "game.vo.governor.ShareholderSimpleVO") {
 }
 
 ShareholderSimpleVO::ShareholderSimpleVO() = default;
-ShareholderSimpleVO::~ShareholderSimpleVO() = default;
 
 rt::Ref<ShareholderSimpleVO> ShareholderSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShareholderSimpleVO>();

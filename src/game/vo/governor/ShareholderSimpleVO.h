@@ -12,7 +12,6 @@ class ShareholderSimpleVO : public rt::Object, public components::velmarComponen
     RT_CLASS(ShareholderSimpleVO, rt::Object)
 public:
     ShareholderSimpleVO();
-    ~ShareholderSimpleVO() override;
 
     std::uint32_t rank = 0;
     rt::String nickname = rt::String::empty();

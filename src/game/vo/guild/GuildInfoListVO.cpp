@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(GuildInfoListVO, "game.vo.guild.GuildInfoListVO") {
 }
 
 GuildInfoListVO::GuildInfoListVO() = default;
-GuildInfoListVO::~GuildInfoListVO() = default;
 
 void GuildInfoListVO::total(std::int32_t value) {
     _total = value;

@@ -15,7 +15,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 8;
 
     GuildInfoListVO();
-    ~GuildInfoListVO() override;
 
 
     std::int32_t total() const { return _total; }

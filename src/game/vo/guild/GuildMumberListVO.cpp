@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(GuildMumberListVO, "game.vo.guild.GuildMumberListVO") {
 }
 
 GuildMumberListVO::GuildMumberListVO() = default;
-GuildMumberListVO::~GuildMumberListVO() = default;
 
 void GuildMumberListVO::total(std::int32_t value) {
     _total = value;

@@ -25,7 +25,6 @@ RT_DEFINE_CLASS(GuildMumberVO, "game.vo.guild.GuildMumberVO") {
 }
 
 GuildMumberVO::GuildMumberVO() : allow_offices(rt::Value(rt::make<rt::DynObject>())) {}
-GuildMumberVO::~GuildMumberVO() = default;
 
 rt::Value GuildMumberVO::hashMapKey() const { return rt::Value(user_id); }
 

@@ -17,7 +17,6 @@ public:
     static constexpr const char16_t* MEMBER = u"MEMBER";
 
     GuildMumberVO();
-    ~GuildMumberVO() override;
 
     rt::String user_id = rt::String::empty();
     rt::String nickname = rt::String::empty();

@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(GuildRequestListVO, "game.vo.guild.GuildRequestListVO") {
 }
 
 GuildRequestListVO::GuildRequestListVO() = default;
-GuildRequestListVO::~GuildRequestListVO() = default;
 
 void GuildRequestListVO::total(std::int32_t value) {
     _total = value;

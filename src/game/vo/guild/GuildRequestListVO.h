@@ -15,7 +15,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 9;
 
     GuildRequestListVO();
-    ~GuildRequestListVO() override;
 
     rt::String user_id = rt::String::empty();
 

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(GuildRoleInfoVO, "game.vo.guild.GuildRoleInfoVO") {
 }
 
 GuildRoleInfoVO::GuildRoleInfoVO() = default;
-GuildRoleInfoVO::~GuildRoleInfoVO() = default;
 
 rt::Value GuildRoleInfoVO::hashMapKey() const { return rt::Value(guild_id); }
 

@@ -13,7 +13,6 @@ class GuildRoleInfoVO : public rt::Object, public game::components::velmarCompon
     RT_CLASS(GuildRoleInfoVO, rt::Object)
 public:
     GuildRoleInfoVO();
-    ~GuildRoleInfoVO() override;
 
     rt::String guild_id = rt::String::empty();
     rt::String office = rt::String::empty();

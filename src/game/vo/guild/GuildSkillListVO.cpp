@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(GuildSkillListVO, "game.vo.guild.GuildSkillListVO") {
 }
 
 GuildSkillListVO::GuildSkillListVO() = default;
-GuildSkillListVO::~GuildSkillListVO() = default;
 
 void GuildSkillListVO::total(std::int32_t value) {
     _total = value;

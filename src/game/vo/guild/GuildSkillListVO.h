@@ -16,7 +16,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 10;
 
     GuildSkillListVO();
-    ~GuildSkillListVO() override;
 
     std::uint32_t coins = 0;
     std::uint32_t daily_donate_limit = 0;

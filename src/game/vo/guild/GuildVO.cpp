@@ -26,6 +26,5 @@ RT_DEFINE_CLASS(GuildVO, "game.vo.guild.GuildVO") {
 }
 
 GuildVO::GuildVO() = default;
-GuildVO::~GuildVO() = default;
 
 }  // namespace game::vo::guild

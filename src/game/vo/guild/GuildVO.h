@@ -20,7 +20,6 @@ class GuildVO : public game::utils::bind::Data {
     RT_CLASS(GuildVO, game::utils::bind::Data)
 public:
     GuildVO();
-    ~GuildVO() override;
 
     std::uint32_t worship_score = 0;
     std::uint32_t worship_limit = 0;

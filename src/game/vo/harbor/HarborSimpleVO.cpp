@@ -55,7 +55,6 @@ HarborSimpleVO::HarborSimpleVO()
     : specialties(rt::make<rt::Array>()),
       _facilities(rt::make<HarborFacilitiesVO>()),
       staticCommodities(rt::make<rt::Array>()) {}
-HarborSimpleVO::~HarborSimpleVO() = default;
 
 void HarborSimpleVO::facilities(const rt::Ref<HarborFacilitiesVO>& value) {
     valueChanged(u"facilities", u"_facilities", _facilities, value);

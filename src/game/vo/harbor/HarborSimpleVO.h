@@ -20,7 +20,6 @@ public:
     static constexpr const char16_t* BOSS_CATEGORY = u"BOSS";
 
     HarborSimpleVO();
-    ~HarborSimpleVO() override;
 
     std::uint32_t harbor_id = 0;
     std::uint32_t next_scale_prosperity = 0;

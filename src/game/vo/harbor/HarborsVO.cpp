@@ -11,7 +11,6 @@ RT_DEFINE_CLASS(HarborsVO, "game.vo.harbor.HarborsVO") {
 }
 
 HarborsVO::HarborsVO() : harborHashMap(rt::make<utils::HashMap>()) {}
-HarborsVO::~HarborsVO() = default;
 
 rt::Ref<HarborsVO> HarborsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<HarborsVO>();

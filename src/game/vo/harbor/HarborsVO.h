@@ -9,7 +9,6 @@ class HarborsVO : public rt::Object {
     RT_CLASS(HarborsVO, rt::Object)
 public:
     HarborsVO();
-    ~HarborsVO() override;
 
     rt::Ref<utils::HashMap> harborHashMap;
 

@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(BargirlVO, "game.vo.inn.BargirlVO") {
 }
 
 BargirlVO::BargirlVO() = default;
-BargirlVO::~BargirlVO() = default;
 
 rt::Ref<BargirlVO> BargirlVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BargirlVO>();

@@ -14,7 +14,6 @@ class BargirlVO : public rt::Object {
     RT_CLASS(BargirlVO, rt::Object)
 public:
     BargirlVO();
-    ~BargirlVO() override;
 
     rt::String name = rt::String::empty();
     std::uint32_t favor = 0;

@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(InnGambleRewardVO, "game.vo.inn.InnGambleRewardVO") {
 }
 
 InnGambleRewardVO::InnGambleRewardVO() = default;
-InnGambleRewardVO::~InnGambleRewardVO() = default;
 
 rt::Value InnGambleRewardVO::hashMapKey() const {
     return rt::Value(quantity);

@@ -15,7 +15,6 @@ class InnGambleRewardVO : public rt::Object, public game::components::velmarComp
     RT_CLASS(InnGambleRewardVO, rt::Object)
 public:
     InnGambleRewardVO();
-    ~InnGambleRewardVO() override;
 
     std::uint32_t quantity = 0;
     rt::Ref<common::ResultVO> rewards;

@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(InnGambleVO, "game.vo.inn.InnGambleVO") {
 }
 
 InnGambleVO::InnGambleVO() = default;
-InnGambleVO::~InnGambleVO() = default;
 
 std::uint32_t InnGambleVO::max_quantity() const {
     if (!stages || stages->length() == 0) return 0;

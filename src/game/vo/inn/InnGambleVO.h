@@ -17,7 +17,6 @@ class InnGambleVO : public rt::Object {
     RT_CLASS(InnGambleVO, rt::Object)
 public:
     InnGambleVO();
-    ~InnGambleVO() override;
 
     std::uint32_t quantity = 0;
     bool is_allow_change = false;

@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(InnInfoVO, "game.vo.inn.InnInfoVO") {
 }
 
 InnInfoVO::InnInfoVO() = default;
-InnInfoVO::~InnInfoVO() = default;
 
 namespace {
 rt::Ref<skills::SkillVO> innSkill(std::uint32_t id, std::uint32_t level) {

@@ -23,7 +23,6 @@ public:
     static constexpr const char16_t* ENLIST_MODE_GOLDS = u"GOLDS";
 
     InnInfoVO();
-    ~InnInfoVO() override;
 
     bool is_allow_free = false;
     std::uint32_t skill_id = 0;

@@ -19,7 +19,6 @@ RT_DEFINE_CLASS(GiftDaySimpleVO, "game.vo.item.GiftDaySimpleVO") {
 }
 
 GiftDaySimpleVO::GiftDaySimpleVO() = default;
-GiftDaySimpleVO::~GiftDaySimpleVO() = default;
 
 rt::Ref<GiftDaySimpleVO> GiftDaySimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<GiftDaySimpleVO>();

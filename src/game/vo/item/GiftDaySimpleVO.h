@@ -14,7 +14,6 @@ class GiftDaySimpleVO : public rt::Object, public game::components::velmarCompon
     RT_CLASS(GiftDaySimpleVO, rt::Object)
 public:
     GiftDaySimpleVO();
-    ~GiftDaySimpleVO() override;
 
     rt::String pack_id = rt::String(u"");
     rt::String title = rt::String(u"");

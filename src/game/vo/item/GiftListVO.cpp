@@ -14,6 +14,5 @@ RT_DEFINE_CLASS(GiftListVO, "game.vo.item.GiftListVO") {
 }
 
 GiftListVO::GiftListVO() : giftList(rt::make<PageData>()) {}
-GiftListVO::~GiftListVO() = default;
 
 }  // namespace game::vo::item

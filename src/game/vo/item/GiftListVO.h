@@ -13,7 +13,6 @@ class GiftListVO : public utils::bind::Data {
     RT_CLASS(GiftListVO, utils::bind::Data)
 public:
     GiftListVO();
-    ~GiftListVO() override;
 
     rt::Ref<PageData> giftList;
     GAME_BINDABLE(rt::Ref<utils::HashMap>, giftDayHashMap);

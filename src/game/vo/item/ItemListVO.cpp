@@ -16,6 +16,5 @@ RT_DEFINE_CLASS(ItemListVO, "game.vo.item.ItemListVO") {
 }
 
 ItemListVO::ItemListVO() : itemList(rt::make<PageData>()) {}
-ItemListVO::~ItemListVO() = default;
 
 }  // namespace game::vo::item

@@ -13,7 +13,6 @@ class ItemListVO : public utils::bind::Data {
     RT_CLASS(ItemListVO, utils::bind::Data)
 public:
     ItemListVO();
-    ~ItemListVO() override;
 
     std::int32_t totalSpace = 0;
     rt::Ref<PageData> itemList;

@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(KuaFuGetSignupVo, "game.vo.kuafu.KuaFuGetSignupVo") {
 }
 
 KuaFuGetSignupVo::KuaFuGetSignupVo() : formation_ships(rt::make<rt::Array>()) {}
-KuaFuGetSignupVo::~KuaFuGetSignupVo() = default;
 
 rt::Ref<KuaFuGetSignupVo> KuaFuGetSignupVo::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<KuaFuGetSignupVo>();

@@ -17,7 +17,6 @@ class KuaFuGetSignupVo : public rt::Object {
     RT_CLASS(KuaFuGetSignupVo, rt::Object)
 public:
     KuaFuGetSignupVo();
-    ~KuaFuGetSignupVo() override;
 
     // Gold charged for signing up.
     std::int32_t signup_golds = 0;

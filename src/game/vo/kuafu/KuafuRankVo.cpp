@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(KuafuRankVo, "game.vo.kuafu.KuafuRankVo") {
 }
 
 KuafuRankVo::KuafuRankVo() = default;
-KuafuRankVo::~KuafuRankVo() = default;
 
 rt::Ref<KuafuRankVo> KuafuRankVo::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<KuafuRankVo>();

@@ -12,7 +12,6 @@ class KuafuRankVo : public rt::Object, public components::velmarComponents::abst
     RT_CLASS(KuafuRankVo, rt::Object)
 public:
     KuafuRankVo();
-    ~KuafuRankVo() override;
 
     // Placing number and military force.
     std::uint32_t rank = 0;

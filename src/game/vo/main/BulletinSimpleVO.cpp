@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(BulletinSimpleVO, "game.vo.main.BulletinSimpleVO") {
 }
 
 BulletinSimpleVO::BulletinSimpleVO() : bulletins(rt::make<utils::HashMap>()) {}
-BulletinSimpleVO::~BulletinSimpleVO() = default;
 
 rt::Ref<BulletinSimpleVO> BulletinSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BulletinSimpleVO>();

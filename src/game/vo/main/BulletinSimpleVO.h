@@ -15,7 +15,6 @@ public:
     rt::Ref<utils::HashMap> bulletins;
 
     BulletinSimpleVO();
-    ~BulletinSimpleVO() override;
 
     rt::Value hashMapKey() const override { return rt::null; }
     static rt::Ref<BulletinSimpleVO> getInstanceByObject(const rt::Value& object);

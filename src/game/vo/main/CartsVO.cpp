@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(CartsVO, "game.vo.main.CartsVO") {
 }
 
 CartsVO::CartsVO() = default;
-CartsVO::~CartsVO() = default;
 
 rt::Ref<CartsVO> CartsVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CartsVO>();

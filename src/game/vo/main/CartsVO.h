@@ -14,7 +14,6 @@ class CartsVO : public rt::Object {
     RT_CLASS(CartsVO, rt::Object)
 public:
     CartsVO();
-    ~CartsVO() override;
 
     rt::Ref<utils::HashMap> cartsHashMap;
     std::uint32_t left = 0;

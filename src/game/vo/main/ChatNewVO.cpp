@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(ChatNewVO, "game.vo.main.ChatNewVO") {
 }
 
 ChatNewVO::ChatNewVO() = default;
-ChatNewVO::~ChatNewVO() = default;
 
 }  // namespace game::vo::main

@@ -10,7 +10,6 @@ class ChatNewVO : public utils::bind::Data {
     RT_CLASS(ChatNewVO, utils::bind::Data)
 public:
     ChatNewVO();
-    ~ChatNewVO() override;
 
     GAME_BINDABLE(rt::Ref<BulletinSimpleVO>, bulletin);
 };

@@ -31,7 +31,6 @@ RT_DEFINE_CLASS(CoolDownSimpleVO, "game.vo.main.CoolDownSimpleVO") {
 CoolDownSimpleVO::CoolDownSimpleVO() : queues(rt::make<rt::Array>()) {
     queues->push(rt::Value(rt::make<CoolDownQueuesVO>()));
 }
-CoolDownSimpleVO::~CoolDownSimpleVO() = default;
 
 rt::Ref<CoolDownSimpleVO> CoolDownSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CoolDownSimpleVO>();

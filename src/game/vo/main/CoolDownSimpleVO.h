@@ -84,7 +84,6 @@ public:
 
     // queues holds one all-zero CoolDownQueuesVO.
     CoolDownSimpleVO();
-    ~CoolDownSimpleVO() override;
 
     // A new record copied by name from one kind of a reply's "cd" (a "queues" list replaces
     // the constructor's list as it is).

@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(CoolDownStaticDataVO, "game.vo.main.CoolDownStaticDataVO") {
 }
 
 CoolDownStaticDataVO::CoolDownStaticDataVO() : token_resumes(rt::make<rt::Array>()) {}
-CoolDownStaticDataVO::~CoolDownStaticDataVO() = default;
 
 rt::Value CoolDownStaticDataVO::hashMapKey() const {
     return rt::Value(key);

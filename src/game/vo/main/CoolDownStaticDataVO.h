@@ -16,7 +16,6 @@ public:
     std::int32_t free_level = 0;
 
     CoolDownStaticDataVO();
-    ~CoolDownStaticDataVO() override;
 
     rt::Value hashMapKey() const override;
     // A new row from one source row: key, free_level, and a copy of each token step.

@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(CoolDownVO, "game.vo.main.CoolDownVO") {
 }
 
 CoolDownVO::CoolDownVO() = default;
-CoolDownVO::~CoolDownVO() = default;
 
 namespace {
 using K = CoolDownVO::Kind;

@@ -38,7 +38,6 @@ public:
     static const std::array<Kind, 53>& keyTable();
 
     CoolDownVO();
-    ~CoolDownVO() override;
 
 #define GAME_COOLDOWN_DECLARE(name) GAME_BINDABLE(Record, name);
     GAME_COOLDOWN_KINDS(GAME_COOLDOWN_DECLARE)

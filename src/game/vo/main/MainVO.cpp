@@ -127,7 +127,6 @@ MainVO::MainVO() {
     _equipSuccessTrend = rt::String::empty();
     _chatKey = rt::String::empty();
 }
-MainVO::~MainVO() = default;
 
 void MainVO::nowScene(std::int32_t value) {
     oldScene = _nowScene;

@@ -66,7 +66,6 @@ public:
     // Also its signal "unchartedChangeFlag".
     bool announces(const rt::String& name) const override;
     MainVO();
-    ~MainVO() override;
 
 #define GAME_MAINVO_DECLARE(T, name) GAME_BINDABLE(T, name);
     GAME_MAINVO_PROPS(GAME_MAINVO_DECLARE)

@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(NpcMsgVO, "game.vo.main.NpcMsgVO") {
 }
 
 NpcMsgVO::NpcMsgVO() : _dialogs(rt::make<rt::Array>()) {}
-NpcMsgVO::~NpcMsgVO() = default;
 
 rt::Ref<NpcMsgVO> NpcMsgVO::getInstanceByObject(const rt::Value& data) {
     auto vo = rt::make<NpcMsgVO>();

@@ -9,7 +9,6 @@ class NpcMsgVO : public utils::bind::Data {
     RT_CLASS(NpcMsgVO, utils::bind::Data)
 public:
     NpcMsgVO();
-    ~NpcMsgVO() override;
 
     GAME_BINDABLE(rt::Ref<rt::Array>, dialogs);
 

@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(NpcSingleMsgVO, "game.vo.main.NpcSingleMsgVO") {
 }
 
 NpcSingleMsgVO::NpcSingleMsgVO() : talks(rt::make<rt::Array>()) {}
-NpcSingleMsgVO::~NpcSingleMsgVO() = default;
 
 rt::Ref<NpcSingleMsgVO> NpcSingleMsgVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<NpcSingleMsgVO>();

@@ -16,7 +16,6 @@ public:
     rt::Ref<rt::Array> talks;
 
     NpcSingleMsgVO();
-    ~NpcSingleMsgVO() override;
 
     // position, actor and head by name; talks holds each entry of the row's "talks" once.
     static rt::Ref<NpcSingleMsgVO> getInstanceByObject(const rt::Value& object);

@@ -32,7 +32,6 @@ QQVO::QQVO()
     : _yellow_packs(rt::make<rt::Array>()),
       _yellow_year_daily_packs(rt::make<rt::Array>()),
       _yellow_daily_packs(rt::make<rt::Array>()) {}
-QQVO::~QQVO() = default;
 
 rt::Ref<QQVO> QQVO::getInstanceByObject(const rt::Value& object) {
     if (object.isNullish()) return nullptr;

@@ -17,7 +17,6 @@ public:
     using List = rt::Ref<rt::Array>;
 
     QQVO();
-    ~QQVO() override;
 
     GAME_BINDABLE(Info, info);
     GAME_BINDABLE(Yellow, yellow);

@@ -69,7 +69,6 @@ RT_DEFINE_CLASS(RoleVO, "game.vo.main.RoleVO") {
 }
 
 RoleVO::RoleVO() = default;
-RoleVO::~RoleVO() = default;
 
 rt::Value RoleVO::hashMapKey() const { return rt::Value(uid); }
 

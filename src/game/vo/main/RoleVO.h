@@ -63,7 +63,6 @@ public:
     double total_sailors = 0;
 
     RoleVO();
-    ~RoleVO() override;
 
     rt::Value hashMapKey() const override;
     // False for guild_id "0" or empty, or an empty guild_title.

@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(StarinfoSimpleVO, "game.vo.main.StarinfoSimpleVO") {
 }
 
 StarinfoSimpleVO::StarinfoSimpleVO() = default;
-StarinfoSimpleVO::~StarinfoSimpleVO() = default;
 
 rt::Ref<StarinfoSimpleVO> StarinfoSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<StarinfoSimpleVO>();

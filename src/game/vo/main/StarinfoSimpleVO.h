@@ -11,7 +11,6 @@ class StarinfoSimpleVO : public rt::Object {
     RT_CLASS(StarinfoSimpleVO, rt::Object)
 public:
     StarinfoSimpleVO();
-    ~StarinfoSimpleVO() override;
 
     rt::Ref<utils::HashMap> stars;
     std::uint32_t max_star = 0;

@@ -44,7 +44,6 @@ WorldGameVO::WorldGameVO()
     : buy_gold(std::numeric_limits<double>::quiet_NaN()),
       require_vip(std::numeric_limits<double>::quiet_NaN()),
       stages(rt::make<utils::HashMap>()) {}
-WorldGameVO::~WorldGameVO() = default;
 
 rt::Ref<WorldGameVO> WorldGameVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<WorldGameVO>();

@@ -38,7 +38,6 @@ public:
 
     // buy_gold and require_vip NaN, stages empty.
     WorldGameVO();
-    ~WorldGameVO() override;
 
     rt::Value hashMapKey() const override { return rt::Value(game_id); }
     // Copied by name, then info, ranks, me and stages from their keys.

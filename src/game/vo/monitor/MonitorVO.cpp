@@ -18,6 +18,4 @@ MonitorVO::MonitorVO()
       _socketErrorHashMap(rt::make<utils::HashMap>()),
       _socketReceiveHashMap(rt::make<utils::HashMap>()) {}
 
-MonitorVO::~MonitorVO() = default;
-
 }  // namespace game::vo::monitor

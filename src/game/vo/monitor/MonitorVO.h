@@ -10,7 +10,6 @@ class MonitorVO : public utils::bind::Data {
     RT_CLASS(MonitorVO, utils::bind::Data)
 public:
     MonitorVO();
-    ~MonitorVO() override;
 
     GAME_BINDABLE(rt::Ref<utils::HashMap>, netHashMap);
     GAME_BINDABLE(rt::Ref<utils::HashMap>, errorHashMap);

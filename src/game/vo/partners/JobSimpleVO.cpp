@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(JobSimpleVO, "game.vo.partners.JobSimpleVO") {
 }
 
 JobSimpleVO::JobSimpleVO() = default;
-JobSimpleVO::~JobSimpleVO() = default;
 
 rt::Ref<JobSimpleVO> JobSimpleVO::getInstanceByObject(const rt::Value& object) {
     const read::Source row(object, u"jobs");

@@ -20,7 +20,6 @@ public:
     static constexpr const char16_t* ARITHMETIC = u"ARITHMETIC";
 
     JobSimpleVO();
-    ~JobSimpleVO() override;
 
     std::uint32_t job_id = 0;
     rt::String name = rt::String::empty();

@@ -27,7 +27,6 @@ RT_DEFINE_CLASS(PartnerBasiceVO, "game.vo.partners.PartnerBasiceVO") {
 }
 
 PartnerBasiceVO::PartnerBasiceVO() : effects(rt::make<utils::HashMap>()) {}
-PartnerBasiceVO::~PartnerBasiceVO() = default;
 
 std::int32_t PartnerBasiceVO::abilityRow(std::uint32_t job_id) {
     switch (job_id) {

@@ -17,7 +17,6 @@ class PartnerBasiceVO : public rt::Object {
     RT_CLASS(PartnerBasiceVO, rt::Object)
 public:
     PartnerBasiceVO();
-    ~PartnerBasiceVO() override;
 
     rt::String header = rt::String::empty();
     rt::String title = rt::String::empty();

@@ -43,7 +43,6 @@ RT_DEFINE_CLASS(PartnerSimpleVO, "game.vo.partners.PartnerSimpleVO") {
 }
 
 PartnerSimpleVO::PartnerSimpleVO() : captain_effects(rt::make<utils::HashMap>()) {}
-PartnerSimpleVO::~PartnerSimpleVO() = default;
 
 namespace {
 

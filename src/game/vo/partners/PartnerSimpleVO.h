@@ -16,7 +16,6 @@ class PartnerSimpleVO : public PartnerBasiceVO, public game::components::velmarC
     RT_CLASS(PartnerSimpleVO, PartnerBasiceVO)
 public:
     PartnerSimpleVO();
-    ~PartnerSimpleVO() override;
 
     rt::String role_partner_id = rt::String::empty();
     // The post held, 1..8; 0 for none.

@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(PartnerSuitableSimpleVO, "game.vo.partners.PartnerSuitableSimple
 }
 
 PartnerSuitableSimpleVO::PartnerSuitableSimpleVO() = default;
-PartnerSuitableSimpleVO::~PartnerSuitableSimpleVO() = default;
 
 rt::Ref<PartnerSuitableSimpleVO> PartnerSuitableSimpleVO::getInstanceByObject(const rt::Value& object) {
     const read::Source row(object, u"suitable_job");

@@ -12,7 +12,6 @@ class PartnerSuitableSimpleVO : public rt::Object {
     RT_CLASS(PartnerSuitableSimpleVO, rt::Object)
 public:
     PartnerSuitableSimpleVO();
-    ~PartnerSuitableSimpleVO() override;
 
     std::uint32_t job_id = 0;
     rt::String name = rt::String::empty();

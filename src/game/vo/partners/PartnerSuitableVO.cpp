@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(PartnerSuitableVO, "game.vo.partners.PartnerSuitableVO") {
 }
 
 PartnerSuitableVO::PartnerSuitableVO() : strongest_ability(rt::make<rt::Array>()), suitable_job(rt::make<rt::Array>()) {}
-PartnerSuitableVO::~PartnerSuitableVO() = default;
 
 rt::Ref<PartnerSuitableVO> PartnerSuitableVO::getInstanceByObject(const rt::Value& object) {
     const read::Source row(object, u"suitable");

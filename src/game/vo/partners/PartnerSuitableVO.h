@@ -10,7 +10,6 @@ class PartnerSuitableVO : public rt::Object {
     RT_CLASS(PartnerSuitableVO, rt::Object)
 public:
     PartnerSuitableVO();
-    ~PartnerSuitableVO() override;
 
     // Texts, in the order received.
     rt::Ref<rt::Array> strongest_ability;

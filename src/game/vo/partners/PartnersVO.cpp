@@ -14,6 +14,5 @@ RT_DEFINE_CLASS(PartnersVO, "game.vo.partners.PartnersVO") {
 }
 
 PartnersVO::PartnersVO() = default;
-PartnersVO::~PartnersVO() = default;
 
 }  // namespace game::vo::partners

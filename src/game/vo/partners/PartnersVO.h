@@ -20,7 +20,6 @@ class PartnersVO : public utils::bind::Data {
     RT_CLASS(PartnersVO, utils::bind::Data)
 public:
     PartnersVO();
-    ~PartnersVO() override;
 
     GAME_BINDABLE(rt::Ref<PartnerSimpleVO>, seletePartner);
     GAME_BINDABLE(rt::Ref<utils::HashMap>, partnersHashMap);

@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(QQPacksVO, "game.vo.qq.QQPacksVO") {
 }
 
 QQPacksVO::QQPacksVO() = default;
-QQPacksVO::~QQPacksVO() = default;
 
 rt::Ref<QQPacksVO> QQPacksVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<QQPacksVO>();

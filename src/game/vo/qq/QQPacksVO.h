@@ -16,7 +16,6 @@ class QQPacksVO : public rt::Object, public components::velmarComponents::abstra
     RT_CLASS(QQPacksVO, rt::Object)
 public:
     QQPacksVO();
-    ~QQPacksVO() override;
 
     rt::String pack_id = u"";
     rt::Ref<common::ResultVO> rewards;

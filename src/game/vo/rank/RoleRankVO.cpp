@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(RoleRankVO, "game.vo.rank.RoleRankVO") {
 }
 
 RoleRankVO::RoleRankVO() = default;
-RoleRankVO::~RoleRankVO() = default;
 
 void RoleRankVO::total(std::int32_t value) {
     valueChanged(u"total", u"_total", _total, value);

@@ -18,7 +18,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 8;
 
     RoleRankVO();
-    ~RoleRankVO() override;
 
     GAME_BINDABLE_CUSTOM(std::int32_t, total);
     // The search the server applied ("" for none).

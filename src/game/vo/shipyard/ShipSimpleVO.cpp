@@ -98,7 +98,6 @@ ShipSimpleVO::ShipSimpleVO()
       blessings(rt::make<utils::HashMap>()),
       autoSpaces(rt::make<utils::HashMap>()),
       stuffs(rt::make<rt::Array>()) {}
-ShipSimpleVO::~ShipSimpleVO() = default;
 
 std::int32_t ShipSimpleVO::equipments_length() const {
     return equipments ? static_cast<std::int32_t>(equipments->length()) : 0;

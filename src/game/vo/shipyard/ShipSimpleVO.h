@@ -37,7 +37,6 @@ public:
     static constexpr const char16_t* SOLD = u"SOLD";
 
     ShipSimpleVO();
-    ~ShipSimpleVO() override;
 
     std::uint32_t route_id = 0;
     std::uint32_t ship_id = 0;

@@ -19,7 +19,6 @@ RT_DEFINE_CLASS(ShipSpiritInfoVO, "game.vo.shipyard.ShipSpiritInfoVO") {
 }
 
 ShipSpiritInfoVO::ShipSpiritInfoVO() = default;
-ShipSpiritInfoVO::~ShipSpiritInfoVO() = default;
 
 rt::Ref<ShipSpiritInfoVO> ShipSpiritInfoVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ShipSpiritInfoVO>();

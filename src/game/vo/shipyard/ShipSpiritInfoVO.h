@@ -13,7 +13,6 @@ class ShipSpiritInfoVO : public rt::Object {
     RT_CLASS(ShipSpiritInfoVO, rt::Object)
 public:
     ShipSpiritInfoVO();
-    ~ShipSpiritInfoVO() override;
 
     std::uint32_t spirit = 0;
     std::uint32_t spirit_level = 0;

@@ -17,6 +17,5 @@ RT_DEFINE_CLASS(ShipsVO, "game.vo.shipyard.ShipsVO") {
 }
 
 ShipsVO::ShipsVO() : shipList(rt::make<vo::PageData>()) {}
-ShipsVO::~ShipsVO() = default;
 
 }  // namespace game::vo::shipyard

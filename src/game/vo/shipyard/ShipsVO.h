@@ -15,7 +15,6 @@ class ShipsVO : public utils::bind::Data {
     RT_CLASS(ShipsVO, utils::bind::Data)
 public:
     ShipsVO();
-    ~ShipsVO() override;
 
     rt::Ref<vo::PageData> shipList;
 

@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(SpiritGroupVO, "game.vo.shipyard.SpiritGroupVO") {
 }
 
 SpiritGroupVO::SpiritGroupVO() = default;
-SpiritGroupVO::~SpiritGroupVO() = default;
 
 rt::Value SpiritGroupVO::hashMapKey() const {
     return rt::Value(id);

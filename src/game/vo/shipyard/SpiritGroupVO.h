@@ -11,7 +11,6 @@ class SpiritGroupVO : public rt::Object, public game::components::velmarComponen
     RT_CLASS(SpiritGroupVO, rt::Object)
 public:
     SpiritGroupVO();
-    ~SpiritGroupVO() override;
 
     std::uint32_t id = 0;
     std::uint32_t spirit = 0;

@@ -29,7 +29,6 @@ RT_DEFINE_CLASS(StoryVO, "game.vo.story.StoryVO") {
 }
 
 StoryVO::StoryVO() = default;
-StoryVO::~StoryVO() = default;
 
 rt::Ref<rt::Array> StoryVO::getFortsList(const rt::Value& status, std::uint32_t story_id) {
     auto out = rt::make<rt::Array>();

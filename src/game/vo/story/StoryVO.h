@@ -16,7 +16,6 @@ class StoryVO : public game::utils::bind::Data {
     RT_CLASS(StoryVO, game::utils::bind::Data)
 public:
     StoryVO();
-    ~StoryVO() override;
 
     // FortsVO each.
     GAME_BINDABLE(rt::Ref<rt::Array>, storyFortsList);

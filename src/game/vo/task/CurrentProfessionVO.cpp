@@ -10,7 +10,6 @@ RT_DEFINE_CLASS(CurrentProfessionVO, "game.vo.task.CurrentProfessionVO") {
 }
 
 CurrentProfessionVO::CurrentProfessionVO() : _effects(rt::make<rt::Array>()) {}
-CurrentProfessionVO::~CurrentProfessionVO() = default;
 
 rt::Ref<CurrentProfessionVO> CurrentProfessionVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<CurrentProfessionVO>();

@@ -9,7 +9,6 @@ class CurrentProfessionVO : public TaskBasicVO {
     RT_CLASS(CurrentProfessionVO, TaskBasicVO)
 public:
     CurrentProfessionVO();
-    ~CurrentProfessionVO() override;
 
     std::uint32_t _prof_id = 0;
     rt::Ref<rt::Array> _effects;

@@ -19,6 +19,5 @@ RT_DEFINE_CLASS(DailyTaskVO, "game.vo.task.DailyTaskVO") {
 }
 
 DailyTaskVO::DailyTaskVO() : taskList(rt::make<vo::PageData>()) {}
-DailyTaskVO::~DailyTaskVO() = default;
 
 }  // namespace game::vo::task

@@ -14,7 +14,6 @@ class DailyTaskVO : public utils::bind::Data {
     RT_CLASS(DailyTaskVO, utils::bind::Data)
 public:
     DailyTaskVO();
-    ~DailyTaskVO() override;
 
     rt::Ref<vo::PageData> taskList;
     GAME_BINDABLE(rt::Ref<TaskSimpleVO>, selectedTask);

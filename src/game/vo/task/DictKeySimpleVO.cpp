@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(DictKeySimpleVO, "game.vo.task.DictKeySimpleVO") {
 }
 
 DictKeySimpleVO::DictKeySimpleVO() : dictGuideConfigVO(rt::make<DictGuideConfigVO>()) {}
-DictKeySimpleVO::~DictKeySimpleVO() = default;
 
 rt::Value DictKeySimpleVO::hashMapKey() const {
     return rt::Value(value);

@@ -12,7 +12,6 @@ class DictKeySimpleVO : public rt::Object, public game::components::velmarCompon
     RT_CLASS(DictKeySimpleVO, rt::Object)
 public:
     DictKeySimpleVO();
-    ~DictKeySimpleVO() override;
 
     static constexpr const char16_t* LINK_GUIDE_SCENE = u"scene";
     static constexpr const char16_t* LINK_GUIDE_TAB = u"tab";

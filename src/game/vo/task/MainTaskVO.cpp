@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(MainTaskVO, "game.vo.task.MainTaskVO") {
 }
 
 MainTaskVO::MainTaskVO() : taskList(rt::make<vo::PageData>()) {}
-MainTaskVO::~MainTaskVO() = default;
 
 }  // namespace game::vo::task

@@ -12,7 +12,6 @@ class MainTaskVO : public utils::bind::Data {
     RT_CLASS(MainTaskVO, utils::bind::Data)
 public:
     MainTaskVO();
-    ~MainTaskVO() override;
 
     rt::Ref<vo::PageData> taskList;
     GAME_BINDABLE(rt::Ref<TaskSimpleVO>, selectedTask);

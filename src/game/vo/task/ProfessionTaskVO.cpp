@@ -16,6 +16,5 @@ RT_DEFINE_CLASS(ProfessionTaskVO, "game.vo.task.ProfessionTaskVO") {
 }
 
 ProfessionTaskVO::ProfessionTaskVO() : taskList(rt::make<vo::PageData>()) {}
-ProfessionTaskVO::~ProfessionTaskVO() = default;
 
 }  // namespace game::vo::task

@@ -13,7 +13,6 @@ class ProfessionTaskVO : public utils::bind::Data {
     RT_CLASS(ProfessionTaskVO, utils::bind::Data)
 public:
     ProfessionTaskVO();
-    ~ProfessionTaskVO() override;
 
     rt::Ref<vo::PageData> taskList;
     GAME_BINDABLE(rt::Ref<TaskSimpleVO>, selectedTask);

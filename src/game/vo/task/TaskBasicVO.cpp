@@ -33,7 +33,6 @@ RT_DEFINE_CLASS(TaskBasicVO, "game.vo.task.TaskBasicVO") {
 }
 
 TaskBasicVO::TaskBasicVO() : effects(rt::make<rt::Array>()) {}
-TaskBasicVO::~TaskBasicVO() = default;
 
 rt::Value TaskBasicVO::hashMapKey() const {
     return rt::Value(task_id);

@@ -19,7 +19,6 @@ class TaskBasicVO : public rt::Object, public game::components::velmarComponents
     RT_CLASS(TaskBasicVO, rt::Object)
 public:
     TaskBasicVO();
-    ~TaskBasicVO() override;
 
     std::uint32_t task_id = 0;
     rt::String name = rt::String::empty();

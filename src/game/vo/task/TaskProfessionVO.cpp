@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(TaskProfessionVO, "game.vo.task.TaskProfessionVO") {
 }
 
 TaskProfessionVO::TaskProfessionVO() : skills(rt::make<rt::Array>()) {}
-TaskProfessionVO::~TaskProfessionVO() = default;
 
 rt::Value TaskProfessionVO::hashMapKey() const {
     return rt::Value(prof_id);

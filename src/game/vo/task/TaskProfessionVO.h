@@ -11,7 +11,6 @@ class TaskProfessionVO : public rt::Object, public game::components::velmarCompo
     RT_CLASS(TaskProfessionVO, rt::Object)
 public:
     TaskProfessionVO();
-    ~TaskProfessionVO() override;
 
     std::uint32_t prof_id = 0;
     rt::String name = rt::String::empty();

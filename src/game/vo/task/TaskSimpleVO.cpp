@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(TaskSimpleVO, "game.vo.task.TaskSimpleVO") {
 }
 
 TaskSimpleVO::TaskSimpleVO() : targets(rt::make<rt::Array>()) {}
-TaskSimpleVO::~TaskSimpleVO() = default;
 
 rt::Value TaskSimpleVO::hashMapKey() const {
     return rt::Value(role_task_id);

@@ -9,7 +9,6 @@ class TaskSimpleVO : public TaskBasicVO {
     RT_CLASS(TaskSimpleVO, TaskBasicVO)
 public:
     TaskSimpleVO();
-    ~TaskSimpleVO() override;
 
     // The task statuses (status).
     static constexpr const char16_t* AVAILABLE = u"AVAILABLE";

@@ -37,7 +37,6 @@ rt::Ref<UnchartedVO> seaRecord(std::uint32_t id) {
 }  // namespace
 
 UnchartedSimpleVO::UnchartedSimpleVO() = default;
-UnchartedSimpleVO::~UnchartedSimpleVO() = default;
 
 std::uint32_t UnchartedSimpleVO::rows() const { return unchartedVO ? unchartedVO->rows : 0; }
 std::uint32_t UnchartedSimpleVO::cols() const { return unchartedVO ? unchartedVO->cols : 0; }

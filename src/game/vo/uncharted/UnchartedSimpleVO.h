@@ -22,7 +22,6 @@ class UnchartedSimpleVO : public rt::Object {
     RT_CLASS(UnchartedSimpleVO, rt::Object)
 public:
     UnchartedSimpleVO();
-    ~UnchartedSimpleVO() override;
 
     std::uint32_t uncharted_id = 0;
     std::uint32_t row = 0;

@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(WarBattleAttackVO, "game.vo.war.WarBattleAttackVO") {
 }
 
 WarBattleAttackVO::WarBattleAttackVO() = default;
-WarBattleAttackVO::~WarBattleAttackVO() = default;
 
 rt::Ref<WarBattleAttackVO> WarBattleAttackVO::getInstance(const rt::Value& object) {
     auto vo = rt::make<WarBattleAttackVO>();

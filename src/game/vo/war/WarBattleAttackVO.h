@@ -12,7 +12,6 @@ class WarBattleAttackVO : public rt::Object {
     RT_CLASS(WarBattleAttackVO, rt::Object)
 public:
     WarBattleAttackVO();
-    ~WarBattleAttackVO() override;
 
     rt::String battle_id;
     rt::String user_id;

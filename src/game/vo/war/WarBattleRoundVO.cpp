@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(WarBattleRoundVO, "game.vo.war.WarBattleRoundVO") {
 }
 
 WarBattleRoundVO::WarBattleRoundVO() = default;
-WarBattleRoundVO::~WarBattleRoundVO() = default;
 
 rt::Ref<WarBattleRoundVO> WarBattleRoundVO::getInstance(const rt::Value& object) {
     auto vo = rt::make<WarBattleRoundVO>();

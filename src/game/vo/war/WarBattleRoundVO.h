@@ -11,7 +11,6 @@ class WarBattleRoundVO : public rt::Object {
     RT_CLASS(WarBattleRoundVO, rt::Object)
 public:
     WarBattleRoundVO();
-    ~WarBattleRoundVO() override;
 
     std::uint32_t round = 0;
     rt::Ref<game::utils::HashMap> attacks;

@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(WarBattleVO, "game.vo.war.WarBattleVO") {
 }
 
 WarBattleVO::WarBattleVO() = default;
-WarBattleVO::~WarBattleVO() = default;
 
 namespace {
 

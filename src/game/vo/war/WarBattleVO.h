@@ -15,7 +15,6 @@ class WarBattleVO : public rt::Object {
     RT_CLASS(WarBattleVO, rt::Object)
 public:
     WarBattleVO();
-    ~WarBattleVO() override;
 
     rt::String title;
     rt::Ref<battle::BattleOriginalVO> original;

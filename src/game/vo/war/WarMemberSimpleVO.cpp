@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(WarMemberSimpleVO, "game.vo.war.WarMemberSimpleVO") {
 }
 
 WarMemberSimpleVO::WarMemberSimpleVO() = default;
-WarMemberSimpleVO::~WarMemberSimpleVO() = default;
 
 rt::Value WarMemberSimpleVO::hashMapKey() const { return role ? rt::Value(role->uid) : rt::Value(rt::null); }
 

@@ -13,7 +13,6 @@ class WarMemberSimpleVO : public rt::Object, public components::velmarComponents
     RT_CLASS(WarMemberSimpleVO, rt::Object)
 public:
     WarMemberSimpleVO();
-    ~WarMemberSimpleVO() override;
 
     std::int32_t harbor_id = -1;
     rt::Ref<main::RoleVO> role;

@@ -14,7 +14,6 @@ RT_DEFINE_CLASS(WarParticipateVO, "game.vo.war.WarParticipateVO") {
 }
 
 WarParticipateVO::WarParticipateVO() = default;
-WarParticipateVO::~WarParticipateVO() = default;
 
 namespace {
 

@@ -11,7 +11,6 @@ class WarParticipateVO : public rt::Object {
     RT_CLASS(WarParticipateVO, rt::Object)
 public:
     WarParticipateVO();
-    ~WarParticipateVO() override;
 
     rt::Ref<utils::HashMap> defence_wars;
     rt::Ref<utils::HashMap> attack_wars;

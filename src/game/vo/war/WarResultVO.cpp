@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(WarResultVO, "game.vo.war.WarResultVO") {
 }
 
 WarResultVO::WarResultVO() = default;
-WarResultVO::~WarResultVO() = default;
 
 namespace {
 

@@ -16,7 +16,6 @@ public:
     static constexpr const char16_t* RIGHT = u"RIGHT";
 
     WarResultVO();
-    ~WarResultVO() override;
 
     rt::String winner;
     rt::Ref<utils::HashMap> left;

@@ -24,6 +24,5 @@ WarVO::WarVO()
       gameList(rt::make<game::utils::HashMap>()),
       game_logs(rt::make<game::utils::HashMap>()),
       prepare_info(rt::make<WarPrepareInfoVO>()) {}
-WarVO::~WarVO() = default;
 
 }  // namespace game::vo::war

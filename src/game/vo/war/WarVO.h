@@ -17,7 +17,6 @@ class WarVO : public game::utils::bind::Data {
 public:
     // Empty maps and records; no battles until a watch reply brings them.
     WarVO();
-    ~WarVO() override;
 
     // Plain fields: setting one announces nothing; the views re-read them when a command asks
     // them to redraw.

@@ -24,8 +24,6 @@ ZanverExtension::ZanverExtension(Token)
     _contextListeners.on(*extContext, rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
 }
 
-ZanverExtension::~ZanverExtension() = default;
-
 bool ZanverExtension::setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid) {
     return asBoolean(extContext->call(ZANVER_FUNCTION_SET_APP_INFO, appID, appKey, fuid, rt::String(u"")));
 }

@@ -52,7 +52,6 @@ public:
     static const rt::Ref<ZanverExtension>& instance() { return getInstance(); }
 
     explicit ZanverExtension(Token);
-    ~ZanverExtension() override;
 
     // The calls; a fourth, empty argument goes with setAppInfo.
     bool setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid);

@@ -15,8 +15,6 @@ ZanverExtension::ZanverExtension(Token) : extContext(rt::ExtensionContext::creat
     _contextListeners.on(*extContext, rt::StatusEvent::STATUS, this, &ZanverExtension::onStatus);
 }
 
-ZanverExtension::~ZanverExtension() = default;
-
 void ZanverExtension::setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid,
                                  const rt::Ref<rt::BitmapData>& logo) {
     extContext->call(u"setAppInfo", {rt::Value(appID), rt::Value(appKey), rt::Value(fuid),

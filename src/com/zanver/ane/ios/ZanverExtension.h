@@ -27,7 +27,6 @@ public:
     static const rt::Ref<ZanverExtension>& instance() { return getInstance(); }
 
     explicit ZanverExtension(Token);
-    ~ZanverExtension() override;
 
     void setAppInfo(const rt::String& appID, const rt::String& appKey, const rt::String& fuid,
                     const rt::Ref<rt::BitmapData>& logo);

@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(AddBlackEvent, "game.events.information.black.AddBlackEvent") {
 
 AddBlackEvent::AddBlackEvent(const rt::String& nickname, std::uint32_t currentPage, const rt::String& searchName)
     : MvcEvent(EVENT_ID), nickname(nickname), page(currentPage), search(searchName) {}
-AddBlackEvent::~AddBlackEvent() = default;
 
 }  // namespace game::events::information::black

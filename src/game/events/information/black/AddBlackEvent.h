@@ -19,7 +19,6 @@ public:
 
     AddBlackEvent(const rt::String& nickname, std::uint32_t currentPage,
                   const rt::String& searchName = rt::String::empty());
-    ~AddBlackEvent() override;
 };
 
 }  // namespace game::events::information::black

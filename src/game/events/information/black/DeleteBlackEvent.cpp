@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(DeleteBlackEvent, "game.events.information.black.DeleteBlackEven
 
 DeleteBlackEvent::DeleteBlackEvent(const rt::String& friendID, std::uint32_t currentPage, const rt::String& searchName)
     : MvcEvent(EVENT_ID), friend_id(friendID), page(currentPage), search(searchName) {}
-DeleteBlackEvent::~DeleteBlackEvent() = default;
 
 }  // namespace game::events::information::black

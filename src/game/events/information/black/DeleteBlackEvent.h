@@ -19,7 +19,6 @@ public:
 
     DeleteBlackEvent(const rt::String& friendID, std::uint32_t currentPage,
                      const rt::String& searchName = rt::String::empty());
-    ~DeleteBlackEvent() override;
 };
 
 }  // namespace game::events::information::black

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(GetBlackListEvent, "game.events.information.black.GetBlackListEv
 
 GetBlackListEvent::GetBlackListEvent(std::uint32_t currentPage, const rt::String& searchName)
     : MvcEvent(EVENT_ID), page(currentPage), search(searchName) {}
-GetBlackListEvent::~GetBlackListEvent() = default;
 
 }  // namespace game::events::information::black

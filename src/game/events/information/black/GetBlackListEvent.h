@@ -17,7 +17,6 @@ public:
     rt::String search = rt::String::empty();
 
     explicit GetBlackListEvent(std::uint32_t currentPage, const rt::String& searchName = rt::String::empty());
-    ~GetBlackListEvent() override;
 };
 
 }  // namespace game::events::information::black

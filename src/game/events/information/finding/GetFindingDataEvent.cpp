@@ -5,6 +5,5 @@ namespace game::events::information::finding {
 RT_DEFINE_CLASS(GetFindingDataEvent, "game.events.information.finding.GetFindingDataEvent") {}
 
 GetFindingDataEvent::GetFindingDataEvent() : MvcEvent(EVENT_ID) {}
-GetFindingDataEvent::~GetFindingDataEvent() = default;
 
 }  // namespace game::events::information::finding

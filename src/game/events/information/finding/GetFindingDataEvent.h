@@ -9,7 +9,6 @@ class GetFindingDataEvent : public mvc::control::MvcEvent {
 public:
     static constexpr const char16_t* EVENT_ID = u"getFindingDataEvent";
     GetFindingDataEvent();
-    ~GetFindingDataEvent() override;
 };
 
 }  // namespace game::events::information::finding

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetFindingRewardEvent, "game.events.information.finding.GetFindi
 }
 
 GetFindingRewardEvent::GetFindingRewardEvent(const rt::String& category) : MvcEvent(EVENT_ID), category(category) {}
-GetFindingRewardEvent::~GetFindingRewardEvent() = default;
 
 }  // namespace game::events::information::finding

@@ -12,7 +12,6 @@ public:
     rt::String category = u"";
 
     explicit GetFindingRewardEvent(const rt::String& category = u"");
-    ~GetFindingRewardEvent() override;
 };
 
 }  // namespace game::events::information::finding

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(ReportFindingEvent, "game.events.information.finding.ReportFindi
 }
 
 ReportFindingEvent::ReportFindingEvent(std::uint32_t findingID) : MvcEvent(EVENT_ID), finding_id(findingID) {}
-ReportFindingEvent::~ReportFindingEvent() = default;
 
 }  // namespace game::events::information::finding

@@ -14,7 +14,6 @@ public:
     std::uint32_t finding_id{};
 
     explicit ReportFindingEvent(std::uint32_t findingID = {});
-    ~ReportFindingEvent() override;
 };
 
 }  // namespace game::events::information::finding

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(AcceptFriendEvent, "game.events.information.friend.AcceptFriendE
 }
 
 AcceptFriendEvent::AcceptFriendEvent(const rt::String& friendID) : MvcEvent(EVENT_ID), friend_id(friendID) {}
-AcceptFriendEvent::~AcceptFriendEvent() = default;
 
 }  // namespace game::events::information::friends

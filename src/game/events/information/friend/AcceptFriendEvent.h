@@ -14,7 +14,6 @@ public:
     rt::String friend_id = rt::String::empty();
 
     explicit AcceptFriendEvent(const rt::String& friendID);
-    ~AcceptFriendEvent() override;
 };
 
 }  // namespace game::events::information::friends

@@ -13,6 +13,5 @@ RT_DEFINE_CLASS(DeleteFriendEvent, "game.events.information.friend.DeleteFriendE
 DeleteFriendEvent::DeleteFriendEvent(const rt::String& friendID, std::uint32_t currentPage,
                                      const rt::String& searchName, const rt::String& source)
     : MvcEvent(EVENT_ID), friend_id(friendID), page(currentPage), search(searchName), source(source) {}
-DeleteFriendEvent::~DeleteFriendEvent() = default;
 
 }  // namespace game::events::information::friends

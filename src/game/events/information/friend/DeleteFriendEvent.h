@@ -21,7 +21,6 @@ public:
     DeleteFriendEvent(const rt::String& friendID, std::uint32_t currentPage,
                       const rt::String& searchName = rt::String::empty(),
                       const rt::String& source = rt::String::empty());
-    ~DeleteFriendEvent() override;
 };
 
 }  // namespace game::events::information::friends

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(FriendRejectEvent, "game.events.information.friend.FriendRejectE
 }
 
 FriendRejectEvent::FriendRejectEvent(const rt::String& mail_id) : MvcEvent(EVENT_ID), mail_id(mail_id) {}
-FriendRejectEvent::~FriendRejectEvent() = default;
 
 }  // namespace game::events::information::friends

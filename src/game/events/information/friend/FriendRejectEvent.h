@@ -15,7 +15,6 @@ public:
     rt::String mail_id = rt::String::empty();
 
     explicit FriendRejectEvent(const rt::String& mail_id);
-    ~FriendRejectEvent() override;
 };
 
 }  // namespace game::events::information::friends

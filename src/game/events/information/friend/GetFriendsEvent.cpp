@@ -11,6 +11,5 @@ RT_DEFINE_CLASS(GetFriendsEvent, "game.events.information.friend.GetFriendsEvent
 
 GetFriendsEvent::GetFriendsEvent(std::uint32_t currentPage, const rt::String& searchName, const rt::String& source)
     : MvcEvent(EVENT_ID), page(currentPage), search(searchName), source(source) {}
-GetFriendsEvent::~GetFriendsEvent() = default;
 
 }  // namespace game::events::information::friends

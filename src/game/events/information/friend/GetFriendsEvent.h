@@ -21,7 +21,6 @@ public:
 
     explicit GetFriendsEvent(std::uint32_t currentPage, const rt::String& searchName = rt::String::empty(),
                              const rt::String& source = rt::String::empty());
-    ~GetFriendsEvent() override;
 };
 
 }  // namespace game::events::information::friends

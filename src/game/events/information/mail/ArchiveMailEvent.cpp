@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(ArchiveMailEvent, "game.events.information.mail.ArchiveMailEvent
 ArchiveMailEvent::ArchiveMailEvent(const rt::Ref<rt::Array>& mailIDs, std::uint32_t currentPage,
                                    const rt::String& filterMode)
     : MvcEvent(EVENT_ID), mail_ids(mailIDs), page(currentPage), filter(filterMode) {}
-ArchiveMailEvent::~ArchiveMailEvent() = default;
 
 }  // namespace game::events::information::mail

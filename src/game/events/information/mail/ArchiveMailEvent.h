@@ -19,7 +19,6 @@ public:
     rt::String filter = rt::String::empty();
 
     ArchiveMailEvent(const rt::Ref<rt::Array>& mailIDs, std::uint32_t currentPage, const rt::String& filterMode);
-    ~ArchiveMailEvent() override;
 };
 
 }  // namespace game::events::information::mail

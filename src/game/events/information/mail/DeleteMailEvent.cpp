@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(DeleteMailEvent, "game.events.information.mail.DeleteMailEvent")
 DeleteMailEvent::DeleteMailEvent(const rt::Ref<rt::Array>& mailIDs, std::uint32_t currentPage,
                                  const rt::String& filters)
     : MvcEvent(EVENT_ID), mail_ids(mailIDs), page(currentPage), filter(filters) {}
-DeleteMailEvent::~DeleteMailEvent() = default;
 
 }  // namespace game::events::information::mail

@@ -20,7 +20,6 @@ public:
 
     DeleteMailEvent(const rt::Ref<rt::Array>& mailIDs, std::uint32_t currentPage,
                     const rt::String& filters = u"UNREAD");
-    ~DeleteMailEvent() override;
 };
 
 }  // namespace game::events::information::mail

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetMailInfoEvent, "game.events.information.mail.GetMailInfoEvent
 }
 
 GetMailInfoEvent::GetMailInfoEvent(std::uint32_t mailID) : MvcEvent(EVENT_ID), mail_id(mailID) {}
-GetMailInfoEvent::~GetMailInfoEvent() = default;
 
 }  // namespace game::events::information::mail

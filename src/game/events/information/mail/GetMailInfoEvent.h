@@ -14,7 +14,6 @@ public:
     std::uint32_t mail_id = 0;
 
     explicit GetMailInfoEvent(std::uint32_t mailID = 0);
-    ~GetMailInfoEvent() override;
 };
 
 }  // namespace game::events::information::mail

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(GetMailListEvent, "game.events.information.mail.GetMailListEvent
 
 GetMailListEvent::GetMailListEvent(std::uint32_t currentPage, const rt::String& filters)
     : MvcEvent(EVENT_ID), page(currentPage), filter(filters) {}
-GetMailListEvent::~GetMailListEvent() = default;
 
 }  // namespace game::events::information::mail

@@ -17,7 +17,6 @@ public:
     rt::String filter = rt::String::empty();
 
     explicit GetMailListEvent(std::uint32_t currentPage, const rt::String& filters = u"UNREAD");
-    ~GetMailListEvent() override;
 };
 
 }  // namespace game::events::information::mail

@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(MailReadCurrentPageEvent, "game.events.information.mail.MailRead
 MailReadCurrentPageEvent::MailReadCurrentPageEvent(const rt::Ref<rt::Array>& mailIds, std::uint32_t currentPage,
                                                    const rt::String& filters)
     : MvcEvent(EVENT_ID), mail_ids(mailIds), page(currentPage), filter(filters) {}
-MailReadCurrentPageEvent::~MailReadCurrentPageEvent() = default;
 
 }  // namespace game::events::information::mail

@@ -20,7 +20,6 @@ public:
 
     MailReadCurrentPageEvent(const rt::Ref<rt::Array>& mailIds, std::uint32_t currentPage,
                              const rt::String& filters = u"UNREAD");
-    ~MailReadCurrentPageEvent() override;
 };
 
 }  // namespace game::events::information::mail

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(SendMailEvent, "game.events.information.mail.SendMailEvent") {
 
 SendMailEvent::SendMailEvent(const rt::String& toNickname, const rt::String& subject, const rt::String& body)
     : MvcEvent(EVENT_ID), to_nickname(toNickname), subject(subject), body(body) {}
-SendMailEvent::~SendMailEvent() = default;
 
 }  // namespace game::events::information::mail

@@ -16,7 +16,6 @@ public:
     rt::String body = rt::String::empty();
 
     SendMailEvent(const rt::String& toNickname, const rt::String& subject, const rt::String& body);
-    ~SendMailEvent() override;
 };
 
 }  // namespace game::events::information::mail

@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(ArchiveReportEvent, "game.events.information.report.ArchiveRepor
 ArchiveReportEvent::ArchiveReportEvent(const rt::Ref<rt::Array>& mailIDs, std::uint32_t currentPage,
                                        const rt::String& filterMode)
     : MvcEvent(EVENT_ID), mail_ids(mailIDs), page(currentPage), filter(filterMode) {}
-ArchiveReportEvent::~ArchiveReportEvent() = default;
 
 }  // namespace game::events::information::report

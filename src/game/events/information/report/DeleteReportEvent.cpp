@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(DeleteReportEvent, "game.events.information.report.DeleteReportE
 DeleteReportEvent::DeleteReportEvent(const rt::Ref<rt::Array>& mailIDs, std::uint32_t currentPage,
                                      const rt::String& filterMode)
     : MvcEvent(EVENT_ID), mail_ids(mailIDs), page(currentPage), filter(filterMode) {}
-DeleteReportEvent::~DeleteReportEvent() = default;
 
 }  // namespace game::events::information::report

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetReportInfoEvent, "game.events.information.report.GetReportInf
 }
 
 GetReportInfoEvent::GetReportInfoEvent(std::uint32_t mailID) : MvcEvent(EVENT_ID), mail_id(mailID) {}
-GetReportInfoEvent::~GetReportInfoEvent() = default;
 
 }  // namespace game::events::information::report

@@ -14,7 +14,6 @@ public:
     std::uint32_t mail_id = 0;
 
     explicit GetReportInfoEvent(std::uint32_t mailID = 0);
-    ~GetReportInfoEvent() override;
 };
 
 }  // namespace game::events::information::report

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(GetReportsEvent, "game.events.information.report.GetReportsEvent
 
 GetReportsEvent::GetReportsEvent(std::uint32_t currentPage, const rt::String& filterMode)
     : MvcEvent(EVENT_ID), page(currentPage), filter(filterMode) {}
-GetReportsEvent::~GetReportsEvent() = default;
 
 }  // namespace game::events::information::report

@@ -17,7 +17,6 @@ public:
     rt::String filter = rt::String::empty();
 
     GetReportsEvent(std::uint32_t currentPage, const rt::String& filterMode);
-    ~GetReportsEvent() override;
 };
 
 }  // namespace game::events::information::report

@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(ReportReadCurrentPageEvent, "game.events.information.report.Repo
 ReportReadCurrentPageEvent::ReportReadCurrentPageEvent(const rt::Ref<rt::Array>& mailIds, std::uint32_t currentPage,
                                                        const rt::String& filterMode)
     : MvcEvent(EVENT_ID), mail_ids(mailIds), page(currentPage), filter(filterMode) {}
-ReportReadCurrentPageEvent::~ReportReadCurrentPageEvent() = default;
 
 }  // namespace game::events::information::report

@@ -20,7 +20,6 @@ public:
 
     ReportReadCurrentPageEvent(const rt::Ref<rt::Array>& mailIds, std::uint32_t currentPage,
                                const rt::String& filterMode);
-    ~ReportReadCurrentPageEvent() override;
 };
 
 }  // namespace game::events::information::report

@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(RewardReportEvent, "game.events.information.report.RewardReportE
 
 RewardReportEvent::RewardReportEvent(const rt::Ref<rt::Array>& array, bool ignoreAcquireWarn)
     : MvcEvent(EVENT_ID), mail_ids(array), ignore_acquire_warn(ignoreAcquireWarn) {}
-RewardReportEvent::~RewardReportEvent() = default;
 
 }  // namespace game::events::information::report

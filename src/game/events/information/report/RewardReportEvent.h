@@ -17,7 +17,6 @@ public:
     bool ignore_acquire_warn = false;
 
     explicit RewardReportEvent(const rt::Ref<rt::Array>& array, bool ignoreAcquireWarn = false);
-    ~RewardReportEvent() override;
 };
 
 }  // namespace game::events::information::report

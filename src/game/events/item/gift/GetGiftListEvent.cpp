@@ -5,6 +5,5 @@ namespace game::events::item::gift {
 RT_DEFINE_CLASS(GetGiftListEvent, "game.events.item.gift.GetGiftListEvent") {}
 
 GetGiftListEvent::GetGiftListEvent() : MvcEvent(EVENT_ID) {}
-GetGiftListEvent::~GetGiftListEvent() = default;
 
 }  // namespace game::events::item::gift

@@ -11,7 +11,6 @@ public:
 
 
     GetGiftListEvent();
-    ~GetGiftListEvent() override;
 };
 
 }  // namespace game::events::item::gift

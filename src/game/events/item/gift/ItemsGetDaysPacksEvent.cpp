@@ -5,6 +5,5 @@ namespace game::events::item::gift {
 RT_DEFINE_CLASS(ItemsGetDaysPacksEvent, "game.events.item.gift.ItemsGetDaysPacksEvent") {}
 
 ItemsGetDaysPacksEvent::ItemsGetDaysPacksEvent() : MvcEvent(EVENT_ID) {}
-ItemsGetDaysPacksEvent::~ItemsGetDaysPacksEvent() = default;
 
 }  // namespace game::events::item::gift

@@ -11,7 +11,6 @@ public:
 
 
     ItemsGetDaysPacksEvent();
-    ~ItemsGetDaysPacksEvent() override;
 };
 
 }  // namespace game::events::item::gift

@@ -5,6 +5,5 @@ namespace game::events::item::gift {
 RT_DEFINE_CLASS(ItemsTakeDaysPacksEvent, "game.events.item.gift.ItemsTakeDaysPacksEvent") { c.var(u"pack_id", &ItemsTakeDaysPacksEvent::pack_id); }
 
 ItemsTakeDaysPacksEvent::ItemsTakeDaysPacksEvent(const rt::String& pack_id) : MvcEvent(EVENT_ID), pack_id(pack_id) {}
-ItemsTakeDaysPacksEvent::~ItemsTakeDaysPacksEvent() = default;
 
 }  // namespace game::events::item::gift

@@ -12,7 +12,6 @@ public:
     rt::String pack_id = rt::String::empty();
 
     explicit ItemsTakeDaysPacksEvent(const rt::String& pack_id = u"");
-    ~ItemsTakeDaysPacksEvent() override;
 };
 
 }  // namespace game::events::item::gift

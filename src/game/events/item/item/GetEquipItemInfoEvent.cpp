@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(GetEquipItemInfoEvent, "game.events.item.item.GetEquipItemInfoEv
 
 GetEquipItemInfoEvent::GetEquipItemInfoEvent(const rt::String& role_item_id)
     : MvcEvent(EVENT_ID), role_item_id(role_item_id) {}
-GetEquipItemInfoEvent::~GetEquipItemInfoEvent() = default;
 
 }  // namespace game::events::item::item

@@ -13,7 +13,6 @@ public:
     rt::String role_item_id = rt::String::empty();
 
     explicit GetEquipItemInfoEvent(const rt::String& role_item_id);
-    ~GetEquipItemInfoEvent() override;
 };
 
 }  // namespace game::events::item::item

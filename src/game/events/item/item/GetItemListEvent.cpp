@@ -5,6 +5,5 @@ namespace game::events::item::item {
 RT_DEFINE_CLASS(GetItemListEvent, "game.events.item.item.GetItemListEvent") {}
 
 GetItemListEvent::GetItemListEvent() : MvcEvent(EVENT_ID) {}
-GetItemListEvent::~GetItemListEvent() = default;
 
 }  // namespace game::events::item::item

@@ -11,7 +11,6 @@ public:
 
 
     GetItemListEvent();
-    ~GetItemListEvent() override;
 };
 
 }  // namespace game::events::item::item

@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(ItemIntegrateEvent, "game.events.item.item.ItemIntegrateEvent") 
 
 ItemIntegrateEvent::ItemIntegrateEvent(const rt::String& role_item_id, bool is_use_gold)
     : MvcEvent(EVENT_ID), role_item_id(role_item_id), is_use_gold(is_use_gold) {}
-ItemIntegrateEvent::~ItemIntegrateEvent() = default;
 
 }  // namespace game::events::item::item

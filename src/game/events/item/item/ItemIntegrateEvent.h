@@ -14,7 +14,6 @@ public:
     bool is_use_gold = false;
 
     explicit ItemIntegrateEvent(const rt::String& role_item_id = u"", bool is_use_gold = false);
-    ~ItemIntegrateEvent() override;
 };
 
 }  // namespace game::events::item::item

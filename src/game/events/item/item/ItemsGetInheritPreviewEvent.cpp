@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(ItemsGetInheritPreviewEvent, "game.events.item.item.ItemsGetInhe
 
 ItemsGetInheritPreviewEvent::ItemsGetInheritPreviewEvent(const rt::String& parent_role_item, const rt::String& child_role_item)
     : MvcEvent(EVENT_ID), parent_role_item(parent_role_item), child_role_item(child_role_item) {}
-ItemsGetInheritPreviewEvent::~ItemsGetInheritPreviewEvent() = default;
 
 }  // namespace game::events::item::item

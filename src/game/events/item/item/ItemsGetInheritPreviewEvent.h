@@ -13,7 +13,6 @@ public:
     rt::String child_role_item = rt::String::empty();
 
     explicit ItemsGetInheritPreviewEvent(const rt::String& parent_role_item = u"", const rt::String& child_role_item = u"");
-    ~ItemsGetInheritPreviewEvent() override;
 };
 
 }  // namespace game::events::item::item

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(ItemsInheritEvent, "game.events.item.item.ItemsInheritEvent") {
 
 ItemsInheritEvent::ItemsInheritEvent(const rt::String& parent_role_item, const rt::String& child_role_item, bool is_use_gold)
     : MvcEvent(EVENT_ID), parent_role_item(parent_role_item), child_role_item(child_role_item), is_use_gold(is_use_gold) {}
-ItemsInheritEvent::~ItemsInheritEvent() = default;
 
 }  // namespace game::events::item::item

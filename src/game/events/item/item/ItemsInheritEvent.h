@@ -14,7 +14,6 @@ public:
     bool is_use_gold = false;
 
     explicit ItemsInheritEvent(const rt::String& parent_role_item = u"", const rt::String& child_role_item = u"", bool is_use_gold = false);
-    ~ItemsInheritEvent() override;
 };
 
 }  // namespace game::events::item::item

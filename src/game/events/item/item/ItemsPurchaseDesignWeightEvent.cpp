@@ -5,6 +5,5 @@ namespace game::events::item::item {
 RT_DEFINE_CLASS(ItemsPurchaseDesignWeightEvent, "game.events.item.item.ItemsPurchaseDesignWeightEvent") { c.var(u"role_item_id", &ItemsPurchaseDesignWeightEvent::role_item_id); }
 
 ItemsPurchaseDesignWeightEvent::ItemsPurchaseDesignWeightEvent(const rt::String& role_item_id) : MvcEvent(EVENT_ID), role_item_id(role_item_id) {}
-ItemsPurchaseDesignWeightEvent::~ItemsPurchaseDesignWeightEvent() = default;
 
 }  // namespace game::events::item::item

@@ -12,7 +12,6 @@ public:
     rt::String role_item_id = rt::String::empty();
 
     explicit ItemsPurchaseDesignWeightEvent(const rt::String& role_item_id);
-    ~ItemsPurchaseDesignWeightEvent() override;
 };
 
 }  // namespace game::events::item::item

@@ -12,7 +12,6 @@ public:
     rt::String item_id = rt::String::empty();
 
     explicit ItemsPurchaseStuffEvent(const rt::String& item_id);
-    ~ItemsPurchaseStuffEvent() override;
 };
 
 }  // namespace game::events::item::item

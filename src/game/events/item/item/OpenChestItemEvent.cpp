@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(OpenChestItemEvent, "game.events.item.item.OpenChestItemEvent") 
 
 OpenChestItemEvent::OpenChestItemEvent(const rt::String& role_item_id, bool ignore_acquire_warn, bool take_all)
     : MvcEvent(EVENT_ID), role_item_id(role_item_id), ignore_acquire_warn(ignore_acquire_warn), take_all(take_all) {}
-OpenChestItemEvent::~OpenChestItemEvent() = default;
 
 }  // namespace game::events::item::item

@@ -15,7 +15,6 @@ public:
     bool take_all = false;
 
     explicit OpenChestItemEvent(const rt::String& role_item_id, bool ignore_acquire_warn = false, bool take_all = false);
-    ~OpenChestItemEvent() override;
 };
 
 }  // namespace game::events::item::item

@@ -12,7 +12,6 @@ public:
     rt::String role_item_id = rt::String::empty();
 
     explicit SellItemEvent(const rt::String& role_item_id = u"");
-    ~SellItemEvent() override;
 };
 
 }  // namespace game::events::item::item

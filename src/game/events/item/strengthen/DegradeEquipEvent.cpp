@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(DegradeEquipEvent, "game.events.item.strengthen.DegradeEquipEven
 }
 
 DegradeEquipEvent::DegradeEquipEvent(const rt::String& role_item_id) : MvcEvent(EVENT_ID), role_item_id(role_item_id) {}
-DegradeEquipEvent::~DegradeEquipEvent() = default;
 
 }  // namespace game::events::item::strengthen

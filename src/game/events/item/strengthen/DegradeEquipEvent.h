@@ -12,7 +12,6 @@ public:
     rt::String role_item_id = rt::String::empty();
 
     explicit DegradeEquipEvent(const rt::String& role_item_id = u"");
-    ~DegradeEquipEvent() override;
 };
 
 }  // namespace game::events::item::strengthen

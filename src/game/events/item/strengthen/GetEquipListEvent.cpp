@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(GetEquipListEvent, "game.events.item.strengthen.GetEquipListEven
 }
 
 GetEquipListEvent::GetEquipListEvent(bool is_inherit_view) : MvcEvent(EVENT_ID), is_inherit_view(is_inherit_view) {}
-GetEquipListEvent::~GetEquipListEvent() = default;
 
 }  // namespace game::events::item::strengthen

@@ -12,7 +12,6 @@ public:
     bool is_inherit_view = false;
 
     explicit GetEquipListEvent(bool is_inherit_view = false);
-    ~GetEquipListEvent() override;
 };
 
 }  // namespace game::events::item::strengthen

@@ -12,6 +12,5 @@ RT_DEFINE_CLASS(StrengthenConfirmEvent, "game.events.item.strengthen.StrengthenC
 
 StrengthenConfirmEvent::StrengthenConfirmEvent(const rt::String& role_item_id, bool auto_cd, bool certain, std::uint32_t level)
     : MvcEvent(EVENT_ID), role_item_id(role_item_id), auto_cd(auto_cd), level(level), certain(certain) {}
-StrengthenConfirmEvent::~StrengthenConfirmEvent() = default;
 
 }  // namespace game::events::item::strengthen

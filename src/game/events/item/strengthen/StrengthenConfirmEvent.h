@@ -18,7 +18,6 @@ public:
     bool certain = false;
 
     explicit StrengthenConfirmEvent(const rt::String& role_item_id = u"", bool auto_cd = false, bool certain = false, std::uint32_t level = 0);
-    ~StrengthenConfirmEvent() override;
 };
 
 }  // namespace game::events::item::strengthen

@@ -10,6 +10,5 @@ RT_DEFINE_CLASS(AcceptDailyTaskEvent, "game.events.task.daily.AcceptDailyTaskEve
 
 AcceptDailyTaskEvent::AcceptDailyTaskEvent(const rt::String& role_task_id, const rt::String& taskType, bool cancel_old)
     : MvcEvent(EVENT_ID), role_task_id(role_task_id), taskType(taskType), cancel_old(cancel_old) {}
-AcceptDailyTaskEvent::~AcceptDailyTaskEvent() = default;
 
 }  // namespace game::events::task::daily

@@ -16,7 +16,6 @@ public:
 
     explicit AcceptDailyTaskEvent(const rt::String& role_task_id = rt::String::empty(),
                                   const rt::String& taskType = rt::String::empty(), bool cancel_old = false);
-    ~AcceptDailyTaskEvent() override;
 };
 
 }  // namespace game::events::task::daily

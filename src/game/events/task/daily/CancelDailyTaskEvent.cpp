@@ -8,6 +8,5 @@ RT_DEFINE_CLASS(CancelDailyTaskEvent, "game.events.task.daily.CancelDailyTaskEve
 
 CancelDailyTaskEvent::CancelDailyTaskEvent(const rt::String& role_task_id)
     : MvcEvent(EVENT_ID), role_task_id(role_task_id) {}
-CancelDailyTaskEvent::~CancelDailyTaskEvent() = default;
 
 }  // namespace game::events::task::daily

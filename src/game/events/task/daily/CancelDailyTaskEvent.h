@@ -12,7 +12,6 @@ public:
     rt::String role_task_id = rt::String::empty();
 
     explicit CancelDailyTaskEvent(const rt::String& role_task_id = rt::String::empty());
-    ~CancelDailyTaskEvent() override;
 };
 
 }  // namespace game::events::task::daily

@@ -5,6 +5,5 @@ namespace game::events::task::daily {
 RT_DEFINE_CLASS(GetDailyTaskListEvent, "game.events.task.daily.GetDailyTaskListEvent") {}
 
 GetDailyTaskListEvent::GetDailyTaskListEvent() : MvcEvent(EVENT_ID) {}
-GetDailyTaskListEvent::~GetDailyTaskListEvent() = default;
 
 }  // namespace game::events::task::daily

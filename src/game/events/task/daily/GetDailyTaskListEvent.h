@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getDailyTaskListEvent";
 
     GetDailyTaskListEvent();
-    ~GetDailyTaskListEvent() override;
 };
 
 }  // namespace game::events::task::daily

@@ -7,6 +7,5 @@ RT_DEFINE_CLASS(RefreshDailyTaskListEvent, "game.events.task.daily.RefreshDailyT
 }
 
 RefreshDailyTaskListEvent::RefreshDailyTaskListEvent(bool get_top) : MvcEvent(EVENT_ID), get_top(get_top) {}
-RefreshDailyTaskListEvent::~RefreshDailyTaskListEvent() = default;
 
 }  // namespace game::events::task::daily

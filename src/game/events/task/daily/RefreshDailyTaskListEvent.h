@@ -12,7 +12,6 @@ public:
     bool get_top = false;
 
     explicit RefreshDailyTaskListEvent(bool get_top = false);
-    ~RefreshDailyTaskListEvent() override;
 };
 
 }  // namespace game::events::task::daily

@@ -5,6 +5,5 @@ namespace game::events::task::main {
 RT_DEFINE_CLASS(GetMainTaskListEvent, "game.events.task.main.GetMainTaskListEvent") {}
 
 GetMainTaskListEvent::GetMainTaskListEvent() : MvcEvent(EVENT_ID) {}
-GetMainTaskListEvent::~GetMainTaskListEvent() = default;
 
 }  // namespace game::events::task::main

@@ -10,7 +10,6 @@ public:
     static constexpr const char16_t* EVENT_ID = u"getMainTaskListEvent";
 
     GetMainTaskListEvent();
-    ~GetMainTaskListEvent() override;
 };
 
 }  // namespace game::events::task::main

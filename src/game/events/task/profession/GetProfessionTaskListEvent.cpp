@@ -5,6 +5,5 @@ namespace game::events::task::profession {
 RT_DEFINE_CLASS(GetProfessionTaskListEvent, "game.events.task.profession.GetProfessionTaskListEvent") {}
 
 GetProfessionTaskListEvent::GetProfessionTaskListEvent() : MvcEvent(EVENT_ID) {}
-GetProfessionTaskListEvent::~GetProfessionTaskListEvent() = default;
 
 }  // namespace game::events::task::profession

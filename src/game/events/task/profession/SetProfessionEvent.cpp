@@ -9,6 +9,5 @@ RT_DEFINE_CLASS(SetProfessionEvent, "game.events.task.profession.SetProfessionEv
 }
 
 SetProfessionEvent::SetProfessionEvent(std::uint32_t prof_id) : MvcEvent(EVENT_ID), prof_id(prof_id) {}
-SetProfessionEvent::~SetProfessionEvent() = default;
 
 }  // namespace game::events::task::profession

@@ -17,7 +17,6 @@ public:
     bool auto_token = true;
 
     explicit SetProfessionEvent(std::uint32_t prof_id = 0);
-    ~SetProfessionEvent() override;
 };
 
 }  // namespace game::events::task::profession

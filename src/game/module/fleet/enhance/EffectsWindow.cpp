@@ -85,8 +85,6 @@ void EffectsWindow::onCreated(Token) {
     review();
 }
 
-EffectsWindow::~EffectsWindow() = default;
-
 void EffectsWindow::setValue(const rt::Value& value) {
     group() = rt::make<components::RadioButtonGroup>();
     selectShip = value.as<vo::shipyard::ShipSimpleVO>();

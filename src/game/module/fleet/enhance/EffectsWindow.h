@@ -29,7 +29,6 @@ public:
 
     explicit EffectsWindow(Token);
     void onCreated(Token);
-    ~EffectsWindow() override;
 
     // The ship's effects and the remembered one chosen (a ship without effects changes nothing).
     void setValue(const rt::Value& value = rt::null) override;

@@ -10,7 +10,6 @@ namespace game::module::fleet::spirit {
 RT_DEFINE_CLASS(CardMovieItem, "game.module.fleet.spirit.CardMovieItem") {}
 
 CardMovieItem::CardMovieItem() = default;
-CardMovieItem::~CardMovieItem() = default;
 
 void CardMovieItem::setData(const rt::String& name) {
     removeChildren();

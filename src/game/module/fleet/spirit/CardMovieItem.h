@@ -13,7 +13,6 @@ class CardMovieItem : public rt::Sprite {
     RT_CLASS(CardMovieItem, rt::Sprite)
 public:
     CardMovieItem();
-    ~CardMovieItem() override;
 
     // Rebuilds both sides for the card of that name.
     void setData(const rt::String& name);

@@ -22,8 +22,6 @@ SpiritComposeItem::SpiritComposeItem() {
     ui::Layout::of(common::Constants::UIC_FLEET(), u"divinationRulePanel/spiritComposeItem").build(*this, *this, {ui::Layout::Kind::Text});
 }
 
-SpiritComposeItem::~SpiritComposeItem() = default;
-
 void SpiritComposeItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     vo = value.as<vo::shipyard::SpiritGroupVO>();

@@ -13,7 +13,6 @@ class SpiritComposeItem : public components::velmarComponents::abstract::ItemRen
     RT_CLASS(SpiritComposeItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     SpiritComposeItem();
-    ~SpiritComposeItem() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

@@ -18,8 +18,6 @@ SpiritItem1::SpiritItem1() {
     ui::Layout::of(common::Constants::UIC_FLEET(), u"spiritTab/spiritItem1").build(*this, *this, {ui::Layout::Kind::Text});
 }
 
-SpiritItem1::~SpiritItem1() = default;
-
 void SpiritItem1::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const std::int32_t k = index + 1;

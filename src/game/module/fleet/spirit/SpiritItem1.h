@@ -13,7 +13,6 @@ class SpiritItem1 : public components::velmarComponents::abstract::ItemRendererB
     RT_CLASS(SpiritItem1, components::velmarComponents::abstract::ItemRendererBase)
 public:
     SpiritItem1();
-    ~SpiritItem1() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool value) override;

@@ -45,7 +45,6 @@ SpiritResult1::SpiritResult1() {
     spiritIcon = icon(layout, u"spiritIcon", *this);
     spiritIcon2 = icon(layout, u"spiritIcon2", *this);
 }
-SpiritResult1::~SpiritResult1() = default;
 
 void SpiritResult1::setValue(double value, double value2) {
     showValue(combinationText, value);
@@ -57,7 +56,6 @@ SpiritResult2::SpiritResult2() {
     layout.build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     spiritIcon = icon(layout, u"spiritIcon", *this);
 }
-SpiritResult2::~SpiritResult2() = default;
 
 void SpiritResult2::setValue(double value) { showValue(cardText, value); }
 
@@ -66,7 +64,6 @@ SpiritResult::SpiritResult() {
     spiritResult1 = layout.place(rt::make<SpiritResult1>(), u"spiritResult1", *this, u"spiritResult1");
     spiritResult2 = layout.place(rt::make<SpiritResult2>(), u"spiritResult2", *this, u"spiritResult2");
 }
-SpiritResult::~SpiritResult() = default;
 
 void SpiritResult::setDoubleResult(double value, double value2) {
     spiritResult1->setVisible(true);

@@ -14,7 +14,6 @@ class SpiritResult1 : public rt::Sprite {
     RT_CLASS(SpiritResult1, rt::Sprite)
 public:
     SpiritResult1();
-    ~SpiritResult1() override;
     void setValue(double value, double value2);
 
     rt::Ref<display::GameTextField> combinationText, cardText;
@@ -25,7 +24,6 @@ class SpiritResult2 : public rt::Sprite {
     RT_CLASS(SpiritResult2, rt::Sprite)
 public:
     SpiritResult2();
-    ~SpiritResult2() override;
     void setValue(double value);
 
     rt::Ref<display::GameTextField> cardText;
@@ -36,7 +34,6 @@ class SpiritResult : public rt::Sprite {
     RT_CLASS(SpiritResult, rt::Sprite)
 public:
     SpiritResult();
-    ~SpiritResult() override;
 
     void setDoubleResult(double value, double value2);
     void setResult(double value);

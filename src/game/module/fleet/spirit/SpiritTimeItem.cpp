@@ -23,8 +23,6 @@ SpiritTimeItem::SpiritTimeItem() {
     setItemHeight(25);
 }
 
-SpiritTimeItem::~SpiritTimeItem() = default;
-
 rt::String SpiritTimeItem::darkTitle(std::uint32_t card_id, const rt::String& title) {
     if (card_id > 1) return title;
     const int at = title.indexOf(u"ffffff");

@@ -14,7 +14,6 @@ class SpiritTimeItem : public components::velmarComponents::abstract::ItemRender
     RT_CLASS(SpiritTimeItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
     SpiritTimeItem();
-    ~SpiritTimeItem() override;
 
     void setData(const rt::Value& value) override;
     // A card title with the first "ffffff" as "000000": the light titles of cards 0 and 1 on

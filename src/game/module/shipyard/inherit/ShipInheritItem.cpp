@@ -52,8 +52,6 @@ ShipInheritItem::ShipInheritItem() {
     setHtml(arrowText, lang(u"380117"));
 }
 
-ShipInheritItem::~ShipInheritItem() = default;
-
 void ShipInheritItem::clear() {
     show(upArrow, false);
     show(downArrow, false);

@@ -22,7 +22,6 @@ class ShipInheritItem : public rt::Sprite {
     RT_CLASS(ShipInheritItem, rt::Sprite)
 public:
     ShipInheritItem();
-    ~ShipInheritItem() override;
 
     // Hides the arrows and arrowText and empties the inheritance preview's texts.
     void clear();

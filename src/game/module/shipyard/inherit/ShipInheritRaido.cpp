@@ -36,8 +36,6 @@ ShipInheritRaido::ShipInheritRaido() {
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &ShipInheritRaido::clickHandler);
 }
 
-ShipInheritRaido::~ShipInheritRaido() = default;
-
 void ShipInheritRaido::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     if (_radio) removeChild(_radio);

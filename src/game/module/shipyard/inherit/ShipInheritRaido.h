@@ -18,7 +18,6 @@ class ShipInheritRaido : public components::velmarComponents::abstract::ItemRend
     RT_CLASS(ShipInheritRaido, components::velmarComponents::abstract::ItemRendererBase)
 public:
     ShipInheritRaido();
-    ~ShipInheritRaido() override;
 
     void setData(const rt::Value& value) override;
     // An option shows its state through its radio button only.

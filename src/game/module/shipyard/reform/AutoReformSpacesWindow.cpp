@@ -47,8 +47,6 @@ void AutoReformSpacesWindow::onCreated(Token) {
     review();
 }
 
-AutoReformSpacesWindow::~AutoReformSpacesWindow() = default;
-
 rt::Ref<ShipSimpleVO> AutoReformSpacesWindow::getHashMapByCategory(const rt::Ref<utils::HashMap>& hashData,
                                                                    const rt::String& category) {
     auto row = rt::make<ShipSimpleVO>();

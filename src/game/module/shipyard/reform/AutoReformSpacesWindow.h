@@ -32,7 +32,6 @@ public:
 
     explicit AutoReformSpacesWindow(Token);
     void onCreated(Token);
-    ~AutoReformSpacesWindow() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

@@ -29,8 +29,6 @@ AutoShipSpaceItemList::AutoShipSpaceItemList() {
     ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"AutoShipSpaceItem").build(*this, *this, {ui::Layout::Kind::Text});
 }
 
-AutoShipSpaceItemList::~AutoShipSpaceItemList() = default;
-
 void AutoShipSpaceItemList::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     if (_icon) removeChild(_icon);

@@ -18,7 +18,6 @@ class AutoShipSpaceItemList : public components::velmarComponents::abstract::Ite
     RT_CLASS(AutoShipSpaceItemList, components::velmarComponents::abstract::ItemRendererBase)
 public:
     AutoShipSpaceItemList();
-    ~AutoShipSpaceItemList() override;
 
     void setData(const rt::Value& value) override;
     void setSelected(bool) override {}

@@ -78,8 +78,6 @@ void SpacesWindow::onCreated(Token) {
     review();
 }
 
-SpacesWindow::~SpacesWindow() = default;
-
 void SpacesWindow::startup() {
     BuyBasicSinglePanel::startup();
     if (auto s = stage()) s->setFocus(self<SpacesWindow>());

@@ -39,7 +39,6 @@ public:
 
     explicit SpacesWindow(Token);
     void onCreated(Token);
-    ~SpacesWindow() override;
 
     void setValue(const rt::Value& value = rt::null) override;
 

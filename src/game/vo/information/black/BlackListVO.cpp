@@ -16,7 +16,6 @@ RT_DEFINE_CLASS(BlackListVO, "game.vo.information.black.BlackListVO") {
 }
 
 BlackListVO::BlackListVO() = default;
-BlackListVO::~BlackListVO() = default;
 
 void BlackListVO::total(std::int32_t value) {
     _total = value;

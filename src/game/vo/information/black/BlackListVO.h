@@ -14,7 +14,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 12;
 
     BlackListVO();
-    ~BlackListVO() override;
 
     std::int32_t total() const { return _total; }
     void total(std::int32_t value);

@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(FindingCatalogVO, "game.vo.information.finding.FindingCatalogVO"
 }
 
 FindingCatalogVO::FindingCatalogVO() = default;
-FindingCatalogVO::~FindingCatalogVO() = default;
 
 void FindingCatalogVO::addFindClass(const rt::Ref<FindingClassVO>& value) {
     if (!dataList()) dataList(rt::make<game::utils::HashMap>());

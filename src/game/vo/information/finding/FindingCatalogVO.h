@@ -16,7 +16,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 8;  // classes a page when pageNum is computed
 
     FindingCatalogVO();
-    ~FindingCatalogVO() override;
 
     // The category title: empty in the per-category catalogues, "All" in the all-classes one.
     rt::String category = u"";

@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(FindingClassVO, "game.vo.information.finding.FindingClassVO") {
 }
 
 FindingClassVO::FindingClassVO() = default;
-FindingClassVO::~FindingClassVO() = default;
 
 std::int32_t FindingClassVO::current() const { return findingsHashMap ? findingsHashMap->length() : 0; }
 

@@ -16,7 +16,6 @@ class FindingClassVO : public rt::Object, public game::components::velmarCompone
     RT_CLASS(FindingClassVO, rt::Object)
 public:
     FindingClassVO();
-    ~FindingClassVO() override;
 
     std::uint32_t total = 0;  // its number of miracles; also chooses its picture's layout
     bool is_rewarded = false;

@@ -24,7 +24,6 @@ RT_DEFINE_CLASS(FindingVO, "game.vo.information.finding.FindingVO") {
 }
 
 FindingVO::FindingVO() : categories(rt::make<rt::Array>()), findingList(rt::make<PageData>()) {}
-FindingVO::~FindingVO() = default;
 
 void FindingVO::file(const rt::String& key, const rt::Ref<FindingCatalogVO>& catalog) {
     for (auto& entry : _findingDict) {

@@ -22,7 +22,6 @@ public:
     static constexpr const char16_t* ALL = u"All";
 
     FindingVO();
-    ~FindingVO() override;
 
     // The categories (FindingLoginVO), in login-information order; empty at start.
     rt::Ref<rt::Array> categories;

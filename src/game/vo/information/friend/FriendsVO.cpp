@@ -18,7 +18,6 @@ RT_DEFINE_CLASS(FriendsVO, "game.vo.information.friend.FriendsVO") {
 }
 
 FriendsVO::FriendsVO() = default;
-FriendsVO::~FriendsVO() = default;
 
 void FriendsVO::total(std::int32_t value) {
     _total = value;

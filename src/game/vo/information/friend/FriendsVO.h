@@ -16,7 +16,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 12;
 
     FriendsVO();
-    ~FriendsVO() override;
 
     bool is_allow_guild = false;
     rt::String source = rt::String::empty();

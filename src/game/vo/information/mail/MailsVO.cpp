@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(MailsVO, "game.vo.information.mail.MailsVO") {
 }
 
 MailsVO::MailsVO() = default;
-MailsVO::~MailsVO() = default;
 
 void MailsVO::total(std::int32_t value) {
     _total = value;

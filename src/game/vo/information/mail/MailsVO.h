@@ -16,7 +16,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 4;
 
     MailsVO();
-    ~MailsVO() override;
 
     std::int32_t total() const { return _total; }
     void total(std::int32_t value);

@@ -33,7 +33,6 @@ RT_DEFINE_CLASS(ReportSimpleVO, "game.vo.information.report.ReportSimpleVO") {
 }
 
 ReportSimpleVO::ReportSimpleVO() : others(rt::Value(rt::make<rt::DynObject>())) {}
-ReportSimpleVO::~ReportSimpleVO() = default;
 
 namespace {
 

@@ -39,7 +39,6 @@ public:
     static constexpr const char16_t* UNREAD = u"UNREAD";
 
     ReportSimpleVO();
-    ~ReportSimpleVO() override;
 
     std::uint32_t mail_id = 0;
     rt::String summary = rt::String::empty();

@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(ReportsVO, "game.vo.information.report.ReportsVO") {
 }
 
 ReportsVO::ReportsVO() = default;
-ReportsVO::~ReportsVO() = default;
 
 void ReportsVO::total(std::int32_t value) {
     _total = value;

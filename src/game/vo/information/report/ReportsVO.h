@@ -15,7 +15,6 @@ public:
     static constexpr std::uint32_t PAGE_NUM = 4;
 
     ReportsVO();
-    ~ReportsVO() override;
 
     std::uint32_t max_archives = 0;
     std::int32_t total() const { return _total; }

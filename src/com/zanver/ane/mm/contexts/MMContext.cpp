@@ -14,8 +14,6 @@ MMContext::MMContext(const rt::Ref<rt::ExtensionContext>& context) : ToolBase(co
     on(rt::StatusEvent::STATUS, this, &MMContext::onStatus);
 }
 
-MMContext::~MMContext() = default;
-
 bool MMContext::init(const rt::String& appID, const rt::String& appKey) {
     rt::Value v = extension()->call(enum_::MMFunction::INIT_FUNCTION, appID, appKey);
     return v.isBoolean() && v.asBoolean();

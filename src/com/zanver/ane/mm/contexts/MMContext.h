@@ -12,7 +12,6 @@ class MMContext : public ToolBase {
     RT_CLASS(MMContext, ToolBase)
 public:
     explicit MMContext(const rt::Ref<rt::ExtensionContext>& context);
-    ~MMContext() override;
 
     // The SDK's start with the billing application's id and key; false unless it answers true.
     bool init(const rt::String& appID, const rt::String& appKey);
