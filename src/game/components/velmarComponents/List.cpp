@@ -33,9 +33,6 @@ List::List(std::int32_t rowsNum, std::int32_t columnsNum, const rt::ClassInfo* i
       _rowGap(rowGap),
       _addHeight(addHeight) {}
 
-// The listeners on the renderers are tied to the list: an owner that keeps a renderer after the
-// list is gone keeps no listener of it.
-
 void List::setData(const rt::Ref<utils::IHashMap>& value) {
     if (!value) {
         clearList();

@@ -18,7 +18,8 @@
 // renderer, unless noEvent, which the selection consumes), ITEMRENDER_CLICK gives ITEM_CLICK with
 // the renderer's value, the roll events ITEM_ROLL_OVER / ITEM_ROLL_OUT with the renderer.
 // Clearing (data null, or before every rebuild) resets each renderer and removes the list's
-// listeners from it. Renderers are never reused.
+// listeners from it. Renderers are never reused. The listeners are tied to the list: an owner
+// that keeps a renderer after the list is gone keeps no listener of it.
 #include <cstdint>
 
 #include "game/Forward.h"
