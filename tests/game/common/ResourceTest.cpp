@@ -142,6 +142,13 @@ protected:
         for (const auto& l : logs) n += l.find(part) != std::string::npos;
         return n;
     }
+    // The events, each item's run of PROGRESS events counted once.
+    std::vector<std::string> turns() const {
+        std::vector<std::string> order;
+        for (const auto& e : events)
+            if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
+        return order;
+    }
     // Runs the loop until n load errors have been logged.
     bool untilLoadErrors(int n) { return runUntil([&] { return logCount("loadError") >= n; }); }
 
@@ -216,13 +223,10 @@ TEST_F(ResourceTest, EveryItemStartsWithProgressThenFinishesAndCompleteFollowsTh
     res->addRes(u"three", u"c.txt", u"text");
     load(res);
     ASSERT_TRUE(finish());
-    std::vector<std::string> order;
-    for (const auto& e : events)
-        if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"loadResProgress:one", "loadResFinish:one",
-                                               "loadResProgress:two", "loadResFinish:two",
-                                               "loadResProgress:three", "loadResFinish:three",
-                                               "loadResComplete:"}));
+    EXPECT_EQ(turns(), (std::vector<std::string>{"loadResProgress:one", "loadResFinish:one",
+                                                 "loadResProgress:two", "loadResFinish:two",
+                                                 "loadResProgress:three", "loadResFinish:three",
+                                                 "loadResComplete:"}));
     ASSERT_EQ(starts.size(), 3u);
     for (std::uint32_t i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(starts[i].progress, i / 3.0);
@@ -368,14 +372,11 @@ TEST_F(ResourceTest, DocumentsFetchedAheadFinishInQueueOrder) {
         ASSERT_TRUE(runUntil([&] { return ends >= target || logCount("loadError") > c.ownFailures; }));
         ASSERT_EQ(logCount("loadError"), c.ownFailures) << "the early failure is no failure of the item";
         ASSERT_TRUE(finish());
-        std::vector<std::string> order;
-        for (const auto& e : events)
-            if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
-        EXPECT_EQ(order, (std::vector<std::string>{"loadResProgress:first", "loadResFinish:first",
-                                                   "loadResProgress:second", "loadResFinish:second",
-                                                   "loadResProgress:third", "loadResFinish:third",
-                                                   "loadResProgress:fourth", "loadResFinish:fourth",
-                                                   "loadResComplete:"}));
+        EXPECT_EQ(turns(), (std::vector<std::string>{"loadResProgress:first", "loadResFinish:first",
+                                                     "loadResProgress:second", "loadResFinish:second",
+                                                     "loadResProgress:third", "loadResFinish:third",
+                                                     "loadResProgress:fourth", "loadResFinish:fourth",
+                                                     "loadResComplete:"}));
         EXPECT_EQ(fetches("/second.json"), 2 + c.ownFailures) << "the fetch ahead and the item's own";
         EXPECT_TRUE(res->getJson(u"second").is<rt::DynObject>());
         EXPECT_EQ(res->getText(u"third"), String(u"{}"));
