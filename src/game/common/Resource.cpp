@@ -321,6 +321,19 @@ bool Resource::takeAhead(const rt::String& url) {
     return true;
 }
 
+// The item's fetch taken over from the ones ahead failed: that is the early failure, however late
+// it arrived, so the answer's timing decides nothing. The item's document is fetched again on
+// its own loader as its first fetch (the failure counts nothing), watched for stalls afresh.
+bool Resource::refetchTakenOver(rt::URLLoader* loader) {
+    if (!_aheadLoader || loader != _aheadLoader.get()) return false;
+    ++_gen;
+    _nowTime = rt::getTimer();
+    _nowSize = 0;
+    startCheck();
+    fetchNetwork(_nowLoad->type, _nowLoad->newUrl);
+    return true;
+}
+
 void Resource::noteAhead(rt::URLLoader* loader, bool ok) {
     for (auto& [url, ahead] : _ahead) {
         if (ahead.loader.get() != loader) continue;
@@ -456,6 +469,7 @@ void Resource::onLoaderIOError(rt::IOErrorEvent& e) {
     if (loader && loader != _fetching) noteAhead(loader, false);
     if (!loader || loader != _fetching || !_nowLoad) return;
     _fetching = nullptr;
+    if (refetchTakenOver(loader)) return;
     loadError(e.text);
 }
 
@@ -464,6 +478,7 @@ void Resource::onLoaderSecurityError(rt::SecurityErrorEvent& e) {
     if (loader && loader != _fetching) noteAhead(loader, false);
     if (!loader || loader != _fetching || !_nowLoad) return;
     _fetching = nullptr;
+    if (refetchTakenOver(loader)) return;
     giveUp(_nowLoad->name + u"_SecurityErrorHandler!");
 }
 

@@ -39,6 +39,9 @@
 // its own. Everything else stays in queue order: an item's events, its decoding, its failures
 // and retries happen when its turn comes (a document that arrived early is taken on the turn
 // after its PROGRESS; one that failed early is fetched again then, as the item's first fetch).
+// A fetch ahead still in flight when its item's turn comes is taken over, and its answer counts
+// as if it had come before the turn: its document is taken, and its failure is an early one,
+// followed by the item's first own fetch (with the stall watch started again).
 //
 // load() while an item is in flight neither cancels it nor drops earlier completion
 // functions: every completion function given since the queue was last idle is called once,
@@ -147,6 +150,7 @@ private:
     void resolveUrl(Item& item);
     void fetchAhead();
     bool takeAhead(const rt::String& url);
+    bool refetchTakenOver(rt::URLLoader* loader);
     void noteAhead(rt::URLLoader* loader, bool ok);
     void listen(rt::URLLoader& loader);
     void unlisten(rt::URLLoader& loader);

@@ -29,6 +29,7 @@
 #include "rt/Capabilities.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
+#include "rt/Http.h"
 #include "rt/MovieClip.h"
 #include "rt/RuntimeSettings.h"
 #include "rt/XML.h"
@@ -141,6 +142,13 @@ protected:
         for (const auto& l : logs) n += l.find(part) != std::string::npos;
         return n;
     }
+    // The events, each item's run of PROGRESS events counted once.
+    std::vector<std::string> turns() const {
+        std::vector<std::string> order;
+        for (const auto& e : events)
+            if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
+        return order;
+    }
     // Runs the loop until n load errors have been logged.
     bool untilLoadErrors(int n) { return runUntil([&] { return logCount("loadError") >= n; }); }
 
@@ -215,13 +223,10 @@ TEST_F(ResourceTest, EveryItemStartsWithProgressThenFinishesAndCompleteFollowsTh
     res->addRes(u"three", u"c.txt", u"text");
     load(res);
     ASSERT_TRUE(finish());
-    std::vector<std::string> order;
-    for (const auto& e : events)
-        if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"loadResProgress:one", "loadResFinish:one",
-                                               "loadResProgress:two", "loadResFinish:two",
-                                               "loadResProgress:three", "loadResFinish:three",
-                                               "loadResComplete:"}));
+    EXPECT_EQ(turns(), (std::vector<std::string>{"loadResProgress:one", "loadResFinish:one",
+                                                 "loadResProgress:two", "loadResFinish:two",
+                                                 "loadResProgress:three", "loadResFinish:three",
+                                                 "loadResComplete:"}));
     ASSERT_EQ(starts.size(), 3u);
     for (std::uint32_t i = 0; i < 3; ++i) {
         EXPECT_DOUBLE_EQ(starts[i].progress, i / 3.0);
@@ -310,37 +315,72 @@ TEST_F(ResourceTest, TheLibraryDefinerGetsTheBytesAndGivesTheDisplayObject) {
 
 // Documents are fetched ahead of their turn, but each is taken on its own turn: while the first
 // is held by the server the others are all requested, none finishes before it, and one whose
-// early fetch failed is fetched again on its turn as if for the first time.
+// early fetch failed is fetched again on its turn as if for the first time. That holds however
+// late the early failure arrives: the server holds it until the client has seen it before the
+// second item's turn, or until that turn has begun (the fetch ahead is then taken over). The
+// failure is no load error of the item, and the item's own fetch keeps all its tries.
 TEST_F(ResourceTest, DocumentsFetchedAheadFinishInQueueOrder) {
-    HttpTestServer http;
-    CommonNew::resServer() = u8(http.baseUrl());
-    http.enqueue("/first.xml", HttpReply::text("<a/>").gated("first"));
-    http.enqueue("/second.json", HttpReply::error(500));
-    http.enqueue("/d.zip", HttpReply::bytes(bigZip()));
-    http.setFallback(HttpReply::text("{}"));
-    res->addRes(u"first", u"first.xml", u"xml");
-    res->addRes(u"second", u"second.json", u"json");
-    res->addRes(u"third", u"third.txt", u"text");
-    res->addRes(u"fourth", u"d.zip", u"zip");  // an archive waits for its turn
-    load(res);
-    ASSERT_TRUE(runUntil([&] { return http.requests().size() >= 3; }));
-    EXPECT_EQ(count("loadResFinish:second") + count("loadResFinish:third"), 0);
-    for (const auto& r : http.requests()) EXPECT_NE(r.path, "/d.zip");
-    http.releaseGate("first");
-    ASSERT_TRUE(finish());
-    std::vector<std::string> order;
-    for (const auto& e : events)
-        if (e.rfind("loadResProgress", 0) != 0 || order.empty() || order.back() != e) order.push_back(e);
-    EXPECT_EQ(order, (std::vector<std::string>{"loadResProgress:first", "loadResFinish:first",
-                                               "loadResProgress:second", "loadResFinish:second",
-                                               "loadResProgress:third", "loadResFinish:third",
-                                               "loadResProgress:fourth", "loadResFinish:fourth",
-                                               "loadResComplete:"}));
-    EXPECT_EQ(logCount("loadError"), 0) << "the early failure is no failure of the item";
-    int secondFetches = 0;
-    for (const auto& r : http.requests()) secondFetches += r.path == "/second.json";
-    EXPECT_EQ(secondFetches, 2);
-    EXPECT_EQ(res->getText(u"third"), String(u"{}"));
+    struct Case {
+        const char* name;
+        bool failsBeforeTurn;  // the early 500 reaches the client before the second item's turn
+        int ownFailures;       // 500s for the second item's own fetches before its document
+    } cases[] = {{"the early failure arrives before the turn", true, 0},
+                 {"the early failure arrives after the turn began", false, 0},
+                 {"after the turn began, then two own failures", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char16_t* name : {u"first", u"second", u"third", u"fourth"}) res->clearRes(name);
+        events.clear();
+        logs.clear();
+        HttpTestServer http;
+        CommonNew::resServer() = u8(http.baseUrl());
+        http.enqueue("/first.xml", HttpReply::text("<a/>").gated("first"));
+        http.enqueue("/second.json", HttpReply::error(500).gated("second"));
+        for (int i = 0; i < c.ownFailures; ++i) http.enqueue("/second.json", HttpReply::error(500));
+        http.enqueue("/d.zip", HttpReply::bytes(bigZip()));
+        http.setFallback(HttpReply::text("{}"));
+        auto fetches = [&](const std::string& path) {
+            auto reqs = http.requests();
+            return std::count_if(reqs.begin(), reqs.end(), [&](const auto& r) { return r.path == path; });
+        };
+        res->addRes(u"first", u"first.xml", u"xml");
+        res->addRes(u"second", u"second.json", u"json");
+        res->addRes(u"third", u"third.txt", u"text");
+        res->addRes(u"fourth", u"d.zip", u"zip");  // an archive waits for its turn
+        load(res);
+        ASSERT_TRUE(runUntil([&] {
+            return http.waitingAt("first") == 1 && http.waitingAt("second") == 1 && fetches("/third.txt") == 1;
+        }));
+        EXPECT_EQ(count("loadResFinish:second") + count("loadResFinish:third"), 0);
+        EXPECT_EQ(fetches("/d.zip"), 0);
+        if (c.failsBeforeTurn) {
+            http.releaseGate("second");
+            // Only the first document is left in flight: the 500 (and the third) have arrived.
+            ASSERT_TRUE(runUntil([] { return rt::Http::activeTransfers() == 1; }));
+            EXPECT_EQ(fetches("/second.json"), 1) << "fetched again on its turn, not before";
+            http.releaseGate("first");
+        } else {
+            http.releaseGate("first");
+            ASSERT_TRUE(runUntil([&] { return count("loadResProgress:second") > 0; }));
+            EXPECT_EQ(http.waitingAt("second"), 1u) << "its fetch ahead is still held";
+            http.releaseGate("second");
+        }
+        for (int i = 1; i <= c.ownFailures; ++i) {
+            ASSERT_TRUE(untilLoadErrors(i));
+            advance(2000);
+        }
+        ASSERT_TRUE(runUntil([&] { return ends >= target || logCount("loadError") > c.ownFailures; }));
+        ASSERT_EQ(logCount("loadError"), c.ownFailures) << "the early failure is no failure of the item";
+        ASSERT_TRUE(finish());
+        EXPECT_EQ(turns(), (std::vector<std::string>{"loadResProgress:first", "loadResFinish:first",
+                                                     "loadResProgress:second", "loadResFinish:second",
+                                                     "loadResProgress:third", "loadResFinish:third",
+                                                     "loadResProgress:fourth", "loadResFinish:fourth",
+                                                     "loadResComplete:"}));
+        EXPECT_EQ(fetches("/second.json"), 2 + c.ownFailures) << "the fetch ahead and the item's own";
+        EXPECT_TRUE(res->getJson(u"second").is<rt::DynObject>());
+        EXPECT_EQ(res->getText(u"third"), String(u"{}"));
+    }
 }
 
 // {language}, the resource server and the version suffix, as the server sees the request.
