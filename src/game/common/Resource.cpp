@@ -464,22 +464,22 @@ void Resource::onLoaderProgress(rt::ProgressEvent& e) {
     sendProgress(done, rt::toInt32(speed));
 }
 
-void Resource::onLoaderIOError(rt::IOErrorEvent& e) {
+// A loader failed: a fetch ahead's failure is noted for its turn, and a fetch the item took over
+// from them is made again. True only when the item's own fetch failed, for the caller to handle.
+bool Resource::itemFetchFailed(rt::Event& e) {
     auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
     if (loader && loader != _fetching) noteAhead(loader, false);
-    if (!loader || loader != _fetching || !_nowLoad) return;
+    if (!loader || loader != _fetching || !_nowLoad) return false;
     _fetching = nullptr;
-    if (refetchTakenOver(loader)) return;
-    loadError(e.text);
+    return !refetchTakenOver(loader);
+}
+
+void Resource::onLoaderIOError(rt::IOErrorEvent& e) {
+    if (itemFetchFailed(e)) loadError(e.text);
 }
 
 void Resource::onLoaderSecurityError(rt::SecurityErrorEvent& e) {
-    auto* loader = dynamic_cast<rt::URLLoader*>(e.target());
-    if (loader && loader != _fetching) noteAhead(loader, false);
-    if (!loader || loader != _fetching || !_nowLoad) return;
-    _fetching = nullptr;
-    if (refetchTakenOver(loader)) return;
-    giveUp(_nowLoad->name + u"_SecurityErrorHandler!");
+    if (itemFetchFailed(e)) giveUp(_nowLoad->name + u"_SecurityErrorHandler!");
 }
 
 // ---- completion --------------------------------------------------------------------------

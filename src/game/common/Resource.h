@@ -151,6 +151,7 @@ private:
     void fetchAhead();
     bool takeAhead(const rt::String& url);
     bool refetchTakenOver(rt::URLLoader* loader);
+    bool itemFetchFailed(rt::Event& e);
     void noteAhead(rt::URLLoader* loader, bool ok);
     void listen(rt::URLLoader& loader);
     void unlisten(rt::URLLoader& loader);
