@@ -82,6 +82,26 @@ InteractiveObject* lockIn(const std::weak_ptr<Object>& w) {
     return p ? dynamic_cast<InteractiveObject*>(p.get()) : nullptr;
 }
 
+// Whether `inner` is `outer` or lies inside it.
+bool contains(const DisplayObject& outer, const DisplayObject& inner) {
+    for (const DisplayObject* p = &inner; p; p = p->parentPtr())
+        if (p == &outer) return true;
+    return false;
+}
+
+// The object's child names from the stage, "a.b.c" (an unnamed object shows as "?").
+String namePathOf(const DisplayObject& d) {
+    std::vector<String> names;
+    for (const DisplayObject* p = &d; p && p->parentPtr(); p = p->parentPtr())
+        names.push_back(p->name().isEmpty() ? String(u"?") : p->name());
+    String out;
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        if (!out.isEmpty()) out += u".";
+        out += *it;
+    }
+    return out.isEmpty() ? String(u"stage") : out;
+}
+
 }  // namespace
 
 InputDriver::InputDriver(Stage& stage) : stage_(stage) {}
@@ -271,6 +291,12 @@ InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double 
     for (DisplayObject* p = t->parentPtr(); p && p != &stage_; p = p->parentPtr())
         if (DisplayObjectContainer* c = p->asContainer())
             if (!c->mouseChildren()) t = c;
+    // A player's tap at this point goes to whatever is on top there: the object, something inside
+    // it, or an ancestor that takes its events. Anything else lying over the point takes the tap.
+    InteractiveObject* top = hitTarget(x, y);
+    if (top != t && !contains(d, *top) && !contains(*top, d))
+        throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": \"" +
+                            namePathOf(*top) + u"\" lies over its point.");
     return t;
 }
 

@@ -31,7 +31,11 @@
 // pointer goes to the centre of the object's stage bounds (of its hitArea when it has one),
 // and the events go to what is hit there inside the object, else to the object itself (its
 // mouseChildren-false ancestor when it has one). A missing object or one that cannot take
-// mouse events (off the stage, hidden, not interactive, mouse-disabled): ArgumentError.
+// mouse events (off the stage, hidden, not interactive, mouse-disabled): ArgumentError. As a
+// player's tap would, the action reaches the object only when what is on top at that point
+// (hitTarget) is the object, lies inside it or is one of its ancestors; when something else lies
+// over the point (a veil, a neighbour, a label that takes the mouse), ArgumentError names it.
+// To tap through an overlay on purpose, use the point actions (click(x, y)).
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,6 +1,7 @@
 // Synthesized input: event sequences, propagation, roll over/out, double clicks, drags, keys.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ protected:
     void SetUp() override {
         ManualClockFixture::SetUp();
         stage = Stage::getInstance();
+        buildHud();
+    }
+    void buildHud() {
         hud = box(u"hud", 0, 0, 400, 300);
         bar = box(u"bottomBar", 0, 200, 400, 100);
         btn = box(u"btnFleet", 20, 20, 50, 30);  // stage (20..70, 220..250)
@@ -159,6 +163,77 @@ TEST_F(InputTest, NamePathsAndTheirErrors) {
     watch({bar.get()}, {MouseEvent::CLICK});
     in().clickOn(u"hud.bottomBar.btnFleet");
     EXPECT_EQ(log, (std::vector<std::string>{"click:2@bottomBar"}));
+}
+
+// A by-name action reaches its object only where a player's tap at its point would: a cover that
+// takes the mouse fails the action and is named; a label without the mouse, something inside the
+// object or an ancestor on top lets it through.
+TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
+    struct Case {
+        const char* what;
+        std::function<void()> cover;  // what lies over the button's centre (45, 235)
+        bool reaches;
+        const char* named;  // the object the error names when it does not
+    };
+    const Case cases[] = {
+        {"nothing over it", [] {}, true, ""},
+        {"a veil over the stage",
+         [this] { stage->addChild(box(u"veil", 0, 0, 400, 300)); }, false, "veil"},
+        {"a neighbour's label over it",
+         [this] {
+             auto tip = box(u"titleText", 30, 25, 40, 20);
+             auto other = box(u"other", 200, 0, 10, 10);
+             other->addChild(tip);
+             tip->setX(-170);
+             bar->addChild(other);
+         },
+         false, "hud.bottomBar.other.titleText"},
+        {"the same label without the mouse",
+         [this] {
+             auto tip = box(u"titleText", 30, 25, 40, 20);
+             tip->setMouseEnabled(false);
+             bar->addChild(tip);
+         },
+         true, ""},
+        {"a hidden veil", [this] {
+             auto veil = box(u"veil", 0, 0, 400, 300);
+             veil->setVisible(false);
+             stage->addChild(veil);
+         }, true, ""},
+        {"its own icon", [this] { btn->addChild(box(u"icon", 0, 0, 50, 30)); }, true, ""},
+        {"an ancestor that takes its children's events",
+         [this] { bar->setMouseChildren(false); }, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->removeChildren();
+        buildHud();
+        c.cover();
+        int clicks = 0;
+        // The button's click, or its bar's when the bar takes its children's events.
+        btn->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
+        bar->addEventListener(MouseEvent::CLICK, [&](Event& e) {
+            if (e.target() == bar.get()) ++clicks;
+        });
+        if (c.reaches) {
+            in().clickOn(u"hud.bottomBar.btnFleet");
+            EXPECT_EQ(clicks, 1);
+        } else {
+            try {
+                in().clickOn(u"hud.bottomBar.btnFleet");
+                ADD_FAILURE() << "the click went through";
+            } catch (const ArgumentError& e) {
+                EXPECT_NE(e.message().toUtf8().find(std::string("\"") + c.named + "\""), std::string::npos)
+                    << e.message().toUtf8();
+            }
+            EXPECT_THROW(in().pressOn(u"hud.bottomBar.btnFleet"), ArgumentError);
+            EXPECT_THROW(in().wheelOn(u"hud.bottomBar.btnFleet", 1), ArgumentError);
+            EXPECT_EQ(clicks, 0);
+            // Tapping through it on purpose is a point action: the cover takes it.
+            in().click(45, 235);
+            EXPECT_EQ(clicks, 0);
+        }
+    }
 }
 
 TEST_F(InputTest, DragFollowsThePointerWithinBounds) {
