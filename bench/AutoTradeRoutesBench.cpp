@@ -26,6 +26,7 @@
 #include "game/module/WindowSkins.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -111,4 +112,4 @@ BENCHMARK(RouteReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -101,6 +102,6 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("report of %zu bytes: text into its tree %.1f us, decoding alone %.1f us: %.2fx (budget 4x)\n",
                     text().size(), figures->first, figures->second, figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "rt/URLRequest.h"
 #include "PeakMemory.h"
 #include "support/HttpTestServer.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ void loadUntilRefused(benchmark::State& state, const std::string& path) {
 }
 
 void EndlessBody(benchmark::State& state) { loadUntilRefused(state, "/endless"); }
-BENCHMARK(EndlessBody)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(EndlessBody)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(3));
 
 void TerabyteContentLength(benchmark::State& state) { loadUntilRefused(state, "/terabyte"); }
-BENCHMARK(TerabyteContentLength)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TerabyteContentLength)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(3));
 
 }  // namespace
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
     if (::read(up[0], &port, sizeof port) != sizeof port) return 1;
     baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
     benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchsupport::endRun();
     ::close(down[1]);
     ::waitpid(child, nullptr, 0);
     return 0;

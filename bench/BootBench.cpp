@@ -37,6 +37,7 @@
 #include "rt/EventLoop.h"
 #include "rt/RuntimeSettings.h"
 #include "rt/Singletons.h"
+#include "BenchMain.h"
 #include <ctime>
 
 extern char** environ;
@@ -324,13 +325,13 @@ void BM_InProcessToServerTime(benchmark::State& state) {
     rt::Singletons::reset();
 }
 
-BENCHMARK(BM_InProcessToServerTime)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BootToStaticData)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BootToStaticVersion)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InProcessToServerTime)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(10));
+BENCHMARK(BM_BootToStaticData)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(5));
+BENCHMARK(BM_BootToStaticVersion)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(5));
 BENCHMARK(BM_InflateAndDecodeArchive)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BootVsRawRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_StaticDataStepVsRaw)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BootVsRawRatio)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(5));
+BENCHMARK(BM_StaticDataStepVsRaw)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(10));
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -32,6 +32,7 @@
 #include "game/net/JsonMessageSplitter.h"
 #include "game/net/OpCode.h"
 #include "rt/EventLoop.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void OneWriteOfAThousand(benchmark::State& state) {
     if (flood.chat->appChatInfoLayer()->numChildren() > 99) state.SkipWithError("the app list keeps more than 99 lines");
     state.counters["worst_tick_ms"] = worstWriteMs;
 }
-BENCHMARK(OneWriteOfAThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(OneWriteOfAThousand)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(5));
 
 void TenSecondFlood(benchmark::State& state) {
     constexpr int kPerSecond = 10000, kSeconds = 10;
@@ -178,6 +179,6 @@ int main(int argc, char** argv) {
     if (reporter.perRunUs.count("TenSecondFlood/iterations:1"))
         std::printf("app chat, 10 s of 10,000 messages a second: drained after %.2f s (budget 15 s), worst tick %.1f ms\n",
                     floodDrainS, floodWorstTickMs);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

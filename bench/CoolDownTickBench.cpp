@@ -17,6 +17,7 @@
 #include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -79,6 +80,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     // The registry (and the list it holds) goes before the static state its bindings use.
     rt::Singletons::reset();
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

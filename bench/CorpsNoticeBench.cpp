@@ -24,6 +24,7 @@
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -84,6 +85,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     rt::Singletons::reset();
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "BenchMain.h"
 
 using namespace rt;
 
@@ -88,4 +89,4 @@ BENCHMARK(BM_ContainerWidth);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -33,6 +33,7 @@
 #include "rt/XML.h"
 #include "support/SourceDir.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -141,6 +142,6 @@ int main(int argc, char** argv) {
     if (lastBareUs > 0)
         std::printf("tick with the tab: %.3f us\nbare assignments: %.3f us\nratio: %.2f (bar 2)\n", lastTickUs, lastBareUs,
                     lastTickUs / lastBareUs);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

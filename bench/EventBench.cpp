@@ -10,6 +10,7 @@
 #include "rt/EventDispatcher.h"
 #include "rt/EventLoop.h"
 #include "rt/Timing.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -79,4 +80,4 @@ BENCHMARK(BM_10000TimersDueInOneAdvance);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

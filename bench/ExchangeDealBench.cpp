@@ -20,6 +20,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -78,4 +79,4 @@ void BM_DealTotalsVsParse(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DealTotalsVsParse)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -26,6 +26,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -90,4 +91,4 @@ void TabReply(benchmark::State& state) {
 
 BENCHMARK(BM_BuildVsDecodeRatio)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TabReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

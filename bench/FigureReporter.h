@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "rt/Singletons.h"
+#include "BenchMain.h"
 
 namespace benchsupport {
 
@@ -40,13 +40,12 @@ inline int ratioMain(int argc, char** argv, const char* work, const char* workLi
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    rt::Singletons::reset();
     if (const auto figures = reporter.both(work, base)) {
         std::printf("%s: %.3f ms\n%s: %.3f ms\n", workLine, figures->first / 1000.0, baseLine,
                     figures->second / 1000.0);
         std::printf("ratio: %.2f (bar %g)\n", figures->first / figures->second, bar);
     }
-    benchmark::Shutdown();
+    endRun();
     return 0;
 }
 

@@ -26,6 +26,7 @@
 #include "support/TempDir.h"
 #include "support/UiFixture.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -124,6 +125,6 @@ int main(int argc, char** argv) {
                     figures->second / 1000.0);
         std::printf("ratio: %.2f (bar 3)\n", figures->first / figures->second);
     }
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

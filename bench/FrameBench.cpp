@@ -48,6 +48,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -396,6 +397,6 @@ int main(int argc, char** argv) {
     if (display > 0 && battle > 0)
         std::printf("battle (two full fleets): %.3f us per frame, %.4fx the display-list frame (bound 5x)\n", battle,
                     battle / display);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

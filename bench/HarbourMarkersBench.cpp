@@ -25,6 +25,7 @@
 #include "support/UiFixture.h"
 #include "ReadyResource.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -123,6 +124,6 @@ int main(int argc, char** argv) {
     const auto figures = reporter.both("RebuildSixtyMarkers", "AddSixtyBareMarkers");
     if (figures)
         std::printf("sixty markers rebuilt: %.1fx sixty bare markers (budget 3x)\n", figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include "rt/Singletons.h"
 #include "FigureReporter.h"
 #include "HudClient.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -80,6 +81,6 @@ int main(int argc, char** argv) {
             std::printf("%s: %.3f ms per reply%s\n", name, it->second / 1000.0,
                         std::string(name) == "RoleReplyWithTheWholeHud" ? " (budget 2 ms)" : "");
     }
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

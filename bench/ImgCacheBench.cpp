@@ -25,6 +25,7 @@
 #include "rt/XML.h"
 #include "support/PngFile.h"
 #include "support/TempDir.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -186,4 +187,4 @@ BENCHMARK(BM_CachedRatio)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -22,6 +22,7 @@
 #include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -107,8 +108,8 @@ void BM_ItemTipFillVsAssignments(benchmark::State& state) {
     state.counters["ratio"] = bareNs > 0 ? fillNs / bareNs : 0;
     rt::Singletons::reset();
 }
-BENCHMARK(BM_ItemTipFillVsAssignments)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemTipFillVsAssignments)->Iterations(benchsupport::iterations(5))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

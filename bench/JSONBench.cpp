@@ -25,6 +25,7 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/JSONReader.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -239,6 +240,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     printPhases();
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "JsonReply.h"
 #include "rt/JSON.h"
+#include "BenchMain.h"
 
 namespace alloc {
 
@@ -98,4 +99,4 @@ BENCHMARK(BM_DecodePeakMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -10,6 +10,7 @@
 #include "rt/EventLoop.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
+#include "BenchMain.h"
 
 namespace listbench {
 
@@ -63,4 +64,4 @@ BENCHMARK(BM_BareSprites);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@
 #include "game/model/FakeShipSource.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -71,6 +72,6 @@ int main(int argc, char** argv) {
     auto b = reporter.perIteration.find("DecodeReply");
     if (a != reporter.perIteration.end() && b != reporter.perIteration.end() && b->second > 0)
         std::printf("applying / decoding the login information: %.2f (budget 2)\n", a->second / b->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "rt/XML.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -64,4 +65,4 @@ BENCHMARK(MailPage)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -11,6 +11,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
 #include "rt/kit/MovieClipCacher.h"
+#include "BenchMain.h"
 
 using namespace rt;
 
@@ -63,4 +64,4 @@ BENCHMARK(BM_PlainLoopRendersClip);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -23,6 +23,7 @@
 #include "support/UiFixture.h"
 #include "FigureReporter.h"
 #include "ReadyResource.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -120,6 +121,6 @@ int main(int argc, char** argv) {
     const auto figures = reporter.both("DrawTenNearbyShips", "AddTenBareShipSprites");
     if (figures)
         std::printf("ten nearby ships drawn: %.1fx ten bare ship sprites (budget 5x)\n", figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

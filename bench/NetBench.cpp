@@ -38,10 +38,12 @@
 #include "rt/EventLoop.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/JSON.h"
+#include "rt/Singletons.h"
 #include "rt/URLLoader.h"
 #include "rt/URLRequest.h"
 #include "rt/URLRequestMethod.h"
 #include "support/GameServerFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -59,7 +61,12 @@ public:
         SetUp();
         server.setDefault("/" + kRecord.actionText().toUtf8(), testsupport::HttpReply::json(kReply));
     }
-    ~Server() override { TearDown(); }
+    // The singletons (the result manager, the main model) hold timers and bindings into the
+    // fixture's loop and registry: they go first, as at the client's own exit.
+    ~Server() override {
+        rt::Singletons::reset();
+        TearDown();
+    }
     void TestBody() override {}
     std::string url() const { return server.url(kRecord.actionText().toUtf8() + "?1"); }
     // The fixture records what the neighbours were asked; a long run drops the records.
@@ -327,6 +334,6 @@ int main(int argc, char** argv) {
         roads().clear();
         server = nullptr;
     }
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -218,6 +219,6 @@ int main(int argc, char** argv) {
         std::printf("twice the rounds played to the finish %.1f us: %.2fx the bundled report (bound 2.2x)\n",
                     turns.twice / n, turns.twice / turns.play);
     }
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -78,6 +79,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     // The registry (and the manager's strips) goes before the static state they use.
     rt::Singletons::reset();
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

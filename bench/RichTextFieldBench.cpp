@@ -12,6 +12,7 @@
 #include "rt/TextField.h"
 #include "support/SymbolFixture.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -63,6 +64,6 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("sendContent %.2f us, text assignment %.2f us: %.2fx (budget 1x)\n", figures->first * 1e-3,
                     figures->second * 1e-3, figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "rt/XML.h"
 #include "support/UiFixture.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -130,6 +131,6 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("forty routes redrawn: %.1f us, forty bare lines and icons: %.1f us, %.1fx (budget 4x)\n",
                     figures->first, figures->second, figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

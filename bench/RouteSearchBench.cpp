@@ -21,6 +21,7 @@
 #include "rt/Singletons.h"
 #include "rt/XML.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -175,6 +176,6 @@ int main(int argc, char** argv) {
             std::printf("%s: an uncached route %.1f us, the whole cache decoded %.1f us: %.2fx (budget 50x)\n", graph,
                         figures->first, figures->second, figures->first / figures->second);
     }
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "rt/Singletons.h"
 #include "support/JsonResource.h"
 #include "support/UiFixture.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -106,6 +107,6 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("500 ships (%zu bytes): built %.1f us, decoding alone %.1f us: %.2fx (budget 4x)\n", text().size(),
                     figures->first, figures->second, figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

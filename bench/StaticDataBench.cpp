@@ -16,6 +16,7 @@
 #include "rt/EventLoop.h"
 #include "rt/Singletons.h"
 #include "StaticDataStandIns.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -102,4 +103,4 @@ void BM_LoadAndPreParseArchive(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LoadAndPreParseArchive)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

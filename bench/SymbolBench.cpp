@@ -14,6 +14,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
 #include "rt/TextField.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -161,4 +162,4 @@ BENCHMARK(BM_DefineRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

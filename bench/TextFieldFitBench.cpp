@@ -8,6 +8,7 @@
 #include "game/display/GameTextField.h"
 #include "rt/Singletons.h"
 #include "rt/TextField.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -51,4 +52,4 @@ BENCHMARK(BM_BareTextFieldAssignments);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ void BM_ToolTipLookUpRatio(benchmark::State& state) {
     state.counters["many_ns"] = many;
     state.counters["ratio"] = one > 0 ? many / one : 0;
 }
-BENCHMARK(BM_ToolTipLookUpRatio)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolTipLookUpRatio)->Iterations(benchsupport::iterations(3))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -18,6 +18,7 @@
 #include "rt/XML.h"
 #include "support/UiFixture.h"
 #include "FigureReporter.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -100,6 +101,6 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("300 routes: rebuilt %.1f us, parsed %.1f us, ratio %.1fx (budget 6x)\n", figures->first,
                     figures->second, figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

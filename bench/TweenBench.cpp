@@ -8,6 +8,7 @@
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/tween/TweenMax.h"
+#include "BenchMain.h"
 
 using namespace rt;
 using namespace rt::tween;
@@ -66,4 +67,4 @@ BENCHMARK(BM_CreateAndCompleteTweens)->Arg(2000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Value.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -98,4 +99,4 @@ BENCHMARK(BM_ArrayPush)->Arg(1000)->Arg(100000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -26,6 +26,7 @@
 #include "support/UiFixture.h"
 #include "FigureReporter.h"
 #include "ReadyResource.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -123,6 +124,6 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("sail reply: %.1f us, common update: %.1f us, ratio %.2fx (budget 3x)\n", figures->first,
                     figures->second, figures->first / figures->second);
-    benchmark::Shutdown();
+    benchsupport::endRun();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "game/utils/zip/ZipReader.h"
 #include "game/utils/zip/ZipTestWriter.h"
 #include "rt/ByteArray.h"
+#include "BenchMain.h"
 
 namespace {
 
@@ -124,4 +125,4 @@ BENCHMARK(BM_GzipVsRawRatio)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

@@ -9,10 +9,13 @@ variable, an alias, inside an anonymous namespace or not, as far as the lines th
 left margin tell), a file that declares a function and one that names it, and a file that opens
 a namespace to the rest ("using namespace" at file scope) and one that declares a name it uses;
 the files that open namespaces come last in their batch, with only files that open the same
-ones. So every name means in the batch what it means in its file. write copies each file whole under a banner
-naming it, so every one of them stays in the main file (GCC checks the linkage of a test's
-fixture there as in the file itself); a quoted include found beside its file is written with its
-full path, and a macro a file defines is undefined after it.
+ones. So every name means in the batch what it means in its file. write copies each file whole
+under a banner naming it; a quoted include found beside its file is written with its full path,
+and a macro a file defines is undefined after it. Each copy starts with a line directive naming
+its file by its full path, so a compiler message, a test failure (__FILE__ and __LINE__), gtest's
+listing and the debugger name the test file and its own line, not the batch. (GCC then takes the
+copies for included files, so the batches build without its one check that tells a header from
+the main file by the file's name, -Wsubobject-linkage; the dev preset keeps it.)
 """
 import os
 import re
@@ -140,11 +143,18 @@ def plan(size, files):
         print('|'.join(batch.plain + batch.openers))
 
 
+def line_directive(number, path):
+    """The directive that makes the next line line `number` of `path`."""
+    return '#line %d "%s"\n' % (number, path.replace('\\', '\\\\').replace('"', '\\"'))
+
+
 def write(out, files):
     text = ['// Generated from the test sources below; edit those, not this file.\n']
     for path in files:
         folder = os.path.dirname(path)
         text.append('\n// ---- %s ----\n' % path)
+        # Every line of the file is copied in its place, so one directive serves them all.
+        text.append(line_directive(1, os.path.abspath(path)))
         defined = []
         with open(path, errors='replace') as f:
             for line in f:

@@ -70,7 +70,6 @@
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/BulletinSimpleVO.h"
-#include "rt/Http.h"
 #include "rt/Shape.h"
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/HarborInforToolTip.h"
@@ -293,9 +292,9 @@ protected:
 
     // Runs one start-up to its end on the manual clock (at most maxSeconds of it), polling the
     // network between the clock's steps. repliesEnd: every server of the run ends each reply by
-    // itself (none is held open), so the clock moves only once no transfer is in flight; a
-    // long reply then meets the client's time-outs at the same point of the client's own time
-    // however slowly the machine moves it.
+    // itself (none is held open), so the clock moves only once no transfer is in flight
+    // (settleNetwork); a long reply then meets the client's time-outs at the same point of the
+    // client's own time however slowly the machine moves it.
     Outcome boot(const Settings& s, int maxSeconds = 300, bool repliesEnd = false) {
         Outcome out;
         {
@@ -311,10 +310,14 @@ protected:
             int finishedCalls = 0;
             b.onFinished = [&] { ++finishedCalls; };
             b.start();
-            for (int i = 0; i < maxSeconds * 10 && !b.finished(); ++i) {
-                if (repliesEnd) runUntil([&] { return b.finished() || rt::Http::activeTransfers() == 0; }, 60000);
-                advance(100);
-                runUntil([&] { return b.finished(); }, 10);
+            const auto finished = [&] { return b.finished(); };
+            if (repliesEnd) {
+                settleNetwork(finished, maxSeconds * 10);
+            } else {
+                for (int i = 0; i < maxSeconds * 10 && !b.finished(); ++i) {
+                    advance(100);
+                    runUntil(finished, 10);
+                }
             }
             out.virtualEnd = now();
             EXPECT_TRUE(b.finished()) << "the start-up did not end within " << maxSeconds << " s";
@@ -1130,29 +1133,12 @@ protected:
     std::unique_ptr<Launch> start(const Settings& s) {
         auto b = std::make_unique<Launch>(s, client::Launch::Output{});
         b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            runUntil([&] { return b->finished() || rt::Http::activeTransfers() == 0; }, 60000);
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
+        settleNetwork([&] { return b->finished(); }, 3000);
         return b;
     }
-    // Runs the clock and the network until done (at most 30 s of the clock).
-    // The client's time moves on in steps while the bundled servers answer in real time. The
-    // clock moves only once no transfer is in flight, so a loaded machine's slow answer never
-    // meets a request time-out or a retry that the client's own time would not have reached (the
-    // bundled servers end every reply, and the running client keeps no transfer open).
-    bool settle(const std::function<bool()>& done) {
-        const auto answered = [&] { return done() || rt::Http::activeTransfers() == 0; };
-        for (int i = 0; i < 300 && !done(); ++i) {
-            runUntil(answered, 60000);
-            if (done()) break;
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
+    // Runs the clock and the network until done (at most 30 s of the clock; the clock stands
+    // still while a request is in flight: settleNetwork).
+    bool settle(const std::function<bool()>& done) { return settleNetwork(done); }
     // settle until the role refresh the chat's role notice asks for is answered
     // (testsupport::roleRefreshAnswered).
     bool settleRoleRefresh(const LocalServer& server) {

@@ -148,21 +148,12 @@ protected:
         if (adjust) adjust(s);
         auto b = std::make_unique<client::Launch>(s, client::Launch::Output{});
         b->start();
-        for (int i = 0; i < 3000 && !b->finished(); ++i) {
-            advance(100);
-            runUntil([&] { return b->finished(); }, 10);
-        }
+        settleNetwork([&] { return b->finished(); }, 3000);
         return b;
     }
-    // The clock and the network until done (the bundled servers answer in real time).
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 300 && !done(); ++i) {
-            advance(100);
-            runUntil(done, 10);
-        }
-        if (!done()) runUntil(done, 30000);
-        return done();
-    }
+    // The clock and the network until done (the bundled servers answer in real time; the clock
+    // stands still while a request is in flight: settleNetwork).
+    bool settle(const std::function<bool()>& done) { return settleNetwork(done); }
     // The clock and the network until the role refresh the chat's role notice asks for is
     // answered (roleRefreshAnswered).
     bool settleRoleRefresh(const testsupport::LocalServer& server) {

@@ -71,10 +71,7 @@ protected:
     void run(Launch& launch) {
         game::utils::Log::setTraceSink([this](const rt::String& l) { lines.push_back(l.toUtf8()); });
         launch.start();
-        for (int i = 0; i < 600 && !launch.finished(); ++i) {
-            advance(100);
-            runUntil([&] { return launch.finished(); }, 100);
-        }
+        settleNetwork([&] { return launch.finished(); }, 600);
     }
     std::size_t filesIn(const fs::path& dir) const {
         std::size_t n = 0;

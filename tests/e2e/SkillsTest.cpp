@@ -37,22 +37,35 @@ using client::Settings;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class SkillsTest : public BundledClientFixture {};
+class SkillsTest : public BundledClientFixture {
+protected:
+    // Opens the skills window from the HUD's right-hand menu; its navigation tab once the bundled
+    // skills show with the first one selected (the sailing skill at level 3), else null.
+    rt::Ref<game::module::skills::SkillsTab> openNavigationTab() {
+        using game::module::skills::Skills;
+        if (!clickRightMenu(u"ability") || !settle([&] { return Skills::exists() && Skills::existing()->panel(); }))
+            return nullptr;
+        auto tab = Skills::existing()->tab(u"navigationTab");
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        if (!tab || !settle([&] { return tab->items().size() == 6u && main->selectedSkill(); })) return nullptr;
+        return tab;
+    }
+    static bool studied() {
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        return main->selectedSkill() && main->selectedSkill()->level == 4u;
+    }
+};
 
 TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = rt::Stage::getInstance()->input();
-    ASSERT_TRUE(clickRightMenu(u"ability"));
-
-    using game::module::skills::Skills;
-    ASSERT_TRUE(settle([&] { return Skills::exists() && Skills::existing()->panel(); }));
-    const auto tab = Skills::existing()->tab(u"navigationTab");
+    const auto tab = openNavigationTab();
     ASSERT_TRUE(tab);
+    using game::module::skills::Skills;
     EXPECT_EQ(Skills::existing()->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    ASSERT_TRUE(settle([&] { return tab->items().size() == 6u && main->selectedSkill(); }));
     EXPECT_EQ(tab->items()[0]->name(), u"sailing");
     EXPECT_EQ(main->selectedSkill()->skill_id, 26u);
     EXPECT_EQ(main->selectedSkill()->title, u"Sailing");
@@ -60,8 +73,26 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     ASSERT_TRUE(tab->upgradeBtn->visible() && tab->upgradeBtn->enabled());
 
     input.clickOn(namePath(*tab->upgradeBtn));
-    ASSERT_TRUE(settle([&] { return main->selectedSkill() && main->selectedSkill()->level == 4u; }));
+    ASSERT_TRUE(settle(studied));
     EXPECT_EQ(main->selectedSkill()->skill_id, 26u);
+    EXPECT_EQ(tab->lvText->text(), u"Level 4");
+    EXPECT_TRUE(tab->getChildByName(u"upview")) << "the success mark";
+}
+
+// A server (or a machine) that takes seconds of real time to answer: the client's clock waits
+// for the reply, so the request overlay's time-out never drops it, however slow the machine.
+TEST_F(SkillsTest, AStudyAnsweredSecondsLateInRealTimeStillRaisesTheLevel) {
+    auto options = bundledServer();
+    options.replyDelayMs["skills/upgrade"] = 3000;
+    LocalServer server(options);
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto tab = openNavigationTab();
+    ASSERT_TRUE(tab);
+    ASSERT_EQ(tab->lvText->text(), u"Level 3");
+
+    rt::Stage::getInstance()->input().clickOn(namePath(*tab->upgradeBtn));
+    ASSERT_TRUE(settle(studied));
     EXPECT_EQ(tab->lvText->text(), u"Level 4");
     EXPECT_TRUE(tab->getChildByName(u"upview")) << "the success mark";
 }

@@ -48,14 +48,13 @@ protected:
         launcherListeners.add(*game::mvc::control::MvcEventDispatcher::getInstance(u"AppMain"), u"RemoveDebug",
                               [this](rt::Event&) { ++removeDebugs; });
     }
-    // Runs with the network polled until the step (or the manual clock's limit).
+    // Runs with the network polled until the step (or the manual clock's limit), the clock
+    // standing still while a request is in flight.
     bool runNetTo(const std::string& step, int seconds = 60) {
-        for (int i = 0; i < seconds * 10 && !reached(step); ++i) {
-            advance(100);
-            runUntil([&] { return reached(step); }, 10);
-        }
-        return reached(step);
+        return settleNetwork([&] { return reached(step); }, seconds * 10);
     }
+    // The same until the launcher's alert shows, the clock moving on meanwhile: a request the
+    // test's server holds unanswered meets the client's time-out.
     bool waitForNetAlert(int seconds = 60) {
         for (int i = 0; i < seconds * 10 && !(alert() && alert()->parent()); ++i) {
             advance(100);

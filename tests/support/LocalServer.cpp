@@ -529,8 +529,10 @@ std::string unknownActionReply(const std::string& action) {
 
 class GameService {
 public:
-    GameService(std::size_t maxConnections, std::size_t maxBodyBytes, std::function<double()> wallClockMs)
-        : wallClockMs_(wallClockMs ? std::move(wallClockMs) : std::function<double()>(&systemWallMs)) {
+    GameService(std::size_t maxConnections, std::size_t maxBodyBytes, std::function<double()> wallClockMs,
+                std::map<std::string, int> replyDelayMs)
+        : wallClockMs_(wallClockMs ? std::move(wallClockMs) : std::function<double()>(&systemWallMs)),
+          replyDelayMs_(std::move(replyDelayMs)) {
         server_ = std::make_unique<httplib::Server>();
         const std::size_t workers = std::max<std::size_t>(1, maxConnections);
         server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
@@ -590,6 +592,8 @@ private:
                 std::lock_guard<std::mutex> lock(actionsMutex_);
                 actions_.push_back(path);
             }
+            if (auto delay = replyDelayMs_.find(path); delay != replyDelayMs_.end())
+                std::this_thread::sleep_for(std::chrono::milliseconds(delay->second));
             auto it = content_.replies.find(path);
             const std::string scripted = it == content_.replies.end()
                                              ? unknownActionReply(path)
@@ -639,6 +643,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     const std::function<double()> wallClockMs_;
+    const std::map<std::string, int> replyDelayMs_;
     int port_ = 0;
     std::atomic<bool> stopped_{false};
     std::mutex turnsMutex_;
@@ -1021,7 +1026,8 @@ struct LocalServer::Impl {
         po.maxConnections = options.maxConnections;
         po.maxBodyBytes = options.maxBodyBytes;
         platform = std::make_unique<HttpTestServer>(po);
-        game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes, options.wallClockMs);
+        game = std::make_unique<GameService>(options.maxConnections, options.maxBodyBytes, options.wallClockMs,
+                                             options.replyDelayMs);
         game->accounts().setChatKey(chatKey);
         Accounts* book = &game->accounts();
         chat = std::make_unique<ChatEcho>(chatKey, options.maxChatConnections, options.maxChatPendingBytes,

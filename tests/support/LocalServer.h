@@ -83,6 +83,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -112,6 +113,9 @@ public:
         // Epoch ms at a reply, for "${now}" and "${nowSeconds+N}" (empty: the system clock);
         // called on the game server's threads.
         std::function<double()> wallClockMs{};
+        // Actions ("skills/upgrade") whose replies the game server sends this many milliseconds
+        // of real time after the request came (a slow server, or a loaded machine).
+        std::map<std::string, int> replyDelayMs{};
     };
 
     explicit LocalServer(Options options);

@@ -6,6 +6,9 @@
 //
 // Date::now follows the manual clock (wall base ManualClock::kDefaultWallBase). Errors that
 // escape tasks and listeners are collected in loopErrors() instead of going to stderr.
+//
+// Against loopback servers that answer in real time, settleNetwork(done) moves the clock on in
+// steps while the network is served, and holds it still while a request is in flight.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "rt/EventLoop.h"
+#include "rt/Http.h"
 #include "support/WaitLimit.h"
 
 class ManualClockFixture : public ::testing::Test {
@@ -36,6 +40,22 @@ protected:
     // For tests with real I/O (loopback servers): manual time stands still meanwhile.
     bool runUntil(const std::function<bool()>& pred, int realTimeLimitMs = testsupport::kWaitLimitMs) {
         return loop().runUntil(pred, realTimeLimitMs);
+    }
+    // The clock in steps of 100 ms (at most `steps` of them) and the real network until done;
+    // true once done. While an HTTP transfer is in flight the clock stands still (for up to the
+    // wait limit of real time), so a reply reaches the client at the same time of its clock
+    // however long the machine takes to send it: a slow machine meets no request time-out or
+    // retry that a fast one would not. Between the steps, what came over a socket is taken in.
+    bool settleNetwork(const std::function<bool()>& done, int steps = 300) {
+        const auto answered = [&] { return done() || rt::Http::activeTransfers() == 0; };
+        for (int i = 0; i < steps && !done(); ++i) {
+            runUntil(answered);
+            if (done()) break;
+            advance(100);
+            runUntil(done, 10);
+        }
+        if (!done()) runUntil(done);
+        return done();
     }
     const std::vector<std::string>& loopErrors() const { return errors_; }
 

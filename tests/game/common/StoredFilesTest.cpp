@@ -25,7 +25,6 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
-#include "rt/Http.h"
 #include "rt/SoundChannel.h"
 #include "rt/XML.h"
 #include "support/HttpTestServer.h"
@@ -67,13 +66,7 @@ protected:
     }
     // Runs the real network and then the manual clock in steps until done (the queue's next
     // try comes 2 s after a failure).
-    bool settle(const std::function<bool()>& done) {
-        for (int i = 0; i < 100 && !done(); ++i) {
-            runUntil([&] { return done() || rt::Http::activeTransfers() == 0; });
-            if (!done()) advance(100);
-        }
-        return done();
-    }
+    bool settle(const std::function<bool()>& done) { return settleNetwork(done, 100); }
     std::size_t hits(const std::string& url) const {
         std::size_t n = 0;
         for (const auto& r : server.requests()) n += r.path == "/" + url;

@@ -55,15 +55,16 @@ TEST_F(ButtonTest, SkinsSwitchAtOnceOrEndOnTheRightSkinAfterACrossFade) {
     struct Case {
         const char* name;
         const char* more;
+        bool fades;
     };
-    const Case cases[] = {{"no effDuration", ""}, {"effDuration 0", R"("effDuration": 0)"},
-                          {"effDuration 0.2", R"("effDuration": 0.2)"}};
+    const Case cases[] = {{"no effDuration", "", false}, {"effDuration 0", R"("effDuration": 0)", false},
+                          {"effDuration 0.2", R"("effDuration": 0.2)", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto b = placed(make(style(c.more)));
-        const bool fades = b->effDuration > 0;
+        EXPECT_EQ(b->effDuration > 0, c.fades);
         input().move(110, 110);
-        if (!fades) {
+        if (!c.fades) {
             EXPECT_EQ(b->overState()->alpha(), 1);
             EXPECT_EQ(b->upState()->alpha(), 0);
         }

@@ -150,10 +150,10 @@ TEST_F(GameLoaderTest, TheWebBuildAnimatesAndFadesAndTheAppBuildDoesNeither) {
         EXPECT_EQ(l->isUseTween, row.isUseTween && !row.app);
         EXPECT_EQ(static_cast<bool>(l->loading()), !row.app);
         EXPECT_EQ(l->getChildByName(u"mcLoading") != nullptr, !row.app);
-        if (l->loading()) { EXPECT_EQ(l->loading()->visible(), row.animated); }
+        if (!row.app) { ASSERT_TRUE(l->loading()); EXPECT_EQ(l->loading()->visible(), row.animated); }
         server.releaseGate(path);
         ASSERT_TRUE(runUntil([&] { return static_cast<bool>(l->bitmap->bitmapData()); }));
-        if (l->loading()) { EXPECT_FALSE(l->loading()->visible()); }
+        if (!row.app) { EXPECT_FALSE(l->loading()->visible()); }
         EXPECT_EQ(l->bitmap->alpha(), row.alphaAtAnswer);
         advance(500);
         EXPECT_EQ(l->bitmap->alpha(), 1);

@@ -366,12 +366,9 @@ TEST_F(FightTest, RareShipsFireABallPerRarityAndAPartnerTargetGetsNone) {
     std::vector<std::string> balls;
     for (const auto& l : trace.tagged("Fight"))
         if (l.text.find("炮弹") != std::string::npos) balls.push_back(l.text);
-    const auto rare = std::max(fight->shipOf(1)->battleShipVO ? fight->shipOf(1)->battleShipVO->rare() : 1, 1);
-    EXPECT_EQ(balls.size(), static_cast<std::size_t>(rare)) << "balls to the first target only";
-    if (balls.size() == 3) {
-        EXPECT_NE(balls[0], balls[1]);
-        EXPECT_NE(balls[1], balls[2]);
-    }
+    ASSERT_EQ(balls.size(), 3u) << "rarity 3: three balls, to the first target only";
+    EXPECT_NE(balls[0], balls[1]);
+    EXPECT_NE(balls[1], balls[2]);
     EXPECT_EQ(fight->shipOf(102)->nowSailors, 1010) << "the partner's heal still played";
 }
 

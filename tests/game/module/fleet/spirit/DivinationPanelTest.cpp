@@ -413,7 +413,7 @@ TEST_F(DivinationPanelTest, TheTakenListFliesToItsNextCellAndShiftsAFullPage) {
         const auto fly = board->getChildByName(u"flyCard");
         ASSERT_TRUE(fly);
         seconds(F / 2);
-        if (list->numChildren() >= 3) {
+        if (r.before.size() >= 3) {
             EXPECT_LT(list->getChildAt(0)->alpha(), 1) << "the first cell fades";
             EXPECT_LT(list->x(), 197) << "the page moves left";
         } else {
