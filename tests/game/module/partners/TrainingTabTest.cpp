@@ -348,7 +348,7 @@ TEST_F(TrainingTabTest, OptionsWithThePlaceholderAndTheirPrices) {
 // the pointer passed over it), the tip naming the option before and the gold question.
 TEST_F(TrainingTabTest, NamesFromTheServerShowAsWritten) {
     using game::module::PayPanel;
-    setText("610080", "After ");
+    setText("610080", "After {0}");
     setStyle("toolTip1", R"({"paddingLeft": 4, "paddingTop": 3, "paddingRight": 5, "paddingBottom": 6,
         "background": "TipSkin", "x": 4, "y": 4, "right": 4, "bottom": 4, "bgWidth": 16, "bgHeight": 16})");
     testsupport::defineSymbols(R"([{"name": "TipSkin", "kind": "BitmapData", "size": [16, 16]}])", "trainingTips");
