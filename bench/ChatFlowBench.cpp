@@ -7,11 +7,16 @@
 // tick: the worst such tick is printed (budget 100 ms). A flood of 10,000 messages a second for
 // 10 s arrives frame by frame; each frame's messages are handled in that frame's tick, a tick
 // that overruns delays the next, and the time until the last message is handled is printed
-// (budget 15 s; 10 s when every tick keeps up).
+// (budget 15 s; 10 s when every tick keeps up). The same write and flood again with the chat
+// server's notices (broadcasts for the chat and the HUD's marquee, the whole HUD shown): all
+// notices, and one message in ten a notice; each prints its worst tick, its drain time, the
+// growth of the process's peak memory and the marquee's queue at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +32,11 @@
 #include "support/SymbolFixture.h"
 #include "FigureReporter.h"
 #include "HudClient.h"
+#include "PeakMemory.h"
+#include "game/common/Common.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/net/GameSocket.h"
 #include "game/net/HandlerRegister.h"
 #include "game/net/JsonMessageSplitter.h"
@@ -89,21 +99,30 @@ void AddLinesToAFullContainer(benchmark::State& state) {
 }
 BENCHMARK(AddLinesToAFullContainer)->Unit(benchmark::kMillisecond);
 
-// The text of count chat messages as the server writes them, numbered from first.
-std::string chatText(int first, int count) {
+// The text of count chat messages as the server writes them, numbered from first; with
+// noticeEvery n, every n-th of them is a notice of the chat server (a broadcast) instead.
+std::string chatText(int first, int count, int noticeEvery = 0) {
     std::string text;
-    for (int i = first; i < first + count; ++i)
+    for (int i = first; i < first + count; ++i) {
+        if (noticeEvery > 0 && i % noticeEvery == 0) {
+            text += R"({"type":0,"sid":"0","body":"SYSTEM03<font color='#ffcc00'>Notice )" + std::to_string(i) +
+                    R"(: a storm gathers near the southern harbours</font>"})";
+            continue;
+        }
         text += R"({"type":)" + std::to_string(1 + i % 2) + R"(,"sender":"sailor)" + std::to_string(i % 17) +
                 R"(","sid":")" + std::to_string(i % 17) + R"(","body":"0|line )" + std::to_string(i) +
                 R"( with a few words /:0)" + std::to_string(1 + i % 9) + R"("})";
+    }
     return text;
 }
 
-// The app chat on the HUD fixture, fed through a chat socket's received text.
+// The app chat on the HUD fixture (with the whole HUD and its marquee when hud), fed through a
+// chat socket's received text.
 struct FloodClient {
-    FloodClient() {
+    explicit FloodClient(bool hud = false) {
         rt::Singletons::reset();
         client = std::make_unique<benchsupport::HudClient>();
+        if (hud) client->showHud();
         chat = ChatNew::getInstance();
         chat->show();
         game::net::HandlerRegister::Init();
@@ -123,44 +142,64 @@ struct FloodClient {
         rt::EventLoop::current().advance(1000.0 / rt::EventLoop::current().frameRate());
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     }
+    // The texts the HUD's marquee holds (0 without the HUD).
+    std::size_t marqueeQueue() const {
+        const auto& ui = game::common::Common::ui();
+        const auto hud = ui ? ui->iGameUI() : nullptr;
+        const auto marquee = hud ? rt::as<game::module::gameUI::chatnew::textGo::TextGo>(hud->textGo()) : nullptr;
+        return marquee ? marquee->queue().size() : 0;
+    }
     std::unique_ptr<benchsupport::HudClient> client;
     rt::Ref<ChatNew> chat;
     rt::Ref<game::net::GameSocket> socket;
     game::net::JsonMessageSplitter splitter;  // the socket's own cutting of the received bytes
 };
 
-double worstWriteMs = 0, floodDrainS = 0, floodWorstTickMs = 0;
+// The figures of one kind of traffic: noticeEvery as chatText takes it.
+struct Flow {
+    const char* name;
+    int noticeEvery;
+    double worstWriteMs = 0, drainS = 0, worstTickMs = 0, peakMiB = 0;
+    std::size_t marquee = 0;
+};
+Flow flows[] = {{"chat lines", 0}, {"notices", 1}, {"one notice in ten", 10}};
 
 void OneWriteOfAThousand(benchmark::State& state) {
-    FloodClient flood;
-    const std::string text = chatText(100, kLines);
-    for (auto _ : state) worstWriteMs = std::max(worstWriteMs, flood.receive(text));
+    Flow& flow = flows[state.range(0)];
+    FloodClient flood(flow.noticeEvery > 0);
+    const std::string text = chatText(100, kLines, flow.noticeEvery);
+    for (auto _ : state) flow.worstWriteMs = std::max(flow.worstWriteMs, flood.receive(text));
     if (flood.chat->appChatInfoLayer()->numChildren() > 99) state.SkipWithError("the app list keeps more than 99 lines");
-    state.counters["worst_tick_ms"] = worstWriteMs;
+    state.counters["worst_tick_ms"] = flow.worstWriteMs;
 }
-BENCHMARK(OneWriteOfAThousand)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(5));
+BENCHMARK(OneWriteOfAThousand)->Unit(benchmark::kMillisecond)->Iterations(benchsupport::iterations(5))->DenseRange(0, 2);
 
 void TenSecondFlood(benchmark::State& state) {
     constexpr int kPerSecond = 10000, kSeconds = 10;
+    Flow& flow = flows[state.range(0)];
     for (auto _ : state) {
-        FloodClient flood;
+        FloodClient flood(flow.noticeEvery > 0);
         const double frameMs = 1000.0 / rt::EventLoop::current().frameRate();
         const int frames = static_cast<int>(kSeconds * 1000 / frameMs);
         double finishMs = 0;
         int sent = 0;
-        for (int f = 1; f <= frames; ++f) {
-            const int due = static_cast<int>(static_cast<long long>(kPerSecond) * kSeconds * f / frames);
-            const double tick = flood.receive(chatText(1000 + sent, due - sent));
-            sent = due;
-            floodWorstTickMs = std::max(floodWorstTickMs, tick);
-            finishMs = std::max(finishMs, f * frameMs) + tick;
-        }
-        floodDrainS = finishMs / 1000;
+        flow.peakMiB = benchsupport::peakOf([&] {
+            for (int f = 1; f <= frames; ++f) {
+                const int due = static_cast<int>(static_cast<long long>(kPerSecond) * kSeconds * f / frames);
+                const double tick = flood.receive(chatText(1000 + sent, due - sent, flow.noticeEvery));
+                sent = due;
+                flow.worstTickMs = std::max(flow.worstTickMs, tick);
+                finishMs = std::max(finishMs, f * frameMs) + tick;
+            }
+        });
+        flow.drainS = finishMs / 1000;
+        flow.marquee = flood.marqueeQueue();
     }
-    state.counters["drain_s"] = floodDrainS;
-    state.counters["worst_tick_ms"] = floodWorstTickMs;
+    state.counters["drain_s"] = flow.drainS;
+    state.counters["worst_tick_ms"] = flow.worstTickMs;
+    state.counters["peak_mib"] = flow.peakMiB;
 }
-BENCHMARK(TenSecondFlood)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TenSecondFlood)->Unit(benchmark::kMillisecond)->Iterations(1)->DenseRange(0, 2);
 
 }  // namespace
 
@@ -174,11 +213,18 @@ int main(int argc, char** argv) {
     if (figures)
         std::printf("%d lines: into a full container with the layout %.2f ms, built alone %.2f ms: %.2fx (budget 2x)\n",
                     kLines, figures->first, figures->second, figures->first / figures->second);
-    if (reporter.perRunUs.count("OneWriteOfAThousand/iterations:5"))
-        std::printf("app chat, one write of %d messages: worst tick %.1f ms (budget 100 ms)\n", kLines, worstWriteMs);
-    if (reporter.perRunUs.count("TenSecondFlood/iterations:1"))
-        std::printf("app chat, 10 s of 10,000 messages a second: drained after %.2f s (budget 15 s), worst tick %.1f ms\n",
-                    floodDrainS, floodWorstTickMs);
+    for (std::size_t i = 0; i < std::size(flows); ++i) {
+        const Flow& flow = flows[i];
+        const std::string arg = "/" + std::to_string(i);
+        if (reporter.perRunUs.count("OneWriteOfAThousand" + arg + "/iterations:5"))
+            std::printf("app chat, one write of %d messages (%s): worst tick %.1f ms (budget 100 ms)\n", kLines,
+                        flow.name, flow.worstWriteMs);
+        if (reporter.perRunUs.count("TenSecondFlood" + arg + "/iterations:1"))
+            std::printf("app chat, 10 s of 10,000 messages a second (%s): drained after %.2f s (budget 15 s), worst tick "
+                        "%.1f ms (budget 100 ms), peak +%.0f MiB, marquee queue %zu\n",
+                        flow.name, flow.drainS, flow.worstTickMs, flow.peakMiB, flow.marquee);
+    }
+    benchmark::Shutdown();
     benchsupport::endRun();
     return 0;
 }

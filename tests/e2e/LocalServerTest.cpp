@@ -429,6 +429,39 @@ TEST(LocalServerGame, RepliesCarryTheSecondsFromNow) {
     EXPECT_EQ(reply["out"].GetInt64(), static_cast<std::int64_t>(rt::ManualClock::kDefaultWallBase) + 2500);
 }
 
+// A reply of 100,000 rows, each with the account's, the request's and the time's placeholders:
+// every row filled in (the server's passes over the text keep in step with its length, so a
+// test of a hostile size gets its reply, and its server stops, like any other).
+TEST(LocalServerGame, AReplyOfManyRowsHasEveryPlaceholderFilled) {
+    constexpr int kRows = 100000;
+    TempContent c;
+    c.write("server/accounts.json", R"({"accounts":[{"passkey":"test","uid":"10001","nickname":"Captain"}]})");
+    std::string rows;
+    for (int i = 0; i < kRows; ++i)
+        rows += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) +
+                R"(,"at":"${now}","ends":"${nowSeconds+60}","to":"${uid}","by":"${nickname}","page":"${param:page}"})";
+    c.write("server/replies/mailbox/get_reports.json", R"({"reports":[)" + rows + "]}");
+    rt::ManualClock manual;
+    manual.set(2500);
+    auto o = c.options();
+    o.wallClockMs = [&manual] { return manual.wallNow(); };
+    LocalServer s(o);
+    const auto reply = json(post(s.gamePort(), "/mailbox/get_reports?1", R"({"u_uid":"10001","page":3})").body);
+    ASSERT_TRUE(reply.IsObject() && reply.HasMember("reports") && reply["reports"].IsArray());
+    const auto& reports = reply["reports"];
+    ASSERT_EQ(reports.Size(), static_cast<rapidjson::SizeType>(kRows));
+    const auto ms = static_cast<std::int64_t>(rt::ManualClock::kDefaultWallBase) + 2500;
+    int wrong = 0;
+    for (const auto& r : reports.GetArray()) {
+        const bool filled = r["at"].IsInt64() && r["at"].GetInt64() == ms && r["ends"].IsInt64() &&
+                            r["ends"].GetInt64() == ms / 1000 + 60 && std::string(r["to"].GetString()) == "10001" &&
+                            std::string(r["by"].GetString()) == "Captain" && std::string(r["page"].GetString()) == "3";
+        wrong += !filled;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(reports[kRows - 1]["id"].GetInt(), kRows - 1);
+}
+
 // A sequence answers an account's requests of one action in turn, the last one repeating; each
 // account (and a request without one) has its own turn, and other actions are not counted.
 TEST(LocalServerGame, ASequenceAnswersEachAccountInTurnAndRepeatsItsLast) {

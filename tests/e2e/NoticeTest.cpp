@@ -50,7 +50,7 @@ protected:
         game::net::ChatControl::getInstance()->connChat();
     }
     void TearDown() override {
-        chatServer->stop();
+        if (chatServer) chatServer->stop();  // none when its start failed the set-up
         NoticeFixture::TearDown();
     }
     std::size_t roleRequests() const {

@@ -21,13 +21,23 @@ constexpr std::int64_t kKeyStep = 1'000'000;
 
 bool isKeyName(std::string_view n) { return n == "id" || (n.size() > 3 && n.substr(n.size() - 3) == "_id"); }
 
+// The members of an object by index: under C++20 two of rapidjson's member iterators compare
+// ambiguously (clang warns), so no loop compares them.
+template <class Fn>
+void eachMember(rapidjson::Value& object, Fn fn) {
+    for (rapidjson::SizeType i = 0; i < object.MemberCount(); ++i)
+        if (fn(object.MemberBegin()[i])) return;
+}
+
 // The arrays of rows in a table: the table itself, or the arrays directly under its top object.
 std::vector<rapidjson::Value*> rowArrays(rapidjson::Value& table) {
     std::vector<rapidjson::Value*> out;
     if (table.IsArray()) out.push_back(&table);
     if (table.IsObject())
-        for (auto& m : table.GetObject())
+        eachMember(table, [&](rapidjson::Value::Member& m) {
             if (m.value.IsArray()) out.push_back(&m.value);
+            return false;
+        });
     return out;
 }
 
@@ -39,11 +49,11 @@ void grow(rapidjson::Value& rows, std::size_t times, rapidjson::Document::Alloca
         for (rapidjson::SizeType i = 0; i < original; ++i) {
             rapidjson::Value row(rows[i], a);
             if (row.IsObject())
-                for (auto& m : row.GetObject()) {
-                    if (!isKeyName(m.name.GetString()) || !m.value.IsInt64()) continue;
+                eachMember(row, [&](rapidjson::Value::Member& m) {
+                    if (!isKeyName(m.name.GetString()) || !m.value.IsInt64()) return false;
                     m.value.SetInt64(m.value.GetInt64() + static_cast<std::int64_t>(copy) * kKeyStep);
-                    break;
-                }
+                    return true;
+                });
             rows.PushBack(row, a);
         }
     }
@@ -58,7 +68,7 @@ struct Table {
 
 LargeStaticData growStaticTables(const fs::path& contentDir, std::size_t minRows, std::size_t minBytes) {
     std::vector<Table> tables;
-    std::size_t rows = 0, bytes = 0;
+    std::size_t rows = 0;
     for (const auto& e : fs::directory_iterator(contentDir / "static")) {
         if (e.path().extension() != ".json") continue;
         tables.push_back({e.path(), readFileBytes(e.path())});
@@ -66,7 +76,6 @@ LargeStaticData growStaticTables(const fs::path& contentDir, std::size_t minRows
         d.Parse(tables.back().original.data(), tables.back().original.size());
         if (d.HasParseError()) throw std::runtime_error("not JSON: " + e.path().string());
         for (auto* r : rowArrays(d)) rows += r->Size();
-        bytes += tables.back().original.size();
     }
     std::sort(tables.begin(), tables.end(), [](const Table& x, const Table& y) { return x.path < y.path; });
     if (rows == 0) throw std::runtime_error("no rows under " + (contentDir / "static").string());

@@ -74,10 +74,22 @@ std::string serialize(const rapidjson::Value& v) {
     return std::string(buf.GetString(), buf.GetSize());
 }
 
+// Every occurrence, left to right, in one pass (a reply of many rows takes time in step with
+// its length); what `to` brings in is not replaced again.
 void replaceAll(std::string& s, const std::string& from, const std::string& to) {
     if (from.empty()) return;
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+    std::size_t at = s.find(from);
+    if (at == std::string::npos) return;
+    std::string out;
+    out.reserve(s.size());
+    std::size_t done = 0;
+    for (; at != std::string::npos; at = s.find(from, done)) {
+        out.append(s, done, at - done);
+        out += to;
+        done = at + from.size();
+    }
+    out.append(s, done);
+    s = std::move(out);
 }
 
 // "area/verb": lower-case letters, digits and underscores on both sides of one slash.
@@ -141,7 +153,8 @@ struct Placeholders {
         } else if (v.IsArray()) {
             for (auto& e : v.GetArray()) apply(e, alloc);
         } else if (v.IsObject()) {
-            for (auto& m : v.GetObject()) apply(m.value, alloc);
+            // By index: under C++20 rapidjson's member iterators compare ambiguously (clang).
+            for (rapidjson::SizeType i = 0; i < v.MemberCount(); ++i) apply(v.MemberBegin()[i].value, alloc);
         }
     }
     // The document's JSON text with the placeholders replaced ("${now}" stays for reply time).
@@ -300,10 +313,12 @@ std::string echoParams(const std::string& reply, const std::string& requestBody)
         const std::string name = reply.substr(at + open.size(), close - at - open.size());
         std::string value;
         if (members) {
+            // Found: before the end (rapidjson's iterators compare by != ambiguously under C++20).
             const auto it = body.FindMember(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
-            if (it != body.MemberEnd() && it->value.IsString()) {
+            const bool found = it < body.MemberEnd();
+            if (found && it->value.IsString()) {
                 value.assign(it->value.GetString(), it->value.GetStringLength());
-            } else if (it != body.MemberEnd() && !it->value.IsNull()) {
+            } else if (found && !it->value.IsNull()) {
                 rapidjson::StringBuffer buf;
                 rapidjson::Writer<rapidjson::StringBuffer> w(buf);
                 it->value.Accept(w);

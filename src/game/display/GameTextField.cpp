@@ -7,6 +7,7 @@
 #include "game/common/Lang.h"
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IConfig.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/components/ToolTip.h"
 #include "game/effects/ASStyle.h"
 #include "game/utils/Log.h"
@@ -226,7 +227,8 @@ void GameTextField::pipeline(const rt::String& value, bool markup) {
     _originalText = value;
     _showText = value;
     showCurrentText();
-    // What a tip shows of a cut text: the whole text, in markup its visible characters.
+    // What a tip shows of a cut text: the whole text as the field shows it (in markup its
+    // visible characters); the tip takes it escaped, its markup being the tip's own.
     const rt::String whole = _markup ? rt::TextField::text() : _originalText;
     fit();
     if (_width > 0) rt::TextField::setWidth(_width);
@@ -234,7 +236,7 @@ void GameTextField::pipeline(const rt::String& value, bool markup) {
     if (defaultToolTip) return;
     if (_ellipsis || !_toolTipID.isEmpty()) {
         if (_toolTipID.isEmpty()) {
-            setToolTip(whole);
+            setToolTip(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(whole));
         } else {
             setToolTip(common::lang(_toolTipID));
         }

@@ -13,8 +13,8 @@
 // back from the end of the overflowing prefix and ended with moreText ("..."); at most
 // moreText's length plus one characters are removed, the last attempt staying on screen. A
 // text exactly as wide (high) as the limit fits while growing but not while cutting. A cut text
-// becomes the field's tool tip (unless defaultToolTip); a toolTipID gives the language text
-// instead. The pass is bounded: after 1000 steps it writes a trace and stops.
+// becomes the field's tool tip (unless defaultToolTip), escaped, so the tip shows the characters
+// the field shows; a toolTipID gives the language text instead. The pass is bounded: after 1000 steps it writes a trace and stops.
 //
 // Markup. The field renders its text the way it was last set: setHtmlText as markup, setText
 // as plain text unless textType is "htmlText" (which makes every later setText render markup
@@ -25,7 +25,7 @@
 // The fitting pass measures markup by its visible characters: a text that fits is shown as
 // given; a cut keeps the tags before it, puts moreText right after the last character kept
 // (inside the innermost element open there) and closes every element still open
-// (utils::MixHtmlText::cut); the tip of a cut markup text is its whole visible text.
+// (utils::MixHtmlText::cut); the tip of a cut markup text shows its whole visible text.
 //
 // text() reads the whole text as last set (an input field: what is typed); showText() what is
 // shown; superText() the whole text with its markup resolved.

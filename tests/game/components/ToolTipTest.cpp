@@ -12,10 +12,12 @@
 #include "game/display/GameTextField.h"
 #include "game/utils/Log.h"
 #include "game/utils/ToolTipUtil.h"
+#include "rt/HtmlText.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "support/MarkupTexts.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
 
@@ -153,6 +155,34 @@ TEST_F(ToolTipTest, ACutMarkupFieldTipsItsWholeVisibleText) {
     advance(1000);
     EXPECT_TRUE(onTop());
     EXPECT_EQ(panel()->label()->rt::TextField::text(), u"a red label far too long");
+}
+
+// A server's text cut in a field, set as plain text or escaped into markup: the field shows its
+// first characters and the tip shows all of them, neither as a link, bold or an entity.
+TEST_F(ToolTipTest, ACutTextsTipShowsItAsTheFieldDoes) {
+    for (const char* raw : testsupport::kMarkupTexts) {
+        for (const bool markup : {false, true}) {
+            SCOPED_TRACE(std::string(raw) + (markup ? " escaped into markup" : " as plain text"));
+            const rt::String text = rt::String::fromUtf8(raw);
+            auto f = rt::make<GameTextField>();
+            f->setWidth(30);
+            if (markup) f->setHtmlText(u"<font color='#ff0000'>" + rt::HtmlText::escape(text) + u"</font>");
+            else f->setText(text);
+            f->setX(100);
+            f->setY(100);
+            ui->view3Layer->addChild(f);
+            const std::string shown = f->rt::TextField::text().toUtf8();
+            ASSERT_GT(shown.size(), 3u);
+            EXPECT_EQ(shown, std::string(raw).substr(0, shown.size() - 3) + "...");
+            input().move(0, 0);
+            input().move(105, 105);
+            advance(1000);
+            ASSERT_TRUE(ToolTip::isShow());
+            EXPECT_EQ(panel()->label()->rt::TextField::text(), text);
+            input().move(0, 0);
+            ui->view3Layer->removeChild(f);
+        }
+    }
 }
 
 TEST_F(ToolTipTest, AMissingStyleLogsAndShowsNothing) {

@@ -88,7 +88,7 @@ TEST_F(GameTextFieldTest, TheFittingPassInMarkup) {
         rt::String text;
         rt::String shown;
         rt::String visible;
-        rt::String tip;  // the whole visible text of a cut text, else empty
+        rt::String tip;  // the whole visible text of a cut text (escaped for the tip's markup), else empty
     };
     const rt::String alpha26 = u"abcdefghijklmnopqrstuvwxyz";
     const std::vector<Case> cases = {
@@ -102,7 +102,7 @@ TEST_F(GameTextFieldTest, TheFittingPassInMarkup) {
         {"cut at an element's end: later text left out", 100, 0, u"<b>abcdefghijklm</b>nopqrstuvwxyz",
          u"<b>abcdefghijklm...</b>", u"abcdefghijklm...", alpha26},
         {"a character reference is one character", 100, 0, u"x&amp;yzabcdefghijklmnopqrstuvwxyz",
-         u"x&amp;yzabcdefghi...", u"x&yzabcdefghi...", u"x&yzabcdefghijklmnopqrstuvwxyz"},
+         u"x&amp;yzabcdefghi...", u"x&yzabcdefghi...", u"x&amp;yzabcdefghijklmnopqrstuvwxyz"},
         {"first character overflowing: the marker alone", 30, 0, u"<font size='40'>中文</font>",
          u"<font size='40'>...</font>", u"...", u"中文"},
         {"multi-line with a height", 100, 40, u"<b>" + repeat(u'a', 60) + u"</b>",

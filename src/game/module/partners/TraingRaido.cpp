@@ -1,5 +1,6 @@
 #include "game/module/partners/TraingRaido.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/components/RadioButton.h"
@@ -66,13 +67,14 @@ void TraingRaido::setData(const rt::Value& value) {
     addChild(_radio);
     _radio->setGroup(TrainingTab::group());
     _radio->value = value;
-    _radio->setLabel(option->title);
+    const auto escaped = [](const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); };
+    _radio->setLabel(escaped(option->title));
 
     const auto& shown_ = model::PartnersModelLocator::getInstance()->partnersVO->seletePartner();
     if (shown_ && shown_->cultivateArray && index >= 2) {
         const auto before = shown_->cultivateArray->getValueByIndex(index - 2).as<CultivateSimpleVO>();
         rt::String text;
-        if (before) text = utils::StringUtil::substitute(common::lang(u"610080"), before->title);
+        if (before) text = utils::StringUtil::substitute(common::lang(u"610080"), escaped(before->title));
         if (option->name == u"PE05") text = common::lang(u"610095");
         if (!text.isEmpty()) utils::ToolTipUtil::getInstance(_radio)->setToolTip(text);
     }

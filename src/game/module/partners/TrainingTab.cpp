@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -125,6 +126,8 @@ void send(const rt::Ref<mvc::control::MvcEvent>& e) {
 void shown(const rt::Ref<rt::InteractiveObject>& d, bool visible) { d->setVisible(visible); }
 
 void html(const rt::Ref<display::GameTextField>& t, const rt::String& text) { t->setHtmlText(text); }
+// A name from the server, as written, in markup.
+rt::String escaped(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
 
 bool feature(std::uint32_t id) { return model::FeatureModelLocator::getInstance()->isShowFeature(id); }
 
@@ -365,7 +368,7 @@ void TrainingTab::enhanceTrain(const rt::Ref<PartnerSimpleVO>& partner) {
     checkMain();
 
     html(limitText, common::lang(u"610048"));
-    html(titleText, p.title);
+    html(titleText, escaped(p.title));
     html(limitValueText, plus(p.max_attributes_add));
     if (limitText && limitValueText) limitText->setX(limitValueText->x() - limitText->textWidth() - 10);
 
@@ -457,7 +460,7 @@ void TrainingTab::trainHandler(rt::MouseEvent&) {
     auto sendPreview = [id, name] { send(rt::make<events::partners::GetCultivateReviewEvent>(id, name)); };
     if (option->golds == 0) return sendPreview();
     using gameUI::setting::AutoBuySettingManager;
-    PayPanel::showPayPanel(utils::StringUtil::substitute(common::lang(u"610086"), option->title),
+    PayPanel::showPayPanel(utils::StringUtil::substitute(common::lang(u"610086"), escaped(option->title)),
                            static_cast<std::int32_t>(option->golds), sendPreview, AutoBuySettingManager::PARTNER_TRAINING,
                            AutoBuySettingManager::FUNCTION, 1);
 }

@@ -53,6 +53,7 @@
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/TextField.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/InputDriver.h"
@@ -365,10 +366,13 @@ TEST_F(AutoTradeTabTest, ThePortNamesShowAsWritten) {
         game::model::AutoTradeModelLocator::getInstance()->selectHaboar = harbour(4, text);
         tab->currentStartHarbor(nullptr);
         showTab();
-        // A name too long for the field is cut, and shown whole in its tip.
+        // A name too long for the field is cut, and shown whole in its tip (whose label takes
+        // the tip as markup).
         for (const auto& name : {tab->port1Name, tab->port2Name}) {
             const rt::String shown = name->rt::TextField::text();
-            EXPECT_EQ(name->toolTip().isEmpty() ? shown : name->toolTip(), rt::String::fromUtf8(text)) << shown.toUtf8();
+            auto tipLabel = rt::make<rt::TextField>();
+            tipLabel->setHtmlText(name->toolTip());
+            EXPECT_EQ(name->toolTip().isEmpty() ? shown : tipLabel->text(), rt::String::fromUtf8(text)) << shown.toUtf8();
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/components/RadioButton.h"
+#include "game/components/ToolTip.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/events/core/PageEvent.h"
@@ -65,6 +66,7 @@
 #include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
+#include "support/MarkupTexts.h"
 #include "support/OpenerRecorder.h"
 #include "support/SourceDir.h"
 #include "support/SeenViews.h"
@@ -340,6 +342,47 @@ TEST_F(TrainingTabTest, OptionsWithThePlaceholderAndTheirPrices) {
     EXPECT_EQ(chosenCells(), "PE01") << "the first is chosen by default";
     ASSERT_TRUE(TrainingTab::selectTrain());
     EXPECT_EQ(TrainingTab::selectTrain()->name, u"PE01");
+}
+
+// Names from the server show as written: the officer's title, each option's label (also after
+// the pointer passed over it), the tip naming the option before and the gold question.
+TEST_F(TrainingTabTest, NamesFromTheServerShowAsWritten) {
+    using game::module::PayPanel;
+    setText("610080", "After {0}");
+    setStyle("toolTip1", R"({"paddingLeft": 4, "paddingTop": 3, "paddingRight": 5, "paddingBottom": 6,
+        "background": "TipSkin", "x": 4, "y": 4, "right": 4, "bottom": 4, "bgWidth": 16, "bgHeight": 16})");
+    testsupport::defineSymbols(R"([{"name": "TipSkin", "kind": "BitmapData", "size": [16, 16]}])", "trainingTips");
+    auto visible = [](const auto& field) { return field ? field->rt::TextField::text().toUtf8() : "none"; };
+    for (const char* raw : testsupport::kMarkupTexts) {
+        SCOPED_TRACE(raw);
+        const rt::String name = rt::String::fromUtf8(raw);
+        auto a = officer("a", 0, {{"PE01", 0, 20}, {"PE02", 0, 30}});
+        a->title = name;
+        for (int i = 0; i < a->cultivateArray->length(); ++i)
+            a->cultivateArray->getValueByIndex(i).as<CultivateSimpleVO>()->title = name;
+        officers({a});
+        model()->seletePartner(a);
+        EXPECT_EQ(visible(tab->titleText), raw);
+        const auto c = cells();
+        ASSERT_EQ(c.size(), 3u);
+        ASSERT_TRUE(c[2]->radio());
+        EXPECT_EQ(visible(c[1]->radio()->textField()), raw);
+        const auto& label = *c[2]->radio()->textField();
+        const rt::Point over = label.localToGlobal(rt::Point(label.width() / 2, label.height() / 2));
+        input().move(over.x, over.y);
+        advance(1000);
+        EXPECT_EQ(visible(c[2]->radio()->textField()), raw) << "under the pointer";
+        ASSERT_TRUE(game::components::ToolTip::isShow());
+        EXPECT_EQ(visible(game::components::ToolTip::getInstance()->label()), "After " + std::string(raw));
+        input().move(0, 0);
+        advance(1000);
+
+        click(tab->trainBtn);
+        auto pay = PayPanel::existing();
+        ASSERT_TRUE(pay && pay->isShow());
+        EXPECT_EQ(visible(pay->infoText), "Spend on " + std::string(raw) + "?");
+        click(pay->cancelBtn);
+    }
 }
 
 TEST_F(TrainingTabTest, PreviewRequests) {

@@ -153,11 +153,10 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     mBody->setName(u"mBody");
     if (body.isEmpty()) return;
     // 5. System lines.
+    tipFlag = tipFlagOf(*_obj);
     const rt::String name = _obj->getString(u"name");
-    if (name.isNull() || name == u"null") {
-        if (_obj->hasOwn(u"tip")) tipFlag = _obj->getString(u"tip");
-        else if (_obj->getInt(u"channel") != 5) _obj->set(u"channel", 0);
-    }
+    if ((name.isNull() || name == u"null") && !_obj->hasOwn(u"tip") && _obj->getInt(u"channel") != 5)
+        _obj->set(u"channel", 0);
     // 6.
     if (_obj->hasOwn(u"isBroadCast")) isBroadCast = _obj->getBoolean(u"isBroadCast");
     // 7. Body substitutions.
@@ -483,6 +482,12 @@ std::int32_t ChatItem::spriteLine() const {
 }
 
 bool ChatItem::isFromApp() const { return _obj && _obj->hasOwn(u"app"); }
+
+rt::String ChatItem::tipFlagOf(const rt::DynObject& record) {
+    const rt::String name = record.getString(u"name");
+    if ((name.isNull() || name == u"null") && record.hasOwn(u"tip")) return record.getString(u"tip");
+    return {};
+}
 
 bool ChatItem::checkItem() const { return mBody && !mBody->text().isEmpty(); }
 

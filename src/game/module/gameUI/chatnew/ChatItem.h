@@ -71,6 +71,9 @@ public:
 
     // The body has a text (a line without one is dropped by the window).
     bool checkItem() const;
+    // The tip flag a line built from the record carries: its "tip" when it names no sender
+    // (a name null or "null"), else none (null).
+    static rt::String tipFlagOf(const rt::DynObject& record);
     // The message came from the app build (its prefix carried the app marker).
     bool isFromApp() const;
     // Body lines in the app build (at least 1); 1 in the web build.

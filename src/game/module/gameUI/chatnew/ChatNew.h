@@ -92,8 +92,9 @@ public:
     // text shows nothing.
     void addMsg(const rt::Value& msg) override;
     // The chat connection's messages: taken as addMsg takes them, together on the next turn of
-    // the loop. Of the lines received in one turn only those the message container keeps are
-    // built; the older ones still mark their tab unread.
+    // the loop, with the lines the system posts while it reads them (a notice's broadcast line)
+    // in their order; the views are refreshed once after them all. Of the lines of one turn only
+    // those their container keeps are built; the older ones still mark their tab unread.
     void receiveMsg(const rt::Value& msg);
     // The message object of a received chat message (sender, body, type, to, sid, mine).
     static rt::Value messageOf(const rt::Ref<net::SocketResponseData>& data);
@@ -342,6 +343,8 @@ private:
     // The guild or private tab blinks for another's line while another tab is in view.
     void markUnread(std::uint32_t channel, const rt::String& nickname);
     std::vector<rt::Value> _incoming;
+    // While received messages are read: the line records posted meanwhile go here (null else).
+    std::vector<rt::Value>* _posted = nullptr;
     rt::Timers::Id _incomingFlush = 0;
     bool _batch = false;
     // The live lines the bar's preview shows, oldest first.

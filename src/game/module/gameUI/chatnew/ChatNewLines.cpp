@@ -91,35 +91,47 @@ void ChatNew::receiveMsg(const rt::Value& msg) {
 
 void ChatNew::showReceived() {
     _incomingFlush = 0;
+    // The lines the system posts while it reads the messages (a notice's broadcast line, a
+    // share) join the received ones, in their order.
     std::vector<rt::Value> records;
-    for (const rt::Value& msg : std::exchange(_incoming, {}))
-        if (rt::Value line = lineRecordOf(msg); !line.isUndefined()) records.push_back(std::move(line));
-    // Newest first, the lines are built until the message container's share is found; the older
-    // ones would leave the container within this same turn, so they only count (their unread
-    // marks, the line count) and are never built. (A received line never goes to the tip
-    // container: it carries no "tip".)
+    {
+        _posted = &records;
+        const struct Posted {
+            ChatNew& chat;
+            ~Posted() { chat._posted = nullptr; }
+        } posted{*this};
+        for (const rt::Value& msg : std::exchange(_incoming, {}))
+            if (rt::Value line = lineRecordOf(msg); !line.isUndefined()) records.push_back(std::move(line));
+    }
+    // Newest first, the lines are built until each container's share is found; the older ones
+    // would leave their container within this same turn, so they only count (their unread
+    // marks, the line count) and are never built.
     std::vector<rt::Ref<ChatItem>> built(records.size());
-    std::size_t first = records.size(), kept = 0;
-    while (first > 0 && kept < maxChatItem - 1) {
-        --first;
-        built[first] = rt::make<ChatItem>(records[first], false, true);
-        if (built[first]->checkItem() && !blocked(built[first]->user_id)) ++kept;
+    std::size_t kept[2] = {0, 0};  // message container, tip container
+    bool any = false;
+    for (std::size_t i = records.size(); i-- > 0;) {
+        const auto record = records[i].as<rt::DynObject>();
+        const bool tip = record && ChatItem::tipFlagOf(*record) == ChatManager::SYSTEM_TIP;
+        if (kept[tip] >= maxChatItem - 1) continue;
+        built[i] = rt::make<ChatItem>(records[i], false, true);
+        any = true;
+        if (built[i]->checkItem() && !blocked(built[i]->user_id)) ++kept[tip];
     }
     _batch = true;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i >= first) {
+        if (built[i]) {
             ShowMsg(records[i], built[i]);
             continue;
         }
         const auto record = records[i].as<rt::DynObject>();
-        if (blocked(record->getString(u"sid"))) continue;
+        if (!record || blocked(record->getString(u"sid"))) continue;
         std::uint32_t channel = rt::toUint32(record->get(u"channel"));
         if (channel == 0) channel = sendChannelId;
         markUnread(channel, record->getString(u"name"));
         ++chatItemCount;
     }
     _batch = false;
-    if (first == records.size()) return;
+    if (!any) return;
     addAppChatCentent();
     ShowChannelMsg(showChannelId);
     if (common::AppConfig::isApp()) appLineAdded();
@@ -151,6 +163,10 @@ void ChatNew::markUnread(std::uint32_t channel, const rt::String& nickname) {
 }
 
 void ChatNew::ShowMsg(const rt::Value& msg, rt::Ref<ChatItem> line) {
+    if (_posted && !line && msg.is<rt::DynObject>()) {
+        _posted->push_back(msg);
+        return;
+    }
     if (!line) line = rt::make<ChatItem>(msg, false, true);
     if (!line->checkItem() || blocked(line->user_id)) return;
     if (rt::toInt32(rt::getProperty(msg, u"channel")) == 0 && line->tipFlag != ChatManager::SYSTEM_TIP)

@@ -72,6 +72,16 @@ protected:
         if (!tip.isUndefined()) r->set(u"tip", tip);
         return rt::Value(r);
     }
+    // A message as the chat connection hands it to the window (sid "0": the chat server's own).
+    static rt::Ref<game::net::SocketResponseData> received(std::int32_t type, const std::string& body, const char* sender,
+                                                            const char* sid) {
+        auto data = rt::make<game::net::SocketResponseData>();
+        data->type = type;
+        data->body = rt::String::fromUtf8(body);
+        data->sender = rt::String::fromUtf8(sender);
+        data->sid = rt::String::fromUtf8(sid);
+        return data;
+    }
     static rt::Ref<ChatItem> line(const rt::Ref<rt::Sprite>& container, int i) {
         return rt::as<ChatItem>(container->getChildAt(i < 0 ? container->numChildren() + i : i));
     }
@@ -641,14 +651,7 @@ TEST_F(ChatNewFlowTest, MessagesReceivedTogetherBuildOnlyTheLinesKept) {
     chat->blackArray().push_back(u"bad");
     const auto handler = game::net::HandlerRegister::chatWindowHandler();
     ASSERT_TRUE(static_cast<bool>(handler));
-    auto message = [](std::int32_t type, const std::string& body, const char* sender, const char* sid) {
-        auto data = rt::make<game::net::SocketResponseData>();
-        data->type = type;
-        data->body = rt::String::fromUtf8(body);
-        data->sender = rt::String::fromUtf8(sender);
-        data->sid = rt::String::fromUtf8(sid);
-        return data;
-    };
+    const auto message = &ChatNewFlowTest::received;
     handler(message(4, "0|from a blocked sender", "mallory", "bad"));
     handler(message(2, "0|an early guild line", "ann", "s2"));
     for (int i = 0; i < 300; ++i) handler(message(1, "0|line " + std::to_string(i), "bob", "s1"));
@@ -664,6 +667,27 @@ TEST_F(ChatNewFlowTest, MessagesReceivedTogetherBuildOnlyTheLinesKept) {
     advance(0);
     EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("one more"));
     EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("line 202"));
+}
+
+// The chat server's notices read in the same turn as players' lines: each notice's broadcast line
+// takes its place among them, and of a flood of notices the container shows the newest it keeps.
+TEST_F(ChatNewFlowTest, NoticesJoinTheLinesReceivedWithThem) {
+    const auto handler = game::net::HandlerRegister::chatWindowHandler();
+    ASSERT_TRUE(static_cast<bool>(handler));
+    handler(received(1, "0|before the storm", "bob", "s1"));
+    handler(received(0, "SYSTEM03Storm ahead", "", "0"));
+    handler(received(1, "0|after the storm", "bob", "s1"));
+    advance(0);
+    ASSERT_EQ(chat->msgContainer()->numChildren(), 3);
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("before the storm"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 1)).starts_with("Storm ahead"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 2)).starts_with("after the storm"));
+
+    for (int i = 0; i < 300; ++i) handler(received(0, "SYSTEM03notice " + std::to_string(i), "", "0"));
+    advance(0);
+    ASSERT_EQ(chat->msgContainer()->numChildren(), 99);
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), 0)).starts_with("notice 201"));
+    EXPECT_TRUE(bodyOf(line(chat->msgContainer(), -1)).starts_with("notice 299"));
 }
 
 }  // namespace

@@ -78,7 +78,10 @@ void TextGo::initShape() {
 
 void TextGo::addTextGo(const rt::String& value) {
     if (_textGoArray.empty()) leftFlag = false;
-    if (!value.isNull() && !value.isEmpty()) _textGoArray.push_back(value);
+    if (!value.isNull() && !value.isEmpty()) {
+        if (_textGoArray.size() > MAX_WAITING) _textGoArray.erase(_textGoArray.begin() + 1);
+        _textGoArray.push_back(value);
+    }
     if (!_removeTextGoTween) textGoEvent();
 }
 

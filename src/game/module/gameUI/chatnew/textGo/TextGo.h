@@ -7,12 +7,16 @@
 // as its caller composed it (callers escape outside values). The background strip shows while
 // a text does. The layout values are read from textGoConfig each time they are used.
 //
+// The queue holds what a player can read: the text showing and the newest MAX_WAITING after it;
+// a text queued beyond them pushes out the oldest one waiting.
+//
 // While the pointer is over the marquee the text stands still; leaving starts the current phase
 // afresh from where the text stands (a full rollTime, or a full scroll-out). A pause that ends
 // while the pointer is over leaves the text resting until the pointer leaves.
 //
 // Off the stage nothing moves: the movement and the pause are cancelled when the marquee leaves
 // the stage (and when it goes away), and the current phase starts afresh when it comes back.
+#include <cstddef>
 #include <vector>
 
 #include "game/Forward.h"
@@ -29,10 +33,13 @@ class TextGo : public display::GameSprite, public ITextGo {
     RT_CLASS(TextGo, display::GameSprite)
 public:
     static constexpr const char16_t* SPACE_TEXTGO = u"      ";
+    // The texts waiting behind the one showing, at most (each shows for several seconds).
+    static constexpr std::size_t MAX_WAITING = 9;
 
     TextGo();
 
-    // Queues a text; an empty one is ignored. Idle, it starts at once.
+    // Queues a text; an empty one is ignored. Idle, it starts at once; with MAX_WAITING texts
+    // waiting the oldest of them goes.
     void addTextGo(const rt::String& value) override;
 
     // The layout's background strip (hidden while idle).
