@@ -199,9 +199,13 @@ TEST_F(DiscoverTest, TheVoyageChecksTheModeTheMapAndTheSureFind) {
     }
 }
 
-// The question of a map voyage without a map, in the bundled tables: its first button confirms.
-TEST_F(DiscoverTest, TheNoMapQuestionsFirstButtonReadsConfirmInBothLanguages) {
-    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+// The question of a map voyage without a map, in the bundled tables: its first button confirms,
+// the second reads Cancel.
+TEST_F(DiscoverTest, TheNoMapQuestionsButtonsReadConfirmAndCancelInBothLanguages) {
+    struct Case {
+        const char *language, *ok, *cancel;
+    };
+    for (const auto& [language, ok, cancel] : {Case{"en", "Confirm", "Cancel"}, Case{"zh_cn", "确认", "取消"}}) {
         SCOPED_TRACE(language);
         for (const char* id : {"110425", "110206", "110521"}) setText(id, testsupport::bundledText(language, id));
         scene->setTreasureMap(nullptr);
@@ -210,6 +214,7 @@ TEST_F(DiscoverTest, TheNoMapQuestionsFirstButtonReadsConfirmInBothLanguages) {
         const auto buttons = alertButtons();
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        EXPECT_EQ(buttons[1]->label().toUtf8(), cancel);
         input().clickOn(*buttons[0]);
         advance(1000);
         EXPECT_TRUE(voyages.empty()) << "no map: nothing to sail with";
