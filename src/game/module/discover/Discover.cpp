@@ -449,7 +449,7 @@ void Discover::onDiscoverBtnClick(rt::MouseEvent& e) {
     const auto locator = model::MainModelLocator::getInstance();
     if (!locator->coolDown->discover()) locator->coolDown->discover(rt::make<CoolDownSimpleVO>());
     const auto record = locator->coolDown->discover();
-    common::CDRequestManager::getInstance()->checkCDDO(lang(u"200418"), record, gameUI::cdList::DiscoverCD::LEFT_TIME(),
+    common::CDRequestManager::getInstance()->checkCDDO(lang(u"110505"), record, gameUI::cdList::DiscoverCD::LEFT_TIME(),
                                                        CoolDownSimpleVO::DISCOVER_TYPE, vo::main::firstQueueOrdinal(record),
                                                        rt::weakly(this, &Discover::requestFun), true);
 }

@@ -181,9 +181,12 @@ void PopularsTab::showNoActivity() {
     showPurchase(false);
     _buyLeftTime->setVisible(false);
     clearCDBtn->setVisible(false);
-    // No tokens to buy for an activity that is not running.
+    // No tokens to buy for an activity that is not running, and no purchase cool-down ticking
+    // to show either gold button again.
     clearToken->setVisible(false);
     _cdListener.clear();
+    _bindCD->unbind();
+    stopKey(getPopularKey());
 }
 
 void PopularsTab::startup() {
@@ -419,7 +422,6 @@ void PopularsTab::onWorldGameChange(const rt::Value& value) {
     }
     if (!game) {
         showNoActivity();
-        _bindCD->unbind();
         _shipsGoods->setVisible(false);
         _harborGoods->setVisible(false);
         return;

@@ -85,7 +85,8 @@ private:
     void tipsOut();
     void refreshGoodsNum();
     void showPurchase(bool shown);
-    // The no-activity view: the calendar link, and none of the purchase elements or gold buttons.
+    // The no-activity view: the calendar link, and none of the purchase elements or gold buttons
+    // (the purchase cool-down stops following the model and stops ticking).
     void showNoActivity();
     void clear();
     void stopKey(const rt::String& key);

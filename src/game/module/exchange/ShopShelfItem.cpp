@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "com/norrik/utils/SuperCopy.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
@@ -18,12 +17,10 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Layout.h"
 #include "game/utils/GameFormat.h"
-#include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/LanguageClassManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/exchange/ShopShelfItemVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
@@ -175,21 +172,7 @@ void ShopShelfItem::itemMouseOver(rt::MouseEvent&) {
     } else if (auto partner = rt::as<vo::inn::RecruitPartnerSimpleVO>(itemBaseVo)) {
         partners::PatnerTipPanel::getInstance()->setBaseData(partner);
     } else if (auto fragment = rt::as<vo::item::ItemFragmentVO>(itemBaseVo)) {
-        const auto& data = common::StaticData::getInstance();
-        const rt::Value key(fragment->synthetic_id);
-        const auto& tip = ItemTipPanel::getInstance();
-        if (auto table = data->equipmentsStaticData())
-            if (auto equipment = table->getValueByKey(key).as<vo::fleet::EquipmentRoleSimpleVO>()) {
-                // The tip's own copy: the static row and its effect lists stay as every other reader finds them.
-                auto shown = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(equipment))
-                                 .as<vo::fleet::EquipmentRoleSimpleVO>();
-                if (shown && shown->effects) shown->baseEffects = shown->effects;
-                if (shown) tip->setEquipmentDataForRewards(shown);
-            }
-        for (const auto& table : {data->stuffsStaticData(), data->spiritsStaticData(), data->blessStaticData()})
-            if (table)
-                if (auto composed = table->getValueByKey(key).as<vo::item::ItemBasicVO>()) tip->setItemData(composed, u"", false);
-        tip->setFramgmentTitle(fragment);
+        ItemTipPanel::getInstance()->setFragmentData(fragment);
     } else if (auto basic = rt::as<vo::item::ItemBasicVO>(itemBaseVo)) {
         ItemTipPanel::getInstance()->setItemData(basic, u"", false);
     }

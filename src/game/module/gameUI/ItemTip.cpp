@@ -62,14 +62,16 @@ rt::String ItemTip::effectLabelId(const rt::String& effect) {
     return rt::String::empty();
 }
 
-void ItemTip::sortEffects(const rt::Ref<rt::Array>& list) {
-    if (!list) return;
+rt::Ref<rt::Array> ItemTip::sortedEffects(const rt::Ref<rt::Array>& list) {
+    if (!list) return nullptr;
     auto key = [](const rt::Value& v) {
         auto e = v.as<EquipmentEffectVO>();
         return e ? e->sort_effect() : 0;
     };
-    std::stable_sort(list->items().begin(), list->items().end(),
+    auto sorted = rt::make<rt::Array>(list->items());
+    std::stable_sort(sorted->items().begin(), sorted->items().end(),
                      [&](const rt::Value& a, const rt::Value& b) { return key(a) < key(b); });
+    return sorted;
 }
 
 rt::String ItemTip::effectRows(const rt::Ref<rt::Array>& effects, const rt::Ref<rt::Array>& baseEffects,
@@ -137,9 +139,8 @@ void ItemTip::initData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info) {
     placeText->setText(placeId.isEmpty() ? rt::String::empty() : lang(placeId));
     rt::String rows = rt::String::empty();
     if (info->place != EquipmentSimpleVO::BLESS) rows = requirementLine(info->require_ship_level);
-    sortEffects(info->effects);
-    sortEffects(info->baseEffects);
-    rows = rows + effectRows(info->effects, info->baseEffects, ItemBasicVO::rareColorString(info->rare));
+    rows = rows + effectRows(sortedEffects(info->effects), sortedEffects(info->baseEffects),
+                             ItemBasicVO::rareColorString(info->rare));
     effectsText->setHtmlText(rows);
     introductionText->setHtmlText(withSource(info->introduction, info->source));
     if (info->level > 0) {

@@ -5,8 +5,8 @@
 // background sized to them. The item tip panel keeps one as its compare view; it is built from
 // the panel's own layout element ("ItemTipPanel"), so its fields sit where the panel's do.
 //
-// setData sorts the item's effect lists in place (by EquipmentEffectVO::sort_effect): the
-// caller's item keeps that order. A base list shorter than the effects, or an entry that is
+// setData shows the item's effect lists sorted by EquipmentEffectVO::sort_effect, each from a
+// sorted copy: the caller's item (often a static row) keeps its lists and their order. A base list shorter than the effects, or an entry that is
 // not an effect, counts as the effect itself (bonus 0); an effect kind outside the label table
 // has an empty label; a list entry that is not an effect makes no row.
 //
@@ -45,8 +45,9 @@ public:
     static rt::String placeTextId(const rt::String& place);
     // The text id of an equipment effect's label; empty outside the six kinds.
     static rt::String effectLabelId(const rt::String& effect);
-    // Sorts the list in place by sort_effect (entries that are not effects sort as 0).
-    static void sortEffects(const rt::Ref<rt::Array>& list);
+    // A copy of the list sorted by sort_effect (entries that are not effects sort as 0); null
+    // for null. The list itself is left as it is.
+    static rt::Ref<rt::Array> sortedEffects(const rt::Ref<rt::Array>& list);
     // The rows of the effects against their base values, the bonus and next-level text in
     // bonusColor. A null list gives no rows.
     static rt::String effectRows(const rt::Ref<rt::Array>& effects, const rt::Ref<rt::Array>& baseEffects,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "com/norrik/utils/MyString.h"
+#include "com/norrik/utils/SuperCopy.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/Common.h"
@@ -281,9 +282,8 @@ void ItemTipPanel::initData(const rt::Ref<EquipmentRoleSimpleVO>& info) {
     placeText->setText(placeId.isEmpty() ? rt::String::empty() : lang(placeId));
     rt::String rows = rt::String::empty();
     if (info->place != EquipmentSimpleVO::BLESS) rows = ItemTip::requirementLine(info->require_ship_level);
-    ItemTip::sortEffects(info->effects);
-    ItemTip::sortEffects(info->baseEffects);
-    effectsText->setHtmlText(rows + ItemTip::effectRows(info->effects, info->baseEffects, rareColor(info->rare)));
+    effectsText->setHtmlText(rows + ItemTip::effectRows(ItemTip::sortedEffects(info->effects),
+                                                        ItemTip::sortedEffects(info->baseEffects), rareColor(info->rare)));
     introductionText->setHtmlText(ItemTip::withSource(info->introduction, info->source));
     if (info->level != 0) {
         levelText->setHtmlText(rt::String(u"+") + numberToString(info->level));
@@ -298,9 +298,9 @@ void ItemTipPanel::fillRewardEquipment(const rt::Ref<EquipmentRoleSimpleVO>& inf
     const rt::String placeId = info->place == EquipmentSimpleVO::BLESS ? rt::String::empty() : ItemTip::placeTextId(info->place);
     placeText->setText(placeId.isEmpty() ? rt::String::empty() : lang(placeId));
     rt::String rows = ItemTip::requirementLine(info->require_ship_level);
-    ItemTip::sortEffects(info->baseEffects);
     // The unstrengthened values: each base entry against itself.
-    rows = rows + ItemTip::effectRows(info->baseEffects, info->baseEffects, rareColor(info->rare));
+    const auto base = ItemTip::sortedEffects(info->baseEffects);
+    rows = rows + ItemTip::effectRows(base, base, rareColor(info->rare));
     effectsText->setHtmlText(rows);
     introductionText->setHtmlText(ItemTip::withSource(info->introduction, info->source));
 }
@@ -475,6 +475,30 @@ rt::String ItemTipPanel::getCorpsEffectString() const {
     if (!acquireScore && prop->effect_times > 0)
         text = text + getColor(lang(u"3000121")) + numberToString(prop->effect_times) + u"\n";
     return text + getColor(lang(u"3000122")) + lang(prop->direct_use ? u"3000124" : u"3000123");
+}
+
+void ItemTipPanel::setFragmentData(const rt::Ref<vo::item::ItemFragmentVO>& fragment, bool chests) {
+    if (!fragment) return;
+    const auto& data = common::StaticData::getInstance();
+    const rt::Value key(fragment->synthetic_id);
+    // A table that cannot be built is left out: its failure is logged where it is built.
+    const auto rowOf = [&](rt::Ref<utils::HashMap> (common::StaticData::*table)()) {
+        const auto map = data->tableIfAny(table);
+        return map ? map->getValueByKey(key) : rt::Value(rt::null);
+    };
+    if (auto equipment = rowOf(&common::StaticData::equipmentsStaticData).as<EquipmentRoleSimpleVO>()) {
+        // The tip's own copy, shown at the row's values: the static row keeps its effect lists.
+        auto shown = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(equipment)).as<EquipmentRoleSimpleVO>();
+        if (shown && shown->effects) shown->baseEffects = shown->effects;
+        if (shown) setEquipmentDataForRewards(shown);
+    }
+    for (const auto table : {&common::StaticData::stuffsStaticData, &common::StaticData::spiritsStaticData,
+                             &common::StaticData::blessStaticData})
+        if (auto composed = rowOf(table).as<ItemBasicVO>()) setItemData(composed, u"", false);
+    if (chests)
+        if (auto chest = rowOf(&common::StaticData::chestsStaticData).as<vo::item::ItemChestVO>())
+            setItemData(chest, u"", false);
+    setFramgmentTitle(fragment);
 }
 
 void ItemTipPanel::setFramgmentTitle(const rt::Ref<ItemBasicVO>& fragment) {

@@ -12,14 +12,19 @@
 //   initBlessData(bless)                   a blessing (null: nothing at all)
 //   setGuildSkillData(skill)               a guild skill and its donation progress
 //   setFramgmentTitle(fragment)            marks the title just filled as the fragment's
+//   setFragmentData(fragment, chests)      what a fragment composes into (its synthetic_id in the
+//                                          equipment, stuff, spirit, blessing and, with chests, chest
+//                                          tables; the last found shown, an equipment at its row's
+//                                          values from a copy), titled as the fragment's; a table
+//                                          that cannot be built is left out
 // show as hover tips and hide the application's close button; selectChange, selectChangeBless
 // and selectChangeStuff show pinned (the first two as the application's modal tip in the
 // application build), selectChangeApp and selectChangeBlessApp centred with the close button;
 // initBless fills without showing.
 //
 // The bindings on MainVO.selectedEquipments and selectBless (the chat's share links) are off
-// except between chatDisplayInfoBind and clearBind. The equipment fillers sort the item's effect
-// lists in place. Names of rarity 10 (the trade goods) take d2ba6b.
+// except between chatDisplayInfoBind and clearBind. The equipment fillers show the item's effect
+// lists sorted, from sorted copies: the item given keeps its lists as they were. Names of rarity 10 (the trade goods) take d2ba6b.
 #include <cstdint>
 
 #include "game/Forward.h"
@@ -49,6 +54,7 @@ public:
     void initBlessData(const rt::Ref<vo::church::BlessVO>& info);
     void setGuildSkillData(const rt::Ref<vo::guild::GuildSkillSimpleVO>& vo);
     void setFramgmentTitle(const rt::Ref<vo::item::ItemBasicVO>& obj);
+    void setFragmentData(const rt::Ref<vo::item::ItemFragmentVO>& fragment, bool chests = false);
     void selectChange(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& info);
     void selectChangeBless(const rt::Ref<vo::church::BlessVO>& info);
     void selectChangeStuff(const rt::Ref<vo::item::ItemStuffVO>& info);

@@ -134,20 +134,7 @@ void ItemGridTab::mousOverHandler(ListEvent& e) {
     if (vo.isNullish()) return;
     const auto tipPanel = gameUI::ItemTipPanel::getInstance();
     if (auto equipment = vo.as<vo::fleet::EquipmentRoleSimpleVO>()) return tipPanel->setData(equipment, nullptr);
-    if (auto fragment = vo.as<ItemFragmentVO>()) {
-        const std::uint32_t id = fragment->synthetic_id;
-        if (auto equipment = targetOf<vo::fleet::EquipmentRoleSimpleVO>(&S::equipmentsStaticData, id)) {
-            if (equipment->effects) equipment->baseEffects = equipment->effects;  // the tip reads the base
-            tipPanel->setEquipmentDataForRewards(equipment);
-        }
-        if (auto stuff = targetOf<vo::item::ItemStuffVO>(&S::stuffsStaticData, id)) tipPanel->setItemData(stuff, u"", false);
-        if (auto spirit = targetOf<vo::item::ItemSpiritVO>(&S::spiritsStaticData, id)) tipPanel->setItemData(spirit, u"", false);
-        if (auto bless = targetOf<vo::church::BlessBasicVO>(&S::blessStaticData, id)) tipPanel->setItemData(bless, u"", false);
-        if (_chestTargets)
-            if (auto chest = targetOf<vo::item::ItemChestVO>(&S::chestsStaticData, id)) tipPanel->setItemData(chest, u"", false);
-        tipPanel->setFramgmentTitle(fragment);
-        return;
-    }
+    if (auto fragment = vo.as<ItemFragmentVO>()) return tipPanel->setFragmentData(fragment, _chestTargets);
     if (auto bless = vo.as<vo::church::BlessVO>()) return tipPanel->initBlessData(bless);
     if (auto item = vo.as<ItemBasicVO>()) tipPanel->setItemData(item, u"", false);
 }

@@ -49,6 +49,7 @@
 #include "game/vo/main/CoolDownVO.h"
 #include "rt/Array.h"
 #include "rt/MovieClip.h"
+#include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "support/GuideWatch.h"
@@ -198,9 +199,13 @@ TEST_F(DiscoverTest, TheVoyageChecksTheModeTheMapAndTheSureFind) {
     }
 }
 
-// The question of a map voyage without a map, in the bundled tables: its first button confirms.
-TEST_F(DiscoverTest, TheNoMapQuestionsFirstButtonReadsConfirmInBothLanguages) {
-    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+// The question of a map voyage without a map, in the bundled tables: its first button confirms,
+// the second reads Cancel.
+TEST_F(DiscoverTest, TheNoMapQuestionsButtonsReadConfirmAndCancelInBothLanguages) {
+    struct Case {
+        const char *language, *ok, *cancel;
+    };
+    for (const auto& [language, ok, cancel] : {Case{"en", "Confirm", "Cancel"}, Case{"zh_cn", "确认", "取消"}}) {
         SCOPED_TRACE(language);
         for (const char* id : {"110425", "110206", "110521"}) setText(id, testsupport::bundledText(language, id));
         scene->setTreasureMap(nullptr);
@@ -209,6 +214,7 @@ TEST_F(DiscoverTest, TheNoMapQuestionsFirstButtonReadsConfirmInBothLanguages) {
         const auto buttons = alertButtons();
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        EXPECT_EQ(buttons[1]->label().toUtf8(), cancel);
         input().clickOn(*buttons[0]);
         advance(1000);
         EXPECT_TRUE(voyages.empty()) << "no map: nothing to sail with";
@@ -230,24 +236,30 @@ TEST_F(DiscoverTest, ChoosingAMapFillsTheBoxAndNormalDropsIt) {
     EXPECT_FALSE(scene->checkBox->visible());
 }
 
-// A running cool-down goes through the check, in a dialog titled as the discovery cool-down (not
-// as the world map); its record without queues passes ordinal 0.
+// A running cool-down goes through the check, in a dialog titled "110505" as the bundled tables
+// read it in each language (the HUD widget's own title "200418" is not this dialog's); its record
+// without queues passes ordinal 0.
 TEST_F(DiscoverTest, ARunningCoolDownWithoutQueuesAsksWithOrdinalZero) {
-    setText("200418", "Discovery");
-    setText("110505", "World map");
-    game::vo::main::CoolDownVO::upDataInstanceByObject(
-        testsupport::json(R"({"discover": {"left_time": 300, "bound_time": 100, "second_price": 10000000}})"),
-        game::model::MainModelLocator::getInstance()->coolDown);
-    game::module::gameUI::cdList::DiscoverCD::LEFT_TIME() = 300;
-    sail();
-    auto clear = game::module::gameUI::BuyCDPanel::existing();
-    ASSERT_TRUE(clear && clear->isShow());
-    EXPECT_EQ(clear->title(), u"Discovery");
-    EXPECT_EQ(clear->value->cd_name, u"discover");
-    EXPECT_EQ(clear->value->ordinal, 0u);
-    EXPECT_TRUE(voyages.empty());
-    click(clear->okBtn);
-    EXPECT_EQ(voyages, std::vector<std::string>{"SCOPE3||chance|auto_cd"});
+    setText("200418", "[200418]");
+    for (const auto& [language, title] : {std::pair{"en", "Discovery"}, std::pair{"zh_cn", "探索"}}) {
+        SCOPED_TRACE(language);
+        setText("110505", testsupport::bundledText(language, "110505"));
+        voyages.clear();
+        game::vo::main::CoolDownVO::upDataInstanceByObject(
+            testsupport::json(R"({"discover": {"left_time": 300, "bound_time": 100, "second_price": 10000000}})"),
+            game::model::MainModelLocator::getInstance()->coolDown);
+        game::module::gameUI::cdList::DiscoverCD::LEFT_TIME() = 300;
+        sail();
+        auto clear = game::module::gameUI::BuyCDPanel::existing();
+        ASSERT_TRUE(clear && clear->isShow());
+        EXPECT_EQ(clear->title().toUtf8(), title);
+        EXPECT_EQ(clear->value->cd_name, u"discover");
+        EXPECT_EQ(clear->value->ordinal, 0u);
+        EXPECT_TRUE(voyages.empty());
+        click(clear->okBtn);
+        EXPECT_EQ(voyages, std::vector<std::string>{"SCOPE3||chance|auto_cd"});
+        rt::Singletons::drop<game::module::gameUI::BuyCDPanel>();  // titled when made
+    }
 }
 
 // Opening on the treasure maps opens their window with the next scopes while the HARBOR_MAP

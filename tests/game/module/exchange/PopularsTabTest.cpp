@@ -267,7 +267,8 @@ TEST_F(PopularsTabTest, ThePurchaseGoesThroughTheTokensAndTheCargo) {
 }
 
 TEST_F(PopularsTabTest, AFinishedActivityTurnsThePurchaseViewIntoTheNoActivityView) {
-    // The purchase view's gold buttons, each shown by a record of its own: both go with the activity.
+    // The purchase view's gold buttons, each shown by a record of its own while the purchase
+    // cool-down runs: both go with the activity, and its next ticks bring neither back.
     struct Case {
         const char* name;
         std::uint32_t tokens;
@@ -276,8 +277,10 @@ TEST_F(PopularsTabTest, AFinishedActivityTurnsThePurchaseViewIntoTheNoActivityVi
     };
     const Case cases[] = {
         {"a running cool-down", 3, 90, true, false},
-        {"no tokens left", 0, 0, false, true},
+        {"no tokens left", 0, 90, false, true},
+        {"no tokens and no cool-down", 0, 0, false, true},
     };
+    ui->topLayer->addChild(tab);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         games({popular(1)});
@@ -286,14 +289,26 @@ TEST_F(PopularsTabTest, AFinishedActivityTurnsThePurchaseViewIntoTheNoActivityVi
         popularRecord(c.tokens, 5, 10, c.left);
         ASSERT_EQ(tab->clearCDBtn->visible(), c.clearCD);
         ASSERT_EQ(tab->clearToken->visible(), c.buyToken);
+        const auto shown = c.clearCD ? tab->clearCDBtn : rt::Ref<rt::DisplayObject>(tab->clearToken);
+        const auto bounds = shown->getBounds(stage());
         // What the purchase command does on "ERROR_POPULAR_FINISH".
         game::utils::SystemManager::getInstance()->closeWorldGameByCategory(u"GAME_CATEGORY_POPULAR");
-        EXPECT_TRUE(tab->worningTxt->visible());
-        EXPECT_EQ(text(tab->worningTxt), "No activity");
-        EXPECT_FALSE(tab->_allPurchaseBtn->visible());
-        EXPECT_FALSE(tab->clearCDBtn->visible());
-        EXPECT_FALSE(tab->clearToken->visible()) << "no tokens to buy for an activity that is over";
-        EXPECT_EQ(tab->harborId(), 0u);
+        for (int second = 0; second <= 2; ++second) {
+            SCOPED_TRACE(second);
+            EXPECT_TRUE(tab->worningTxt->visible());
+            EXPECT_EQ(text(tab->worningTxt), "No activity");
+            EXPECT_FALSE(tab->_allPurchaseBtn->visible());
+            EXPECT_FALSE(tab->clearCDBtn->visible());
+            EXPECT_FALSE(tab->clearToken->visible()) << "no tokens to buy for an activity that is over";
+            EXPECT_EQ(tab->harborId(), 0u);
+            advance(1000);
+        }
+        // A tap where the gold button stood opens no purchase.
+        input().click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        advance(100);
+        EXPECT_FALSE(game::module::gameUI::BuyCDPanel::existing() && game::module::gameUI::BuyCDPanel::existing()->isShow());
+        EXPECT_FALSE(game::module::gameUI::BuyTokenPanel::existing() &&
+                     game::module::gameUI::BuyTokenPanel::existing()->isShow());
         tab->reset();
     }
 }

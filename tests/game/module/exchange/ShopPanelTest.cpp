@@ -37,10 +37,12 @@
 #include "game/vo/main/CoolDownVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
+#include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/XML.h"
 #include "rt/kit/GBox.h"
@@ -48,6 +50,7 @@
 #include "support/JsonResource.h"
 #include "support/SingletonChecks.h"
 #include "support/SeenViews.h"
+#include "support/TraceRecorder.h"
 
 using game::module::exchange::ShopPanel;
 using game::module::exchange::ShopShelfItem;
@@ -326,6 +329,35 @@ TEST_F(ShopPanelTest, AFragmentsTipLeavesTheStaticEquipmentAsItWas) {
     EXPECT_NE(row->baseEffects.get(), row->effects.get());
     EXPECT_EQ(order(row->effects), effectsBefore) << "never sorted in place";
     EXPECT_EQ(order(row->baseEffects), baseBefore);
+}
+
+// A fragment's tip while the item source lacks its spirit and its blessing lists: the tip shows
+// what the fragment composes into from the tables there are, titled as the fragment's, and each
+// missing table's failure is logged once.
+TEST_F(ShopPanelTest, AFragmentsTipWithoutTheSpiritAndBlessingTablesShowsWhatItHas) {
+    setText("710089", "fragment");
+    game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(uR"(<ItemTipPanel><text name="titleText"/>
+        <text name="levelText"/><text name="placeText"/><text name="blessLVText"/><text name="effectsText"/>
+        <text name="introductionText"/><iconImg/></ItemTipPanel>)"));
+    const auto source = game::common::CommonNew::res()->getJson(u"ItemStaticData", false).as<rt::DynObject>();
+    ASSERT_TRUE(source);
+    for (const char16_t* table : {u"spirits", u"blessings"}) source->remove(table);
+    auto fragment = rt::make<ShopShelfItem>();
+    ui->topLayer->addChild(fragment);
+    fragment->setData(game::vo::exchange::ShopShelfItemVO::getInstanceByObject(
+        testsupport::json(entry(4, "FRAGMENT", R"("item_categroy": "FRAGMENT", "child_id": 3001)"))));
+    const auto b = fragment->getBounds(stage().get());
+    testsupport::TraceRecorder trace;
+    input().move(b.x + b.width / 2, b.y + b.height / 2);
+    advance(100);
+    const auto tip = game::module::gameUI::ItemTipPanel::existing();
+    ASSERT_TRUE(tip && tip->isShow());
+    EXPECT_EQ(tip->titleText->rt::TextField::text().toUtf8(), "Long gun(fragment)");
+    std::vector<std::string> failures;
+    for (const auto& line : trace.tagged("StaticData")) failures.push_back(line.text);
+    ASSERT_EQ(failures.size(), 2u) << (failures.empty() ? "" : failures.front());
+    EXPECT_NE(failures[0].find("spirits"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("blessings"), std::string::npos) << failures[1];
 }
 
 TEST_F(ShopPanelTest, TheLogKeepsOnlyWellFormedProfileLinksEscaped) {

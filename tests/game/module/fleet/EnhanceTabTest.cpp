@@ -9,6 +9,7 @@
 
 #include "game/common/Common.h"
 #include "game/components/Alert.h"
+#include "game/common/Lang.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
 #include "game/events/core/CloseEvent.h"
@@ -251,6 +252,31 @@ TEST_F(EnhanceTabTest, TheGuideIsPointedAtTheRapidOrTheAcceptButton) {
             : c.rapid ? at(form->x() + rapid->x() + rapid->width() / 2 - 4, rapid->y() + form->y()) + "|040238|3|2"
                       : at(accept->x() + accept->width() / 2 - 4, accept->y()) + "|040237|3|2";
         EXPECT_EQ(guide.operated(), expected);
+    }
+}
+
+// The arrow at the rapid button, in the bundled tables: its text names the button as the
+// button's label reads, in each language.
+TEST_F(EnhanceTabTest, TheRapidButtonsArrowNamesThatButtonInBothLanguages) {
+    testsupport::GuideWatch guide(*ui);
+    for (const char* language : {"en", "zh_cn"}) {
+        SCOPED_TRACE(language);
+        for (const char* id : {"420011", "040238", "040237"}) setText(id, testsupport::bundledText(language, id));
+        tab = rt::make<EnhanceTab>();  // its buttons take their labels when made
+        auto map = ships(2, {10}, {1}, 60);
+        tab->setList(map);
+        pick(map->getValueByIndex(0).as<ShipSimpleVO>());
+        guide.take();
+        tab->getTransformBtnPoint();
+        advance(game::module::guide::GuideManager::OPERATE_DELAY_MS);
+        const std::string arrow = guide.arrow();
+        ASSERT_EQ(arrow, "040238|3|2");
+        const auto rapid = rt::as<game::components::Button>(tab->advanceEnhance()->transformBtn);
+        ASSERT_TRUE(rapid);
+        const rt::String label = rapid->label().toLowerCase();
+        ASSERT_FALSE(label.isEmpty());
+        EXPECT_NE(game::common::lang(u"040238").toLowerCase().indexOf(label), -1)
+            << game::common::lang(u"040238").toUtf8() << " / " << label.toUtf8();
     }
 }
 

@@ -213,8 +213,9 @@ TEST_F(ItemTipPanelTest, EquipmentRowsSortedAgainstTheirBaseWithTheWornItemBesid
     EXPECT_EQ(effects(), "[ship level 12]\n" + row("[1400321]", 4, "00a2ff", "0", 0.5) +
                              row("[710042]", 15, "00a2ff", "3", 2) + row("[710046]", 8, "00a2ff", "0", 1))
         << "supply, attack, sailor; a fall shows + 0";
-    EXPECT_EQ(effectOrder(item->effects), "EFFECT_SUPPLY_ADD,EFFECT_ATTACK_ADD,EFFECT_SAILOR_ADD");
-    EXPECT_EQ(effectOrder(item->baseEffects), "EFFECT_SUPPLY_ADD,EFFECT_ATTACK_ADD,EFFECT_SAILOR_ADD");
+    // Shown sorted from copies: the item's own lists keep their order.
+    EXPECT_EQ(effectOrder(item->effects), "EFFECT_SAILOR_ADD,EFFECT_SUPPLY_ADD,EFFECT_ATTACK_ADD");
+    EXPECT_EQ(effectOrder(item->baseEffects), "EFFECT_SAILOR_ADD,EFFECT_ATTACK_ADD,EFFECT_SUPPLY_ADD");
     EXPECT_EQ(panel->placeText->text(), u"[710041]");
     EXPECT_EQ(panel->titleText->textColor(), 0x00A2FFu);
     EXPECT_EQ(panel->levelText->htmlText(), u"+5");

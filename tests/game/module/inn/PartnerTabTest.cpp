@@ -220,9 +220,13 @@ TEST_F(PartnerTabTest, TheRefreshCoolDownCountsDownWithItsStylesAndButtons) {
 }
 
 
-// The star question's first button of the bundled tables confirms: it reads so and refreshes.
-TEST_F(PartnerTabTest, TheStarQuestionsFirstButtonConfirmsInBothLanguages) {
-    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+// The star question's buttons of the bundled tables: the first confirms (it reads so and
+// refreshes), the second reads Cancel.
+TEST_F(PartnerTabTest, TheStarQuestionsButtonsReadConfirmAndCancelInBothLanguages) {
+    struct Case {
+        const char *language, *ok, *cancel;
+    };
+    for (const auto& [language, ok, cancel] : {Case{"en", "Confirm", "Cancel"}, Case{"zh_cn", "确认", "取消"}}) {
         SCOPED_TRACE(language);
         for (const char* id : {"110425", "110206", "810321"}) setText(id, testsupport::bundledText(language, id));
         auto tab = shown();
@@ -234,6 +238,7 @@ TEST_F(PartnerTabTest, TheStarQuestionsFirstButtonConfirmsInBothLanguages) {
         const auto buttons = alertButtons();
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        EXPECT_EQ(buttons[1]->label().toUtf8(), cancel);
         input().clickOn(*buttons[0]);
         advance(1000);
         EXPECT_EQ(sent, std::vector<std::string>{"refresh 0 free"});

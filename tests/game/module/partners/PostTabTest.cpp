@@ -476,15 +476,20 @@ TEST_F(PostTabTest, ClicksSelectAndTheSecondTapOpensTheOptions) {
     EXPECT_FALSE(options.isShow());
 }
 
-// The automatic posting button of the bundled layout and tables.
-TEST_F(PostTabTest, TheAutomaticPostingButtonReadsAutoPostInBothLanguages) {
-    for (const auto& [language, label] : {std::pair{"en", "Auto post"}, std::pair{"zh_cn", "自动任职"}}) {
+// The automatic posting and the inn buttons of the bundled layout and tables.
+TEST_F(PostTabTest, TheAutomaticPostingAndInnButtonsReadWhatTheyDoInBothLanguages) {
+    struct Case {
+        const char *language, *autoPost, *inn;
+    };
+    for (const auto& [language, autoPost, inn] : {Case{"en", "Auto post", "Go to the inn"}, Case{"zh_cn", "自动任职", "前往酒馆"}}) {
         SCOPED_TRACE(language);
         loadContentTexts(language);
         auto post = rt::make<PostTab>();
         auto button = rt::as<game::components::Button>(post->distributionBtn);
-        ASSERT_TRUE(button);
-        EXPECT_EQ(button->label().toUtf8(), label);
+        auto innButton = rt::as<game::components::Button>(post->gotoInnBtn);
+        ASSERT_TRUE(button && innButton);
+        EXPECT_EQ(button->label().toUtf8(), autoPost);
+        EXPECT_EQ(innButton->label().toUtf8(), inn);
     }
 }
 

@@ -436,6 +436,58 @@ TEST_F(TrainingTabTest, TheGoldQuestionNamesTheOptionInBothLanguages) {
     }
 }
 
+// The training tab in the bundled tables and layout, in each language: every label of its own
+// (the post marks, the sums, the limit, the option prices) shows its whole text, the last
+// option's tip says how it opens rather than naming a button, and the inn button reads so.
+TEST_F(TrainingTabTest, TheBundledLabelsShowWholeAndSayWhatTheyMeanInBothLanguages) {
+    struct Case {
+        const char *language, *lastTip, *inn;
+    };
+    for (const auto& [language, lastTip, inn] :
+         {Case{"en", "Unlocked at a VIP level", "Go to the inn"}, Case{"zh_cn", "达到VIP等级后开启", "前往酒馆"}}) {
+        SCOPED_TRACE(language);
+        loadContentTexts(language);
+        // Every post marks two abilities; the options cost coins and gold.
+        for (std::uint32_t job = 1; job <= 8; ++job) {
+            SCOPED_TRACE(job);
+            auto a = officer("a", job, {{"PE01", 1000, 0}, {"PE02", 20000, 0}, {"PE03", 0, 2}, {"PE04", 150000, 0}, {"PE05", 0, 10}});
+            a->train = values({1, 2, 3, 4});
+            officers({a});
+            model()->seletePartner(a);
+            std::vector<rt::Ref<game::display::GameTextField>> fields;
+            std::function<void(const rt::Ref<rt::DisplayObject>&)> walk = [&](const rt::Ref<rt::DisplayObject>& d) {
+                // The officer cells are the post tab's too: a long status is cut there and
+                // shown whole in its tip.
+                if (!d || !d->visible() || rt::as<PostItem>(d)) return;
+                if (auto f = rt::as<game::display::GameTextField>(d)) fields.push_back(f);
+                if (auto container = rt::as<rt::DisplayObjectContainer>(d))
+                    for (int i = 0; i < container->numChildren(); ++i) walk(container->getChildAt(i));
+            };
+            walk(tab);
+            ASSERT_FALSE(fields.empty());
+            int marks = 0;
+            for (const auto& f : fields) {
+                const std::string shown = f->rt::TextField::text().toUtf8();
+                EXPECT_EQ(shown.find("..."), std::string::npos) << f->name().toUtf8() << ": " << shown;
+                if (f->htmlText() != u"" && (f == tab->leaderMainText || f == tab->knowledgeMainText ||
+                                             f == tab->insightMainText || f == tab->fencingMainText))
+                    ++marks;
+            }
+            EXPECT_EQ(marks, 2);
+        }
+        const auto c = cells();
+        ASSERT_EQ(c.size(), 6u);
+        ASSERT_TRUE(c[5]->radio());
+        // The tip the last option's radio button shows on hover.
+        EXPECT_EQ(game::utils::ToolTipUtil::getInstance(c[5]->radio())->toolTip().toUtf8(), lastTip);
+        // The inn button takes its label when the tab is made.
+        auto fresh = rt::make<TrainingTab>();
+        const auto button = rt::as<game::components::Button>(fresh->gotoInnBtn);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->label().toUtf8(), inn);
+    }
+}
+
 TEST_F(TrainingTabTest, TheChosenOptionFollowsItsNameAcrossOfficers) {
     auto a = officer("a", 0, {{"PE01", 1000, 0}, {"PE02", 2000, 0}});
     auto b = officer("b", 0, {{"PE01", 1000, 0}, {"PE02", 2000, 0}});

@@ -41,6 +41,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
+#include "support/SymbolFixture.h"
 #include "support/TempDir.h"
 #include "support/MarkupTexts.h"
 
@@ -267,6 +268,28 @@ TEST_F(MainTaskTabTest, WithoutADoableTaskBelowLevel70AnAlertProposesThePeerages
     show("[" + task(4, "AVAILABLE", 69) + "]");
     advance(1000);
     EXPECT_TRUE(alerts().empty()) << "a task at the role's level";
+}
+
+// The peerage question of the bundled tables: its buttons read what they do, and Cancel opens
+// nothing.
+TEST_F(MainTaskTabTest, ThePeerageQuestionsButtonsReadInBothLanguages) {
+    struct Case {
+        const char *language, *ok, *cancel;
+    };
+    level(69);
+    for (const auto& [language, ok, cancel] : {Case{"en", "Go to peerages", "Cancel"}, Case{"zh_cn", "前往爵位", "取消"}}) {
+        SCOPED_TRACE(language);
+        for (const char* id : {"110217", "110206", "410011"}) setText(id, testsupport::bundledText(language, id));
+        show("[]");
+        show("[" + task(3, "UNAVAILABLE", 1) + "]");
+        const auto buttons = alertButtons();
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        EXPECT_EQ(buttons[1]->label().toUtf8(), cancel);
+        input().clickOn(*buttons[1]);
+        advance(1000);
+        EXPECT_TRUE(ui->opened.empty());
+    }
 }
 
 TEST_F(MainTaskTabTest, WhileTheGuideRunsItsTasksTheOtherAcceptedTasksPulse) {

@@ -354,11 +354,15 @@ TEST_F(ProfessionTaskTabTest, RowsShowTheRankTheStatusColourTheFamilyIconAndTheL
     EXPECT_FALSE(row(0)->bg1->enabled());
 }
 
-// The free change's question of the bundled tables: its first button reads so and changes.
-TEST_F(ProfessionTaskTabTest, TheFreeChangesFirstButtonConfirmsInBothLanguages) {
+// The free change's question of the bundled tables: its first button reads so and changes, the
+// second reads Cancel.
+TEST_F(ProfessionTaskTabTest, TheFreeChangesButtonsReadConfirmAndCancelInBothLanguages) {
     model()->is_show_set_profession = true;
     model()->set_profession_free = true;
-    for (const auto& [language, ok] : {std::pair{"en", "Confirm"}, std::pair{"zh_cn", "确认"}}) {
+    struct Case {
+        const char *language, *ok, *cancel;
+    };
+    for (const auto& [language, ok, cancel] : {Case{"en", "Confirm", "Cancel"}, Case{"zh_cn", "确认", "取消"}}) {
         SCOPED_TRACE(language);
         for (const char* id : {"110425", "110206", "110432"}) setText(id, testsupport::bundledText(language, id));
         reply("[" + task("u", 2, "UNAVAILABLE") + "]", 0);
@@ -367,6 +371,7 @@ TEST_F(ProfessionTaskTabTest, TheFreeChangesFirstButtonConfirmsInBothLanguages) 
         const auto buttons = alertButtons();
         ASSERT_EQ(buttons.size(), 2u);
         EXPECT_EQ(buttons[0]->label().toUtf8(), ok);
+        EXPECT_EQ(buttons[1]->label().toUtf8(), cancel);
         input().clickOn(*buttons[0]);
         advance(1000);
         EXPECT_EQ(sent, std::vector<std::string>{"set 2"});
