@@ -84,6 +84,7 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList();
     ASSERT_TRUE(maps);
     EXPECT_EQ(maps->length(), 2) << "the harbour list's treasure maps";
+    EXPECT_TRUE(scene->mapRaido->visible()) << "the bundled login opens the treasure maps";
     input.clickOn(namePath(*scene->normalRaido));
     ASSERT_TRUE(scene->normalRaido->selected());
     input.clickOn(namePath(*scene->discoverBtn));
@@ -131,7 +132,7 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     EXPECT_EQ(locator->discoverHarborList->length(), 0u);
 }
 
-// A voyage with a treasure map, end to end, where the server has opened the treasure maps (the
+// A voyage with a treasure map, end to end, where the bundled login opens the treasure maps (the
 // feature HARBOR_MAP): the discovery scene's MAP choice and its box open the map window, whose
 // 60 % map becomes the voyage's; the sail button asks in the treasure map dialog, which shows the
 // map's chance and, with the certain result ticked, 100 % and the gold price; its OK passes the
@@ -145,7 +146,6 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     content.replace("server/replies/login/getlogininfo.json",
                     "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
                     "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
-    content.replace("server/replies/login/getlogininfo.json", "\"shows\": [\n      60,", "\"shows\": [\n      67,\n      60,");
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

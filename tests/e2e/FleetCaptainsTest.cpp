@@ -78,7 +78,7 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     input.clickOn(tabButton(u"equipmentTab"));
     ASSERT_TRUE(settle([&] { return equip->stage() && count(server, "fleet/equipments") == 1u && !equip->dragArry().empty(); }));
     ASSERT_TRUE(settle([&] { return main->selectShip() != nullptr; }));
-    EXPECT_EQ(main->selectShip()->role_ship_id, u"local-2-s1");
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"rs1");
     const std::string before = ids(equip->dragArry(), &EquipmentRoleSimpleVO::role_item_id);
     ASSERT_NE(before.find("re2"), std::string::npos) << before;
     rt::Ref<game::module::item::EquipmentItem> weapon;
@@ -113,7 +113,7 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     if (!without.empty() && without.front() == ' ') without.erase(0, 1);
     if (!without.empty() && without.back() == ' ') without.pop_back();
     ASSERT_TRUE(captains->selectShip());
-    EXPECT_EQ(captains->selectShip()->role_ship_id, u"local-2-s1") << "the first ship of the page";
+    EXPECT_EQ(captains->selectShip()->role_ship_id, u"rs1") << "the first ship of the page";
     EXPECT_FALSE(captains->selectCaptain);
     EXPECT_FALSE(captains->takeOffBtn->visible());
     input.doubleClickOn(namePath(*free));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/common/UIManager.h"
@@ -53,6 +54,18 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
     auto& input = rt::Stage::getInstance()->input();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    // The role's ships by id: the sign-in's, and later those the fleet window's replies name.
+    const auto shipIds = [&main] {
+        std::set<std::string> ids;
+        if (const auto ships = main->ships())
+            for (int i = 0; i < ships->length(); ++i)
+                if (const auto ship = ships->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>())
+                    ids.insert(ship->role_ship_id.toUtf8());
+        return ids;
+    };
+    const std::set<std::string> signedIn = shipIds();
+    ASSERT_EQ(signedIn.size(), 3u);
     // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
     // right-hand menu's fleet button opens the same window.
     ASSERT_TRUE(clickRightMenu(u"fleet"));
@@ -64,9 +77,10 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     ASSERT_TRUE(settle([&] { return tab->stage() && tab->listShips().size() == 2u && tab->formationShips().size() == 1u; }));
     EXPECT_EQ(tab->name(), u"formationTab");
     EXPECT_EQ(count(server, "fleet/formation"), 1u);
+    EXPECT_EQ(shipIds(), signedIn) << "the formation names the ships the role signed in with";
     // The list: Tern (free) before Gull (on a route); Sea Hare stands on slot 1.
     const auto tern = tab->listShips()[0];
-    ASSERT_EQ(tern->data().as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id, u"local-2-s3");
+    ASSERT_EQ(tern->data().as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id, u"rs3");
 
     input.pressOn(namePath(*tern));
     advance(400);
@@ -75,13 +89,12 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     ASSERT_TRUE(settle([&] { return count(server, "fleet/set_formation") == 1u; }));
     // The reply's ships become the working copy, the dragged ship on slot 2.
     ASSERT_TRUE(settle([&] { return FormationTab::tempData() != applied; }));
-    auto landed = FormationTab::tempData()->getValueByKey(rt::Value(u"local-2-s3")).as<game::vo::shipyard::ShipSimpleVO>();
+    auto landed = FormationTab::tempData()->getValueByKey(rt::Value(u"rs3")).as<game::vo::shipyard::ShipSimpleVO>();
     ASSERT_TRUE(landed);
     EXPECT_EQ(landed->slot, 2u);
-    const auto& main = game::model::MainModelLocator::getInstance()->main;
     rt::Ref<game::module::shipyard::ShipItem> view;
     for (const auto& v : tab->formationShips())
-        if (v->data().as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"local-2-s3") view = v;
+        if (v->data().as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"rs3") view = v;
     ASSERT_TRUE(view) << "the ship stands on the board";
     EXPECT_EQ(view->sortText->text(), u"2");
     EXPECT_TRUE(view->sortText->visible());

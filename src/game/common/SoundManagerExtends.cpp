@@ -150,6 +150,13 @@ void SoundManagerExtends::mp3LoaderErrorHandler(rt::Event& ev) {
 
 void SoundManagerExtends::soundLoadCommplete(rt::Event* e) {
     if (!_sound) return;
+    if (e && !(_sound->length() > 0)) {
+        // Bytes without a sound in them (a page of text, a broken file): a failed track.
+        detachLoad(_sound);
+        utils::Log::print(this, u"the music file holds no sound:", _soundName);
+        trackFailed();
+        return;
+    }
     if (e) {
         errorTimes = 0;
         requestSound[_soundName] = _sound;

@@ -18,7 +18,8 @@
 //
 // One request is current at a time: a new play replaces it, and whatever of the replaced
 // request is still loading is dropped (it starts no channel). The end of a current sound played
-// a counted number of times, and a failed URL load, ask the music manager for the next track
+// a counted number of times, and a failed URL load (bytes that hold no sound included: they
+// complete with length 0), ask the music manager for the next track
 // (GameSoundManager::sceneChange(nowScene, true, false)); after three of those in a row without
 // a completed load in between, URL loading stops for the run.
 //

@@ -80,18 +80,21 @@ void GameSprite::show() {
             makeTempSprite(p);
             tempSprite->setVisible(false);
             tempSprite->setAlpha(0);
-            TweenMax::fromTo(tempSprite, _showEffDuration,
-                             {{u"x", clickX - CommonNew::gameStageX()},
-                              {u"y", clickY - CommonNew::gameStageY()},
-                              {u"scaleX", 0},
-                              {u"scaleY", 0},
-                              {u"autoAlpha", 0}},
-                             {{u"x", initX},
-                              {u"y", initY},
-                              {u"scaleX", 1},
-                              {u"scaleY", 1},
-                              {u"autoAlpha", 1},
-                              {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::showSingleWindow))}});
+            _zoomIn.kill();
+            _zooming = true;
+            _zoomIn = TweenMax::fromTo(tempSprite, _showEffDuration,
+                                       {{u"x", clickX - CommonNew::gameStageX()},
+                                        {u"y", clickY - CommonNew::gameStageY()},
+                                        {u"scaleX", 0},
+                                        {u"scaleY", 0},
+                                        {u"autoAlpha", 0}},
+                                       {{u"x", initX},
+                                        {u"y", initY},
+                                        {u"scaleX", 1},
+                                        {u"scaleY", 1},
+                                        {u"autoAlpha", 1},
+                                        {u"onComplete",
+                                         rt::tween::Callback(rt::weakly(this, &GameSprite::showSingleWindow))}});
             return;
         }
     }
@@ -101,7 +104,15 @@ void GameSprite::show() {
                   {u"onInit", rt::tween::Callback(rt::weakly(this, &GameSprite::showEffectsInit))}});
 }
 
+void GameSprite::endZoomIn() {
+    if (!_zooming) return;
+    _zooming = false;
+    _zoomIn.kill();
+    clearTempSprite();
+}
+
 void GameSprite::showSingleWindow() {
+    _zooming = false;
     clearTempSprite();
     TweenMax::to(self<GameSprite>(), 0,
                  {{u"autoAlpha", 1},
@@ -148,6 +159,8 @@ void GameSprite::hide() {
     if (AppConfig::isApp()) _hideEffDuration = 0;
     if (!_isShow) return;
     _isShow = false;
+    // A window closed during its zoom: the zoom never ends, so the window never starts.
+    endZoomIn();
     TweenMax::to(self<GameSprite>(), _hideEffDuration,
                  {{u"autoAlpha", 0},
                   {u"onComplete", rt::tween::Callback(rt::weakly(this, &GameSprite::hideEffectsComplete))}});
@@ -176,6 +189,7 @@ void GameSprite::hideEffectsComplete() {
 
 void GameSprite::hideMovie() {
     isSetClick = false;
+    endZoomIn();
     if (AppConfig::isApp()) _hideEffDuration = 0;
     if ((clickX != 0 || clickY != 0) && !AppConfig::isApp()) {
         clearTempSprite();

@@ -22,12 +22,14 @@
 //
 // The "added" handler does not look at the event's target: adding a child to a hidden
 // auto-remove view takes the view out of its container too. A window shown without a parent
-// stays transparent and never starts. A view destroyed with its guide notifications or its
-// zoom pending cancels them (the zoom tweens hold the view weakly; they move only the snapshot).
+// stays transparent and never starts; one hidden during its zoom out of the click point ends that
+// zoom and starts nothing. A view destroyed with its guide notifications or its zoom pending
+// cancels them (the zoom tweens hold the view weakly; they move only the snapshot).
 #include "game/display/IGameSprite.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Sprite.h"
+#include "rt/tween/Held.h"
 
 namespace game::display {
 
@@ -104,6 +106,8 @@ private:
     // A snapshot of the view put into parent (as the zoom's tempSprite).
     void makeTempSprite(const rt::Ref<rt::DisplayObjectContainer>& parent);
     void cancelGuideTimers();
+    // Stops a running zoom out of the click point and takes its snapshot away.
+    void endZoomIn();
 
     bool _isReset = true;
     // The remembered container, held weakly (it holds the view while the view is shown).
@@ -116,6 +120,9 @@ private:
     std::weak_ptr<vo::main::MainVO> _main;
     unsigned timeOutId = 0;
     unsigned endGuideTimeOutId = 0;
+    // The zoom of a window's snapshot out of the click point, until the window shows.
+    rt::tween::Held<> _zoomIn;
+    bool _zooming = false;
     rt::Connections listeners_;  // the last member: it goes first
 };
 

@@ -196,6 +196,7 @@ rt::Ref<rt::DynObject> BuyBasicSinglePanel::purchaseRequest(const rt::Value& gol
 
 void BuyBasicSinglePanel::setValue(const rt::Value& value) {
     auto keep = self<BuyBasicSinglePanel>();
+    ++_asked;
     const auto v = value.as<rt::DynObject>();
     const auto has = [&](const char16_t* key) { return v && v->hasOwn(key); };
     if (has(u"gold")) _gold = rt::toInt32(v->get(u"gold"));
@@ -251,9 +252,10 @@ void BuyBasicSinglePanel::onClick() {
     auto keep = self<BuyBasicSinglePanel>();
     if (!_key.isEmpty()) AutoBuySettingManager::getInstance()->setAutoSetting(_key, _type, isShowCheckBox->selected());
     const auto fun = _confirmFun;
+    const std::uint64_t asked = _asked;
     if (_requestHasCD) fun->call({rt::Value(_hasCD)});
     else fun->call();
-    if (_isCloseNow) click_closeBtn(nullptr);
+    if (_isCloseNow && asked == _asked) click_closeBtn(nullptr);
 }
 
 void BuyBasicSinglePanel::onCancelClick() {

@@ -12,7 +12,8 @@
 // setValue takes a request object (gold, payType, confirmFun, cancelFun, isCloseNow, hasCD,
 // requestHasCD, isShowConfirmBtn; the functions are rt::Function values, the confirm one called
 // with hasCD when requestHasCD, else with no argument;, key, type, setX / setY). With the auto-buy setting of its key
-// and type on, the request is confirmed at once and nothing shows. The panel and the shared dim
+// and type on, the request is confirmed at once and nothing shows. A confirm function that asks
+// the next question on this panel (setValue inside its own click) leaves that question shown. The panel and the shared dim
 // layer are moved above everything else on the top layer, so a purchase over another panel
 // dims that panel too. The shared panel of showPanel is the class's rt::Singleton; a purchase
 // panel class of its own (PayPanel) comes from it with the title constructor and is the
@@ -106,6 +107,8 @@ private:
     bool _isShowConfirmBtn = false;
     bool _hasCD = false;
     bool _requestHasCD = false;
+    // Counts the questions taken: a confirm that asks the next one leaves that one open.
+    std::uint64_t _asked = 0;
     std::uint32_t iWidth = 0, iHeight = 0;
     rt::Connections _buyListeners;  // the last member: it goes first
 };

@@ -138,7 +138,8 @@ Service::~Service() {
 void Service::request(const common::ServiceList::Record& record, const rt::Value& params, ResultFun onReply,
                       const RequestOptions& options) {
     getInstance(record.channelText())
-        ->post(record.actionText(), params, options.fullUrl, options.moduleID, std::move(onReply), options.isAlertError);
+        ->post(record.actionText(), params, options.fullUrl, options.moduleID, std::move(onReply), options.isAlertError,
+               options.onUnanswered);
 }
 
 void Service::send(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
@@ -147,7 +148,7 @@ void Service::send(const rt::String& action, const rt::Value& urlVariablesData, 
 }
 
 void Service::post(const rt::String& action, const rt::Value& urlVariablesData, const rt::String& fullUrl,
-                   std::uint32_t moduleID, ResultFun resultFun, bool alert) {
+                   std::uint32_t moduleID, ResultFun resultFun, bool alert, std::function<void()> onUnanswered) {
     if (model::MainModelLocator::getInstance()->isLocked()) {
         dropped(action, std::move(resultFun));
         return;
@@ -200,7 +201,7 @@ void Service::post(const rt::String& action, const rt::Value& urlVariablesData, 
     monitor->requestClintDataTime = rt::Date::now();
     monitor->urlVariablesData = shown;
 
-    _pending = Pending{monitor, std::move(resultFun), alert, 0};
+    _pending = Pending{monitor, std::move(resultFun), alert, 0, std::move(onUnanswered)};
     _loader->load(request);
 }
 
@@ -268,6 +269,7 @@ void Service::completeHandler(rt::Event&) {
         utils::Log::print(u"Service", u"转换json数据失败", monitor->action);
         utils::GoogleManager::getInstance()->sendJsonError(monitor);
         if (_failureFun) _failureFun(monitor, JSON_ERROR);
+        if (p->onUnanswered) p->onUnanswered();
         return;
     }
     monitor->responeString = text;
@@ -297,6 +299,7 @@ void Service::failed(Pending& p, const rt::String& errorType) {
     module::monitor::MonitorManager::getInstance()->addError(monitor);
     utils::GoogleManager::getInstance()->sendNetError(monitor->action, errorType);
     if (_failureFun) _failureFun(monitor, errorType);
+    if (p.onUnanswered) p.onUnanswered();
 }
 
 }  // namespace game::net

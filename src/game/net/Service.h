@@ -29,7 +29,8 @@
 // or an HTTP status other than 2xx shows the tip of text "010505" (when the request's alert flag is
 // on), is recorded in the monitor's failure list and reported; a reply that is not a JSON object is
 // written to the debug console (its first 200 characters, escaped) and reported; in both cases no
-// result function runs.
+// result function runs: the request's unanswered function (RequestOptions::onUnanswered) runs
+// instead, after the failure is reported.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +49,9 @@ struct RequestOptions {
     bool isAlertError = true;  // a network failure shows the failure tip
     rt::String fullUrl = u"";  // non-empty: used unchanged instead of the service URL
     std::uint32_t moduleID = 0;
+    // Called instead of the result function when no reply can be read (a network failure, an
+    // HTTP status other than 2xx, a reply that is not a JSON object); null: nothing.
+    std::function<void()> onUnanswered = nullptr;
 };
 
 class Service : public rt::Object {
@@ -116,6 +120,7 @@ private:
         ResultFun resultFun;
         bool isAlertError = true;
         std::int32_t status = 0;
+        std::function<void()> onUnanswered;
     };
 
     void completeHandler(rt::Event& e);
@@ -124,7 +129,7 @@ private:
     void failed(Pending& p, const rt::String& errorType);
     std::optional<Pending> take();
     void post(const rt::String& action, const rt::Value& params, const rt::String& fullUrl, std::uint32_t moduleID,
-              ResultFun resultFun, bool alert);
+              ResultFun resultFun, bool alert, std::function<void()> onUnanswered = nullptr);
     // A request not sent (the main state locked): its result function gets the failure.
     void dropped(const rt::String& action, ResultFun resultFun);
 

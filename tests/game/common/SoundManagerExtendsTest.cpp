@@ -102,6 +102,31 @@ TEST_F(SoundManagerExtendsTest, ThreeFailedLoadsInARowStopFurtherLoading) {
     EXPECT_FALSE(player()->isPlaying(track("sound11")));
 }
 
+// A track by URL that does not play, whether the load fails or its bytes hold no sound, is a
+// failed track: counted, and the music manager's next track plays.
+TEST_F(SoundManagerExtendsTest, ATrackByUrlThatDoesNotPlayAsksForTheNextTrack) {
+    struct Case {
+        const char* name;
+        testsupport::HttpReply reply;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"a missing file", testsupport::HttpReply::error(404)});
+    cases.push_back({"bytes that are no sound", testsupport::HttpReply::bytes("<html>moved</html>", "audio/mpeg")});
+    const auto& music = GameSoundManager::getInstance();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setDefault("/bad.mp3", std::move(c.reply));
+        const rt::String bad = rt::String::fromUtf8(server.url("bad.mp3"));
+        const rt::String chosen = music->newSoundName();
+        player()->play(bad, 1);
+        ASSERT_TRUE(runUntil([&] { return music->newSoundName() != chosen; })) << "the next track is asked for";
+        EXPECT_EQ(player()->errorTimes, 1u);
+        EXPECT_FALSE(player()->isPlaying(bad));
+        ASSERT_TRUE(waitForChannel(track(music->newSoundName().toUtf8())));
+        EXPECT_EQ(player()->errorTimes, 0u);
+    }
+}
+
 TEST_F(SoundManagerExtendsTest, StopFadesOutAndIsPlayingFollowsTheChannel) {
     player()->stop(track("sound12"), 1500);  // never played: nothing happens
     EXPECT_FALSE(player()->isPlaying(track("sound12")));

@@ -293,6 +293,49 @@ TEST_F(GameSpriteTest, AWindowZoomsASnapshotOutOfTheClickPointAndShrinksItBack) 
     EXPECT_EQ(window->clickY, 320);
 }
 
+// A window closed while it zooms out of the click point: the zoom ends there, the window stays
+// off the stage and starts nothing; shown again, it zooms once more and starts once.
+TEST_F(GameSpriteTest, AWindowClosedDuringItsZoomStartsNothing) {
+    web();
+    struct Case {
+        const char* name;
+        std::function<void(GameSprite&)> close;
+    };
+    const std::vector<Case> cases = {
+        {"hideMovie", [](GameSprite& v) { v.hideMovie(); }},
+        {"hide", [](GameSprite& v) { v.hide(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto hooks = std::make_shared<Hooks>();
+        auto window = rt::make<WindowProbe>(hooks);
+        container->addChild(window);
+        window->setInitClickPosition(500, 400);
+        window->show();
+        ASSERT_TRUE(window->tempSprite);
+        advanceBy(150);
+        c.close(*window);
+        advanceBy(1000);
+        EXPECT_FALSE(inContainer(window));
+        EXPECT_FALSE(window->visible());
+        EXPECT_EQ(window->alpha(), 0);
+        EXPECT_EQ(hooks->startups, 0);
+        EXPECT_EQ(hooks->resets, 0);
+        EXPECT_EQ(container->numChildren(), 0) << "no snapshot is left";
+
+        window->setInitClickPosition(500, 400);
+        window->show();
+        advanceBy(150);
+        EXPECT_EQ(window->alpha(), 0) << "zooming again";
+        advanceBy(350);
+        EXPECT_TRUE(inContainer(window));
+        EXPECT_TRUE(window->visible());
+        EXPECT_EQ(window->alpha(), 1);
+        EXPECT_EQ(hooks->startups, 1);
+        container->removeChildren();
+    }
+}
+
 TEST_F(GameSpriteTest, TheGuideIsToldHalfASecondAfterAShowOnceForRepeatedShows) {
     web();
     guideAtShipTab();  // 100 ms

@@ -98,6 +98,34 @@ TEST_F(PayPanelTest, AQuestionAskedAgainWhileThePanelClosesShows) {
     }
 }
 
+// A confirm that asks the next question itself, inside its own click (a purchase that needs a
+// second purchase first): that question shows in both builds and confirms its own request.
+TEST_F(PayPanelTest, AQuestionAskedByTheConfirmItselfShows) {
+    for (const bool isApp : {false, true}) {
+        SCOPED_TRACE(isApp ? "app" : "web");
+        if (isApp) app(); else web();
+        confirms = 0;
+        PayPanel::showPayPanel(u"Refresh the tasks?", 20, [this] {
+            ++confirms;
+            PayPanel::showPayPanel(u"Buy the refresh token?", 35, [this] { confirms += 10; });
+        });
+        advance(1000);
+        auto pay = PayPanel::existing();
+        ASSERT_TRUE(pay && pay->isShow());
+        input().clickOn(*pay->okBtn);
+        EXPECT_EQ(confirms, 1);
+        advance(1000);
+        ASSERT_TRUE(pay->stage()) << "the second question is on the stage";
+        EXPECT_TRUE(pay->isShow() && pay->visible() && pay->alpha() == 1);
+        EXPECT_EQ(pay->infoText->text(), u"Buy the refresh token?");
+        EXPECT_EQ(pay->goldText1->text(), u"35");
+        input().clickOn(*pay->okBtn);
+        EXPECT_EQ(confirms, 11) << "the second question confirms its own request";
+        advance(1000);
+        EXPECT_FALSE(pay->stage()) << "and then closes";
+    }
+}
+
 TEST_F(PayPanelTest, TheVipLinkOpensTheVipPanelAndTheQuestionStays) {
     PayPanel::showPayPanel(u"Cheaper as VIP: ShowVip", 20, confirm());
     advance(1000);

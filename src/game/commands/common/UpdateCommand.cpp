@@ -1,5 +1,6 @@
 #include "game/commands/common/UpdateCommand.h"
 
+#include <cmath>
 #include <exception>
 #include <functional>
 
@@ -321,7 +322,9 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     // The boss: a claimed stage gift is announced first, the HUD's stage controls and gift are
     // redrawn, then the boss is stored; a boss still alive after an attack waits in the boss
-    // model until that attack's playback has ended. A boss that is not an object is none.
+    // model until that attack's playback has ended. A boss that is not an object is none; an
+    // attack's boss without a life that is a number (none, null, text) is neither alive nor
+    // killed: it is not stored.
     step(u"boss", has(u"boss"), [&] {
         const rt::Value boss = get(u"boss");
         if (!boss.as<rt::DynObject>()) {
@@ -338,7 +341,10 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         }
         auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
         auto next = vo::boss::BossVO::getInstanceByObject(boss);
-        if (is(action, ServiceList::HARBOR_ATTACK_BOSS) && next->life > 0) battle->bossDataTempData = rt::Value(data);
+        if (!is(action, ServiceList::HARBOR_ATTACK_BOSS)) battle->bossVO(next);
+        else if (vo::VOUtil::member(boss, u"life").isNullish() || !std::isfinite(next->life))
+            utils::Log::print(u"UpdateCommand", u"the attack's boss has no life; skipped");
+        else if (next->life > 0) battle->bossDataTempData = rt::Value(data);
         else battle->bossVO(next);
     });
     // A bulletin block that is no object with a list of bulletins is none: the block held stays

@@ -40,6 +40,8 @@ rt::Ref<rt::DynObject> GetUnchartedMoveCommand::params() {
     return p;
 }
 
+void GetUnchartedMoveCommand::unanswered() { reopen(u"a step without a reply"); }
+
 void GetUnchartedMoveCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) {
         UnchartedInfoPanel::canMove() = true;

@@ -1,6 +1,7 @@
 #pragma once
 // "uncharted/move" with "row", "col" and "auto_token", sent only while the step lock
-// (UnchartedInfoPanel::canMove) is open, which it closes first. A failed reply opens it again.
+// (UnchartedInfoPanel::canMove) is open, which it closes first. A failed reply opens it again,
+// and so does a step that got no reply (a network failure, logged).
 //
 // A successful reply's "step" is the cell reached: it becomes the run's visited last step (the
 // previous last step stays visited, and becomes the first when the run had none). On a cell
@@ -27,6 +28,7 @@ public:
 protected:
     rt::Ref<rt::DynObject> params() override;
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
+    void unanswered() override;
 };
 
 }  // namespace game::commands::uncharted

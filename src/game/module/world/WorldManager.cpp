@@ -483,6 +483,8 @@ void WorldManager::showCurrentHarbor(double time) {
         }
         zoomIn(time);
     }
+    // One centring is pending at a time: an earlier one's end would free the sailing arrow early.
+    _timers.cancel(timeOutId);
     timeOutId = _timers.after(time * 1000, this, &WorldManager::moveGuildHarborToCenter);
 }
 

@@ -35,7 +35,9 @@ void CommandBase::send() {
     net::Service::request(
         r, rt::Value(params()),
         [self](bool ok, const rt::Ref<rt::DynObject>& data, const rt::String& text) { self->onReply(ok, data, text); },
-        {.isAlertError = isAlertError(), .moduleID = sendsModuleID() ? r.moduleID() : 0u});
+        {.isAlertError = isAlertError(),
+         .moduleID = sendsModuleID() ? r.moduleID() : 0u,
+         .onUnanswered = [self] { self->unanswered(); }});
 }
 
 void CommandBase::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String&) {

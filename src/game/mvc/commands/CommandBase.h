@@ -44,6 +44,9 @@ protected:
     virtual void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) = 0;
     // The form that also receives the reply text (the fight report); forwards by default.
     virtual void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String& text);
+    // The request ended without a reply to read (a network failure, an HTTP error, a reply that
+    // is not JSON): no result runs, this does (default: nothing).
+    virtual void unanswered() {}
 
     // A copy of the event with ignore_acquire_warn set; null when the event has no such flag.
     virtual rt::Ref<control::MvcEvent> acquireExceedCopy() const { return nullptr; }

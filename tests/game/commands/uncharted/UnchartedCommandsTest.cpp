@@ -27,6 +27,7 @@
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
+#include "game/net/Service.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/common/ResultVO.h"
@@ -280,6 +281,36 @@ TEST_F(UnchartedCommandsTest, AStepRefusedByTheRequestLockOpensTheGateAgain) {
     EXPECT_EQ(sent("uncharted/move"), 1u);
     EXPECT_EQ(main->uncharted->col, 3u);
     EXPECT_TRUE(UnchartedInfoPanel::canMove());
+}
+
+// A step that gets no reply to read (the network fails, the server answers an HTTP error or text
+// that is no JSON) runs no result, yet the gate opens again: the run stays where it was and the
+// player's next step goes out.
+TEST_F(UnchartedCommandsTest, AStepWithoutAReplyOpensTheGateAgain) {
+    struct Case {
+        const char* name;
+        testsupport::HttpReply reply;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"an HTTP error", testsupport::HttpReply::error(500, "down")});
+    cases.push_back({"a connection closed before the reply", testsupport::HttpReply::closeBeforeHeaders()});
+    cases.push_back({"a reply that is no JSON", testsupport::HttpReply::text("<html>busy</html>")});
+    enter();
+    const auto service = game::net::Service::getInstance(u"uncharted3");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint32_t col = main->uncharted->col, to = col == 2 ? 3 : 2;
+        replyTo("uncharted/move", std::move(c.reply));
+        MvcEventDispatcher::dispatchEvent(Constants::MN_UNCHARTED, rt::make<ev::GetUnchartedMoveEvent>(2, to, true));
+        ASSERT_TRUE(service->pending());
+        ASSERT_TRUE(runUntil([&] { return !service->pending(); }));
+        EXPECT_TRUE(UnchartedInfoPanel::canMove());
+        EXPECT_EQ(main->uncharted->col, col) << "the run did not move";
+        const std::size_t before = sent("uncharted/move");
+        move(2, static_cast<int>(to), GameReply().raw("step", step(2, static_cast<int>(to), "EVENT_NONE")));
+        EXPECT_EQ(sent("uncharted/move"), before + 1) << "the next step went out";
+        EXPECT_EQ(main->uncharted->col, to);
+    }
 }
 
 // Where a step lands decides about its event: a new cell with an event opens the panel and holds

@@ -808,6 +808,27 @@ TEST_F(WorldGuideTest, ACentringWithoutAGuideHarbourLeavesTheArrowFree) {
     EXPECT_EQ(world()->currentGuildHarborId, 1u);
 }
 
+// A second centring while the first is pending replaces it: the sailing arrow waits for the second
+// one's end, not the first one's.
+TEST_F(WorldGuideTest, ASecondCentringPutsOffTheSailingArrowToItsOwnEnd) {
+    markers();
+    world()->showCurrentHarbor(1);
+    advance(1100);  // zoomed in, no centring pending
+    arrows();
+    target(u"5", u"");
+    world()->showCurrentHarbor(1);
+    advance(300);
+    world()->showCurrentHarbor(1);
+    advance(750);  // the first centring's time is up, the second's is not
+    world()->checkGuide(false);
+    EXPECT_EQ(arrows(), Strings{}) << "the second centring is still pending";
+    EXPECT_NE(world()->timeOutId, 0u);
+    EXPECT_EQ(world()->currentGuildHarborId, 1u) << "the pass recorded the harbour";
+    advance(1500);  // the second centring's time, then its move onto the guide harbour
+    EXPECT_EQ(arrows(), Strings{"sail"});
+    EXPECT_EQ(world()->timeOutId, 0u);
+}
+
 }  // namespace
 
 namespace {
