@@ -19,6 +19,7 @@
 #include "rt/Timer.h"
 #include "support/SourceDir.h"
 #include "support/SymbolFixture.h"
+#include "support/TapPoint.h"
 
 namespace {
 
@@ -147,6 +148,19 @@ TEST_F(LoadingGameTest, StrikesScoreOnlyFiguresThatAreUp) {
     EXPECT_FALSE(hammer->mouseEnabled());
     in.click(5, 5);
     EXPECT_TRUE(hammer->isPlaying()) << "a mouse-down outside the field strikes";
+}
+
+// The holes stand apart: a tap at a risen figure strikes that figure, whichever hole it is in.
+TEST_F(LoadingGameTest, ATapAtEachRisenFigureStrikesIt) {
+    start();
+    for (int i = 0; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        tick(i);
+        ASSERT_EQ(upNames(), (std::vector<std::string>{"a" + std::to_string(i)}));
+        testsupport::tapAt(stage().input(), *hole(i));
+        EXPECT_EQ(game->score(), i + 1);
+        EXPECT_EQ(hole(i)->currentLabel().toUtf8(), "hit");
+    }
 }
 
 TEST_F(LoadingGameTest, TheHammerStandsInForThePointer) {

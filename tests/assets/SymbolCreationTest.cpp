@@ -34,7 +34,7 @@ using rt::String;
 
 const char* const kLibrary = R"([
   {"name": "mainUI.Request", "kind": "MovieClip", "frames": 20,
-   "children": [{"name": "cancelBtn", "type": "SimpleButton"}, {"name": "bg", "type": "MovieClip", "art": true}]},
+   "children": [{"name": "bg", "type": "MovieClip", "art": true}, {"name": "cancelBtn", "type": "SimpleButton"}]},
   {"name": "mainUI.LoadBar", "kind": "Sprite", "children": [{"name": "bar", "type": "MovieClip"},
                                                            {"name": "progressText", "type": "TextField"}]},
   {"name": "skin.button3$up", "kind": "SimpleButton", "bounds": [0, 0, 80, 30]},

@@ -46,6 +46,7 @@
 #include "support/GuideWatch.h"
 #include "support/FakeGameUI.h"
 #include "support/SingletonChecks.h"
+#include "support/TapPoint.h"
 #include "support/UiFixture.h"
 #include "game/module/WindowFixture.h"
 
@@ -524,7 +525,7 @@ TEST_F(UIManagerTest, TheTwoHalvesOfASwitch) {
     EXPECT_FALSE(wheelZooms()) << "no wheel zoom while the scene changes";
     EXPECT_FALSE(hud->calls.empty()) << "the HUD manager was told of the scene";
     advance(100);
-    input().clickOn(u"ui.sceneLayer.b.btn");
+    testsupport::tapAt(input(), *b->btn);  // where the player taps b's button, whatever is there
     EXPECT_EQ(b->clicks, 0) << "input is blocked between the halves";
     EXPECT_FALSE(due());
     EXPECT_EQ(hides(), hidden) << "no check in the first half";

@@ -385,6 +385,9 @@ TEST_F(Alert2Test, EachBoxKeepsItsOwnCodes) {
     auto one = Alert::show(u"Set sail?");
     advance(400);
     EXPECT_EQ(button(one, 0)->label(), u"Sail");
+    click(button(one, 0));  // the alert on top is answered first; its answer keeps its codes
+    advance(400);
+    ASSERT_FALSE(one->parent());
     click(two->closeBtn());
     EXPECT_EQ(Alert2::OK(), u"OK");
     EXPECT_EQ(Alert::OK(), u"Sail") << "Alert2's cross reloads its own codes only";

@@ -28,12 +28,13 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         // Up 10 high at 0; the track starts 5 below it, so with a visible height of 100 the
-        // arrows stand 120 apart.
+        // arrows stand 120 apart. The thumb's room reaches past the down arrow's top, so the
+        // arrows lie over the thumb's ends, where a tap on an arrow lands.
         defineSymbols(R"([{"name": "sb.Skin", "kind": "MovieClip", "bounds": [0, 0, 10, 10], "children": [
-                            {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
                             {"name": "BG", "type": "MovieClip", "bounds": [0, 0, 10, 100]},
-                            {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
-                            {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 10, 30]}]}])");
+                            {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 10, 30]},
+                            {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 10, 10]},
+                            {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 10, 10]}]}])");
         layout("0", "-5");
         setStageSize(1000, 600);
     }

@@ -49,7 +49,8 @@ protected:
             buttons.push_back(rb);
         }
     }
-    void click(int i) { input().clickOn(rt::String(u"view3Layer.rb") + rt::toString(rt::Value(i)) + u".upState"); }
+    // A tap on the button (its icon lies over its skin once it is selected).
+    void click(int i) { input().clickOn(rt::String(u"view3Layer.rb") + rt::toString(rt::Value(i))); }
 
     rt::Ref<RadioButtonGroup> group;
     std::vector<rt::Ref<RadioButton>> buttons;

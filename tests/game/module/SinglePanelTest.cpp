@@ -174,7 +174,7 @@ TEST_F(SinglePanelTest, WithNoCurrentWindowClosingClearsBothAndAPanelNotCurrentL
 
     opened(a);
     auto b = panel1(u"panelB");
-    opened(b);
+    opened(b, testsupport::json(R"({"setX": 0, "setY": 0})"));  // aside: a's cross stays in reach
     close(a);
     EXPECT_EQ(record(), (Record{2, b.get(), "panelB"})) << "a panel that is not current";
     EXPECT_EQ(mainVO()->nowPanelName(), u"panelB");

@@ -1,7 +1,7 @@
 #pragma once
 // The window and panel bases' stub skins and the styles they read, for any fixture that opens a
 // window or panel: WindowFixture, and fixtures of another base (after each registry reset);
-// also the pager's style "page1" that tabs and panels place.
+// also the pager's style "page1" that tabs and panels place and the plain button "button1".
 //
 //   assets::SymbolRegistry::install();
 //   testsupport::defineWindowSkins(config);   // config: the FixtureConfig of CommonNew::config()
@@ -33,7 +33,8 @@ inline void defineWindowSkins(FixtureConfig& config) {
         {"name": "bar.Line", "kind": "Sprite", "bounds": [0, 0, 600, 4]},
         {"name": "panel.Bg", "kind": "BitmapData", "size": [60, 60]},
         {"name": "panel.Body", "kind": "MovieClip", "bounds": [0, 0, 600, 500]},
-        {"name": "pager.{Prev,Next}", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]}])");
+        {"name": "pager.{Prev,Next}", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]},
+        {"name": "btn.{Up,Over,Down}", "kind": "Sprite", "bounds": [0, 0, 64, 24]}])");
     const char* window = R"({"infoTextLine1Y": 300, "infoTextLine2Y": 290, "infoTextLine3Y": 280,
         "background": "%s", "npcContainer": {"x": 10, "y": 20},
         "closeBtn": {"view": "win.Close", "property": {"x": 720, "y": 8}},
@@ -49,6 +50,8 @@ inline void defineWindowSkins(FixtureConfig& config) {
     config.setStyle("appTabBar", R"({"x": 20, "y": 40})");
     config.setStyle("tabBtn", R"({"upSkin": "tab.Up", "overSkin": "tab.Over", "downSkin": "tab.Down",
         "selectedSkin": "tab.Selected"})");
+    // The layouts' plain button, so a player can tap the buttons views and alerts make of it.
+    config.setStyle("button1", R"({"upSkin": "btn.Up", "overSkin": "btn.Over", "downSkin": "btn.Down"})");
     config.setStyle("page1", R"({"prevBtn": {"view": "pager.Prev", "property": {"x": 0}},
         "nextBtn": {"view": "pager.Next", "property": {"x": 88}}, "numText": {"x": 30, "y": 2}})");
     const char* panel = R"({"background": {"data": "panel.Bg", "x": 10, "y": 10, "w": 40, "h": 40}, %s,

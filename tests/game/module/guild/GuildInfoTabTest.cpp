@@ -72,14 +72,27 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         testsupport::defineGuildScrollBar();
+        // The texts and buttons where the bundled layout places them.
         std::u16string texts, buttons;
-        for (const char16_t* name : {u"guildNameText", u"guildLevelText", u"guildCreatorText", u"guildLeaderText",
-                                     u"guildILeaderText", u"guildSituationText", u"guildDeclarationText",
-                                     u"guildNoticeText", u"guildCoinsText", u"guildBattleApplyText", u"guildScoreText"})
-            texts += std::u16string(u"<text style='gameTextField' name='") + name + u"'/>";
-        for (const char16_t* name : {u"declarationBtn", u"noticeBtn", u"backBtn", u"requestBtn", u"receiveBtn",
-                                     u"cancelGuildBtn", u"applyBtn", u"awardLogBtn"})
-            buttons += std::u16string(u"<button style='button1' name='") + name + u"'/>";
+        for (const auto& [name, at] : std::vector<std::pair<const char16_t*, const char16_t*>>{
+                 {u"guildNameText", u"30,\"y\":20,\"width\":200,\"height\":20"},
+                 {u"guildLevelText", u"240,\"y\":20,\"width\":120,\"height\":20"},
+                 {u"guildCreatorText", u"130,\"y\":45,\"width\":230,\"height\":20"},
+                 {u"guildLeaderText", u"130,\"y\":70,\"width\":230,\"height\":20"},
+                 {u"guildILeaderText", u"130,\"y\":95,\"width\":230,\"height\":20"},
+                 {u"guildSituationText", u"30,\"y\":330,\"width\":200,\"height\":20"},
+                 {u"guildDeclarationText", u"30,\"y\":170,\"width\":330,\"height\":60"},
+                 {u"guildNoticeText", u"30,\"y\":260,\"width\":330,\"height\":60"},
+                 {u"guildCoinsText", u"140,\"y\":120,\"width\":80,\"height\":20"},
+                 {u"guildBattleApplyText", u"400,\"y\":300,\"width\":160,\"height\":20"},
+                 {u"guildScoreText", u"270,\"y\":120,\"width\":80,\"height\":20"}})
+            texts += std::u16string(u"<text style='gameTextField' name='") + name + u"' property='{\"x\":" + at + u"}'/>";
+        for (const auto& [name, at] : std::vector<std::pair<const char16_t*, const char16_t*>>{
+                 {u"declarationBtn", u"300,\"y\":147"}, {u"noticeBtn", u"300,\"y\":237"},
+                 {u"backBtn", u"580,\"y\":330"}, {u"requestBtn", u"400,\"y\":20"},
+                 {u"receiveBtn", u"440,\"y\":330"}, {u"cancelGuildBtn", u"510,\"y\":330"},
+                 {u"applyBtn", u"560,\"y\":300"}, {u"awardLogBtn", u"480,\"y\":20"}})
+            buttons += std::u16string(u"<button style='button1' name='") + name + u"' property='{\"x\":" + at + u"}'/>";
         defineSymbols(R"([{"name": "guild.Coin", "kind": "MovieClip", "bounds": [0, 0, 16, 16]}])");
         Constants::UIC_GUILD() = rt::XML::parse(
             rt::String(u"<Guild><npc name='npc_guild'/><guildInfo><displayObject view='guild.Coin' name='coinImg'/>") +
@@ -406,10 +419,11 @@ TEST_F(GuildInfoTabTest, ThePlaceholdersGiveWayToTheFirstEditAndAreNeverSent) {
     };
     const std::vector<Case> cases = {
         {"typed", [](rt::InputDriver& in) { in.type(u"Fair winds"); }, u"Fair winds", "Fair winds"},
-        {"deleted", [](rt::InputDriver& in) { in.key(rt::Keyboard::DELETE); }, u"", ""},
+        // The tap leaves the caret after the placeholder's last letter.
+        {"deleted", [](rt::InputDriver& in) { in.key(rt::Keyboard::BACKSPACE); }, u"", ""},
         {"deleted then typed",
          [](rt::InputDriver& in) {
-             in.key(rt::Keyboard::DELETE);
+             in.key(rt::Keyboard::BACKSPACE);
              in.type(u"Hi");
          },
          u"Hi", "Hi"},

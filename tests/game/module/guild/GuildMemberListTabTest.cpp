@@ -77,14 +77,14 @@ protected:
             rt::String(u"<Guild><npc name='npc_guild'/><guildPlayerList>"
                        u"<displayObject view='guild.SearchBox' name='serachName' property='{\"x\":10,\"y\":300}'/>"
                        u"<text style='gameTextField' name='guildDetailText' property='{\"x\":500,\"y\":300,\"width\":60,\"height\":20}'/>"
-                       u"<button style='button1' name='searchBtn'/><button style='button1' name='backBtn'/>"
-                       u"<button style='button1' name='receiveBtn'/><button style='button1' name='cancelGuildBtn'/>"
-                       u"<button style='button1' name='sendMailsBtn'/><button style='button1' name='awardLogBtn'/>"
+                       u"<button style='button1' name='searchBtn' property='{\"x\":20,\"y\":400}'/><button style='button1' name='backBtn' property='{\"x\":90,\"y\":400}'/>"
+                       u"<button style='button1' name='receiveBtn' property='{\"x\":160,\"y\":400}'/><button style='button1' name='cancelGuildBtn' property='{\"x\":230,\"y\":400}'/>"
+                       u"<button style='button1' name='sendMailsBtn' property='{\"x\":300,\"y\":400}'/><button style='button1' name='awardLogBtn' property='{\"x\":370,\"y\":400}'/>"
                        u"<list property='{\"x\":10,\"y\":40}'/><page property='{\"x\":200,\"y\":260}'/></guildPlayerList>"
                        u"<playerItem><displayObject view='guild.RowBg' name='itemBG'/>") +
             rt::String(row.c_str()) +
             u"<guildName property='{\"x\":5,\"width\":90}'/><guildOffice property='{\"x\":520,\"width\":70}'/></playerItem>"
-            u"<memberInfoPanel><button style='button1' name='cancelBtn'/></memberInfoPanel></Guild>");
+            u"<memberInfoPanel><button style='button1' name='cancelBtn' property='{\"x\":440,\"y\":400}'/></memberInfoPanel></Guild>");
         for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
                  {"200078", "Chairman"}, {"200079", "Secretary"}, {"200080", "Officer"}, {"200081", "Member"},
                  {"200095", "Office"}, {"200096", "Expel"}, {"3000096", "Award"}, {"3000090", "Already"},

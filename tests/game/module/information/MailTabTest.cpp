@@ -90,8 +90,8 @@ protected:
         Constants::UIC_INFORMATION() = rt::XML::parse(
             u"<Information><PublicMailUI><MailTab>"
             u"<text style='gameTextField' name='noMail'/><text style='gameTextField' name='limitText'/>"
-            u"<button style='button1' name='writeBtn'/><button style='button1' name='deleteCPBtn'/>"
-            u"<button style='button1' name='backBtn'/><button style='button1' name='mailtReadCPBtn'/>"
+            u"<button style='button1' name='writeBtn' property='{\"x\":20,\"y\":400}'/><button style='button1' name='deleteCPBtn' property='{\"x\":90,\"y\":400}'/>"
+            u"<button style='button1' name='backBtn' property='{\"x\":160,\"y\":400}'/><button style='button1' name='mailtReadCPBtn' property='{\"x\":230,\"y\":400}'/>"
             u"<list property='{\"x\":10,\"y\":60}'><MailRenderer>"
             u"<text style='gameTextField' name='summary' property='{\"x\":70,\"y\":25,\"width\":300,\"height\":20}'/>"
             u"<text style='gameTextField' name='fromNameAndTitle' property='{\"x\":70,\"y\":5,\"width\":300,\"height\":20}'/>"
@@ -111,9 +111,9 @@ protected:
             u"<button style='button1' name='accept' property='{\"x\":350,\"y\":330}'/></ReplyMail>"
             u"</PublicMailUI>"
             u"<MailInfo><text style='gameTextField' name='fromName' property='{\"x\":40,\"y\":60,\"width\":200,\"height\":20}'/>"
-            u"<text style='gameTextField' name='content'/><button style='button1' name='save'/>"
-            u"<button style='button1' name='mailBack'/><button style='button1' name='reply'/>"
-            u"<button style='button1' name='accept'/><mailIcon property='{\"x\":400,\"y\":40}'/>"
+            u"<text style='gameTextField' name='content'/><button style='button1' name='save' property='{\"x\":300,\"y\":400}'/>"
+            u"<button style='button1' name='mailBack' property='{\"x\":370,\"y\":400}'/><button style='button1' name='reply' property='{\"x\":440,\"y\":400}'/>"
+            u"<button style='button1' name='accept' property='{\"x\":510,\"y\":400}'/><mailIcon property='{\"x\":400,\"y\":40}'/>"
             u"<roleHead property='{\"x\":2,\"y\":2}'/></MailInfo></Information>");
         for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
                  {"1300005", "All"}, {"1300016", "Unread"}, {"1300010", "Archive"}, {"1300018", "Archived: "},
