@@ -145,9 +145,9 @@ std::vector<NameUse> layoutNames() {
     return out;
 }
 
-// Every creation by a whole literal name in the client's code: Initialization::getInstance,
-// Symbols::create and getDefinition of a u"..." text alone (names built from data are the
-// layouts' and the tables').
+// Every creation by a whole literal name in the client's code (comments left out):
+// Initialization::getInstance, Symbols::create and getDefinition of a u"..." text alone (names
+// built from data are the layouts' and the tables').
 std::vector<NameUse> codeNames() {
     const std::regex call(R"re((?:Initialization::getInstance|Symbols::create<[^>]*>|getDefinition(?:ByName)?)\(u"([^"]*)"\))re");
     std::vector<fs::path> files;
@@ -158,10 +158,14 @@ std::vector<NameUse> codeNames() {
     for (const auto& file : files) {
         std::ifstream in(file);
         std::string line;
-        for (int number = 1; std::getline(in, line); ++number)
+        for (int number = 1; std::getline(in, line); ++number) {
+            const auto code = line.find_first_not_of(' ');
+            if (line.find("(u\"") == std::string::npos || line.compare(code == std::string::npos ? 0 : code, 2, "//") == 0)
+                continue;  // no call of a literal here, or a comment's example
             for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m)
                 out.push_back({(*m)[1].str(), fs::relative(file, testsupport::sourceDir()).generic_string() + ":" +
                                                   std::to_string(number)});
+        }
     }
     return out;
 }
