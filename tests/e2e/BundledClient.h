@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
@@ -34,6 +35,8 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/shipyard/Shipyard.h"
+#include "game/mvc/control/MvcEvent.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
 #include "game/vo/main/MainVO.h"
 #include "main/Launch.h"
@@ -112,6 +115,12 @@ inline bool wheelZooms() { return rt::Stage::getInstance()->hasEventListener(rt:
 
 class BundledClientFixture : public ManualClockFixture {
 protected:
+    // A road ends with every symbol its screens asked for found: each failed class lookup (which
+    // the client reports on "main" while debugging, as the bundled configuration does) fails it.
+    void TearDown() override {
+        for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
+        ManualClockFixture::TearDown();
+    }
     // The bundled servers' settings: the bundled content and the placeholder signing key.
     static testsupport::LocalServer::Options bundledServer() {
         testsupport::LocalServer::Options o;
@@ -146,6 +155,7 @@ protected:
         s.language = "en";
         s.until = "homeScene";
         if (adjust) adjust(s);
+        watchLookups();
         auto b = std::make_unique<client::Launch>(s, client::Launch::Output{});
         b->start();
         settleNetwork([&] { return b->finished(); }, 3000);
@@ -250,4 +260,20 @@ protected:
     }
 
     testsupport::TempDir storage{"e2e-storage"};
+
+private:
+    // Listens once to the channel of this run (a test that resets the registry between two
+    // starts gets a new one).
+    void watchLookups() {
+        const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
+        if (watched_.lock() == channel.shared()) return;
+        watched_ = channel.shared();
+        channel->addEventListener(u"TraceDebug", [misses = missedSymbols_](rt::Event& e) {
+            const auto* event = dynamic_cast<const game::mvc::control::MvcEvent*>(&e);
+            const std::string text = event ? rt::toString(event->data).toUtf8() : std::string();
+            if (text.starts_with("资源获取出错className:")) misses->push_back(text.substr(0, text.find('\n')));
+        });
+    }
+    std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
+    std::weak_ptr<rt::EventDispatcher> watched_;
 };

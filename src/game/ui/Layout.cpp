@@ -210,7 +210,8 @@ void Layout::placePart(const rt::Ref<rt::DisplayObject>& part, const rt::String&
 rt::Ref<rt::DisplayObject> Layout::view(const rt::String& entryName, rt::DisplayObjectContainer& container,
                                         const rt::String& name) const {
     const Layout at = entry(entryName);
-    auto made = at.empty() ? nullptr : rt::as<rt::DisplayObject>(utils::Initialization::getInstance(at.key(u"view")));
+    const rt::String className = at.empty() ? rt::String() : at.key(u"view");
+    auto made = className.isEmpty() ? nullptr : rt::as<rt::DisplayObject>(utils::Initialization::getInstance(className));
     if (!made) {
         utils::Log::print(kTag, u"no view for the layout entry", entryName);
         return nullptr;

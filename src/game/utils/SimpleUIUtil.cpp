@@ -30,6 +30,12 @@ constexpr const char16_t* kTag = u"SimpleUIUtil";
 
 String textOf(const String& id) { return id.length() == 0 ? String(u"") : common::lang(id); }
 
+// A new instance of the class an element names; none, and no lookup, for an optional part the
+// layout leaves unnamed.
+Ref<rt::Object> named(const String& className) {
+    return className.length() == 0 ? nullptr : Initialization::getInstance(className);
+}
+
 // Stores element on the receiver under name; the element's display name becomes that name. A
 // write the receiver refuses is logged and skipped.
 void store(const Ref<rt::Object>& element, const String& name, rt::Object& receiver) {
@@ -67,8 +73,7 @@ Ref<display::GameTextField> dressedField(const rt::XML& node, Container& contain
 void SimpleUIUtil::takeDisplayObject(const Ref<rt::XML>& layout, Container& container,
                                      rt::Object& receiver) {
     eachChild(layout, DISPLAY_OBJECT, [&](const rt::XML& node) {
-        auto object = Initialization::init(Initialization::getInstance(node.attribute(u"view")), &container, rt::null,
-                                           node.attribute(u"property"));
+        auto object = Initialization::init(named(node.attribute(u"view")), &container, rt::null, node.attribute(u"property"));
         if (auto clip = rt::as<rt::MovieClip>(object)) clip->gotoAndStop(1);
         String name = node.attribute(u"name");
         if (name.length() != 0) store(object, name, receiver);
@@ -78,7 +83,7 @@ void SimpleUIUtil::takeDisplayObject(const Ref<rt::XML>& layout, Container& cont
 void SimpleUIUtil::takePic(const Ref<rt::XML>& layout, Container& container, rt::Object& receiver) {
     eachChild(layout, PIC, [&](const rt::XML& node) {
         auto frame = rt::as<rt::DisplayObject>(Initialization::init(
-            Initialization::getInstance(node.attribute(u"frame")), nullptr, rt::null, node.attribute(u"frameProp")));
+            named(node.attribute(u"frame")), nullptr, rt::null, node.attribute(u"frameProp")));
         auto loader = Initialization::init(rt::make<components::GameLoader>(u"", 0, 0, true, false), nullptr, rt::null,
                                            node.attribute(u"picProp"));
         auto pic = Initialization::init(rt::make<ui::Pic>(loader, frame, node.attribute(u"effect")), &container, rt::null,
@@ -117,7 +122,7 @@ void SimpleUIUtil::takeStaticText(const Ref<rt::XML>& layout, Container& contain
 void SimpleUIUtil::takeGameButton(const Ref<rt::XML>& layout, Container& container,
                                   rt::Object& receiver) {
     eachChild(layout, GAME_BUTTON, [&](const rt::XML& node) {
-        auto skin = rt::as<rt::SimpleButton>(Initialization::init(Initialization::getInstance(node.attribute(u"btn"))));
+        auto skin = rt::as<rt::SimpleButton>(Initialization::init(named(node.attribute(u"btn"))));
         if (!skin) {  // a game button cannot stand without its skin
             Log::print(kTag, u"no skin button", node.attribute(u"btn"));
             return;

@@ -32,7 +32,7 @@ protected:
             setText(id, text);
         game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
             testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
-        testsupport::defineSymbols(R"([{"name": "fleet.view.EquipView", "kind": "MovieClip", "bounds": [0, 0, 50, 50]}])", "fleetTest");
+        testsupport::defineSymbols(R"([{"name": "fleet.view.{weapon,armor,head,poop}", "kind": "MovieClip", "bounds": [0, 0, 50, 50]}])", "fleetTest");
     }
     static rt::Ref<EquipmentRoleSimpleVO> item(const char* row) {
         auto vo = rt::make<EquipmentRoleSimpleVO>();

@@ -80,7 +80,8 @@ protected:
             testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
         testsupport::defineSymbols(R"([
             {"name": "fleet.view.nameBg", "kind": "MovieClip", "bounds": [0, 0, 140, 22]},
-            {"name": "fleet.view.{skillIcon,EquipView}", "kind": "MovieClip", "bounds": [0, 0, 50, 50]}])",
+            {"name": "fleet.view.{skillIcon,weapon,armor,head,poop}", "kind": "MovieClip", "bounds": [0, 0, 50, 50]},
+            {"name": "skin.bg.Bg50X50", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])",
                                    "fleetTest");
         auto res = testsupport::JsonResource::install();
         for (const char16_t* t : {u"FormationsStaticData", u"SkillsStaticData", u"ShipsStaticData"}) res->json[t] = json("[]");

@@ -76,7 +76,7 @@ protected:
         game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
             testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
         defineContentLibrary("assets/swf/ItemView.swf", "ItemView");
-        defineSymbols(R"([{"name": "fleet.view.EquipView", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])", "equipTest");
+        defineSymbols(R"([{"name": "skin.bg.Bg50X50", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])", "equipTest");
         auto& channel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_ITEM);
         channel.addEventListener(game::events::item::strengthen::GetEquipListEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back(static_cast<game::events::item::strengthen::GetEquipListEvent&>(e).is_inherit_view ? "equips true"

@@ -30,7 +30,7 @@ protected:
         UiFixture::SetUp();
         game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
             testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
-        testsupport::defineSymbols(R"([{"name": "fleet.view.EquipView", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])", "fleetTest");
+        testsupport::defineSymbols(R"([{"name": "skin.bg.Bg50X50", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])", "fleetTest");
         setText("710076", "Fitted");
     }
     static rt::Ref<EquipmentRoleSimpleVO> item(std::uint32_t level, const char16_t* ship = u"0") {

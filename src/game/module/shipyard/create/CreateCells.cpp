@@ -172,7 +172,9 @@ StuffItem::StuffItem() {
     setItemHeight(52);
     const auto layout = cellLayout(u"stuffItem");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject});
-    _itemIcon = rt::as<rt::Sprite>(utils::Initialization::getInstance(layout.entry(u"itemIcon").key(u"view")));
+    // The holder's class, when the layout names one; a plain holder otherwise.
+    if (const rt::String view = layout.entry(u"itemIcon").key(u"view"); !view.isEmpty())
+        _itemIcon = rt::as<rt::Sprite>(utils::Initialization::getInstance(view));
     if (!_itemIcon) _itemIcon = rt::make<rt::Sprite>();
     _itemIcon->setName(u"itemIcon");
     addChild(_itemIcon);
