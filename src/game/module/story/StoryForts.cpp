@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "com/norrik/utils/SuperCopy.h"
 #include "game/common/AppConfig.h"
@@ -155,7 +158,12 @@ void Story::updataFortsList(const rt::Value& value) {
     _showComplete = 0;
     _length = list ? static_cast<std::uint32_t>(list->length()) : 0;
     bool storyOver = false;
-    const auto current = fortsList(_story);
+    // The player's forts with targets by id, in list order, read once.
+    std::unordered_map<std::uint32_t, std::vector<rt::Ref<FortsVO>>> ownForts;
+    if (const auto current = fortsList(_story))
+        for (const rt::Value& v : current->items())
+            if (auto item = v.as<FortsVO>(); item && item->targets) ownForts[item->fort_id].push_back(item);
+    std::unordered_set<const FortsVO*> counted;
     for (std::size_t n = 0; list && n < list->length(); ++n) {
         auto fv = list->get(n).as<FortsVO>();
         if (!fv) continue;
@@ -163,17 +171,16 @@ void Story::updataFortsList(const rt::Value& value) {
         if (it == _fortsItemDict.end()) continue;
         const auto mc = it->second;
         const auto data = fortData(*mc, u"data");
-        // The static targets carry the player's win counts.
-        if (current && data && data->targets)
-            for (std::size_t c = 0; c < current->length(); ++c) {
-                auto item = current->get(c).as<FortsVO>();
-                if (!item || item->fort_id != data->fort_id || !item->targets) continue;
-                data->targets->eachValue([&](const rt::Value& tv) {
-                    auto t = tv.as<TargetVO>();
-                    if (!t) return;
-                    if (auto own = item->targets->getValueByKey(rt::Value(t->target_id)).as<TargetVO>()) t->win_times = own->win_times;
-                });
-            }
+        // The static targets carry the player's win counts (taken once per fort: the rows of
+        // one fort give the same counts).
+        if (data && data->targets && counted.insert(data.get()).second)
+            if (const auto own = ownForts.find(data->fort_id); own != ownForts.end())
+                for (const auto& item : own->second)
+                    data->targets->eachValue([&](const rt::Value& tv) {
+                        auto t = tv.as<TargetVO>();
+                        if (!t) return;
+                        if (auto won = item->targets->getValueByKey(rt::Value(t->target_id)).as<TargetVO>()) t->win_times = won->win_times;
+                    });
         mc->setVisible(true);
         auto lineMc = getLineMc(u"_" + mc->name());
         if (lineMc) {

@@ -268,6 +268,33 @@ TEST_F(StoryTest, TheStoryOverMoviePlaysOncePerStoryAndOffersTheRewardChest) {
     EXPECT_FALSE(first->parent());
 }
 
+TEST_F(StoryTest, RowsOfOneFortGiveTheCheckPointTheLastWinCountListed) {
+    // The check point (target 102) won once is the story's end; its movie plays once, so the
+    // case that shows it comes last.
+    struct Case {
+        const char* name;
+        std::string rows;
+        bool over;
+    };
+    const std::vector<Case> cases = {
+        {"a later row counts no win", "[" + fort(11, target(102, true, true, 1)) + "," + fort(11, target(102)) + "," +
+                                          fort(11, target(101)) + "]",
+         false},
+        {"later rows without the check point", "[" + fort(11, target(102, true, true, 1)) + "," + fort(11, target(101)) +
+                                                   "," + fort(11, target(101)) + "]",
+         true},
+    };
+    seen(11);
+    auto s = shown();
+    s->storyID(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fortList(c.rows);
+        EXPECT_EQ(s->storyCompletMc != nullptr, c.over);
+        EXPECT_TRUE(s->getFortsById(11)->visible());
+    }
+}
+
 TEST_F(StoryTest, RightAfterAFightTheRevealSelectsNothingAndTheNextOneSelects) {
     seen(11);
     seen(12);
