@@ -30,9 +30,11 @@ std::vector<rt::String> propertyNames(const rt::Object& o) {
     return names;
 }
 
-bool hasOwn(const rt::Object& o, const rt::String& name) {
+// The target has a property of that name of its own that can be written: a writable member, or
+// one of its dynamic members.
+bool takes(const rt::Object& o, const rt::String& name) {
     const rt::MemberInfo* m = o.classInfo().findMember(name);
-    if (m && !m->hidden) return true;
+    if (m && !m->hidden) return m->writable && m->set;
     const rt::DynObject* dyn = o.dynamicMembers();
     return dyn && dyn->hasOwn(name);
 }
@@ -45,7 +47,7 @@ rt::Ref<rt::Object> SuperCopyObject::copyToNewObject(const rt::Ref<rt::Object>& 
     rt::Object& to = *target;
     for (const rt::String& name : propertyNames(from)) {
         try {
-            if (!hasOwn(to, name)) continue;
+            if (!takes(to, name)) continue;  // read-only or missing: skipped before reading
             rt::Value v = rt::getProperty(from, name);
             if (v.isNullish()) continue;
             rt::setProperty(to, name, getClone(v));
