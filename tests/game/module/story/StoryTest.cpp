@@ -268,21 +268,22 @@ TEST_F(StoryTest, TheStoryOverMoviePlaysOncePerStoryAndOffersTheRewardChest) {
     EXPECT_FALSE(first->parent());
 }
 
-TEST_F(StoryTest, RowsOfOneFortGiveTheCheckPointTheLastWinCountListed) {
+TEST_F(StoryTest, RowsOfOneFortAreOneClipShowingTheLastRowAndTheLastWinCountListed) {
     // The check point (target 102) won once is the story's end; its movie plays once, so the
     // case that shows it comes last.
     struct Case {
         const char* name;
-        std::string rows;
+        std::string rows;  // the last one won (the clip's "killed" frame) or not
         bool over;
+        int frame;
     };
     const std::vector<Case> cases = {
         {"a later row counts no win", "[" + fort(11, target(102, true, true, 1)) + "," + fort(11, target(102)) + "," +
-                                          fort(11, target(101)) + "]",
-         false},
+                                          fort(11, target(101), true) + "]",
+         false, 2},
         {"later rows without the check point", "[" + fort(11, target(102, true, true, 1)) + "," + fort(11, target(101)) +
                                                    "," + fort(11, target(101)) + "]",
-         true},
+         true, 1},
     };
     seen(11);
     auto s = shown();
@@ -292,6 +293,8 @@ TEST_F(StoryTest, RowsOfOneFortGiveTheCheckPointTheLastWinCountListed) {
         fortList(c.rows);
         EXPECT_EQ(s->storyCompletMc != nullptr, c.over);
         EXPECT_TRUE(s->getFortsById(11)->visible());
+        EXPECT_EQ(s->getFortsById(11)->currentFrame(), c.frame);
+        EXPECT_EQ(s->revealLength(), 1u) << "the rows of one fort are one reveal";
     }
 }
 
