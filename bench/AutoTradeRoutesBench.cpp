@@ -1,7 +1,9 @@
-// A route reply of 1,000, 10,000 and 100,000 routes on the shown automatic trade map (five
-// harbours with map points, the routes among them): the text decoded, the routes set, which
-// redraws the map, and one frame. Printed per size: the time and the peak resident size above the
-// size before, and the route lines on the map.
+// The shown automatic trade map (five harbours with map points) under long replies of 1,000,
+// 10,000 and 100,000 rows: a route reply (the routes among the five harbours; the text decoded,
+// the routes set, which redraws the map, and one frame) and a harbour list reply (rows of the
+// five harbours over and over, one in ten of a harbour the graph lacks; decoded, set as the
+// harbour list, which redraws the points, and one frame). Printed per size: the time and the peak
+// resident size above the size before, and the route lines or harbour points on the map.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/JSON.h"
 #include "rt/Singletons.h"
+#include "rt/Sprite.h"
 #include "rt/XML.h"
 #include "game/module/WindowSkins.h"
 #include "support/Json.h"
@@ -109,6 +112,38 @@ void RouteReply(benchmark::State& state) {
     client.hideView(map);
 }
 BENCHMARK(RouteReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string harbourReply(int n) {
+    std::string text = "[";
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) text += ',';
+        const int id = i % 10 ? 1 + i % 5 : 1000 + i;
+        text += R"({"harbor_id":)" + std::to_string(id) + R"(,"title":"Harbour )" + std::to_string(i) + R"("})";
+    }
+    return text + "]";
+}
+
+void HarbourReply(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    rt::Singletons::reset();
+    AutoTradeClient client;
+    auto map = game::module::autotrade::AutoTrade::instance();
+    client.showView(map);
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const std::string text = harbourReply(n);
+    double peakMiB = 0;
+    for (auto _ : state) {
+        peakMiB = std::max(peakMiB, benchsupport::peakOf([&] {
+                               main->harborsVO(game::vo::harbor::HarborsVO::getInstanceByObject(
+                                   rt::JSON::parse(std::string_view(text))));
+                               client.frame();
+                           }));
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["points"] = map->_sailLayer->numChildren();
+    client.hideView(map);
+}
+BENCHMARK(HarbourReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -16,9 +16,10 @@
 // A Connections registers through the dispatcher's own forms, so identity, order and the
 // no-double-add rule are the dispatcher's (the same listener added twice, here or directly,
 // stays one), and a registration whose owner is a live shared Object is tied to it as on()'s
-// is. It removes every registration it still holds when it is destroyed or cleared;
-// remove/off remove one. It works from constructors (where the owner is not yet held by a
-// Ref) and for owners that never are (members, stack objects, unique_ptr).
+// is. It removes every registration it still holds when it is destroyed or cleared (in the
+// order they were made); remove/off remove one. Adding or removing one costs the same however
+// many it holds. It works from constructors (where the owner is not yet held by a Ref) and for
+// owners that never are (members, stack objects, unique_ptr).
 //
 // Dispatchers: a Connections holds each dispatcher weakly, through a token the dispatcher
 // expires as its destructor starts. A dispatcher that went first (a Ref dropped, a member or
@@ -33,8 +34,9 @@
 // The owner of the registrations is the object holding the Connections (or one that outlives
 // it). A copy holds nothing (its owner is another object); assigning leaves both as they are.
 #include <memory>
+#include <cstdint>
 #include <type_traits>
-#include <vector>
+#include <unordered_set>
 
 #include "rt/EventDispatcher.h"
 
@@ -90,18 +92,37 @@ public:
     void clear();
 
 private:
+    // One registration; its place in records_ never changes while it is held.
     struct Record {
         EventDispatcher* dispatcher;
-        EventDispatcher::Life dispatcherLife;
         String type;
         ListenerId id;
         bool capture;
+        // The dispatcher at that address when recorded, and the order of recording.
+        mutable EventDispatcher::Life dispatcherLife;
+        std::uint64_t order;
+    };
+    struct SameRegistration {
+        bool operator()(const Record& a, const Record& b) const {
+            return a.dispatcher == b.dispatcher && a.capture == b.capture && a.id == b.id &&
+                   a.type.view() == b.type.view();
+        }
+    };
+    struct RegistrationHash {
+        std::size_t operator()(const Record& r) const;
     };
 
     ListenerId add(EventDispatcher& dispatcher, const String& type, const ListenerId& id,
                    Handler fn, EventDispatcher::Life ownerLife, bool useCapture, int priority);
+    // Drops the records of dispatchers that are gone once the records have doubled since the
+    // last time, so an owner that keeps outliving its dispatchers holds a bounded number.
+    void dropGoneDispatchers();
 
-    std::vector<Record> records_;
+    // Found by registration, so adding or removing one costs the same however many are held.
+    std::unordered_set<Record, RegistrationHash, SameRegistration> records_;
+    std::uint64_t nextOrder_ = 0;
+    std::size_t sweepAt_ = kFirstSweep;
+    static constexpr std::size_t kFirstSweep = 64;
     // Guards the listeners of owners that are not held by a Ref: it expires with this object,
     // so dispatches under way skip them.
     std::shared_ptr<Object> life_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,14 @@ bool operator==(const ListenerId& a, const ListenerId& b) {
     if (a.tag_ != b.tag_ && (!a.tag_ || !b.tag_ || *a.tag_ != *b.tag_)) return false;
     if (std::memcmp(a.bits_, b.bits_, ListenerId::kBits) != 0) return false;
     return a.kind_ != ListenerId::Kind::TextKey || a.text_.view() == b.text_.view();
+}
+
+std::size_t ListenerId::hash() const {
+    // The member function's type is left out: equal types may have distinct type_info objects.
+    std::size_t h = std::hash<const void*>()(owner_) ^ static_cast<std::size_t>(kind_);
+    for (std::uint64_t word : bits_) h = h * 1099511628211u ^ std::hash<std::uint64_t>()(word);
+    if (kind_ == Kind::TextKey) h = h * 1099511628211u ^ text_.hash();
+    return h;
 }
 
 // ---- EventDispatcher -------------------------------------------------------------------

@@ -95,6 +95,8 @@ public:
 
     friend bool operator==(const ListenerId& a, const ListenerId& b);
     friend bool operator!=(const ListenerId& a, const ListenerId& b) { return !(a == b); }
+    // Equal identities hash alike.
+    std::size_t hash() const;
 
 private:
     enum class Kind : std::uint8_t { None, Member, TextKey, IntKey, Token };

@@ -268,6 +268,81 @@ TEST(ConnectionsTest, ADispatcherAtTheAddressOfAGoneOneIsLeftAlone) {
     second->~EventDispatcher();
 }
 
+TEST(ConnectionsTest, ADispatcherAtTheAddressOfAGoneOneIsRecordedAgain) {
+    // The new dispatcher's registration through the Connections is its own: clear removes it.
+    std::string log;
+    auto owner = make<Owner>(&log);
+    alignas(EventDispatcher) unsigned char place[sizeof(EventDispatcher)];
+    auto* first = new (place) EventDispatcher;
+    owner->listeners.on(*first, u"x", owner.get(), &Owner::onEvent);
+    first->~EventDispatcher();
+    auto* second = new (place) EventDispatcher;
+    owner->listeners.on(*second, u"x", owner.get(), &Owner::onEvent);
+    fire(*second);
+    EXPECT_EQ(log, "m");
+    owner->listeners.clear();
+    EXPECT_FALSE(second->hasEventListener(u"x"));
+    second->~EventDispatcher();
+}
+
+TEST(ConnectionsTest, ManyRegistrationsWhileDispatchersComeAndGo) {
+    // Far more registrations than the first clean-up of gone dispatchers' records, two in three
+    // on dispatchers that go right away.
+    for (bool destroy : {true, false}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "cleared");
+        std::string log;
+        auto owner = std::make_unique<Owner>(&log);
+        std::vector<Ref<EventDispatcher>> kept;
+        for (int i = 0; i < 1200; ++i) {
+            auto d = make<EventDispatcher>();
+            listenVia(*owner, *d, kForms[i % 4]);
+            listenVia(*owner, *d, Form::Member, u"y");
+            if (i % 3 == 0) kept.push_back(d);
+        }
+        for (const auto& d : kept) fire(*d);
+        EXPECT_EQ(owner->calls(), static_cast<int>(kept.size()));
+        owner->listeners.off(*kept[0], u"y", owner.get(), &Owner::onEvent);
+        EXPECT_FALSE(kept[0]->hasEventListener(u"y"));
+        EXPECT_TRUE(kept[0]->hasEventListener(u"x"));
+
+        if (destroy) {
+            owner.reset();
+        } else {
+            owner->listeners.clear();
+        }
+        for (const auto& d : kept) {
+            EXPECT_FALSE(d->hasEventListener(u"x"));
+            EXPECT_FALSE(d->hasEventListener(u"y"));
+        }
+    }
+}
+
+TEST(ConnectionsTest, ClearRemovesInTheOrderMade) {
+    // Two dispatchers noting each removal in one log.
+    class Logged : public EventDispatcher {
+    public:
+        explicit Logged(std::string* removed) : removed_(removed) {}
+        using EventDispatcher::removeEventListener;
+        void removeEventListener(const String& type, const ListenerId& id, bool useCapture) override {
+            *removed_ += type.toUtf8() + " ";
+            EventDispatcher::removeEventListener(type, id, useCapture);
+        }
+
+    private:
+        std::string* removed_;
+    };
+    std::string log, removed, made;
+    Logged a(&removed), b(&removed);
+    Owner owner(&log);
+    for (int i = 0; i < 200; ++i) {
+        const std::string type = std::to_string(i);
+        listenVia(owner, i % 3 ? a : b, kForms[i % 4], String::fromUtf8(type));
+        made += type + " ";
+    }
+    owner.listeners.clear();
+    EXPECT_EQ(removed, made);
+}
+
 TEST(ConnectionsTest, ClearDuringADispatch) {
     // clear() is a removal: the dispatch under way still runs what it cleared, unless the
     // owner went meanwhile.

@@ -1,6 +1,7 @@
 #include "game/utils/SuperCopyObject.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/utils/IHashMap.h"
 #include "rt/Array.h"
@@ -18,21 +19,32 @@ SuperCopyObject::SuperCopyObject(Token) {}
 
 namespace {
 
+// a.toLowerCase() < b.toLowerCase(), without making the texts while both are plain ASCII.
+bool lessIgnoringCase(const rt::String& a, const rt::String& b) {
+    const std::u16string_view x = a.view(), y = b.view();
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        if (x[i] >= 128 || y[i] >= 128) return a.toLowerCase() < b.toLowerCase();
+        if (lower(x[i]) != lower(y[i])) return lower(x[i]) < lower(y[i]);
+    }
+    return x.size() < y.size();
+}
+
 std::vector<rt::String> propertyNames(const rt::Object& o) {
     std::vector<rt::String> names;
     for (const rt::MemberInfo* m : o.classInfo().members())
         if (m->readable) names.push_back(m->name);
     if (const rt::DynObject* dyn = o.dynamicMembers())
         for (const auto& [name, value] : dyn->members()) names.push_back(name);
-    std::stable_sort(names.begin(), names.end(), [](const rt::String& a, const rt::String& b) {
-        return a.toLowerCase() < b.toLowerCase();
-    });
+    std::stable_sort(names.begin(), names.end(), lessIgnoringCase);
     return names;
 }
 
-bool hasOwn(const rt::Object& o, const rt::String& name) {
+// The target has a property of that name of its own that can be written: a writable member, or
+// one of its dynamic members.
+bool takes(const rt::Object& o, const rt::String& name) {
     const rt::MemberInfo* m = o.classInfo().findMember(name);
-    if (m && !m->hidden) return true;
+    if (m && !m->hidden) return m->writable && m->set;
     const rt::DynObject* dyn = o.dynamicMembers();
     return dyn && dyn->hasOwn(name);
 }
@@ -45,7 +57,7 @@ rt::Ref<rt::Object> SuperCopyObject::copyToNewObject(const rt::Ref<rt::Object>& 
     rt::Object& to = *target;
     for (const rt::String& name : propertyNames(from)) {
         try {
-            if (!hasOwn(to, name)) continue;
+            if (!takes(to, name)) continue;  // read-only or missing: skipped before reading
             rt::Value v = rt::getProperty(from, name);
             if (v.isNullish()) continue;
             rt::setProperty(to, name, getClone(v));

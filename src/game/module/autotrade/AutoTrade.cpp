@@ -308,14 +308,23 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
     if (!harbors || !harbors->harborHashMap || !harbors->harborHashMap->arr()) return;
     const auto& own = _main ? _main->harbor() : nullptr;
     const rt::String className = ui::Layout(Constants::UIC_MAIN_HARBOR()).entry(u"harborPoint").key(u"view");
-    for (const rt::Value& v : harbors->harborHashMap->arr()->items()) {
-        const auto harbor = v.as<HarborSimpleVO>();
-        if (!harbor) continue;
-        const auto* p = mapPoint(harbor->harbor_id);
-        if (!p) {
-            noPointFor(harbor->harbor_id);
-            continue;
+    const auto& rows = harbors->harborHashMap->arr()->items();
+    // The points of one harbour lie on each other: only the last one (on top) is made, so the map
+    // holds at most one point per harbour of the graph, however long the list.
+    std::unordered_map<std::uint32_t, std::size_t> shownRow;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const auto harbor = rows[i].as<HarborSimpleVO>()) {
+            if (mapPoint(harbor->harbor_id))
+                shownRow[harbor->harbor_id] = i;
+            else
+                noPointFor(harbor->harbor_id);
         }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto harbor = rows[i].as<HarborSimpleVO>();
+        if (!harbor) continue;
+        const auto shown = shownRow.find(harbor->harbor_id);
+        if (shown == shownRow.end() || shown->second != i) continue;
+        const auto* p = mapPoint(harbor->harbor_id);
         auto point = symbol<rt::MovieClip>(className);
         point->setName(u"harbor_" + idText(harbor->harbor_id));
         _sailLayer->addChild(point);

@@ -1,6 +1,7 @@
 #pragma once
 // The route map of the automatic trade scene: the world map ("display") with a point for every
-// harbour of the harbour list ("sailLayer", "harbor_" + id; the fleet's own glows and bobs), a
+// harbour of the harbour list that has a map point ("sailLayer", "harbor_" + id; of the rows of
+// one harbour the last; the fleet's own glows and bobs), a
 // line for each of the player's routes ("routeLayer", "route_" + id, gold routes tinted) with a
 // spark running to and fro on it ("spark_" + id), a take icon on each route whose profit can be
 // taken ("iconLayer", "take_" + id) and a change button on each route that may become a gold

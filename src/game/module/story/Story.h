@@ -120,6 +120,8 @@ private:
     void gameFortUpdate(const rt::Value& value);
     void clearTokenclick(rt::MouseEvent& e);
     rt::Ref<rt::Point> getPoint(const TargetItem& item);
+    // Shows the server's forts: of the rows of one fort, the last is shown and revealed (the
+    // reveal count takes it once); a won check point in any row ends the story.
     void updataFortsList(const rt::Value& value);
     void doWithFortsList();
     void completStoryComplete();

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "com/norrik/utils/SuperCopy.h"
 #include "game/common/AppConfig.h"
@@ -153,9 +156,23 @@ void Story::updataFortsList(const rt::Value& value) {
     doWithFortsList();
     auto list = value.as<rt::Array>();
     _showComplete = 0;
-    _length = list ? static_cast<std::uint32_t>(list->length()) : 0;
+    // The rows of one fort show on its one clip: the clip shows the last of them, and only that
+    // one is revealed and counted.
+    std::unordered_map<std::uint32_t, std::size_t> shownRow;
+    std::uint32_t length = 0;
+    for (std::size_t n = 0; list && n < list->length(); ++n) {
+        const auto fv = list->get(n).as<FortsVO>();
+        if (fv && _fortsItemDict.contains(fv->fort_id) && !shownRow.insert_or_assign(fv->fort_id, n).second) continue;
+        ++length;
+    }
+    _length = length;
     bool storyOver = false;
-    const auto current = fortsList(_story);
+    // The player's forts with targets by id, in list order, read once.
+    std::unordered_map<std::uint32_t, std::vector<rt::Ref<FortsVO>>> ownForts;
+    if (const auto current = fortsList(_story))
+        for (const rt::Value& v : current->items())
+            if (auto item = v.as<FortsVO>(); item && item->targets) ownForts[item->fort_id].push_back(item);
+    std::unordered_set<const FortsVO*> counted;
     for (std::size_t n = 0; list && n < list->length(); ++n) {
         auto fv = list->get(n).as<FortsVO>();
         if (!fv) continue;
@@ -163,17 +180,30 @@ void Story::updataFortsList(const rt::Value& value) {
         if (it == _fortsItemDict.end()) continue;
         const auto mc = it->second;
         const auto data = fortData(*mc, u"data");
-        // The static targets carry the player's win counts.
-        if (current && data && data->targets)
-            for (std::size_t c = 0; c < current->length(); ++c) {
-                auto item = current->get(c).as<FortsVO>();
-                if (!item || item->fort_id != data->fort_id || !item->targets) continue;
-                data->targets->eachValue([&](const rt::Value& tv) {
-                    auto t = tv.as<TargetVO>();
-                    if (!t) return;
-                    if (auto own = item->targets->getValueByKey(rt::Value(t->target_id)).as<TargetVO>()) t->win_times = own->win_times;
-                });
-            }
+        // The static targets carry the player's win counts (taken once per fort: the rows of
+        // one fort give the same counts).
+        if (data && data->targets && counted.insert(data.get()).second)
+            if (const auto own = ownForts.find(data->fort_id); own != ownForts.end())
+                for (const auto& item : own->second)
+                    data->targets->eachValue([&](const rt::Value& tv) {
+                        auto t = tv.as<TargetVO>();
+                        if (!t) return;
+                        if (auto won = item->targets->getValueByKey(rt::Value(t->target_id)).as<TargetVO>()) t->win_times = won->win_times;
+                    });
+        // Any row's won check point ends the story; the chest is the shown row's.
+        bool hasChest = false;
+        if (fv->targets)
+            fv->targets->eachValue([&](const rt::Value& tv) {
+                auto tg = tv.as<TargetVO>();
+                if (!tg || !data || !data->targets) return;
+                auto st = data->targets->getValueByKey(rt::Value(tg->target_id)).as<TargetVO>();
+                if (st && st->chest()) hasChest = true;
+                if (!storyOver && st && st->is_check_point && st->win_times == 1 &&
+                    !rt::toBoolean(utils::SharedObjectManager::read(common::Common::sharedObjectKey(), common::Common::uid(),
+                                                                    u"storyOver", u"_" + rt::numberToString(_storyID))))
+                    storyOver = true;
+            });
+        if (shownRow[fv->fort_id] != n) continue;
         mc->setVisible(true);
         auto lineMc = getLineMc(u"_" + mc->name());
         if (lineMc) {
@@ -197,18 +227,6 @@ void Story::updataFortsList(const rt::Value& value) {
         mc->setButtonMode(true);
         mc->setDoubleClickEnabled(true);
         _fortListeners.on(*mc, rt::MouseEvent::DOUBLE_CLICK, this, &Story::doubleFireClick);
-        bool hasChest = false;
-        if (fv->targets)
-            fv->targets->eachValue([&](const rt::Value& tv) {
-                auto tg = tv.as<TargetVO>();
-                if (!tg || !data || !data->targets) return;
-                auto st = data->targets->getValueByKey(rt::Value(tg->target_id)).as<TargetVO>();
-                if (st && st->chest()) hasChest = true;
-                if (st && st->is_check_point && st->win_times == 1 &&
-                    !rt::toBoolean(utils::SharedObjectManager::read(common::Common::sharedObjectKey(), common::Common::uid(),
-                                                                    u"storyOver", u"_" + rt::numberToString(_storyID))))
-                    storyOver = true;
-            });
         if (chest) chest->setVisible(hasChest);  // a fort clip may have no chest
         if (isFirstForts(fv->fort_id))
             firstFortsView(mc, lineMc);

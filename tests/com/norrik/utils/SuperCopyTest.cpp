@@ -77,6 +77,21 @@ RT_DEFINE_CLASS(TargetVO, "copytest.TargetVO") {
         .constructible();
 }
 
+// A source whose getter "c" counts its reads.
+class CountingVO : public rt::Object {
+    RT_CLASS(CountingVO, rt::Object)
+public:
+    rt::Value a = 1;
+    mutable int reads = 0;
+    rt::Value c() const {
+        ++reads;
+        return u"read";
+    }
+};
+RT_DEFINE_CLASS(CountingVO, "copytest.CountingVO") {
+    c.var(u"a", &CountingVO::a).getter(u"c", &CountingVO::c).constructible();
+}
+
 }  // namespace copytest
 
 namespace {
@@ -205,6 +220,13 @@ TEST(SuperCopyObject, CopiesMatchingProperties) {
     auto src2 = rt::make<rt::DynObject>(std::initializer_list<std::pair<String, Value>>{{u"a", 1}, {u"b", 2}});
     SuperCopyObject::getInstance()->copyToNewObject(src2, target);
     EXPECT_TRUE(rt::strictEquals(target->a, Value(1)));
+
+    // A name the target cannot write is not even read from the source.
+    auto counting = rt::make<copytest::CountingVO>();
+    counting->a = 5;
+    SuperCopyObject::getInstance()->copyToNewObject(counting, target);
+    EXPECT_TRUE(rt::strictEquals(target->a, Value(5)));
+    EXPECT_EQ(counting->reads, 0);
 }
 
 TEST(SuperCopyObject, ClonesValues) {

@@ -46,6 +46,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/GuideWatch.h"
 #include "support/FeedbackLog.h"
@@ -453,6 +454,26 @@ TEST_F(AutoTradeTest, PickingAHarbourOnARouteIsRefusedWhileTheWindowPicks) {
     trade()->browswState(2);
     EXPECT_FALSE(m->_selectBeginPort->visible());
     EXPECT_TRUE(m->_selectDestinaPort->visible());
+}
+
+TEST_F(AutoTradeTest, AHarbourListedOverAndOverIsOnePointWithItsLastRow) {
+    const auto& m = open();
+    // Rows of a harbour again and again, of one without a map point and of ones the graph lacks.
+    std::string list = "[";
+    for (int i = 0; i < 300; ++i)
+        list += R"({"harbor_id": 2, "title": "Old Seville"}, {"harbor_id": 5, "title": "Nowhere"}, {"harbor_id": )" +
+                std::to_string(9000 + i) + "},";
+    list += R"({"harbor_id": 1, "title": "Lisbon"}, {"harbor_id": 2, "title": "Seville"}])";
+    harbours(list.c_str());
+    EXPECT_EQ(names(m->_sailLayer), (Strings{"harbor_1", "harbor_2"}));
+    const auto point = rt::as<rt::MovieClip>(child(m->_sailLayer, "harbor_2"));
+    EXPECT_EQ(rt::as<rt::TextField>(point->getChildByName(u"postName"))->text().toUtf8(), "Seville");
+    const auto& locator = game::model::AutoTradeModelLocator::getInstance();
+    locator->selectHaboar = nullptr;
+    input().clickOn(pathOf(*point));
+    advance(600);
+    ASSERT_TRUE(locator->selectHaboar);
+    EXPECT_EQ(locator->selectHaboar->title.toUtf8(), "Seville");
 }
 
 TEST_F(AutoTradeTest, ATakeIconGoesAtOnceAndAsksForTheProfit) {

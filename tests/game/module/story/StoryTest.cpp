@@ -268,6 +268,36 @@ TEST_F(StoryTest, TheStoryOverMoviePlaysOncePerStoryAndOffersTheRewardChest) {
     EXPECT_FALSE(first->parent());
 }
 
+TEST_F(StoryTest, RowsOfOneFortAreOneClipShowingTheLastRowAndTheLastWinCountListed) {
+    // The check point (target 102) won once is the story's end; its movie plays once, so the
+    // case that shows it comes last.
+    struct Case {
+        const char* name;
+        std::string rows;  // the last one won (the clip's "killed" frame) or not
+        bool over;
+        int frame;
+    };
+    const std::vector<Case> cases = {
+        {"a later row counts no win", "[" + fort(11, target(102, true, true, 1)) + "," + fort(11, target(102)) + "," +
+                                          fort(11, target(101), true) + "]",
+         false, 2},
+        {"later rows without the check point", "[" + fort(11, target(102, true, true, 1)) + "," + fort(11, target(101)) +
+                                                   "," + fort(11, target(101)) + "]",
+         true, 1},
+    };
+    seen(11);
+    auto s = shown();
+    s->storyID(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fortList(c.rows);
+        EXPECT_EQ(s->storyCompletMc != nullptr, c.over);
+        EXPECT_TRUE(s->getFortsById(11)->visible());
+        EXPECT_EQ(s->getFortsById(11)->currentFrame(), c.frame);
+        EXPECT_EQ(s->revealLength(), 1u) << "the rows of one fort are one reveal";
+    }
+}
+
 TEST_F(StoryTest, RightAfterAFightTheRevealSelectsNothingAndTheNextOneSelects) {
     seen(11);
     seen(12);
