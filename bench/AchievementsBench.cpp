@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BenchMain.h"
 #include "PeakMemory.h"
 #include "game/commands/achievement/GetEquipAchievementCommand.h"
 #include "game/vo/achievement/AchievementTables.h"
@@ -63,4 +64,4 @@ BENCHMARK(AchievementReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()

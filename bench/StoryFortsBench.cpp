@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BenchMain.h"
 #include "PeakMemory.h"
 #include "game/module/story/StoryFixture.h"
 #include "rt/JSON.h"
@@ -62,4 +63,4 @@ BENCHMARK(FortsReply)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+NAVAL_BENCHMARK_MAIN()
