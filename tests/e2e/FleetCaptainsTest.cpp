@@ -59,7 +59,7 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
     // right-hand menu's fleet button opens the same window.
     ASSERT_TRUE(clickRightMenu(u"fleet"));
@@ -140,7 +140,7 @@ TEST_F(FleetCaptainsTest, ARefusedPutOnLeavesTheSpareDoubleClickable) {
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openFleetTab(server, u"equipmentTab"));
     const auto equip = Fleet::existing()->equipmentTab();
     ASSERT_TRUE(settle([&] { return equip->stage() && count(server, "fleet/equipments") == 1u && !equip->dragArry().empty(); }));

@@ -52,7 +52,7 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
     // right-hand menu's fleet button opens the same window.
     ASSERT_TRUE(clickRightMenu(u"fleet"));

@@ -43,7 +43,7 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(clickRightMenu(u"ability"));
 
     using game::module::skills::Skills;
