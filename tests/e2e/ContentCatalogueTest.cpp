@@ -1,14 +1,20 @@
 // Every symbol catalogue of the bundled content reads without error, and the names that several
-// libraries define disagree exactly where the table below says (each data issue adds its rows).
+// libraries define disagree exactly where the table below says (each data issue adds its rows);
+// every class name a bundled layout gives, or the code creates by a fixed name, is defined.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "rt/Reflection.h"
+#include "rt/String.h"
 #include "support/SymbolFixture.h"
 #include "support/SourceDir.h"
 
@@ -103,6 +109,81 @@ TEST_F(ContentCatalogueTest, EveryStartUpLibraryHasACatalogueInEachLanguage) {
     // The logo keeps its fixed path (no row); the sets' loading screen has no row: nothing loads it.
     for (auto row : res.document_element().children())
         EXPECT_EQ(std::string(row.attribute("url").value()).find("LoadingScreen"), std::string::npos) << row.name();
+}
+
+// A class name and where it is given ("Arena.xml arenaItem/fight@view", "src/...cpp:12").
+struct NameUse {
+    std::string name, where;
+};
+
+// Whether a layout attribute names a class: the symbol of an element ("view"), a button's skin
+// ("btn"), a background ("bg", "data"), the star or icon pictures ("starView", "errorIconView").
+bool namesClass(const std::string& attribute) {
+    return attribute == "view" || attribute == "btn" || attribute == "bg" || attribute == "data" ||
+           (attribute.size() > 4 && attribute.ends_with("View"));
+}
+
+void layoutNamesIn(const pugi::xml_node& node, const std::string& file, std::vector<NameUse>& out) {
+    for (const auto& a : node.attributes())
+        if (namesClass(a.name())) out.push_back({a.value(), file + " " + node.path().substr(1) + "@" + a.name()});
+    for (const auto& child : node.children()) layoutNamesIn(child, file, out);
+}
+
+// Every class-naming attribute of the bundled layouts, an empty one included.
+std::vector<NameUse> layoutNames() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(contentDir() / "assets/xml/UIConfigs"))
+        if (e.path().extension() == ".xml") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<NameUse> out;
+    for (const auto& file : files) {
+        pugi::xml_document doc;
+        const auto read = doc.load_file(file.c_str());
+        EXPECT_TRUE(read) << file << ": " << read.description();
+        layoutNamesIn(doc.document_element(), file.filename().string(), out);
+    }
+    return out;
+}
+
+// Every creation by a whole literal name in the client's code: Initialization::getInstance,
+// Symbols::create and getDefinition of a u"..." text alone (names built from data are the
+// layouts' and the tables').
+std::vector<NameUse> codeNames() {
+    const std::regex call(R"re((?:Initialization::getInstance|Symbols::create<[^>]*>|getDefinition(?:ByName)?)\(u"([^"]*)"\))re");
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(testsupport::sourceDir() / "src"))
+        if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h")) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<NameUse> out;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number)
+            for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m)
+                out.push_back({(*m)[1].str(), fs::relative(file, testsupport::sourceDir()).generic_string() + ":" +
+                                                  std::to_string(number)});
+    }
+    return out;
+}
+
+TEST_F(ContentCatalogueTest, EveryClassNameOfTheLayoutsAndTheCodeIsDefined) {
+    for (const fs::path& file : catalogues()) defineFile(file, fs::relative(file, contentDir()).generic_string());
+    const auto layouts = layoutNames();
+    const auto code = codeNames();
+    // The scans find what they look for: a layout's symbol, a button skin, a fixed name in code.
+    const auto has = [](const std::vector<NameUse>& uses, const std::string& name) {
+        return std::any_of(uses.begin(), uses.end(), [&](const NameUse& u) { return u.name == name; });
+    };
+    EXPECT_TRUE(has(layouts, "arena.Fight"));
+    EXPECT_TRUE(has(layouts, "fight.btn.EndBtn"));
+    EXPECT_TRUE(has(code, "shipYard.view.Tuozhancang"));
+    std::vector<std::string> missing;
+    for (const auto* uses : {&layouts, &code})
+        for (const NameUse& use : *uses) {
+            const rt::ClassInfo* c = use.name.empty() ? nullptr : rt::getDefinitionByName(rt::String::fromUtf8(use.name));
+            if (!c || !c->constructible()) missing.push_back("\"" + use.name + "\" at " + use.where);
+        }
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 }  // namespace

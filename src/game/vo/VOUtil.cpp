@@ -1,6 +1,6 @@
 #include "game/vo/VOUtil.h"
 
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
@@ -120,7 +120,7 @@ rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const rt::String& na
     auto o = row.as<rt::DynObject>();
     if (!o || !o->hasOwn(name)) return nullptr;
     if (auto list = o->get(name).as<rt::Array>()) return list;
-    utils::debug::Debug::trace(rt::String(owner) + u": \"" + name + u"\" is not a list");
+    utils::Log::print(owner, rt::String(u"\"") + name + u"\" is not a list");
     return rt::make<rt::Array>();
 }
 

@@ -59,7 +59,7 @@ public:
     // The same by a literal name, without making a text of it.
     static rt::Value member(const rt::Value& row, const char16_t* name);
     // The list member name of row: null when row does not hold the key, a new empty list (and a
-    // line on the debug console naming owner) when the value there is not a list.
+    // log line tagged owner) when the value there is not a list.
     static rt::Ref<rt::Array> listMember(const rt::Value& row, const rt::String& name, const char16_t* owner);
 
 private:

@@ -1,7 +1,7 @@
 #include "game/vo/governor/HarborArenaVO.h"
 
 #include "game/utils/HashMap.h"
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "game/vo/governor/HarborArenaRankSimpleVO.h"
 #include "rt/Array.h"
 
@@ -16,7 +16,7 @@ HarborArenaVO::HarborArenaVO() = default;
 void HarborArenaVO::updataRank(const rt::Value& list) {
     const auto rows = list.as<rt::Array>();
     if (!rows) {
-        utils::debug::Debug::trace(u"HarborArenaVO: \"ranks\" is not a list");
+        utils::Log::print(this, u"\"ranks\" is not a list");
         return;
     }
     auto map = rt::make<utils::HashMap>();

@@ -1,7 +1,7 @@
 #include "game/vo/governor/InvestVO.h"
 
 #include "game/utils/HashMap.h"
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "game/vo/governor/HarborEconomyVO.h"
 #include "game/vo/governor/InvestmentVO.h"
 #include "game/vo/governor/ShareholderSimpleVO.h"
@@ -19,7 +19,7 @@ InvestVO::InvestVO() = default;
 void InvestVO::updataShareholders(const rt::Value& list) {
     const auto rows = list.as<rt::Array>();
     if (!rows) {
-        utils::debug::Debug::trace(u"InvestVO: \"shareholders\" is not a list");
+        utils::Log::print(this, u"\"shareholders\" is not a list");
         return;
     }
     auto map = rt::make<utils::HashMap>();

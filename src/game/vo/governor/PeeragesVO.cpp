@@ -1,8 +1,8 @@
 #include "game/vo/governor/PeeragesVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/bind/ChangeStamp.h"
-#include "game/utils/debug/Debug.h"
 #include "game/vo/governor/PeeragesReportVO.h"
 #include "rt/Array.h"
 
@@ -29,7 +29,7 @@ void PeeragesVO::salaryUpdate() {
 void PeeragesVO::updataPeeragesReportHashMap(const rt::Value& reports) {
     const auto rows = reports.as<rt::Array>();
     if (!rows) {
-        utils::debug::Debug::trace(u"PeeragesVO: \"report_types\" is not a list");
+        utils::Log::print(this, u"\"report_types\" is not a list");
         return;
     }
     auto map = rt::make<utils::HashMap>();

@@ -237,13 +237,26 @@ TEST_F(SpiritCommandsTest, TheRepliesHandTheirDataToTheSpiritTab) {
     EXPECT_EQ(shown(), " | 7");
 }
 
-TEST_F(SpiritCommandsTest, ListsOfAnotherShapeAreNotedOnTheConsole) {
+// The lines of the trace output with that tag ("[tag] " cut off).
+std::vector<std::string> spiritLogLines(const std::vector<std::string>& lines, const std::string& tag) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        if (l.rfind("[" + tag + "] ", 0) == 0) out.push_back(l.substr(tag.size() + 3));
+    return out;
+}
+
+// The debug console's text; "" while it was never made.
+std::string spiritConsole() {
+    return game::utils::debug::Debug::exists() ? game::utils::debug::Debug::text().toUtf8() : std::string();
+}
+
+TEST_F(SpiritCommandsTest, ListsOfAnotherShapeAreNotedInTheLog) {
     ASSERT_TRUE(fleetWindow());
     exchange(Constants::MN_FLEET, "spirit/get_data", GameReply().raw("spirits", R"({"a": 1})").raw("refresh_require", R"("x")"),
              rt::make<ev::SpiritGetDataEvent>());
-    const std::string console = game::utils::debug::Debug::text().toUtf8();
-    EXPECT_NE(console.find("spirits is not a list"), std::string::npos) << console;
-    EXPECT_NE(console.find("refresh_require is not a list"), std::string::npos) << console;
+    EXPECT_EQ(spiritLogLines(logLines(), "spirit/get_data"),
+              (std::vector<std::string>{"spirits is not a list", "refresh_require is not a list"}));
+    EXPECT_EQ(spiritConsole().find("is not a list"), std::string::npos) << "no console over the game";
 }
 
 TEST_F(SpiritCommandsTest, TheShipRepliesReplaceTheShipInACopyAndSelectIt) {
@@ -432,8 +445,8 @@ TEST_F(SpiritBoardRepliesTest, ATakeWithoutCardsStartsNothingAndUnknownCardsShow
     ASSERT_TRUE(cell && cell->vo);
     EXPECT_EQ(cell->vo->spirit, 4u) << "the card's own fields";
     EXPECT_EQ(cell->vo->name.toUtf8(), "");
-    const std::string console = game::utils::debug::Debug::text().toUtf8();
-    EXPECT_NE(console.find("spirit card 99 has no name"), std::string::npos) << console;
+    EXPECT_EQ(spiritLogLines(logLines(), "SpiritCardItem"), (std::vector<std::string>{"spirit card 99 has no name: no picture"}));
+    EXPECT_EQ(spiritConsole().find("has no name"), std::string::npos) << "no console over the game";
 }
 
 // The conversion against the inventory reply the item window keeps.

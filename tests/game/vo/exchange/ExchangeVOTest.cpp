@@ -28,6 +28,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
+#include "support/TraceRecorder.h"
 
 using namespace game::vo::exchange;
 
@@ -124,6 +125,7 @@ TEST_F(ExchangeVOTest, TheExchangeStatesListsInTheirAbsentAndBadForms) {
          0, 1, 0, true},
         {"not an object", "[1,2]", 0, 0, 0, false},
     };
+    testsupport::TraceRecorder trace;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto state = ExchangeInfoVO::getInstanceByObject(json(c.reply));
@@ -132,8 +134,12 @@ TEST_F(ExchangeVOTest, TheExchangeStatesListsInTheirAbsentAndBadForms) {
         EXPECT_EQ(state->hots->length(), c.hots);
         EXPECT_EQ(static_cast<bool>(state->cargoesHashMap), c.cargoMap);
     }
-    // A bad list is named on the debug console.
-    EXPECT_NE(u8(game::utils::debug::Debug::text()).find("\"specialties\" is not a list"), std::string::npos);
+    // A bad list is named in the log, not on the debug console over the game.
+    std::vector<std::string> logged;
+    for (const auto& line : trace.tagged("ExchangeInfoVO")) logged.push_back(line.text);
+    EXPECT_EQ(logged, (std::vector<std::string>{"\"specialties\" is not a list", "\"cargoes\" is not a list",
+                                                "\"hots\" is not a list"}));
+    EXPECT_FALSE(game::utils::debug::Debug::exists());
     // Without a cargo list every read is a new empty list; with one it is the map's own.
     const auto none = ExchangeInfoVO::getInstanceByObject(json("{}"));
     none->cargoes()->push(rt::Value(1));

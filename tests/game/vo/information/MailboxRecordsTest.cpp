@@ -20,6 +20,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "support/Json.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(MailboxRecordsTest, AReportsFieldsRewardsAndDetachedExtraData) {
 }
 
 TEST(MailboxRecordsTest, ExtraDataThatCannotBeWrittenAsJsonIsLoggedAndLeftEmpty) {
-    game::utils::debug::Debug::clear();
+    testsupport::TraceRecorder trace;
     auto cyclic = rt::make<rt::DynObject>();
     cyclic->set(u"self", rt::Value(cyclic));
     auto reply = rt::make<rt::DynObject>();
@@ -132,7 +133,10 @@ TEST(MailboxRecordsTest, ExtraDataThatCannotBeWrittenAsJsonIsLoggedAndLeftEmpty)
     EXPECT_EQ(report->mail_id, 9u);
     ASSERT_TRUE(report->others.as<rt::DynObject>());
     EXPECT_FALSE(report->others.as<rt::DynObject>()->hasOwn(u"self"));
-    EXPECT_NE(game::utils::debug::Debug::text().toUtf8().find("is not JSON"), std::string::npos);
+    const auto logged = trace.tagged("ReportSimpleVO");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].text.rfind("\"others\" of report 9 is not JSON: ", 0), 0u) << logged[0].text;
+    EXPECT_FALSE(game::utils::debug::Debug::exists()) << "no console over the game";
 }
 
 TEST(MailboxRecordsTest, AFriendIsARoleKeyedByItsUid) {
@@ -183,14 +187,16 @@ TEST(MailboxRecordsTest, PagesCountTheirPagesFromTheTotalAndKeepTheEntriesInOrde
 }
 
 TEST(MailboxRecordsTest, AMissingEmptyOrBadListLeavesThePageWithoutAMap) {
-    game::utils::debug::Debug::clear();
+    testsupport::TraceRecorder trace;
     for (const char* list : {"", R"(,"mails":[])", R"(,"mails":null)", R"(,"mails":{"mail_id":1})", R"(,"mails":"x")"}) {
         SCOPED_TRACE(list);
         rt::Ref<MailsVO> page;
         EXPECT_NO_THROW(page = MailsVO::getInstanceByObject(json(std::string(R"({"total":0)") + list + "}")));
         EXPECT_FALSE(page->dataList());
     }
-    EXPECT_NE(game::utils::debug::Debug::text().toUtf8().find("\"mails\" is not a list"), std::string::npos);
+    EXPECT_EQ(trace.tagged("MailsVO").size(), 3u) << "null, the record and the text are no lists";
+    for (const auto& line : trace.tagged("MailsVO")) EXPECT_EQ(line.text, "\"mails\" is not a list");
+    EXPECT_FALSE(game::utils::debug::Debug::exists()) << "no console over the game";
     // The server's leave to mail the guild is read only when the reply holds it.
     EXPECT_FALSE(FriendsVO::getInstanceByObject(json(R"({"friends":[]})"))->is_allow_guild);
     auto page = rt::make<FriendsVO>();

@@ -9,7 +9,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -40,7 +40,7 @@ void wearResult(const rt::Ref<rt::DynObject>& data, bool takesSpare, const char1
     const bool takesOff = data->hasOwn(u"off_equip_id") && EquipmentReply::namesItem(data->get(u"off_equip_id"));
     const auto before = ship ? EquipmentReply::shipOf(ship->role_ship_id) : nullptr;
     if (takesOff && !before) {
-        utils::debug::Debug::trace(rt::String(action) + u": the item taken off has no ship of the list; reply left alone");
+        utils::Log::print(action, u"the item taken off has no ship of the list; reply left alone");
         return;
     }
     const auto spares = EquipmentReply::spares();

@@ -20,7 +20,7 @@
 #include "game/module/fleet/spirit/DivinationPanel.h"
 #include "game/module/item/ItemsTab.h"
 #include "game/utils/HashMap.h"
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "game/vo/PageData.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/SpiritDivinationPerfectVO.h"
@@ -120,7 +120,7 @@ void SpiritGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     // A list of another shape is taken as empty (spirits) or as none (the price table), and noted.
     for (const char16_t* key : {u"spirits", u"refresh_require"})
         if (data->hasOwn(key) && !data->get(key).is<rt::Array>())
-            utils::debug::Debug::trace(rt::String(u"spirit/get_data: ") + key + u" is not a list");
+            utils::Log::print(u"spirit/get_data", rt::String(key) + u" is not a list");
     if (data->hasOwn(u"spirits"))
         window->setSpiritData(model::ItemModelLocator::getInstance()->getSpiritList(data->get(u"spirits")));
     if (data->hasOwn(u"refresh_require")) window->setLockGolds(arrayOf(data, u"refresh_require"));

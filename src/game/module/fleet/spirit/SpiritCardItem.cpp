@@ -7,7 +7,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/Glow.h"
 #include "game/utils/ImgUrlUtil.h"
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "rt/MouseEvent.h"
 
@@ -36,7 +36,7 @@ void SpiritCardItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     vo = value.as<vo::shipyard::SpiritCardVO>();
     if (!vo) return;
-    if (vo->name.isEmpty()) utils::debug::Debug::trace(u"spirit card " + rt::numberToString(vo->card_id) + u" has no name: no picture");
+    if (vo->name.isEmpty()) utils::Log::print(this, u"spirit card " + rt::numberToString(vo->card_id) + u" has no name: no picture");
     icon = layout().place(rt::make<components::GameLoader>(vo->name.isEmpty() ? rt::String::empty() : utils::ImgUrlUtil::getCardImg(vo->name),
                                                            0, 0, true, false),
                           u"icon", *this, u"icon");

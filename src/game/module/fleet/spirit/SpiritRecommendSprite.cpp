@@ -11,9 +11,9 @@
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
+#include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
-#include "game/utils/debug/Debug.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/shipyard/SpiritGroupVO.h"
@@ -56,7 +56,7 @@ void SpiritRecommendSprite::setData(std::uint32_t card_id, std::uint32_t group_i
     const auto card = cards ? cards->getValueByKey(rt::Value(card_id)).as<vo::shipyard::SpiritCardVO>() : nullptr;
     const auto group = groups ? groups->getValueByKey(rt::Value(group_id)).as<vo::shipyard::SpiritGroupVO>() : nullptr;
     if (!card || !group) {
-        utils::debug::Debug::trace(u"divination target: no card " + rt::numberToString(card_id) + u" or group " +
+        utils::Log::print(this, u"divination target: no card " + rt::numberToString(card_id) + u" or group " +
                                    rt::numberToString(group_id) + u" in the static tables");
         setVisible(false);
         return;

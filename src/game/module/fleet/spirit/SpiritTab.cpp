@@ -43,12 +43,12 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ImgUrlUtil.h"
+#include "game/utils/Log.h"
 #include "game/utils/PagesUtil.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/StringUtil.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/utils/bind/BindUtils.h"
-#include "game/utils/debug/Debug.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/item/ItemSpiritVO.h"
@@ -273,7 +273,7 @@ void SpiritTab::setLockGolds(const rt::Ref<rt::Array>& arr) {
     _lockGoldHashData = rt::make<utils::HashMap>();
     for (std::size_t i = 0; i < arr->length(); ++i) {
         if (auto row = SpiritLockVO::getInstanceByObject(arr->get(i))) _lockGoldHashData->add(rt::Value(row));
-        else utils::debug::Debug::trace(u"spirit: a refresh price that is not an object is left out");
+        else utils::Log::print(this, u"a refresh price that is not an object is left out");
     }
     refreshLocks();
 }
@@ -285,7 +285,7 @@ void SpiritTab::setLockArray(const rt::Ref<rt::Array>& arr) {
         utils::SharedObjectManager::write(common::Common::sharedObjectKey(), common::Common::uid(), LOCK_MODULE, lockKey(ship),
                                           arr ? rt::Value(arr->slice()) : rt::Value(rt::make<rt::Array>()));
     } catch (const std::exception&) {
-        utils::debug::Debug::trace(u"spirit: the locks could not be stored");
+        utils::Log::print(this, u"the locks could not be stored");
     }
 }
 

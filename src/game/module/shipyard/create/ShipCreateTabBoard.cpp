@@ -14,9 +14,9 @@
 #include "game/module/shipyard/create/StuffItem.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/ShownCount.h"
 #include "game/utils/StringUtil.h"
-#include "game/utils/debug/Debug.h"
 #include "game/vo/item/ItemDesignVO.h"
 #include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
@@ -234,7 +234,7 @@ void ShipCreateTab::addItemByOne(const rt::String& id, const rt::String& item_id
             }
     auto known = staticStuff(type);
     if (!known) {
-        utils::debug::Debug::trace(u"ShipCreateTab: no static stuff " + digits(type) + u" for " + id);
+        utils::Log::print(this, u"no static stuff " + digits(type) + u" for " + id);
         return;
     }
     auto entry = copyStuff(known);

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "game/utils/debug/Debug.h"
+#include "game/utils/Log.h"
 #include "game/utils/MyJson.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/common/ResultVO.h"
@@ -65,7 +65,7 @@ rt::Ref<ReportSimpleVO> ReportSimpleVO::getInstanceByObject(const rt::Value& obj
         try {
             vo->others = utils::MyJson::parse(utils::MyJson::stringify(others), true);
         } catch (const std::exception& e) {
-            utils::debug::Debug::trace(u"ReportSimpleVO: \"others\" of report ", vo->mail_id, u" is not JSON: ",
+            utils::Log::print(vo, u"\"others\" of report", vo->mail_id, u"is not JSON:",
                                       rt::String::fromUtf8(e.what()));
         }
     }
