@@ -139,9 +139,12 @@ inline StagePoint centreOnStage(const rt::DisplayObject& d) {
 // Whether a wheel turn on the stage reaches the map zoom (a shown map scene arms it).
 inline bool wheelZooms() { return rt::Stage::getInstance()->hasEventListener(rt::MouseEvent::MOUSE_WHEEL); }
 
-// The player's hand: the input driver's by-name actions, each once the player may tap
-// (playerMayTap; settle runs the test's clock and network until then). An action that
-// still finds something over its object's point fails naming it. Keys and typing go at once.
+// The player's hand: the input driver's mouse actions, each once the player may tap
+// (playerMayTap; settle runs the test's clock and network until then). A by-name action that
+// still finds something over its object's point fails naming it; a point action goes to whatever
+// is on top at that stage point, so a test that means to tap through a neighbour or an overlay
+// says so with one. Keys and typing go at once; driver() is the input driver itself, which never
+// waits.
 class Player {
 public:
     using Settle = std::function<bool(const std::function<bool()>&)>;
@@ -153,19 +156,17 @@ public:
     void releaseOn(const rt::String& path) { ready().releaseOn(path); }
     void moveOn(const rt::String& path) { ready().moveOn(path); }
     void wheelOn(const rt::String& path, std::int32_t delta) { ready().wheelOn(path, delta); }
+    void move(double x, double y) { ready().move(x, y); }
+    void press(double x, double y) { ready().press(x, y); }
+    void release(double x, double y) { ready().release(x, y); }
+    void click(double x, double y) { ready().click(x, y); }
+    void wheel(double x, double y, std::int32_t delta) { ready().wheel(x, y, delta); }
+    void drag(double fromX, double fromY, double toX, double toY, int steps = 4) {
+        ready().drag(fromX, fromY, toX, toY, steps);
+    }
     void key(std::uint32_t keyCode, std::uint32_t charCode = 0) { driver().key(keyCode, charCode); }
     void type(const rt::String& text) { driver().type(text); }
     rt::Ref<rt::DisplayObject> find(const rt::String& path) const { return driver().find(path); }
-    // The point actions go at once to whatever is on top at that stage point: a test that
-    // means to tap through a veil or a neighbour says so with them.
-    void move(double x, double y) { driver().move(x, y); }
-    void press(double x, double y) { driver().press(x, y); }
-    void release(double x, double y) { driver().release(x, y); }
-    void click(double x, double y) { driver().click(x, y); }
-    void wheel(double x, double y, std::int32_t delta) { driver().wheel(x, y, delta); }
-    void drag(double fromX, double fromY, double toX, double toY, int steps = 4) {
-        driver().drag(fromX, fromY, toX, toY, steps);
-    }
     static rt::InputDriver& driver() { return rt::Stage::getInstance()->input(); }
 
 private:

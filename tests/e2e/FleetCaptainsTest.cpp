@@ -153,7 +153,11 @@ TEST_F(FleetCaptainsTest, ARefusedPutOnLeavesTheSpareDoubleClickable) {
     ASSERT_TRUE(weapon());
     input.doubleClickOn(namePath(*weapon()));
     ASSERT_TRUE(settle([&] { return testsupport::answered(server, game::common::ServiceList::PUT_ON_EQUIPMENT); }));
-    // Refused: the spare stays on the page, and a second double-click asks again.
+    // Refused: the refusal's notice comes up and the player dismisses it; the spare stays on
+    // the page, and a second double-click asks again.
+    rt::Ref<game::components::Button> dismiss;
+    ASSERT_TRUE(settle([&] { return static_cast<bool>(dismiss = testsupport::shownAlertButton(game::components::Alert::OK())); }));
+    input.clickOn(namePath(*dismiss));
     ASSERT_TRUE(weapon());
     EXPECT_TRUE(weapon()->doubleClickEnabled());
     input.doubleClickOn(namePath(*weapon()));

@@ -52,7 +52,9 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "fleet/enhance") >= 1u; }));
     EXPECT_EQ(tab->name(), u"enhanceTab");
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 0; }));
+    // The list a player taps is the one the tab's answer leaves: the rows shown while a request
+    // is pending go when its answer refills them.
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 0 && testsupport::playerMayTap(); }));
     // The first ship of the list, then its first option.
     input.clickOn(namePath(*tab->list()->getChildAt(0)));
     ASSERT_TRUE(settle([&] { return main->selectShip() && tab->enhancesList()->numChildren() > 0; }));
