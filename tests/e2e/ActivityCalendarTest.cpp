@@ -58,7 +58,7 @@ TEST_F(ActivityCalendarTest, TheWeeklyCalendarEndsWithTheOnlineChestsAndATakenCh
         if (auto t = dynamic_cast<game::events::assistent::AssistentTakeOnLineRewardsEvent*>(&e)) taken.push_back(t->chest_id);
     }, false, 100);
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.haituBtn");
     ASSERT_TRUE(settle([&] { return Assistent::exists() && Assistent::existing()->panel(); }));
     const auto window = Assistent::existing();

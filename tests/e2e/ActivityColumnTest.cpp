@@ -102,7 +102,7 @@ TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsC
 
     // The player taps the icon: harbour 1 is the player's, so the exchange opens.
     const std::size_t gets = count(server, "exchange/get");
-    rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u"._activityList.activity.activity");
+    player().clickOn(namePath(*hud) + u"._activityList.activity.activity");
     ASSERT_TRUE(settle([&] { return count(server, "exchange/get") > gets; })) << "the exchange asks for its goods";
     ASSERT_TRUE(settle([] {
         if (!Exchange::exists()) return false;

@@ -58,7 +58,7 @@ protected:
     rt::Ref<game::module::arena::ArenaTab> openArena() {
         auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
         if (!hud) return nullptr;
-        auto& input = rt::Stage::getInstance()->input();
+        auto& input = player();
         input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
         advance(100);
         if (!hud->getRightButtenBar()->visible()) return nullptr;
@@ -74,7 +74,7 @@ TEST_F(ArenaTest, TheOwnRowsChestLinkCollectsTheChestAndTheRowShowsItGrey) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
     advance(100);
     ASSERT_TRUE(hud->getRightButtenBar()->visible());
@@ -113,7 +113,7 @@ TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
     ASSERT_TRUE(settle([&] { return tab->stage() && rivalRow(tab); }));
     const auto row = rivalRow(tab);
 
-    rt::Stage::getInstance()->input().clickOn(namePath(*row->userName));
+    player().clickOn(namePath(*row->userName));
     ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 1u; }));
     ASSERT_TRUE(settle([&] {
         const auto w = RankUserInfoWindow::existing();

@@ -50,7 +50,7 @@ TEST_F(AssistantTest, TheAssistantButtonOpensTheDailyTasksAndARedeemFinishesTheT
         if (auto r = dynamic_cast<game::events::assistent::AssistentRedeemEvent*>(&e)) redeemed.push_back(r->category.toUtf8());
     }, false, 100);
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.haituBtn");
     ASSERT_TRUE(settle([&] { return Assistent::exists() && Assistent::existing()->panel(); }));
     const auto window = Assistent::existing();

@@ -51,7 +51,7 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     const auto& trade = game::model::AutoTradeModelLocator::getInstance()->autoTrade;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->inSideBtn());
     const auto& bar = hud->getBottomBar();

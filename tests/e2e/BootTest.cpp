@@ -1144,6 +1144,11 @@ protected:
     bool settleRoleRefresh(const LocalServer& server) {
         return settle([&] { return testsupport::roleRefreshAnswered(server); });
     }
+    // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
+    testsupport::Player& player() { return player_; }
+
+private:
+    testsupport::Player player_{[this](const std::function<bool()>& done) { return settle(done); }};
 };
 
 // A feature opens its window through the interface: the fleet window's libraries load, it
@@ -1312,7 +1317,7 @@ TEST_F(RunningClientTest, TheCoolDownListCountsDownAndBuysADiscoveryTokenUnderTh
     advance(1000);
     auto panel = game::module::gameUI::AutoSettingPanel::existing();
     ASSERT_TRUE(panel && panel->isShow());
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(*panel->box(10));
     EXPECT_TRUE(game::module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(u"discover", u"token"));
     input.clickOn(*panel->cancelBtn);
@@ -1377,13 +1382,15 @@ TEST_F(RunningClientTest, TheHomeSceneHasTheHudWithTheScriptedRole) {
     std::string path;
     for (rt::DisplayObject* d = hud.get(); d && d != rt::Stage::getInstance().get(); d = d->parent().get())
         path = d->name().toUtf8() + (path.empty() ? "" : "." + path);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(hud->musicOnBtn() && hud->musicOffBtn());
     ASSERT_TRUE(hud->appChangeBottomBtn()) << "the headless client is the app build";
     // The toggle swaps the bottom bar for the right-hand menu with the music switch; a first
-    // start (no stored choice) shows music-on.
+    // start (no stored choice) shows music-on. A tap at the toggle's point reaches it: the chat
+    // window's message background, which lies over it, takes no part in the app build.
     EXPECT_FALSE(hud->getRightButtenBar()->visible());
-    input.clickOn(rt::String::fromUtf8(path + "._appChangeBottomBtn"));
+    const auto toggle = testsupport::centreOnStage(*hud->appChangeBottomBtn());
+    input.click(toggle.x, toggle.y);
     advance(100);
     EXPECT_TRUE(hud->getRightButtenBar()->visible());
     EXPECT_FALSE(hud->getBottomBar()->visible());
@@ -1425,7 +1432,7 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
 
     auto city = rt::as<MainCity>(manager->iMainCity());
     ASSERT_TRUE(city);
@@ -1493,7 +1500,7 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     const auto& bar = hud->getBottomBar();
@@ -1575,7 +1582,7 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     const auto& bar = hud->getBottomBar();
@@ -1642,7 +1649,7 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
@@ -1722,8 +1729,12 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
         bundledContent() / "server/replies/login/getlogininfo.json")));
     rt::Value harbour = rt::getProperty(reply, u"harbor");
 
-    auto& input = rt::Stage::getInstance()->input();
-    input.moveOn(namePath(*board) + u".harborNameText");
+    // The pointer on the middle of the harbour's name: the level, placed after the name's text,
+    // leaves the name's box free there.
+    auto& input = player();
+    const auto name = testsupport::centreOnStage(*board->harborNameText);
+    input.move(name.x, name.y);
+    EXPECT_EQ(input.driver().hitTarget(name.x, name.y), board->harborNameText.get());
     advance(300);
     auto tip = HarborInforToolTip::existing();
     ASSERT_TRUE(tip);
@@ -1774,7 +1785,7 @@ TEST_F(RunningClientTest, TheAntiAddictionFormOpensThroughTheFatigueIndicatorAnd
     const std::string button = pathOf(hud->getActivityList()->fatigue()->fcmBtn().get());
     FCMView::existing()->closePanel();
     ASSERT_TRUE(settle([&] { return !FCMView::existing()->parent(); }));
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(rt::String::fromUtf8(button));
     ASSERT_TRUE(settle(shown)) << "the indicator's button opened it again";
 
@@ -1826,7 +1837,7 @@ TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTh
     EXPECT_GT(strip->announcementTextAPPWidth, 0u) << "the app build's strip is as wide as 0.6 of the game area";
     EXPECT_EQ(strip->announceShape()->width(), strip->announcementTextAPPWidth) << "and so is its mask";
 
-    rt::Stage::getInstance()->input().clickOn(namePath(*strip) + u".announcementTip");
+    player().clickOn(namePath(*strip) + u".announcementTip");
     ASSERT_TRUE(settle([] { return AnnouncementWindow::exists() && AnnouncementWindow::getInstance()->parent(); }));
     const auto window = AnnouncementWindow::getInstance();
     std::vector<rt::String> listed, expected;
@@ -1855,7 +1866,7 @@ TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const auto gold = main->role()->gold;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
 
     const rt::String clearPath = namePath(*story->clearCDBtn);
     EXPECT_NE(clearPath.indexOf(u"_cdList.storyCD.clearCDBtn"), -1) << clearPath.toUtf8();
@@ -1912,7 +1923,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->inSideBtn());
     input.clickOn(namePath(*hud->getBottomBar()->inSideBtn()));
@@ -2011,7 +2022,7 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     auto hud = rt::as<GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
     const auto& rolePanel = hud->getRoleInfo();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); })) << "the coin purchase's feature shows it";
     input.clickOn(namePath(*rolePanel->addCoinsBtn));
     using game::module::gameUI::SupplementCoinsPanel;
@@ -2081,7 +2092,7 @@ TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
     auto hud = rt::as<GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud && hud->getRoleInfo() && hud->getRoleInfo()->addCoinsBtn);
     const auto& rolePanel = hud->getRoleInfo();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); }));
     input.clickOn(namePath(*rolePanel->addCoinsBtn));
     using game::module::gameUI::SupplementCoinsPanel;
@@ -2126,7 +2137,7 @@ TEST_F(RunningClientTest, TheCitysBuildingsShowTheirNamesAndTheExchangeOpensItsW
     auto client = start(s);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto city = rt::as<MainCity>(manager->iMainCity());
     ASSERT_TRUE(city);
     ASSERT_TRUE(settle([&] { return city->buildingInfo()->getChildByName(u"1") != nullptr; }));

@@ -9,16 +9,19 @@
 //       LocalServer server(bundledServer());
 //       auto client = start(server, [](client::Settings& s) { s.debug = true; });
 //       ASSERT_TRUE(client->summary().ok) << client->summary().error;
-//       rt::Stage::getInstance()->input().clickOn(namePath(*button));
+//       player().clickOn(namePath(*button));
 //       ASSERT_TRUE(settle([&] { return ...; }));
 //   }
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include <utility>
 
+#include "game/common/Common.h"
 #include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/ServiceList.h"
@@ -38,6 +41,8 @@
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
+#include "game/ui/main/RequestModalMovie.h"
+#include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
@@ -45,6 +50,7 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
@@ -93,6 +99,13 @@ inline rt::Ref<game::components::Button> alertButton(const game::components::Ale
     return nullptr;
 }
 
+// The button with that label of the alert on show (Alert::OK(), Alert::CANCEL()); null without a
+// shown alert or when it has no such button.
+inline rt::Ref<game::components::Button> shownAlertButton(const rt::String& label) {
+    const auto alert = findIn<game::components::Alert>(rt::Stage::getInstance());
+    return alert && alert->visible() ? alertButton(*alert, label) : nullptr;
+}
+
 // True once the client has asked the game server for the record's action and that request is
 // answered (the record's requester has nothing in flight).
 inline bool answered(const LocalServer& server, const game::common::ServiceList::Record& service) {
@@ -108,8 +121,64 @@ inline bool answered(const LocalServer& server, const game::common::ServiceList:
 // this first, so that the refresh never lands after that request's reply.
 inline bool roleRefreshAnswered(const LocalServer& server) { return answered(server, game::common::ServiceList::ROLE_GET); }
 
+// Whether a player may tap now: no request waits for its answer behind the request-wait veil and
+// no unlock movie dims the screen. While either lasts, the veil or the dimming line lies over
+// the whole game and takes the tap.
+inline bool playerMayTap() {
+    const auto overlay = rt::as<game::ui::main::RequestModalMovie>(game::common::Common::request());
+    if (overlay && overlay->serviceList()->length() > 0) return false;
+    return !game::common::Common::isShowFeatureMovie();
+}
+
+// The centre of an object's stage bounds: where a player taps it (the point actions' x and y).
+struct StagePoint {
+    double x = 0, y = 0;
+};
+inline StagePoint centreOnStage(const rt::DisplayObject& d) {
+    const rt::Rectangle b = d.getBounds(rt::Stage::getInstance().get());
+    return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
 // Whether a wheel turn on the stage reaches the map zoom (a shown map scene arms it).
 inline bool wheelZooms() { return rt::Stage::getInstance()->hasEventListener(rt::MouseEvent::MOUSE_WHEEL); }
+
+// The player's hand: the input driver's mouse actions, each once the player may tap
+// (playerMayTap; settle runs the test's clock and network until then). A by-name action that
+// still finds something over its object's point fails naming it; a point action goes to whatever
+// is on top at that stage point, so a test that means to tap through a neighbour or an overlay
+// says so with one. Keys and typing go at once; driver() is the input driver itself, which never
+// waits.
+class Player {
+public:
+    using Settle = std::function<bool(const std::function<bool()>&)>;
+    explicit Player(Settle settle) : settle_(std::move(settle)) {}
+    void clickOn(const rt::String& path) { ready().clickOn(path); }
+    void clickOn(rt::DisplayObject& d) { ready().clickOn(d); }
+    void doubleClickOn(const rt::String& path) { ready().doubleClickOn(path); }
+    void pressOn(const rt::String& path) { ready().pressOn(path); }
+    void releaseOn(const rt::String& path) { ready().releaseOn(path); }
+    void moveOn(const rt::String& path) { ready().moveOn(path); }
+    void wheelOn(const rt::String& path, std::int32_t delta) { ready().wheelOn(path, delta); }
+    void move(double x, double y) { ready().move(x, y); }
+    void press(double x, double y) { ready().press(x, y); }
+    void release(double x, double y) { ready().release(x, y); }
+    void click(double x, double y) { ready().click(x, y); }
+    void wheel(double x, double y, std::int32_t delta) { ready().wheel(x, y, delta); }
+    void drag(double fromX, double fromY, double toX, double toY, int steps = 4) {
+        ready().drag(fromX, fromY, toX, toY, steps);
+    }
+    void key(std::uint32_t keyCode, std::uint32_t charCode = 0) { driver().key(keyCode, charCode); }
+    void type(const rt::String& text) { driver().type(text); }
+    rt::Ref<rt::DisplayObject> find(const rt::String& path) const { return driver().find(path); }
+    static rt::InputDriver& driver() { return rt::Stage::getInstance()->input(); }
+
+private:
+    rt::InputDriver& ready() {
+        settle_(playerMayTap);
+        return driver();
+    }
+    Settle settle_;
+};
 
 }  // namespace testsupport
 
@@ -121,6 +190,10 @@ protected:
         for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
         ManualClockFixture::TearDown();
     }
+
+    // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
+    testsupport::Player& player() { return player_; }
+
     // The bundled servers' settings: the bundled content and the placeholder signing key.
     static testsupport::LocalServer::Options bundledServer() {
         testsupport::LocalServer::Options o;
@@ -175,7 +248,7 @@ protected:
     bool clickRightMenu(const rt::String& button) {
         auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
         if (!hud) return false;
-        auto& input = rt::Stage::getInstance()->input();
+        auto& input = player();
         input.clickOn(testsupport::namePath(*hud) + u"._appChangeBottomBtn");
         advance(100);
         const auto menu = hud->getRightButtenBar();
@@ -191,7 +264,7 @@ protected:
         if (!hud || !hud->getBottomBar()) return false;
         const auto& lineup = hud->getBottomBar()->lineupBtn;
         if (lineup && lineup->stage() && lineup->visible() && lineup->parent() && lineup->parent()->visible())
-            rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*lineup));
+            player().clickOn(testsupport::namePath(*lineup));
         else if (!clickRightMenu(u"fleet"))
             return false;
         using game::module::fleet::Fleet;
@@ -208,14 +281,14 @@ protected:
         const auto button =
             testsupport::findIn<game::components::TabButton>(game::module::fleet::Fleet::existing()->tabBtnBar(), name);
         if (!button) return false;
-        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
+        player().clickOn(testsupport::namePath(*button));
         return true;
     }
     // Opens the shipyard from the HUD's bottom bar as a player does; true once a tab shows.
     bool openShipyard() {
         auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
         if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->battleReportBtn) return false;
-        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
+        player().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
         using game::module::shipyard::Shipyard;
         return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
     }
@@ -226,7 +299,7 @@ protected:
         if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->chamberBtn) return false;
         const auto button = hud->getBottomBar()->chamberBtn;
         if (!settle([&] { return button->visible(); })) return false;
-        rt::Stage::getInstance()->input().clickOn(testsupport::namePath(*button));
+        player().clickOn(testsupport::namePath(*button));
         using game::module::guild::Guild;
         return settle([&] { return Guild::exists() && Guild::existing()->panel(); });
     }
@@ -238,7 +311,7 @@ protected:
         const auto bar = hud ? hud->getBottomBar() : nullptr;
         if (!bar || !bar->inSideBtn()) return nullptr;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
-        auto& input = rt::Stage::getInstance()->input();
+        auto& input = player();
         input.clickOn(testsupport::namePath(*bar->inSideBtn()));
         const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
         if (!settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); })) return nullptr;
@@ -260,6 +333,7 @@ protected:
     }
 
     testsupport::TempDir storage{"e2e-storage"};
+    testsupport::Player player_{[this](const std::function<bool()>& done) { return settle(done); }};
 
 private:
     // Listens once to the channel of this run (a test that resets the registry between two

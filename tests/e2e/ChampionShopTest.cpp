@@ -49,17 +49,15 @@ using testsupport::namePath;
 
 class ChampionShopTest : public BundledClientFixture {
 protected:
-    static rt::Ref<game::components::Button> alertOk() {
-        const auto alert = testsupport::findIn<Alert>(rt::Stage::getInstance());
-        return alert && alert->visible() ? testsupport::alertButton(*alert, Alert::OK()) : nullptr;
-    }
+    // The OK button of the alert on show (null without one).
+    static rt::Ref<game::components::Button> alertOk() { return testsupport::shownAlertButton(Alert::OK()); }
 };
 
 TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBalance) {
     LocalServer server(bundledServer());
     auto client = start(server, [](client::Settings& s) { s.language = "zh_cn"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
 

@@ -36,7 +36,7 @@ TEST_F(ChatMenusTest, ThePaletteOfTheAppChatPutsAFaceIntoTheInput) {
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
 
     input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
     ASSERT_TRUE(chat->appChatLayer()->visible());

@@ -59,7 +59,7 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
     const std::string nickname = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     // The web panel is the skin's clip, with the lines in its container; the app build hides it.
     const auto panel = rt::as<rt::Sprite>(chat->getChildByName(u"_chat"));
     ASSERT_TRUE(panel);
@@ -135,7 +135,7 @@ TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
     const rt::String view = namePath(*chat->appChatBody());
     input.clickOn(view + u".appChatInputText.textfield");

@@ -54,7 +54,7 @@ TEST_F(ChestActivitiesRoadTest, TheChestIconSellsAChestAndTheUnchartedIconEnters
         return chest && chest->visible() && uncharted && uncharted->visible() && column->stage() &&
                rt::Http::activeTransfers() == 0;
     })) << "both icons show (and the start's requests are answered, so no earlier role lands after the purchase)";
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto& main = game::model::MainModelLocator::getInstance();
 
     // The chest: the offer's panel with the purchases left and the price; OK buys one.

@@ -45,7 +45,7 @@ TEST_F(ChurchBlessingTest, TheChurchButtonOpensThePriestsAndADonationAddsABlessi
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->churchBtn);
     using game::module::feature::FeatureManager;
@@ -95,7 +95,7 @@ TEST_F(ChurchBlessingTest, TheSlotAndFragmentTabsShowTheWarehouseAndTheFragments
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->churchBtn);
     ASSERT_TRUE(settle([&] { return hud->getBottomBar()->churchBtn->visible(); }));

@@ -59,7 +59,7 @@ TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted
     const auto icon = rt::as<KuafuActivity>(column->icon(ActivityList::Icon::kuafuActivity));
     ASSERT_TRUE(icon);
     ASSERT_TRUE(settle([&] { return icon->isOpen(); })) << "the step has time left";
-    rt::Stage::getInstance()->input().clickOn(namePath(*icon) + u".activity");
+    player().clickOn(namePath(*icon) + u".activity");
     ASSERT_TRUE(settle([&] { return count(server, "kuafu/billboard") == 1; })) << "the icon asks for the bracket";
     ASSERT_TRUE(settle([] { return KuafuBillboardPanel::exists() && KuafuBillboardPanel::existing()->isShow(); }))
         << "the bracket opens";
@@ -79,7 +79,7 @@ TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted
     // The player picks the first team of pair 2 and submits.
     const auto choice = panel->guessBtn(u"0_3");
     ASSERT_TRUE(choice && choice->visible());
-    rt::Stage::getInstance()->input().clickOn(namePath(*choice));
+    player().clickOn(namePath(*choice));
     ASSERT_TRUE(panel->submitbtn->enabled());
     const auto success = rt::String::fromUtf8(testsupport::bundledText("en", "3400031"));
     bool shown = false;
@@ -89,7 +89,7 @@ TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted
         const auto line = strip ? strip->data().as<game::vo::net::ResultString>() : nullptr;
         shown = shown || (line && line->value.indexOf(success) >= 0);
     };
-    rt::Stage::getInstance()->input().clickOn(namePath(*panel->submitbtn));
+    player().clickOn(namePath(*panel->submitbtn));
     ASSERT_TRUE(settle([&] {
         watch();
         return count(server, "kuafu/vote") == 1;

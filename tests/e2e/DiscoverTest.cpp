@@ -75,7 +75,7 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto locator = game::model::MainModelLocator::getInstance();
     const auto& main = locator->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto scene = openDiscover();
     ASSERT_TRUE(scene);
     const auto& bar = hudView()->getBottomBar();
@@ -150,7 +150,7 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto locator = game::model::MainModelLocator::getInstance();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     std::vector<std::string> voyages;
     rt::Connections channel;
     channel.add(*game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_DISCOVER),

@@ -53,7 +53,7 @@ TEST_F(DivinationTest, ATokenDivinationTakesTheThirdCardAndAppliesTheRoleAfterTh
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openFleetTab(server, u"spiritTab"));
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();

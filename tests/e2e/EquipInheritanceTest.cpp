@@ -64,7 +64,7 @@ TEST_F(EquipInheritanceTest, TwoPiecesDraggedIntoTheSlotsInherit) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u"._appChangeBottomBtn");
     advance(100);
     ASSERT_TRUE(settle([&] { return hud->getRightButtenBar()->goodsBtn()->visible(); }));

@@ -77,7 +77,7 @@ protected:
     bool openTradingTab() {
         auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
         if (!hud) return false;
-        rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u".bottomBar.cityLayer.transactionBtn");
+        player().clickOn(namePath(*hud) + u".bottomBar.cityLayer.transactionBtn");
         return settle([] {
             if (!Exchange::exists()) return false;
             const auto tab = Exchange::instance()->exchangeTab();
@@ -95,7 +95,7 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
     ASSERT_TRUE(hud && hud->getBottomBar());
     const auto bar = hud->getBottomBar();
     ASSERT_TRUE(bar->transactionBtn);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     // The HUD's market button by its name path under the HUD's layer.
     const std::string hudPath = namePath(*hud).toUtf8();
     ASSERT_EQ(hudPath.substr(hudPath.rfind('.') + 1), "gameUI");
@@ -164,7 +164,7 @@ TEST_F(ExchangeTest, TheOneClickTradesComeBackAsTheServersCargoAndCoins) {
         const auto expected = lines(rt::getProperty(reply, u"cargoes"));
         const double coins = rt::toNumber(rt::getProperty(rt::getProperty(reply, u"role"), u"coins"));
         const auto before = server.gameActions();
-        rt::Stage::getInstance()->input().clickOn(namePath(*button));
+        player().clickOn(namePath(*button));
         ASSERT_TRUE(settle([&] {
             const auto info = main->exchangeInfoVO();
             return info && lines(rt::Value(info->cargoes())) == expected && main->role() && main->role()->coins == coins;
@@ -185,7 +185,7 @@ TEST_F(ExchangeTest, TheTrendsAndTheTradeInformationTabsShowTheServersMarket) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(openTradingTab());
     const auto window = Exchange::instance();
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto tabButton = [&](const char16_t* name) -> rt::Ref<game::components::TabButton> {
         for (const auto& b : window->tabBtnBar()->list())
             if (b->name() == name) return b;

@@ -59,7 +59,7 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     // In the main city the bottom bar's story layer (with its fleet button) is hidden; the
     // right-hand menu's fleet button opens the same window.
     ASSERT_TRUE(clickRightMenu(u"fleet"));
@@ -140,7 +140,7 @@ TEST_F(FleetCaptainsTest, ARefusedPutOnLeavesTheSpareDoubleClickable) {
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openFleetTab(server, u"equipmentTab"));
     const auto equip = Fleet::existing()->equipmentTab();
     ASSERT_TRUE(settle([&] { return equip->stage() && count(server, "fleet/equipments") == 1u && !equip->dragArry().empty(); }));
@@ -153,7 +153,11 @@ TEST_F(FleetCaptainsTest, ARefusedPutOnLeavesTheSpareDoubleClickable) {
     ASSERT_TRUE(weapon());
     input.doubleClickOn(namePath(*weapon()));
     ASSERT_TRUE(settle([&] { return testsupport::answered(server, game::common::ServiceList::PUT_ON_EQUIPMENT); }));
-    // Refused: the spare stays on the page, and a second double-click asks again.
+    // Refused: the refusal's notice comes up and the player dismisses it; the spare stays on
+    // the page, and a second double-click asks again.
+    rt::Ref<game::components::Button> dismiss;
+    ASSERT_TRUE(settle([&] { return static_cast<bool>(dismiss = testsupport::shownAlertButton(game::components::Alert::OK())); }));
+    input.clickOn(namePath(*dismiss));
     ASSERT_TRUE(weapon());
     EXPECT_TRUE(weapon()->doubleClickEnabled());
     input.doubleClickOn(namePath(*weapon()));

@@ -45,14 +45,16 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openFleetTab(server, u"enhanceTab"));
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->enhanceTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "fleet/enhance") >= 1u; }));
     EXPECT_EQ(tab->name(), u"enhanceTab");
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 0; }));
+    // The list a player taps is the one the tab's answer leaves: the rows shown while a request
+    // is pending go when its answer refills them.
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() > 0 && testsupport::playerMayTap(); }));
     // The first ship of the list, then its first option.
     input.clickOn(namePath(*tab->list()->getChildAt(0)));
     ASSERT_TRUE(settle([&] { return main->selectShip() && tab->enhancesList()->numChildren() > 0; }));

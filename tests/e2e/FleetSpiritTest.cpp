@@ -56,7 +56,7 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openFleetTab(server, u"spiritTab")) << "the bundled player has the spirit feature open";
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->spiritTab();

@@ -53,7 +53,7 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     // The role's ships by id: the sign-in's, and later those the fleet window's replies name.
     const auto shipIds = [&main] {

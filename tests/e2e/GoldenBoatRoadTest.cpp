@@ -62,7 +62,7 @@ TEST_F(GoldenBoatRoadTest, TheOfferIsBoughtFromTheColumnAndTheEquipmentSaleFollo
     EXPECT_FALSE(column->icon(ActivityList::Icon::sellEquip)) << "no sale before the golden ship";
 
     const std::size_t offers = count(server, "fleet/get_golden_boat");
-    rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u"._activityList.goldenBoat.goldenBoatMc");
+    player().clickOn(namePath(*hud) + u"._activityList.goldenBoat.goldenBoatMc");
     ASSERT_TRUE(settle([&] { return count(server, "fleet/get_golden_boat") > offers; })) << "the icon asks for the offer";
     ASSERT_TRUE(settle([] {
         const auto panel = GoldenBoatPanel::existing();
@@ -78,7 +78,7 @@ TEST_F(GoldenBoatRoadTest, TheOfferIsBoughtFromTheColumnAndTheEquipmentSaleFollo
 
     ASSERT_TRUE(settleRoleRefresh(server)) << "the role refresh of the chat's role notice is answered before the purchase";
     const std::size_t buys = count(server, "fleet/take_golden_boat");
-    rt::Stage::getInstance()->input().clickOn(*panel->okBtn);
+    player().clickOn(*panel->okBtn);
     ASSERT_TRUE(settle([&] { return count(server, "fleet/take_golden_boat") > buys; })) << "OK buys";
     ASSERT_TRUE(settle([&] { return ownsShip(3) && !panel->isShow(); })) << "ship 3 is the player's, the panel closed";
     const auto roleInfo = hud->getRoleInfo();

@@ -48,7 +48,7 @@ TEST_F(GovernorInvestTest, TheHudsGovernorButtonLeadsToAnInvestmentCountedUpInTh
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
     ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
     const auto w = Governor::existing();
@@ -86,7 +86,7 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
     ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
     const auto w = Governor::existing();

@@ -27,6 +27,7 @@
 #include "game/module/story/StoryTab.h"
 #include "game/module/storyWindow/StoryWindow.h"
 #include "game/module/task/MainTaskTab.h"
+#include "game/module/task/ShareFeedPanel.h"
 #include "game/module/task/Task.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "game/vo/main/MainVO.h"
@@ -93,7 +94,7 @@ TEST_F(GuideRoadTest, TheArrowLeadsFromTheTaskButtonThroughTheHandInToTheNewestS
         << "over the task button";
 
     // The player follows it: the task window, the hand-in, the close button.
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
     ASSERT_TRUE(settle([&] { return Task::exists() && Task::existing()->panel(); }));
     const auto window = Task::existing();
@@ -111,6 +112,16 @@ TEST_F(GuideRoadTest, TheArrowLeadsFromTheTaskButtonThroughTheHandInToTheNewestS
     ASSERT_TRUE(story);
     EXPECT_DOUBLE_EQ(guide->guideArrow2()->x(), story->x - game::common::CommonNew::gameStageX())
         << "over the story button";
+
+    // The hand-in's feed offers its sharing panel over the HUD: the player closes it and lets the
+    // reward go.
+    using game::module::task::ShareFeedPanel;
+    ASSERT_TRUE(ShareFeedPanel::exists() && ShareFeedPanel::existing()->stage() && ShareFeedPanel::existing()->closeBtn());
+    input.clickOn(namePath(*ShareFeedPanel::existing()->closeBtn()));
+    rt::Ref<game::components::Button> giveUp;
+    ASSERT_TRUE(settle([&] { return static_cast<bool>(giveUp = testsupport::shownAlertButton(game::components::Alert::OK())); }));
+    input.clickOn(namePath(*giveUp));
+    ASSERT_TRUE(settle([&] { return !ShareFeedPanel::existing()->stage(); }));
 
     // The story window: once the story list has come, the arrow at the newest story's row.
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");

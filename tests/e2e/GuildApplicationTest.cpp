@@ -48,7 +48,7 @@ TEST_F(GuildApplicationTest, ApplyingToTheSecondGuildOffersWithdrawal) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     using game::module::feature::FeatureManager;
     // The bundled player has the guild feature open (16), so the bottom bar shows the chamber button.
     ASSERT_TRUE(settle([&] {

@@ -70,7 +70,7 @@ protected:
         const rt::String img = namePath(*hud) + u"._activityList.guildBattle.guildImg";
         ASSERT_EQ(namePath(*icon->guildImg), img);
 
-        auto& input = rt::Stage::getInstance()->input();
+        auto& input = player();
         const std::size_t games = count(server, "guilds/games");
         input.clickOn(img);
         ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
@@ -113,7 +113,7 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt
     enterTheBattle(server);
     if (HasFatalFailure()) return;
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto scene = game::module::corps::Corps::existing();
 
     // Leaving: the quit question answered with OK sends "corps/quit", whose reply returns to
@@ -141,7 +141,7 @@ TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksThe
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     enterTheBattle(server);
     if (HasFatalFailure()) return;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto scene = game::module::corps::Corps::existing();
     const auto& corps = game::model::CorpsModelLocator::getInstance()->corpsVO;
 

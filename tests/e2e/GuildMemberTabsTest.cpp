@@ -55,17 +55,14 @@ using testsupport::namePath;
 class GuildMemberTabsTest : public BundledClientFixture {
 protected:
     // The OK button of the alert on show (null without one).
-    static rt::Ref<game::components::Button> alertOk() {
-        const auto alert = testsupport::findIn<Alert>(rt::Stage::getInstance());
-        return alert && alert->visible() ? testsupport::alertButton(*alert, Alert::OK()) : nullptr;
-    }
+    static rt::Ref<game::components::Button> alertOk() { return testsupport::shownAlertButton(Alert::OK()); }
 };
 
 TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnItem) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openGuild());
     const auto window = Guild::existing();
     const auto listTab = window->guildListTab();

@@ -54,7 +54,7 @@ TEST_F(GuildSkillDonationTest, FoundingAGuildThenDonatingToItsFirstSkill) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openGuild());
     const auto window = Guild::existing();
     const auto listTab = window->guildListTab();

@@ -75,7 +75,7 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     // The icon's clip: the sea chart opens the voyage panel for harbour 28.
     using game::module::navigate::ToNavigatePanel;
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(clip);
     ASSERT_TRUE(settle([&] {
         const auto p = ToNavigatePanel::existing();

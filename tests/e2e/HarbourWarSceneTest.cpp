@@ -66,7 +66,7 @@ protected:
             return icon && icon->visible() && column->stage();
         })) << "the participation icon shows on the main city";
         const std::size_t asked = count(server, "war/participate_data");
-        rt::Stage::getInstance()->input().clickOn(namePath(*hud) + u"._activityList.warParticipateActivity.activity");
+        player().clickOn(namePath(*hud) + u"._activityList.warParticipateActivity.activity");
         ASSERT_TRUE(settle([&] { return count(server, "war/participate_data") > asked; })) << "the icon asks for the data";
         ASSERT_TRUE(settle([&] {
             if (!War::exists() || !War::existing()->stage() || !War::existing()->warParticipateSprite()) return false;
@@ -84,7 +84,7 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_NO_FATAL_FAILURE(openScene(server));
     const auto& model = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto& prepare = game::model::WarModelLocator::getInstance()->warVO->prepare_info;
     ASSERT_TRUE(prepare && prepare->members);
     EXPECT_EQ(prepare->members->length(), 11);
@@ -166,7 +166,7 @@ TEST_F(HarbourWarSceneTest, TheArrowsReachThePagesOfTheFleetGridAndTheBuffIconUp
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_NO_FATAL_FAILURE(openScene(server));
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto view = War::existing()->warParticipateSprite();
     const auto& grid = view->warFleetListSprite;
     const auto& members = game::model::WarModelLocator::getInstance()->warVO->prepare_info->members;

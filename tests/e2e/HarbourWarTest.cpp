@@ -50,7 +50,7 @@ TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedL
     ASSERT_TRUE(game::model::MainModelLocator::getInstance()->isNewSea());
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
     ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
     const auto w = Governor::existing();

@@ -50,7 +50,7 @@ TEST_F(InnTest, TheTavernButtonOpensTheInnOnItsPartnerTab) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
     input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));
@@ -71,7 +71,7 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
     input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));

@@ -36,7 +36,7 @@ TEST_F(ItemCellTest, TheEnhancementBookCellShowsItsTipAndBecomesTheSelectedItem)
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openFleetTab(server, u"enhanceTab"));
     const auto fleet = game::module::fleet::Fleet::existing();
     const auto tab = fleet->enhanceTab();

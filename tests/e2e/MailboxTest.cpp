@@ -76,7 +76,7 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getRoleInfo());
     const auto roleInfo = hud->getRoleInfo();
@@ -142,7 +142,7 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getRoleInfo());
     const auto roleInfo = hud->getRoleInfo();

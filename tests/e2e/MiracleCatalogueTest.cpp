@@ -39,7 +39,7 @@ TEST_F(MiracleCatalogueTest, TheCompleteClassShowsAndItsRewardIsTaken) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.achievementBtn");
     ASSERT_TRUE(settle([&] { return Achievement::exists() && Achievement::existing()->panel(); }));
     const auto window = Achievement::existing();

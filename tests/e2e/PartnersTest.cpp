@@ -81,7 +81,7 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(clickRightMenu(u"partner"));
     ASSERT_TRUE(settle([&] { return Partners::exists() && Partners::existing()->stage(); }));
     const auto tab = Partners::existing()->postTab();
@@ -133,7 +133,7 @@ TEST_F(PartnersTest, TheTrainingTabStudiesABookTrainsAndRaisesThePotential) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(clickRightMenu(u"partner"));
     ASSERT_TRUE(settle([&] { return Partners::exists() && Partners::existing()->stage(); }));
     const auto window = Partners::existing();

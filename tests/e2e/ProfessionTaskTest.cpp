@@ -55,7 +55,7 @@ TEST_F(ProfessionTaskTest, TheProfessionTabListsTheTasksAndARowsLinkSwitchesTheP
         if (auto s = dynamic_cast<SetProfessionEvent*>(&e)) switches.push_back(s->prof_id);
     }, false, 100);
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
     ASSERT_TRUE(settle([&] { return Task::exists() && Task::existing()->panel(); }));
     const auto window = Task::existing();

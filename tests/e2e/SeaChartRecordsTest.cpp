@@ -100,7 +100,7 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto& manager = game::common::UIManager::getInstance();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->inSideBtn());
     const auto& bar = hud->getBottomBar();

@@ -60,7 +60,7 @@ TEST_F(SevenDayGiftTest, TheOnlineGiftOpensTheSevenDayPanelAndTodaysPackIsTaken)
         const auto icon = column->onLineGift();
         return count(server, "login/keep_alive") >= 1 && icon && icon->sevenDayGift->visible() && icon->visible();
     }));
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u"._activityList.onLineGift.sevenDayGift");
     ASSERT_TRUE(settle([&] { return GiftPanel::exists() && GiftPanel::existing()->stage() && count(server, "items/get_days_packs") >= 1; }));
     const auto panel = GiftPanel::existing();

@@ -70,7 +70,7 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     ASSERT_TRUE(shipyard->tabButton(u"shipCreateTab"));

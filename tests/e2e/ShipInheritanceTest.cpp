@@ -60,7 +60,7 @@ TEST_F(ShipInheritanceTest, TwoShipsDraggedIntoTheSlotsInheritForCoins) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
     ASSERT_TRUE(shipyard->tabButton(u"shipInheritTab")) << "the login opens the inheritance tab";

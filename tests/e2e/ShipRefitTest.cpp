@@ -62,7 +62,7 @@ TEST_F(ShipRefitTest, AnEmptyCabinFittedOnTheRefitTabLandsInTheShipsAndTheGold) 
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();
@@ -122,7 +122,7 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(openShipyard());
     const auto shipyard = Shipyard::existing();

@@ -56,7 +56,7 @@ TEST_F(ShipyardTest, TheShipyardButtonOpensTheShipyardOnItsMarketTab) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
     ASSERT_TRUE(hud->getBottomBar()->battleReportBtn->visible()) << "the bundled role has the shipyard open";
@@ -94,7 +94,7 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->battleReportBtn);
     const auto& button = hud->getBottomBar()->battleReportBtn;

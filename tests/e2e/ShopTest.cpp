@@ -71,7 +71,7 @@ TEST_F(ShopTest, TheConsoleOpensTheShopAndAConfirmedPurchaseTakesTheEntryOff) {
     ASSERT_TRUE(holds(1));
     const auto first = rt::as<rt::DisplayObject>(panel->shelfSp->getChildByName(u"shelfItem0"));
     ASSERT_TRUE(first);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*first) + u".btn");
 
     using game::module::PayPanel;

@@ -60,7 +60,7 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     const auto tab = openNavigationTab();
     ASSERT_TRUE(tab);
     using game::module::skills::Skills;

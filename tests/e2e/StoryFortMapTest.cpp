@@ -67,7 +67,7 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
 
     // The story window and story 1's row.
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
@@ -143,7 +143,7 @@ TEST_F(StoryFortMapTest, TheQuickAttackRunsOnTheAnswersIntervalAndTheAttackPlays
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
     using game::module::storyWindow::StoryWindow;
     ASSERT_TRUE(settle([&] { return StoryWindow::exists() && StoryWindow::existing()->mainStoryTab() &&

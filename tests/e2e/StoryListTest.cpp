@@ -55,7 +55,7 @@ TEST_F(StoryListTest, TheStoryButtonOpensTheListAndAChosenStoryOpensItsMap) {
         tabs.push_back(static_cast<game::events::story::GetStoryStatesEvent&>(e).tab.toUtf8());
     }, false, 100);
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
     using game::module::storyWindow::StoryWindow;
     ASSERT_TRUE(settle([&] { return StoryWindow::exists() && StoryWindow::existing()->panel(); }));

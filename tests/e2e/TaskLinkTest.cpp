@@ -44,7 +44,7 @@ TEST_F(TaskLinkTest, TheStoryLinkOfATaskOpensTheStorySceneOfItsStory) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
 
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
     ASSERT_TRUE(settle([&] { return Task::exists() && Task::existing()->panel(); }));

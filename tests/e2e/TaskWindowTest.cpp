@@ -59,7 +59,7 @@ TEST_F(TaskWindowTest, TheTaskButtonOpensTheMainTasksAndAHandInBringsTheNextTask
         if (auto s = dynamic_cast<game::events::task::SubmitTaskEvent*>(&e)) sent.push_back(s->role_task_id.toUtf8());
     }, false, 100);
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
     ASSERT_TRUE(settle([&] { return Task::exists() && Task::existing()->panel(); }));
     const auto window = Task::existing();
@@ -115,7 +115,7 @@ TEST_F(TaskWindowTest, TheDailyTabListsTheDailyTasksAndAcceptsTheSelectedOne) {
             accepted.push_back(a->role_task_id.toUtf8() + (a->cancel_old ? " cancel_old" : ""));
     }, false, 100);
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
     ASSERT_TRUE(settle([&] { return Task::exists() && Task::existing()->panel(); }));
     const auto window = Task::existing();

@@ -50,7 +50,7 @@ TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::model::MainModelLocator::getInstance()->main->harbor()->harbor_id, 3u);
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
     input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));

@@ -92,7 +92,7 @@ TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) 
     EXPECT_GE(scene->moveClip->totalFrames(), 61) << "the treasure chest's opening";
     const double stamp = main->roleUncharted();
 
-    auto& input = rt::Stage::getInstance()->input();
+    auto& input = player();
     input.clickOn(namePath(*cell(*scene, 2, 3)->unchartedClickArea));
     ASSERT_TRUE(settle([&] { return count(server, "uncharted/move") == 1 && main->uncharted->col == 3; }));
     EXPECT_EQ(main->uncharted->row, 2u);

@@ -250,7 +250,8 @@ void ChatNew::onCreated(Token) {
 void ChatNew::startup() {
     try {
         // The app build shows the bar and answers the full view's buttons; the web build its
-        // own panel. The block list stays for the run.
+        // own panel and the panel's background (in the app build it would only lie, unseen,
+        // over the HUD's buttons below the bar). The block list stays for the run.
         const bool app = common::AppConfig::isApp();
         for (const auto& part : {rt::Ref<rt::DisplayObject>(_appChatShowBtn), rt::Ref<rt::DisplayObject>(_appChatBar),
                                  rt::Ref<rt::DisplayObject>(_appChatCentent)})
@@ -258,7 +259,7 @@ void ChatNew::startup() {
         for (const auto& part : {rt::Ref<rt::DisplayObject>(_eipBtn), rt::Ref<rt::DisplayObject>(_sendChannel),
                                  rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
                                  rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
-                                 rt::Ref<rt::DisplayObject>(_inputBg)})
+                                 rt::Ref<rt::DisplayObject>(_inputBg), rt::Ref<rt::DisplayObject>(_chatBG)})
             part->setVisible(!app);
         _chat->setVisible(!app);
         appClickHandlers(app);
