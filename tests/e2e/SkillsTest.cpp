@@ -91,7 +91,7 @@ TEST_F(SkillsTest, AStudyAnsweredSecondsLateInRealTimeStillRaisesTheLevel) {
     ASSERT_TRUE(tab);
     ASSERT_EQ(tab->lvText->text(), u"Level 3");
 
-    rt::Stage::getInstance()->input().clickOn(namePath(*tab->upgradeBtn));
+    player().clickOn(namePath(*tab->upgradeBtn));
     ASSERT_TRUE(settle(studied));
     EXPECT_EQ(tab->lvText->text(), u"Level 4");
     EXPECT_TRUE(tab->getChildByName(u"upview")) << "the success mark";
