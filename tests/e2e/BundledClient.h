@@ -31,6 +31,7 @@
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
+#include "game/utils/debug/Debug.h"
 #include "game/module/discover/Discover.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
@@ -186,13 +187,21 @@ class BundledClientFixture : public ManualClockFixture {
 protected:
     // A road ends with every symbol its screens asked for found: each failed class lookup (which
     // the client reports on "main" while debugging, as the bundled configuration does) fails it.
+    // Nor does it end with the debug console over the game, unless the road said it expects a
+    // trace there (expectConsole).
     void TearDown() override {
         for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
+        if (!consoleExpected_ && consoleShown(*rt::Stage::getInstance()))
+            ADD_FAILURE() << "the debug console shows over the game: "
+                          << game::utils::debug::Debug::text().toUtf8().substr(0, 400);
         ManualClockFixture::TearDown();
     }
 
     // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
     testsupport::Player& player() { return player_; }
+
+    // The road brings a trace that the console is meant to show.
+    void expectConsole() { consoleExpected_ = true; }
 
     // The bundled servers' settings: the bundled content and the placeholder signing key.
     static testsupport::LocalServer::Options bundledServer() {
@@ -348,6 +357,17 @@ private:
             if (text.starts_with("资源获取出错className:")) misses->push_back(text.substr(0, text.find('\n')));
         });
     }
+    // Whether the debug console is shown within the container.
+    static bool consoleShown(const rt::DisplayObjectContainer& container) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const auto child = container.getChildAt(i);
+            if (!child || !child->visible()) continue;
+            if (rt::as<game::utils::debug::Debug>(child)) return true;
+            if (const auto inner = rt::as<rt::DisplayObjectContainer>(child); inner && consoleShown(*inner)) return true;
+        }
+        return false;
+    }
+    bool consoleExpected_ = false;
     std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
     std::weak_ptr<rt::EventDispatcher> watched_;
 };

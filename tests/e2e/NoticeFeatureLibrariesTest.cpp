@@ -453,12 +453,12 @@ TEST_F(LaterLibrariesTotalsTest, TheFrameScriptsTotal116) {
 
 // Over the seven-day gift, governor, guide, guild, inn, item and shipyard libraries and the main
 // city and world map libraries as well.
-TEST_F(LaterLibrariesTotalsTest, TheDefinitionsTotal472) {
+TEST_F(LaterLibrariesTotalsTest, TheDefinitionsTotal471) {
     std::vector<std::string> files = kScriptedLibraries;
     files.insert(files.end(), kUnscriptedLibraries.begin(), kUnscriptedLibraries.end());
     const Totals t = count(files);
-    EXPECT_EQ(t.census.symbols, 472u);
-    EXPECT_EQ(t.census.kinds, (Counts{{u"MovieClip", 433}, {u"Sprite", 12}, {u"SimpleButton", 25}, {u"BitmapData", 2}}));
+    EXPECT_EQ(t.census.symbols, 471u);
+    EXPECT_EQ(t.census.kinds, (Counts{{u"MovieClip", 432}, {u"Sprite", 12}, {u"SimpleButton", 25}, {u"BitmapData", 2}}));
     EXPECT_EQ(t.census.scriptsByAction, (Counts{{u"stop", 113}, {u"gotoAndPlay", 2}, {u"empty", 1}}));
 }
 

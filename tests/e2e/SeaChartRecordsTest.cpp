@@ -113,7 +113,7 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
     rt::Ref<NavigateOperationRecordsInfo> records;
     ASSERT_TRUE(settle([&] {
-        const auto chart = game::module::navigate::Navigate::instance();
+        const auto chart = game::module::navigate::Navigate::existing();
         records = chart ? rt::as<NavigateOperationRecordsInfo>(chart->nori()) : nullptr;
         const auto world = game::module::world::WorldManager::existing();
         return main->nowScene() == chartScene && records && records->stage() && records->visible() &&

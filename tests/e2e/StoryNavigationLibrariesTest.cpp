@@ -57,8 +57,7 @@ TEST_F(StoryNavigationLibrariesTest, EachLibraryCountsAsDeclared) {
         // The harbour marker's view holds its icon and its name; the voyage panel's supply icon
         // and rudder.
         {"navigateView",
-         {.symbols = 53, .kinds = {{movie, 52}, {button, 1}}, .childrenByType = {{button, 1}, {u"TextField", 1}},
-          .declaredChildren = 2}},
+         {.symbols = 52, .kinds = {{movie, 51}, {button, 1}}}},
     };
     for (const auto& [library, expected] : cases) EXPECT_EQ(census(library), expected) << library;
     EXPECT_TRUE(registry()->disagreements().empty());

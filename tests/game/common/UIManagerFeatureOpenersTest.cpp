@@ -469,7 +469,7 @@ TEST_F(UIManagerFeatureOpenersTest, TheSceneOpeners) {
         {"uncharted", [](UIManager&) { game::module::uncharted::showUncharted(); }, {"unchartedView", "uncharted"}, SceneName::UNCHARTED,
          [&](UIManager& u) { return obj(u.getUncharted()); }, [&] { return obj(m::uncharted::Uncharted::instance()); }},
         {"auto trade", [](UIManager&) { game::module::autotrade::showAutoTrade(); },
-         {"mainHarborView", "exchangeView", "autoTradeView", "autoTrade"}, SceneName::AUTO_TRADE, nullptr,
+         {"mainHarborView", "exchangeView", "autoTradeView", "autoTrade", "worldMapView"}, SceneName::AUTO_TRADE, nullptr,
          [&] { return obj(m::autotrade::AutoTrade::instance()); }},
         {"discover", [](UIManager&) { game::module::discover::showDiscover(true); }, {"mainHarbor", "discoverView", "discover"},
          SceneName::DISCOVER, [&](UIManager& u) { return obj(u.getDiscover()); },

@@ -18,7 +18,9 @@ const UIManager::Opener autoTradeSceneOpener{UIManager::OpenerRow{
     .libraries = {{u"mainHarborView", u"0020118"},
                   {u"exchangeView", u"0020106"},
                   {u"autoTradeView", u"0020124"},
-                  {u"autoTrade", u"0020123"}},
+                  {u"autoTrade", u"0020123"},
+                  // The route map's container is the world map land's picture, as the sea chart's.
+                  {u"worldMapView", nullptr}},
     .className = common::Constants::MN_AUTOTRADE,
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::AUTO_TRADE,

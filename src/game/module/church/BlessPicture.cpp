@@ -10,6 +10,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/vo/church/BlessVO.h"
+#include "rt/ApplicationDomain.h"
 #include "rt/Event.h"
 #include "rt/MovieClip.h"
 #include "game/utils/Log.h"
@@ -77,18 +78,18 @@ void BlessPicture::clear() {
 void BlessPicture::draw(rt::DisplayObjectContainer& cell, rt::DisplayObjectContainer& picture, std::int32_t rare,
                         rt::DisplayObject& icon) {
     clear();
-    _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(rare)));
-    if (!_glow && rare == 6) {
-        // Only the church library defines the orange glow: until it is loaded the white one
-        // stands in (said once per run).
+    // Only the church library defines the orange glow: until it is loaded the white one stands
+    // in (said once per run), and the orange one is not asked for.
+    if (rare == 6 && !rt::ApplicationDomain::currentDomain()->hasDefinition(glowSymbol(rare))) {
         struct Told : rt::Object {
             bool told = false;
         };
         auto& told = rt::Singletons::instance<Told>([] { return rt::make<Told>(); })->told;
         if (!told) utils::Log::print(u"BlessPicture", u"no church.OrangeView before the church library; church.WhiteView stands in");
         told = true;
-        _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(0)));
+        rare = 0;
     }
+    _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(rare)));
     // Any other missing glow: the white one.
     if (!_glow) _glow = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(glowSymbol(0)));
     if (_glow) {

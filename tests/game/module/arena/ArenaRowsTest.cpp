@@ -53,14 +53,14 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         defineSymbols(R"([{"name": "arena.{Coins,Gold,Reputation,Military}Chest", "kind": "Sprite", "bounds": [0, 0, 30, 30]},
-                          {"name": "arena.FightIcon", "kind": "Sprite", "bounds": [0, 0, 20, 20]},
+                          {"name": "arena.Fight", "kind": "Sprite", "bounds": [0, 0, 20, 20]},
                           {"name": "arena.RowBg", "kind": "Sprite", "bounds": [0, 0, 500, 30]}])");
         Constants::UIC_ARENA() = rt::XML::parse(uR"(<Arena><arenaItem>
             <displayObject view="arena.RowBg" name="bg1"/><displayObject view="arena.RowBg" name="bg2"/>
             <displayObject view="arena.RowBg" name="bg3"/>
             <text name="rankNumText"/><text name="levelText"/><text name="waitText"/>
             <userName property='{"x": 60}'/><getChestText property='{"x": 400}'/><toFightText property='{"x": 440}'/>
-            <chest property='{"x": 300}'/><fight view="arena.FightIcon" property='{"x": 420}'/></arenaItem>
+            <chest property='{"x": 300}'/><fight view="arena.Fight" property='{"x": 420}'/></arenaItem>
             <logListItem><text name="challengerText" property='{"autoSize": "left"}'/><text name="extentText" property='{"autoSize": "left"}'/>
             <text name="rivalText" property='{"autoSize": "left"}'/><text name="winsText" property='{"autoSize": "left"}'/></logListItem></Arena>)");
         for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
