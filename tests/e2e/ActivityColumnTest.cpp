@@ -100,9 +100,13 @@ TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsC
     EXPECT_GE(widget->timeText->htmlText().indexOf(time), 0) << widget->timeText->htmlText().toUtf8();
     EXPECT_GE(icon->titleText->htmlText().indexOf(time), 0) << icon->titleText->htmlText().toUtf8();
 
-    // The player taps the icon: harbour 1 is the player's, so the exchange opens.
+    // The player taps the icon at its point (the world boss panel lies below the column): harbour 1
+    // is the player's, so the exchange opens.
     const std::size_t gets = count(server, "exchange/get");
-    player().clickOn(namePath(*hud) + u"._activityList.activity.activity");
+    const auto iconPicture = rt::Stage::getInstance()->input().find(namePath(*hud) + u"._activityList.activity.activity");
+    ASSERT_TRUE(iconPicture);
+    const auto pictureAt = testsupport::centreOnStage(*iconPicture);
+    player().click(pictureAt.x, pictureAt.y);
     ASSERT_TRUE(settle([&] { return count(server, "exchange/get") > gets; })) << "the exchange asks for its goods";
     ASSERT_TRUE(settle([] {
         if (!Exchange::exists()) return false;

@@ -72,7 +72,9 @@ protected:
 
         auto& input = player();
         const std::size_t games = count(server, "guilds/games");
-        input.clickOn(img);
+        // A tap at the icon's point: the bid icon beside it and the world boss panel lie clear of it.
+        const auto imgAt = testsupport::centreOnStage(*icon->guildImg);
+        input.click(imgAt.x, imgAt.y);
         ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
         ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
         auto panel = GuildBattleInfoPanel::instance();

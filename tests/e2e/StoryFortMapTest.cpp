@@ -110,7 +110,9 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     ASSERT_TRUE(scene->chestBox());
     EXPECT_TRUE(scene->chestBox()->getChildByName(u"story.icon.RewardChest"));
     EXPECT_NE(namePath(*scene->chestBox()).indexOf(u"storyTopBar.chestBox"), -1);
-    input.clickOn(namePath(*scene->chestBox()));
+    // A tap at the chest's point: the HUD's marquee lies clear of the top bar.
+    const auto chestAt = testsupport::centreOnStage(*scene->chestBox());
+    input.click(chestAt.x, chestAt.y);
     ASSERT_TRUE(settle([&] { return scene->chestMc->stage() != nullptr; }));
     advance(500);
     input.clickOn(namePath(*scene->chestMc));
