@@ -76,10 +76,12 @@ TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted
         EXPECT_GE(name.indexOf(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(nickname)), 0) << name.toUtf8();
     }
 
-    // The player picks the first team of pair 2 and submits.
+    // The player picks the first team of pair 2 (a tap at its guess mark's point, beside the team's
+    // plate) and submits.
     const auto choice = panel->guessBtn(u"0_3");
     ASSERT_TRUE(choice && choice->visible());
-    player().clickOn(namePath(*choice));
+    const auto choiceAt = testsupport::centreOnStage(*choice);
+    player().click(choiceAt.x, choiceAt.y);
     ASSERT_TRUE(panel->submitbtn->enabled());
     const auto success = rt::String::fromUtf8(testsupport::bundledText("en", "3400031"));
     bool shown = false;
