@@ -1,7 +1,7 @@
 // The fleet end to end: the bundled client reaches the main city, the right-hand menu's fleet
 // button opens the fleet window on its formation tab with the bundled server's formations, a
 // list ship dragged onto a free open slot is saved and the server's answer puts it there with
-// its order number; then the role panel's supply button opens the dock panel, whose load
+// its order number; then, the window closed, the role panel's supply button opens the dock panel, whose load
 // button loads the fleet and the role panel shows the new supplies.
 #include <gtest/gtest.h>
 
@@ -100,7 +100,12 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     EXPECT_TRUE(view->sortText->visible());
     EXPECT_EQ(tab->slotClips()[1]->alpha(), 0) << "the slot is taken";
 
-    // The dock: the role panel's supply button, then the load button.
+    // The dock: the fleet window lies over the role panel, so the player closes it first; then
+    // the role panel's supply button, then the load button.
+    const auto fleet = Fleet::existing();
+    ASSERT_TRUE(fleet->closeBtn());
+    input.clickOn(namePath(*fleet->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !fleet->stage(); }));
     auto info = hud->getRoleInfo();
     ASSERT_TRUE(info && info->supplBtn && info->suppliestext);
     input.clickOn(namePath(*info->supplBtn));  // inside the role panel's supply bar

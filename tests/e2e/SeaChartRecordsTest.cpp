@@ -133,6 +133,12 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     EXPECT_EQ(rows[0]->commoditiesText->text(), u"Port wine Salt ");
     EXPECT_EQ(profits(rows), std::vector<std::string>{"240"});
 
+    // Docked with its records shown, the application's panel opens on the first tap anywhere on
+    // it (its touch area lies over the lists): the player opens it, then taps the box.
+    if (const auto& area = records->mask(); area && area->visible()) {
+        input.clickOn(namePath(*area));
+        ASSERT_TRUE(settle([&] { return !area->visible(); })) << "the opened panel takes taps on its lists";
+    }
     input.clickOn(namePath(*trades->checkBox));
     rows = rowsOf<ExchangeRecordItem, TradeSimpleVO>(trades->list());
     EXPECT_FALSE(trades->checkBox->selected());

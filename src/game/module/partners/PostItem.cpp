@@ -12,6 +12,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
+#include "rt/ApplicationDomain.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 
@@ -38,8 +39,14 @@ PostItem::PostItem() {
     graphics()->beginFill(0, 0);
     graphics()->drawRect(0, 0, WIDTH, HEIGHT);
     graphics()->endFill();
-    ui::Layout::of(common::Constants::UIC_PARTNERS(), u"postItem")
-        .build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
+    // The icon's symbol comes with the partner library: a cell made before it has loaded (the
+    // auto-trade window's partner list) goes without the icon and asks for nothing.
+    const auto layout = ui::Layout::of(common::Constants::UIC_PARTNERS(), u"postItem");
+    const auto iconSymbol = layout.entry(u"displayObject").key(u"view");
+    if (!iconSymbol.isEmpty() && rt::ApplicationDomain::currentDomain()->hasDefinition(iconSymbol))
+        layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
+    else
+        layout.build(*this, *this, {ui::Layout::Kind::Text});
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &PostItem::clickHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &PostItem::mouseOverHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &PostItem::mouseOutHandler);

@@ -66,6 +66,9 @@ UnchartedItem::UnchartedItem() {
     unchartedClickArea->setButtonMode(true);
     unchartedClickArea->setAlpha(0);
     addChild(unchartedClickArea);
+    // Only the touch area reacts: the cell's square skin, wider than the diamond, would take the
+    // taps meant for its neighbours' areas.
+    setMouseEnabled(false);
 }
 
 void UnchartedItem::addToStage() {

@@ -63,6 +63,7 @@
 #include "rt/XML.h"
 #include "../../common/OpenerFakes.h"
 #include "game/common/CommonNew.h"
+#include "game/utils/Log.h"
 #include "support/GuideWatch.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
@@ -1000,6 +1001,47 @@ TEST_F(AutoTradeTabTest, TheApplicationBuildShowsNoCaptainTips) {
     input().move(p.x, p.y);
     advance(400);
     EXPECT_FALSE(testsupport::officerCard().shown);
+}
+
+}  // namespace
+
+namespace {
+
+// The partner cell's icon comes with the partner library, which this window does not load: a
+// cell made before it asks for no icon (no failed lookup reaches the debug trace) and one made
+// after it shows the icon below its texts.
+TEST_F(AutoTradeTabTest, ACaptainCellAsksForItsIconOnlyOnceThePartnerLibraryHasLoaded) {
+    auto& partnersLayout = game::common::Constants::UIC_PARTNERS();
+    const auto keep = partnersLayout;
+    partnersLayout = rt::XML::parse(rt::String::fromUtf8(
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml")));
+    const bool debug = game::common::CommonNew::debug();
+    game::common::CommonNew::debug() = true;
+    std::vector<std::string> traced;
+    game::utils::Log::setTraceSink([&traced](const rt::String& line) { traced.push_back(line.toUtf8()); });
+    struct Row {
+        bool libraryLoaded;
+    };
+    for (const Row& r : {Row{false}, Row{true}}) {
+        SCOPED_TRACE(r.libraryLoaded ? "after the partner library" : "before the partner library");
+        if (r.libraryLoaded) {
+            defineSymbols(R"([{"name": "partner.bg.Iconbg", "kind": "MovieClip", "bounds": [0, 0, 60, 60]}])",
+                          "partnerLibrary");
+        }
+        traced.clear();
+        auto cell = rt::make<game::module::partners::PostItem>();
+        for (const auto& line : traced) {
+            EXPECT_EQ(line.find("资源获取出错"), std::string::npos) << line;
+        }
+        ASSERT_TRUE(cell->postIcon);
+        EXPECT_EQ(cell->postIcon->parent().get() == cell.get(), r.libraryLoaded);
+        if (r.libraryLoaded) {
+            EXPECT_LT(cell->getChildIndex(cell->postIcon), cell->getChildIndex(cell->nameText));
+        }
+    }
+    game::utils::Log::setTraceSink(nullptr);
+    game::common::CommonNew::debug() = debug;
+    partnersLayout = keep;
 }
 
 }  // namespace
