@@ -118,10 +118,10 @@ TEST_F(GameUILibraryTest, EachClassDeclaresItsChildrenInOrderAndItsScripts) {
     slots += " |";
     const std::map<std::string, std::string> declared = {
         {"gameUI.view.RoleInfoView",
-         "MovieClip | maskall" + clip + " vipBtn:gameUI.view.vipBtn lvBtn:SimpleButton goldText" + text + " goldIcon" +
+         "MovieClip | maskall" + clip + " vipBtn:gameUI.view.vipBtn goldText" + text + " goldIcon" +
              clip + " inforBtn:SimpleButton usernameText" + text + " supplyBar" + clip +
              " achieveBtn:gameUI.view.AchieveBtn sailorsBar" + clip + " coinsIcon" + clip +
-             " pointBtn:SimpleButton masklittle" + clip + " level" + text + " headMsk" + clip +
+             " pointBtn:SimpleButton masklittle" + clip + " headMsk" + clip + " lvBtn:SimpleButton level" + text +
              " militaryIcon:gameUI.button.militaryIcon coinsText" + text + " militaryText" + text + " |"},
         {"gameUI.view.ReputationBar", "MovieClip | maingoto" + clip + " headStart" + clip + " doinggoto" + clip + " | 1 stop"},
         {"gameUI.view.fleetBG", slots},

@@ -56,6 +56,8 @@ void FleetShipTab::buildShipParts(const char16_t* entry) {
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this);
     if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
+    // The ship's name lies on its plate: a tap there is the plate's.
+    nameText->setMouseEnabled(false);
 }
 
 FleetShipTab::~FleetShipTab() {

@@ -88,6 +88,8 @@ BottomToolsBar::BottomToolsBar() {
     text(_inforTextfield, u"infor", u"_inforTextfield");
     text(_timeGameTextfield, u"timerList", u"_timeGameTextfield");
     text(_maintainTimeText, u"maintainTimerList", u"_maintainTimeText");
+    // The clock spans the bar, over its links: a tap there is the link's.
+    _timeGameTextfield->setMouseEnabled(false);
     // 4.
     _inforTextfield->setText(common::lang(u"040149"));
     toHomeBtn->setHtmlText(MyString::getEventHtmlString(common::lang(u"040150"), u"#"));

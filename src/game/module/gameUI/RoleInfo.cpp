@@ -199,6 +199,8 @@ RoleInfo::RoleInfo() {
     levelText = childOf<rt::TextField>(view, u"level");
     for (const auto& t : {levelText, userName, coins, gold, militaryText, suppliestext, sailorstext})
         if (t) t->setSelectable(false);
+    // The level's label lies on its button: a tap there is the button's.
+    if (levelText) levelText->setMouseEnabled(false);
 
     // 9. feature gating
     using feature::FeatureBasic;

@@ -43,6 +43,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
+#include "support/TapPoint.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -167,6 +168,9 @@ TEST_F(BlessTabTest, OpeningWithoutATabShowsTheBlessingTabAndAsksForTheChurchSta
         sent.clear();
         input().clickOn(*button);
         EXPECT_EQ(sent, (std::vector<std::string>{text})) << text;
+        sent.clear();  // the skip box's label stands clear of the buttons: a tap at each reaches it
+        testsupport::tapAt(input(), *button);
+        EXPECT_EQ(sent, (std::vector<std::string>{text})) << text << " at its point";
     }
     // While the list is hidden its flag redraws nothing; leaving stops the one-key rounds.
     model->stopAutoBless = false;

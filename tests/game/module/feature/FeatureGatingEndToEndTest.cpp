@@ -43,6 +43,7 @@ protected:
         screen = rt::make<rt::Sprite>();
         screen->setName(u"screen");
         rt::Stage::getInstance()->addChild(screen);
+        placed = 0;
         exchangeIcon = gate(FeatureViewKey::BOTTOM_ICON_EXCHANGE);
         churchIcon = gate(FeatureViewKey::BOTTOM_ICON_CHURCH);
         innIcon = gate(FeatureViewKey::BOTTOM_ICON_INN);
@@ -58,7 +59,7 @@ protected:
         icon->graphics()->beginFill(0);
         icon->graphics()->drawRect(0, 0, 60, 60);
         icon->graphics()->endFill();
-        icon->setX(70.0 * screen->numChildren());
+        icon->setX(70.0 * placed++);  // side by side, whether the gate keeps the icon on the screen or not
         screen->addChild(icon);
         return FeatureBasic::creatFeature(icon, key);
     }
@@ -76,6 +77,7 @@ protected:
     testsupport::TempDir storage{"naval-feature"};
     rt::Connections listeners;
     int reviews = 0;
+    int placed = 0;  // icons placed on the screen
     rt::Ref<rt::Sprite> screen;
     rt::Ref<FeatureBasic> exchangeIcon, churchIcon, innIcon;
 };

@@ -28,6 +28,7 @@
 #include "rt/XML.h"
 #include "support/FeedbackLog.h"
 #include "support/SeenViews.h"
+#include "support/TapPoint.h"
 #include "support/UiFixture.h"
 
 using game::common::CommonNew;
@@ -209,7 +210,7 @@ TEST_F(BottomToolsBarTest, TheContactTextIsCopiedAfterItsFirstColonOrWhole) {
         game::common::Config::getInstance()->gm_qq = c.contact;
         auto bar = placed();
         advance(1000);  // the tick writes the login information's contact
-        input().clickOn(*bar->gmQQBtn);
+        testsupport::tapAt(input(), *bar->gmQQBtn);  // through the clock that spans the bar
         EXPECT_EQ(clipboard(), c.copied);
         stage()->removeChild(bar);
     }

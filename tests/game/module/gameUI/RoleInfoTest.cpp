@@ -48,6 +48,7 @@
 #include "rt/TextField.h"
 #include "support/GuideWatch.h"
 #include "support/SeenViews.h"
+#include "support/TapPoint.h"
 
 using game::common::CommonNew;
 using game::common::lang;
@@ -250,6 +251,10 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     testsupport::ProfileWatch profiles;
     click(panel->roleInfoBtn);
     EXPECT_EQ(profiles.asked(), std::vector<std::string>{"u42"});
+    // The level badge lies over the portrait, its label lets the tap through to it.
+    testsupport::tapAt(input(), *panel->roleInfoBtn);
+    advance(100);
+    EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"u42", "u42"})) << "a tap at the level badge";
     EXPECT_TRUE(testsupport::profileOpen());
     click(panel->addCoinsBtn);
     ASSERT_TRUE(game::module::gameUI::SupplementCoinsPanel::existing());

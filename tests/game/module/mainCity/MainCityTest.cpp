@@ -18,6 +18,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/XML.h"
+#include "support/TapPoint.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -181,21 +182,26 @@ TEST_F(MainCityTest, FireworksComeOneAClickAndGoOneASkyClick) {
     showNow();
     const auto& info = city->buildingInfo();
     input().clickOn(*info->firecracker());
-    input().clickOn(*info->firecracker());
-    EXPECT_EQ(fireworks(), 2);
-    EXPECT_EQ(celebrations, 2);
+    EXPECT_EQ(fireworks(), 1);
+    EXPECT_EQ(celebrations, 1);
     EXPECT_TRUE(info->nightbg()->visible());
+    // The sky lies over the whole city: a tap at the firecracker now is the sky's, and ends the firework.
+    testsupport::tapAt(input(), *info->firecracker());
+    EXPECT_EQ(fireworks(), 0);
+    EXPECT_EQ(celebrations, 1);
+    EXPECT_FALSE(info->nightbg()->visible());
+    input().clickOn(*info->firecracker());
+    EXPECT_EQ(fireworks(), 1);
+    EXPECT_EQ(celebrations, 2);
     // The firework stays in place on a resize.
     setStageSize(1000, 600);
     const auto fire = info->nightbg()->getChildByName(u"fireFlower");
+    ASSERT_TRUE(fire);
     EXPECT_EQ(fire->x(), 600);
     EXPECT_EQ(fire->y(), 100);
     input().clickOn(*info->nightbg());
-    EXPECT_EQ(fireworks(), 1);
+    EXPECT_EQ(fireworks(), 0);
     EXPECT_FALSE(info->nightbg()->visible());
-    input().clickOn(*info->firecracker());
-    EXPECT_EQ(fireworks(), 2);
-    EXPECT_TRUE(info->nightbg()->visible());
 }
 
 TEST_F(MainCityTest, TheOrnamentStandsAtItsStylesPlaceOrItsLayoutPlace) {

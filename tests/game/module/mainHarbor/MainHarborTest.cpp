@@ -41,6 +41,7 @@
 #include "support/FakeGameUI.h"
 #include "support/Json.h"
 #include "support/FeedbackLog.h"
+#include "support/TapPoint.h"
 #include "support/UiFixture.h"
 #include "support/SeenViews.h"
 
@@ -485,7 +486,8 @@ TEST_F(MainHarborBossTest, AClickOnTheBossAttacksOrTellsWhyNot) {
         game::model::MainModelLocator::getInstance()->coolDown->boss2(fixed);
         bossArrives(u"B_0001", c.life);
         ASSERT_TRUE(harbor->bossBg());
-        input().clickOn(*harbor->bossBg());
+        // A tap in the boss's region: the figure, where it lies over the click area, attacks the same.
+        testsupport::tapAt(input(), *harbor->bossBg());
         EXPECT_EQ(tips, *c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(attacks, *c.tip ? 0 : 1);
         advance(600);  // the queue's pace, before the next case's tip

@@ -48,8 +48,10 @@ protected:
         game::common::Constants::UIC_SHIPYARD() = rt::XML::parse(uR"(<Shipyard><shipDetailTab>
             <displayObject view="test.Coins" name="coinsIcon"/>
             <text name="nameText"/><text name="tejiText"/><text name="levelText"/><text name="priceText"/>
-            <text name="maxCargoText"/>
-            <button style="button1" name="sellBtn"/><button style="button1" name="cancelBtn"/>
+            <text name="maxCargoText" property='{"x": 620, "y": 185}'/>
+            <button style="button1" name="sellBtn" property='{"x": 480, "y": 410}'/>
+            <button style="button1" name="cancelBtn" property='{"x": 570, "y": 410}'/>
+            <armor property='{"x": 560, "y": 95}'/><artillery property='{"x": 620, "y": 95}'/>
             <shipList property='{"x": 10, "y": 40}'/></shipDetailTab></Shipyard>)");
         defineSymbols(R"([{"name": "test.{Coins,AlertBg}", "kind": "MovieClip", "bounds": [0, 0, 300, 200]}])");
         setStyle("alert3", R"({"background": "test.AlertBg", "text": {"x": 20, "y": 40, "width": 260, "height": 80},

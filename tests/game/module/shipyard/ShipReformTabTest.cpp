@@ -38,6 +38,7 @@
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/SeenViews.h"
+#include "support/TapPoint.h"
 
 namespace {
 
@@ -61,9 +62,17 @@ protected:
             setText(id, text);
         game::common::Constants::UIC_SHIPYARD() = rt::XML::parse(uR"(<Shipyard><shipReform>
               <nameBg view="test.Plate" property='{"x": 300, "y": 10}'/>
-              <text name="nameText"/><text name="tejiText"/><text name="attackText"/><text name="defendText"/>
-              <text name="speedText"/><text name="sailorText"/><text name="supplyText"/><text name="shipInfoText"/>
-              <text name="maxSailorText"/><text name="maxArtillerText"/><text name="maxSupplyText"/><text name="maxCargoText"/>
+              <text name="nameText" property='{"x": 306, "y": 16}'/><text name="tejiText" property='{"x": 324, "y": 70}'/>
+              <text name="attackText" property='{"x": 444, "y": 95, "width": 90}'/>
+              <text name="defendText" property='{"x": 444, "y": 120, "width": 90}'/>
+              <text name="speedText" property='{"x": 324, "y": 145, "width": 90}'/>
+              <text name="sailorText" property='{"x": 324, "y": 95, "width": 90}'/>
+              <text name="supplyText" property='{"x": 324, "y": 120, "width": 90}'/>
+              <text name="shipInfoText" property='{"x": 300, "y": 175}'/>
+              <text name="maxSailorText" property='{"x": 560, "y": 95, "width": 40}'/>
+              <text name="maxArtillerText" property='{"x": 560, "y": 120, "width": 40}'/>
+              <text name="maxSupplyText" property='{"x": 610, "y": 95, "width": 40}'/>
+              <text name="maxCargoText" property='{"x": 610, "y": 120, "width": 40}'/>
               <button style="buyButton" name="embattleBtn" property='{"x": 300, "y": 400}'/>
               <button style="buyButton" name="tradeBtn" property='{"x": 370, "y": 400}'/>
               <button style="buyButton" name="formationBtn" property='{"x": 440, "y": 400}'/>
@@ -299,8 +308,9 @@ TEST_F(ShipReformTabTest, TheButtonsAndTheShipOptionMenu) {
     input().click(900, 580);
     EXPECT_EQ(menu(), "");
 
-    // The name plate opens the detail panel on the ship, which holds the tab's bindings.
-    input().clickOn(*tab->nameTitleBg);
+    // The name plate opens the detail panel on the ship, which holds the tab's bindings; a tap
+    // at the plate goes through the ship's name on it.
+    testsupport::tapAt(input(), *tab->nameTitleBg);
     advance(1000);
     ASSERT_TRUE(testsupport::shipDetailOpen());
     EXPECT_EQ(testsupport::shipDetailShip(), "Ship 2") << "the ship of the tab";

@@ -58,10 +58,16 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         game::common::Constants::UIC_UNCHARTED() = rt::XML::parse(uR"(<root>
-            <Uncharted><btnScence/><unchartedTopBar>
+            <Uncharted><btnScence>
+              <displayObject view="uncharted.Chest" name="chestView" property='{"x":-150,"y":0}'/>
+              <button style="button1" name="fleetGroupBtn" property='{"x":-90,"y":0}'/>
+              <button style="button1" name="quitExploreBtn" property='{"x":0,"y":0}'/>
+            </btnScence><unchartedTopBar>
+              <text name="unchartedName" property='{"x":0,"y":4,"width":95,"height":20}'/>
               <text name="processText" property='{"x":100,"y":0,"width":35,"height":20}'/>
               <text name="processTextLine" property='{"x":135,"y":0,"width":10,"height":20}'/>
               <text name="processTextMax" property='{"x":145,"y":0,"width":35,"height":20}'/>
+              <button style="button1" name="addStepBtn" property='{"x":185,"y":0}'/>
             </unchartedTopBar></Uncharted>
             <HarvestPanel><harvestText property='{"x":20,"y":200}'/><treasureText property='{"x":20,"y":220}'/></HarvestPanel>
             <UnchartedToolTip>
@@ -79,7 +85,9 @@ protected:
         game::common::StaticData::getInstance()->initStaticData();
         advance(100);
         setText("201409", "Treasure met");
-        defineSymbols(R"([{"name": "TipSkin", "kind": "BitmapData", "size": [24, 24]}])", "unchartedTips");
+        defineSymbols(R"([{"name": "TipSkin", "kind": "BitmapData", "size": [24, 24]},
+                         {"name": "uncharted.Chest", "kind": "MovieClip", "bounds": [0, 0, 48, 40]}])",
+                      "unchartedTips");
         setStyle("tipPanel", R"({"background": {"data": "TipSkin", "x": 8, "y": 8, "w": 8, "h": 8}})");
         main = game::model::MainModelLocator::getInstance()->main;
         auto& channel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_UNCHARTED);
@@ -344,6 +352,7 @@ TEST_F(UnchartedViewsTest, TheHarvestPanelsWaysOut) {
 // hides both.
 TEST_F(UnchartedViewsTest, TheChestGlowsAndTipsOnHover) {
     auto bar = rt::make<UnchartedBtnScene>();
+    bar->setX(400);  // the chest stands left of the bar's origin
     stage()->addChild(bar);
     bar->build();
     EXPECT_EQ(bar->getChildIndex(bar->chestView), bar->numChildren() - 1);

@@ -168,6 +168,8 @@ FormationTab::FormationTab() : _slotsArr(rt::make<rt::Array>()), _hashData(rt::m
     _layout = ui::Layout::of(common::Constants::UIC_FLEET(), u"formation");
     if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
+    // The ship's name lies on its plate: a tap there is the plate's.
+    nameText->setMouseEnabled(false);
     const std::array<rt::Ref<rt::DisplayObject>*, 9> laid{&slots1, &slots2, &slots3, &slots4, &slots5,
                                                           &slots6, &slots7, &slots8, &slots9};
     for (std::size_t i = 0; i < _slots.size(); ++i) {

@@ -138,6 +138,8 @@ ShipCreateTab::ShipCreateTab() {
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     _layout.build(*this, *this, {ui::Layout::Kind::StaticText, ui::Layout::Kind::Text, ui::Layout::Kind::Button,
                                  ui::Layout::Kind::GameButton});
+    // The ship's name lies on its plate: a tap there is the plate's.
+    nameText->setMouseEnabled(false);
     _list = _layout.place(rt::make<List>(3, 2, &ShipDesignItem::staticClassInfo(), 0, 0), u"list", *this, u"list");
     _imgList = _layout.place(rt::make<List>(2, 4, &ShipStuffItem::staticClassInfo(), 7, 20), u"imgList", *this,
                              u"imgList");

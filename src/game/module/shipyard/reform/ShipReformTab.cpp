@@ -82,6 +82,8 @@ ShipReformTab::ShipReformTab() {
     _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipReform");
     if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
+    // The ship's name lies on its plate: a tap there is the plate's.
+    nameText->setMouseEnabled(false);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     imgList = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");

@@ -95,6 +95,8 @@ ShipBuildingTab::ShipBuildingTab() {
     _layout = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipBuilding");
     if (!_layout.entry(u"nameBg").key(u"view").isEmpty()) nameTitleBg = _layout.view(u"nameBg", *this, u"nameTitleBg");
     _layout.build(*this, *this);
+    // The ship's name lies on its plate: a tap there is the plate's.
+    nameText->setMouseEnabled(false);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");

@@ -53,8 +53,8 @@ protected:
             <text style="gameTextField" name="guesstip" property='{"x":60,"y":548,"width":340,"height":20}'/>
             <text style="gameTextField" name="scoreTxt" property='{"x":420,"y":548,"width":100,"height":20}'/>
             <text style="gameTextField" name="lefttimetxt" property='{"x":560,"y":548,"width":100,"height":20}'/>
-            <button name="submitbtn" labelID="3400021" property='{"x":740,"y":542}'/>
-            <button name="myteamBtn" labelID="3400022" property='{"x":840,"y":542}'/>
+            <button style="button1" name="submitbtn" labelID="3400021" property='{"x":740,"y":542}'/>
+            <button style="button1" name="myteamBtn" labelID="3400022" property='{"x":840,"y":542}'/>
             <roleHead property='{"x":440,"y":380}'/></billboard>
             <uesrinfopanel><text name="nickNameText"/><text name="levelText"/><text name="designationText"/><text name="forceText"/><text name="guildtitleText"/><text name="tagText"/><text name="serverText"/><displayObject view="ui_kuafu_help" name="copyBtn"/></uesrinfopanel><myteamitem><text name="pname"/></myteamitem></Kuafu>)");
         // The profile's tables: none of the achievements or peerages.
