@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "rt/XML.h"
+#include "support/TempDir.h"
+
 namespace testsupport {
 
 std::filesystem::path sourceDir() {
@@ -10,5 +13,9 @@ std::filesystem::path sourceDir() {
 }
 
 std::filesystem::path bundledContent() { return sourceDir() / "content"; }
+
+rt::Ref<rt::XML> bundledUiConfig(const std::string& file) {
+    return rt::XML::parse(rt::String::fromUtf8(readFileBytes(bundledContent() / "assets/xml/UIConfigs" / file)));
+}
 
 }  // namespace testsupport

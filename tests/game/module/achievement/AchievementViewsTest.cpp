@@ -80,8 +80,7 @@ protected:
         using game::module::feature::FeatureName;
         open({FeatureName::EQUIP_ACHIEVE, FeatureName::ACHIEVE_TITLE, FeatureName::MAIL_MIRACLES}, {});
         defineContentLibrary("assets/swf/AchievementView.swf", "AchievementView");
-        Constants::UIC_ACHIEVEMENT() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Achievement.xml")));
+        Constants::UIC_ACHIEVEMENT() = testsupport::bundledUiConfig("Achievement.xml");
         setText("201330", "{0} ({1})");
         setText("201305", "First");
         setText("201306", "Fastest");

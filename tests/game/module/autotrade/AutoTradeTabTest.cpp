@@ -101,8 +101,7 @@ protected:
                                "200512", "200513", "200514", "200515", "200516", "200517", "200518", "200519", "200520",
                                "200521", "200530", "200522"})
             setText(id, std::string("[") + id + "]");
-        game::common::Constants::UIC_AUTOTRADE() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/AutoTrade.xml")));
+        game::common::Constants::UIC_AUTOTRADE() = testsupport::bundledUiConfig("AutoTrade.xml");
         defineSymbols(R"([
             {"name": "autoTrade.shipSlot", "kind": "MovieClip", "bounds": [0, 0, 64, 64]},
             {"name": "autoTrade.captainSlot", "kind": "MovieClip", "bounds": [0, 0, 70, 100]}])",
@@ -1013,8 +1012,7 @@ namespace {
 TEST_F(AutoTradeTabTest, ACaptainCellAsksForItsIconOnlyOnceThePartnerLibraryHasLoaded) {
     auto& partnersLayout = game::common::Constants::UIC_PARTNERS();
     const auto keep = partnersLayout;
-    partnersLayout = rt::XML::parse(rt::String::fromUtf8(
-        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Partners.xml")));
+    partnersLayout = testsupport::bundledUiConfig("Partners.xml");
     const bool debug = game::common::CommonNew::debug();
     game::common::CommonNew::debug() = true;
     std::vector<std::string> traced;

@@ -33,8 +33,7 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
-        Constants::UIC_CHURCH() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Church.xml")));
+        Constants::UIC_CHURCH() = testsupport::bundledUiConfig("Church.xml");
         auto res = testsupport::JsonResource::install();
         res->json[u"ItemStaticData"] = testsupport::json(
             R"({"blessings":[{"item_id":41,"rare":3,"name":"b41"},{"item_id":42,"rare":5,"name":"b42"}]})");

@@ -65,10 +65,8 @@ protected:
         WindowFixture::SetUp();
         setText("1400308", "Rapid cool-down: ");
         setText("1400303", "At its limit");
-        game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
-        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml")));
+        game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
+        game::common::Constants::UIC_GAME_UI() = testsupport::bundledUiConfig("GameUI.xml");
         defineSwf("FleetView.swf");
         main = game::model::MainModelLocator::getInstance()->main;
         roleLevel(70);

@@ -29,8 +29,7 @@ protected:
         UiFixture::SetUp();
         setText("710068", "On a route");
         setText("610058", "Navigator");
-        game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+        game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
     }
     static rt::Ref<PartnerSimpleVO> partner(const char* row) {
         return PartnerSimpleVO::getInstanceByObject(testsupport::json(row));

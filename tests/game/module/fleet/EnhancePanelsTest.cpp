@@ -50,8 +50,7 @@ class EnhancePanelsTest : public PurchaseDialogFixture {
 protected:
     void SetUp() override {
         PurchaseDialogFixture::SetUp();
-        game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+        game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
         game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(uR"(<expsbugpanel>
             <text name="exptip" property='{"x": 30, "y": 40, "width": 300, "height": 40}'/>
             <text name="cdText" property='{"x": 30, "y": 86, "width": 300, "height": 20}'/></expsbugpanel>)"));

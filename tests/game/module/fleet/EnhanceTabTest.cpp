@@ -330,8 +330,7 @@ protected:
                  {"1400416", "No token"}, {"1400424", "Free uses left"}, {"420126", "No free use"},
                  {"420125", "Focus for {0} hours?"}, {"420128", "{0} free uses left."}, {"420129", "{0} books held."}})
             setText(id, text);
-        game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+        game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
         defineSwf("FleetView.swf");
         for (const char* name : {"alert3", "alert4"})
             setStyle(name, R"({"text": {"x": 20, "y": 40, "width": 300, "height": 100}, "okBtnStyle": "button1",
@@ -629,8 +628,7 @@ TEST_F(EnhanceTabActionsTest, TheShipsLinkAndPicture) {
 }
 
 TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {
-    game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
-        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+    game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
     defineSwf("FleetView.swf");
     auto built = rt::make<EnhanceTab>();
     for (const auto* part : {&built->enhanceBg, &built->enhanceTitleBg, &built->transformBg, &built->transformTitleBg,

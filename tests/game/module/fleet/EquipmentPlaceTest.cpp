@@ -30,8 +30,7 @@ protected:
         for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"710041", "Weapon"}, {"710038", "Armour"}, {"710039", "Head"}, {"710040", "Poop"}})
             setText(id, text);
-        game::common::Constants::UIC_FLEET() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Fleet.xml")));
+        game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
         testsupport::defineSymbols(R"([{"name": "fleet.view.{weapon,armor,head,poop}", "kind": "MovieClip", "bounds": [0, 0, 50, 50]}])", "fleetTest");
     }
     static rt::Ref<EquipmentRoleSimpleVO> item(const char* row) {

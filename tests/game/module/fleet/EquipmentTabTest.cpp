@@ -76,8 +76,7 @@ protected:
         game::common::Constants::UIC_FLEET() =
             rt::XML::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() /
                                                                             "assets/xml/UIConfigs/Fleet.xml")));
-        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        game::common::Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         testsupport::defineSymbols(R"([
             {"name": "fleet.view.nameBg", "kind": "MovieClip", "bounds": [0, 0, 140, 22]},
             {"name": "fleet.view.{skillIcon,weapon,armor,head,poop}", "kind": "MovieClip", "bounds": [0, 0, 50, 50]},

@@ -41,8 +41,7 @@ protected:
         UiFixture::SetUp();
         web();
         testsupport::defineWindowSkins(*config);  // the target list opens as a panel
-        game::common::Constants::UIC_TASK() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Task.xml")));
+        game::common::Constants::UIC_TASK() = testsupport::bundledUiConfig("Task.xml");
         testsupport::JsonResource::install()->json[u"TargetsStaticData"] = testsupport::json("[]");
         defineSymbols(R"([{"name": "mainUI.TaskOderBg", "kind": "MovieClip", "bounds": [0, 0, 220, 120]},
                           {"name": "font.panel.Title", "kind": "MovieClip", "bounds": [0, 0, 240, 32],

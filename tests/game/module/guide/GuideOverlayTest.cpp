@@ -59,8 +59,7 @@ protected:
         web();
         setStageSize(1000, 600);
         defineContentLibrary("assets/swf/GuideView.swf", "guideView");
-        game::common::Constants::UIC_GUIDE() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Guide.xml")));
+        game::common::Constants::UIC_GUIDE() = testsupport::bundledUiConfig("Guide.xml");
         for (const char* id : {"040202", "040219", "040275", "040285"}) setText(id, std::string("text ") + id);
     }
     void TearDown() override {

@@ -57,8 +57,7 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         defineContentLibrary("assets/swf/ItemView.swf", "ItemView");
-        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        game::common::Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         for (auto [id, text] : std::initializer_list<std::pair<const char*, const char*>>{
                  {"710038", "Armour"}, {"710039", "Head"}, {"710040", "Poop"}, {"710041", "Weapon"},
                  {"710113", "lose {0}"}, {"710114", "gain {0}"}, {"380048", "Coins"}, {"380049", "Gold"},

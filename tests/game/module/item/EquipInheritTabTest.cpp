@@ -73,8 +73,7 @@ protected:
         setText("710120", "error@@[710120]");
         setText("710095", " (+{0})");
         setText("710107", "[710107 {0}]");
-        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        game::common::Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         defineContentLibrary("assets/swf/ItemView.swf", "ItemView");
         defineSymbols(R"([{"name": "skin.bg.Bg50X50", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])", "equipTest");
         auto& channel = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_ITEM);

@@ -28,8 +28,7 @@ class EquipmentItemTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        game::common::Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         testsupport::defineSymbols(R"([{"name": "skin.bg.Bg50X50", "kind": "MovieClip", "bounds": [0, 0, 52, 52]}])", "fleetTest");
         setText("710076", "Fitted");
     }

@@ -46,8 +46,7 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
-        Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(uR"(<ItemTipPanel><text name="titleText"/>
             <text name="levelText"/><text name="placeText"/><text name="blessLVText"/><text name="effectsText"/>
             <text name="introductionText"/><iconImg/></ItemTipPanel>)"));

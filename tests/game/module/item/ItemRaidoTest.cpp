@@ -32,8 +32,7 @@ class ItemRaidoTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        game::common::Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         ItemsTab::selectRadio() = nullptr;
         list = rt::make<List>(1, 4, &ItemRaido::staticClassInfo(), 4, 0);
         list->setName(u"itemRadioList");

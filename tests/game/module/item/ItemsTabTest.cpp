@@ -72,8 +72,7 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
-        Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         auto res = testsupport::JsonResource::install();
         res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments":[{"item_id":5001,"name":"e","title":"Cannon","rare":1,"place":"WEAPON"},
             {"item_id":5002,"name":"e2","title":"Mortar","rare":5,"place":"ARMOR"},

@@ -100,10 +100,7 @@ class StrengthenTabTest : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        const auto xml = [](const char* file) {
-            return rt::XML::parse(rt::String::fromUtf8(
-                testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs" / file)));
-        };
+        const auto xml = testsupport::bundledUiConfig;
         Constants::UIC_ITEM() = xml("Item.xml");
         Constants::UIC_GAME_UI() = xml("GameUI.xml");
         defineContentLibrary("assets/swf/ItemView.swf", "ItemView");

@@ -83,8 +83,7 @@ protected:
     void SetUp() override {
         BuyPanelFixture::SetUp();
         defineContentLibrary("assets/swf/ChurchView.swf", "ChurchView");
-        Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         for (const char* id : {"710073", "710098", "1400349", "200317", "710087", "71001903", "71001904", "71001905",
                                "1200013", "710123"})
             setText(id, std::string("[") + id + "]");

@@ -569,8 +569,7 @@ TEST_F(PostTabTest, FiringAsksFirstWithTheNameInItsRarityColour) {
 
 TEST_F(PostTabTest, TheCapacityPurchase) {
     // The purchase base's price line comes from the bundled layout.
-    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(
-        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml")));
+    game::common::Constants::UIC_GAME_UI() = testsupport::bundledUiConfig("GameUI.xml");
     role(20, 5);
     auto cd = rt::make<game::vo::main::CoolDownSimpleVO>();
     cd->token_price = 50;
@@ -709,8 +708,7 @@ TEST_F(PostTabTest, PostCellsAndThePostTip) {
     EXPECT_FALSE(none->partnerBg);
     EXPECT_EQ(none->skillText->text(), u"");
 
-    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(
-        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml")));
+    game::common::Constants::UIC_GAME_UI() = testsupport::bundledUiConfig("GameUI.xml");
     auto tip = game::module::partners::JobTipPanel::getInstance();
     ASSERT_TRUE(tip->introductionText);
     for (const char* text : {"Short.", "A long introduction that runs over several lines of the tip, so that the "
@@ -733,8 +731,7 @@ class PartnerUserWindowTest : public PostTabTest {
 protected:
     void SetUp() override {
         PostTabTest::SetUp();
-        game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml")));
+        game::common::Constants::UIC_GAME_UI() = testsupport::bundledUiConfig("GameUI.xml");
         auto& main = *game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MAIN);
         main.addEventListener(ev::GetOtherRolePartnersEvent::EVENT_ID, this, u"sent", [this](rt::Event& e) {
             sent.push_back("other " + static_cast<ev::GetOtherRolePartnersEvent&>(e).uid.toUtf8());

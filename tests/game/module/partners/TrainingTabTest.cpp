@@ -107,8 +107,7 @@ protected:
             rt::XML::parse(rt::String::fromUtf8(testsupport::readFileBytes(testsupport::bundledContent() /
                                                                             "assets/xml/UIConfigs/Partners.xml")));
         // The panels' item cells lay themselves out by the item area's document.
-        game::common::Constants::UIC_ITEM() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Item.xml")));
+        game::common::Constants::UIC_ITEM() = testsupport::bundledUiConfig("Item.xml");
         testsupport::defineSymbols(R"([
             {"name": "partner.bg.Iconbg", "kind": "MovieClip", "bounds": [0, 0, 60, 60]},
             {"name": "skin.button.CoinsIcon", "kind": "MovieClip", "bounds": [0, 0, 16, 16]},

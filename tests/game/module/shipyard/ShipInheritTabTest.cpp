@@ -76,8 +76,7 @@ protected:
         setText("380084", "[380084 {0}]");
         setText("380085", "[380085 {0}]");
         setText("380111", "[380111 {0} {1}]");
-        game::common::Constants::UIC_SHIPYARD() = rt::XML::parse(rt::String::fromUtf8(
-            testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/Shipyard.xml")));
+        game::common::Constants::UIC_SHIPYARD() = testsupport::bundledUiConfig("Shipyard.xml");
         defineSymbols(R"([
             {"name": "shipyard.inherit.shipBox", "kind": "MovieClip", "bounds": [0, 0, 82, 74]},
             {"name": "shipyard.inherit.spark", "kind": "MovieClip", "frames": 12, "bounds": [0, 0, 82, 74]},
