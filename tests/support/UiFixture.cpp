@@ -19,6 +19,7 @@
 #include "game/vo/net/ResultString.h"
 #include "rt/Dictionary.h"
 #include "rt/Event.h"
+#include "rt/InputDriver.h"
 #include "rt/JSON.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
@@ -263,6 +264,16 @@ std::vector<rt::Ref<game::components::Button>> UiFixture::alertButtons() const {
         break;
     }
     return buttons;
+}
+
+void UiFixture::answerAlert(const rt::String& label) {
+    for (const auto& button : alertButtons())
+        if (button->label() == label) {
+            input().clickOn(*button);
+            advance(1000);
+            return;
+        }
+    ADD_FAILURE() << "no alert button " << label.toUtf8();
 }
 
 void UiFixture::loadContentTexts(const std::string& language) {

@@ -185,6 +185,9 @@ protected:
 
     // The buttons of the newest alert on the top layer, left to right (none without an alert).
     std::vector<rt::Ref<game::components::Button>> alertButtons() const;
+    // Taps the newest alert's button of that label (Alert::OK(), Alert::CANCEL(), ...) as a player
+    // does, then waits a second for the answered alert to fade out.
+    void answerAlert(const rt::String& label);
 
     // The result manager's text tips shown from now on, one after another: twelve turns of
     // 600 ms (a tip's time each); the tip showing at the last call is not read again.

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/WindowName.h"
@@ -310,8 +309,6 @@ TEST_F(GuildListTabTest, TheLastSearchGoesWithFlipsAndTheFilter) {
 }
 
 TEST_F(GuildListTabTest, LeavingAsksFirst) {
-    // Not mended yet: "ui.topLayer.alert.transparency" lies over "cancelGuildBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     member("a", false);
     auto tab = shown();
     page({guild("a", 1, 1)});
@@ -319,18 +316,8 @@ TEST_F(GuildListTabTest, LeavingAsksFirst) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         sent.clear();
         input().clickOn(*tab->cancelGuildBtn);
-        rt::Ref<game::components::Alert> alert;
-        for (int i = ui->topLayer->numChildren() - 1; i >= 0 && !alert; --i)
-            alert = rt::as<game::components::Alert>(ui->topLayer->getChildAt(i));
-        ASSERT_TRUE(alert);
-        const rt::String wanted = ok ? game::components::Alert::OK() : game::components::Alert::CANCEL();
-        for (std::int32_t i = 0; i < alert->flagCont()->numChildren(); ++i) {
-            auto button = rt::as<game::components::Button>(alert->flagCont()->getChildAt(i));
-            if (button && button->label() == wanted) {
-                input().clickOn(*button);
-                break;
-            }
-        }
+        ASSERT_FALSE(alertButtons().empty());
+        answerAlert(ok ? game::components::Alert::OK() : game::components::Alert::CANCEL());
         EXPECT_EQ(sent, ok ? std::vector<std::string>{"exit"} : std::vector<std::string>{});
     }
 }

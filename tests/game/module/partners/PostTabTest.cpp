@@ -16,7 +16,6 @@
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
-#include "game/events/core/CloseEvent.h"
 #include "game/events/partners/AutoSetPartnersEvent.h"
 #include "game/events/partners/FirePartnersEvent.h"
 #include "game/events/partners/GetOtherRolePartnersEvent.h"
@@ -539,8 +538,6 @@ TEST_F(PostTabTest, ButtonsAndTheirRefusals) {
 }
 
 TEST_F(PostTabTest, FiringAsksFirstWithTheNameInItsRarityColour) {
-    // Not mended yet: "ui.topLayer.alert.transparency" lies over "fireBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     struct Row {
         std::uint32_t rare;
         const char* colour;
@@ -557,14 +554,12 @@ TEST_F(PostTabTest, FiringAsksFirstWithTheNameInItsRarityColour) {
         ASSERT_TRUE(a) << r.rare;
         EXPECT_EQ(a->message().toUtf8(), std::string("Dismiss <font color='") + r.colour + "'><b>x</b></font>?") << r.rare;
         sent.clear();
-        game::events::core::CloseEvent cancel(u"close", rt::Value(game::components::Alert::CANCEL()));
-        a->closeHandler(cancel);
-        EXPECT_TRUE(sent.empty());
-        game::events::core::CloseEvent ok(u"close", rt::Value(game::components::Alert::OK()));
-        a->closeHandler(ok);
-        a->clear();
-        EXPECT_EQ(sent, std::vector<std::string>{"fire x"});
+        answerAlert(game::components::Alert::CANCEL());
+        EXPECT_TRUE(sent.empty()) << r.rare;
     }
+    input().clickOn(*tab->fireBtn);
+    answerAlert(game::components::Alert::OK());
+    EXPECT_EQ(sent, std::vector<std::string>{"fire x"});
 }
 
 TEST_F(PostTabTest, TheCapacityPurchase) {
