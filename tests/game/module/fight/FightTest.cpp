@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -169,8 +168,6 @@ TEST_F(FightTest, SpeedButtonsAndTheEffectsSwitch) {
 }
 
 TEST_F(FightTest, EndButtonMidPlaybackLeavesNothingPendingAndALateCompletionRestartsNothing) {
-    // Not mended yet: "ui.view3Layer.instance424" lies over "endBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     // The end button at moments with timeouts and completions of the playback still to come.
     for (const double at : {2600.0, 3400.0, 5950.0}) {
         SCOPED_TRACE(at);
@@ -190,7 +187,9 @@ TEST_F(FightTest, EndButtonMidPlaybackLeavesNothingPendingAndALateCompletionRest
         int drawn = 0;
         auto watch = fight->effects()->addEventListener(rt::Event::ADDED, [&](rt::Event&) { ++drawn; });
         advance(1000);  // the panel's show effect
-        fight->finish()->setVisible(false);
+        // Closed, veil and all, as its replay and back buttons close it: a second finish would
+        // show it again.
+        fight->finish()->closePanel();
         advance(19000);
         fight->effects()->removeEventListener(rt::Event::ADDED, watch);
         EXPECT_FALSE(fight->finish()->visible()) << "no second finish";
@@ -307,8 +306,6 @@ double lineTime(const testsupport::TraceRecorder& trace, const std::string& line
 }
 
 TEST_F(FightTest, AHitLastsItsTimelineAtBothSpeedsAndSetsSailorsBarsAndSinking) {
-    // Not mended yet: "ui.view3Layer.instance439" lies over "speed2Btn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto m = FightModelLocator::getInstance();
     m->isCloseEffect(true);
     testsupport::TraceRecorder trace;
@@ -330,6 +327,8 @@ TEST_F(FightTest, AHitLastsItsTimelineAtBothSpeedsAndSetsSailorsBarsAndSinking) 
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar->currentFrame(), 35);
         EXPECT_FALSE(fight->shipOf(1)->battleShipVO) << "sunk when its trailing bar arrived";
+        advance(1000);  // the panel's show effect
+        fight->finish()->closePanel();  // as its back button does; its veil leaves with it
         advance(1000);
     }
     m->isCloseEffect(false);
