@@ -3,7 +3,6 @@
 // coins, and the load button without a queue.
 #include <gtest/gtest.h>
 
-#include "rt/Stage.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
@@ -31,6 +30,7 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -43,12 +43,8 @@ protected:
         WindowFixture::SetUp();
         setText("200603", "Full");
         setText("200602", "{0} Lv.{1}");
-        game::common::Constants::UIC_MAIN_CITY() = rt::XML::parse(
-            u"<MainCity><dock>"
-            u"<text style='gameTextField' name='canSuppleyText'/><text style='gameTextField' name='upSuppleyText'/>"
-            u"<text style='gameTextField' name='leverText'/><text style='gameTextField' name='holdText'/>"
-            u"<button style='button1' name='supplyBtn'/><cdText property='{}'/>"
-            u"</dock></MainCity>");
+        // The panel as the bundled layout places it: the count-down above the load button.
+        game::common::Constants::UIC_MAIN_CITY() = testsupport::bundledUiConfig("MainCity.xml");
         auto res = testsupport::JsonResource::install();
         res->json[u"SkillsStaticData"] = testsupport::json(R"([{"skill_id": 21, "title": "Victualling"}])");
         role(80, 100);
@@ -128,8 +124,6 @@ TEST_F(DockSupplyPanelTest, TheSkillLinesFollowTheCoinsAndTheResizeReplacesThePa
 }
 
 TEST_F(DockSupplyPanelTest, WithoutAQueueTheLoadButtonDoesNothingAndTheKeyStaysWhileClosed) {
-    // Not mended yet: "ui.view3Layer.dockSupplyPanel.cdText" lies over "supplyBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto p = open();
     ASSERT_TRUE(p && p->supplyBtn);
     auto cd = rt::make<CoolDownSimpleVO>();
