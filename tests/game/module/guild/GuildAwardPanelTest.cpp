@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
@@ -46,7 +45,8 @@ protected:
         Constants::UIC_GUILD() = rt::XML::parse(
             u"<Guild><guildAwardPanel><displayObject view='guild.AmountBox' name='nameInput'/>"
             u"<text style='gameTextField' name='awardText'/><text style='gameTextField' name='nameText'/>"
-            u"<button style='button1' name='okBtn'/><button style='button1' name='cancelBtn'/>"
+            u"<button style='button1' name='okBtn' property='{\"x\":110,\"y\":170}'/>"
+            u"<button style='button1' name='cancelBtn' property='{\"x\":220,\"y\":170}'/>"
             u"<scoreImg property='{\"x\":10}'/></guildAwardPanel>"
             u"<guildAwardLogList><button style='button1' name='backBtn'/><text style='gameTextField' name='noLogText'/>"
             u"<list property='{\"x\":20,\"y\":40}'/><page property='{\"x\":150,\"y\":300}'/></guildAwardLogList>"
@@ -99,8 +99,6 @@ protected:
 };
 
 TEST_F(GuildAwardPanelTest, TheAmountIsReadFromItsStartAndCheckedAgainstTheGuildsScore) {
-    // Not mended yet: "ui.view3Layer.certainWindow.cancelBtn" lies over "okBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     GuildAwardPanel::showPanel(rt::Value(member("m1", "<Nell>")));
     advance(1000);
     auto panel = GuildAwardPanel::existing();
@@ -132,8 +130,6 @@ TEST_F(GuildAwardPanelTest, TheAmountIsReadFromItsStartAndCheckedAgainstTheGuild
 }
 
 TEST_F(GuildAwardPanelTest, OpenedWithoutAMemberItSendsNothing) {
-    // Not mended yet: "ui.view3Layer.certainWindow.cancelBtn" lies over "okBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     GuildAwardPanel::showPanel();
     advance(1000);
     auto panel = GuildAwardPanel::existing();
