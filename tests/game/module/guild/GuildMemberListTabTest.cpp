@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -32,6 +31,7 @@
 #include "game/module/guild/GuildMemberListTab.h"
 #include "game/module/guild/GuildSkins.h"
 #include "game/module/guild/MemberInfoPanel.h"
+#include "game/module/rank/RankUserInfoWindow.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/ResultManager.h"
 #include "game/ui/Page1.h"
@@ -396,8 +396,6 @@ TEST_F(GuildMemberListTabTest, TheSearchGoesOnceAndAFlipAfterItAsksUnfiltered) {
 }
 
 TEST_F(GuildMemberListTabTest, ALinkClickSelectsItsRowAlone) {
-    // Not mended yet: "ui.view3Layer.rankRoleInfo.bgLayer.bgGrid9Shape" lies over "guildDeleteText" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     role({.appoint = true, .fire_member = true});
     auto tab = shown();
     page(1, 1, {member("a1", "MEMBER"), member("b2", "MEMBER"), member("c3", "MEMBER")});
@@ -405,6 +403,11 @@ TEST_F(GuildMemberListTabTest, ALinkClickSelectsItsRowAlone) {
     EXPECT_EQ(row(tab, 1)->itemBG->alpha(), 1);
     EXPECT_EQ(row(tab, 0)->itemBG->alpha(), 0);
     EXPECT_EQ(row(tab, 2)->itemBG->alpha(), 0);
+    // The name link opens the member's profile over the list; the player closes it first.
+    using game::module::rank::RankUserInfoWindow;
+    ASSERT_TRUE(RankUserInfoWindow::exists() && RankUserInfoWindow::getInstance()->isShow());
+    input().clickOn(*RankUserInfoWindow::getInstance()->closeBtn());
+    advance(1000);
     input().clickOn(*row(tab, 2)->guildDeleteText);
     if (auto a = alert()) answer(a, false);
     EXPECT_EQ(row(tab, 2)->itemBG->alpha(), 1);
