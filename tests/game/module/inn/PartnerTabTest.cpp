@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../BuyPanelFixture.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -107,8 +106,10 @@ protected:
             u"</partnerItem><starPartnerItem width='56' height='56'><posticon property='{\"x\":3,\"y\":3}'/></starPartnerItem>"
             u"<goldrefreshpanel><button style='button1' name='okBtn' property='{\"x\":100,\"y\":220}'/>"
             u"<button style='button1' name='cancelBtn' property='{\"x\":200,\"y\":220}'/>"
-            u"<goldrefresh property='{\"x\":20,\"y\":40}'><text style='gameTextField' name='coinText' property='{\"x\":30}'/>"
-            u"<text style='gameTextField' name='tipText' property='{\"x\":80}'/><goldlist property='{\"x\":0,\"y\":0}'/>"
+            u"<goldrefresh property='{\"x\":20,\"y\":40}'>"
+            u"<text style='gameTextField' name='coinText' property='{\"x\":50,\"y\":4,\"width\":50,\"height\":20}'/>"
+            u"<text style='gameTextField' name='tipText' property='{\"x\":100,\"y\":4,\"width\":140,\"height\":20}'/>"
+            u"<goldlist property='{\"x\":0,\"y\":4}'/>"
             u"</goldrefresh></goldrefreshpanel></Inn>");
         Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(
             u"<cdList><normal style1='{\"size\":11}' style2='{\"size\":12}' style3='{\"size\":13}'/></cdList>"));
@@ -541,8 +542,6 @@ TEST_F(GoldRefreshPanelTest, TheVipLevelAndThePricesListTheOptions) {
 }
 
 TEST_F(GoldRefreshPanelTest, TheChosenOptionIsKeptAndFallsBackToTheFirstListed) {
-    // Not mended yet: "ui.topLayer.certainWindow.bgLayer.bgGrid9Shape" lies over "instance64" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto p = opened(3);
     input().clickOn(*options(p)[2]);
     EXPECT_EQ(GoldRefreshPartnerPanel::isCetern(), 3u);
