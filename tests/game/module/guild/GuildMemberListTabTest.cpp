@@ -187,18 +187,7 @@ protected:
         while (!text.empty() && text.front() == '\r') text.erase(0, 1);
         return text;
     }
-    void answer(const rt::Ref<game::components::Alert>& a, bool ok) {
-        const rt::String wanted = ok ? game::components::Alert::OK() : game::components::Alert::CANCEL();
-        for (std::int32_t i = 0; i < a->flagCont()->numChildren(); ++i) {
-            auto button = rt::as<game::components::Button>(a->flagCont()->getChildAt(i));
-            if (button && button->label() == wanted) {
-                input().clickOn(*button);
-                advance(1000);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no such button";
-    }
+    void answer(bool ok) { answerAlert(ok ? game::components::Alert::OK() : game::components::Alert::CANCEL()); }
     static std::size_t notices() {
         const auto& r = game::net::ResultManager::getInstance();
         return r->waiting() + (r->isDoing() ? 1 : 0);
@@ -269,7 +258,7 @@ TEST_F(GuildMemberListTabTest, AnOfficeChangeAsksFirstAndWarnsBeforeTheChairmans
     auto a = alert();
     ASSERT_TRUE(a);
     EXPECT_EQ(shownText(a), "Make Na1 Secretary?");
-    answer(a, true);
+    answer(true);
     EXPECT_EQ(sent, std::vector<std::string>{"office a1 SECRETARY"});
     // The chairman's office: the warning line first; Cancel sends nothing.
     sent.clear();
@@ -278,7 +267,7 @@ TEST_F(GuildMemberListTabTest, AnOfficeChangeAsksFirstAndWarnsBeforeTheChairmans
     a = alert();
     ASSERT_TRUE(a);
     EXPECT_EQ(shownText(a), "Warning\rMake Na1 Chairman?");
-    answer(a, false);
+    answer(false);
     EXPECT_EQ(sent, std::vector<std::string>{});
     // The player's own row offers nothing.
     input().clickOn(*row(tab, 1)->guildOfficeText);
@@ -314,7 +303,7 @@ TEST_F(GuildMemberListTabTest, TheExpelLinkGoesByTheRowsOfficeAndNeverForTheChai
         EXPECT_EQ(static_cast<bool>(a), c.offered);
         if (a) {
             EXPECT_EQ(shownText(a), "Expel Na1?");
-            answer(a, true);
+            answer(true);
         }
         EXPECT_EQ(sent, c.offered ? std::vector<std::string>{"kick 2 a1"} : std::vector<std::string>{});
         ui->closeAllWindow();
@@ -409,7 +398,7 @@ TEST_F(GuildMemberListTabTest, ALinkClickSelectsItsRowAlone) {
     input().clickOn(*RankUserInfoWindow::getInstance()->closeBtn());
     advance(1000);
     input().clickOn(*row(tab, 2)->guildDeleteText);
-    if (auto a = alert()) answer(a, false);
+    if (alert()) answer(false);
     EXPECT_EQ(row(tab, 2)->itemBG->alpha(), 1);
     EXPECT_EQ(row(tab, 1)->itemBG->alpha(), 0);
     // The detail link opens the member information panel.
