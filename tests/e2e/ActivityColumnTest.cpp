@@ -44,7 +44,9 @@ std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedCla
 TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsCount) {
     // The day opens the operation, story, carrier, tryout and war games too.
     testsupport::ContentCopy content;
-    testsupport::openWorldGames(content, {testsupport::worldGame::kArena, testsupport::worldGame::kForce, testsupport::worldGame::kFactor, testsupport::worldGame::kCarrier, testsupport::worldGame::kStory, testsupport::worldGame::kTryoutPartner, testsupport::worldGame::kWarParticipate});
+    namespace games = testsupport::worldGame;
+    testsupport::openWorldGames(content, {games::kArena, games::kForce, games::kFactor, games::kCarrier, games::kStory,
+                                          games::kTryoutPartner, games::kWarParticipate});
     LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
