@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "e2e/WorldGames.h"
 #include "game/common/UIManager.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
@@ -26,6 +27,7 @@
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -40,7 +42,12 @@ class ActivityColumnRoadTest : public BundledClientFixture {};
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
 TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsCount) {
-    LocalServer server(bundledServerOnTestClock());
+    // The day opens the operation, story, carrier, tryout and war games too.
+    testsupport::ContentCopy content;
+    namespace games = testsupport::worldGame;
+    testsupport::openWorldGames(content, {games::kArena, games::kForce, games::kFactor, games::kCarrier, games::kStory,
+                                          games::kTryoutPartner, games::kWarParticipate});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = hudView();

@@ -22,6 +22,7 @@
 #include "game/module/autotrade/AutoTradeWindow.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
@@ -45,8 +46,6 @@ using testsupport::namePath;
 class AutoTradeRouteWindowTest : public BundledClientFixture {};
 
 TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
-    // Not mended yet: "gameUILayer.gameUI._bossInfo.timeText" lies over "harbor_5" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -71,6 +70,11 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
                map->stage() && map->_sailLayer->getChildByName(u"harbor_5") && rt::Http::activeTransfers() == 0;
     }));
 
+    // The chat server's welcome notice still crosses the map on the HUD's marquee: the player
+    // waits until it has left the harbour.
+    const auto marquee = rt::as<game::module::gameUI::chatnew::textGo::TextGo>(hud->textGo());
+    ASSERT_TRUE(marquee);
+    ASSERT_TRUE(settle([&] { return marquee->queue().empty(); }));
     input.clickOn(namePath(*map->_sailLayer->getChildByName(u"harbor_5")));
     rt::Ref<AutoTradeTab> tab;
     ASSERT_TRUE(settle([&] {

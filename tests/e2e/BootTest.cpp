@@ -2015,7 +2015,7 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
 // items start on the rim layer (the coins item flies to the coin icon and goes back to the pool,
 // the gold loss rises), and the chest's panel in the lower right opens the inventory and goes.
 TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheInventory) {
-    // Not mended yet: "gameUILayer.gameUI._activityList.assistentGift.giftBg" lies over "addCoinsBtn" where this test taps it.
+    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "addCoinsBtn" where this test taps it.
     rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::GameUI;
     using game::module::gameUI::result::ResultItem;
@@ -2089,7 +2089,7 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
 // moved there by its name path, brings the item tip onto the top layer with the chest's name in
 // its rarity colour, its kind line and its source line; moving off takes it away.
 TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
-    // Not mended yet: "gameUILayer.gameUI._activityList.assistentGift.giftBg" lies over "addCoinsBtn" where this test taps it.
+    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "addCoinsBtn" where this test taps it.
     rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::GameUI;
     using game::module::gameUI::ItemTipPanel;

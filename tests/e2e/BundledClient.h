@@ -213,8 +213,10 @@ protected:
     // The bundled servers' settings with the replies' times ("${now}", "${nowSeconds+N}") taken
     // from the test's manual clock as it stands now, so the scripted world games run for their
     // hour on the client's clock.
-    testsupport::LocalServer::Options bundledServerOnTestClock() {
-        auto o = bundledServer();
+    testsupport::LocalServer::Options bundledServerOnTestClock() { return onTestClock(bundledServer()); }
+    // Servers' settings (of a content copy, say) with the replies' times taken from the test's
+    // clock as bundledServerOnTestClock takes them.
+    testsupport::LocalServer::Options onTestClock(testsupport::LocalServer::Options o) {
         const double startedAt = clock().wallNow();
         o.wallClockMs = [startedAt] { return startedAt; };
         return o;

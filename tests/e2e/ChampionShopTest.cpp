@@ -54,8 +54,6 @@ protected:
 };
 
 TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBalance) {
-    // Not mended yet: "gameUILayer.gameUI._activityList.arena.activity" lies over "roleHead" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server, [](client::Settings& s) { s.language = "zh_cn"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

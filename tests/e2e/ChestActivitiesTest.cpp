@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "e2e/WorldGames.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
@@ -26,6 +27,7 @@
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -39,7 +41,10 @@ using testsupport::namePath;
 class ChestActivitiesRoadTest : public BundledClientFixture {};
 
 TEST_F(ChestActivitiesRoadTest, TheChestIconSellsAChestAndTheUnchartedIconEnters) {
-    LocalServer server(bundledServerOnTestClock());
+    // The day opens the uncharted waters too.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kUncharted});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = hudView();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "e2e/WorldGames.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/display/GameTextField.h"
@@ -25,6 +26,7 @@
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -44,7 +46,10 @@ bool ownsShip(std::uint32_t id) {
 }
 
 TEST_F(GoldenBoatRoadTest, TheOfferIsBoughtFromTheColumnAndTheEquipmentSaleFollows) {
-    LocalServer server(bundledServerOnTestClock());
+    // The day opens the golden boat offer.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kGoldenBoat});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto hud = hudView();

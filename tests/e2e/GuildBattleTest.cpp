@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "e2e/WorldGames.h"
 #include "game/common/Lang.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -33,6 +34,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 #include "game/common/Constants.h"
 #include "game/components/ModalTransparency.h"
@@ -111,7 +113,10 @@ protected:
 TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt) {
     // Not mended yet: "sceneLayer.corps._corpsInfo.cdText" lies over "quitBtn" where this test taps it.
     rt::Stage::getInstance()->input().tolerateCovers(true);
-    LocalServer server(bundledServer());
+    // The day opens the guild battle.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
+    LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     enterTheBattle(server);
@@ -142,7 +147,10 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt
 TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksTheInputUntilItHasPlayed) {
     // Not mended yet: "sceneLayer.corps.corpsTopBar" lies over "fortImg" where this test taps it.
     rt::Stage::getInstance()->input().tolerateCovers(true);
-    LocalServer server(bundledServer());
+    // The day opens the guild battle.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
+    LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     enterTheBattle(server);

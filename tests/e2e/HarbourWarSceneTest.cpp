@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/WorldGames.h"
 #include "game/common/UIManager.h"
 #include "game/components/MyComboBox.h"
 #include "game/components/velmarComponents/List.h"
@@ -39,6 +40,7 @@
 #include "rt/InputDriver.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -79,7 +81,10 @@ protected:
 std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedClassName(rt::Value(obj)).toUtf8(); }
 
 TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEnlistsOnTheChosenHarbour) {
-    LocalServer server(bundledServerOnTestClock());
+    // The day opens the harbour war participation.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kWarParticipate});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_NO_FATAL_FAILURE(openScene(server));
@@ -162,7 +167,10 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
 // nothing on the last page, the previous arrow goes back. The buff icon asks for the upgrade's
 // gold; the confirmation sends "war/upgrade_buff" and its reply's buff shows in the top bar.
 TEST_F(HarbourWarSceneTest, TheArrowsReachThePagesOfTheFleetGridAndTheBuffIconUpgradesTheBuff) {
-    LocalServer server(bundledServerOnTestClock());
+    // The day opens the harbour war participation.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kWarParticipate});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_NO_FATAL_FAILURE(openScene(server));

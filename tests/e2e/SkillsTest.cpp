@@ -57,8 +57,6 @@ protected:
 };
 
 TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
-    // Not mended yet: "gameUILayer.gameUI._activityList.onLineGift.timeText" lies over "ability" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -84,8 +82,6 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
 // A server (or a machine) that takes seconds of real time to answer: the client's clock waits
 // for the reply, so the request overlay's time-out never drops it, however slow the machine.
 TEST_F(SkillsTest, AStudyAnsweredSecondsLateInRealTimeStillRaisesTheLevel) {
-    // Not mended yet: "gameUILayer.gameUI._activityList.onLineGift.timeText" lies over "ability" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto options = bundledServer();
     options.replyDelayMs["skills/upgrade"] = 3000;
     LocalServer server(options);

@@ -536,8 +536,10 @@ TEST_F(GameUITest, TheAppToggleSwapsTheBottomBarAndTheRightHandMenu) {
 }
 
 TEST_F(GameUITest, TheReturnButtonLeavesTheScene) {
-    // Not mended yet: "gameUI.roleInfo.roleInfoView.headMsk.roleHead" lies over "_returnOldSecneBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
+    // The button in its bundled skin, in the lower left; without one it would have no size and
+    // stand at the role panel's corner.
+    loadContentStyles();
+    defineContentLibrary("assets/swf/UI.swf", "UI");
     AppConfig::isApp() = true;
     build();
     auto back = hud->returnOldSecneBtn();

@@ -14,6 +14,7 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
+#include "game/common/GameUpdateManager.h"
 #include "game/common/Lang.h"
 #include "game/common/Version.h"
 #include "game/components/Button.h"
@@ -47,6 +48,7 @@
 #include "rt/Navigate.h"
 #include "rt/Point.h"
 #include "rt/TextField.h"
+#include "support/FakeGameUI.h"
 #include "support/GuideWatch.h"
 #include "support/SeenViews.h"
 #include "support/TapPoint.h"
@@ -233,8 +235,6 @@ TEST_F(RoleInfoTest, ThePortraitCollapsesAndExpandsInTheApp) {
 }
 
 TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
-    // Not mended yet: "screen.roleInfo.roleInfoView.sailorsBar.sailorBtn" lies over "supplBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     show(role());
     make();
     show(role(4));
@@ -278,6 +278,17 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     EXPECT_TRUE(game::module::vip::VipPanel::existing()->isShow());
     game::module::vip::VipPanel::hidePanel();
     advance(1000);
+    // The diamond holder shows a QQ player's diamond level: a tap on it opens the daily gift panel.
+    // On a phone the task target line beside it stays hidden from the first scene change on.
+    panel->hideTaskTarget(u"scene change");
+    CommonNew::setIs_QQ(true);
+    auto hud = rt::make<testsupport::FakeGameUI>();
+    hud->roleInfo = panel;
+    ui->gameUI = hud;
+    auto info = rt::make<game::vo::qq::QQInfoVO>();
+    info->yellow_vip_level = 2;
+    game::common::GameUpdateManager::getInstance()->onQQInfoUpdate(info);
+    ASSERT_EQ(panel->yellowSprit->numChildren(), 1);
     click(panel->yellowSprit);
     EXPECT_TRUE(game::module::gameUI::QQDailyGiftPanel::existing());
 }

@@ -222,6 +222,8 @@ constexpr Icon kShowLater[] = {Icon::dailyGift,    Icon::assistentGift,    Icon:
 ActivityList::ActivityList() {
     _config = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"roleInfo/activityList");
     showEffDuration(0);
+    // The row has no taps of its own: what its icons do not take reaches the HUD below.
+    setMouseEnabled(false);
 }
 
 rt::String ActivityList::fieldName(Icon which) { return kFieldNames[static_cast<std::size_t>(which)]; }

@@ -72,6 +72,11 @@ OnlineGiftIcon::OnlineGiftIcon(const char16_t* node, const char16_t* key)
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), node);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
     listenOn(*gift);
+    // Only the picture takes taps and the pointer; the captions are plain text and pass them
+    // through, as the icon does around them.
+    setMouseEnabled(false);
+    titleText->setMouseEnabled(false);
+    timeText->setMouseEnabled(false);
     timeText->setHtmlText(takeNowText());
     gift->gotoAndStop(rt::Value(1));
     _attention.setTarget(gift, layout.entry(u"config"));

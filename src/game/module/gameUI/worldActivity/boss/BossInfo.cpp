@@ -128,6 +128,10 @@ BossInfo::BossInfo() : _numLife(std::nan("")) {
     _vo = model::BossModelLocator::getInstance()->bossBattleVO;
     if (_vo) _bindings.setter(_vo, u"bossVO", this, &BossInfo::setBattleData);  // a bare fixture may lack the model
     warningText->setHtmlText(u"");
+    // Only the title link and the stage gift take taps: the life bar and the life, time and
+    // warning lines pass them to what lies below, as the widget does around them.
+    setMouseEnabled(false);
+    for (const auto& line : {lifeText, timeText, warningText}) line->setMouseEnabled(false);
     _listeners.on(*titleText, rt::MouseEvent::CLICK, this, &BossInfo::enterBossFrameHandler);
     _listeners.on(*stageGift, rt::MouseEvent::CLICK, this, &BossInfo::stageGiftClickHandler);
     _listeners.on(*stageGift, rt::MouseEvent::MOUSE_OVER, this, &BossInfo::stageGiftMouseOverHandler);
