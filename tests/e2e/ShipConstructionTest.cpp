@@ -96,9 +96,7 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
         // is at the slot's point and lands on the stuff.
         const auto from = testsupport::centreOnStage(*cell);
         const auto to = testsupport::centreOnStage(*target);
-        input.press(from.x, from.y);
-        input.move(to.x, to.y);
-        input.release(to.x, to.y);
+        input.drag(from.x, from.y, to.x, to.y);
         ASSERT_TRUE(settle([&] { return tab->getChildByName(u"tempStuff" + rt::numberToString(i)) != nullptr; }));
     }
     EXPECT_EQ(amountOf(*tab, u"rs2"), 1u);

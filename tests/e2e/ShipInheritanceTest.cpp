@@ -82,9 +82,7 @@ TEST_F(ShipInheritanceTest, TwoShipsDraggedIntoTheSlotsInheritForCoins) {
         // at the slot's point and lands on the ship.
         const auto from = testsupport::centreOnStage(*cell);
         const auto to = testsupport::centreOnStage(*d.slot);
-        input.press(from.x, from.y);
-        input.move(to.x, to.y);
-        input.release(to.x, to.y);
+        input.drag(from.x, from.y, to.x, to.y);
         ASSERT_TRUE(settle([&] { return tab->slotItem(d.slotName) != nullptr; }));
     }
     EXPECT_EQ(tab->parentShip()->role_ship_id, u"rs3");
