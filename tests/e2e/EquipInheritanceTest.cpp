@@ -59,8 +59,6 @@ std::uint32_t levelOf(const char16_t* id) {
 }
 
 TEST_F(EquipInheritanceTest, TwoPiecesDraggedIntoTheSlotsInherit) {
-    // Not mended yet: "windowLayer.item.panels.equipInheritTab.list.instance1930" lies over "parentEquipItem" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server, [](client::Settings& s) { s.debug = true; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -92,10 +90,14 @@ TEST_F(EquipInheritanceTest, TwoPiecesDraggedIntoTheSlotsInherit) {
                           Drop{u"re22", tab->childEquipItem, EquipInheritTab::CHILD_EQUIP}}) {
         auto cell = listed(*tab, d.piece);
         ASSERT_TRUE(cell && d.slot);
-        input.pressOn(namePath(*cell));
-        input.moveOn(namePath(*d.slot));
+        // The dragged piece follows the finger and lies over the slot as it lets go: the release
+        // is at the slot's point and lands on the piece.
+        const auto from = testsupport::centreOnStage(*cell);
+        const auto to = testsupport::centreOnStage(*d.slot);
+        input.press(from.x, from.y);
+        input.move(to.x, to.y);
         advance(300);
-        input.releaseOn(namePath(*d.slot));
+        input.release(to.x, to.y);
         ASSERT_TRUE(settle([&] { return tab->slotItem(d.slotName) != nullptr; }));
     }
     EXPECT_EQ(tab->parentEquip()->role_item_id, u"re21");

@@ -67,8 +67,6 @@ std::uint32_t amountOf(const ShipCreateTab& tab, const char16_t* id) {
 }
 
 TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
-    // Not mended yet: "windowLayer.shipyard.panels.shipCreateTab.stuffList.instance1957" lies over "instance2017" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -82,6 +80,9 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
     EXPECT_EQ(count(server, "shipyard/design_info"), 1u);
     EXPECT_EQ(tab->selectDesignVO()->role_item_id, u"rd1") << "the first design that can be built";
     ASSERT_EQ(tab->imgList()->numChildren(), 6);
+    // The slots have the size of their backgrounds: the board's second row ends above the
+    // construct button, which a tap there reaches.
+    EXPECT_FALSE(tab->imgList()->getBounds(tab.get()).intersects(tab->createBtn->getBounds(tab.get())));
 
     // Slots: SAILS SAILS DECK CANNON CANNON SPACE.
     const char16_t* stacks[] = {u"rs2", u"rs2", u"rs1", u"rs3", u"rs3", u"rs4"};
@@ -91,9 +92,11 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
         ASSERT_TRUE(cell);
         auto target = rt::as<ShipStuffItem>(tab->imgList()->getChildAt(i));
         ASSERT_TRUE(target);
-        input.pressOn(namePath(*cell));
-        input.moveOn(namePath(*target));
-        input.releaseOn(namePath(*target));
+        // The dragged stuff follows the finger and lies over the slot as it lets go: the release
+        // is at the slot's point and lands on the stuff.
+        const auto from = testsupport::centreOnStage(*cell);
+        const auto to = testsupport::centreOnStage(*target);
+        input.drag(from.x, from.y, to.x, to.y);
         ASSERT_TRUE(settle([&] { return tab->getChildByName(u"tempStuff" + rt::numberToString(i)) != nullptr; }));
     }
     EXPECT_EQ(amountOf(*tab, u"rs2"), 1u);

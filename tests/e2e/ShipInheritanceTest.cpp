@@ -57,8 +57,6 @@ std::uint32_t levelOf(const char16_t* id) {
 }
 
 TEST_F(ShipInheritanceTest, TwoShipsDraggedIntoTheSlotsInheritForCoins) {
-    // Not mended yet: "windowLayer.shipyard.panels.shipInheritTab.list.instance1991" lies over "parentShipItem" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -80,9 +78,11 @@ TEST_F(ShipInheritanceTest, TwoShipsDraggedIntoTheSlotsInheritForCoins) {
     for (const Drop& d : {Drop{u"rs3", tab->parentShipItem, u"parentShip"}, Drop{u"rs2", tab->childShipItem, u"childShip"}}) {
         auto cell = listed(*tab, d.ship);
         ASSERT_TRUE(cell && d.slot);
-        input.pressOn(namePath(*cell));
-        input.moveOn(namePath(*d.slot));
-        input.releaseOn(namePath(*d.slot));
+        // The dragged ship follows the finger and lies over the slot as it lets go: the release is
+        // at the slot's point and lands on the ship.
+        const auto from = testsupport::centreOnStage(*cell);
+        const auto to = testsupport::centreOnStage(*d.slot);
+        input.drag(from.x, from.y, to.x, to.y);
         ASSERT_TRUE(settle([&] { return tab->slotItem(d.slotName) != nullptr; }));
     }
     EXPECT_EQ(tab->parentShip()->role_ship_id, u"rs3");

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../BuyPanelFixture.h"
 #include "../feature/FeatureFixture.h"
 #include "game/module/feature/FeatureName.h"
@@ -101,7 +100,7 @@ protected:
                 e.stopImmediatePropagation();
             });
         tab = rt::make<ItemsTab>();
-        stage()->addChild(tab);
+        ui->windowLayer->addChild(tab);  // a window's tab, below the menus and panels it opens
         tab->show();
         advance(400);
     }
@@ -514,14 +513,14 @@ TEST_F(ItemsTabTest, ABlessingProductShowsItsNameOverItsGlowWhichRestartsOnceInT
     answer(reply);
     EXPECT_TRUE(tab->picture().restartPending());
     const rt::Weak<ItemsTab> gone = tab;
-    stage()->removeChild(tab);
+    ui->windowLayer->removeChild(tab);
     tab = nullptr;
     EXPECT_FALSE(gone.lock()) << "nothing holds the tab";
     answer(reply);
     advance(1000);
     stage()->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     tab = rt::make<ItemsTab>();
-    stage()->addChild(tab);
+    ui->windowLayer->addChild(tab);
     tab->show();
     advance(400);
 }
@@ -623,8 +622,6 @@ TEST_F(ItemsTabTest, CombiningSendsAWholeStackFreeAndBuysTheMissingPiecesFromThe
 }
 
 TEST_F(ItemsTabTest, TheMenuOfASecondPickActsOnThePickedEntry) {
-    // Not mended yet: "itemsTab.itemRadioList.instance99.radio.textField" lies over "openChest_0" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::chatnew::ChatUserOptionTipPanel;
     using Setting = game::module::gameUI::setting::AutoBuySettingManager;
     Setting::getInstance()->setAutoSetting(Setting::ITEM_DECOMPOSE, Setting::FUNCTION, true);  // no question

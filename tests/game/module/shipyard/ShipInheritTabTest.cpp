@@ -159,7 +159,7 @@ protected:
     void open(const std::vector<Sh>& rows) {
         if (!rows.empty()) main()->ships(fleet(rows));
         tab = rt::make<ShipInheritTab>();
-        stage()->addChild(tab);
+        ui->windowLayer->addChild(tab);  // a window's tab, below the panels it opens
         tab->show();
         advance(400);
         // The list comes through the binding: a reply sets the ships again.
@@ -312,7 +312,7 @@ TEST_F(ShipInheritTabTest, WithoutAListAtStartupTheFirstListIsTheCopy) {
 TEST_F(ShipInheritTabTest, AVisitAsksForTheInformationAndCancelCloses) {
     main()->ships(fleet({{"a"}}));
     tab = rt::make<ShipInheritTab>();
-    stage()->addChild(tab);
+    ui->windowLayer->addChild(tab);
     tab->show();
     advance(400);
     EXPECT_EQ(sent, std::vector<std::string>{"info"});
@@ -450,8 +450,6 @@ TEST_F(ShipInheritTabTest, OptionsAndTheLevelPreview) {
 }
 
 TEST_F(ShipInheritTabTest, TheInheritButtonChecksThenThePricePanelSends) {
-    // Not mended yet: "instance15.warningChildText" lies over "okBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     open({{"p", 30, 2, 5}, {"c", 12}});
     // Shown with an empty option list to reach the checks.
     tab->setRadioList(options(true, true));
@@ -679,7 +677,7 @@ TEST_F(ShipInheritTabTest, AResetOrTheTabGoneMidDragOrGlideIsHarmless) {
     const rt::Point from = at(*cell("a"));
     input().press(from.x, from.y);
     input().move(400, 300);
-    stage()->removeChild(tab);
+    ui->windowLayer->removeChild(tab);
     tab = nullptr;
     advance(100);
     input().move(410, 310);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../BuyPanelFixture.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
@@ -131,7 +130,7 @@ protected:
         });
 
         tab = rt::make<ProfessionTaskTab>();
-        screen->addChild(tab);
+        ui->windowLayer->addChild(tab);  // a window's tab, below the windows and panels it opens
         tab->show();
         advance(1000);  // the show effect; then the tab listens to its list and buttons
     }
@@ -467,7 +466,7 @@ TEST_F(ProfessionTaskTabTest, TheCoolDownCountsDownInItsStylesAndLeavesTheTimerA
     professionCD(0, 3);
     EXPECT_FALSE(timers->hasEventListenerByKey(ProfessionTaskTab::getProfessionKey()));
     professionCD(30, 3);
-    screen->removeChild(tab);
+    ui->windowLayer->removeChild(tab);
     tab = nullptr;
     EXPECT_FALSE(timers->hasEventListenerByKey(ProfessionTaskTab::getProfessionKey()));
     advance(2000);
@@ -476,8 +475,6 @@ TEST_F(ProfessionTaskTabTest, TheCoolDownCountsDownInItsStylesAndLeavesTheTimerA
 }
 
 TEST_F(ProfessionTaskTabTest, TheChoiceWindowIsMadeAndCentredOnceAndSendsTheShownProfession) {
-    // Not mended yet: "screen.instance15.introduction" lies over "submitBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     role()->prof_id = 1;
     reply("[" + task("b", 2, "UNAVAILABLE", R"("profession":{"prof_id":2,"require_golds":0})") + "," +
           task("c", 3, "UNAVAILABLE", R"("profession":{"prof_id":3,"require_golds":80})") + "]", 0);
@@ -499,9 +496,14 @@ TEST_F(ProfessionTaskTabTest, TheChoiceWindowIsMadeAndCentredOnceAndSendsTheShow
     EXPECT_TRUE(window->stage());
     EXPECT_EQ(window->goldText->text(), u"0 gold") << "a price of 0";
     EXPECT_EQ(window->taskId(), 2u);
+
+    // Its veil keeps the rows out of reach: closed first, it opens again for the next row, where
+    // it stands (set off the centre while closed).
+    input().clickOn(*window->closeBtn());
+    advance(1000);
+    ASSERT_FALSE(window->stage());
     window->setX(window->x() + 33);
     const double x = window->x(), y = window->y();
-
     input().clickOn(*rowOf(u"c")->setProfessionBtn());
     advance(1000);
     EXPECT_EQ(ProfessionTaskWindow::existing(), window) << "one window";
