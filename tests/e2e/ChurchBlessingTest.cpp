@@ -92,8 +92,6 @@ TEST_F(ChurchBlessingTest, TheChurchButtonOpensThePriestsAndADonationAddsABlessi
 // button: the bundled warehouse's 14 entries less the fragment item on two pages of 12, and the
 // 25 fragments it holds.
 TEST_F(ChurchBlessingTest, TheSlotAndFragmentTabsShowTheWarehouseAndTheFragmentsOwned) {
-    // Not mended yet: "windowLayer.church.panels.blessTab.priestList.instance1617" lies over "addtionTab" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

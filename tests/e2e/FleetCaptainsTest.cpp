@@ -56,8 +56,6 @@ std::string ids(const std::vector<rt::Ref<Cell>>& cells, rt::String Data::*key) 
 }
 
 TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBack) {
-    // Not mended yet: "windowLayer.fleet.panels.equipmentTab.nameTitleBg" lies over "captainTab" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

@@ -10,6 +10,7 @@
 
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
+#include "game/components/RadioButton.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
@@ -17,6 +18,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/enhance/AdvanceEnhance.h"
+#include "game/module/fleet/enhance/EnhanceRaido.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
@@ -42,8 +44,6 @@ using testsupport::namePath;
 class FleetEnhanceTest : public BundledClientFixture {};
 
 TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
-    // Not mended yet: "windowLayer.fleet.panels.enhanceTab.enhanceBg" lies over "instance2153" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -64,7 +64,11 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     // after the run's and show the ship idle again.
     ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
     const rt::String shipId = main->selectShip()->role_ship_id;
-    input.clickOn(namePath(*tab->enhancesList()->getChildAt(0)));
+    // A player picks an option by its radio button: the middle of the row lies between the
+    // button's label and the price, where the tab's background shows through.
+    const auto option = rt::as<game::module::fleet::enhance::EnhanceRaido>(tab->enhancesList()->getChildAt(0));
+    ASSERT_TRUE(option && option->_local3);
+    input.clickOn(namePath(*option->_local3));
     ASSERT_TRUE(tab->acceptBtn && tab->acceptBtn->visible());
     input.clickOn(namePath(*tab->acceptBtn));
     ASSERT_TRUE(settle([&] { return count(server, "fleet/enhance_upgrade") == 1u; }));

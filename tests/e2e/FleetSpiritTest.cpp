@@ -53,8 +53,6 @@ rt::Ref<game::vo::shipyard::ShipSimpleVO> shipOf(const rt::String& id) {
 }
 
 TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
-    // Not mended yet: "windowLayer.fleet.panels.spiritTab.spiritList.instance2287.spiritText" lies over "checkBox" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

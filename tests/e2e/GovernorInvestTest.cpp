@@ -81,8 +81,6 @@ TEST_F(GovernorInvestTest, TheHudsGovernorButtonLeadsToAnInvestmentCountedUpInTh
 }
 
 TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServersRival) {
-    // Not mended yet: "windowLayer.governor.panels.promotionPeerageTab.promotionBg" lies over "promotionPeerageTab" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

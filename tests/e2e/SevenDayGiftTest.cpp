@@ -1,9 +1,9 @@
 // The seven-day gift end to end: boot to the main city over the bundled login information (its
 // play-time state asks for no form, so nothing modal opens), the first keep-alive's packs give
-// the online gift icon its due seven-day pack; a click on the icon's seven-day picture loads the
-// "giftDay" library and opens the panel, whose request for the days fills the seven cells (day
-// 1 today's); the take button sends "items/take_days_pack" with day 1's pack and the reply's
-// days mark day 1 taken.
+// the online gift icon its due seven-day pack; once the assistant window that the idle city opens
+// is closed, a click on the icon's seven-day picture loads the "giftDay" library and opens the
+// panel, whose request for the days fills the seven cells (day 1 today's); the take button sends
+// "items/take_days_pack" with day 1's pack and the reply's days mark day 1 taken.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "game/components/Button.h"
 #include "game/events/item/gift/ItemsTakeDaysPacksEvent.h"
 #include "game/model/ItemModelLocator.h"
+#include "game/module/assistent/Assistent.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
@@ -61,6 +62,12 @@ TEST_F(SevenDayGiftTest, TheOnlineGiftOpensTheSevenDayPanelAndTodaysPackIsTaken)
         return count(server, "login/keep_alive") >= 1 && icon && icon->sevenDayGift->visible() && icon->visible();
     }));
     auto& input = player();
+    // A minute in the city without a tap opens the assistant window over it; the player closes it
+    // to reach the column behind.
+    const auto assistant = game::module::assistent::Assistent::instance();
+    ASSERT_TRUE(settle([&] { return assistant->stage() != nullptr; }));
+    input.clickOn(namePath(*assistant->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !assistant->stage(); }));
     input.clickOn(namePath(*hud) + u"._activityList.onLineGift.sevenDayGift");
     ASSERT_TRUE(settle([&] { return GiftPanel::exists() && GiftPanel::existing()->stage() && count(server, "items/get_days_packs") >= 1; }));
     const auto panel = GiftPanel::existing();
