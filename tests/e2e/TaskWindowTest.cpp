@@ -1,13 +1,15 @@
 // The task window end to end: the HUD's task button opens the window on its main tab, which asks
 // for the main tasks and selects the completed task 1 with its hand-in button enabled; the hand-in
 // sends task 1, and once the reply has landed the main list holds task 2, the first row shows its
-// title. Closed and opened again, the window asks again and shows task 2. The daily tab, reached
-// by its tab button, asks for the daily tasks, selects the rarest, and accepting it sends its
-// instance id; the reply's list selects it accepted with its give-up and gold buttons. Given up,
-// it is offered again, and the refresh asks through the pay panel before it is sent.
+// title. The open window's frame lies over the HUD behind it; closed and opened again, the window
+// asks again and shows task 2. The daily tab, reached by its tab button, asks for the daily tasks,
+// selects the rarest, and accepting it sends its instance id; the reply's list selects it accepted
+// with its give-up and gold buttons. Given up, it is offered again, and the refresh asks through
+// the pay panel before it is sent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "e2e/BundledClient.h"
 #include "game/common/Constants.h"
@@ -34,6 +36,7 @@
 #include "game/vo/task/DailyTaskVO.h"
 #include "game/vo/task/MainTaskVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
+#include "rt/Error.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
@@ -89,6 +92,14 @@ TEST_F(TaskWindowTest, TheTaskButtonOpensTheMainTasksAndAHandInBringsTheNextTask
     EXPECT_EQ(main->selectedTask()->task_id, 2u);
     EXPECT_TRUE(tab->acceptBtn->visible());
 
+    // The open window's frame lies over the HUD's task button: a player closes the window first.
+    try {
+        input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.taskBtn");
+        ADD_FAILURE() << "the tap went through the open window";
+    } catch (const rt::ArgumentError& e) {
+        EXPECT_NE(e.message().toUtf8().find(".windowLayer." + window->name().toUtf8() + ".background\""), std::string::npos)
+            << e.message().toUtf8();
+    }
     ASSERT_TRUE(window->closeBtn());
     input.clickOn(namePath(*window->closeBtn()));
     ASSERT_TRUE(settle([&] { return !window->stage(); }));
