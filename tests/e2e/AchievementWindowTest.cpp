@@ -45,8 +45,6 @@ std::string ids(const EquipAchievementTab& tab) {
 }
 
 TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.buildingInfo.2" lies over "instance1635" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -83,9 +81,10 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     // Another row's ranks asked for, and the window closed before they arrive.
     ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
     input.clickOn(namePath(*tab->rows()[1]));
-    ASSERT_TRUE(window->closeBtn());
-    // Closed while that answer is still on its way: the raw driver, which does not wait for it.
-    input.driver().clickOn(namePath(*window->closeBtn()));
+    // Closed while that answer is still on its way. The request-wait veil keeps the player's taps
+    // off the window until then, so the window goes as the client closes a window itself.
+    ASSERT_GT(rt::Http::activeTransfers(), 0);
+    game::common::UIManager::getInstance()->closeWindow(window);
     ASSERT_TRUE(settle([&] {
         return !window->stage() && count(server, "achieves/achieve_rank") == 2 && rt::Http::activeTransfers() == 0;
     }));

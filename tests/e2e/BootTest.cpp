@@ -1420,10 +1420,8 @@ rt::String namePath(rt::DisplayObject& d) {
 // its name path, sends "harbor/celebrate", sets off a firework and the marquee's text, and the
 // reply's harbour (no longer celebrating) hides it; then the bottom bar's harbour button opens
 // the home harbour, whose flag ship carries the role's nickname and whose nearby ships are the
-// "harbor/get_nearby" reply's others; a click on one opens that player's information.
+// "harbor/get_nearby" reply's others; a click on one in sight opens that player's information.
 TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsItsNearbyShips) {
-    // Not mended yet: "gameUILayer.gameUI._chatNew" lies over "ship0" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::mainCity::MainCity;
     using game::module::mainHarbor::MainHarbor;
     using game::module::mainHarbor::ShipSprite;
@@ -1479,9 +1477,32 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
         shown.insert(rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(i))->role->uid.toUtf8());
     EXPECT_EQ(shown, others);
 
-    auto ship = rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(0));
+    // The ships take their moorings in a random order, some off the screen, and the chat bar and
+    // the bottom bar lie over parts of others: the player taps a ship where he sees it, at a point
+    // of it on the screen that nothing lies over (the ships bob, but no time passes until the tap).
+    ASSERT_TRUE(settle(testsupport::playerMayTap));
+    const auto& stage = rt::Stage::getInstance();
+    const auto onShip = [&](const ShipSprite& s, double x, double y) {
+        if (x < 0 || y < 0 || x >= stage->stageWidth() || y >= stage->stageHeight()) return false;
+        for (rt::DisplayObject* top = input.driver().hitTarget(x, y); top; top = top->parentPtr())
+            if (top == &s) return true;
+        return false;
+    };
+    rt::Ref<ShipSprite> ship;
+    testsupport::StagePoint at;
+    for (std::int32_t i = 0; !ship && i < harbour->otherShipLayer->numChildren(); ++i) {
+        auto candidate = rt::as<ShipSprite>(harbour->otherShipLayer->getChildAt(i));
+        const rt::Rectangle b = candidate->getBounds(stage.get());
+        for (double y = b.y + 10; !ship && y < b.y + b.height; y += 10)
+            for (double x = b.x + 10; !ship && x < b.x + b.width; x += 10)
+                if (onShip(*candidate, x, y)) {
+                    ship = candidate;
+                    at = {x, y};
+                }
+    }
+    ASSERT_TRUE(ship) << "a nearby ship in sight";
     testsupport::ProfileWatch profiles;
-    input.clickOn(namePath(*ship));
+    input.click(at.x, at.y);
     EXPECT_EQ(profiles.asked(), std::vector<std::string>{ship->role->uid.toUtf8()});
     EXPECT_TRUE(settle([] { return testsupport::profileNickname() == "Admiral Brine"; }))
         << "the profile opens with the reply's role";
@@ -1812,11 +1833,9 @@ TEST_F(RunningClientTest, TheAntiAddictionFormOpensThroughTheFatigueIndicatorAnd
 }
 
 // The bulletin strip on the running client (app build): above the chat it shows bulletin 0 of
-// the login information's block; its tip icon, clicked by its name path, opens the bulletin
-// window listing the block's three bulletins.
+// the login information's block; once the bottom bar is put away, its tip icon, clicked by its
+// name path, opens the bulletin window listing the block's three bulletins.
 TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTheWindow) {
-    // Not mended yet: "gameUILayer.gameUI.bottomBar.changeSceneBtn" lies over "announcementTip" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::chatnew::announcement::Announcement;
     using game::module::gameUI::chatnew::announcement::AnnouncementItem;
     using game::module::gameUI::chatnew::announcement::AnnouncementWindow;
@@ -1841,6 +1860,13 @@ TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTh
     EXPECT_GT(strip->announcementTextAPPWidth, 0u) << "the app build's strip is as wide as 0.6 of the game area";
     EXPECT_EQ(strip->announceShape()->width(), strip->announcementTextAPPWidth) << "and so is its mask";
 
+    // The bottom bar lies over the strip until the player puts it away with its toggle (the
+    // right-hand menu shows in its place).
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->appChangeBottomBtn());
+    player().clickOn(namePath(*hud->appChangeBottomBtn()));
+    ASSERT_FALSE(hud->getBottomBar()->visible());
+    ASSERT_TRUE(strip->visible());
     player().clickOn(namePath(*strip) + u".announcementTip");
     ASSERT_TRUE(settle([] { return AnnouncementWindow::exists() && AnnouncementWindow::getInstance()->parent(); }));
     const auto window = AnnouncementWindow::getInstance();
@@ -1857,8 +1883,6 @@ TEST_F(RunningClientTest, TheBulletinStripShowsTheLoginBulletinsAndItsTipOpensTh
 // OK send "role/change_nickname", and the reply's role carries the typed name to the model and
 // the role panel.
 TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "usernameText" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::GameUI;
     LocalServer server(bundledOptions());
     Settings s = settingsFor(bundledContent(), server);
@@ -1889,6 +1913,8 @@ TEST_F(RunningClientTest, TheStoryCoolDownIsClearedForGoldAndTheRoleIsRenamed) {
     ASSERT_TRUE(settle([&] { return story->cdText->text().indexOf(u"ready") != -1; })) << story->cdText->text().toUtf8();
     EXPECT_FALSE(clear->isShow());
 
+    // The role's name shows once the role panel is unfolded from its head.
+    testsupport::unfoldRolePanel(input, *hud->getRoleInfo());
     input.clickOn(namePath(*hud->getRoleInfo()->userName));
     auto rename = game::module::gameUI::ChangeNamePanel::existing();
     ASSERT_TRUE(settle([&] { return rename && rename->isShow(); }));

@@ -37,6 +37,7 @@
 #include "game/module/guild/Guild.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -180,6 +181,12 @@ private:
     }
     Settle settle_;
 };
+
+// Unfolds the role panel as a player does when it shows folded (the app build folds it to its
+// head picture, and its name, bars and buttons lie outside what shows then): a tap on the head.
+inline void unfoldRolePanel(Player& player, const game::module::gameUI::RoleInfo& panel) {
+    if (!panel.isShow() && panel.roleHead) player.clickOn(*panel.roleHead);
+}
 
 }  // namespace testsupport
 

@@ -139,8 +139,6 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
 // discovery cool-down check and sends "discover/sail" with the far scope, the map and the certain
 // result, and the bundled reply's cool-down reaches the model. The dialog then closes.
 TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) {
-    // Not mended yet: "gameUILayer.gameUI.roleInfo.roleInfoView.supplyBar.suppliesIcon" lies over "treasureMap" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::discover::TreasureMapItem;
     using game::module::discover::TreasureMapWindow;
     using game::module::gameUI::TreasureMapCertainPanel;

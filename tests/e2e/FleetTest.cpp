@@ -48,8 +48,6 @@ using testsupport::namePath;
 class FleetTest : public BundledClientFixture {};
 
 TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "supplBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -103,13 +101,14 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     EXPECT_EQ(tab->slotClips()[1]->alpha(), 0) << "the slot is taken";
 
     // The dock: the fleet window lies over the role panel, so the player closes it first; then
-    // the role panel's supply button, then the load button.
+    // the role panel's supply button (the panel unfolded from its head), then the load button.
     const auto fleet = Fleet::existing();
     ASSERT_TRUE(fleet->closeBtn());
     input.clickOn(namePath(*fleet->closeBtn()));
     ASSERT_TRUE(settle([&] { return !fleet->stage(); }));
     auto info = hud->getRoleInfo();
     ASSERT_TRUE(info && info->supplBtn && info->suppliestext);
+    testsupport::unfoldRolePanel(input, *info);
     input.clickOn(namePath(*info->supplBtn));  // inside the role panel's supply bar
     using game::module::dock::DockSupplyPanel;
     ASSERT_TRUE(settle([&] { return DockSupplyPanel::exists() && DockSupplyPanel::existing()->stage() && count(server, "dock/supply_dialog") == 1u; }));

@@ -73,8 +73,6 @@ rt::Ref<rt::DisplayObject> named(const rt::Ref<rt::DisplayObjectContainer>& in, 
 class MailboxTest : public BundledClientFixture {};
 
 TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "inforBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -85,6 +83,7 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     ASSERT_TRUE(roleInfo->inforBtn);
     ASSERT_TRUE(settle([&] { return roleInfo->inforBtn->visible(); })) << "the bundled player has the mailbox open";
     EXPECT_TRUE(namePath(*roleInfo->inforBtn).contains(u"gameUI.roleInfo.")) << namePath(*roleInfo->inforBtn).toUtf8();
+    testsupport::unfoldRolePanel(input, *roleInfo);  // the mailbox button lies outside the folded panel
     input.clickOn(namePath(*roleInfo->inforBtn));
     ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
     const auto window = Information::existing();
@@ -141,8 +140,6 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
 }
 
 TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "inforBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -151,6 +148,7 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     ASSERT_TRUE(hud && hud->getRoleInfo());
     const auto roleInfo = hud->getRoleInfo();
     ASSERT_TRUE(settle([&] { return roleInfo->inforBtn && roleInfo->inforBtn->visible(); }));
+    testsupport::unfoldRolePanel(input, *roleInfo);  // the mailbox button lies outside the folded panel
     input.clickOn(namePath(*roleInfo->inforBtn));
     ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
     const auto window = Information::existing();

@@ -56,8 +56,6 @@ rt::String categoryOf(const rt::Ref<ShipSimpleVO>& ship, std::uint32_t space) {
 }
 
 TEST_F(ShipRefitTest, AnEmptyCabinFittedOnTheRefitTabLandsInTheShipsAndTheGold) {
-    // Not mended yet: "gameUILayer.gameUI.roleInfo.roleInfoView.supplyBar.suppliesIcon" lies over "instance2049" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     // The refit feature opened in the role's login information.
     testsupport::ContentCopy content;
     content.replace("server/replies/login/getlogininfo.json", R"("shows": [)", R"("shows": [ 30,)");

@@ -203,8 +203,8 @@ void Discover::buildPanel() {
                             u"checkBox", *panel, u"checkBox");
     checkBox->setSelected(false);
     checkBox->setVisible(false);
-    treasureMap = layout.place(rt::make<rt::Sprite>(), u"mapBox", *panel, u"treasureMap");
-    treasureMap->addChild(named(rt::make<rt::Sprite>(), u"mapBoxArt"));
+    // The box is its layout's view: its art (the first child) is what the player taps.
+    layout.viewInto(treasureMap, u"mapBox", *panel, u"treasureMap");
     selectMapTxt->setText(lang(u"110519"));
     _listeners.on(*discoverBtn, rt::MouseEvent::MOUSE_DOWN, this, &Discover::onDiscoverBtnClick);
     _listeners.on(*cancelBtn, rt::MouseEvent::MOUSE_DOWN, this, &Discover::cancelDiscover);

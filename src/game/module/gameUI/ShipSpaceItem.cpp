@@ -27,8 +27,8 @@ void ShipSpaceItem::setData(const rt::Value& value) {
     auto view = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(layout.entry(entry).key(u"view")));
     if (!view) return;
     addChild(view);
-    view->setWidth(25);
-    view->setHeight(25);
+    view->setWidth(kIconSize);
+    view->setHeight(kIconSize);
 }
 
 }  // namespace game::module::gameUI

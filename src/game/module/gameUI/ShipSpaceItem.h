@@ -10,6 +10,9 @@ namespace game::module::gameUI {
 class ShipSpaceItem : public components::velmarComponents::abstract::ItemRendererBase {
     RT_CLASS(ShipSpaceItem, components::velmarComponents::abstract::ItemRendererBase)
 public:
+    // The icon's side.
+    static constexpr double kIconSize = 25;
+
     ShipSpaceItem() = default;
 
     void setData(const rt::Value& value) override;

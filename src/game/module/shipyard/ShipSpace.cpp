@@ -6,6 +6,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
+#include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::shipyard {
@@ -16,6 +17,10 @@ RT_DEFINE_CLASS(ShipSpace, "game.module.shipyard.ShipSpace") { c.constructible()
 
 ShipSpace::ShipSpace() {
     setMouseChildren(false);
+    auto& g = graphicsRef();
+    g.beginFill(0, 0);
+    g.drawRect(0, 0, kIconSize, kIconSize);
+    g.endFill();
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &ShipSpace::clickHandler);
 }
 

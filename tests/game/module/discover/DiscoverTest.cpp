@@ -93,6 +93,11 @@ protected:
         game::common::Common::uid() = u"u42";
         defineSymbols(testsupport::SCROLL_BAR_SYMBOLS);
         game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(rt::String::fromUtf8(testsupport::SCROLL_BAR_ELEMENT)));
+        // The treasure-map box: its art, then the chosen map's picture.
+        defineSymbols(R"([{"name": "test.MapBox", "kind": "MovieClip", "bounds": [0, 0, 56, 56],
+            "children": [{"name": "boxArt", "type": "Shape", "art": true, "bounds": [0, 0, 56, 56]}]}])");
+        game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(
+            uR"(<discoverPanel><mapBox view="test.MapBox" property='{"x": 20, "y": 118}'/></discoverPanel>)"));
         game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<treasureMapWindow>
             <list property='{"x":10,"y":40}' lineHeight="80" lwidth="230"/><scrollBar/><woringTxt/></treasureMapWindow>)"));
         pictures = rt::make<PictureQueue>();

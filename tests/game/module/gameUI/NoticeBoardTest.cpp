@@ -34,8 +34,9 @@ protected:
                  {"9100002", "Investor:"}, {"9100006", "Who stands for it"}, {"9100007", "Share {0}%"},
                  {"9100008", "Guild:"}, {"9100009", "Discoverer:"}, {"050207", "Lv.{0}"}})
             setText(id, text);
+        // As the bundled layout: the harbour's title sized to its text, the level just after it.
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><noticeBoard property='{"x": 10}'>
-            <text name="harborNameText" property='{"x": 8, "y": 5, "width": 90, "height": 20}'/>
+            <text name="harborNameText" property='{"x": 8, "y": 5, "height": 20, "autoSize": "left"}'/>
             <text name="lvText" property='{"x": 100, "y": 5, "width": 40, "height": 20}'/>
             <text name="vipLabeText" property='{"x": 8, "y": 28, "width": 80, "height": 20}'/>
             <text name="vipUserText" property='{"x": 90, "y": 28, "width": 100, "height": 20}'/>
@@ -116,8 +117,6 @@ TEST_F(NoticeBoardTest, ANewSeaRightAlignsTheGuildAndPutsTheLabelBeforeIt) {
 }
 
 TEST_F(NoticeBoardTest, HoverShowsTheHarbourTipOnlyOnceAHarbourIsDrawn) {
-    // Not mended yet: "noticeBoard.lvText" lies over "harborNameText" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     const auto& tip = HarborInforToolTip::getInstance();
     input().moveOn(u"noticeBoard.harborNameText");
     advance(700);

@@ -58,6 +58,9 @@ Announcement::Announcement() {
         announcementTextAPPWidth = rt::toUint32(common::CommonNew::gameStageWidth() * 0.6 / guss);
         announcementText->setWidth(announcementTextAPPWidth);
     }
+    // The scrolling text is a label: the tip icon lies under it where the app build's text is
+    // wider than the layout's strip, and the strip itself takes the pointer over it.
+    announcementText->setMouseEnabled(false);
     // 4. the bulletin block, from its next change on
     bind(false);
     // 5. the pointer and the tip icon
