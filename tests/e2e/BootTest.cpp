@@ -2041,8 +2041,6 @@ TEST_F(RunningClientTest, TheHarbourBossAttackPlaysTheFetchedBattleReport) {
 // items start on the rim layer (the coins item flies to the coin icon and goes back to the pool,
 // the gold loss rises), and the chest's panel in the lower right opens the inventory and goes.
 TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheInventory) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "addCoinsBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::GameUI;
     using game::module::gameUI::result::ResultItem;
     LocalServer server(bundledOptions());
@@ -2058,6 +2056,7 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
     const auto& rolePanel = hud->getRoleInfo();
     auto& input = player();
     ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); })) << "the coin purchase's feature shows it";
+    testsupport::unfoldRolePanel(input, *rolePanel);  // the button lies outside the folded panel
     input.clickOn(namePath(*rolePanel->addCoinsBtn));
     using game::module::gameUI::SupplementCoinsPanel;
     ASSERT_TRUE(settle([] {
@@ -2115,8 +2114,6 @@ TEST_F(RunningClientTest, ACoinPurchaseShowsItsRewardsAndTheChestPanelOpensTheIn
 // moved there by its name path, brings the item tip onto the top layer with the chest's name in
 // its rarity colour, its kind line and its source line; moving off takes it away.
 TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
-    // Not mended yet: "sceneLayer.mainCity.bgLayer.background" lies over "addCoinsBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::GameUI;
     using game::module::gameUI::ItemTipPanel;
     LocalServer server(bundledOptions());
@@ -2130,6 +2127,7 @@ TEST_F(RunningClientTest, TheCoinPurchasesChestPanelShowsTheChestsItemTip) {
     const auto& rolePanel = hud->getRoleInfo();
     auto& input = player();
     ASSERT_TRUE(settle([&] { return rolePanel->addCoinsBtn->visible(); }));
+    testsupport::unfoldRolePanel(input, *rolePanel);
     input.clickOn(namePath(*rolePanel->addCoinsBtn));
     using game::module::gameUI::SupplementCoinsPanel;
     ASSERT_TRUE(settle([] {
