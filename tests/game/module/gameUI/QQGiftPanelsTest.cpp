@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../WindowFixture.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -80,7 +79,7 @@ constexpr const char16_t* kLayout = uR"(<GameUI>
     <OpenBlueBtn view="qq.Btn" property='{"x": 60, "y": 300}'/>
   </qqNewGifPanel>
   <qqGiftItem>
-    <text name="takeGift" property='{"x": 0, "y": 38}'/>
+    <text name="takeGift" property='{"x": -40, "y": 38, "width": 40, "height": 20}'/>
     <numtxt property='{"y": 34}'/>
   </qqGiftItem>
 </GameUI>)";
@@ -270,8 +269,6 @@ TEST_F(QQGiftPanelsTest, TheTakeLinkShowsForThePlayersOwnLevel) {
 }
 
 TEST_F(QQGiftPanelsTest, TakingADailyPackDispatchesItsId) {
-    // Not mended yet: "ui.view3Layer.certainWindow.dalyBox.instance89.spritLayer.numtxt" lies over "takeGift" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto row = rowOf(daily()->dalyBox, "d3");
     advance(1000);
     input().clickOn(*row->takeGift);
