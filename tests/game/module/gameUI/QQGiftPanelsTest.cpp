@@ -35,6 +35,9 @@
 #include "support/Json.h"
 #include "support/QQFixture.h"
 #include "support/SingletonChecks.h"
+#include "support/SourceDir.h"
+#include "support/TapPoint.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -272,6 +275,24 @@ TEST_F(QQGiftPanelsTest, TakingADailyPackDispatchesItsId) {
     auto row = rowOf(daily()->dalyBox, "d3");
     advance(1000);
     input().clickOn(*row->takeGift);
+    EXPECT_EQ(takes, std::vector<std::string>{"d3"});
+}
+
+// The row of the bundled layout: its take link lies clear of the reward tiles, so a tap at its
+// point takes the pack.
+TEST_F(QQGiftPanelsTest, OnTheBundledRowATapOnTheTakeLinkTakesThePack) {
+    const std::string bundled =
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml");
+    const auto from = bundled.find("<qqGiftItem>"), to = bundled.find("</qqGiftItem>");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    std::string layout = rt::String(kLayout).toUtf8();
+    const auto at = layout.find("<qqGiftItem>"), end = layout.find("</qqGiftItem>");
+    layout.replace(at, end - at, bundled.substr(from, to - from));
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(layout));
+    auto row = rowOf(daily()->dalyBox, "d3");
+    ASSERT_TRUE(row);
+    advance(1000);
+    testsupport::tapAt(input(), *row->takeGift);
     EXPECT_EQ(takes, std::vector<std::string>{"d3"});
 }
 
