@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../BuyPanelFixture.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Constants.h"
@@ -149,10 +148,9 @@ TEST_F(BlessListItemTest, SellingAboveRarityThreeAsksFirst) {
 }
 
 TEST_F(BlessListItemTest, ATypeZeroKindOnlySellsFromFurtherLeft) {
-    // Not mended yet: "instance28.sellTxt" lies over "pickTxt" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto pickable = cell(102, 5);
     auto sellOnly = cell(200, 6);
+    sellOnly->setX(60);  // the next column of the tab's list (cells 50 wide, 10 apart)
     EXPECT_TRUE(pickable->pickTxt->visible());
     EXPECT_FALSE(sellOnly->pickTxt->visible());
     EXPECT_EQ(sellOnly->sellTxt->x(), pickable->sellTxt->x() - 13);

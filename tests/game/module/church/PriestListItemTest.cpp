@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../BuyPanelFixture.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
@@ -115,8 +114,6 @@ TEST_F(PriestListItemTest, FigureArrowTitleAndGoldButtonFollowThePriestInBothBui
 }
 
 TEST_F(PriestListItemTest, TheFigureDonatesForCoinsOnlyForAPriestThatTakesThem) {
-    // Not mended yet: "instance34.goldBlessBtn" lies over "Image" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto taking = cell(2, true, false);
     EXPECT_EQ(filters(taking->priest), 0u);
     input().clickOn(*taking->image());

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "rt/Stage.h"
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
@@ -37,20 +36,21 @@ protected:
                             {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 10, 30]}]}])");
         setStyle("checkBox1", R"({"iconSkin": "set.Box$icon", "upSkin": "set.Box$up", "overSkin": "set.Box$over"})");
         setStyle("setButton", R"({"upSkin": "set.Btn$up", "overSkin": "set.Btn$over", "downSkin": "set.Btn$down"})");
-        // Six boxes a row, 40 px apart; every box in view.
+        // Three boxes a row, spaced as in the bundled layout (260 across, for the 215-wide labels,
+        // and 24 down); every box in view, select-all and the cancel button below them.
         rt::String boxes;
         for (const auto& row : AutoSettingPanel::boxRows()) {
             const int n = row.number == 100 ? 0 : row.number;
             const rt::String tag = u"checkBox" + rt::numberToString(row.number);
-            boxes = boxes + u"<" + tag + u"><property>{\"x\": " + rt::numberToString((n % 6) * 90) + u", \"y\": " +
-                    rt::numberToString((n / 6) * 40 + (row.number == 100 ? 330 : 0)) + u"}</property></" + tag + u">";
+            boxes = boxes + u"<" + tag + u"><property>{\"x\": " + rt::numberToString((n % 3) * 260) + u", \"y\": " +
+                    rt::numberToString((n / 3) * 24 + (row.number == 100 ? 410 : 0)) + u"}</property></" + tag + u">";
         }
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
-            rt::String(u"<GameUI><scrollBar view=\"set.Bar\" bgHeight=\"0\" barInstance=\"0\" bgInstance=\"0\"/><autoSettingPanel><config scrollHeight=\"320\"/><scrollBar lineHeight=\"20\">"
-                       u"<property>{\"x\": 560, \"y\": 40}</property></scrollBar>"
+            rt::String(u"<GameUI><scrollBar view=\"set.Bar\" bgHeight=\"0\" barInstance=\"0\" bgInstance=\"0\"/><autoSettingPanel><config scrollHeight=\"360\"/><scrollBar lineHeight=\"20\">"
+                       u"<property>{\"x\": 800, \"y\": 40}</property></scrollBar>"
                        u"<contentsp><property>{\"x\": 20, \"y\": 40}</property></contentsp>") +
             boxes +
-            u"<button style=\"setButton\" name=\"cancelBtn\" property='{\"x\": 270, \"y\": 370}'/>"
+            u"<button style=\"setButton\" name=\"cancelBtn\" property='{\"x\": 270, \"y\": 440}'/>"
             u"</autoSettingPanel></GameUI>");
     }
     static AutoBuySettingManager& settings() { return *AutoBuySettingManager::getInstance(); }
@@ -93,8 +93,6 @@ TEST_F(AutoSettingPanelTest, TheFirstOpeningShowsTheDefaultsAndEveryBoxIsInItsLi
 }
 
 TEST_F(AutoSettingPanelTest, OneBoxWritesItsOwnSettingOnly) {
-    // Not mended yet: "ui.view3Layer.autoSettingWindow.scrollBar.contentsp.checkBox11.textField" lies over "checkBox10" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     open();
     clickBox(10);
     EXPECT_TRUE(settings().getAutoSetting(u"discover", AutoBuySettingManager::TOKEN));

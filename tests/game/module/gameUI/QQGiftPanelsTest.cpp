@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "rt/Stage.h"
 #include "../WindowFixture.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -36,6 +35,9 @@
 #include "support/Json.h"
 #include "support/QQFixture.h"
 #include "support/SingletonChecks.h"
+#include "support/SourceDir.h"
+#include "support/TapPoint.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ constexpr const char16_t* kLayout = uR"(<GameUI>
     <OpenBlueBtn view="qq.Btn" property='{"x": 60, "y": 300}'/>
   </qqNewGifPanel>
   <qqGiftItem>
-    <text name="takeGift" property='{"x": 0, "y": 38}'/>
+    <text name="takeGift" property='{"x": -40, "y": 38, "width": 40, "height": 20}'/>
     <numtxt property='{"y": 34}'/>
   </qqGiftItem>
 </GameUI>)";
@@ -270,11 +272,27 @@ TEST_F(QQGiftPanelsTest, TheTakeLinkShowsForThePlayersOwnLevel) {
 }
 
 TEST_F(QQGiftPanelsTest, TakingADailyPackDispatchesItsId) {
-    // Not mended yet: "ui.view3Layer.certainWindow.dalyBox.instance89.spritLayer.numtxt" lies over "takeGift" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     auto row = rowOf(daily()->dalyBox, "d3");
     advance(1000);
     input().clickOn(*row->takeGift);
+    EXPECT_EQ(takes, std::vector<std::string>{"d3"});
+}
+
+// The row of the bundled layout: its take link lies clear of the reward tiles, so a tap at its
+// point takes the pack.
+TEST_F(QQGiftPanelsTest, OnTheBundledRowATapOnTheTakeLinkTakesThePack) {
+    const std::string bundled =
+        testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml");
+    const auto from = bundled.find("<qqGiftItem>"), to = bundled.find("</qqGiftItem>");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos);
+    std::string layout = rt::String(kLayout).toUtf8();
+    const auto at = layout.find("<qqGiftItem>"), end = layout.find("</qqGiftItem>");
+    layout.replace(at, end - at, bundled.substr(from, to - from));
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(rt::String::fromUtf8(layout));
+    auto row = rowOf(daily()->dalyBox, "d3");
+    ASSERT_TRUE(row);
+    advance(1000);
+    testsupport::tapAt(input(), *row->takeGift);
     EXPECT_EQ(takes, std::vector<std::string>{"d3"});
 }
 

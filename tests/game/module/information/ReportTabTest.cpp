@@ -101,7 +101,8 @@ protected:
             u"titleY='24' rewardTitleY='4'/>"
             u"<text style='gameTextField' name='content' property='{\"x\":45,\"y\":100,\"width\":434,\"height\":20,"
             u"\"multiline\":true,\"wordWrap\":true,\"autoSize\":\"left\"}'/>"
-            u"<button style='button1' name='save'/><button style='button1' name='mailBack'/>"
+            u"<button style='button1' name='save' property='{\"x\":160,\"y\":300}'/>"
+            u"<button style='button1' name='mailBack' property='{\"x\":280,\"y\":300}'/>"
             u"<rewardIcon property='{\"x\":60,\"y\":200}'/><lineSprite view='test.Line' distant='20' "
             u"property='{\"x\":45,\"y\":100}'/><mailIcon property='{\"x\":40,\"y\":45}'/></ReportInfo>"
             u"</PublicMailUI></Information>");
@@ -502,8 +503,6 @@ TEST_F(ReportInfoTest, TheLayoutFollowsTheRewardBlock) {
 }
 
 TEST_F(ReportInfoTest, TakeLinksAndTipsOnClose) {
-    // Not mended yet: "ui.view3Layer.ReportInfoWindow.mailBack" lies over "save" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     const std::string reward = R"("rewards":{"changes":[{"type":"GOLD","amount":100}]})";
     // A second take is refused on the client: the model's page says it is taken.
     page(report(5, true, R"(,"is_rewards":true,"is_taken":true)"), 1);

@@ -53,7 +53,7 @@ namespace game::module::gameUI::chatnew {
 
 RT_DEFINE_CLASS(ChatNew, "game.module.gameUI.chatnew.ChatNew") {
     c.implements<IChat>();
-    c.var(u"_chat", &ChatNew::_chat);
+    c.var(u"_chat", &ChatNew::_chat).var(u"eipBtn", &ChatNew::_eipBtn);
 }
 
 namespace chatnewhelpers {
@@ -163,7 +163,7 @@ ChatNew::ChatNew(Token) {
     _expandBtn = named(u"expandBtn");
     _chatSetting = viewOf(u"chatSetting");
     _chatSetBtn = named(u"chatSetBtn");
-    _eipBtn = named(u"eipBtn");
+    if (ui::Layout::missing(_eipBtn)) _eipBtn = named(u"eipBtn");
     _eipData = rt::make<utils::HashMap>();
     for (int n = 1; n <= 25; ++n) _eipData->add(rt::Value(rt::make<ChatEipSimpleVO>(rt::String(ChatEipItem::EIP) + rt::numberToString(n), n)));
     _gmBtn = named(u"gmBtn");

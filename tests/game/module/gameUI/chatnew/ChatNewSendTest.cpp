@@ -97,7 +97,8 @@ protected:
         defineSwf("GameUIView.swf");
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
             uR"(<GameUI><chatNew><chatItem><body siz="12" height="18" width="300"/></chatItem>)"
-            uR"(<input maxChars="60" inity="190" initHeight="4"/></chatNew></GameUI>)");
+            uR"(<input maxChars="60" inity="190" initHeight="4"/>)"
+            uR"(<displayObject view="gameUI.chat.view.FaceIcon" name="eipBtn" property='{"x":300,"y":190}'/></chatNew></GameUI>)");
         for (auto [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"200837", "System"}, {"200817", "GM"}, {"200807", "Tips"}, {"200845", "too many faces"},
                  {"200873", "reconnecting"}, {"200835", "To {0}"}, {"200803", "World"}, {"200806", "Private"},
@@ -226,8 +227,6 @@ TEST_F(ChatNewSendTest, EmoticonsLengthAndHistory) {
 }
 
 TEST_F(ChatNewSendTest, TheChooserAddsAtMostThreeFaces) {
-    // Not mended yet: "ui.topLayer.chatUserOptionTipPanel.optionBG" lies over "eipBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::module::gameUI::chatnew::ChatEipItem;
     using game::module::gameUI::chatnew::ChatEipSimpleVO;
     const auto faces = chat->eipData();
