@@ -90,8 +90,8 @@ TEST_F(EquipInheritanceTest, TwoPiecesDraggedIntoTheSlotsInherit) {
                           Drop{u"re22", tab->childEquipItem, EquipInheritTab::CHILD_EQUIP}}) {
         auto cell = listed(*tab, d.piece);
         ASSERT_TRUE(cell && d.slot);
-        // The dragged piece follows the finger and lies over the slot as it lets go: the release
-        // is at the slot's point and lands on the piece.
+        // The dragged cell follows the finger and lies over the slot as it lets go: the release
+        // is at the slot's point and lands on the cell.
         const auto from = testsupport::centreOnStage(*cell);
         const auto to = testsupport::centreOnStage(*d.slot);
         input.press(from.x, from.y);
