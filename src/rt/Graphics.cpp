@@ -14,6 +14,8 @@ RT_DEFINE_CLASS(Graphics, "flash.display.Graphics") {}
 void Graphics::clear() {
     commands_.clear();
     shapes_.clear();
+    filledPaths_.clear();
+    outlines_.clear();
     bounds_ = Rectangle();
     hasBounds_ = false;
     penX_ = penY_ = 0;
@@ -52,9 +54,45 @@ void Graphics::includePoint(double x, double y) {
 }
 
 void Graphics::closePath() {
-    if (!pathOpen_) return;
-    shapes_.push_back(Prim{Op::LineTo, pathX0_, pathY0_, pathX1_ - pathX0_, pathY1_ - pathY0_, 0, 0, 0});
+    if (pathOpen_) {
+        if (outlines_.empty())
+            shapes_.push_back(Prim{Op::LineTo, pathX0_, pathY0_, pathX1_ - pathX0_, pathY1_ - pathY0_, 0, 0, 0});
+        else
+            filledPaths_.push_back(FilledPath{std::move(outlines_), pathX0_, pathY0_, pathX1_, pathY1_, pad()});
+    }
+    outlines_.clear();
     pathOpen_ = false;
+}
+
+// A point of the filled outline being drawn: the first one of an outline starts at the pen.
+void Graphics::pathPoint(double x, double y) {
+    if (!fillOpen_) return;
+    if (outlines_.empty() || outlines_.back().empty()) {
+        if (outlines_.empty()) outlines_.emplace_back();
+        outlines_.back().push_back(Point2{penX_, penY_});
+    }
+    outlines_.back().push_back(Point2{x, y});
+}
+
+bool Graphics::hitPath(const FilledPath& path, double px, double py) {
+    if (px < path.x0 || px > path.x1 || py < path.y0 || py > path.y1) return false;
+    bool inside = false;
+    for (const auto& outline : path.outlines) {
+        const std::size_t n = outline.size();
+        if (n < 2) continue;
+        for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+            const Point2 &a = outline[i], &b = outline[j];
+            if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            if (path.pad > 0) {
+                // On the stroke: within half its thickness of the edge.
+                const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / len2, 0.0, 1.0) : 0;
+                const double ex = a.x + t * dx - px, ey = a.y + t * dy - py;
+                if (ex * ex + ey * ey <= path.pad * path.pad) return true;
+            }
+        }
+    }
+    return inside;
 }
 
 void Graphics::addShape(Op op, double x, double y, double w, double h, double ew, double eh) {
@@ -124,6 +162,7 @@ void Graphics::moveTo(double x, double y) {
     Command c{Op::MoveTo};
     c.args = {x, y};
     commands_.push_back(std::move(c));
+    if (fillOpen_ && !(outlines_.empty() || outlines_.back().empty())) outlines_.emplace_back();
     penX_ = x;
     penY_ = y;
 }
@@ -135,6 +174,7 @@ void Graphics::lineTo(double x, double y) {
     if (drawing()) {
         includePoint(penX_, penY_);
         includePoint(x, y);
+        pathPoint(x, y);
     }
     penX_ = x;
     penY_ = y;
@@ -162,6 +202,12 @@ void Graphics::curveTo(double cx, double cy, double ax, double ay) {
         double t;
         if (extreme(penX_, cx, ax, t)) includePoint(at(penX_, cx, ax, t), at(penY_, cy, ay, t));
         if (extreme(penY_, cy, ay, t)) includePoint(at(penX_, cx, ax, t), at(penY_, cy, ay, t));
+        // The fill follows the curve by eight chords.
+        const double x0 = penX_, y0 = penY_;
+        for (int i = 1; i <= 8; ++i) {
+            const double u = i / 8.0;
+            pathPoint(at(x0, cx, ax, u), at(y0, cy, ay, u));
+        }
     }
     penX_ = ax;
     penY_ = ay;
@@ -233,7 +279,11 @@ bool Graphics::hitTest(double px, double py) const {
     };
     for (const Prim& s : shapes_)
         if (check(s)) return true;
-    // An open path (not yet ended by a fill change) counts by its bounds.
+    for (const FilledPath& f : filledPaths_)
+        if (hitPath(f, px, py)) return true;
+    // An open path (not yet ended by a fill change): a filled one by its outlines, another by its
+    // bounds.
+    if (pathOpen_ && !outlines_.empty()) return hitPath(FilledPath{outlines_, pathX0_, pathY0_, pathX1_, pathY1_, pad()}, px, py);
     if (pathOpen_ && px >= pathX0_ && px <= pathX1_ && py >= pathY0_ && py <= pathY1_) return true;
     return false;
 }

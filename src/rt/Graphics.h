@@ -5,7 +5,9 @@
 // Bounds: fills count by their outline; a line style counts half its thickness on each side of
 // the stroke. Path points (moveTo/lineTo/curveTo) count when a fill is open or a line style is
 // set; curves count their true extent. Hit testing is exact for rectangles, rounded
-// rectangles, circles and ellipses, and by bounds for paths.
+// rectangles, circles, ellipses and filled paths (each fill's outlines by the even-odd rule, a
+// curve by a few chords, plus the stroke's half thickness); a path with only a line style is hit
+// by its bounds.
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -85,14 +87,27 @@ private:
         double x, y, w, h, ew, eh;
         double pad;  // half the line thickness
     };
+    struct Point2 {
+        double x, y;
+    };
+    // A filled path: its outlines (each closed back to its start) and its stroke's half thickness.
+    struct FilledPath {
+        std::vector<std::vector<Point2>> outlines;
+        double x0, y0, x1, y1;
+        double pad;
+    };
+    static bool hitPath(const FilledPath& path, double px, double py);
     void include(double x0, double y0, double x1, double y1);
+    void pathPoint(double x, double y);
     void includePoint(double x, double y);
     void addShape(Op op, double x, double y, double w, double h, double ew = 0, double eh = 0);
     bool drawing() const { return fillOpen_ || lineOn_; }
     double pad() const { return lineOn_ ? lineThickness_ / 2 : 0; }
 
     std::vector<Command> commands_;
-    std::vector<Prim> shapes_;   // primitives, and path bounds as rectangles
+    std::vector<Prim> shapes_;   // primitives, and unfilled paths' bounds as rectangles
+    std::vector<FilledPath> filledPaths_;
+    std::vector<std::vector<Point2>> outlines_;  // the open path's outlines while a fill is open
     Rectangle bounds_;
     bool hasBounds_ = false;
     double penX_ = 0, penY_ = 0;

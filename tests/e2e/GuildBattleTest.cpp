@@ -111,8 +111,6 @@ protected:
 };
 
 TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt) {
-    // Not mended yet: "sceneLayer.corps._corpsInfo.cdText" lies over "quitBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     // The day opens the guild battle.
     testsupport::ContentCopy content;
     testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
@@ -145,8 +143,6 @@ TEST_F(GuildBattleTest, TheIconsPanelEntersTheBattleOnItsOuterMapAndQuitLeavesIt
 }
 
 TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksTheInputUntilItHasPlayed) {
-    // Not mended yet: "sceneLayer.corps.corpsTopBar" lies over "fortImg" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     // The day opens the guild battle.
     testsupport::ContentCopy content;
     testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});

@@ -54,8 +54,6 @@ protected:
 };
 
 TEST_F(UnchartedWatersTest, TheConsoleEntersTheRunAStepLandsAndTheQuitGoesHome) {
-    // Not mended yet: "sceneLayer.uncharted.bgLayer.allView.unchartedItemList.row2col4.unchartedClickArea" lies over "unchartedClickArea" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     testsupport::ContentCopy content;
     content.replace("server/replies/login/getlogininfo.json", "  \"keep_alive_seconds\": 60,",
                     "  \"uncharted\": {\"uncharted_id\": 1, \"row\": 0, \"col\": 0, \"offset_x\": 3, \"offset_y\": 4,\n"

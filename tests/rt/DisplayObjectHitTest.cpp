@@ -123,6 +123,59 @@ TEST_F(HitTestTest, CirclesAreHitByShape) {
     EXPECT_FALSE(dot->hitTestPoint(609, 609, true));
 }
 
+// A filled path is hit inside its outlines only (even-odd), its stroke by half its thickness; a
+// path with only a line style by its bounds.
+TEST_F(HitTestTest, PathsAreHitByTheirOutlines) {
+    auto diamond = [](Graphics& g) {
+        g.moveTo(20, 0);
+        g.lineTo(40, 10);
+        g.lineTo(20, 20);
+        g.lineTo(0, 10);
+        g.lineTo(20, 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Graphics&)> draw;
+        double x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"a diamond at its centre", [&](Graphics& g) { g.beginFill(0); diamond(g); g.endFill(); }, 20, 10, true},
+        {"a diamond's bounds corner", [&](Graphics& g) { g.beginFill(0); diamond(g); g.endFill(); }, 3, 3, false},
+        {"a fill still open", [&](Graphics& g) { g.beginFill(0); diamond(g); }, 3, 3, false},
+        {"an outline closed back to its start", [](Graphics& g) { g.beginFill(0); g.lineTo(40, 0); g.lineTo(0, 20); g.endFill(); }, 5, 5, true},
+        {"the hole of a second outline",
+         [&](Graphics& g) {
+             g.beginFill(0);
+             for (const double d : {0.0, 10.0}) {
+                 g.moveTo(d, d / 2);
+                 g.lineTo(40 - d, d / 2);
+                 g.lineTo(40 - d, 20 - d / 2);
+                 g.lineTo(d, 20 - d / 2);
+             }
+             g.endFill();
+         },
+         20, 10, false},
+        {"a curve's bulge",
+         [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.curveTo(20, 40, 40, 0); g.lineTo(0, 0); g.endFill(); }, 20, 18, true},
+        {"outside a curve's bulge",
+         [](Graphics& g) { g.beginFill(0); g.moveTo(0, 0); g.curveTo(20, 40, 40, 0); g.lineTo(0, 0); g.endFill(); }, 3, 18, false},
+        {"just outside the fill, on its stroke",
+         [&](Graphics& g) { g.lineStyle(4); g.beginFill(0); diamond(g); g.endFill(); }, 20, -1, true},
+        {"a line-only path by its bounds", [&](Graphics& g) { g.lineStyle(1); diamond(g); }, 3, 3, true},
+    };
+    for (const Case& c : cases) {
+        auto s = make<Sprite>();
+        s->setName(u"path");
+        c.draw(s->graphicsRef());
+        s->setX(600);
+        s->setY(600);
+        stage->addChild(s);
+        EXPECT_EQ(hit(600 + c.x, 600 + c.y), c.hit ? u"path" : u"stage") << c.what;
+        stage->removeChild(s);
+    }
+}
+
 TEST_F(HitTestTest, HitTestPointAndObject) {
     over->setScaleX(2);
     EXPECT_TRUE(over->hitTestPoint(240, 60, true));

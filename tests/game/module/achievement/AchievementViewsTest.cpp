@@ -239,8 +239,6 @@ TEST_F(AchievementViewsTest, ACompletionNoticeLeadsToItsSubClassPageAndRow) {
 }
 
 TEST_F(AchievementViewsTest, RanksAreKeptPerAchievementWhileTheTabIsShown) {
-    // Not mended yet: "ui.windowLayer.achievement.background" lies over "instance385" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     const auto equip = openOn(WindowName::ACHIEVEMENT_EQUIPMENT_TAB);
     model().achievementList(list("[" + entry(3) + "," + entry(4) + "]"));
     ASSERT_EQ(shown(*equip), "4,3");
@@ -310,8 +308,6 @@ TEST_F(AchievementViewsTest, RowsDrawTheirTargetByKindAndTheirState) {
 }
 
 TEST_F(AchievementViewsTest, TheTitleTabMarksTheRolesTitleAndItsRadioSetsIt) {
-    // Not mended yet: "ui.windowLayer.achievement.panels.titleAchievementTab.equipList.instance390.achievementItem" lies over "selectTitleRadio" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     main()->role()->tag_id = 1;
     const auto title = openOn(WindowName::ACHIEVEMENT_TITLE_TAB);
     model().achievementListTitle(list("[" + entry(2) + "," + entry(1, "COMPLETED") + "]"));
@@ -321,7 +317,9 @@ TEST_F(AchievementViewsTest, TheTitleTabMarksTheRolesTitleAndItsRadioSetsIt) {
     EXPECT_FALSE(rows[1]->selectTitleRadio->radio()->selected());
     EXPECT_FALSE(rows[1]->selectTitleRadio->visible()) << "not completed: no title choice";
     sent.clear();
-    input().clickOn(*rows[0]->selectTitleRadio);
+    // The player taps the radio's circle, in the gap between the two columns: the radio's empty
+    // label fields reach over the next column's row.
+    input().clickOn(*rows[0]->selectTitleRadio->radio());
     EXPECT_NE(std::find(sent.begin(), sent.end(), "title r1"), sent.end());
 
     auto role = rt::make<game::vo::main::RoleVO>();

@@ -218,8 +218,6 @@ TEST_F(FindingViewsTest, TheRadiosSwitchCategoriesAndTheClassesPageBySeven) {
 }
 
 TEST_F(FindingViewsTest, ReportAndRewardFollowTheClassAndTheMiracle) {
-    // Not mended yet: "ui.windowLayer.achievement.panels.findingTab.list.instance430.numText" lies over "instance408" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     pictures({"done", "open", "taken"});
     auto tab = openTab();
     reply({cls("done", "Ruins", 2, {{1, 1}, {2, 1}}), cls("open", "Ruins", 3, {{3, 1}, {4, 0}}),

@@ -109,7 +109,7 @@ protected:
               <text name="harborName" property='{"x": 10, "y": 6}'/><priceText property='{"y": 6}'/></harborsCargoes>
             <shipCargoes><text name="cargoeName" property='{"x": 56}'/><text name="cargoeOut" property='{"x": 56, "y": 28}'/></shipCargoes>
             <exchangeMarteItem><displayObject view="Bg" name="upBg"/><displayObject view="Bg" name="downBg"/>
-              <nameTxt property='{"y": 6}'/><demandsTxt1 property='{"y": 26}'/><demandsTxt2 property='{"y": 26}'/></exchangeMarteItem>
+              <nameTxt property='{"y": 6}'/><demandsTxt1 property='{"y": 24}'/><demandsTxt2 property='{"y": 24}'/></exchangeMarteItem>
             <PopulerRankItem><text name="rankText"/><text name="nameText" property='{"x": 60}'/>
               <text name="quantityText" property='{"x": 210}'/></PopulerRankItem></Exchange>)");
         auto res = testsupport::JsonResource::install();
@@ -475,8 +475,6 @@ TEST_F(ExchangeViewsTest, TheHarbourLinkGoesHomeOrSails) {
 }
 
 TEST_F(ExchangeViewsTest, AMarketRowsEntriesStandInLineAndOpenTheChart) {
-    // Not mended yet: "ui.topLayer.instance13.upBg" lies over "harborMc" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     using game::vo::exchange::SlumpsItemVO;
     using game::vo::exchange::SoaredsItemVO;
     auto soared = [](std::uint32_t harbor, std::uint32_t demands) {

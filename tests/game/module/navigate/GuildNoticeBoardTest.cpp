@@ -100,17 +100,17 @@ TEST_F(GuildNoticeBoardTest, SeveralGuildsLeaveOneLinkHandler) {
 }
 
 TEST_F(GuildNoticeBoardTest, ClicksOpenOnlyWhileTheGuildFeatureShows) {
-    // Not mended yet: "screen.guildNoticeBoard.guildUserText" lies over "bgimg" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     const auto board = make();
+    // The guild line lies over the board's middle: the player taps the board below it.
+    const auto tapBoard = [&] { input().click(100, 43); };
     input().clickOn(u"screen.guildNoticeBoard.guildUserText");
     EXPECT_TRUE(calls().empty()) << "no guild set";
     board->data(guild(u"7", u"G", u"O"));
-    input().clickOn(u"screen.guildNoticeBoard.bgimg");
+    tapBoard();
     input().clickOn(u"screen.guildNoticeBoard.guildUserText");
     EXPECT_EQ(calls(), (std::vector<std::string>{"GuildBattleInfoPanel.show", "showGuild:guildListTab|7"}));
     open({}, {});
-    input().clickOn(u"screen.guildNoticeBoard.bgimg");
+    tapBoard();
     input().clickOn(u"screen.guildNoticeBoard.guildUserText");
     EXPECT_TRUE(calls().empty());
 }

@@ -19,6 +19,7 @@
 #include "game/events/navigate/NavigateAutoTradeEvent.h"
 #include "game/events/navigate/NavigateDeleteHistoryEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/cdList/NavigateCD.h"
 #include "game/module/navigate/ExchangeRecordItem.h"
 #include "game/module/navigate/NavigateExchangeRecordsInfo.h"
@@ -86,6 +87,8 @@ protected:
         WindowFixture::SetUp();
         web();
         defineSymbols(testsupport::SCROLL_BAR_SYMBOLS);
+        defineSymbols(R"([{"name": "test.CoinsIcon", "kind": "Sprite", "bounds": [0, 0, 16, 16]},
+                          {"name": "test.DeleteBtn", "kind": "SimpleButton", "bounds": [0, 0, 18, 18]}])");
         Constants::UIC_GAME_UI() = rt::XML::parseUtf8(std::string("<GameUI>") + testsupport::SCROLL_BAR_ELEMENT +
                                                       R"(<cdList><normal style2='{"color": 16711680}' style3='{"color": 65280}'/></cdList></GameUI>)");
         Constants::UIC_NAVIGATE() = rt::XML::parseUtf8(R"(<Navigate><navigateOperationRecordsInfo>
@@ -93,10 +96,12 @@ protected:
             <config scrollHeight="40"/><list lineHeight="20" property='{"x": 0, "y": 0}'/>
             <text style="gameTextField" name="exchangeTokenCdText" property='{"x": 100, "y": 110}'/>
             <exchangeRecordItem><config width="290" height="20"/>
-              <text style="gameTextField" name="purchaseHarborText" property='{"x": 0}'/>
-              <text style="gameTextField" name="sellHarborText" property='{"x": 60}'/>
-              <text style="gameTextField" name="commoditiesText" property='{"x": 120}'/>
-              <text style="gameTextField" name="profitText" property='{"x": 200}'/>
+              <text style="gameTextField" name="purchaseHarborText" property='{"x": 0, "width": 55, "height": 20}'/>
+              <text style="gameTextField" name="sellHarborText" property='{"x": 60, "width": 55, "height": 20}'/>
+              <text style="gameTextField" name="commoditiesText" property='{"x": 120, "width": 75, "height": 20}'/>
+              <text style="gameTextField" name="profitText" property='{"x": 200, "width": 40, "height": 20}'/>
+              <displayObject view="test.CoinsIcon" name="coinImg" property='{"x": 246, "y": 2}'/>
+              <displayObject view="test.DeleteBtn" name="deleteBtn" property='{"x": 266, "y": 1}'/>
             </exchangeRecordItem></navigateExchangeRecordsInfo></navigateOperationRecordsInfo></Navigate>)");
         for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"200128", "Valid only"}, {"1500125", "Trade cool-down: "}, {"200129", "{0} not discovered"},
@@ -312,8 +317,6 @@ TEST_F(TradeRecordsTest, SailingFromARow) {
 }
 
 TEST_F(TradeRecordsTest, DeletingAfterTheConfirmation) {
-    // Not mended yet: "ui.topLayer.navigateExchangeRecordsInfo.scrollBar.list.0.purchaseHarborText" lies over "deleteBtn" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     loadContentStyles();
     setAll(many(2), many(2));
     auto alert = [&]() -> rt::Ref<game::components::Alert> {
@@ -332,12 +335,12 @@ TEST_F(TradeRecordsTest, DeletingAfterTheConfirmation) {
         a->closeHandler(close);
         EXPECT_EQ(sent, sends ? std::vector<std::string>{"delete 2>3"} : std::vector<std::string>{});
         a->clear();
+        advance(1000);  // the prompt and its veil are gone before the next tap
+        EXPECT_FALSE(alert());
     }
 }
 
 TEST_F(TradeRecordsTest, TheAutomaticTradeGoesOnlyWhenBothChecksLetIt) {
-    // Not mended yet: "ui.topLayer.navigateExchangeRecordsInfo.scrollBar.list.0.purchaseHarborText" lies over "coinImg" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     setAll(many(1), many(1));
     const auto& cd = game::model::MainModelLocator::getInstance()->coolDown;
     struct Case {
@@ -386,6 +389,14 @@ TEST_F(TradeRecordsTest, TheAutomaticTradeGoesOnlyWhenBothChecksLetIt) {
         input().clickOn(u"topLayer.navigateExchangeRecordsInfo.scrollBar.list.0.coinImg");
         EXPECT_EQ(sent, c.sent) << c.name;
         EXPECT_TRUE(cd->navigate()) << "a missing record is put in place";
+        // The clearing offer of a blocking cool-down: the player closes it before the next tap.
+        if (const auto offer = game::module::gameUI::BuyCDPanel::existing(); offer && offer->stage()) {
+            const auto close = offer->getChildByName(u"closeBtn");
+            ASSERT_TRUE(close);
+            input().clickOn(*close);
+            advance(1000);
+            EXPECT_FALSE(offer->stage()) << c.name;
+        }
     }
 }
 

@@ -351,8 +351,6 @@ TEST_F(UnchartedTest, AMissingTileIsAskedForAndLoggedOncePerRun) {
 // Hovering a cell: the frame, the tip of its event kind, the neighbour's arrow at 0.5; a click
 // asks for that step (any cell) and dims a neighbour's arrow to 0.7; leaving restores it.
 TEST_F(UnchartedTest, HoverTipsArrowsAndStepsPerCell) {
-    // Not mended yet: "ui.sceneLayer.uncharted.bgLayer.allView.unchartedItemList.row2col4.unchartedClickArea" lies over "unchartedClickArea" where this test taps it.
-    rt::Stage::getInstance()->input().tolerateCovers(true);
     scene->show();
     advance(1000);
     struct Case {
