@@ -1557,9 +1557,10 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
     EXPECT_EQ(world->bigMap()->y(), centre->y);
 
     const double x0 = world->bigMap()->x(), y0 = world->bigMap()->y();
-    // (Away from the debug console's panel.)
-    // By the big map's name path (the start movie's veil lies over the stage for a new account),
-    // then on from where the press landed.
+    // Pressed on the open sea in the middle of the screen, where the player's finger lands on the
+    // big map, then on from where the press landed.
+    const double seaX = 568, seaY = 300;
+    ASSERT_TRUE(world->bigMap()->contains(input.driver().hitTarget(seaX, seaY))) << "the big map takes the press";
     rt::Point pressed;
     rt::Connections presses;
     presses.add(*rt::Stage::getInstance(), rt::MouseEvent::MOUSE_DOWN, &presses, u"press", [&](rt::Event& e) {
@@ -1567,7 +1568,7 @@ TEST_F(RunningClientTest, TheSeaChartShowsTheWorldMapOfTheFleetsSea) {
         pressed = rt::Point(m.stageX, m.stageY);
     });
     const auto dragBy = [&](double dx, double dy) {
-        input.pressOn(namePath(*world->bigMap()));
+        input.press(seaX, seaY);
         advance(400);
         for (int i = 1; i <= 5; ++i) input.move(pressed.x + dx * i / 5, pressed.y + dy * i / 5);
         input.release(pressed.x + dx, pressed.y + dy);

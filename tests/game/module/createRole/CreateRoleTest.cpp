@@ -58,6 +58,9 @@ protected:
         names = rt::JSON::parse(fileText(content / "static/nicknames.json"));
         language["200701"] = "too short";
         com::norrik::utils::MyRandom::seed(7);
+        // The game area is the stage, as the client's stage resize sets it (the screen centres on it).
+        CommonNew::gameStageWidth() = rt::Stage::getInstance()->stageWidth();
+        CommonNew::gameStageHeight() = rt::Stage::getInstance()->stageHeight();
     }
 
     // The screen on the stage, shown, its panel run to its rest (controls shown).

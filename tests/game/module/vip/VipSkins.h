@@ -36,10 +36,12 @@ inline void defineVipSkins(FixtureConfig& config) {
     std::string cash, mm;
     for (int n = 1; n <= 8; ++n) {
         const auto i = std::to_string(n);
-        const auto x = std::to_string(n * 100);
-        cash += ("<cash" + i + " view=\"vip.Pay\" property='{\"x\":" + x + "}' numb=\"" + std::to_string(n * 10) +
-                  "\" rmb91=\"" + std::to_string(n) + "\"/>");
-        mm += ("<cash" + i + " property='{\"x\":" + x + ",\"y\":5}' numb=\"" + std::to_string(n * 100) + "\"/>");
+        // Two rows of four inside the 500-wide background.
+        const auto x = std::to_string((n - 1) % 4 * 115), y = std::to_string((n - 1) / 4 * 100);
+        cash += ("<cash" + i + " view=\"vip.Pay\" property='{\"x\":" + x + ",\"y\":" + y + "}' numb=\"" +
+                  std::to_string(n * 10) + "\" rmb91=\"" + std::to_string(n) + "\"/>");
+        mm += ("<cash" + i + " property='{\"x\":" + x + ",\"y\":" + std::to_string((n - 1) / 4 * 100 + 5) +
+               "}' numb=\"" + std::to_string(n * 100) + "\"/>");
     }
     const auto vip = rt::XML::parse(rt::String::fromUtf8(R"(<vip>
         <displayObject view="vip.Bg" name="mainbg"/>

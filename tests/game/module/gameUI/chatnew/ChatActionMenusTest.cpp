@@ -64,6 +64,9 @@ class ChatActionMenusTest : public testsupport::GameServerFixture {
 protected:
     void SetUp() override {
         GameServerFixture::SetUp();
+        // The game area is the stage, as the client's stage resize sets it (the menus centre on it).
+        game::common::CommonNew::gameStageWidth() = rt::Stage::getInstance()->stageWidth();
+        game::common::CommonNew::gameStageHeight() = rt::Stage::getInstance()->stageHeight();
         game::common::Constants::UIC_GAME_UI() = rt::XML::parse(
             uR"(<GameUI><payPanel><text name="infoText"/></payPanel><chatNew><chatUserOptionTipPanel><optionText property='{"x": 10}'/>)"
             uR"(<config width8="100" height8="80" width12="90" height12="55" height7="30"/></chatUserOptionTipPanel></chatNew>)"
