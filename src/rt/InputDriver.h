@@ -35,8 +35,6 @@
 // player's tap would, the action reaches the object only when what is on top at that point
 // (hitTarget) is the object, lies inside it or is one of its ancestors; when something else lies
 // over the point (a veil, a neighbour, a label that takes the mouse), ArgumentError names it.
-// A point outside the stage is out of a player's reach, though only the stage lies there:
-// ArgumentError.
 // To tap through an overlay on purpose, use the point actions (click(x, y)).
 // tolerateCovers(true) lets the by-name actions reach a covered object as before, for the few
 // tests whose screens still have a cover that is not mended (each says which); it lasts until
