@@ -294,7 +294,7 @@ InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double 
     // A player's tap at this point goes to whatever is on top there: the object, something inside
     // it, or an ancestor that takes its events. Anything else lying over the point takes the tap.
     InteractiveObject* top = hitTarget(x, y);
-    if (!coversTolerated_ && top != t && !contains(d, *top) && !contains(*top, d))
+    if (top != t && !contains(d, *top) && !contains(*top, d))
         throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": \"" +
                             namePathOf(*top) + u"\" lies over its point.");
     return t;

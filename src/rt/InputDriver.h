@@ -36,9 +36,6 @@
 // (hitTarget) is the object, lies inside it or is one of its ancestors; when something else lies
 // over the point (a veil, a neighbour, a label that takes the mouse), ArgumentError names it.
 // To tap through an overlay on purpose, use the point actions (click(x, y)).
-// tolerateCovers(true) lets the by-name actions reach a covered object as before, for the few
-// tests whose screens still have a cover that is not mended (each says which); it lasts until
-// the stage goes.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,8 +77,6 @@ public:
     void clickOn(DisplayObject& d);
     void doubleClickOn(const String& namePath);
     void wheelOn(const String& namePath, std::int32_t delta);
-    // Whether a by-name action may reach an object that something else lies over (off: it fails).
-    void tolerateCovers(bool on) { coversTolerated_ = on; }
 
     // ---- keyboard ----
     void keyDown(std::uint32_t keyCode, std::uint32_t charCode = 0, bool ctrl = false,
@@ -123,7 +118,6 @@ private:
     double lastClickAt_ = -1e300;
     bool buttonDown_ = false;
     bool ctrl_ = false, alt_ = false, shift_ = false;
-    bool coversTolerated_ = false;
     // Scratch for roll chains (kept to avoid per-move allocation).
     std::vector<Ref<InteractiveObject>> oldChain_, newChain_;
 };
