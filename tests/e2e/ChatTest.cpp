@@ -22,6 +22,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/InputDriver.h"
+#include "rt/Navigate.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
@@ -113,6 +114,34 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     EXPECT_FALSE(chat->appChatLayer()->visible());
     ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
     EXPECT_TRUE(rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1))->mBody->text().toUtf8().starts_with("psst"));
+}
+
+// The chat's buttons the app build keeps beside its bar, tapped where a player's finger lands:
+// the clear button empties the lines and the problem-report button opens its page.
+TEST_F(ChatTest, TheClearAndProblemReportButtonsAnswerThePlayersTap) {
+    LocalServer server(bundledServer());
+    auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-buttons"; });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
+    const auto& manager = game::common::UIManager::getInstance();
+    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    ASSERT_TRUE(hud);
+    const auto chat = ChatNew::getInstance();
+    auto& input = player();
+    input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
+    const rt::String view = namePath(*chat->appChatBody());
+    input.clickOn(view + u".appChatInputText.textfield");
+    input.type(u"hello");
+    input.clickOn(view + u".appChatSendBtn");
+    ASSERT_TRUE(settle([&] { return newest() != nullptr; }));
+    input.clickOn(view + u".appChatBack");
+
+    input.clickOn(namePath(*chat) + u".chatSetBtn");
+    EXPECT_EQ(chat->msgContainer()->numChildren(), 0) << "the lines cleared";
+    rt::Navigation::clearRecords();
+    input.clickOn(namePath(*chat) + u".gmBtn");
+    ASSERT_EQ(rt::Navigation::records().size(), 1u);
+    EXPECT_TRUE(rt::Navigation::records()[0].url.toUtf8().ends_with("bug_report"));
 }
 
 // The connection itself: the chat logs in with the account's own key, a line sent from the full

@@ -53,7 +53,8 @@ namespace game::module::gameUI::chatnew {
 
 RT_DEFINE_CLASS(ChatNew, "game.module.gameUI.chatnew.ChatNew") {
     c.implements<IChat>();
-    c.var(u"_chat", &ChatNew::_chat).var(u"eipBtn", &ChatNew::_eipBtn);
+    c.var(u"_chat", &ChatNew::_chat).var(u"eipBtn", &ChatNew::_eipBtn).var(u"chatSetBtn", &ChatNew::_chatSetBtn);
+    c.var(u"gmBtn", &ChatNew::_gmBtn).var(u"forumBtn", &ChatNew::_forumBtn).var(u"expandBtn", &ChatNew::_expandBtn);
 }
 
 namespace chatnewhelpers {
@@ -160,14 +161,18 @@ ChatNew::ChatNew(Token) {
         for (const auto& part : {_barBG, _up, _down, _bar}) _scrollBar->addChild(part);
         _up->setHeight(0);
     }
-    _expandBtn = named(u"expandBtn");
+    // The buttons are the layout's display objects of their names (a plain part without one).
+    auto button = [&](rt::Ref<rt::Sprite>& part, const char16_t* name) {
+        if (ui::Layout::missing(part)) part = named(name);
+    };
+    button(_expandBtn, u"expandBtn");
     _chatSetting = viewOf(u"chatSetting");
-    _chatSetBtn = named(u"chatSetBtn");
-    if (ui::Layout::missing(_eipBtn)) _eipBtn = named(u"eipBtn");
+    button(_chatSetBtn, u"chatSetBtn");
+    button(_eipBtn, u"eipBtn");
     _eipData = rt::make<utils::HashMap>();
     for (int n = 1; n <= 25; ++n) _eipData->add(rt::Value(rt::make<ChatEipSimpleVO>(rt::String(ChatEipItem::EIP) + rt::numberToString(n), n)));
-    _gmBtn = named(u"gmBtn");
-    _forumBtn = named(u"forumBtn");
+    button(_gmBtn, u"gmBtn");
+    button(_forumBtn, u"forumBtn");
     _sendBtn = panel ? panelPart(_chat, u"SendBtn") : named(u"sendBtn");
     for (const auto& button : {_expandBtn, _chatSetting, _chatSetBtn, _eipBtn, _gmBtn, _forumBtn, _sendBtn}) {
         button->setButtonMode(true);

@@ -19,7 +19,8 @@
 // input background "inputBg" are its children (made in it when it lacks one), and the tip
 // container and the settings clip go into it; it is hidden in the app build. A layout without
 // the clip gives the window these parts of its own ("sendBtn" the button's name there). The
-// emoticon button "eipBtn" is the layout's display object of that name (a plain part without one).
+// buttons "eipBtn", "chatSetBtn", "gmBtn", "forumBtn" and "expandBtn" are the layout's display
+// objects of those names (a plain part without one).
 //
 // The message flow. Every line (ChatItem) lives in one of two containers: the system tip lines
 // (tipFlag "TIP") in the tip container "tipContainer", every other line in "MsgContainer"; each
