@@ -15,6 +15,7 @@
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 #include "rt/GlowFilter.h"
+#include "rt/TextFieldAutoSize.h"
 #include "rt/TextFieldType.h"
 #include "rt/TextFormat.h"
 
@@ -91,6 +92,7 @@ GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multilin
 // ---- format ----------------------------------------------------------------------------
 
 void GameTextField::showCurrentText() {
+    returnToFittedBox();  // an empty text is fitted again by its format
     try {
         if (!_format) _format = rt::make<rt::TextFormat>();
         rt::TextFormat& format = *_format;
@@ -113,7 +115,19 @@ void GameTextField::showCurrentText() {
     assignShown(_showText);
 }
 
+bool GameTextField::anchoredOffLeft() const {
+    return !wordWrap() && (autoSize() == rt::TextFieldAutoSize::CENTER || autoSize() == rt::TextFieldAutoSize::RIGHT);
+}
+
+// The set width grew the box from its left edge: the runtime's next fit would keep that box's
+// centre (right edge), so the box goes back to the one the text was fitted to first.
+void GameTextField::returnToFittedBox() {
+    if (_fittedWidth > 0 && anchoredOffLeft()) rt::TextField::setWidth(_fittedWidth * std::fabs(scaleX()));
+    _fittedWidth = 0;
+}
+
 void GameTextField::assignShown(const rt::String& value) {
+    returnToFittedBox();
     if (_markup)
         rt::TextField::setHtmlText(value);
     else
@@ -181,6 +195,7 @@ void GameTextField::setStroke(std::uint32_t color) {
 void GameTextField::setWidth(double w) {
     rt::TextField::setWidth(w);
     _width = truncated(w);
+    _fittedWidth = 0;  // the next text is anchored in this box
 }
 
 void GameTextField::setHeight(double h) {
@@ -231,7 +246,11 @@ void GameTextField::pipeline(const rt::String& value, bool markup) {
     // visible characters); the tip takes it escaped, its markup being the tip's own.
     const rt::String whole = _markup ? rt::TextField::text() : _originalText;
     fit();
-    if (_width > 0) rt::TextField::setWidth(_width);
+    if (_width > 0) {
+        const double fitted = boxWidth();
+        rt::TextField::setWidth(_width);
+        _fittedWidth = anchoredOffLeft() ? fitted : 0;
+    }
     if (_height > 0) rt::TextField::setHeight(_height);
     if (defaultToolTip) return;
     if (_ellipsis || !_toolTipID.isEmpty()) {

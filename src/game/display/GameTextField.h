@@ -15,6 +15,10 @@
 // text exactly as wide (high) as the limit fits while growing but not while cutting. A cut text
 // becomes the field's tool tip (unless defaultToolTip), escaped, so the tip shows the characters
 // the field shows; a toolTipID gives the language text instead. The pass is bounded: after 1000 steps it writes a trace and stops.
+// After the text the set width (and height) comes back, the box growing from its left edge, so
+// the text stays where the fit put it. A field auto-sized from its centre or right edge goes back
+// to that fitted box before its next text or format, so its text's centre (right edge) stays put
+// however often it changes; a width set later is the box the next text is anchored in.
 //
 // Markup. The field renders its text the way it was last set: setHtmlText as markup, setText
 // as plain text unless textType is "htmlText" (which makes every later setText render markup
@@ -119,6 +123,10 @@ private:
     // Assigns to the runtime text, as markup or plain as the text was set (not the overriding
     // setters).
     void assignShown(const rt::String& value);
+    // Auto-sized from the centre or the right edge on one line: the runtime moves the field to
+    // keep that anchor when it fits the box.
+    bool anchoredOffLeft() const;
+    void returnToFittedBox();
 
     rt::String _moreText = u"...";
     rt::String _align = u"left";
@@ -132,6 +140,9 @@ private:
     std::int32_t _size = 12;
     std::uint32_t _color = 0;
     rt::String _textType = u"text";
+    // The box width (unscaled) the last text was fitted to before the set width came back (an
+    // anchored-off-left field only; 0: none): the next assignment starts from that box.
+    double _fittedWidth = 0;
     bool _markup = false;  // the text now kept renders markup (how it was last set)
     bool _executeTest = true;
     bool _bold = false;

@@ -14,7 +14,9 @@
 #include "rt/GlowFilter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Reflection.h"
+#include "rt/TextFieldAutoSize.h"
 #include "rt/TextFieldType.h"
+#include "rt/TextLineMetrics.h"
 #include "rt/TextFormat.h"
 #include "support/UiFixture.h"
 
@@ -143,6 +145,63 @@ TEST_F(GameTextFieldTest, NoFittingWithoutEllipsisOrInInputFields) {
         EXPECT_EQ(tf->toolTip(), u"");
     }
     EXPECT_EQ(input->text(), u"abcdefghijklmnop");  // an input field reads its own text
+}
+
+// A field auto-sized from its centre or right edge, with a set width, keeps its text where the
+// first text put it however often the text or its format changes (a caption counting down every
+// second): the set width comes back after each text, but the text's anchor does not creep.
+TEST_F(GameTextFieldTest, AnAutoSizedFieldsTextKeepsItsAnchor) {
+    struct Case {
+        const char16_t* autoSize;
+        double anchor;  // in the box from -15 to 65: the text's left edge, centre or right edge
+    };
+    const Case cases[] = {
+        {rt::TextFieldAutoSize::LEFT, -13},
+        {rt::TextFieldAutoSize::CENTER, 25},
+        {rt::TextFieldAutoSize::RIGHT, 63},
+    };
+    for (const Case& c : cases) {
+        const rt::String mode = c.autoSize;
+        SCOPED_TRACE(mode.toUtf8());
+        auto tf = field();
+        tf->setX(-15);
+        tf->setWidth(80);
+        tf->setAutoSize(mode);
+        const auto anchor = [&] {
+            const auto line = tf->getLineMetrics(0);
+            const double left = tf->x() + line->x;
+            return mode == rt::TextFieldAutoSize::LEFT     ? left
+                   : mode == rt::TextFieldAutoSize::CENTER ? left + line->width / 2
+                                                           : left + line->width;
+        };
+        tf->setText(u"abcd");
+        const double x = tf->x();
+        EXPECT_EQ(tf->width(), 80);
+        EXPECT_DOUBLE_EQ(anchor(), c.anchor);
+        const rt::String texts[] = {u"abcdefgh", u"", u"a", u"abcdefghijklmnopqrstuvwxyz", u"abcd"};
+        for (int round = 0; round < 12; ++round) {
+            for (const rt::String& t : texts) {
+                tf->setText(t);
+                if (!t.isEmpty()) { EXPECT_DOUBLE_EQ(anchor(), c.anchor) << t.toUtf8(); }
+            }
+            tf->setColor(0xFF0000);  // a format change fits the box again
+            EXPECT_DOUBLE_EQ(anchor(), c.anchor);
+            tf->setHtmlText(u"<b>ab</b>cd");
+            EXPECT_DOUBLE_EQ(anchor(), c.anchor);
+            tf->setText(u"abcd");
+        }
+        EXPECT_DOUBLE_EQ(tf->x(), x);
+        EXPECT_EQ(tf->width(), 80);
+
+        // A width set later is the box the next text is anchored in.
+        tf->setX(0);
+        tf->setWidth(200);
+        tf->setText(u"ab");
+        tf->setText(u"abcd");
+        const double moved = mode == rt::TextFieldAutoSize::LEFT ? 2 : mode == rt::TextFieldAutoSize::CENTER ? 100 : 198;
+        EXPECT_DOUBLE_EQ(anchor(), moved);
+        EXPECT_EQ(tf->width(), 200);
+    }
 }
 
 TEST_F(GameTextFieldTest, TheFittingPassIsBounded) {

@@ -16,9 +16,11 @@
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "rt/Stage.h"
+#include "rt/TextLineMetrics.h"
 #include "rt/TimerEvent.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
+#include "support/SourceDir.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ class OnlineGiftTest : public testsupport::GiftFixture {
 protected:
     void SetUp() override {
         GiftFixture::SetUp();
+        useLayout();
         column = rt::make<ActivityList>();
         hud->activityList = column;
         stage()->addChild(column);
@@ -71,6 +74,8 @@ protected:
         hud->activityList = nullptr;
         GiftFixture::TearDown();
     }
+    // The HUD layout the icons are made from: the fixture's small one.
+    virtual void useLayout() {}
     void click(const rt::Ref<rt::DisplayObject>& target) { target->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK)); }
 
     rt::Ref<ActivityList> column;
@@ -111,6 +116,31 @@ TEST_F(OnlineGiftTest, TheSelectedPackIsDueOrCountsDown) {
     // A reply whose packs all need online time: the selected pack is null.
     gifts()->selestGiftSimpleVO(nullptr);
     EXPECT_FALSE(first->visible());
+}
+
+// The icons as the bundled HUD lays them out: captions centred under the picture.
+class BundledOnlineGiftTest : public OnlineGiftTest {
+protected:
+    void useLayout() override { game::common::Constants::UIC_GAME_UI() = testsupport::bundledUiConfig("GameUI.xml"); }
+    // The middle of a caption's visible text, in the icon's coordinates.
+    static double shownCentre(const game::display::GameTextField& caption) {
+        const auto line = caption.getLineMetrics(0);
+        return caption.x() + line->x + line->width / 2;
+    }
+};
+
+TEST_F(BundledOnlineGiftTest, TheCountingCaptionStaysUnderItsPicture) {
+    gifts()->selestGiftSimpleVO(pack("1", 1060));  // a minute to go
+    ASSERT_TRUE(timerHeld(u"onLineGift"));
+    const double middle = first->gift->x() + first->gift->width() / 2;
+    EXPECT_DOUBLE_EQ(shownCentre(*first->titleText), middle);
+    for (int left = 59; left >= 0; --left) {
+        advance(1000);
+        SCOPED_TRACE(text(first->timeText));
+        EXPECT_DOUBLE_EQ(shownCentre(*first->timeText), middle) << left << " s left";
+        EXPECT_DOUBLE_EQ(shownCentre(*first->titleText), middle);
+    }
+    EXPECT_EQ(text(first->timeText), "[take now]");
 }
 
 TEST_F(OnlineGiftTest, TheCountRunsToItsDeadlineThoughTicksAreMissed) {
