@@ -26,10 +26,25 @@
 #include "game/ui/Layout.h"
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace game::module::gameUI::chatnew {
 
 namespace {
+
+// The caption fields of a part cover its drawing, not a default 100 x 100 box reaching past it.
+void fitCaptions(rt::DisplayObjectContainer& part) {
+    std::vector<std::pair<std::int32_t, rt::Ref<rt::TextField>>> fields;
+    for (std::int32_t i = 0; i < part.numChildren(); ++i)
+        if (auto field = rt::as<rt::TextField>(part.getChildAt(i))) fields.emplace_back(i, field);
+    for (const auto& [at, field] : fields) part.removeChild(field);
+    const double w = std::max(1.0, part.width()), h = std::max(1.0, part.height());
+    for (const auto& [at, field] : fields) {
+        field->setWidth(w);
+        field->setHeight(h);
+        part.addChildAt(field, at);
+    }
+}
 
 // A clickable part: the skin's symbol when the library has it, else a plain area.
 // The caption of a skin part: its child text field tabname (one made when it has none).
@@ -41,6 +56,7 @@ void setCaption(rt::DisplayObjectContainer& target, const rt::String& caption) {
         field->setMouseEnabled(false);
         target.addChild(field);
     }
+    fitCaptions(target);
     field->setText(caption.isNull() ? rt::String::empty() : caption);
 }
 
@@ -157,6 +173,7 @@ void ChatNew::buildAppView() {
     _appChannelName->setName(u"channelName");
     _appChannelName->setMouseEnabled(false);
     _appChannelBtn->addChild(_appChannelName);
+    fitCaptions(*_appChannelBtn);
     _appChatBody->addChild(_appChannelBtn);
     _appFaceIcon = part(u"appFaceIcon", u"app.chat.FaceIcon", 30, 30);
     _appFaceIcon->setMouseChildren(false);
@@ -217,8 +234,9 @@ void ChatNew::buildAppView() {
     common::AppConfig::APP_CHAT_TEXT_WIDTH() = static_cast<std::uint32_t>(std::max(0.0, _appChatBody->width() - 30));
     _appChatBody->setScaleX(common::AppConfig::APP_CHAT_BIG_SCALE());
     _appChatBody->setScaleY(common::AppConfig::APP_CHAT_BIG_SCALE());
-    _appChatBody->setX((stageW - _appChatBody->width()) / 2);
-    _appChatBody->setY(stageH - _appChatBody->height());
+    // Placed by its frame (w x h): the measured bounds also hold the scroll bar skin's overhang.
+    _appChatBody->setX((stageW - w * _appChatBody->scaleX()) / 2);
+    _appChatBody->setY(stageH - h * _appChatBody->scaleY());
     common::Common::ui()->addToTopLayer(_appChatLayer);
     _appChatLayer->setVisible(false);  // until the mobile chat is opened
 }
