@@ -276,6 +276,8 @@ InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double 
     if (d.stagePtr() != &stage_) unreachable(u"it is not on the stage");
     for (DisplayObject* p = &d; p; p = p->parentPtr())
         if (!p->visible()) unreachable(u"it is not visible");
+    if (x < 0 || y < 0 || x >= stage_.stageWidth() || y >= stage_.stageHeight())
+        unreachable(u"its point lies outside the stage");
     InteractiveObject* t = nullptr;
     DisplayObjectContainer* par = d.parentPtr();
     Point local = par ? par->globalToLocal(Point(x, y)) : Point(x, y);

@@ -35,6 +35,8 @@
 // player's tap would, the action reaches the object only when what is on top at that point
 // (hitTarget) is the object, lies inside it or is one of its ancestors; when something else lies
 // over the point (a veil, a neighbour, a label that takes the mouse), ArgumentError names it.
+// A point outside the stage is out of a player's reach, though only the stage lies there:
+// ArgumentError.
 // To tap through an overlay on purpose, use the point actions (click(x, y)).
 #include <cstdint>
 #include <memory>

@@ -166,8 +166,8 @@ TEST_F(InputTest, NamePathsAndTheirErrors) {
 }
 
 // A by-name action reaches its object only where a player's tap at its point would: a cover that
-// takes the mouse fails the action and is named; a label without the mouse, something inside the
-// object or an ancestor on top lets it through.
+// takes the mouse fails the action and is named, as does a point off the stage; a label without
+// the mouse, something inside the object or an ancestor on top lets it through.
 TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
     struct Case {
         const char* what;
@@ -203,6 +203,8 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
         {"its own icon", [this] { btn->addChild(box(u"icon", 0, 0, 50, 30)); }, true, ""},
         {"an ancestor that takes its children's events",
          [this] { bar->setMouseChildren(false); }, true, ""},
+        {"its point off the stage, where nothing lies over it",
+         [this] { hud->setX(-400); }, false, "btnFleet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
