@@ -48,6 +48,18 @@ protected:
         const auto& c = ChatNew::getInstance()->msgContainer();
         return c->numChildren() ? rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1)) : nullptr;
     }
+    // Opens the app build's full chat from the HUD's chat bar and sends text from its input, as
+    // a player types it; the full view's name path.
+    rt::String sendFromFullView(const game::module::gameUI::GameUI& hud, const rt::String& text) {
+        const auto chat = ChatNew::getInstance();
+        auto& input = player();
+        input.clickOn(namePath(hud) + u"._chatNew.appChatBar.appChatShowBtn");
+        const rt::String view = namePath(*chat->appChatBody());
+        input.clickOn(view + u".appChatInputText.textfield");
+        input.type(text);
+        input.clickOn(view + u".appChatSendBtn");
+        return view;
+    }
 };
 
 TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
@@ -128,11 +140,7 @@ TEST_F(ChatTest, TheClearAndProblemReportButtonsAnswerThePlayersTap) {
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
     auto& input = player();
-    input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
-    const rt::String view = namePath(*chat->appChatBody());
-    input.clickOn(view + u".appChatInputText.textfield");
-    input.type(u"hello");
-    input.clickOn(view + u".appChatSendBtn");
+    const rt::String view = sendFromFullView(*hud, u"hello");
     ASSERT_TRUE(settle([&] { return newest() != nullptr; }));
     input.clickOn(view + u".appChatBack");
 
@@ -164,12 +172,7 @@ TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
     auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
-    auto& input = player();
-    input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
-    const rt::String view = namePath(*chat->appChatBody());
-    input.clickOn(view + u".appChatInputText.textfield");
-    input.type(u"hello");
-    input.clickOn(view + u".appChatSendBtn");
+    sendFromFullView(*hud, u"hello");
     ASSERT_TRUE(settle([&] {
         auto line = newest();
         return line && line->mBody->text().toUtf8().starts_with("hello");
