@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "game/common/UIManager.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/chatnew/ChatItem.h"
@@ -67,8 +66,7 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-device"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
-    const auto& manager = game::common::UIManager::getInstance();
-    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
     const std::string nickname = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
@@ -135,8 +133,7 @@ TEST_F(ChatTest, TheClearAndProblemReportButtonsAnswerThePlayersTap) {
     auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-buttons"; });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
-    const auto& manager = game::common::UIManager::getInstance();
-    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
     auto& input = player();
@@ -168,8 +165,7 @@ TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
     }));
     EXPECT_EQ(server.chatReceived()[0].substr(0, key.size()), key);
 
-    const auto& manager = game::common::UIManager::getInstance();
-    auto hud = rt::as<game::module::gameUI::GameUI>(manager->iGameUI());
+    auto hud = hudView();
     ASSERT_TRUE(hud);
     const auto chat = ChatNew::getInstance();
     sendFromFullView(*hud, u"hello");

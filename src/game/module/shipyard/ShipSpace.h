@@ -3,8 +3,8 @@
 // its cabin's category as the ship tip's cabin cell draws it, with the main model's selected
 // ship's description of that category as its tip (none without a selected ship). The cell takes
 // the pointer over the icon's whole square, so an empty cabin (no icon) is touched where it lies
-// in the grid. A click selects the cell in its list; the pointer and the selection change nothing else. A cell is
-// made for one cabin and not reused.
+// in the grid. A click selects the cell in its list; the pointer and the selection change
+// nothing else. A cell is made for one cabin and not reused.
 #include "game/module/gameUI/ShipSpaceItem.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
