@@ -102,7 +102,7 @@ String namePathOf(const DisplayObject& d) {
     return out.isEmpty() ? String(u"stage") : out;
 }
 
-// A control that the objects inside it are part of: a sprite in button mode (the toolkit's
+// A control, that the objects inside it are part of: a sprite in button mode (the toolkit's
 // buttons, tabs, check boxes, cells), a container that takes its children's taps
 // (mouseChildren false), or an object that itself listens for presses or clicks.
 bool isControl(DisplayObject& a) {
@@ -306,18 +306,21 @@ String InputDriver::whyNotAt(DisplayObject& d, double x, double y, InteractiveOb
     if (target) *target = top;
     if (top != &stage_ && contains(d, *top)) return {};
     if (!contains(*top, d)) return String(u"\"") + namePathOf(*top) + u"\" lies over its point";
-    // An ancestor (or the stage) takes the tap.
-    DisplayObjectContainer* par = d.parentPtr();
-    if (!par) return {};
-    Point local = par->globalToLocal(Point(x, y));
-    if (pickIn(d, local.x, local.y, x, y).kind == Pick::Miss) return u"nothing is drawn at its point";
-    if (top != &stage_ && isControl(*top)) return {};
-    // The outermost container below the taker that takes no mouse passes the tap on.
+    // An ancestor (or the stage) takes the tap. A container below it that takes no mouse for
+    // itself or its children passed the tap on (the outermost one is named).
     const DisplayObject* passer = nullptr;
     for (DisplayObject* a = &d; a && a != top; a = a->parentPtr())
         if (DisplayObjectContainer* c = a->asContainer())
             if (!c->mouseEnabled() && !c->mouseChildren()) passer = c;
     if (passer) return String(u"\"") + namePathOf(*passer) + u"\" takes no mouse and passes the tap on";
+    DisplayObjectContainer* par = d.parentPtr();
+    if (!par) return {};
+    Point local = par->globalToLocal(Point(x, y));
+    if (pickIn(d, local.x, local.y, x, y).kind == Pick::Miss) return u"nothing is drawn at its point";
+    // The object draws there and takes no mouse itself: a part (a label, an icon) of the control
+    // the tap goes to.
+    for (DisplayObject* a = top; a && a != &stage_; a = a->parentPtr())
+        if (isControl(*a)) return {};
     return u"nothing in it takes mouse events";
 }
 

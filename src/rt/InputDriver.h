@@ -30,10 +30,11 @@
 // first segment that is not a stage child is looked up in the main document (root). The
 // pointer goes to the object's point, the centre of its stage bounds (of its hitArea when it
 // has one), and the events go where a player's tap there goes (hitTarget). The action reaches
-// the object only when that target is the object or lies inside it, or is an ancestor that is a
-// control the object is part of and the object draws at its point (a button's label or icon):
-// a control is a sprite in button mode, a container with mouseChildren false, or an object that
-// itself listens for CLICK, DOUBLE_CLICK, MOUSE_DOWN or MOUSE_UP (never the stage). Otherwise
+// the object only when that target is the object or lies inside it, or is an ancestor (drawn
+// under it) while the object draws at its point and takes no mouse there, the part of a control
+// (a button's label or icon): the target or one of its ancestors is a sprite in button mode, a
+// container with mouseChildren false, or listens itself for CLICK, DOUBLE_CLICK, MOUSE_DOWN or
+// MOUSE_UP (the stage is no control). Otherwise
 // ArgumentError "Cannot send mouse events to "<name>": <why>." with whyOutOfReach's reason:
 // missing, not on the stage, not visible, its point outside the stage, clipped by the scroll
 // rect or mask of the object or an ancestor, "<path>" lies over its point, a container with
