@@ -59,6 +59,7 @@
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "support/PageRecorder.h"
+#include "support/LoadedPictures.h"
 
 namespace {
 
@@ -358,6 +359,7 @@ TEST_F(ActivityTabTest, ThePictureTipsAndOpensOnlyAnEntryUrlAndOnlyForASafeName)
     EXPECT_TRUE(rt::as<game::components::GameLoader>(tab->icon()->getChildAt(0))->url().contains(u"/img/ad/A_POP.jpg"));
     EXPECT_EQ(game::utils::ToolTipUtil::getInstance(tab->icon())->toolTip(), u"Open the page");
     rt::Navigation::clearRecords();
+    testsupport::showPictures(*tab->icon());  // the picture is in
     input().clickOn(*tab->icon()->getChildAt(0));
     ASSERT_EQ(rt::Navigation::records().size(), 1u);
     EXPECT_EQ(rt::Navigation::records()[0].url, u"https://example.org/a");

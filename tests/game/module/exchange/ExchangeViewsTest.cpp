@@ -47,6 +47,7 @@
 #include "support/JsonResource.h"
 #include "support/SingletonChecks.h"
 #include "support/UiFixture.h"
+#include "support/LoadedPictures.h"
 
 using namespace game::module::exchange;
 using namespace game::module::exchange::exchange;
@@ -542,6 +543,7 @@ TEST_F(ExchangeViewsTest, TheCargoEntryAndTheRankingRow) {
             heard.push_back(e.type().toUtf8() + (r.data.as<ShipGoodListItem>() == entry ? "" : " (another)"));
         });
     entry->setName(u"cargoEntry");
+    testsupport::showPictures(*entry);  // the goods picture is in
     input().moveOn(namePath(*entry));
     input().pressOn(namePath(*entry));
     input().move(990, 590);

@@ -24,6 +24,7 @@
 #include "rt/MovieClip.h"
 #include "rt/XML.h"
 #include "support/HttpTestServer.h"
+#include "support/LoadedPictures.h"
 #include "support/PngFile.h"
 #include "support/UiFixture.h"
 #include "support/SeenViews.h"
@@ -173,6 +174,8 @@ TEST_F(PlayerInfoViewTest, PartnerIconsAndTheirTips) {
     ASSERT_EQ(view->rightPartnerSp->numChildren(), 2) << "the null entry has no icon";
     EXPECT_EQ(view->rightPartnerSp->getChildAt(1)->x(), 50) << "the others keep their places";
 
+    // The heads' pictures are in: a tap lands on a picture.
+    EXPECT_EQ(testsupport::showPictures(*view->leftPartnerSp) + testsupport::showPictures(*view->rightPartnerSp), 7);
     auto tip = PatnerTipPanel::getInstance();
     using testsupport::officerCard;
     input().moveOn(u"ui.sceneLayer.playerInfoView.lfthead.leftPartnerSp.partner1");
@@ -190,6 +193,8 @@ TEST_F(PlayerInfoViewTest, PartnerIconsAndTheirTips) {
     app();
     make();
     view->setData(original(left, right));
+    testsupport::showPictures(*view->leftPartnerSp);
+    testsupport::showPictures(*view->rightPartnerSp);
     input().moveOn(u"ui.sceneLayer.playerInfoView.lfthead.leftPartnerSp.partner3");
     EXPECT_FALSE(officerCard().shown) << "taps only in the app build";
     input().clickOn(u"ui.sceneLayer.playerInfoView.lfthead.leftPartnerSp.partner3");

@@ -52,6 +52,8 @@
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/SeenViews.h"
+#include "support/LoadedPictures.h"
+#include "support/TapPoint.h"
 
 namespace {
 
@@ -494,8 +496,10 @@ TEST_F(CaptainTabTest, ClicksSelectPartnersAndTheSelectedOneOpensItsOptions) {
     const rt::Point cellAt = tab->localToGlobal(rt::Point(list->x() + a->x() + 50, list->y() + a->y() + 40));
     EXPECT_EQ(options.x(), static_cast<std::int32_t>(cellAt.x) - game::common::CommonNew::gameStageX());
     EXPECT_EQ(options.y(), static_cast<std::int32_t>(cellAt.y) - game::common::CommonNew::gameStageY());
-    // A click elsewhere closes it.
-    input().clickOn(*tab->shipImg);
+    // A tap elsewhere closes it: a point action at the ship picture's centre, which lies under
+    // the effect text (a label that takes the mouse).
+    testsupport::showPictures(*tab->shipImg);
+    testsupport::tapAt(input(), *tab->shipImg);
     EXPECT_FALSE(options.isShow());
 }
 

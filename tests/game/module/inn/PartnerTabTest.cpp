@@ -56,6 +56,7 @@
 #include "support/JsonResource.h"
 #include "support/SeenViews.h"
 #include "support/GuideWatch.h"
+#include "support/LoadedPictures.h"
 
 namespace {
 
@@ -383,6 +384,7 @@ TEST_F(PartnerTabTest, TheCatalogueSortsACopyOfTheStaticTableIntoPagesOfSix) {
     // An entry shows no selection.
     auto entry = rt::as<game::module::inn::StarPartnerItem>(tab->starPartnerlist()->getChildAt(0));
     ASSERT_TRUE(entry);
+    testsupport::showPictures(*entry);  // its portrait is in
     input().clickOn(*entry);
     EXPECT_FALSE(entry->selected());
 }

@@ -40,6 +40,7 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/LoadedPictures.h"
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(StoryWindowTest, ATapOnAnOpenStorySelectsItClosesTheWindowsAndOpensItsMap
     auto tab = shown();
     auto c = cells(*tab);
     ASSERT_EQ(c.size(), 3u);
+    for (const auto& cell : c) testsupport::showPictures(*cell);  // the stories' pictures are in
     states(R"([{"story_id":2,"progress":10}])");
     // A closed story ignores the tap.
     input().clickOn(*c[0]->storyImage);
