@@ -69,7 +69,10 @@ TEST_F(CorsairTest, TheCorsairButtonOpensTheSeaMapWhereATappedShipIsPlundered) {
     EXPECT_EQ(wanted->numChildren(), 7);
     ASSERT_TRUE(settle([&] { return scene->routeItems().front()->tween() != nullptr; })) << "the ships sail";
 
+    // The player taps route 1's ship once it has sailed onto the screen.
     const auto route1 = scene->routeItems().front();
+    ASSERT_TRUE(settle([&] { return input.driver().whyOutOfReach(*route1).isEmpty(); }))
+        << input.driver().whyOutOfReach(*route1).toUtf8();
     input.clickOn(namePath(*route1));
     const auto& vo = game::module::corsair::CorsairModelLocator::getInstance()->corsairVO;
     ASSERT_TRUE(settle([&] { return count(server, "corsair/plunder") == 1 && !vo->corsairBattle().isEmpty(); }));

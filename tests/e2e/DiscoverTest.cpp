@@ -55,7 +55,16 @@ namespace {
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class DiscoverVoyageTest : public BundledClientFixture {};
+class DiscoverVoyageTest : public BundledClientFixture {
+protected:
+    // The discover button acts on the press, as its player meets it; what the press brings up
+    // lies under the finger when it lifts, so the release is a point action where it pressed.
+    void pressAndLift(rt::DisplayObject& button) {
+        const auto at = testsupport::centreOnStage(button);
+        player().pressOn(testsupport::namePath(button));
+        testsupport::Player::driver().release(at.x, at.y);
+    }
+};
 
 TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     testsupport::ContentCopy content;
@@ -87,7 +96,9 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     EXPECT_TRUE(scene->mapRaido->visible()) << "the bundled login opens the treasure maps";
     input.clickOn(namePath(*scene->normalRaido));
     ASSERT_TRUE(scene->normalRaido->selected());
-    input.clickOn(namePath(*scene->discoverBtn));
+    // The button answers the press: the request's veil comes up under the finger, which lifts
+    // on it (a point action).
+    pressAndLift(*scene->discoverBtn);
     ASSERT_TRUE(settle([&] {
         const auto discover = locator->coolDown->discover();
         return discover && discover->left_time == 600;
@@ -180,7 +191,8 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     EXPECT_EQ(scene->itemMapVO()->probability, 60u);
     EXPECT_FALSE(scene->checkBox->selected()) << "the scene's own sure-find box is left unticked";
 
-    input.clickOn(namePath(*scene->discoverBtn));
+    // The press opens the dialog under the finger, which lifts on it (a point action).
+    pressAndLift(*scene->discoverBtn);
     rt::Ref<TreasureMapCertainPanel> dialog;
     ASSERT_TRUE(settle([&] {
         dialog = TreasureMapCertainPanel::existing();
