@@ -247,6 +247,8 @@ protected:
             return;
         }
         const auto create = CreateGuild::existing();
+        quiet();
+        check(*create, "guild", "founding panel");
         if (!tap(create->nameText(), "guild: the founding panel's name field")) return;
         player().type(u"Reach Company");
         tap(create->okBtn, "guild: the founding panel's OK button");
