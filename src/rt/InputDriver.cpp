@@ -102,6 +102,16 @@ String namePathOf(const DisplayObject& d) {
     return out.isEmpty() ? String(u"stage") : out;
 }
 
+// A control that the objects inside it are part of: a sprite in button mode (the toolkit's
+// buttons, tabs, check boxes, cells), a container that takes its children's taps
+// (mouseChildren false), or an object that itself listens for presses or clicks.
+bool isControl(DisplayObject& a) {
+    if (Sprite* sp = a.asSprite(); sp && sp->buttonMode()) return true;
+    if (DisplayObjectContainer* c = a.asContainer(); c && !c->mouseChildren()) return true;
+    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
+           a.hasEventListener(MouseEvent::MOUSE_UP) || a.hasEventListener(MouseEvent::DOUBLE_CLICK);
+}
+
 }  // namespace
 
 InputDriver::InputDriver(Stage& stage) : stage_(stage) {}
@@ -267,6 +277,48 @@ InputDriver::Point2 InputDriver::centreOf(DisplayObject& d) const {
         if (sp->hitAreaPtr()) area = sp->hitAreaPtr();
     Rectangle b = area->getBounds(&stage_);
     return Point2{b.x + b.width / 2, b.y + b.height / 2};
+}
+
+String InputDriver::whyOutOfReach(DisplayObject& d) const {
+    if (d.stagePtr() != &stage_) return u"it is not on the stage";
+    Point2 p = centreOf(d);
+    return whyNotAt(d, p.x, p.y, nullptr);
+}
+
+String InputDriver::whyNotAt(DisplayObject& d, double x, double y, InteractiveObject** target) const {
+    if (d.stagePtr() != &stage_) return u"it is not on the stage";
+    for (DisplayObject* p = &d; p; p = p->parentPtr())
+        if (!p->visible()) return u"it is not visible";
+    if (x < 0 || y < 0 || x >= stage_.stageWidth() || y >= stage_.stageHeight())
+        return u"its point lies outside the stage";
+    // The object and each ancestor clip what they hold to their scroll rect and their mask.
+    for (DisplayObject* a = &d; a && a != &stage_; a = a->parentPtr()) {
+        if (const Rectangle* sr = a->scrollRectPtr()) {
+            Point c = a->globalToLocal(Point(x, y));
+            if (!sr->contains(c.x, c.y))
+                return String(u"clipped by \"") + namePathOf(*a) + u"\"'s scroll rect";
+        }
+        if (DisplayObject* m = a->maskPtr())
+            if (!m->hitTestPoint(x, y, true))
+                return String(u"clipped by \"") + namePathOf(*a) + u"\"'s mask";
+    }
+    InteractiveObject* top = hitTarget(x, y);
+    if (target) *target = top;
+    if (top != &stage_ && contains(d, *top)) return {};
+    if (!contains(*top, d)) return String(u"\"") + namePathOf(*top) + u"\" lies over its point";
+    // An ancestor (or the stage) takes the tap.
+    DisplayObjectContainer* par = d.parentPtr();
+    if (!par) return {};
+    Point local = par->globalToLocal(Point(x, y));
+    if (pickIn(d, local.x, local.y, x, y).kind == Pick::Miss) return u"nothing is drawn at its point";
+    if (top != &stage_ && isControl(*top)) return {};
+    // The outermost container below the taker that takes no mouse passes the tap on.
+    const DisplayObject* passer = nullptr;
+    for (DisplayObject* a = &d; a && a != top; a = a->parentPtr())
+        if (DisplayObjectContainer* c = a->asContainer())
+            if (!c->mouseEnabled() && !c->mouseChildren()) passer = c;
+    if (passer) return String(u"\"") + namePathOf(*passer) + u"\" takes no mouse and passes the tap on";
+    return u"nothing in it takes mouse events";
 }
 
 InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double y) const {

@@ -98,11 +98,17 @@ public:
     // `exclude` and its subtree (drop targets); null when none.
     DisplayObject* topObjectAt(double x, double y, const DisplayObject* exclude = nullptr) const;
     InteractiveObject* overTarget() const;
+    // Why a player's tap at d's point (the point the by-name actions take) would not reach d;
+    // empty when it would. The reasons are those the by-name actions fail with (see above).
+    String whyOutOfReach(DisplayObject& d) const;
     bool buttonDown() const { return buttonDown_; }
 
 private:
     struct Point2 { double x, y; };
     Point2 centreOf(DisplayObject& d) const;
+    // Why a tap at (x, y) would not reach d (empty when it would); `target` gets what the tap
+    // goes to when it does.
+    String whyNotAt(DisplayObject& d, double x, double y, InteractiveObject** target) const;
     InteractiveObject* targetWithin(DisplayObject& d, double x, double y) const;
     void pointerTo(double x, double y, InteractiveObject* forced);
     void dispatchMouse(InteractiveObject& target, const String& type, InteractiveObject* related,

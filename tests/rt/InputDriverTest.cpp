@@ -167,18 +167,18 @@ TEST_F(InputTest, NamePathsAndTheirErrors) {
 
 // A by-name action reaches its object only where a player's tap at its point would: a cover that
 // takes the mouse fails the action and is named, as does a point off the stage; a label without
-// the mouse, something inside the object or an ancestor on top lets it through.
+// the mouse, something inside the object or an ancestor on top lets it through. whyOutOfReach
+// tells the same reason the action fails with.
 TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
     struct Case {
         const char* what;
         std::function<void()> cover;  // what lies over the button's centre (45, 235)
-        bool reaches;
-        const char* named;  // the object the error names when it does not
+        const char* why;  // empty when the tap reaches; else a part of the reason
     };
     const Case cases[] = {
-        {"nothing over it", [] {}, true, ""},
+        {"nothing over it", [] {}, ""},
         {"a veil over the stage",
-         [this] { stage->addChild(box(u"veil", 0, 0, 400, 300)); }, false, "veil"},
+         [this] { stage->addChild(box(u"veil", 0, 0, 400, 300)); }, "\"veil\" lies over its point"},
         {"a neighbour's label over it",
          [this] {
              auto tip = box(u"titleText", 30, 25, 40, 20);
@@ -187,24 +187,24 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
              tip->setX(-170);
              bar->addChild(other);
          },
-         false, "hud.bottomBar.other.titleText"},
+         "\"hud.bottomBar.other.titleText\" lies over its point"},
         {"the same label without the mouse",
          [this] {
              auto tip = box(u"titleText", 30, 25, 40, 20);
              tip->setMouseEnabled(false);
              bar->addChild(tip);
          },
-         true, ""},
+         ""},
         {"a hidden veil", [this] {
              auto veil = box(u"veil", 0, 0, 400, 300);
              veil->setVisible(false);
              stage->addChild(veil);
-         }, true, ""},
-        {"its own icon", [this] { btn->addChild(box(u"icon", 0, 0, 50, 30)); }, true, ""},
+         }, ""},
+        {"its own icon", [this] { btn->addChild(box(u"icon", 0, 0, 50, 30)); }, ""},
         {"an ancestor that takes its children's events",
-         [this] { bar->setMouseChildren(false); }, true, ""},
+         [this] { bar->setMouseChildren(false); }, ""},
         {"its point off the stage, where nothing lies over it",
-         [this] { hud->setX(-400); }, false, "btnFleet"},
+         [this] { hud->setX(-400); }, "its point lies outside the stage"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -217,16 +217,18 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
         bar->addEventListener(MouseEvent::CLICK, [&](Event& e) {
             if (e.target() == bar.get()) ++clicks;
         });
-        if (c.reaches) {
+        std::string why = in().whyOutOfReach(*btn).toUtf8();
+        if (!*c.why) {
+            EXPECT_EQ(why, "");
             in().clickOn(u"hud.bottomBar.btnFleet");
             EXPECT_EQ(clicks, 1);
         } else {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
             try {
                 in().clickOn(u"hud.bottomBar.btnFleet");
                 ADD_FAILURE() << "the click went through";
             } catch (const ArgumentError& e) {
-                EXPECT_NE(e.message().toUtf8().find(std::string("\"") + c.named + "\""), std::string::npos)
-                    << e.message().toUtf8();
+                EXPECT_EQ(e.message().toUtf8(), "Cannot send mouse events to \"btnFleet\": " + why + ".");
             }
             EXPECT_THROW(in().pressOn(u"hud.bottomBar.btnFleet"), ArgumentError);
             EXPECT_THROW(in().wheelOn(u"hud.bottomBar.btnFleet", 1), ArgumentError);
