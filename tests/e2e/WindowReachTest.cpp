@@ -221,7 +221,7 @@ protected:
     }
     // Founds a guild through the guild list tab's founding panel, as the bundled player (in no
     // guild) does to see the member tabs.
-    void foundGuild(TabWindow&) {
+    void foundGuild(TabWindow& window) {
         using game::module::guild::CreateGuild;
         using game::module::guild::Guild;
         const auto listTab = Guild::existing()->guildListTab();
@@ -229,6 +229,8 @@ protected:
             ADD_FAILURE() << "guild: the list tab's founding button does not show";
             return;
         }
+        // The list of guilds as a player in none sees it, a full page.
+        check(window, "guild", "guildListTab (in no guild)");
         if (!tap(listTab->createBtn, "guild: the founding button")) return;
         if (!settle([&] { return CreateGuild::exists() && CreateGuild::existing()->isShow(); })) {
             ADD_FAILURE() << "guild: the founding panel does not show";
