@@ -259,7 +259,13 @@ protected:
         if (webBuild_)
             output.progress = [](const std::string& line) {
                 using game::common::AppConfig;
-                if (line.find("] bootLoader ") != std::string::npos) AppConfig::isApp() = false;
+                if (line.find("] bootLoader ") != std::string::npos) {
+                    AppConfig::isApp() = false;
+                    // No page gives the launcher's hardware class: its scales stay at 1.
+                    for (double* scale : {&AppConfig::guss(), &AppConfig::gus1(), &AppConfig::gus2(),
+                                          &AppConfig::panelMaxScale(), &AppConfig::tipScale()})
+                        *scale = 1;
+                }
                 if (line.find("] config ") != std::string::npos) {
                     game::common::CommonNew::service() = AppConfig::appServerURL();
                     const auto& data = game::common::Version::initData();
