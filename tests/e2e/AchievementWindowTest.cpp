@@ -69,7 +69,7 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     EXPECT_FALSE(rows[1]->selectTitleRadio->visible());
     EXPECT_FALSE(rows[0]->selectTitleRadio->radio()->selected()) << "no title yet";
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
-    input.clickOn(namePath(*rows[0]->selectTitleRadio->radio()));  // the radio's own button, not its row's width
+    input.clickOn(namePath(*rows[0]->selectTitleRadio));
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(settle([&] {
         return count(server, "achieves/set_tag") == 1 && main->role() && main->role()->tag_id == 1311;
