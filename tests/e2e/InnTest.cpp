@@ -79,14 +79,14 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
     const auto inn = Inn::existing();
     const auto tab = inn->partnerTab();
     const auto candidates = [] { return game::model::InnModelLocator::getInstance()->innInfo->recruitPartnerHashMap(); };
-    ASSERT_EQ(tab->partnerlist()->numChildren(), 4) << "the bundled candidates";
+    ASSERT_EQ(tab->partnerlist()->numChildren(), 6) << "the bundled candidates, a full page";
     ASSERT_TRUE(candidates()->getValueByKey(rt::Value(u"cand-1")).isObject());
     auto first = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
     ASSERT_TRUE(first && first->buyBtn);
     EXPECT_EQ(first->candidateId(), u"cand-1");
 
     input.clickOn(namePath(*first->buyBtn));
-    ASSERT_TRUE(settle([&] { return tab->partnerlist()->numChildren() == 3; }));
+    ASSERT_TRUE(settle([&] { return tab->partnerlist()->numChildren() == 5; }));
     EXPECT_EQ(count(server, "inn/partner_recruit"), 1u);
     EXPECT_FALSE(candidates()->getValueByKey(rt::Value(u"cand-1")).isObject()) << "the recruited candidate is gone";
     auto now = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));

@@ -51,11 +51,11 @@ TEST_F(MiracleCatalogueTest, TheCompleteClassShowsAndItsRewardIsTaken) {
     const auto& vo = game::model::InformationModelLocator::getInstance()->findingVO;
     ASSERT_TRUE(settle([&] {
         return tab->stage() && count(server, "mailbox/findings") == 1 && vo->selectFindingClass() &&
-               tab->list()->numChildren() == 4;
+               tab->list()->numChildren() == 7;
     }));
     const auto all = vo->getFindingDict(game::vo::information::finding::FindingVO::ALL);
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->total(), 4);
+    EXPECT_EQ(all->total(), 7) << "a full page of classes";
     const auto chosen = vo->selectFindingClass();
     EXPECT_EQ(chosen->title, u"Sunken city");
     EXPECT_EQ(chosen->current(), 3);

@@ -207,6 +207,7 @@ protected:
             ADD_FAILURE() << "the home harbour does not show";
             return false;
         }
+        quiet();  // the scene switch played out
         if (!tapBar(b->managedTradeBtn, "the bottom bar's managed trade button")) game::module::autotrade::showAutoTrade();
         rt::Ref<rt::DisplayObject> harbourIcon;
         if (!settle([&] {
