@@ -102,7 +102,7 @@ String namePathOf(const DisplayObject& d) {
     return out.isEmpty() ? String(u"stage") : out;
 }
 
-// A control that the objects inside it are part of: a sprite in button mode (the toolkit's
+// A control, that the objects inside it are part of: a sprite in button mode (the toolkit's
 // buttons, tabs, check boxes, cells), a container that takes its children's taps
 // (mouseChildren false), or an object that itself listens for presses or clicks.
 bool isControl(DisplayObject& a) {
@@ -306,52 +306,40 @@ String InputDriver::whyNotAt(DisplayObject& d, double x, double y, InteractiveOb
     if (target) *target = top;
     if (top != &stage_ && contains(d, *top)) return {};
     if (!contains(*top, d)) return String(u"\"") + namePathOf(*top) + u"\" lies over its point";
-    // An ancestor (or the stage) takes the tap.
+    // An ancestor (or the stage) takes the tap: it reaches the object only where the object
+    // draws and is a part (a label, an icon, a skin) of a control the tap goes to.
     DisplayObjectContainer* par = d.parentPtr();
     if (!par) return {};
     Point local = par->globalToLocal(Point(x, y));
     if (pickIn(d, local.x, local.y, x, y).kind == Pick::Miss) return u"nothing is drawn at its point";
-    if (top != &stage_ && isControl(*top)) return {};
-    // The outermost container below the taker that takes no mouse passes the tap on.
+    bool control = top != &stage_ && isControl(*top);
+    // A container below the taker that takes no mouse for itself or its children passed the tap
+    // on (the outermost one is named): a part of the taker when that is a control, else the tap
+    // left it (a module shut off during a scene switch).
     const DisplayObject* passer = nullptr;
     for (DisplayObject* a = &d; a && a != top; a = a->parentPtr())
         if (DisplayObjectContainer* c = a->asContainer())
             if (!c->mouseEnabled() && !c->mouseChildren()) passer = c;
-    if (passer) return String(u"\"") + namePathOf(*passer) + u"\" takes no mouse and passes the tap on";
-    return u"nothing in it takes mouse events";
+    if (passer && !control)
+        return String(u"\"") + namePathOf(*passer) + u"\" takes no mouse and passes the tap on";
+    for (DisplayObject* a = top; !control && a && a != &stage_; a = a->parentPtr()) control = isControl(*a);
+    return control ? String() : String(u"nothing in it takes mouse events");
 }
 
 InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double y) const {
-    auto unreachable = [&](const char16_t* why) {
-        throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": " + why + u".");
-    };
-    if (d.stagePtr() != &stage_) unreachable(u"it is not on the stage");
-    for (DisplayObject* p = &d; p; p = p->parentPtr())
-        if (!p->visible()) unreachable(u"it is not visible");
-    if (x < 0 || y < 0 || x >= stage_.stageWidth() || y >= stage_.stageHeight())
-        unreachable(u"its point lies outside the stage");
     InteractiveObject* t = nullptr;
-    DisplayObjectContainer* par = d.parentPtr();
-    Point local = par ? par->globalToLocal(Point(x, y)) : Point(x, y);
-    Pick r = pickIn(d, local.x, local.y, x, y);
-    if (r.kind == Pick::Hit) t = r.target;
-    // Nothing hit inside: the object itself, or its nearest mouse-enabled interactive ancestor.
-    for (DisplayObject* p = &d; !t && p && p != &stage_; p = p->parentPtr()) {
-        InteractiveObject* io = p->asInteractive();
-        if (io && io->mouseEnabled()) t = io;
-    }
-    if (!t) unreachable(u"nothing in it takes mouse events");
-    // A container with mouseChildren false above the target takes its place (the outermost one).
-    for (DisplayObject* p = t->parentPtr(); p && p != &stage_; p = p->parentPtr())
-        if (DisplayObjectContainer* c = p->asContainer())
-            if (!c->mouseChildren()) t = c;
-    // A player's tap at this point goes to whatever is on top there: the object, something inside
-    // it, or an ancestor that takes its events. Anything else lying over the point takes the tap.
-    InteractiveObject* top = hitTarget(x, y);
-    if (top != t && !contains(d, *top) && !contains(*top, d))
-        throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": \"" +
-                            namePathOf(*top) + u"\" lies over its point.");
+    String why = whyNotAt(d, x, y, &t);
+    if (!why.isEmpty())
+        throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": " + why + u".");
     return t;
+}
+
+InteractiveObject* InputDriver::releaseTargetWithin(DisplayObject& d, double x, double y) const {
+    // What took the press still lies on top there (the press may have changed the object's own
+    // look, a button's state skin): the release goes to it.
+    InteractiveObject* pressed = buttonDown_ ? lockIn(pressed_) : nullptr;
+    if (pressed && pressed != &stage_ && hitTarget(x, y) == pressed) return pressed;
+    return targetWithin(d, x, y);
 }
 
 void InputDriver::moveOn(const String& namePath) {
@@ -369,15 +357,17 @@ void InputDriver::pressOn(const String& namePath) {
 void InputDriver::releaseOn(const String& namePath) {
     Ref<DisplayObject> d = find(namePath);
     Point2 p = centreOf(*d);
-    doRelease(p.x, p.y, targetWithin(*d, p.x, p.y));
+    doRelease(p.x, p.y, releaseTargetWithin(*d, p.x, p.y));
 }
 
 void InputDriver::clickOn(DisplayObject& d) {
     Ref<DisplayObject> keep = d.self<DisplayObject>();
     Point2 p = centreOf(d);
     InteractiveObject* t = targetWithin(d, p.x, p.y);
-    Ref<InteractiveObject> keepT = t->self<InteractiveObject>();
     doPress(p.x, p.y, t);
+    // The press may raise a cover (a veil, a menu): the finger lifts where it pressed, and the
+    // release reaches the object only when a tap there still would.
+    t = releaseTargetWithin(d, p.x, p.y);
     doRelease(p.x, p.y, t);
 }
 

@@ -28,15 +28,20 @@
 //
 // By name path: the segments are child names from the stage ("hud.bottomBar.btnFleet"); a
 // first segment that is not a stage child is looked up in the main document (root). The
-// pointer goes to the centre of the object's stage bounds (of its hitArea when it has one),
-// and the events go to what is hit there inside the object, else to the object itself (its
-// mouseChildren-false ancestor when it has one). A missing object or one that cannot take
-// mouse events (off the stage, hidden, not interactive, mouse-disabled): ArgumentError. As a
-// player's tap would, the action reaches the object only when what is on top at that point
-// (hitTarget) is the object, lies inside it or is one of its ancestors; when something else lies
-// over the point (a veil, a neighbour, a label that takes the mouse), ArgumentError names it.
-// A point outside the stage is out of a player's reach, though only the stage lies there:
-// ArgumentError.
+// pointer goes to the object's point, the centre of its stage bounds (of its hitArea when it
+// has one), and the events go where a player's tap there goes (hitTarget). The action reaches
+// the object only when that target is the object or lies inside it, or is an ancestor (drawn
+// under it) while the object draws at its point and takes no mouse there, the part of a control
+// (a button's label or icon): the target or one of its ancestors is a sprite in button mode, a
+// container with mouseChildren false, or listens itself for CLICK, DOUBLE_CLICK, MOUSE_DOWN or
+// MOUSE_UP (the stage is no control). Otherwise
+// ArgumentError "Cannot send mouse events to "<name>": <why>." with whyOutOfReach's reason:
+// missing, not on the stage, not visible, its point outside the stage, clipped by the scroll
+// rect or mask of the object or an ancestor, "<path>" lies over its point, a container with
+// mouseEnabled and mouseChildren false passes the tap on to its parent, nothing is drawn at its
+// point, nothing in it takes mouse events. The release (clickOn's too) goes to what took the
+// press when that still lies on top at the point; else it is checked again: a cover raised by
+// the press fails it with no release and no click, the button left down.
 // To tap through an overlay on purpose, use the point actions (click(x, y)).
 #include <cstdint>
 #include <memory>
@@ -110,6 +115,8 @@ private:
     // goes to when it does.
     String whyNotAt(DisplayObject& d, double x, double y, InteractiveObject** target) const;
     InteractiveObject* targetWithin(DisplayObject& d, double x, double y) const;
+    // At a release: what took the press when it still lies on top there, else targetWithin.
+    InteractiveObject* releaseTargetWithin(DisplayObject& d, double x, double y) const;
     void pointerTo(double x, double y, InteractiveObject* forced);
     void dispatchMouse(InteractiveObject& target, const String& type, InteractiveObject* related,
                        std::int32_t delta = 0);

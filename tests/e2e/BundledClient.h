@@ -21,11 +21,14 @@
 #include <vector>
 #include <utility>
 
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
+#include "game/common/CommonNew.h"
 #include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/ServiceList.h"
 #include "game/common/UIManager.h"
+#include "game/common/Version.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
@@ -50,6 +53,7 @@
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/DynObject.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
@@ -247,10 +251,39 @@ protected:
         s.until = "homeScene";
         if (adjust) adjust(s);
         watchLookups();
-        auto b = std::make_unique<client::Launch>(s, client::Launch::Output{});
+        client::Launch::Output output;
+        // The web build: the boot loader's first step turns the application build off, so it takes
+        // the web build's own start and the game after it is the web build's; its configuration
+        // step takes the game server and the account the launcher chose, as the hosting page
+        // would give them.
+        if (webBuild_)
+            output.progress = [](const std::string& line) {
+                using game::common::AppConfig;
+                if (line.find("] bootLoader ") != std::string::npos) {
+                    AppConfig::isApp() = false;
+                    // No page gives the launcher's hardware class: its scales stay at 1.
+                    for (double* scale : {&AppConfig::guss(), &AppConfig::gus1(), &AppConfig::gus2(),
+                                          &AppConfig::panelMaxScale(), &AppConfig::tipScale()})
+                        *scale = 1;
+                }
+                if (line.find("] config ") != std::string::npos) {
+                    game::common::CommonNew::service() = AppConfig::appServerURL();
+                    const auto& data = game::common::Version::initData();
+                    if (rt::toString(data->get(u"passkey")).isEmpty()) data->set(u"passkey", AppConfig::appUserName());
+                }
+            };
+        auto b = std::make_unique<client::Launch>(s, output);
         b->start();
         settleNetwork([&] { return b->finished(); }, 3000);
         return b;
+    }
+    // Starts the client as start does, in the web build (AppConfig::isApp() off): the launcher's
+    // road is the application's, and from the boot loader on the client is the web build, on the
+    // same bundled content: its start, the HUD and the windows centred as 754 x 442 boxes.
+    std::unique_ptr<client::Launch> startWebBuild(const testsupport::LocalServer& server,
+                                                  const std::function<void(client::Settings&)>& adjust = {}) {
+        webBuild_ = true;
+        return start(server, adjust);
     }
     // The clock and the network until done (the bundled servers answer in real time; the clock
     // stands still while a request is in flight: settleNetwork).
@@ -377,6 +410,7 @@ private:
         return false;
     }
     bool consoleExpected_ = false;
+    bool webBuild_ = false;
     std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
     std::weak_ptr<rt::EventDispatcher> watched_;
 };

@@ -190,4 +190,32 @@ TEST_F(ContentCatalogueTest, EveryClassNameOfTheLayoutsAndTheCodeIsDefined) {
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
+// The program's own entries of the resource table (the module code, game/module/X.swf, and the
+// game initialiser's GameMain.swf) are skipped by the application build; the web build queues
+// them, so each is a library of the content that defines nothing: the code is compiled in. A
+// key the code loads as a library itself keeps its file in assets/swf/.
+TEST_F(ContentCatalogueTest, EveryModuleCodeLibraryIsAnEmptyLibrary) {
+    pugi::xml_document res;
+    ASSERT_TRUE(res.load_file((contentDir() / "assets/xml/ResConfig.xml").c_str()));
+    std::vector<std::string> urls;
+    for (auto row : res.document_element().children()) {
+        const std::string url = row.attribute("url").value();
+        if ((url.starts_with("game/module/") || url == "GameMain.swf") &&
+            std::find(urls.begin(), urls.end(), url) == urls.end())
+            urls.push_back(url);
+    }
+    EXPECT_EQ(urls.size(), 32u) << "the game initialiser and 31 modules (the guide's row is given twice)";
+    for (const std::string& url : urls) {
+        SCOPED_TRACE(url);
+        ASSERT_TRUE(fs::is_regular_file(contentDir() / url));
+        defineFile(contentDir() / url, url);
+        EXPECT_EQ(census(url), Census{});
+    }
+    EXPECT_EQ(registry()->symbolCount(), 0u);
+    // Nothing else lies under game/.
+    std::size_t files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(contentDir() / "game")) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, urls.size() - 1);
+}
+
 }  // namespace

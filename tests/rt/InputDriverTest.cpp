@@ -166,14 +166,23 @@ TEST_F(InputTest, NamePathsAndTheirErrors) {
 }
 
 // A by-name action reaches its object only where a player's tap at its point would: a cover that
-// takes the mouse fails the action and is named, as does a point off the stage; a label without
-// the mouse, something inside the object or an ancestor on top lets it through. whyOutOfReach
-// tells the same reason the action fails with.
+// takes the mouse fails the action and is named, as do a point off the stage, an ancestor's clip,
+// a container that passes the tap on, a point where the object draws nothing and a cover raised
+// by the press; a label without the mouse, something inside the object, or an ancestor on top
+// that is a control the object is part of lets it through. whyOutOfReach tells the same reason.
 TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
     struct Case {
         const char* what;
         std::function<void()> cover;  // what lies over the button's centre (45, 235)
         const char* why;  // empty when the tap reaches; else a part of the reason
+        const char16_t* path = u"hud.bottomBar.btnFleet";
+        bool raisedByPress = false;  // the reason appears only once the press is made
+    };
+    // The button's label: it takes no mouse.
+    auto label = [this] {
+        auto l = box(u"label", 10, 5, 30, 20);
+        l->setMouseEnabled(false);
+        btn->addChild(l);
     };
     const Case cases[] = {
         {"nothing over it", [] {}, ""},
@@ -205,35 +214,108 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
          [this] { bar->setMouseChildren(false); }, ""},
         {"its point off the stage, where nothing lies over it",
          [this] { hud->setX(-400); }, "its point lies outside the stage"},
+        {"an ancestor on top, the button drawing only its edges",
+         [this] {
+             btn->graphicsRef().clear();
+             btn->graphicsRef().beginFill(0xFF0000);
+             btn->graphicsRef().drawRect(0, 0, 10, 30);
+             btn->graphicsRef().drawRect(40, 0, 10, 30);
+             bar->graphicsRef().clear();
+         },
+         "nothing is drawn at its point"},
+        {"an ancestor's mask",
+         [this] {
+             auto m = box(u"barMask", 0, 200, 400, 10);
+             hud->addChild(m);
+             bar->setMask(m);
+         },
+         "clipped by \"hud.bottomBar\"'s mask"},
+        {"an ancestor's scroll rect",
+         [this] { bar->setScrollRect(make<Rectangle>(0, 0, 400, 30)); },
+         "clipped by \"hud.bottomBar\"'s scroll rect"},
+        {"a container with no mouse for itself or its children",
+         [this] {
+             bar->setMouseEnabled(false);
+             bar->setMouseChildren(false);
+         },
+         "\"hud.bottomBar\" takes no mouse and passes the tap on"},
+        {"a veil raised by the press",
+         [this] {
+             btn->addEventListener(MouseEvent::MOUSE_DOWN,
+                                   [this](Event&) { stage->addChild(box(u"veil", 0, 0, 400, 300)); });
+         },
+         "\"veil\" lies over its point", u"hud.bottomBar.btnFleet", true},
+        {"a press that hides it inside an ancestor that takes its children's events",
+         [this] {
+             bar->setMouseChildren(false);
+             bar->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { btn->setVisible(false); });
+         },
+         ""},
+        {"a label inside a button", [&] { label(); btn->setButtonMode(true); }, "",
+         u"hud.bottomBar.btnFleet.label"},
+        {"a label with no mouse for itself or its children inside a button",
+         [&] {
+             label();
+             btn->getChildByName(u"label")->asContainer()->setMouseChildren(false);
+             btn->setButtonMode(true);
+         },
+         "", u"hud.bottomBar.btnFleet.label"},
+        {"a label inside a sprite that listens for clicks",
+         [&] { label(); btn->addEventListener(MouseEvent::CLICK, [](Event&) {}); }, "",
+         u"hud.bottomBar.btnFleet.label"},
+        {"a label inside a sprite that takes no taps", label, "nothing in it takes mouse events",
+         u"hud.bottomBar.btnFleet.label"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         stage->removeChildren();
         buildHud();
         c.cover();
-        int clicks = 0;
-        // The button's click, or its bar's when the bar takes its children's events.
-        btn->addEventListener(MouseEvent::CLICK, [&](Event&) { ++clicks; });
-        bar->addEventListener(MouseEvent::CLICK, [&](Event& e) {
-            if (e.target() == bar.get()) ++clicks;
-        });
-        std::string why = in().whyOutOfReach(*btn).toUtf8();
+        // Clicks on the button or inside it, or on its bar when the bar takes its children's events.
+        int clicks = 0, releases = 0;
+        auto count = [&](int& n) {
+            return [&](Event& e) {
+                auto* t = e.targetAs<DisplayObject>();
+                if (t && (btn->contains(t) || (t == bar.get() && !bar->mouseChildren()))) ++n;
+            };
+        };
+        ListenerId onClick = stage->addEventListener(MouseEvent::CLICK, count(clicks));
+        ListenerId onUp = stage->addEventListener(MouseEvent::MOUSE_UP, count(releases));
+        struct Drop {
+            Stage& s;
+            ListenerId a, b;
+            ~Drop() {
+                s.removeEventListener(MouseEvent::CLICK, a);
+                s.removeEventListener(MouseEvent::MOUSE_UP, b);
+            }
+        } drop{*stage, onClick, onUp};
+        DisplayObject& target = *in().find(c.path);
+        std::string why = in().whyOutOfReach(target).toUtf8();
         if (!*c.why) {
             EXPECT_EQ(why, "");
-            in().clickOn(u"hud.bottomBar.btnFleet");
+            in().clickOn(c.path);
             EXPECT_EQ(clicks, 1);
-        } else {
+            continue;
+        }
+        if (c.raisedByPress) EXPECT_EQ(why, "");
+        else EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        try {
+            in().clickOn(c.path);
+            ADD_FAILURE() << "the click went through";
+        } catch (const ArgumentError& e) {
+            why = in().whyOutOfReach(target).toUtf8();
             EXPECT_NE(why.find(c.why), std::string::npos) << why;
-            try {
-                in().clickOn(u"hud.bottomBar.btnFleet");
-                ADD_FAILURE() << "the click went through";
-            } catch (const ArgumentError& e) {
-                EXPECT_EQ(e.message().toUtf8(), "Cannot send mouse events to \"btnFleet\": " + why + ".");
-            }
-            EXPECT_THROW(in().pressOn(u"hud.bottomBar.btnFleet"), ArgumentError);
-            EXPECT_THROW(in().wheelOn(u"hud.bottomBar.btnFleet", 1), ArgumentError);
-            EXPECT_EQ(clicks, 0);
-            // Tapping through it on purpose is a point action: the cover takes it.
+            EXPECT_EQ(e.message().toUtf8(),
+                      "Cannot send mouse events to \"" + target.name().toUtf8() + "\": " + why + ".");
+        }
+        EXPECT_EQ(releases, 0);
+        EXPECT_THROW(in().pressOn(c.path), ArgumentError);
+        EXPECT_THROW(in().releaseOn(c.path), ArgumentError);
+        EXPECT_THROW(in().moveOn(c.path), ArgumentError);
+        EXPECT_THROW(in().wheelOn(c.path, 1), ArgumentError);
+        EXPECT_EQ(clicks, 0);
+        // Tapping through a cover on purpose is a point action: the cover takes it.
+        if (why.find("lies over") != std::string::npos) {
             in().click(45, 235);
             EXPECT_EQ(clicks, 0);
         }
