@@ -98,8 +98,8 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
             << b->name().toUtf8();
         shown.push_back(b->name().toUtf8());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "investTab", "harborArenaTab"}))
-        << "the bundled login opens features 10, 33 and 34";
+    EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "peeragesTab", "investTab", "harborArenaTab"}))
+        << "the bundled login opens features 10, 33, 34 and 41";
     // The arena tab (shown last) asked for the bundled ladder: the player is 12th of 30, and the
     // server's rival (the 11th) is the one shown.
     const auto& arena = game::model::GovernorModelLocator::getInstance()->harborArenaVO;
