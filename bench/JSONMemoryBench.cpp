@@ -1,5 +1,6 @@
 // The memory a decode takes: the peak of bytes allocated while JSON::parse builds the Value tree
-// of the benchmark reply, per byte of JSON text. Every allocation of this program goes through a
+// of the benchmark reply, per byte of JSON text; and what a small decoded document holds while it
+// is kept, against its text's size. Every allocation of this program goes through a
 // counting allocator, which is why this stands apart from the timing benchmarks.
 #include <benchmark/benchmark.h>
 
@@ -9,9 +10,12 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "JsonReply.h"
 #include "rt/JSON.h"
+#include "rt/String.h"
 #include "BenchMain.h"
 
 namespace alloc {
@@ -41,8 +45,8 @@ void give(void* p) noexcept {
     std::free(block);
 }
 
-// An aligned block (the decoder's document blocks) counts its own size: it lies inside a larger
-// one, whose start and its own size are kept just before it.
+// An aligned block counts its own size: it lies inside a larger one, whose start and its own size
+// are kept just before it.
 void* takeAligned(std::size_t n, std::size_t align) {
     void* raw = std::malloc(n + align + 2 * sizeof(void*));
     if (!raw) throw std::bad_alloc();
@@ -76,18 +80,22 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { alloc:
 
 namespace {
 
+// Each decode runs on a thread of its own: its reserve of document blocks starts empty (see
+// rt/JSONArena.cpp), so every block it takes is counted here.
 void BM_DecodePeakMemory(benchmark::State& state) {
     const std::string& text = benchdata::jsonReply();
     double peakPerByte = 0, treePerByte = 0;
     for (auto _ : state) {
-        const std::size_t before = alloc::live.load();
-        alloc::peak.store(before);
-        {
-            rt::Value v = rt::JSON::parse(std::string_view(text));
-            benchmark::DoNotOptimize(v);
-            treePerByte = static_cast<double>(alloc::live.load() - before) / static_cast<double>(text.size());
-        }
-        peakPerByte = static_cast<double>(alloc::peak.load() - before) / static_cast<double>(text.size());
+        std::thread([&] {
+            const std::size_t before = alloc::live.load();
+            alloc::peak.store(before);
+            {
+                rt::Value v = rt::JSON::parse(std::string_view(text));
+                benchmark::DoNotOptimize(v);
+                treePerByte = static_cast<double>(alloc::live.load() - before) / static_cast<double>(text.size());
+            }
+            peakPerByte = static_cast<double>(alloc::peak.load() - before) / static_cast<double>(text.size());
+        }).join();
     }
     state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
     state.counters["peak/text"] = peakPerByte;
@@ -96,6 +104,25 @@ void BM_DecodePeakMemory(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DecodePeakMemory)->Unit(benchmark::kMillisecond);
+
+// Small documents decoded and kept (as a record keeps its copy of a reply's part): the bytes
+// each kept document holds, against the bytes of its text as UTF-16.
+void BM_KeptSmallDocuments(benchmark::State& state) {
+    const rt::String text(u"{\"battle\":{\"left\":\"Captain Nemo\",\"right\":\"Kraken\"}}");
+    constexpr int kKept = 10000;
+    double perDocument = 0;
+    for (auto _ : state) {
+        std::vector<rt::Value> kept;
+        kept.reserve(kKept);
+        const std::size_t before = alloc::live.load();
+        for (int i = 0; i < kKept; ++i) kept.push_back(rt::JSON::parse(text));
+        perDocument = static_cast<double>(alloc::live.load() - before) / kKept;
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.length() * sizeof(char16_t));
+    state.counters["kept_bytes"] = perDocument;
+}
+
+BENCHMARK(BM_KeptSmallDocuments)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

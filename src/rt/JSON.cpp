@@ -102,7 +102,7 @@ public:
     bool EndObject() {
         const Frame f = frames_.back();
         frames_.pop_back();
-        Ref<DynObject> o((detail::DocumentArena::filling = &nodes(), std::allocate_shared<DynObject>(detail::DocumentArena::Allocator<DynObject>())));
+        Ref<DynObject> o(std::allocate_shared<DynObject>(detail::DocumentArena::Allocator<DynObject>(nodes())));
         const std::size_t first = values_.size() - f.count, firstKey = keys_.size() - f.count;
         if (f.sharedNames && f.count <= kPairwiseNames && namesDiffer(firstKey, f.count, f.depth)) {
             if (f.count) {
@@ -123,7 +123,7 @@ public:
     bool EndArray() {
         const Frame f = frames_.back();
         frames_.pop_back();
-        Ref<Array> a((detail::DocumentArena::filling = &nodes(), std::allocate_shared<Array>(detail::DocumentArena::Allocator<Array>())));
+        Ref<Array> a(std::allocate_shared<Array>(detail::DocumentArena::Allocator<Array>(nodes())));
         const std::size_t first = values_.size() - f.count;
         if (f.count >= kTakeOverParts && first <= kTakeOverBelow && f.count >= values_.capacity() / 2) {
             // A long list that fills most of the stack takes the stack's storage: no second copy of
@@ -236,14 +236,25 @@ private:
     static constexpr std::size_t kTakeOverParts = 4096, kTakeOverBelow = 16;
     static constexpr std::size_t kRecentDepths = 8, kRecentPlaces = 32;
 
-    // The document's two blocks, made on first use: containers about twice the text's size,
-    // texts about its size (each grows by doubling blocks).
+    // The document's arenas, made on first use, their first blocks sized from the text (each
+    // grows by doubling blocks). A document of up to kSmallInput units keeps its containers and
+    // texts in one arena, its first block about six times the text's size (a small object's
+    // control block and members take that much); a larger one in two, containers about twice the
+    // text's size, texts about its size.
+    static constexpr std::size_t kSmallInput = 1024;
     detail::DocumentArena& nodes() {
-        if (!nodes_) nodes_ = detail::DocumentArena::create(inputSize_ * 2);
+        if (!nodes_) nodes_ = detail::DocumentArena::create(inputSize_ <= kSmallInput ? inputSize_ * 6 + 32 : inputSize_ * 2);
         return *nodes_;
     }
     detail::DocumentArena& texts() {
-        if (!texts_) texts_ = detail::DocumentArena::create(inputSize_);
+        if (!texts_) {
+            if (inputSize_ <= kSmallInput) {
+                texts_ = &nodes();
+                texts_->retain();
+            } else {
+                texts_ = detail::DocumentArena::create(inputSize_);
+            }
+        }
         return *texts_;
     }
 

@@ -11,38 +11,91 @@ namespace rt::detail {
 
 namespace {
 
-constexpr std::size_t kMinBlock = 256;
-constexpr std::size_t kMaxBlock = DocumentArena::kBlockAlign;
-constexpr std::align_val_t kAlign{DocumentArena::kBlockAlign};
-
 constexpr std::size_t kStep = 8;  // the unit of a kept text's distance from its block
-static_assert(kMaxBlock / kStep < 0xFFFF);
+static_assert(DocumentArena::kMaxBlock / kStep < 0xFFFF);
+
+// Full blocks that the documents of this thread dropped wait here for the next ones, a list
+// through each block's first word: a reply decoded after another takes the blocks the first one
+// left instead of the heap's, which would have handed them back to the system (when they lie at
+// its top) and then fault them in anew. At most kReserved blocks wait; they go back to the heap
+// when the thread ends.
+constexpr std::size_t kReserved = 64;
+struct Reserve {
+    void* head = nullptr;
+    std::size_t count = 0;
+    bool closed = false;  // the thread is ending: blocks dropped from now on go to the heap
+};
+constinit thread_local Reserve reserve;
+struct Drain {
+    ~Drain() {
+        while (void* p = reserve.head) {
+            reserve.head = *static_cast<void**>(p);
+            ::operator delete(p);
+        }
+        reserve.count = 0;
+        reserve.closed = true;
+    }
+    bool armed = false;
+};
+thread_local Drain drain;
+
+void* takeBlock(std::size_t bytes) {
+    if (bytes == DocumentArena::kMaxBlock && reserve.head) {
+        void* p = reserve.head;
+        reserve.head = *static_cast<void**>(p);
+        --reserve.count;
+        return p;
+    }
+    return ::operator new(bytes);
+}
+
+void giveBlock(void* p, std::size_t bytes) noexcept {
+    if (bytes == DocumentArena::kMaxBlock && reserve.count < kReserved && !reserve.closed) {
+        drain.armed = true;  // the first use on this thread registers its end
+        *static_cast<void**>(p) = reserve.head;
+        reserve.head = p;
+        ++reserve.count;
+        return;
+    }
+    ::operator delete(p);
+}
 
 }  // namespace
 
 DocumentArena* DocumentArena::create(std::size_t firstBlock) {
-    auto* a = new DocumentArena();
-    a->nextBlock_ = std::clamp(firstBlock, kMinBlock, kMaxBlock);
+    const std::size_t head = sizeof(DocumentArena) + sizeof(Block);
+    const std::size_t bytes = std::min(head + std::max(firstBlock, kMinBlock), kMaxBlock);
+    static_assert(sizeof(DocumentArena) % alignof(Block) == 0);
+    void* p = takeBlock(bytes);
+    auto* a = new (p) DocumentArena();
+    Block* b = a->firstBlock();
+    *b = Block{a, nullptr, bytes};
+    a->blocks_ = b;
+    a->next_ = reinterpret_cast<char*>(b + 1);
+    a->end_ = static_cast<char*>(p) + bytes;
+    a->nextBlock_ = std::min(bytes * 2, kMaxBlock);
     return a;
 }
 
 void DocumentArena::destroy(DocumentArena* a) noexcept {
-    for (Block* b = a->blocks_; b;) {
+    const Block* first = a->firstBlock();
+    for (Block* b = a->blocks_; b != first;) {
         Block* next = b->next;
-        ::operator delete(b, kAlign);
+        giveBlock(b, b->bytes);
         b = next;
     }
-    delete a;
+    const std::size_t bytes = first->bytes;
+    a->~DocumentArena();
+    giveBlock(a, bytes);
 }
 
 void* DocumentArena::allocateSlow(std::size_t bytes, std::size_t align) {
     // Each block is twice the one before, up to kMaxBlock; a piece larger than that gets a block
     // of its own size.
     const std::size_t need = bytes + align + sizeof(Block);
-    std::size_t size = std::max(nextBlock_, need);
-    auto* b = static_cast<Block*>(::operator new(size, kAlign));
-    b->arena = this;
-    b->next = blocks_;
+    const std::size_t size = std::max(nextBlock_, need);
+    auto* b = static_cast<Block*>(takeBlock(size));
+    *b = Block{this, blocks_, size};
     blocks_ = b;
     if (size == nextBlock_) nextBlock_ = std::min(nextBlock_ * 2, kMaxBlock);
     next_ = reinterpret_cast<char*>(b + 1);

@@ -1,9 +1,11 @@
 #pragma once
 // The storage of one decoded JSON document: its objects, lists, their members and items and texts are
-// cut from a few large blocks instead of one heap allocation each. Every piece keeps its
-// document's block alive, so a value taken out of a document stays valid after the rest is
-// dropped; the blocks go when the last piece does. A decoder keeps its containers and its texts
-// in two blocks, so a text kept by the model does not hold the containers.
+// cut from a few blocks instead of one heap allocation each. Every piece keeps its document's
+// blocks alive, so a value taken out of a document stays valid after the rest is dropped; the
+// blocks go when the last piece does. A decoder keeps the containers and the texts of a large
+// document in two arenas, so a text kept by the model does not hold the containers (a small
+// document has one). The first block is sized from the document's text and shares one heap block
+// with its arena; each further one doubles, so a kept small document costs about its own size.
 //
 // Like texts, the blocks belong to one thread: the count of pieces alive is a plain integer.
 #include <cstddef>
@@ -27,8 +29,8 @@ inline constexpr char16_t kHeapText = 0;
 
 class DocumentArena {
 public:
-    // An arena whose first block holds about `firstBlock` bytes; its one reference is the
-    // caller's.
+    // An arena whose first block holds about `firstBlock` bytes (at least kMinBlock, at most
+    // kMaxBlock); its one reference is the caller's.
     static DocumentArena* create(std::size_t firstBlock);
 
     void retain() noexcept { ++refs_; }
@@ -59,47 +61,41 @@ public:
     // The same for a list's items: `n` values, constructed, which the list destroys in place.
     static void adoptItems(Array& a, Value* items, std::size_t n) noexcept;
 
-    // The arena of a piece cut from one (blocks are aligned to kBlockAlign, and every piece
-    // starts within the first kBlockAlign bytes of its block, where the block names its arena).
-    static DocumentArena* arenaOf(const void* piece) noexcept {
-        return reinterpret_cast<const Block*>(reinterpret_cast<std::uintptr_t>(piece) & ~(kBlockAlign - 1))->arena;
-    }
-
-    // The arena that Allocator fills on this thread (a decoder sets it while it builds).
-    static inline thread_local DocumentArena* filling = nullptr;
-
-    // The allocator that keeps shared objects (their control block and object) in the arena
-    // being filled. It holds no state, so the control blocks are no larger than the heap's: a
-    // piece finds its arena by its address.
+    // The allocator that keeps shared objects (their control block and object) in an arena:
+    // the control block keeps the allocator, which names the arena its memory goes back to.
     template <class T>
     struct Allocator {
         using value_type = T;
-        Allocator() noexcept = default;
+        explicit Allocator(DocumentArena& a) noexcept : arena(&a) {}
         template <class U>
-        Allocator(const Allocator<U>&) noexcept {}
+        Allocator(const Allocator<U>& other) noexcept : arena(other.arena) {}
         T* allocate(std::size_t n) {
-            DocumentArena* a = filling;
-            void* p = a->allocate(n * sizeof(T), alignof(T));
-            a->retain();
+            void* p = arena->allocate(n * sizeof(T), alignof(T));
+            arena->retain();
             return static_cast<T*>(p);
         }
-        void deallocate(T* p, std::size_t) noexcept { arenaOf(p)->release(); }
+        void deallocate(T*, std::size_t) noexcept { arena->release(); }
         template <class U>
-        bool operator==(const Allocator<U>&) const noexcept { return true; }
+        bool operator==(const Allocator<U>& other) const noexcept { return arena == other.arena; }
+        DocumentArena* arena;
     };
 
     // Texts longer than this get a heap buffer, so one long text does not hold a block.
     static constexpr std::size_t kMaxKeptUnits = 512;
-    // Blocks hold this much (a piece larger than that gets a block of its own) and start at a
-    // multiple of it.
-    static constexpr std::uintptr_t kBlockAlign = std::uintptr_t(32) << 10;
+    // The first block holds at least this much, and no block more than kMaxBlock (a piece larger
+    // than that gets a block of its own).
+    static constexpr std::size_t kMinBlock = 64;
+    static constexpr std::size_t kMaxBlock = std::size_t(32) << 10;
 
 private:
     struct Block {
         DocumentArena* arena;
         Block* next;
+        std::size_t bytes;  // the whole heap block's size
     };
     DocumentArena() = default;
+    // The block made with the arena, in the same heap block just after it.
+    Block* firstBlock() noexcept { return reinterpret_cast<Block*>(this + 1); }
     // A kept text of n units (0 < n <= kMaxKeptUnits) whose units the caller writes.
     String newText(std::size_t n, char16_t*& units);
     void* allocateSlow(std::size_t bytes, std::size_t align);

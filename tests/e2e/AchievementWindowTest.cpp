@@ -60,7 +60,7 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     EXPECT_EQ(count(server, "achieves/get_achieves"), 1u);
     const auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
     EXPECT_EQ(model.equipComplate(), u"25%") << "two of the eight completed";
-    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->rank()->list()->numChildren() == 2; }));
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->rank()->list()->numChildren() == 3; }));
     EXPECT_EQ(model.achievementFirstRankList()->length(), 3);
 
     const auto rows = tab->rows();
@@ -69,7 +69,7 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     EXPECT_FALSE(rows[1]->selectTitleRadio->visible());
     EXPECT_FALSE(rows[0]->selectTitleRadio->radio()->selected()) << "no title yet";
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
-    input.clickOn(namePath(*rows[0]->selectTitleRadio->radio()));  // the radio's own button, not its row's width
+    input.clickOn(namePath(*rows[0]->selectTitleRadio));
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(settle([&] {
         return count(server, "achieves/set_tag") == 1 && main->role() && main->role()->tag_id == 1311;

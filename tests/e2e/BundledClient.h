@@ -21,11 +21,14 @@
 #include <vector>
 #include <utility>
 
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
+#include "game/common/CommonNew.h"
 #include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/ServiceList.h"
 #include "game/common/UIManager.h"
+#include "game/common/Version.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
@@ -50,6 +53,7 @@
 #include "main/Settings.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/DynObject.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
@@ -190,25 +194,66 @@ inline void unfoldRolePanel(Player& player, const game::module::gameUI::RoleInfo
 
 }  // namespace testsupport
 
-class BundledClientFixture : public ManualClockFixture {
+// The checks every road over the bundled client ends with, whichever fixture runs it. A road
+// ends with every symbol its screens asked for found: each failed class lookup (which the client
+// reports on "main" while debugging, as the bundled configuration does) fails it. Nor does it
+// end with the debug console over the game, unless the road said it expects a trace there
+// (expectConsole). A fixture watches the channel of each run it starts (watchLookups).
+class BundledRoadFixture : public ManualClockFixture {
 protected:
-    // A road ends with every symbol its screens asked for found: each failed class lookup (which
-    // the client reports on "main" while debugging, as the bundled configuration does) fails it.
-    // Nor does it end with the debug console over the game, unless the road said it expects a
-    // trace there (expectConsole).
     void TearDown() override {
-        for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
-        if (!consoleExpected_ && consoleShown(*rt::Stage::getInstance()))
-            ADD_FAILURE() << "the debug console shows over the game: "
-                          << game::utils::debug::Debug::text().toUtf8().substr(0, 400);
+        checkRoadEnd();
         ManualClockFixture::TearDown();
     }
 
-    // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
-    testsupport::Player& player() { return player_; }
-
     // The road brings a trace that the console is meant to show.
     void expectConsole() { consoleExpected_ = true; }
+
+    // Ends a road: fails the test once for each failed class lookup since the last check, and
+    // once when the debug console shows over the game and the road did not expect it; the next
+    // road starts with neither.
+    void checkRoadEnd() {
+        for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
+        missedSymbols_->clear();
+        if (!consoleExpected_ && consoleShown(*rt::Stage::getInstance()))
+            ADD_FAILURE() << "the debug console shows over the game: "
+                          << game::utils::debug::Debug::text().toUtf8().substr(0, 400);
+        consoleExpected_ = false;
+    }
+
+    // Listens once to the "main" channel of this run (a test that resets the registry between
+    // two starts calls it again for the new one).
+    void watchLookups() {
+        const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
+        if (watched_.lock() == channel.shared()) return;
+        watched_ = channel.shared();
+        channel->addEventListener(u"TraceDebug", [misses = missedSymbols_](rt::Event& e) {
+            const auto* event = dynamic_cast<const game::mvc::control::MvcEvent*>(&e);
+            const std::string text = event ? rt::toString(event->data).toUtf8() : std::string();
+            if (text.starts_with("资源获取出错className:")) misses->push_back(text.substr(0, text.find('\n')));
+        });
+    }
+
+private:
+    // Whether the debug console is shown within the container.
+    static bool consoleShown(const rt::DisplayObjectContainer& container) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const auto child = container.getChildAt(i);
+            if (!child || !child->visible()) continue;
+            if (rt::as<game::utils::debug::Debug>(child)) return true;
+            if (const auto inner = rt::as<rt::DisplayObjectContainer>(child); inner && consoleShown(*inner)) return true;
+        }
+        return false;
+    }
+    bool consoleExpected_ = false;
+    std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
+    std::weak_ptr<rt::EventDispatcher> watched_;
+};
+
+class BundledClientFixture : public BundledRoadFixture {
+protected:
+    // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
+    testsupport::Player& player() { return player_; }
 
     // The bundled servers' settings: the bundled content and the placeholder signing key.
     static testsupport::LocalServer::Options bundledServer() {
@@ -247,10 +292,39 @@ protected:
         s.until = "homeScene";
         if (adjust) adjust(s);
         watchLookups();
-        auto b = std::make_unique<client::Launch>(s, client::Launch::Output{});
+        client::Launch::Output output;
+        // The web build: the boot loader's first step turns the application build off, so it takes
+        // the web build's own start and the game after it is the web build's; its configuration
+        // step takes the game server and the account the launcher chose, as the hosting page
+        // would give them.
+        if (webBuild_)
+            output.progress = [](const std::string& line) {
+                using game::common::AppConfig;
+                if (line.find("] bootLoader ") != std::string::npos) {
+                    AppConfig::isApp() = false;
+                    // No page gives the launcher's hardware class: its scales stay at 1.
+                    for (double* scale : {&AppConfig::guss(), &AppConfig::gus1(), &AppConfig::gus2(),
+                                          &AppConfig::panelMaxScale(), &AppConfig::tipScale()})
+                        *scale = 1;
+                }
+                if (line.find("] config ") != std::string::npos) {
+                    game::common::CommonNew::service() = AppConfig::appServerURL();
+                    const auto& data = game::common::Version::initData();
+                    if (rt::toString(data->get(u"passkey")).isEmpty()) data->set(u"passkey", AppConfig::appUserName());
+                }
+            };
+        auto b = std::make_unique<client::Launch>(s, output);
         b->start();
         settleNetwork([&] { return b->finished(); }, 3000);
         return b;
+    }
+    // Starts the client as start does, in the web build (AppConfig::isApp() off): the launcher's
+    // road is the application's, and from the boot loader on the client is the web build, on the
+    // same bundled content: its start, the HUD and the windows centred as 754 x 442 boxes.
+    std::unique_ptr<client::Launch> startWebBuild(const testsupport::LocalServer& server,
+                                                  const std::function<void(client::Settings&)>& adjust = {}) {
+        webBuild_ = true;
+        return start(server, adjust);
     }
     // The clock and the network until done (the bundled servers answer in real time; the clock
     // stands still while a request is in flight: settleNetwork).
@@ -354,29 +428,5 @@ protected:
     testsupport::Player player_{[this](const std::function<bool()>& done) { return settle(done); }};
 
 private:
-    // Listens once to the channel of this run (a test that resets the registry between two
-    // starts gets a new one).
-    void watchLookups() {
-        const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
-        if (watched_.lock() == channel.shared()) return;
-        watched_ = channel.shared();
-        channel->addEventListener(u"TraceDebug", [misses = missedSymbols_](rt::Event& e) {
-            const auto* event = dynamic_cast<const game::mvc::control::MvcEvent*>(&e);
-            const std::string text = event ? rt::toString(event->data).toUtf8() : std::string();
-            if (text.starts_with("资源获取出错className:")) misses->push_back(text.substr(0, text.find('\n')));
-        });
-    }
-    // Whether the debug console is shown within the container.
-    static bool consoleShown(const rt::DisplayObjectContainer& container) {
-        for (int i = 0; i < container.numChildren(); ++i) {
-            const auto child = container.getChildAt(i);
-            if (!child || !child->visible()) continue;
-            if (rt::as<game::utils::debug::Debug>(child)) return true;
-            if (const auto inner = rt::as<rt::DisplayObjectContainer>(child); inner && consoleShown(*inner)) return true;
-        }
-        return false;
-    }
-    bool consoleExpected_ = false;
-    std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
-    std::weak_ptr<rt::EventDispatcher> watched_;
+    bool webBuild_ = false;
 };

@@ -100,8 +100,8 @@ TEST_F(MainTest, TheChainRunsInOrderAndHandsOverWithTheLoadingScreenOnTop) {
 }
 
 // The bundled content has what the chain reads: a row for every library of the table, a file for
-// each but the program's own entries (skipped in the app build), and the texts in both
-// languages.
+// each (the program's own entries, which the app build skips, are empty libraries for the web
+// build), and the texts in both languages.
 TEST(MainContentTest, EveryLibraryHasItsRowFileAndCaption) {
     for (const Main::Library& lib : Main::LIBRARIES()) {
         const std::string id = rt::String(lib.id).toUtf8();
@@ -113,7 +113,7 @@ TEST(MainContentTest, EveryLibraryHasItsRowFileAndCaption) {
         for (const char* language : {"en", "zh_cn"}) {
             std::string url = row.url;
             if (const auto at = url.find("{language}"); at != std::string::npos) url.replace(at, 10, language);
-            if (!program) { EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url; }
+            EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url;
         }
         if (*lib.captionId) {
             for (const char* language : {"en", "zh_cn"})

@@ -90,8 +90,8 @@ void testsupport::expectFeatureRows(const FeatureRows& rows) {
     if (rows.plain) {
         const std::string module = bundledRow(rows.plain).url;
         EXPECT_EQ(module, std::string("game/module/") + rows.module) << rows.plain;
-        EXPECT_FALSE(std::filesystem::exists(bundledContent() / module))
-            << rows.plain << ": module code has no content file";
+        EXPECT_TRUE(std::filesystem::is_regular_file(bundledContent() / module))
+            << rows.plain << ": the web build queues the module code's (empty) library";
     }
     for (const char* caption : {rows.viewCaption, rows.plainCaption}) {
         if (!caption) continue;

@@ -59,7 +59,8 @@ void PrintTo(const LanguageSet& set, std::ostream* os);
 std::string classTerms(const assets::SymbolDef& d);
 
 // A feature's resource rows by the resource-key rule: its "xView" key names assets/swf/<file>;
-// its plain key names game/module/<module>, which has no content file; each caption has a text
+// its plain key names game/module/<module>, an empty library (the code is compiled in) that only
+// the web build queues; each caption has a text
 // in both bundled language tables (en and zh_cn). nullptr: no plain key, no caption.
 struct FeatureRows {
     const char *view, *viewCaption, *plain, *plainCaption, *file, *module;

@@ -63,8 +63,10 @@ rt::Ref<Alert2> Alert2::show(const rt::String& text, Flags flags, CloseHandler c
             throw;
         }
         alertParts::dragWith(keep->_bg, keep);
+        // Centred by its background, as Alert is (scaled and placed on the screen in the app
+        // build): centring its measured size again by the tip scale would put an app build's
+        // box, already scaled, off the screen's top left.
         alertParts::centre(keep, *keep->_bg);
-        if (const auto& ui = Common::ui()) ui->centerToStage(keep);
     }
     const bool automatic = module::gameUI::setting::AutoBuySettingManager::getInstance()->getAutoSetting(key, type);
     if (automatic) {

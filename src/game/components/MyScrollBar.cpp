@@ -377,7 +377,8 @@ void MyScrollBar::scrollBGWheelHandler(rt::MouseEvent& e) {
 void MyScrollBar::StartDrag(rt::MouseEvent&) {
     const double room = _scrollBarMaxHeight, h = _bar->height();
     const double height = room - h + 2;
-    _bar->startDrag(false, rt::make<rt::Rectangle>(_bg->x() - 8, _bg->y() - 2, 0, height > 0 ? height : 0));
+    // Only vertically: the thumb keeps the x the skin gives it.
+    _bar->startDrag(false, rt::make<rt::Rectangle>(_bar->x(), _bg->y() - 2, 0, height > 0 ? height : 0));
     _dragging = true;
     _listeners.on(*_bar, rt::MouseEvent::MOUSE_MOVE, this, &MyScrollBar::ScrollItHandler);
     if (auto st = stage()) _stageListeners.on(*st, rt::MouseEvent::MOUSE_MOVE, this, &MyScrollBar::ScrollItHandler);

@@ -12,6 +12,9 @@
 // The document's scrollBar element: view (the skin class), bgHeight (how much shorter the track
 // is than the visible height), barInstance and bgInstance (how far above the up arrow's bottom
 // the thumb and the track start; bgInstance also places the down arrow above the track's end).
+// The skin draws each part from its origin, since the layout places the parts by their y: with
+// 16-px arrows and a bgHeight of 32 the down arrow ends at the visible height's bottom. The thumb
+// is dragged only vertically, at the x the skin gives it.
 // A document without it, or a skin without the four parts, is an rt::Error for the constructor;
 // create() instead logs it and gives a stand-in: an invisible bar without a skin whose calls
 // do nothing, so content handed to it stays where it is, unscrolled, and its view needs no

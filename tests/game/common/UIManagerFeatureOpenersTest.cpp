@@ -136,8 +136,8 @@ std::string readFile(const std::filesystem::path& p) {
 
 // ---- the table against the bundled content ---------------------------------------------------
 
-// Every row's libraries are rows of the bundled resource table (a view library's catalogue is
-// in the content), their captions texts of both languages, the keys are distinct resource ids,
+// Every row's libraries are rows of the bundled resource table (each library's catalogue is in
+// the content, the module code's too), their captions texts of both languages, the keys are distinct resource ids,
 // and every module class is registered with its one instance.
 TEST(OpenerTableTest, EveryRowResolvesInTheBundledTables) {
     std::set<std::string> keys;
@@ -153,8 +153,9 @@ TEST(OpenerTableTest, EveryRowResolvesInTheBundledTables) {
             const auto res = testsupport::bundledRow(id);
             EXPECT_FALSE(res.url.empty()) << "no resource row";
             EXPECT_FALSE(res.version.empty());
-            // The module libraries (the client's own code) are skipped by the app build's queue.
-            if (!res.url.empty() && res.url.rfind("game/module/", 0) != 0) {
+            // The module libraries (the client's own code, skipped by the app build's queue) are
+            // empty libraries the web build loads.
+            if (!res.url.empty()) {
                 std::string url = res.url;
                 if (auto at = url.find("{language}"); at != std::string::npos) url.replace(at, 10, "en");
                 EXPECT_TRUE(std::filesystem::exists(testsupport::bundledContent() / url)) << url;

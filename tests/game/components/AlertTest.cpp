@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -23,6 +24,7 @@
 #include "game/module/vip/StoredPanel.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
 #include "rt/Singletons.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
@@ -346,6 +348,45 @@ protected:
         game::module::gameUI::setting::AutoBuySettingManager::getInstance()->setAutoSetting(u"fleet_enhance", u"levelUp", on);
     }
 };
+
+// Both boxes lie on the screen in each build, the app build with the scales the launcher gives
+// its screen class (panels and tips at twice their size at most), and a tap at an OK button's
+// point answers OK.
+TEST_F(Alert2Test, BothBoxesLieOnTheScreenInEachBuildAndTakeATapOnOk) {
+    for (bool appBuild : {false, true}) {
+        SCOPED_TRACE(appBuild ? "app" : "web");
+        if (appBuild) {
+            app();
+            game::common::AppConfig::panelMaxScale() = 2;
+            game::common::AppConfig::tipScale() = 2;
+        } else {
+            web();
+        }
+        const rt::Rectangle screen(0, 0, stage()->stageWidth(), stage()->stageHeight());
+        const auto onScreen = [&](const rt::DisplayObject& d) {
+            const rt::Rectangle b = d.getBounds(stage().get());
+            return b.x >= screen.x && b.y >= screen.y && b.x + b.width <= screen.width && b.y + b.height <= screen.height;
+        };
+        answers.clear();
+        auto alert = Alert::show(u"Sail now?", Alert::Flags{{Alert::OK(), Alert::CANCEL()}}, recorder());
+        auto two = Alert2::show(u"Buy a token?", Alert2::Flags{{Alert2::OK(), Alert2::CANCEL()}}, recorder());
+        advance(400);
+        for (const rt::Ref<rt::Sprite>& box : {rt::Ref<rt::Sprite>(alert), rt::Ref<rt::Sprite>(two)}) {
+            SCOPED_TRACE(box->name().toUtf8());
+            EXPECT_EQ(box->scaleX(), appBuild ? 2 : 1);
+            for (const char16_t* part : {u"bg", u"closeBtn", u"flagCont", u"text"}) {
+                ASSERT_TRUE(box->getChildByName(part)) << rt::String(part).toUtf8();
+                EXPECT_TRUE(onScreen(*box->getChildByName(part))) << rt::String(part).toUtf8();
+            }
+        }
+        click(rt::as<Button>(two->flagCont()->getChildAt(0)));
+        advance(400);  // the question's hide effect: it lies over the alert until then
+        click(button(alert, 0));
+        advance(400);
+        EXPECT_EQ(answers, (std::vector<std::string>{"OK", "OK"}));
+        rt::Singletons::drop<Alert2>();
+    }
+}
 
 TEST_F(Alert2Test, AnAutomaticSettingAnswersOkAtOnceAndShowsNothing) {
     setAuto(true);

@@ -1,7 +1,8 @@
 // The content scroll bar through clicks on its arrows, the wheel and drags of its thumb: the
 // measures of a hand-over, line steps to the end and back, drags clamped at both ends,
 // setSpriteInitY, content that fits, the division guards (line height 0, no room to travel),
-// the hover flag, a bar gone while it drags, and create()'s stand-in when the skin is missing.
+// the hover flag, a bar gone while it drags, create()'s stand-in when the skin is missing, and
+// the bundled skin laid out along the list it scrolls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,8 +14,11 @@
 #include "rt/Graphics.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 #include "support/UiFixture.h"
 
 using game::common::Constants;
@@ -123,6 +127,7 @@ TEST_F(MyScrollBarTest, DraggingTheThumbClampsAtTheTopAndPastTheEnd) {
     input().drag(at.x, at.y, at.x, 0);
     EXPECT_EQ(content->y(), bar->cmcNowY());
     EXPECT_EQ(bar->bar()->y(), bar->bg()->y() - 2);
+    EXPECT_EQ(bar->bar()->x(), bar->bg()->x()) << "the thumb moves only along its track";
 
     const rt::Point from = bar->bar()->localToGlobal(rt::Point(5, 15));
     input().drag(from.x, from.y, from.x, 590);  // released far below the bar
@@ -305,6 +310,47 @@ TEST_F(MyScrollBarTest, CreateGivesTheSkinnedBarOrAnInvisibleStandInThatLeavesIt
         input().wheel(200, 150, -3);
         EXPECT_EQ(content->y(), 120);
         EXPECT_EQ(MyScrollBar::instance(), skinned) << "a stand-in is no bar to find";
+        ui->view3Layer->removeChildren();
+    }
+}
+
+// The bundled skin and layout: the arrows end the list's visible height at its top and bottom,
+// the track runs between them, the thumb travels within it, and a player's tap on the down arrow
+// (at its point on the stage) scrolls the list.
+TEST_F(MyScrollBarTest, TheBundledSkinEndsAtTheBottomOfTheListItScrolls) {
+    defineContentLibrary("assets/swf/GameUIView.swf", "GameUIView");
+    Constants::UIC_GAME_UI() =
+        rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
+    const rt::Ref<rt::Stage> on = stage();
+    for (int visible : {170, 190, 550}) {
+        SCOPED_TRACE(visible);
+        auto bar = rt::make<MyScrollBar>();
+        bar->setName(u"sb");
+        bar->setX(300);
+        bar->setY(40);
+        ui->view3Layer->addChild(bar);
+        bar->setHeight(visible, 20);
+        content = block(visible * 3);
+        bar->setSource(content, 20);
+        ASSERT_TRUE(bar->scrollBar->visible());
+        const rt::Rectangle list = bar->getChildByName(u"bgShape")->getBounds(on.get());
+        const rt::Rectangle up = bar->up()->getBounds(on.get()), down = bar->down()->getBounds(on.get());
+        const rt::Rectangle track = bar->bg()->getBounds(on.get());
+        EXPECT_EQ(list.y + list.height, 40 + visible);
+        EXPECT_EQ(down.y + down.height, list.y + list.height) << "the down arrow ends at the list's bottom";
+        EXPECT_EQ(up.y, list.y);
+        EXPECT_EQ(track.y, up.y + up.height) << "the track starts below the up arrow";
+        EXPECT_GE(track.y + track.height, down.y) << "and runs to the down arrow";
+        EXPECT_LE(track.y + track.height, down.y + down.height);
+        const rt::Rectangle skin = bar->scrollBar->getBounds(on.get());
+        EXPECT_EQ(skin.y + skin.height, list.y + list.height) << "nothing of the skin hangs below the list";
+
+        input().click(down.x + down.width / 2, down.y + down.height / 2);
+        EXPECT_EQ(content->y(), -20) << "the tap at the down arrow's point scrolls a line";
+        bar->setMaxY();
+        const rt::Rectangle thumb = bar->bar()->getBounds(on.get());
+        EXPECT_GE(thumb.y, track.y - 2);
+        EXPECT_LE(thumb.y + thumb.height, down.y + down.height) << "the thumb ends within the bar";
         ui->view3Layer->removeChildren();
     }
 }

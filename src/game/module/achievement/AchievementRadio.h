@@ -4,8 +4,9 @@
 // RadioButtonGroup in the entry's `group`, none otherwise) and takes the entry's data as its
 // value; it remembers no choice of its own.
 //
-// Layout: Achievement.xml "achievementRaido" (itemStyle: the radio button's style; nameText,
-// numbText, which nothing fills).
+// Layout: Achievement.xml "achievementRaido" (itemStyle: the radio button's style; the spare texts
+// nameText and numbText, which nothing fills, are left out there, so the cell is as wide as its
+// button: a title radio reaches into the gap before its row's right-hand neighbour).
 #include "game/Forward.h"
 #include "game/components/LabelRadioCell.h"
 

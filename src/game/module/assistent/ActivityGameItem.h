@@ -2,8 +2,9 @@
 // One row of the activity calendar (named "row" + its index in the page): the entry's title as a
 // link text, or "2700026" for the online-time rewards entry and "2700032" for the invitation
 // rewards entry; an entry without a time of day (eight "0" in its time) empties the time label,
-// any other keeps the layout's. The two background buttons show the selection as their disabled
-// look and follow the pointer. A click selects the row in its list.
+// any other keeps the layout's. The two background buttons (the parts under the title and under
+// the time) show the selection as their disabled look and follow the pointer; the labels on them
+// take no mouse. A click selects the row in its list.
 //
 // Layout: "activityTab/activityItem" of the assistant layout (bg1, bg2, nameText, timeText).
 #include "game/Forward.h"

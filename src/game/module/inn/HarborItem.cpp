@@ -19,6 +19,7 @@
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
 #include "rt/DynObject.h"
+#include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::inn {
@@ -75,6 +76,10 @@ InnHarborItem::InnHarborItem() {
     const auto layout = ui::Layout::of(common::Constants::UIC_INN(), u"gambleTab/otherSprite/list/item");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
     nicknameTxt = layout.place(rt::make<components::TextLink>(), u"nicknameTxt", *this, u"nicknameTxt");
+    // The introduction and the two pictures lie over the item: a tap there goes through to it.
+    introductionText->setMouseEnabled(false);
+    for (const auto& picture : {girl, innGirl})
+        if (const auto shown = rt::as<rt::InteractiveObject>(picture)) shown->setMouseEnabled(false);
     _listeners.on(*nicknameTxt, rt::MouseEvent::CLICK, this, &InnHarborItem::nameClick);
     _listeners.on(*item, rt::MouseEvent::CLICK, this, &InnHarborItem::nameClick);
     _listeners.on(*item, rt::MouseEvent::MOUSE_OVER, this, &InnHarborItem::itemMouseOverHandler);

@@ -19,6 +19,7 @@
 #include "game/vo/task/ProfessionTaskVO.h"
 #include "game/vo/task/TaskProfessionVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
+#include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::task {
@@ -47,6 +48,11 @@ rt::Ref<vo::task::TaskProfessionVO> professionOf(const TaskSimpleVO& task) {
     if (auto row = vo::main::StaticTables::row(u"professionStaticData", rt::Value(task.prof_id)).as<vo::task::TaskProfessionVO>())
         return row;
     return task.profession;
+}
+
+// A mark or picture on the row's background takes no mouse: a tap there reaches the background.
+void passTaps(const rt::Ref<rt::DisplayObject>& part) {
+    if (auto i = rt::as<rt::InteractiveObject>(part)) i->setMouseEnabled(false);
 }
 
 // The family icon's symbol of a task name, by its part before the first "_"; "" for none.
@@ -78,10 +84,15 @@ ActivityItem::ActivityItem() {
     setItemWidth(size.integer(u"width"));
     setItemHeight(size.integer(u"height"));
     layout.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
-    for (const auto& mark : {ask, exclamation, cross}) mark->setVisible(false);
+    for (const auto& mark : {ask, exclamation, cross}) {
+        mark->setVisible(false);
+        passTaps(mark);
+    }
+    // The labels lie on the background and let a tap through to it.
+    for (const auto& t : {numTxt, nameText, currentTxt}) t->setMouseEnabled(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
-    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::overHandler);
-    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::outHandler);
+    _listeners.on(*this, rt::MouseEvent::ROLL_OVER, this, &R::overHandler);
+    _listeners.on(*this, rt::MouseEvent::ROLL_OUT, this, &R::outHandler);
     _setProfessionBtn = layout.place(rt::make<components::TextLink>(true, rt::null, -1), u"setProfessionBtn", *this,
                                      u"setProfessionBtn");
     _setProfessionBtn->setText(common::lang(u"110409"));
@@ -126,6 +137,7 @@ void ActivityItem::dataChanged() {
         if (_icon) {
             _icon->setX(4);
             _icon->setY(8);
+            passTaps(_icon);
             addChild(_icon);
         }
     }

@@ -6,7 +6,8 @@
 // window (ProfessionTaskWindow) for the row's task. An unavailable task hides the link when it is
 // of the role's own profession or while the tab offers its own set-profession button
 // (ProfessionTaskVO::is_show_set_profession). The selected row has its two background buttons
-// disabled; a click selects the row; the pointer over the title lights both backgrounds.
+// disabled; a click selects the row; the pointer over the row lights both backgrounds. Its
+// labels, marks and icon take no mouse, so a tap on them reaches the background.
 //
 // Layout: Task.xml "activityItem" (config: the row's width and height; setProfessionBtn: the
 // link's place).

@@ -13,6 +13,7 @@
 #include "game/vo/task/TaskSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
+#include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/tween/TweenMax.h"
 
@@ -41,10 +42,17 @@ TaskItem::TaskItem() {
     _stroke = static_cast<std::uint32_t>(size.integer(u"stroke"));
     layout.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
     star = layout.place(rt::make<gameUI::StartNumberScript>(), u"start", *this, u"star");
-    for (const auto& mark : {cross, exclamation, ask}) mark->setVisible(false);
+    // The labels and marks lie on the two backgrounds (the row's two parts) and let a tap through.
+    for (const auto& mark : {cross, exclamation, ask}) {
+        mark->setVisible(false);
+        if (auto m = rt::as<rt::InteractiveObject>(mark)) m->setMouseEnabled(false);
+    }
+    for (const auto& t : {nameText, starText}) t->setMouseEnabled(false);
+    star->setMouseEnabled(false);
+    star->setMouseChildren(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
-    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::mouseOverHandler);
-    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::mouseOutHandler);
+    _listeners.on(*this, rt::MouseEvent::ROLL_OVER, this, &R::mouseOverHandler);
+    _listeners.on(*this, rt::MouseEvent::ROLL_OUT, this, &R::mouseOutHandler);
 }
 
 void TaskItem::tweenKill() {

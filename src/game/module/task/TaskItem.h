@@ -2,8 +2,9 @@
 // A row of the main and daily task lists: the task's title in its rarity's colour (0x333333 for
 // an unavailable task, 0x666666 while the role is below its level), the mark of an accepted task
 // (ask; not while the role is below the level) or a completed one (cross); the selected row has
-// its two background buttons disabled; the rarity (other than 0) as a StartNumberScript. A click
-// selects the row; the title under the pointer gives the backgrounds their hover look.
+// its two background buttons (the row's two parts) disabled; the rarity (other than 0) as a
+// StartNumberScript. A click selects the row; the pointer over the row gives both backgrounds their
+// hover look. The labels and marks take no mouse, so a tap on them reaches the background.
 // tweenTask pulses the title without end (a yellow glow and a half tint of the configured colour,
 // one second each way) until tweenStop, which also clears the glow and tint and restores the
 // configured stroke; the row kills its pulse when it goes.

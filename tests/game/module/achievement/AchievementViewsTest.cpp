@@ -317,9 +317,8 @@ TEST_F(AchievementViewsTest, TheTitleTabMarksTheRolesTitleAndItsRadioSetsIt) {
     EXPECT_FALSE(rows[1]->selectTitleRadio->radio()->selected());
     EXPECT_FALSE(rows[1]->selectTitleRadio->visible()) << "not completed: no title choice";
     sent.clear();
-    // The player taps the radio's circle, in the gap between the two columns: the radio's empty
-    // label fields reach over the next column's row.
-    input().clickOn(*rows[0]->selectTitleRadio->radio());
+    // The player taps the title choice where it stands, in the gap before the right column's row.
+    input().clickOn(*rows[0]->selectTitleRadio);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "title r1"), sent.end());
 
     auto role = rt::make<game::vo::main::RoleVO>();

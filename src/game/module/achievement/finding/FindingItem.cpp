@@ -7,6 +7,7 @@
 #include "game/display/GameTextField.h"
 #include "game/ui/Layout.h"
 #include "game/vo/information/finding/FindingClassVO.h"
+#include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::achievement::finding {
@@ -29,11 +30,14 @@ FindingItem::FindingItem() {
     setItemHeight(30);
     ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"FindingItem")
         .build(*this, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
+    // The texts and the marker lie on the backgrounds and let a tap through to them.
+    for (const auto& t : {nameText, numText}) t->setMouseEnabled(false);
+    if (auto marker = rt::as<rt::InteractiveObject>(tipIcon)) marker->setMouseEnabled(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
-    _listeners.add(*nameText, rt::MouseEvent::MOUSE_OVER, [this](rt::Event&) {
+    _listeners.add(*this, rt::MouseEvent::ROLL_OVER, [this](rt::Event&) {
         for (const auto& b : {bg1, bg2}) b->takeMouseOver();
     });
-    _listeners.add(*nameText, rt::MouseEvent::MOUSE_OUT, [this](rt::Event&) {
+    _listeners.add(*this, rt::MouseEvent::ROLL_OUT, [this](rt::Event&) {
         for (const auto& b : {bg1, bg2}) b->takeMouseOut();
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One class row of the miracle catalogue tab (a FindingClassVO): its title as a link, its found
 // and total counts, and the marker while one of its found miracles is unreported. While chosen
-// its two backgrounds are disabled; the pointer over the title gives them their pointer-over look.
+// its two backgrounds are disabled; the pointer over the row gives them their pointer-over look.
+// The texts and the marker take no mouse, so a tap anywhere on the row reaches its backgrounds.
 // A click reports ITEMRENDER_SELECTED.
 //
 // Layout: Achievement.xml "FindingItem" (buttons bg1, bg2; texts nameText, numText; the marker tipIcon).

@@ -89,6 +89,11 @@ FindingTab::FindingTab() {
     _bindings.unbind();
     receiveText->setText(common::lang(u"1300014"));
     reportedText->setHtmlText(common::lang(u"190505"));
+    // The state texts share the buttons' place, and the reward line may reach under them: both
+    // let a tap through to the button there.
+    for (const auto& t : {receiveText, reportedText}) t->setMouseEnabled(false);
+    _rewardIcon->setMouseEnabled(false);
+    _rewardIcon->setMouseChildren(false);
     reportBtn->setVisible(false);
     receiveBtn->setVisible(false);
     reportedText->setVisible(false);

@@ -234,7 +234,8 @@ void ChatNew::buildAppView() {
     common::AppConfig::APP_CHAT_TEXT_WIDTH() = static_cast<std::uint32_t>(std::max(0.0, _appChatBody->width() - 30));
     _appChatBody->setScaleX(common::AppConfig::APP_CHAT_BIG_SCALE());
     _appChatBody->setScaleY(common::AppConfig::APP_CHAT_BIG_SCALE());
-    // Placed by its frame (w x h): the measured bounds also hold the scroll bar skin's overhang.
+    // Placed by its frame (w x h): its measured bounds start below its top (the buttons at y 5)
+    // and end short of its width, so placing by them would push the bottom row off the stage.
     _appChatBody->setX((stageW - w * _appChatBody->scaleX()) / 2);
     _appChatBody->setY(stageH - h * _appChatBody->scaleY());
     common::Common::ui()->addToTopLayer(_appChatLayer);

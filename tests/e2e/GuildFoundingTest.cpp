@@ -1,0 +1,89 @@
+// The guild founding end to end, in both builds: on the bundled content the guild window's list
+// tab opens the founding panel, which lies on the screen; the player types the name and the
+// declaration into their fields and confirms, "guilds/create" goes with them, and the panel
+// closes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "game/common/AppConfig.h"
+#include "game/common/Constants.h"
+#include "game/components/Button.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
+#include "game/events/guild/CreatGuildEvent.h"
+#include "game/module/feature/FeatureManager.h"
+#include "game/module/feature/FeatureViewKey.h"
+#include "game/module/guild/CreateGuild.h"
+#include "game/module/guild/Guild.h"
+#include "game/module/guild/GuildListTab.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "rt/Rectangle.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "support/LocalServer.h"
+
+namespace {
+
+using game::module::guild::CreateGuild;
+using game::module::guild::Guild;
+using testsupport::LocalServer;
+using testsupport::namePath;
+
+// The parameter: the web build.
+class GuildFoundingTest : public BundledClientFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GuildFoundingTest, TheFoundingPanelTakesTheNameAndDeclarationAndSendsThem) {
+    LocalServer server(bundledServer());
+    auto client = GetParam() ? startWebBuild(server) : start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::common::AppConfig::isApp(), !GetParam());
+    using game::module::feature::FeatureManager;
+    ASSERT_TRUE(settle([&] {
+        return FeatureManager::getInstance()->getStateByKey(game::module::feature::FeatureViewKey::BOTTOM_ICON_GUILD) ==
+               FeatureManager::SHOW;
+    }));
+    ASSERT_TRUE(openGuild());
+    const auto tab = Guild::existing()->guildListTab();
+    ASSERT_TRUE(tab && tab->createBtn);
+    // The tab has started (the web build zooms the window out of the tap first): its list shows.
+    ASSERT_TRUE(settle([&] { return tab->list()->numChildren() >= 2; }));
+    auto& input = player();
+    input.clickOn(namePath(*tab->createBtn));
+    ASSERT_TRUE(settle([&] { return CreateGuild::exists() && CreateGuild::existing()->isShow(); }));
+    const auto panel = CreateGuild::existing();
+    advance(500);  // the panel's own show effect
+    const auto nameField = rt::as<rt::DisplayObjectContainer>(panel->searchName)->getChildByName(u"nameText");
+    ASSERT_TRUE(nameField);
+    const auto stage = rt::Stage::getInstance();
+    const std::vector<rt::Ref<rt::DisplayObject>> parts = {panel->closeBtn(), nameField, panel->guildDeclarationText,
+                                                           panel->okBtn};
+    for (const auto& part : parts) {
+        const rt::Rectangle b = part->getBounds(stage.get());
+        EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= stage->stageWidth() && b.y + b.height <= stage->stageHeight())
+            << part->name().toUtf8() << " at " << b.x << ", " << b.y;
+    }
+    rt::String sentTitle, sentDeclaration;
+    auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_GUILD);
+    channel->addEventListener(game::events::guild::CreatGuildEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {
+        const auto& sent = static_cast<game::events::guild::CreatGuildEvent&>(e);
+        sentTitle = sent.title;
+        sentDeclaration = sent.declaration;
+    });
+    input.clickOn(namePath(*nameField));
+    input.type(u"Sea Wolves");
+    input.clickOn(namePath(*panel->guildDeclarationText));
+    input.type(u"Fair winds");
+    input.clickOn(namePath(*panel->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "guilds/create") == 1 && !panel->isShow(); }));
+    EXPECT_EQ(sentTitle, u"Sea Wolves");
+    EXPECT_TRUE(sentDeclaration.endsWith(u"Fair winds")) << sentDeclaration.toUtf8() << ": typed after the panel's own text";
+    channel->removeEventListener(game::events::guild::CreatGuildEvent::EVENT_ID, this, u"e2e");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, GuildFoundingTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Web" : "App"; });
+
+}  // namespace
