@@ -280,7 +280,6 @@ InputDriver::Point2 InputDriver::centreOf(DisplayObject& d) const {
 }
 
 String InputDriver::whyOutOfReach(DisplayObject& d) const {
-    if (d.stagePtr() != &stage_) return u"it is not on the stage";
     Point2 p = centreOf(d);
     return whyNotAt(d, p.x, p.y, nullptr);
 }

@@ -30,17 +30,19 @@
 // first segment that is not a stage child is looked up in the main document (root). The
 // pointer goes to the object's point, the centre of its stage bounds (of its hitArea when it
 // has one), and the events go where a player's tap there goes (hitTarget). The action reaches
-// the object only when that target is the object or lies inside it, or is an ancestor (drawn
-// under it) while the object draws at its point and takes no mouse there, the part of a control
-// (a button's label or icon): the target or one of its ancestors is a sprite in button mode, a
+// the object only when that target is the object or lies inside it, or when the target is an
+// ancestor and the object, drawn at its point but taking no mouse there, is a part (a label, an
+// icon, a skin) of a control: the target or one of its ancestors is a sprite in button mode, a
 // container with mouseChildren false, or listens itself for CLICK, DOUBLE_CLICK, MOUSE_DOWN or
-// MOUSE_UP (the stage is no control). Otherwise
-// ArgumentError "Cannot send mouse events to "<name>": <why>." with whyOutOfReach's reason:
-// missing, not on the stage, not visible, its point outside the stage, clipped by the scroll
-// rect or mask of the object or an ancestor, "<path>" lies over its point, a container with
-// mouseEnabled and mouseChildren false passes the tap on to its parent, nothing is drawn at its
-// point, nothing in it takes mouse events. The release (clickOn's too) goes to what took the
-// press when that still lies on top at the point; else it is checked again: a cover raised by
+// MOUSE_UP (the stage is no control; a container with mouseEnabled and mouseChildren false
+// between the object and a target that is no control itself passed the tap on). Otherwise:
+// ArgumentError "Cannot send mouse events to "<name>": <why>.", why being whyOutOfReach's
+// reason: "it is not on the stage", "it is not visible", "its point lies outside the stage",
+// "clipped by "<path>"'s mask" (or "'s scroll rect": the object's or an ancestor's), ""<path>"
+// lies over its point", ""<path>" takes no mouse and passes the tap on", "nothing is drawn at
+// its point", "nothing in it takes mouse events"; a missing object: ArgumentError too.
+// The release (clickOn's too) goes to what took the press while that still lies on top at the
+// point (the press may swap the object's own look); else it is checked again: a cover raised by
 // the press fails it with no release and no click, the button left down.
 // To tap through an overlay on purpose, use the point actions (click(x, y)).
 #include <cstdint>
