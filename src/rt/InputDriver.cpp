@@ -306,22 +306,24 @@ String InputDriver::whyNotAt(DisplayObject& d, double x, double y, InteractiveOb
     if (target) *target = top;
     if (top != &stage_ && contains(d, *top)) return {};
     if (!contains(*top, d)) return String(u"\"") + namePathOf(*top) + u"\" lies over its point";
-    // An ancestor (or the stage) takes the tap. A container below it that takes no mouse for
-    // itself or its children passed the tap on (the outermost one is named).
-    const DisplayObject* passer = nullptr;
-    for (DisplayObject* a = &d; a && a != top; a = a->parentPtr())
-        if (DisplayObjectContainer* c = a->asContainer())
-            if (!c->mouseEnabled() && !c->mouseChildren()) passer = c;
-    if (passer) return String(u"\"") + namePathOf(*passer) + u"\" takes no mouse and passes the tap on";
+    // An ancestor (or the stage) takes the tap: it reaches the object only where the object
+    // draws and is a part (a label, an icon, a skin) of a control the tap goes to.
     DisplayObjectContainer* par = d.parentPtr();
     if (!par) return {};
     Point local = par->globalToLocal(Point(x, y));
     if (pickIn(d, local.x, local.y, x, y).kind == Pick::Miss) return u"nothing is drawn at its point";
-    // The object draws there and takes no mouse itself: a part (a label, an icon) of the control
-    // the tap goes to.
-    for (DisplayObject* a = top; a && a != &stage_; a = a->parentPtr())
-        if (isControl(*a)) return {};
-    return u"nothing in it takes mouse events";
+    bool control = top != &stage_ && isControl(*top);
+    // A container below the taker that takes no mouse for itself or its children passed the tap
+    // on (the outermost one is named): a part of the taker when that is a control, else the tap
+    // left it (a module shut off during a scene switch).
+    const DisplayObject* passer = nullptr;
+    for (DisplayObject* a = &d; a && a != top; a = a->parentPtr())
+        if (DisplayObjectContainer* c = a->asContainer())
+            if (!c->mouseEnabled() && !c->mouseChildren()) passer = c;
+    if (passer && !control)
+        return String(u"\"") + namePathOf(*passer) + u"\" takes no mouse and passes the tap on";
+    for (DisplayObject* a = top; !control && a && a != &stage_; a = a->parentPtr()) control = isControl(*a);
+    return control ? String() : String(u"nothing in it takes mouse events");
 }
 
 InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double y) const {
@@ -330,6 +332,14 @@ InteractiveObject* InputDriver::targetWithin(DisplayObject& d, double x, double 
     if (!why.isEmpty())
         throw ArgumentError(String(u"Cannot send mouse events to \"") + d.name() + u"\": " + why + u".");
     return t;
+}
+
+InteractiveObject* InputDriver::releaseTargetWithin(DisplayObject& d, double x, double y) const {
+    // What took the press still lies on top there (the press may have changed the object's own
+    // look, a button's state skin): the release goes to it.
+    InteractiveObject* pressed = buttonDown_ ? lockIn(pressed_) : nullptr;
+    if (pressed && pressed != &stage_ && hitTarget(x, y) == pressed) return pressed;
+    return targetWithin(d, x, y);
 }
 
 void InputDriver::moveOn(const String& namePath) {
@@ -347,7 +357,7 @@ void InputDriver::pressOn(const String& namePath) {
 void InputDriver::releaseOn(const String& namePath) {
     Ref<DisplayObject> d = find(namePath);
     Point2 p = centreOf(*d);
-    doRelease(p.x, p.y, targetWithin(*d, p.x, p.y));
+    doRelease(p.x, p.y, releaseTargetWithin(*d, p.x, p.y));
 }
 
 void InputDriver::clickOn(DisplayObject& d) {
@@ -357,7 +367,7 @@ void InputDriver::clickOn(DisplayObject& d) {
     doPress(p.x, p.y, t);
     // The press may raise a cover (a veil, a menu): the finger lifts where it pressed, and the
     // release reaches the object only when a tap there still would.
-    t = targetWithin(d, p.x, p.y);
+    t = releaseTargetWithin(d, p.x, p.y);
     doRelease(p.x, p.y, t);
 }
 

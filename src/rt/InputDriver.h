@@ -39,8 +39,9 @@
 // missing, not on the stage, not visible, its point outside the stage, clipped by the scroll
 // rect or mask of the object or an ancestor, "<path>" lies over its point, a container with
 // mouseEnabled and mouseChildren false passes the tap on to its parent, nothing is drawn at its
-// point, nothing in it takes mouse events. clickOn checks again before the release: a cover
-// raised by the press fails it with no release and no click, the button left down.
+// point, nothing in it takes mouse events. The release (clickOn's too) goes to what took the
+// press when that still lies on top at the point; else it is checked again: a cover raised by
+// the press fails it with no release and no click, the button left down.
 // To tap through an overlay on purpose, use the point actions (click(x, y)).
 #include <cstdint>
 #include <memory>
@@ -114,6 +115,8 @@ private:
     // goes to when it does.
     String whyNotAt(DisplayObject& d, double x, double y, InteractiveObject** target) const;
     InteractiveObject* targetWithin(DisplayObject& d, double x, double y) const;
+    // At a release: what took the press when it still lies on top there, else targetWithin.
+    InteractiveObject* releaseTargetWithin(DisplayObject& d, double x, double y) const;
     void pointerTo(double x, double y, InteractiveObject* forced);
     void dispatchMouse(InteractiveObject& target, const String& type, InteractiveObject* related,
                        std::int32_t delta = 0);

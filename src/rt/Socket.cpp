@@ -1,13 +1,16 @@
 #include "rt/Socket.h"
 
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -102,6 +105,18 @@ struct SocketCore {
         in.setPosition(pos);
     }
 
+    // Whether an exchange is on the way (Socket::exchangesInFlight).
+    bool inFlight() const {
+        if (pending != Pending::None) return true;
+        if (fd < 0) return false;
+        if (state == State::Connecting || !sendBuf.empty()) return true;
+        if (state != State::Connected) return false;
+        int unacknowledged = 0;
+        if (::ioctl(fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0) return true;
+        pollfd p{fd, POLLIN, 0};
+        return ::poll(&p, 1, 0) > 0 && p.revents != 0;
+    }
+
     // Dispatches to the owner while it still uses this core; false when it stopped using it.
     bool dispatch(const Ref<Event>& e);
     void fail();
@@ -118,6 +133,10 @@ public:
     }
     std::uint64_t serial() const { return serial_; }
     void add(const std::shared_ptr<SocketCore>& c) { cores_.push_back(c); }
+    std::size_t inFlight() const {
+        return static_cast<std::size_t>(
+            std::count_if(cores_.begin(), cores_.end(), [](const auto& c) { return c->inFlight(); }));
+    }
 
     bool active() const override {
         for (const auto& c : cores_)
@@ -416,6 +435,12 @@ void Socket::flush() {
     c.out.setEndian(e);
     // A broken connection shows up as CLOSE when the poller reads it.
     c.pushOut();
+}
+
+std::size_t Socket::exchangesInFlight() {
+    EventLoop* loop = EventLoop::currentIfAny();
+    if (!loop || !detail::tlsPoller || detail::tlsPoller->serial() != loop->serial()) return 0;
+    return detail::tlsPoller->inFlight();
 }
 
 std::uint32_t Socket::bytesPending() const {

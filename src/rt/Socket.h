@@ -16,6 +16,7 @@
 // The received bytes not yet read are bounded (maxUnreadBytes, 16 MiB by default): a peer that
 // sends past it ends the connection with IO_ERROR ("Error #2031: Socket Error. (more than N
 // unread bytes arrived)"); the bytes that fitted stay readable.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -83,6 +84,14 @@ public:
     void flush();
     // Bytes written but not yet handed to the system (buffered plus flushed-but-unsent).
     std::uint32_t bytesPending() const;
+
+    // How many sockets of the current loop have an exchange on the way: connecting, holding
+    // flushed bytes the peer's end has not yet taken (unsent, or sent and not acknowledged), or
+    // with input (bytes, the peer's close, an error) that has arrived and not yet been taken in
+    // by the loop. Written bytes not flushed, and a connection merely open, are not counted. A
+    // test holding a manual clock while the network works waits for 0, as for
+    // Http::activeTransfers.
+    static std::size_t exchangesInFlight();
 
 private:
     friend struct detail::SocketCore;

@@ -60,7 +60,7 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     EXPECT_EQ(count(server, "achieves/get_achieves"), 1u);
     const auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
     EXPECT_EQ(model.equipComplate(), u"25%") << "two of the eight completed";
-    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->rank()->list()->numChildren() == 2; }));
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->rank()->list()->numChildren() == 3; }));
     EXPECT_EQ(model.achievementFirstRankList()->length(), 3);
 
     const auto rows = tab->rows();

@@ -2,7 +2,8 @@
 // button "activityWeekTab" asks "assistant/games"; the weekly entries show in the server's order
 // with the online-time entry after them. Its row shows the login information's online chests;
 // the takable chest's take button sends "assistant/take_online_rewards" with its chest, the
-// model marks that chest taken and its rebuilt row shows "2700027" without a button.
+// model marks that chest taken and its rebuilt row shows "2700027" without a button. The pager's
+// second page opens on the invitation entry, whose friend button opens the mailbox's friends tab.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,7 @@
 #include "game/module/assistent/ActivityTab.h"
 #include "game/module/assistent/Assistent.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/information/Information.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
@@ -103,6 +105,16 @@ TEST_F(ActivityCalendarTest, TheWeeklyCalendarEndsWithTheOnlineChestsAndATakenCh
     EXPECT_TRUE(rebuilt->rewardText->visible());
     EXPECT_FALSE(rebuilt->rewardBtn->visible());
     EXPECT_EQ(tab->list()->selectedItem().as<AssistentGameSimpleVO>()->name, u"A_ON_LINE");
+
+    input.clickOn(namePath(*tab->page()->nextBtn()));
+    ASSERT_TRUE(settle([&] {
+        const auto chosen = tab->list()->selectedItem().as<AssistentGameSimpleVO>();
+        return chosen && chosen->name == u"A_INVITE" && tab->friendBtn && tab->friendBtn->stage();
+    }));
+    input.clickOn(namePath(*tab->friendBtn));
+    using game::module::information::Information;
+    ASSERT_TRUE(settle([] { return Information::exists() && Information::existing()->stage(); }));
+    EXPECT_FALSE(window->stage()) << "the mailbox takes the assistant's place";
     channel->removeEventListener(game::events::assistent::AssistentTakeOnLineRewardsEvent::EVENT_ID, token);
 }
 

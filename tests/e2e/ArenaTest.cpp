@@ -1,8 +1,8 @@
 // The arena end to end: the bundled client reaches the main city, the app toggle shows the
 // right-hand menu, its arena button opens the arena window on its arena tab with the bundled
 // ladder, and the chest link of the player's own row collects the chest: the reward reply is in
-// the arena model and the refilled row shows the chest grey. A rival's name link opens the
-// profile window, filled from the "role/get_other" reply.
+// the arena model and the refilled row shows the chest grey. The last row's name link opens the
+// profile window, filled from the "role/get_other" reply, and so does a fight log's rival link.
 #include <gtest/gtest.h>
 
 #include "game/common/Common.h"
@@ -14,6 +14,7 @@
 #include "game/module/arena/Arena.h"
 #include "game/module/arena/ArenaItem.h"
 #include "game/module/arena/ArenaTab.h"
+#include "game/module/arena/LogListItem.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/rank/RankUserInfoWindow.h"
@@ -110,8 +111,10 @@ TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto tab = openArena();
     ASSERT_TRUE(tab);
-    ASSERT_TRUE(settle([&] { return tab->stage() && rivalRow(tab); }));
-    const auto row = rivalRow(tab);
+    ASSERT_TRUE(settle([&] { return tab->stage() && rivalRow(tab) && tab->_list->numChildren() == 10; }));
+    // The last of the ladder's ten rows.
+    const auto row = rt::as<ArenaItem>(tab->_list->getChildAt(9));
+    ASSERT_TRUE(row && row->roleID != game::common::Common::uid());
 
     player().clickOn(namePath(*row->userName));
     ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 1u; }));
@@ -122,6 +125,15 @@ TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
     const auto w = RankUserInfoWindow::existing();
     EXPECT_TRUE(w->levelText->text().endsWith(u"（20）")) << w->levelText->text().toUtf8();
     EXPECT_TRUE(w->addFriendBtn->visible()) << "another player's profile";
+
+    // Closed, the fight log's rival link beside the ladder opens a profile too.
+    player().clickOn(namePath(*w->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !w->stage(); }));
+    ASSERT_GT(tab->_logList->numChildren(), 0);
+    const auto line = rt::as<game::module::arena::LogListItem>(tab->_logList->getChildAt(0));
+    ASSERT_TRUE(line);
+    player().clickOn(namePath(*line->rivalText));
+    ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 2u && w->stage(); }));
 }
 
 }  // namespace

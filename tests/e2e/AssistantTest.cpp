@@ -1,7 +1,8 @@
 // The assistant end to end: the HUD's assistant button opens the window on the daily tasks,
 // which ask "assistant/get_data"; the 2 of 3 task's redeem icon opens the payment, whose OK
 // redeems the offer's category; the reply's finished task stands among the finished ones at the
-// end of the list with 3 / 3 and the finished icon, and the bar shows the reply's points.
+// end of the list with 3 / 3 and the finished icon, and the bar shows the reply's points. The back
+// button below the list closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,8 @@ TEST_F(AssistantTest, TheAssistantButtonOpensTheDailyTasksAndARedeemFinishesTheT
     EXPECT_GE(tab->list()->getChildIndex(finished), tab->list()->numChildren() - 2) << "among the finished at the end";
     EXPECT_EQ(tab->activityText->text(), u"55");
     EXPECT_EQ(tab->activityProcessBG->currentFrame(), 55);
+    input.clickOn(namePath(*tab->backBtn));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
     channel->removeEventListener(game::events::assistent::AssistentRedeemEvent::EVENT_ID, token);
 }
 

@@ -2,12 +2,15 @@
 // route window with it as the target and the current harbour as the start; a double click puts
 // the first free captain and the first free ship into their slots, the preview's figures come,
 // and the commission button lands "autotrade/set": the new route is in the model, the route map
-// draws its line and the tab's remembered ship and captain are gone.
+// draws its line and the tab's remembered ship and captain are gone. A busy captain in the list's
+// second row is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "game/common/Lang.h"
 #include "game/common/MapWheel.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -34,6 +37,7 @@
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
+#include "support/FeedbackLog.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -87,7 +91,16 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     ASSERT_TRUE(tab->currentStartHarbor());
     EXPECT_EQ(tab->currentStartHarbor()->harbor_id, main->harbor()->harbor_id);
 
-    input.doubleClickOn(namePath(*tab->captainList()->getChildAt(0)));
+    // The last captain of the page, in the list's second row above the pager, is busy: a double
+    // click on it is refused with the line that says so.
+    const auto& captains = tab->captainList();
+    ASSERT_EQ(captains->numChildren(), 6) << "a full page of captains";
+    testsupport::FeedbackLog feedback;
+    input.doubleClickOn(namePath(*captains->getChildAt(5)));
+    const std::string busy = "feedback:" + game::common::lang(u"200520").toUtf8() + "|";
+    ASSERT_TRUE(settle([&] { return std::find(feedback.lines.begin(), feedback.lines.end(), busy) != feedback.lines.end(); }));
+    EXPECT_FALSE(tab->currentPartner());
+    input.doubleClickOn(namePath(*captains->getChildAt(0)));
     ASSERT_TRUE(settle([&] { return tab->currentPartner() != nullptr; }));
     input.clickOn(namePath(*tab->findingRaido1));
     ASSERT_TRUE(settle([&] { return tab->shipList()->visible() && tab->shipList()->numChildren() > 0; }));

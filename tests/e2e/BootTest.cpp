@@ -6,6 +6,7 @@
 // silent or answers nonsense), each ending in the launcher alert, quit with a clear error and
 // exit code 1, and nothing written half.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <cstring>
 #include <httplib.h>
@@ -51,7 +52,9 @@
 #include "game/model/MainModelLocator.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
+#include "game/utils/debug/Debug.h"
 #include "assets/SymbolRegistry.h"
 #include "game/module/createRole/CreateRole.h"
 #include "game/module/IWindow.h"
@@ -266,16 +269,19 @@ struct Outcome {
     double virtualEnd = 0;
 };
 
-class BootTest : public ManualClockFixture {
+// Each start-up is a road over the bundled client and ends with its checks (BundledRoadFixture).
+class BootTest : public BundledRoadFixture {
 protected:
     void SetUp() override {
-        ManualClockFixture::SetUp();
+        BundledRoadFixture::SetUp();
         freshState();
     }
 
-    // The game's own diagnostics go to the test's log, not to the terminal.
+    // The game's own diagnostics go to the test's log, not to the terminal; the run's failed
+    // class lookups are watched.
     void freshState() {
         game::utils::Log::setTraceSink([this](const rt::String& l) { gameLog.push_back(l.toUtf8()); });
+        watchLookups();
     }
 
     Settings settingsFor(const fs::path& content, const LocalServer& server) const {
@@ -710,6 +716,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
         const char* step;
         std::vector<std::string> errorHas;
         bool repliesEnd = false;  // the server ends every reply: the clock waits for each transfer
+        bool console = false;     // the game names the reply on its debug console
     };
     auto good = [&](HttpTestServer& g) {
         g.setDefault("/staticver", HttpReply::text("5"));
@@ -762,19 +769,19 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              good(g);
              g.setDefault("/login/time", HttpReply::text("<html>maintenance</html>"));
          },
-         false, "serverTime", {"login/time", "within 5 s", "Invalid value at position 0"}},
+         false, "serverTime", {"login/time", "within 5 s", "Invalid value at position 0"}, false, true},
         {"time cut short",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json(R"({"result":{},"time":14)"));
          },
-         false, "serverTime", {"login/time", "within 5 s", "Unexpected end of input at position 22"}},
+         false, "serverTime", {"login/time", "within 5 s", "Unexpected end of input at position 22"}, false, true},
         {"time a list",
          [&](HttpTestServer& g) {
              good(g);
              g.setDefault("/login/time", HttpReply::json("[1]"));
          },
-         false, "serverTime", {"login/time", "within 5 s", "not a JSON object"}},
+         false, "serverTime", {"login/time", "within 5 s", "not a JSON object"}, false, true},
         {"time closed mid-body",
          [&](HttpTestServer& g) {
              good(g);
@@ -824,7 +831,7 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
              g.setDefault("/login/signin", HttpReply::json(R"({"uid":"7","s_ver":"1"})"));
              g.setDefault("/login/getlogininfo", HttpReply::text("<html>down</html>"));
          },
-         false, "loginInfo", {"answered", "login/getlogininfo but the reply is not valid JSON", "down"}},
+         false, "loginInfo", {"answered", "login/getlogininfo but the reply is not valid JSON", "down"}, false, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
@@ -846,7 +853,10 @@ TEST_F(BootTest, AGameServerThatRefusesStaysSilentOrAnswersNonsenseEndsWithAClea
             EXPECT_NE(out.summary.error.find(game.baseUrl()), std::string::npos) << "names the server: " << out.summary.error;
         }
         game.releaseGate("never");
+        if (k.console) expectConsole();
+        checkRoadEnd();  // each start-up is a road of its own
     }
+    expectConsole();  // the last road's console was checked above
 }
 
 // The stored files of the file check in a run's storage folder: the file of a storage name
@@ -2193,3 +2203,42 @@ TEST_F(RunningClientTest, TheCitysBuildingsShowTheirNamesAndTheExchangeOpensItsW
     input.clickOn(namePath(*exchange));
     ASSERT_TRUE(settle([&] { return static_cast<bool>(manager->nowWindow()); })) << "the exchange window";
 }
+
+// The road checks fail a road whichever fixture it takes: a failed class lookup, and the debug
+// console left over the game, each fail the road once (a road that expects the console says so).
+namespace {
+
+void expectTheRoadChecksToFail(const std::function<void()>& checkRoadEnd, const std::function<void()>& expectConsole) {
+    checkRoadEnd();  // the start-up's own, reported alone
+    game::utils::debug::Debug::trace(u"a trace");
+    EXPECT_NONFATAL_FAILURE(checkRoadEnd(), "the debug console shows over the game: a trace");
+    // A failed lookup shows on the console too; with the console expected, the lookup alone fails.
+    expectConsole();
+    EXPECT_FALSE(game::utils::Initialization::getInstance(u"road.NoSuchSymbol"));
+    EXPECT_NONFATAL_FAILURE(checkRoadEnd(), "a screen asked for a symbol that is not there: 资源获取出错className:road.NoSuchSymbol");
+    expectConsole();  // the road ends with the console it expects
+}
+
+}  // namespace
+
+TEST_F(RunningClientTest, ARoadWithAFailedLookupOrEndingWithTheConsoleFails) {
+    LocalServer server(bundledOptions());
+    Settings s = settingsFor(bundledContent(), server);
+    s.until = "homeScene";
+    auto client = start(s);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    expectTheRoadChecksToFail([this] { checkRoadEnd(); }, [this] { expectConsole(); });
+}
+
+namespace {
+
+class BundledRoadChecksTest : public BundledClientFixture {};
+
+TEST_F(BundledRoadChecksTest, ARoadWithAFailedLookupOrEndingWithTheConsoleFails) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    expectTheRoadChecksToFail([this] { checkRoadEnd(); }, [this] { expectConsole(); });
+}
+
+}  // namespace

@@ -194,25 +194,66 @@ inline void unfoldRolePanel(Player& player, const game::module::gameUI::RoleInfo
 
 }  // namespace testsupport
 
-class BundledClientFixture : public ManualClockFixture {
+// The checks every road over the bundled client ends with, whichever fixture runs it. A road
+// ends with every symbol its screens asked for found: each failed class lookup (which the client
+// reports on "main" while debugging, as the bundled configuration does) fails it. Nor does it
+// end with the debug console over the game, unless the road said it expects a trace there
+// (expectConsole). A fixture watches the channel of each run it starts (watchLookups).
+class BundledRoadFixture : public ManualClockFixture {
 protected:
-    // A road ends with every symbol its screens asked for found: each failed class lookup (which
-    // the client reports on "main" while debugging, as the bundled configuration does) fails it.
-    // Nor does it end with the debug console over the game, unless the road said it expects a
-    // trace there (expectConsole).
     void TearDown() override {
-        for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
-        if (!consoleExpected_ && consoleShown(*rt::Stage::getInstance()))
-            ADD_FAILURE() << "the debug console shows over the game: "
-                          << game::utils::debug::Debug::text().toUtf8().substr(0, 400);
+        checkRoadEnd();
         ManualClockFixture::TearDown();
     }
 
-    // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
-    testsupport::Player& player() { return player_; }
-
     // The road brings a trace that the console is meant to show.
     void expectConsole() { consoleExpected_ = true; }
+
+    // Ends a road: fails the test once for each failed class lookup since the last check, and
+    // once when the debug console shows over the game and the road did not expect it; the next
+    // road starts with neither.
+    void checkRoadEnd() {
+        for (const auto& miss : *missedSymbols_) ADD_FAILURE() << "a screen asked for a symbol that is not there: " << miss;
+        missedSymbols_->clear();
+        if (!consoleExpected_ && consoleShown(*rt::Stage::getInstance()))
+            ADD_FAILURE() << "the debug console shows over the game: "
+                          << game::utils::debug::Debug::text().toUtf8().substr(0, 400);
+        consoleExpected_ = false;
+    }
+
+    // Listens once to the "main" channel of this run (a test that resets the registry between
+    // two starts calls it again for the new one).
+    void watchLookups() {
+        const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
+        if (watched_.lock() == channel.shared()) return;
+        watched_ = channel.shared();
+        channel->addEventListener(u"TraceDebug", [misses = missedSymbols_](rt::Event& e) {
+            const auto* event = dynamic_cast<const game::mvc::control::MvcEvent*>(&e);
+            const std::string text = event ? rt::toString(event->data).toUtf8() : std::string();
+            if (text.starts_with("资源获取出错className:")) misses->push_back(text.substr(0, text.find('\n')));
+        });
+    }
+
+private:
+    // Whether the debug console is shown within the container.
+    static bool consoleShown(const rt::DisplayObjectContainer& container) {
+        for (int i = 0; i < container.numChildren(); ++i) {
+            const auto child = container.getChildAt(i);
+            if (!child || !child->visible()) continue;
+            if (rt::as<game::utils::debug::Debug>(child)) return true;
+            if (const auto inner = rt::as<rt::DisplayObjectContainer>(child); inner && consoleShown(*inner)) return true;
+        }
+        return false;
+    }
+    bool consoleExpected_ = false;
+    std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
+    std::weak_ptr<rt::EventDispatcher> watched_;
+};
+
+class BundledClientFixture : public BundledRoadFixture {
+protected:
+    // The player's hand (testsupport::Player), waiting on this fixture's clock and network.
+    testsupport::Player& player() { return player_; }
 
     // The bundled servers' settings: the bundled content and the placeholder signing key.
     static testsupport::LocalServer::Options bundledServer() {
@@ -387,30 +428,5 @@ protected:
     testsupport::Player player_{[this](const std::function<bool()>& done) { return settle(done); }};
 
 private:
-    // Listens once to the channel of this run (a test that resets the registry between two
-    // starts gets a new one).
-    void watchLookups() {
-        const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(u"main");
-        if (watched_.lock() == channel.shared()) return;
-        watched_ = channel.shared();
-        channel->addEventListener(u"TraceDebug", [misses = missedSymbols_](rt::Event& e) {
-            const auto* event = dynamic_cast<const game::mvc::control::MvcEvent*>(&e);
-            const std::string text = event ? rt::toString(event->data).toUtf8() : std::string();
-            if (text.starts_with("资源获取出错className:")) misses->push_back(text.substr(0, text.find('\n')));
-        });
-    }
-    // Whether the debug console is shown within the container.
-    static bool consoleShown(const rt::DisplayObjectContainer& container) {
-        for (int i = 0; i < container.numChildren(); ++i) {
-            const auto child = container.getChildAt(i);
-            if (!child || !child->visible()) continue;
-            if (rt::as<game::utils::debug::Debug>(child)) return true;
-            if (const auto inner = rt::as<rt::DisplayObjectContainer>(child); inner && consoleShown(*inner)) return true;
-        }
-        return false;
-    }
-    bool consoleExpected_ = false;
     bool webBuild_ = false;
-    std::shared_ptr<std::vector<std::string>> missedSymbols_ = std::make_shared<std::vector<std::string>>();
-    std::weak_ptr<rt::EventDispatcher> watched_;
 };

@@ -3,7 +3,8 @@
 // champion shop on its shop tab, which shows the "kuafu/get_shops" balance; exchanging the iron
 // chest is confirmed, "kuafu/exchange" goes with its id and the reply's points become the model's
 // balance and the tab's. The glory tab then shows the scripted ranking with its last contest
-// chosen, and its link asks "kuafu/get_history" for that contest.
+// chosen, and its link asks "kuafu/get_history" for that contest; back on the shop tab its back
+// button closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,6 +133,17 @@ TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBala
     EXPECT_EQ(view->activityTimeTxt->text(), glory->historyBox()->selectedLabel());
     ASSERT_EQ(view->teamTxt(0).size(), 16u);
     for (const auto& team : view->teamTxt(0)) EXPECT_FALSE(team->nameTxt()->text().isEmpty());
+
+    // The match view closed, the shop tab's back button, at the tab's bottom right, closes the window.
+    input.clickOn(namePath(*view->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !view->stage(); }));
+    const auto shopButton =
+        testsupport::findIn<game::components::TabButton>(window->tabBtnBar(), WindowName::KUAFU_CHAMPIONSHOP_TAB);
+    ASSERT_TRUE(shopButton);
+    input.clickOn(namePath(*shopButton));
+    ASSERT_TRUE(settle([&] { return window->panel() == shop && shop->backBtn->stage(); }));
+    input.clickOn(namePath(*shop->backBtn));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
 }
 
 }  // namespace

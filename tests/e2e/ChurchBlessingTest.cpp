@@ -1,7 +1,9 @@
 // The church end to end: on the bundled content the main city's church button opens the church
 // window on its blessing tab, which asks for the church state and shows the five priests; tapping
 // the first priest's picture donates to priest 1 for coins, and once the reply has landed the
-// model holds five drawn blessings under a new flag and the list shows five rows.
+// model holds five drawn blessings under a new flag and the list shows five rows. The one-key
+// pick-up under the list takes them all ("church/pickup_all"), and the back button closes the
+// window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +87,11 @@ TEST_F(ChurchBlessingTest, TheChurchButtonOpensThePriestsAndADonationAddsABlessi
     ASSERT_TRUE(bless->blesses);
     EXPECT_EQ(bless->blesses->length(), 5);
     EXPECT_NE(bless->blessesFlag(), flagBefore);
+
+    input.clickOn(namePath(*tab->onePickBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "church/pickup_all") == 1 && tab->blessList()->numChildren() == 0; }));
+    input.clickOn(namePath(*tab->backBtn));
+    ASSERT_TRUE(settle([&] { return !Church::existing()->stage(); }));
     channel->removeEventListener(game::events::church::DonateBlessEvent::EVENT_ID, this, u"e2e");
 }
 

@@ -145,11 +145,40 @@ std::vector<NameUse> layoutNames() {
     return out;
 }
 
-// Every creation by a whole literal name in the client's code (comments left out):
-// Initialization::getInstance, Symbols::create and getDefinition of a u"..." text alone (names
-// built from data are the layouts' and the tables').
+// The creating calls: Initialization::getInstance, Symbols::create and getDefinition(ByName).
+constexpr const char* kCreation = R"re((?:Initialization::getInstance|Symbols::create<[^>]*>|getDefinition(?:ByName)?))re";
+
+// A file's own helpers that create by the name they are given: a function whose body hands its
+// parameter to a creating call, as `rt::Ref<T> symbol(const char16_t* name) { ...
+// Initialization::getInstance(name) ... }` (the signature is the nearest line above the call
+// that declares that parameter, within the same top-level block).
+std::vector<std::string> creatingHelpers(const std::vector<std::string>& lines) {
+    const std::regex handsOn(std::string(kCreation) + R"re(\(\s*(\w+)\s*\))re");
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.find("getInstance(") == std::string::npos && line.find("Symbols::create") == std::string::npos &&
+            line.find("getDefinition") == std::string::npos)
+            continue;
+        std::smatch use;
+        if (!std::regex_search(line, use, handsOn)) continue;
+        const std::regex signature(R"re(\b(\w+)(?:<[^<>]*>)?\s*\([^()]*\b)re" + use[1].str() + R"re(\s*\)\s*(?:const\s*)?\{)re");
+        for (std::size_t j = i + 1; j-- > 0;) {
+            std::smatch definition;
+            if (std::regex_search(lines[j], definition, signature)) {
+                out.push_back(definition[1].str());
+                break;
+            }
+            if (j < i && lines[j].starts_with("}")) break;
+        }
+    }
+    return out;
+}
+
+// Every creation by a whole literal name in the client's code (comments left out): a creating
+// call of a u"..." text alone, or a call of the file's own creating helper with one (names built
+// from data are the layouts' and the tables').
 std::vector<NameUse> codeNames() {
-    const std::regex call(R"re((?:Initialization::getInstance|Symbols::create<[^>]*>|getDefinition(?:ByName)?)\(u"([^"]*)"\))re");
     std::vector<fs::path> files;
     for (const auto& e : fs::recursive_directory_iterator(testsupport::sourceDir() / "src"))
         if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h")) files.push_back(e.path());
@@ -157,14 +186,19 @@ std::vector<NameUse> codeNames() {
     std::vector<NameUse> out;
     for (const auto& file : files) {
         std::ifstream in(file);
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::string callers = kCreation;
+        for (const std::string& helper : creatingHelpers(lines)) callers += "|\\b" + helper + "(?:<[^>]*>)?";
+        const std::regex call("(?:" + callers + R"re()\(u"([^"]*)"\))re");
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
             const auto code = line.find_first_not_of(' ');
             if (line.find("(u\"") == std::string::npos || line.compare(code == std::string::npos ? 0 : code, 2, "//") == 0)
                 continue;  // no call of a literal here, or a comment's example
             for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m)
                 out.push_back({(*m)[1].str(), fs::relative(file, testsupport::sourceDir()).generic_string() + ":" +
-                                                  std::to_string(number)});
+                                                  std::to_string(i + 1)});
         }
     }
     return out;
@@ -181,6 +215,8 @@ TEST_F(ContentCatalogueTest, EveryClassNameOfTheLayoutsAndTheCodeIsDefined) {
     EXPECT_TRUE(has(layouts, "arena.Fight"));
     EXPECT_TRUE(has(layouts, "fight.btn.EndBtn"));
     EXPECT_TRUE(has(code, "shipYard.view.Tuozhancang"));
+    EXPECT_TRUE(has(code, "mainUI.TaskOderBg")) << "a name handed to a file's own creating helper";
+    EXPECT_TRUE(has(code, "ui.btn.UpBtn"));
     std::vector<std::string> missing;
     for (const auto* uses : {&layouts, &code})
         for (const NameUse& use : *uses) {

@@ -1,7 +1,9 @@
 // The exchange end to end: the bundled client reaches the main city, the HUD's market button
 // opens the exchange window on its trading tab with the bundled server's market, a touch on the
 // first harbour goods box stages a purchase, and the deal comes back as the model's exchange
-// information with the bought line on the cargo page.
+// information with the bought line on the cargo page. The trade information tab sorts the
+// harbours by the cargo cell tapped and the close button closes the window; the popular tab's
+// purchase button buys the activity's goods.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "game/module/exchange/ExchangeTab.h"
 #include "game/module/exchange/MarketItem.h"
 #include "game/module/exchange/MarketTab.h"
+#include "game/module/exchange/PopularsTab.h"
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -34,6 +37,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/Array.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/JSON.h"
 #include "rt/Stage.h"
@@ -225,6 +229,42 @@ TEST_F(ExchangeTest, TheTrendsAndTheTradeInformationTabsShowTheServersMarket) {
     const auto actions = server.gameActions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "exchange/get_market"), 1);
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "exchange/get_info"), 1);
+
+    // A tap on the sixth cargo cell sorts the harbours by that goods (109: 45, 40, 30).
+    const auto& cargo = information->_shipList;
+    ASSERT_EQ(cargo->numChildren(), 7);
+    input.clickOn(namePath(*cargo->getChildAt(5)));
+    ASSERT_TRUE(settle([&] { return order() == std::vector<std::uint32_t>{4, 2, 3}; }));
+
+    // The window's close button, beside the hot-goods marker, closes the exchange.
+    input.clickOn(namePath(*window->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
+}
+
+TEST_F(ExchangeTest, ThePopularTabsPurchaseButtonBuysTheActivitysGoods) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openTradingTab());
+    const auto window = Exchange::instance();
+    const auto tab = window->popularsTab();
+    rt::Ref<game::components::TabButton> popular;
+    for (const auto& b : window->tabBtnBar()->list())
+        if (b->name() == u"popularsTab") popular = b;
+    ASSERT_TRUE(popular && popular->visible()) << "the bundled player has the popular goods open";
+    player().clickOn(namePath(*popular));
+    ASSERT_TRUE(settle([&] {
+        return tab->stage() && count(server, "exchange/get_populars") == 1u && rt::Http::activeTransfers() == 0 &&
+               tab->_allPurchaseBtn->visible();
+    })) << "the purchase view of the activity in the fleet's harbour";
+    ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
+    player().clickOn(namePath(*tab->_allPurchaseBtn));
+    const auto expected = lines(rt::getProperty(scripted("exchange/auto_purchase"), u"cargoes"));
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] {
+        const auto info = main->exchangeInfoVO();
+        return count(server, "exchange/auto_purchase") == 1u && info && lines(rt::Value(info->cargoes())) == expected;
+    })) << "the cargo as the purchase's reply has it";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/vo/fleet/EnhanceVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
@@ -64,11 +65,12 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     // after the run's and show the ship idle again.
     ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
     const rt::String shipId = main->selectShip()->role_ship_id;
-    // A player picks an option by its radio button: the middle of the row lies between the
-    // button's label and the price, where the tab's background shows through.
+    // A player picks an option by a tap on its row, whose middle lies between the radio
+    // button's label and the price.
     const auto option = rt::as<game::module::fleet::enhance::EnhanceRaido>(tab->enhancesList()->getChildAt(0));
     ASSERT_TRUE(option && option->_local3);
-    input.clickOn(namePath(*option->_local3));
+    input.clickOn(namePath(*option));
+    EXPECT_TRUE(option->_local3->selected());
     ASSERT_TRUE(tab->acceptBtn && tab->acceptBtn->visible());
     input.clickOn(namePath(*tab->acceptBtn));
     ASSERT_TRUE(settle([&] { return count(server, "fleet/enhance_upgrade") == 1u; }));
@@ -105,6 +107,20 @@ TEST_F(FleetEnhanceTest, ARunStartsCountsAndIsCancelled) {
     EXPECT_FALSE(tab->secondForm->visible());
     EXPECT_FALSE(panel->counting());
     EXPECT_TRUE(tab->acceptBtn->visible());
+
+    // The ship's name plate, under the ship's picture, opens the ship's detail; the tab's close
+    // button closes the window.
+    input.clickOn(namePath(*tab->nameTitleBg));
+    rt::Ref<game::module::shipyard::ShipDetail> detail;
+    ASSERT_TRUE(settle([&] {
+        detail = game::module::shipyard::ShipDetail::existing();
+        return detail && detail->stage() && detail->selectShip;
+    }));
+    EXPECT_EQ(detail->selectShip->role_ship_id, shipId);
+    input.clickOn(namePath(*detail->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !detail->stage(); }));
+    input.clickOn(namePath(*tab->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !fleet->stage(); }));
 }
 
 }  // namespace

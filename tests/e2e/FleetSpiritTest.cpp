@@ -22,6 +22,7 @@
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/vo/main/MainVO.h"
@@ -138,6 +139,15 @@ TEST_F(FleetSpiritTest, FeedingAndARefreshWithALockedEffect) {
     ASSERT_TRUE(locks);
     ASSERT_EQ(locks->length(), 1u);
     EXPECT_EQ(rt::toString(locks->get(0)), keptId);
+
+    // The ship's name plate, under the ship's name, opens the ship's detail.
+    input.clickOn(namePath(*tab->nameTitleBg));
+    rt::Ref<game::module::shipyard::ShipDetail> detail;
+    ASSERT_TRUE(settle([&] {
+        detail = game::module::shipyard::ShipDetail::existing();
+        return detail && detail->stage() && detail->selectShip;
+    }));
+    EXPECT_EQ(detail->selectShip->role_ship_id, u"rs1");
 }
 
 }  // namespace

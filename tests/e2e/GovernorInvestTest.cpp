@@ -2,9 +2,11 @@
 // governor button opens the governor window, the player picks the investment tab from its bar,
 // types an amount into the amount box and invests; the "governor/invest" reply's invested total
 // is in the investment model and, after the count-up, in the tab's total, and the cool-down row
-// shows the reply's time.
+// shows the reply's time. Every shown tab opens from its button; the harbour arena tab's ranking
+// button switches its ladder to the top ten and its cancel button closes the window.
 #include <gtest/gtest.h>
 
+#include "game/common/Lang.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
@@ -13,6 +15,7 @@
 #include "game/model/GovernorModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/governor/Governor.h"
+#include "game/module/governor/HarborArenaRankItem.h"
 #include "game/module/governor/HarborArenaTab.h"
 #include "game/module/governor/InvestTab.h"
 #include "game/vo/governor/HarborArenaRankSimpleVO.h"
@@ -98,8 +101,8 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
             << b->name().toUtf8();
         shown.push_back(b->name().toUtf8());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "investTab", "harborArenaTab"}))
-        << "the bundled login opens features 10, 33 and 34";
+    EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "peeragesTab", "investTab", "harborArenaTab"}))
+        << "the bundled login opens features 10, 33, 34 and 41";
     // The arena tab (shown last) asked for the bundled ladder: the player is 12th of 30, and the
     // server's rival (the 11th) is the one shown.
     const auto& arena = game::model::GovernorModelLocator::getInstance()->harborArenaVO;
@@ -107,6 +110,21 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
     const auto reply = scripted("governor/arena");
     EXPECT_EQ(rt::toString(game::module::governor::HarborArenaTab::arenaRoleID()),
               rt::toString(rt::getProperty(rt::getProperty(reply, u"rival"), u"user_id")));
+
+    // The ladder's ten rows end with the player's; the ranking button under the rival panel
+    // switches to the top ten, and the cancel button beside it closes the window.
+    const auto tab = w->harborArenaTab();
+    const auto firstRank = [&] {
+        const auto row = rt::as<game::module::governor::HarborArenaRankItem>(tab->_rankList->getChildAt(0));
+        const auto entry = row ? row->data().as<game::vo::governor::HarborArenaRankSimpleVO>() : nullptr;
+        return entry ? static_cast<int>(entry->rank) : 0;
+    };
+    ASSERT_TRUE(settle([&] { return tab->_rankList->numChildren() == 10 && firstRank() == 3; }));
+    input.clickOn(namePath(*tab->rankBtn));
+    EXPECT_EQ(firstRank(), 1);
+    EXPECT_EQ(tab->rankBtn->label(), game::common::lang(u"200216"));
+    input.clickOn(namePath(*tab->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !w->stage(); }));
 }
 
 }  // namespace

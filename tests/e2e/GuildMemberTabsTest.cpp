@@ -5,7 +5,8 @@
 // "guilds/kick" goes with that member and the current page, and the reply's page replaces the
 // rows. On the shop tab the member's score from the guild information shows; exchanging the
 // priced stuff is confirmed: "guilds/exchange" goes with its item and the reply's lowered score
-// shows.
+// shows. The members tab's award log button opens the log dialog and the shop tab's back button
+// closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,7 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
+#include "game/module/guild/GuildAwardLogListTab.h"
 #include "game/module/guild/GuildExchangeItem.h"
 #include "game/module/guild/GuildExchangeTab.h"
 #include "game/module/guild/GuildInfoTab.h"
@@ -130,6 +132,13 @@ TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnIt
     ASSERT_TRUE(settle([&] { return count(server, "guilds/kick") == 1; }));
     EXPECT_EQ(sent, "kick 1 " + expelled);
     ASSERT_TRUE(settle([&] { return members->list()->numChildren() == 1; })) << "the reply's page replaces the rows";
+    // The award log button under the rows opens the log dialog, and its back button closes it.
+    input.clickOn(namePath(*members->awardLogBtn));
+    using game::module::guild::GuildAwardLogListTab;
+    ASSERT_TRUE(settle([&] { return GuildAwardLogListTab::exists() && GuildAwardLogListTab::existing()->isShow() &&
+                                    count(server, "guilds/award_log") == 1; }));
+    input.clickOn(namePath(*GuildAwardLogListTab::existing()->backBtn));
+    ASSERT_TRUE(settle([&] { return !GuildAwardLogListTab::existing()->isShow(); }));
 
     // The shop: the member's score, then the priced stuff exchanged.
     const auto shopButton = window->getTabButtonnByName(WindowName::GUILD_EXCHANGE_TAB);
@@ -151,6 +160,9 @@ TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnIt
     ASSERT_TRUE(settle([&] { return count(server, "guilds/exchange") == 1; }));
     EXPECT_EQ(sent, "exchange 7004");
     ASSERT_TRUE(settle([&] { return shop->haveFragmentText->text() == u"200"; }));
+    // The back button at the tab's bottom right closes the window.
+    input.clickOn(namePath(*shop->backBtn));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
     for (const char16_t* id : {game::events::guild::KickMemberEvent::EVENT_ID, game::events::guild::GuildExchangeEvent::EVENT_ID,
                                game::events::guild::SetGuildDeclarationEvent::EVENT_ID})
         channel->removeEventListener(id, this, u"e2e");

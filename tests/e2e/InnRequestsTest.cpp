@@ -89,15 +89,15 @@ TEST_F(InnRequestsTest, TheBundledRepliesLandInTheInnState) {
     EXPECT_EQ(info->coins(), 1800u);
 
     send(rt::make<ev::GetInnPartnerEvent>());
-    ASSERT_TRUE(settle([&] { return ids(info->recruitPartnerHashMap()).size() == 4; }));
+    ASSERT_TRUE(settle([&] { return ids(info->recruitPartnerHashMap()).size() == 6; }));
     EXPECT_TRUE(inn->is_show_certain);
     ASSERT_TRUE(inn->icertain_price);
     EXPECT_EQ(inn->icertain_price->length(), 5u);
     EXPECT_EQ(info->recruitPartnerHashMap()->getValueByIndex(1).as<RecruitPartnerSimpleVO>()->rare, 2u);
 
     send(rt::make<ev::RecruitInnPartnerEvent>(u"cand-1", false));
-    ASSERT_TRUE(settle([&] { return ids(info->recruitPartnerHashMap()).size() == 3; }));
-    EXPECT_EQ(ids(info->recruitPartnerHashMap()), (std::vector<std::string>{"cand-2", "cand-3", "cand-4"}));
+    ASSERT_TRUE(settle([&] { return ids(info->recruitPartnerHashMap()).size() == 5; }));
+    EXPECT_EQ(ids(info->recruitPartnerHashMap()), (std::vector<std::string>{"cand-2", "cand-3", "cand-4", "cand-9", "cand-10"}));
 
     send(rt::make<ev::RefreshInnPartnerEvent>());
     ASSERT_TRUE(settle([&] { return ids(info->recruitPartnerHashMap()).front() == "cand-5"; }));

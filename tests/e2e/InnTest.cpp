@@ -1,6 +1,7 @@
 // The inn end to end: the bundled client reaches the main city against the bundled servers, the
 // main city's tavern button opens the inn window on its partner tab, the tab bar switches to the
-// sailors tab, and a tab's "close" closes the window. The recruiting road: the partner tab shows the
+// sailors tab and back; the partner tab's refresh, confirmed over its star candidates, brings new
+// candidates and its cancel button closes the window. The recruiting road: the partner tab shows the
 // bundled candidates, the first row's recruit button recruits it and the reply takes it off the
 // list; then the sailors tab enlists volunteers for free and shows the reply's sailors.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/common/Lang.h"
 #include "game/common/UIManager.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/TabButton.h"
@@ -63,7 +65,24 @@ TEST_F(InnTest, TheTavernButtonOpensTheInnOnItsPartnerTab) {
     ASSERT_TRUE(
         settle([&] { return inn->panel().get() == static_cast<game::display::GameSprite*>(inn->sailorsTab().get()); }));
 
-    inn->sailorsTab()->dispatchEvent(rt::make<rt::Event>(rt::Event::CLOSE));
+    // Back on the partner tab, the buttons under its candidates: a free refresh brings the reply's
+    // candidates, and the cancel button closes the window.
+    input.clickOn(namePath(*inn->tabButton(u"partnerTab")));
+    const auto partners = inn->partnerTab();
+    ASSERT_TRUE(settle([&] { return inn->panel().get() == static_cast<game::display::GameSprite*>(partners.get()) &&
+                                    partners->partnerlist()->numChildren() > 0; }));
+    ASSERT_TRUE(partners->refreshBtn->visible()) << "the bundled refresh is not cooling down";
+    input.clickOn(namePath(*partners->refreshBtn));
+    // The bundled candidates hold star partners: the refresh asks first.
+    const rt::String refresh = game::common::lang(u"110425");
+    ASSERT_TRUE(settle([&] { return testsupport::shownAlertButton(refresh) != nullptr; }));
+    input.clickOn(namePath(*testsupport::shownAlertButton(refresh)));
+    ASSERT_TRUE(settle([&] { return count(server, "inn/partner_refresh") == 1; }));
+    ASSERT_TRUE(settle([] {
+        return game::model::InnModelLocator::getInstance()->innInfo->recruitPartnerHashMap()->getValueByKey(
+            rt::Value(u"cand-5")).isObject();
+    })) << "the reply's candidates";
+    input.clickOn(namePath(*partners->cancelBtn));
     ASSERT_TRUE(settle([&] { return !inn->stage(); }));
 }
 
@@ -79,14 +98,14 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
     const auto inn = Inn::existing();
     const auto tab = inn->partnerTab();
     const auto candidates = [] { return game::model::InnModelLocator::getInstance()->innInfo->recruitPartnerHashMap(); };
-    ASSERT_EQ(tab->partnerlist()->numChildren(), 4) << "the bundled candidates";
+    ASSERT_EQ(tab->partnerlist()->numChildren(), 6) << "the bundled candidates, a full page";
     ASSERT_TRUE(candidates()->getValueByKey(rt::Value(u"cand-1")).isObject());
     auto first = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
     ASSERT_TRUE(first && first->buyBtn);
     EXPECT_EQ(first->candidateId(), u"cand-1");
 
     input.clickOn(namePath(*first->buyBtn));
-    ASSERT_TRUE(settle([&] { return tab->partnerlist()->numChildren() == 3; }));
+    ASSERT_TRUE(settle([&] { return tab->partnerlist()->numChildren() == 5; }));
     EXPECT_EQ(count(server, "inn/partner_recruit"), 1u);
     EXPECT_FALSE(candidates()->getValueByKey(rt::Value(u"cand-1")).isObject()) << "the recruited candidate is gone";
     auto now = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));

@@ -3,7 +3,8 @@
 // the writing panel, which lists the scripted friends; a friend's typed nickname and a typed body
 // go as "mailbox/send", and the confirmation's close button closes the writing panel. The report
 // tab's take-all takes the waiting trade reward ("mailbox/report_reward"), and the friend tab's
-// blacklist adds a typed nickname ("mailbox/blacklist_add").
+// blacklist adds a typed nickname ("mailbox/blacklist_add") and takes a player off through the
+// row's own button, once confirmed ("mailbox/blacklist_delete").
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,8 +109,8 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     input.clickOn(namePath(*tab->writeBtn));
     ASSERT_TRUE(settle([&] { return ReplyMail::exists() && ReplyMail::existing()->isShow(); }));
     const auto panel = ReplyMail::existing();
-    // Three friends, then the guild entry (the server allows guild mail).
-    ASSERT_TRUE(settle([&] { return panel->nameComBoBox()->length() == 4; }));
+    // The scripted page of twelve friends, then the guild entry (the server allows guild mail).
+    ASSERT_TRUE(settle([&] { return panel->nameComBoBox()->length() == 13; }));
     EXPECT_EQ(count(server, "mailbox/friends"), 1u);
     EXPECT_EQ(panel->nameComBoBox()->getItemLabelAt(1), u"Marco");
 
@@ -181,12 +182,13 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     ASSERT_TRUE(settle([&] { return friends->isShow() && count(server, "mailbox/friends") >= 1; }));
     input.clickOn(namePath(*friends->changeBtn));
     const auto black = friends->blackView();
-    const auto shows = [&](const char16_t* nickname) {
+    const auto rowOf = [&](const char16_t* nickname) -> rt::Ref<game::module::information::friends::BlackListItem> {
         for (std::int32_t i = 0; i < black->list()->numChildren(); ++i)
             if (auto row = rt::as<game::module::information::friends::BlackListItem>(black->list()->getChildAt(i)))
-                if (row->nickname->rt::TextField::text() == rt::String(nickname)) return true;
-        return false;
+                if (row->nickname->rt::TextField::text() == rt::String(nickname)) return row;
+        return nullptr;
     };
+    const auto shows = [&](const char16_t* nickname) { return rowOf(nickname) != nullptr; };
     // The list's own page first: a reply still on its way would replace the page the addition
     // brings back.
     ASSERT_TRUE(settle(
@@ -197,6 +199,14 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     ASSERT_TRUE(settle([&] { return count(server, "mailbox/blacklist_add") == 1; }));
     ASSERT_TRUE(settle([&] { return shows(u"Pirate Pete"); }));
     EXPECT_TRUE(shows(u"Corsair Jack"));
+    EXPECT_EQ(black->list()->numChildren(), 12) << "a full page of the blacklist";
+
+    // A row's own button takes a player off the blacklist, once confirmed.
+    input.clickOn(namePath(*rowOf(u"Corsair Jack")->delFriendBtn));
+    ASSERT_TRUE(settle([] { return testsupport::shownAlertButton(game::components::Alert::OK()) != nullptr; }));
+    input.clickOn(namePath(*testsupport::shownAlertButton(game::components::Alert::OK())));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/blacklist_delete") == 1; }));
+    ASSERT_TRUE(settle([&] { return !shows(u"Corsair Jack"); })) << "the reply's page replaces the rows";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // opens; the "findingTab" tab button shows the catalogue, which asks for "mailbox/findings" and
 // shows the scripted classes under "All", the complete one first and chosen with its reward
 // button. Its click takes the reward ("mailbox/finding_reward"): the class is marked rewarded in
-// the model and the button is gone.
+// the model and the button is gone. A tap on another class row chooses that class, and the back
+// button under the class picture closes the window.
 #include <gtest/gtest.h>
 
 #include "e2e/BundledClient.h"
@@ -14,6 +15,7 @@
 #include "game/components/velmarComponents/List.h"
 #include "game/model/InformationModelLocator.h"
 #include "game/module/achievement/Achievement.h"
+#include "game/module/achievement/finding/FindingItem.h"
 #include "game/module/achievement/finding/FindingTab.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/vo/information/finding/FindingCatalogVO.h"
@@ -28,6 +30,7 @@
 namespace {
 
 using game::module::achievement::Achievement;
+using game::module::achievement::finding::FindingItem;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
@@ -51,11 +54,11 @@ TEST_F(MiracleCatalogueTest, TheCompleteClassShowsAndItsRewardIsTaken) {
     const auto& vo = game::model::InformationModelLocator::getInstance()->findingVO;
     ASSERT_TRUE(settle([&] {
         return tab->stage() && count(server, "mailbox/findings") == 1 && vo->selectFindingClass() &&
-               tab->list()->numChildren() == 4;
+               tab->list()->numChildren() == 7;
     }));
     const auto all = vo->getFindingDict(game::vo::information::finding::FindingVO::ALL);
     ASSERT_TRUE(all);
-    EXPECT_EQ(all->total(), 4);
+    EXPECT_EQ(all->total(), 7) << "a full page of classes";
     const auto chosen = vo->selectFindingClass();
     EXPECT_EQ(chosen->title, u"Sunken city");
     EXPECT_EQ(chosen->current(), 3);
@@ -70,6 +73,15 @@ TEST_F(MiracleCatalogueTest, TheCompleteClassShowsAndItsRewardIsTaken) {
         << "the filed class too";
     EXPECT_FALSE(tab->receiveBtn->visible()) << "the button is gone";
     EXPECT_TRUE(tab->receiveText->visible());
+
+    // The second row's background, where its title lies.
+    const auto second = rt::as<FindingItem>(tab->list()->getChildAt(1));
+    ASSERT_TRUE(second && second->findingClass());
+    ASSERT_NE(second->findingClass()->title, chosen->title);
+    input.clickOn(namePath(*second->bg1));
+    ASSERT_TRUE(settle([&] { return vo->selectFindingClass() == second->findingClass(); }));
+    input.clickOn(namePath(*tab->backBtn));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The profession tab end to end: the HUD's task button opens the task window, its profession tab
 // button (by name) shows the profession tasks the server lists ("tasks/profession") with the
-// profession cool-down of "role/cd"; a row's "set profession" link opens the choice window with
-// that profession's price, whose button sends the switch ("tasks/set_profession") and closes it;
-// the reply's profession then heads the list as the role's own row.
+// profession cool-down of "role/cd"; a tap on a row shows its task, and the row's "set
+// profession" link opens the choice window with that profession's price, whose button sends the
+// switch ("tasks/set_profession") and closes it; the reply's profession then heads the list as the
+// role's own row, and the tab's back button closes the window.
 #include <gtest/gtest.h>
 
 #include "e2e/BundledClient.h"
@@ -88,6 +89,9 @@ TEST_F(ProfessionTaskTest, TheProfessionTabListsTheTasksAndARowsLinkSwitchesTheP
     EXPECT_TRUE(merchant->setProfessionBtn()->visible());
     EXPECT_EQ(merchant->numTxt->text(), u"Ⅱ");
     EXPECT_TRUE(merchant->icon()) << "the business family's icon";
+    input.clickOn(namePath(*merchant));
+    ASSERT_TRUE(settle([&] { return profession->selectedTask() && profession->selectedTask()->task_id == 21; }));
+    EXPECT_EQ(tab->nameText->text(), profession->selectedTask()->title);
     input.clickOn(namePath(*merchant->setProfessionBtn()));
     ASSERT_TRUE(settle([&] { return ProfessionTaskWindow::exists() && ProfessionTaskWindow::existing()->stage(); }));
     const auto choice = ProfessionTaskWindow::existing();
@@ -109,6 +113,8 @@ TEST_F(ProfessionTaskTest, TheProfessionTabListsTheTasksAndARowsLinkSwitchesTheP
     ASSERT_TRUE(profession->selectedTask());
     EXPECT_EQ(profession->selectedTask()->title, u"Merchant");
     EXPECT_EQ(tab->skillsSprite()->numChildren(), 1) << "its one effect";
+    input.clickOn(namePath(*tab->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
     channel->removeEventListener(SetProfessionEvent::EVENT_ID, token);
 }
 

@@ -112,7 +112,7 @@ TEST_F(ShipConstructionTest, StuffsDraggedOntoEverySlotBuildTheDesignsShip) {
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     ASSERT_TRUE(settle([&] {
         for (int i = 0; main->ships() && i < main->ships()->length(); ++i)
-            if (main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"rs20") return true;
+            if (main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"rs21") return true;
         return false;
     }));
     EXPECT_EQ(main->role()->coins, 11000);

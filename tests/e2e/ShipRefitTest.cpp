@@ -2,10 +2,14 @@
 // with the empty cabin, the cabin, a gun deck in the cabin space window and its OK; the scripted
 // "shipyard/reform_add" reply lands in the player's ships, the tab's cabins and the role's gold.
 // The sale from the detail tab: the second ship, the sell button and the question's OK; the
-// "shipyard/ship_sell" reply takes the ship out of the player's ships and the tab.
+// "shipyard/ship_sell" reply takes the ship out of the player's ships and the tab, and the tab's
+// cancel closes the shipyard. The refit tab's other buttons: the battle and trade refits each ask
+// "shipyard/auto_reform_preview" and show the proposal, the formation button opens the fleet and
+// the cancel button closes the shipyard.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "e2e/BundledClient.h"
 #include "game/common/UIManager.h"
@@ -17,10 +21,12 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/BuyBasicSinglePanel.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/fleet/Fleet.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/ShipSpace.h"
 #include "game/module/shipyard/Shipyard.h"
+#include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
 #include "game/module/shipyard/reform/ShipReformTab.h"
 #include "game/module/shipyard/reform/SpacesWindow.h"
 #include "game/module/shipyard/shipDetail/ShipDetailTab.h"
@@ -29,6 +35,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
@@ -155,6 +162,63 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
         return s && s->role_ship_id == u"rs2";
     }));
     EXPECT_TRUE(!tab->selectShip() || tab->selectShip()->role_ship_id != u"rs2");
+
+    // The tab's cancel button, beside the sell button under the ship's picture, closes the shipyard.
+    input.clickOn(namePath(*tab->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !shipyard->stage(); }));
+}
+
+TEST_F(ShipRefitTest, TheRefitButtonsProposeABattleAndATradeRefitOpenTheFormationAndClose) {
+    testsupport::ContentCopy content;
+    content.replace("server/replies/login/getlogininfo.json", R"("shows": [)", R"("shows": [ 30,)");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = player();
+    // The refit tab with its first ship shown.
+    const auto openRefit = [&] {
+        if (!openShipyard()) return rt::Ref<game::module::shipyard::reform::ShipReformTab>();
+        const auto shipyard = Shipyard::existing();
+        input.clickOn(namePath(*shipyard->tabButton(u"shipReformTab")));
+        const auto tab = shipyard->shipReformTab();
+        if (!settle([&] { return tab->list()->numChildren() > 0 && rt::Http::activeTransfers() == 0; })) return tab;
+        if (!tab->selectShip()) input.clickOn(namePath(*tab->list()->getChildAt(0)));
+        settle([&] { return tab->selectShip() != nullptr; });
+        return tab;
+    };
+    auto tab = openRefit();
+    ASSERT_TRUE(tab && tab->selectShip());
+    const rt::String shipId = tab->selectShip()->role_ship_id;
+
+    // Each automatic refit button asks for its proposal, which its window shows.
+    using game::module::shipyard::reform::AutoReformSpacesWindow;
+    for (const auto& [button, type] : {std::pair{tab->embattleBtn, u"FIGHT"}, std::pair{tab->tradeBtn, u"TRADE"}}) {
+        SCOPED_TRACE(rt::String(type).toUtf8());
+        const auto asked = count(server, "shipyard/auto_reform_preview");
+        input.clickOn(namePath(*button));
+        rt::Ref<AutoReformSpacesWindow> window;
+        ASSERT_TRUE(settle([&] {
+            window = AutoReformSpacesWindow::existing();
+            return window && window->stage() && window->selectShip() && window->selectShip()->auto_type == type;
+        }));
+        EXPECT_EQ(count(server, "shipyard/auto_reform_preview"), asked + 1);
+        EXPECT_EQ(window->selectShip()->role_ship_id, shipId);
+        input.clickOn(namePath(*window->cancelBtn));
+        ASSERT_TRUE(settle([&] { return !window->stage(); }));
+    }
+
+    // The formation button opens the fleet window.
+    input.clickOn(namePath(*tab->formationBtn));
+    using game::module::fleet::Fleet;
+    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage(); }));
+    input.clickOn(namePath(*Fleet::existing()->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !Fleet::existing()->stage(); }));
+
+    // The cancel button closes the shipyard.
+    tab = openRefit();
+    ASSERT_TRUE(tab && tab->selectShip());
+    input.clickOn(namePath(*tab->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !Shipyard::existing()->stage(); }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The captain's skills end to end: the bundled client reaches the main city, the HUD's right-hand
-// menu opens the skills window on its navigation tab with the bundled server's skills, and a
-// study passes the cool-down check and raises the shown level with the server's answer.
+// menu opens the skills window on its navigation tab with the bundled server's skills, each in its
+// own place of the grid, where a tap chooses it; a study passes the cool-down check and raises the
+// shown level with the server's answer.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -70,6 +71,19 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     EXPECT_EQ(main->selectedSkill()->skill_id, 26u);
     EXPECT_EQ(main->selectedSkill()->title, u"Sailing");
     EXPECT_EQ(tab->lvText->text(), u"Level 3");
+
+    // The engineering skill beside it, then sailing again, each tapped where it lies.
+    const auto item = [&](const char16_t* name) {
+        for (const auto& i : tab->items())
+            if (i->name() == name) return i;
+        return rt::Ref<game::module::skills::SkillsItem>();
+    };
+    ASSERT_TRUE(item(u"engineering") && item(u"sailing"));
+    input.clickOn(namePath(*item(u"engineering")));
+    ASSERT_TRUE(settle([&] { return main->selectedSkill() && main->selectedSkill()->skill_id == 28u; }));
+    EXPECT_EQ(tab->nameText->text(), u"Engineering");
+    input.clickOn(namePath(*item(u"sailing")));
+    ASSERT_TRUE(settle([&] { return main->selectedSkill() && main->selectedSkill()->skill_id == 26u; }));
     ASSERT_TRUE(tab->upgradeBtn->visible() && tab->upgradeBtn->enabled());
 
     input.clickOn(namePath(*tab->upgradeBtn));

@@ -95,4 +95,20 @@ TEST_F(StoryListTest, TheStoryButtonOpensTheListAndAChosenStoryOpensItsMap) {
     channel->removeEventListener(game::events::story::GetStoryStatesEvent::EVENT_ID, token);
 }
 
+// The close button under the list closes the window.
+TEST_F(StoryListTest, TheCloseButtonUnderTheListClosesTheWindow) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto hud = hudView();
+    ASSERT_TRUE(hud);
+    player().clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
+    using game::module::storyWindow::StoryWindow;
+    ASSERT_TRUE(settle([&] { return StoryWindow::exists() && StoryWindow::existing()->panel(); }));
+    const auto window = StoryWindow::existing();
+    ASSERT_TRUE(settle([&] { return count(server, "story/get_stories") == 1 && rt::Http::activeTransfers() == 0; }));
+    player().clickOn(namePath(*window->mainStoryTab()->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !window->stage(); }));
+}
+
 }  // namespace

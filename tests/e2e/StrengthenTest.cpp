@@ -1,5 +1,6 @@
 // The forge from the HUD: the bottom bar's switch, the right bar's goods button opens the item
-// window on its strengthen tab, which loads "items/getequips" and shows the first piece. Two
+// window on its strengthen tab, which loads "items/getequips" and shows the first piece; a tap on
+// the page's last cell, above the pager, shows that piece, and one on the first brings it back. Two
 // clicks on the strengthen button strengthen it to +1 and +2 (the upgrade mark each time); with
 // the automatic box ticked, the third reply gains three levels: the label counts up to +5 and no
 // request follows.
@@ -71,6 +72,15 @@ TEST_F(StrengthenTest, APieceStrengthenedFromTheHUDByClicksAndThenSeveralLevelsA
     EXPECT_EQ(tab->selectEquip->role_item_id, id) << "the panel shows the first piece";
     EXPECT_EQ(tab->nameText->text(), first->equipment()->title);
     ASSERT_EQ(first->equipment()->level, 0u);
+    ASSERT_EQ(tab->list()->numChildren(), 12) << "a full page";
+    const auto last = rt::as<game::module::item::EquipmentItem>(tab->list()->getChildAt(11));
+    ASSERT_TRUE(last && last->equipment());
+    const rt::String lastId = last->equipment()->role_item_id;
+    input.clickOn(namePath(*last));
+    ASSERT_TRUE(settle([&] { return tab->selectEquip && tab->selectEquip->role_item_id == lastId; }));
+    EXPECT_EQ(tab->nameText->text(), last->equipment()->title);
+    input.clickOn(namePath(*first));
+    ASSERT_TRUE(settle([&] { return tab->selectEquip && tab->selectEquip->role_item_id == id; }));
 
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     const auto levelOf = [&]() -> std::int64_t {

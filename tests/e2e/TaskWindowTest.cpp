@@ -3,7 +3,8 @@
 // sends task 1, and once the reply has landed the main list holds task 2, the first row shows its
 // title. The open window's frame lies over the HUD behind it; closed and opened again, the window
 // asks again and shows task 2. The daily tab, reached by its tab button, asks for the daily tasks,
-// selects the rarest, and accepting it sends its instance id; the reply's list selects it accepted
+// selects the rarest; a tap on another row's background shows that task, and one on the first
+// row's right-hand part brings the rarest back. Accepting it sends its instance id; the reply's list selects it accepted
 // with its give-up and gold buttons. Given up, it is offered again, and the refresh asks through
 // the pay panel before it is sent.
 #include <gtest/gtest.h>
@@ -144,6 +145,15 @@ TEST_F(TaskWindowTest, TheDailyTabListsTheDailyTasksAndAcceptsTheSelectedOne) {
     EXPECT_EQ(tab->nameText->text(), u"Pirate patrol");
     EXPECT_EQ(tab->starContainer()->numChildren(), 10);
     EXPECT_TRUE(tab->refreshBtn->visible());
+    ASSERT_TRUE(tab->acceptBtn->visible());
+
+    const auto row = [&](int i) { return rt::as<TaskItem>(tab->list()->getChildAt(i)); };
+    ASSERT_TRUE(row(0) && row(1));
+    input.clickOn(namePath(*row(1)->bg1));
+    ASSERT_TRUE(settle([&] { return daily->selectedTask() && daily->selectedTask()->role_task_id != u"rd2"; }));
+    EXPECT_EQ(tab->nameText->text(), daily->selectedTask()->title);
+    input.clickOn(namePath(*row(0)->bg2));
+    ASSERT_TRUE(settle([&] { return daily->selectedTask() && daily->selectedTask()->role_task_id == u"rd2"; }));
     ASSERT_TRUE(tab->acceptBtn->visible());
 
     input.clickOn(namePath(*tab->acceptBtn));

@@ -1,7 +1,7 @@
 // The tavern end to end: over a copy of the bundled content whose login stands in the bar
 // girl's harbour, the main city's tavern button opens the inn, the tavern tab shows the bar
 // girl from "inn/girl_dialog", and a drink sends "inn/girl_bribe" whose reply's higher favour
-// level shows in the hearts and the favour tip.
+// level shows in the hearts and the favour tip; the tab's cancel button closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,6 +74,10 @@ TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     ASSERT_TRUE(settle([&] { return girl->heartContainer()->numChildren() == 2; }));
     EXPECT_EQ(count(server, "inn/girl_bribe"), 1u);
     EXPECT_NE(tip().indexOf(u"120(Acquaintance)"), -1) << tip().toUtf8();
+
+    // The tab's cancel button, under the bar girl's, closes the window.
+    input.clickOn(namePath(*inn->gambleTab()->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !inn->stage(); }));
 }
 
 }  // namespace

@@ -26,8 +26,27 @@
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/SingleWindow.h"
 #include "game/module/TabWindow.h"
 #include "game/module/autotrade/AutoTrade.h"
+#include "game/module/achievement/AchievementOpener.h"
+#include "game/module/arena/ArenaOpener.h"
+#include "game/module/assistent/AssistentOpener.h"
+#include "game/module/autotrade/AutoTradeOpener.h"
+#include "game/module/church/ChurchOpener.h"
+#include "game/module/exchange/ExchangeOpener.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/guild/GuildOpener.h"
+#include "game/module/information/InformationOpener.h"
+#include "game/module/inn/InnOpener.h"
+#include "game/module/item/ItemOpener.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
+#include "game/module/partners/PartnersOpener.h"
+#include "game/module/shipyard/ShipyardOpener.h"
+#include "game/module/skills/SkillsOpener.h"
+#include "game/module/storyWindow/StoryWindowOpener.h"
+#include "game/module/task/TaskOpener.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
@@ -93,46 +112,10 @@ void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root, std::v
     for (const auto& child : c->children()) collectControls(*child, root, out);
 }
 
-// ---- the check, until the input driver has its own -------------------------------------------
-
-bool inside(const rt::DisplayObject& outer, const rt::DisplayObject& inner) {
-    for (const rt::DisplayObject* p = &inner; p; p = p->parentPtr())
-        if (p == &outer) return true;
-    return false;
-}
-
+// The object's name path from the stage, or "the stage".
 std::string pathOf(const rt::DisplayObject& d) {
     const auto stage = rt::Stage::getInstance();
     return &d == stage.get() ? std::string("the stage") : namePath(d).toUtf8();
-}
-
-std::string num(double v) { return std::to_string(static_cast<long long>(v < 0 ? v - 0.5 : v + 0.5)); }
-
-// Why a player's tap at the object's centre does not reach it; empty when it does.
-std::string whyOutOfReach(const rt::InputDriver& in, const rt::DisplayObject& d) {
-    const auto stage = rt::Stage::getInstance();
-    if (d.stagePtr() != stage.get()) return "it is not on the stage";
-    for (const rt::DisplayObject* p = &d; p; p = p->parentPtr())
-        if (!p->visible()) return "it is hidden (" + pathOf(*p) + ")";
-    const rt::Rectangle b = d.getBounds(stage.get());
-    if (b.width <= 0 || b.height <= 0) return "it has no size (" + num(b.width) + " x " + num(b.height) + ")";
-    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-    const std::string at = "(" + num(x) + ", " + num(y) + ")";
-    if (x < 0 || y < 0 || x >= stage->stageWidth() || y >= stage->stageHeight())
-        return "its centre " + at + " lies off the stage (" + num(stage->stageWidth()) + " x " +
-               num(stage->stageHeight()) + ")";
-    for (const rt::DisplayObject* a = d.parentPtr(); a && a != stage.get(); a = a->parentPtr()) {
-        if (const rt::Rectangle* sr = a->scrollRectPtr()) {
-            const rt::Point local = a->globalToLocal(rt::Point(x, y));
-            if (!sr->contains(local.x, local.y)) return "its centre " + at + " is clipped by " + pathOf(*a) + "'s scroll rect";
-        }
-        if (const rt::DisplayObject* m = a->maskPtr(); m && !m->hitTestPoint(x, y, true))
-            return "its centre " + at + " is clipped by " + pathOf(*a) + "'s mask";
-    }
-    const rt::InteractiveObject* top = in.hitTarget(x, y);
-    if (inside(d, *top)) return "";
-    if (inside(*top, d)) return "nothing of it takes the tap at its centre " + at + ": it goes to " + pathOf(*top);
-    return "covered at its centre " + at + " by " + pathOf(*top);
 }
 
 // ---- the windows -----------------------------------------------------------------------------
@@ -145,6 +128,9 @@ protected:
     struct WindowRow {
         const char* window;  // the findings' name of the window
         Opener open;         // the player's taps that open it; false when one cannot be made
+        // The module's opener, as the window's other callers open it: the window is still checked
+        // when the player's taps could not open it (that failure recorded).
+        std::function<void()> opener;
         // Steps a player takes once it shows, before its tabs are checked (the guild founded).
         std::function<void(WindowReachTest&, TabWindow&)> prepare = {};
     };
@@ -211,15 +197,18 @@ protected:
     // The route window: the home harbour from the bottom bar, its managed trade button, and a
     // harbour of the route map.
     bool openRouteWindow() {
+        // A button out of reach is recorded; the scene then opens as the button opens it.
         const auto b = bar();
-        if (!b || !tapBar(b->inSideBtn(), "the bottom bar's harbour button")) return false;
+        if (!b) return false;
+        if (!tapBar(b->inSideBtn(), "the bottom bar's harbour button")) game::module::mainHarbor::showMainHarbor();
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
         if (!settle([&] { return main->nowScene() == harbour && b->managedTradeBtn && b->managedTradeBtn->stage(); })) {
             ADD_FAILURE() << "the home harbour does not show";
             return false;
         }
-        if (!tapBar(b->managedTradeBtn, "the bottom bar's managed trade button")) return false;
+        quiet();  // the scene switch played out
+        if (!tapBar(b->managedTradeBtn, "the bottom bar's managed trade button")) game::module::autotrade::showAutoTrade();
         rt::Ref<rt::DisplayObject> harbourIcon;
         if (!settle([&] {
                 const auto map = game::module::autotrade::AutoTrade::existing();
@@ -233,7 +222,7 @@ protected:
     }
     // Founds a guild through the guild list tab's founding panel, as the bundled player (in no
     // guild) does to see the member tabs.
-    void foundGuild(TabWindow&) {
+    void foundGuild(TabWindow& window) {
         using game::module::guild::CreateGuild;
         using game::module::guild::Guild;
         const auto listTab = Guild::existing()->guildListTab();
@@ -241,6 +230,8 @@ protected:
             ADD_FAILURE() << "guild: the list tab's founding button does not show";
             return;
         }
+        // The list of guilds as a player in none sees it, a full page.
+        check(window, "guild", "guildListTab (in no guild)");
         if (!tap(listTab->createBtn, "guild: the founding button")) return;
         if (!settle([&] { return CreateGuild::exists() && CreateGuild::existing()->isShow(); })) {
             ADD_FAILURE() << "guild: the founding panel does not show";
@@ -249,33 +240,48 @@ protected:
         const auto create = CreateGuild::existing();
         quiet();
         check(*create, "guild", "founding panel");
-        if (!tap(create->nameText(), "guild: the founding panel's name field")) return;
-        player().type(u"Reach Company");
-        tap(create->okBtn, "guild: the founding panel's OK button");
-        quiet();
+        if (tap(create->nameText(), "guild: the founding panel's name field")) {
+            player().type(u"Reach Company");
+            tap(create->okBtn, "guild: the founding panel's OK button");
+            quiet();
+        }
+        // A founding that could not be made leaves the panel over the game: it is put away.
+        if (create->stage() && create->isShow()) {
+            if (!create->closeBtn() || !create->closeBtn()->stage() || !tap(create->closeBtn(), "guild: the founding panel's close button"))
+                create->hide();
+            quiet();
+        }
     }
 
     static const std::vector<WindowRow>& windows() {
         using R = WindowReachTest;
         using game::module::gameUI::RoleInfo;
         static const std::vector<WindowRow> rows = {
-            {"fleet", [](R& t) { return t.tapRightMenu(u"fleet"); }},
-            {"shipyard", [](R& t) { return t.tapBar(bar()->battleReportBtn, "the shipyard button"); }},
-            {"exchange", [](R& t) { return t.tapBar(bar()->transactionBtn, "the exchange button"); }},
-            {"governor", [](R& t) { return t.tapBar(bar()->officialBtn, "the governor button"); }},
-            {"arena", [](R& t) { return t.tapRightMenu(u"dockyard"); }},
+            {"fleet", [](R& t) { return t.tapRightMenu(u"fleet"); }, [] { game::module::fleet::showFleet(); }},
+            {"shipyard", [](R& t) { return t.tapBar(bar()->battleReportBtn, "the shipyard button"); },
+             [] { game::module::shipyard::showShipyard(); }},
+            {"exchange", [](R& t) { return t.tapBar(bar()->transactionBtn, "the exchange button"); },
+             [] { game::module::exchange::showExchange(); }},
+            {"governor", [](R& t) { return t.tapBar(bar()->officialBtn, "the governor button"); },
+             [] { game::module::governor::showGovernor(); }},
+            {"arena", [](R& t) { return t.tapRightMenu(u"dockyard"); }, [] { game::module::arena::showArena(); }},
             {"guild", [](R& t) { return t.tapBar(bar()->chamberBtn, "the guild button"); },
-             [](R& t, TabWindow& w) { t.foundGuild(w); }},
-            {"task", [](R& t) { return t.tapBar(bar()->taskBtn, "the task button"); }},
-            {"story", [](R& t) { return t.tapBar(bar()->storyBtn, "the story button"); }},
-            {"assistant", [](R& t) { return t.tapBar(bar()->haituBtn, "the assistant button"); }},
-            {"inn", [](R& t) { return t.tapBar(bar()->tavernBtn, "the inn button"); }},
-            {"achievement", [](R& t) { return t.tapBar(bar()->achievementBtn, "the achievement button"); }},
-            {"church", [](R& t) { return t.tapBar(bar()->churchBtn, "the church button"); }},
-            {"skills", [](R& t) { return t.tapRightMenu(u"ability"); }},
-            {"partners", [](R& t) { return t.tapRightMenu(u"partner"); }},
-            {"item", [](R& t) { return t.tapRightMenu(u"goods"); }},
-            {"mailbox", [](R& t) { return t.tapRolePanel(&RoleInfo::inforBtn, "the role panel's mail button"); }},
+             [] { game::module::guild::showGuild(); }, [](R& t, TabWindow& w) { t.foundGuild(w); }},
+            {"task", [](R& t) { return t.tapBar(bar()->taskBtn, "the task button"); }, [] { game::module::task::showTask(); }},
+            {"story", [](R& t) { return t.tapBar(bar()->storyBtn, "the story button"); },
+             [] { game::module::storyWindow::showStoryWindow(); }},
+            {"assistant", [](R& t) { return t.tapBar(bar()->haituBtn, "the assistant button"); },
+             [] { game::module::assistent::showAssistent(); }},
+            {"inn", [](R& t) { return t.tapBar(bar()->tavernBtn, "the inn button"); }, [] { game::module::inn::showInn(); }},
+            {"achievement", [](R& t) { return t.tapBar(bar()->achievementBtn, "the achievement button"); },
+             [] { game::module::achievement::showAchievement(); }},
+            {"church", [](R& t) { return t.tapBar(bar()->churchBtn, "the church button"); },
+             [] { game::module::church::showChurch(); }},
+            {"skills", [](R& t) { return t.tapRightMenu(u"ability"); }, [] { game::module::skills::showSkills(); }},
+            {"partners", [](R& t) { return t.tapRightMenu(u"partner"); }, [] { game::module::partners::showPartners(); }},
+            {"item", [](R& t) { return t.tapRightMenu(u"goods"); }, [] { game::module::item::showItem(); }},
+            {"mailbox", [](R& t) { return t.tapRolePanel(&RoleInfo::inforBtn, "the role panel's mail button"); },
+             [] { game::module::information::showInformation(); }},
             // The English build leaves the points button out of the role panel: the shop opens
             // as its other callers open it.
             {"kuafu shop",
@@ -284,8 +290,10 @@ protected:
                      return t.tapRolePanel(&RoleInfo::pointBtn, "the role panel's points button");
                  game::module::kuafushop::showKuafuShop();
                  return true;
-             }},
-            {"route", [](R& t) { return t.openRouteWindow(); }},
+             },
+             [] { game::module::kuafushop::showKuafuShop(); }},
+            // The route window opens from the route map only (its opener alone finds no map).
+            {"route", [](R& t) { return t.openRouteWindow(); }, {}}
         };
         return rows;
     }
@@ -322,7 +330,7 @@ protected:
         collectControls(root, root, controls);
         checked_ += controls.size();
         for (const auto& c : controls) {
-            const std::string why = whyOutOfReach(player().driver(), *c);
+            const std::string why = player().driver().whyOutOfReach(*c).toUtf8();
             if (!why.empty()) ADD_FAILURE() << window << " | " << tab << " | " << pathOf(*c) << " | " << why;
         }
     }
@@ -330,11 +338,31 @@ protected:
     void checkWindow(const WindowRow& row) {
         SCOPED_TRACE(row.window);
         quiet();
-        if (!row.open(*this)) return;
+        // A window left open (the web build opens one at the start) is closed as a player closes it.
+        const auto manager = game::common::UIManager::getInstance();
+        for (int i = 0; i < 3 && !manager->windows().empty(); ++i) {
+            const auto open = rt::as<game::module::SingleWindow>(manager->windows().back().window);
+            if (!open || !tap(open->closeBtn(), std::string(row.window) + ": the close button of the window left open"))
+                break;
+            quiet();
+        }
+        if (!manager->windows().empty()) {
+            ADD_FAILURE() << row.window << ": a window is still open before its button is tapped: "
+                          << pathOf(*manager->windows().back().window);
+            manager->closeAllWindow();
+            quiet();
+        }
         rt::Ref<TabWindow> window;
-        if (!settle([&] { return (window = frontWindow()) != nullptr; })) {
-            ADD_FAILURE() << row.window << ": the window does not open";
-            return;
+        const auto opened = [&] { return (window = frontWindow()) != nullptr; };
+        if (!row.open(*this) || !settle(opened)) {
+            if (row.opener) {
+                ADD_FAILURE() << row.window << ": the player's taps do not open the window; its opener opens it";
+                row.opener();
+            }
+            if (!row.opener || !settle(opened)) {
+                ADD_FAILURE() << row.window << ": the window does not open";
+                return;
+            }
         }
         quiet();
         answerAlerts(row.window, "(opening)");
@@ -376,9 +404,9 @@ protected:
 
 TEST_P(WindowReachTest, EveryControlOfEveryWindowTakesAPlayersTap) {
     LocalServer server(bundledServer());
-    auto client = start(server);
+    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    if (GetParam() == Build::Web) game::common::AppConfig::isApp() = false;
+    ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     ASSERT_TRUE(hudView() && bar());
     for (const auto& row : windows()) checkWindow(row);
     EXPECT_GT(checked_, 0u);

@@ -1065,7 +1065,7 @@ TEST_F(ToolkitContentTest, PartnerTabAndGoldRefreshPanelFromTheBundledInnLayout)
     auto locator = game::model::InnModelLocator::getInstance();
     locator->icertain_price = rt::getProperty(dialog, u"certain_price").as<rt::Array>();
     locator->innInfo->recruitPartnerHashMap(locator->innInfo->getRecruitPartnerHashMap(rt::getProperty(dialog, u"candidates")));
-    ASSERT_EQ(tab->partnerlist()->numChildren(), 4);
+    ASSERT_EQ(tab->partnerlist()->numChildren(), 6) << "a full page";
     auto row = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
     ASSERT_TRUE(row && row->buyBtn && row->nameText && row->coinsText && row->fitText && row->abilityText && row->imgIcon);
     EXPECT_EQ(row->coinsText->text(), u"1000 coins");

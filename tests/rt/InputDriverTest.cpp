@@ -245,8 +245,21 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
                                    [this](Event&) { stage->addChild(box(u"veil", 0, 0, 400, 300)); });
          },
          "\"veil\" lies over its point", u"hud.bottomBar.btnFleet", true},
+        {"a press that hides it inside an ancestor that takes its children's events",
+         [this] {
+             bar->setMouseChildren(false);
+             bar->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) { btn->setVisible(false); });
+         },
+         ""},
         {"a label inside a button", [&] { label(); btn->setButtonMode(true); }, "",
          u"hud.bottomBar.btnFleet.label"},
+        {"a label with no mouse for itself or its children inside a button",
+         [&] {
+             label();
+             btn->getChildByName(u"label")->asContainer()->setMouseChildren(false);
+             btn->setButtonMode(true);
+         },
+         "", u"hud.bottomBar.btnFleet.label"},
         {"a label inside a sprite that listens for clicks",
          [&] { label(); btn->addEventListener(MouseEvent::CLICK, [](Event&) {}); }, "",
          u"hud.bottomBar.btnFleet.label"},

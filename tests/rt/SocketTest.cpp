@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "support/HttpTestServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/TcpTestServer.h"
+#include "support/WaitLimit.h"
 
 namespace {
 
@@ -216,6 +222,69 @@ TEST_F(SocketTest, UnreadInputOverTheLimitEndsTheConnection) {
     EXPECT_FALSE(socket->connected());
     EXPECT_EQ(socket->bytesAvailable(), 1000u);
     EXPECT_EQ(count("close"), 0);
+}
+
+// An exchange is in flight while the socket connects, while flushed bytes wait for the peer, and
+// while arrived input waits for the loop; an open connection with nothing on the way, and bytes
+// written but not flushed, are not. A test holding its clock while the network works reads it.
+TEST_F(SocketTest, AnExchangeIsInFlightFromTheConnectUntilTheAnswerIsTakenIn) {
+    // Arrived input is taken in on the loop's next poll; outside the loop it stays arrived.
+    const auto arrived = [] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(testsupport::kWaitLimitMs);
+        while (Socket::exchangesInFlight() == 0 && std::chrono::steady_clock::now() < limit) {
+        }
+        return Socket::exchangesInFlight();
+    };
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u);
+    socket->connect(u"127.0.0.1", server.port());
+    EXPECT_EQ(Socket::exchangesInFlight(), 1u) << "connecting";
+    ASSERT_TRUE(until([&] { return socket->connected(); }));
+    ASSERT_TRUE(server.waitForConnections(1));
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u) << "open, nothing on the way";
+    socket->writeUTFBytes(u"key");
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u) << "not flushed";
+    socket->flush();
+    ASSERT_TRUE(server.waitForReceived(0, 3));
+    ASSERT_TRUE(until([] { return Socket::exchangesInFlight() == 0; })) << "taken by the peer";
+
+    server.send(0, "answer");
+    EXPECT_EQ(arrived(), 1u) << "the answer arrived, not yet taken in";
+    ASSERT_TRUE(until([&] { return received == "answer"; }));
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u) << "taken in";
+
+    server.closeConnection(0);
+    EXPECT_EQ(arrived(), 1u) << "the peer's close arrived";
+    ASSERT_TRUE(until([&] { return count("close") == 1; }));
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u);
+
+    socket->connect(u"127.0.0.1", 0);
+    EXPECT_EQ(Socket::exchangesInFlight(), 1u) << "a refusal not yet reported";
+    ASSERT_TRUE(until([&] { return count("securityError") == 1; }));
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u);
+}
+
+// Flushed bytes that a peer does not take stay in flight: a listener that never accepts nor
+// reads lets its system's buffers fill, and the rest waits in the socket.
+TEST_F(SocketTest, FlushedBytesThePeerDoesNotTakeStayInFlight) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len), 0);
+    socket->connect(u"127.0.0.1", ntohs(a.sin_port));
+    ASSERT_TRUE(until([&] { return socket->connected(); }));
+    socket->writeUTFBytes(String::fromUtf8(std::string(std::size_t(32) << 20, 'x')));
+    socket->flush();
+    idle();
+    EXPECT_GT(socket->bytesPending(), 0u);
+    EXPECT_EQ(Socket::exchangesInFlight(), 1u);
+    socket->close();
+    EXPECT_EQ(Socket::exchangesInFlight(), 0u) << "a closed socket has nothing on the way";
+    ::close(listener);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/LocalServer.h"
 
 #include <httplib.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -8,6 +9,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,6 +35,7 @@
 #include "support/ContentServer.h"
 #include "support/HttpTestServer.h"
 #include "support/ReplyTime.h"
+#include "support/ServerWork.h"
 #include "support/ZipWriter.h"
 #include "rt/MD5.h"
 
@@ -750,8 +753,23 @@ public:
             fail("cannot create a pipe (chat server)");
         }
         thread_ = std::thread([this] { run(); });
+        workId_ = serverWork::add([this] { return busy(); });
     }
     ~ChatEcho() { stop(); }
+
+    // Whether a client waits on this server: a connection not yet accepted, input not yet read
+    // and answered, or an answer its client's end has not yet taken. Waits while the serving
+    // thread is at work, so what it finds is the state between two of its turns.
+    bool busy() {
+        std::lock_guard<std::mutex> lock(connsMutex_);
+        std::vector<pollfd> fds{{listenFd_, POLLIN, 0}};
+        for (const auto& c : conns_) {
+            int unacknowledged = 0;
+            if (::ioctl(c.fd, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged > 0) return true;
+            fds.push_back({c.fd, POLLIN, 0});
+        }
+        return ::poll(fds.data(), fds.size(), 0) > 0;
+    }
 
     int port() const { return port_; }
 
@@ -771,6 +789,7 @@ public:
 
     void stop() {
         if (stopped_.exchange(true)) return;
+        serverWork::remove(workId_);
         [[maybe_unused]] ssize_t w = ::write(wake_[1], "x", 1);
         if (thread_.joinable()) thread_.join();
         for (auto& c : conns_) ::close(c.fd);
@@ -835,6 +854,7 @@ private:
                 if (errno == EINTR) continue;
                 return;
             }
+            std::lock_guard<std::mutex> turn(connsMutex_);  // a turn's work, as busy() sees it
             if (fds[0].revents) {
                 if (stopped_) return;
                 char drain[64];
@@ -975,6 +995,8 @@ private:
     std::size_t accountKeyLength_ = 0;
     std::uint64_t lastSid_ = 0;
     bool silent_ = false;
+    std::mutex connsMutex_;  // conns_ between the serving thread's turns and busy()
+    std::size_t workId_ = 0;
     mutable std::mutex recordMutex_;  // received_ and the drop tickets
     std::condition_variable dropped_;
     std::vector<std::string> received_;

@@ -8,7 +8,8 @@
 // escape tasks and listeners are collected in loopErrors() instead of going to stderr.
 //
 // Against loopback servers that answer in real time, settleNetwork(done) moves the clock on in
-// steps while the network is served, and holds it still while a request is in flight.
+// steps while the network is served, and holds it still while a request or a socket exchange
+// is in flight.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,8 @@
 
 #include "rt/EventLoop.h"
 #include "rt/Http.h"
+#include "rt/Socket.h"
+#include "support/ServerWork.h"
 #include "support/WaitLimit.h"
 
 class ManualClockFixture : public ::testing::Test {
@@ -42,12 +45,17 @@ protected:
         return loop().runUntil(pred, realTimeLimitMs);
     }
     // The clock in steps of 100 ms (at most `steps` of them) and the real network until done;
-    // true once done. While an HTTP transfer is in flight the clock stands still (for up to the
-    // wait limit of real time), so a reply reaches the client at the same time of its clock
-    // however long the machine takes to send it: a slow machine meets no request time-out or
-    // retry that a fast one would not. Between the steps, what came over a socket is taken in.
+    // true once done. While an HTTP transfer or a socket exchange is in flight (connecting,
+    // flushed bytes not yet taken by the peer, arrived input not yet taken in), or a loopback
+    // server of the test still has input to answer (testsupport::serverWork), the clock stands
+    // still (for up to the wait limit of real time), so an answer reaches the client at the
+    // same time of its clock however long the machine takes to send it: a slow machine meets
+    // no request or chat time-out or retry that a fast one would not.
     bool settleNetwork(const std::function<bool()>& done, int steps = 300) {
-        const auto answered = [&] { return done() || rt::Http::activeTransfers() == 0; };
+        const auto answered = [&] {
+            return done() || (rt::Http::activeTransfers() == 0 && rt::Socket::exchangesInFlight() == 0 &&
+                              !testsupport::serverWork::pending());
+        };
         for (int i = 0; i < steps && !done(); ++i) {
             runUntil(answered);
             if (done()) break;

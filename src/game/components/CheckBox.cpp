@@ -2,8 +2,10 @@
 
 #include "com/norrik/utils/MyString.h"
 #include "game/components/Button.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/DynObject.h"
 #include "rt/Event.h"
+#include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
@@ -40,7 +42,16 @@ CheckBox::CheckBox(const rt::Value& style, const rt::String& label, std::int32_t
     _overState = Button::makeSkin(over, u"overState");
     _downState = down.isEmpty() ? _overState : Button::makeSkin(down, u"downState");
     _disabledState = disabled.isEmpty() ? _upState : Button::makeSkin(disabled, u"disabledState");
-    for (auto* skin : {&_upState, &_overState, &_downState, &_disabledState, &_icon}) addChild(*skin);
+    // The skins and the icon are the box's look and take no mouse: a tap on them is the box's.
+    // (A state swapped in under the finger would otherwise take the release from the skin that
+    // took the press, and the click would never come.)
+    for (auto* skin : {&_upState, &_overState, &_downState, &_disabledState, &_icon}) {
+        addChild(*skin);
+        if (rt::InteractiveObject* io = (*skin)->asInteractive()) {
+            io->setMouseEnabled(false);
+            if (rt::DisplayObjectContainer* c = io->asContainer()) c->setMouseChildren(false);
+        }
+    }
     _overState->setVisible(false);
     _downState->setVisible(false);
     if (_disabledState != _upState) _disabledState->setVisible(false);

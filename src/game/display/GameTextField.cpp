@@ -92,6 +92,20 @@ GameTextField::GameTextField(std::uint32_t color, bool selectable, bool multilin
 // ---- format ----------------------------------------------------------------------------
 
 void GameTextField::showCurrentText() {
+    applyFormat();
+    keepSetBox();
+}
+
+void GameTextField::keepSetBox() {
+    if (_width > 0) {
+        const double fitted = boxWidth();
+        rt::TextField::setWidth(_width);
+        _fittedWidth = anchoredOffLeft() ? fitted : 0;
+    }
+    if (_height > 0) rt::TextField::setHeight(_height);
+}
+
+void GameTextField::applyFormat() {
     returnToFittedBox();  // an empty text is fitted again by its format
     try {
         if (!_format) _format = rt::make<rt::TextFormat>();
@@ -241,17 +255,12 @@ void GameTextField::pipeline(const rt::String& value, bool markup) {
     _executeTest = true;
     _originalText = value;
     _showText = value;
-    showCurrentText();
+    applyFormat();
     // What a tip shows of a cut text: the whole text as the field shows it (in markup its
     // visible characters); the tip takes it escaped, its markup being the tip's own.
     const rt::String whole = _markup ? rt::TextField::text() : _originalText;
     fit();
-    if (_width > 0) {
-        const double fitted = boxWidth();
-        rt::TextField::setWidth(_width);
-        _fittedWidth = anchoredOffLeft() ? fitted : 0;
-    }
-    if (_height > 0) rt::TextField::setHeight(_height);
+    keepSetBox();
     if (defaultToolTip) return;
     if (_ellipsis || !_toolTipID.isEmpty()) {
         if (_toolTipID.isEmpty()) {

@@ -15,10 +15,12 @@
 // text exactly as wide (high) as the limit fits while growing but not while cutting. A cut text
 // becomes the field's tool tip (unless defaultToolTip), escaped, so the tip shows the characters
 // the field shows; a toolTipID gives the language text instead. The pass is bounded: after 1000 steps it writes a trace and stops.
-// After the text the set width (and height) comes back, the box growing from its left edge, so
-// the text stays where the fit put it. A field auto-sized from its centre or right edge goes back
-// to that fitted box before its next text or format, so its text's centre (right edge) stays put
-// however often it changes; a width set later is the box the next text is anchored in.
+// After the text and after a format change (a link's hover and press styles) the set width (and
+// height) comes back, the box growing from its left edge, so the text stays where the fit put
+// it and the field's box does not shrink under the finger. A field auto-sized from its centre or
+// right edge goes back to that fitted box before its next text or format, so its text's centre
+// (right edge) stays put however often it changes; a width set later is the box the next text
+// is anchored in.
 //
 // Markup. The field renders its text the way it was last set: setHtmlText as markup, setText
 // as plain text unless textType is "htmlText" (which makes every later setText render markup
@@ -63,7 +65,7 @@ public:
     rt::String superText();
     const rt::String& textType() const { return _textType; }
     void setTextType(const rt::String& value);
-    // Re-applies the format and the shown text.
+    // Re-applies the format and the shown text; the set width (and height) comes back.
     void showCurrentText();
 
     // ---- box ----
@@ -127,6 +129,11 @@ private:
     // keep that anchor when it fits the box.
     bool anchoredOffLeft() const;
     void returnToFittedBox();
+    // The format applied to the shown text (the box as the text fits it).
+    void applyFormat();
+    // The set width and height come back after a text or a format, the box growing from its
+    // left edge (the fitted box kept for a field anchored off its left edge).
+    void keepSetBox();
 
     rt::String _moreText = u"...";
     rt::String _align = u"left";

@@ -149,7 +149,8 @@ TEST_F(GameTextFieldTest, NoFittingWithoutEllipsisOrInInputFields) {
 
 // A field auto-sized from its centre or right edge, with a set width, keeps its text where the
 // first text put it however often the text or its format changes (a caption counting down every
-// second): the set width comes back after each text, but the text's anchor does not creep.
+// second): the set width comes back after each text and each format change (a link's hover and
+// press styles), but the text's anchor does not creep.
 TEST_F(GameTextFieldTest, AnAutoSizedFieldsTextKeepsItsAnchor) {
     struct Case {
         const char16_t* autoSize;
@@ -186,6 +187,7 @@ TEST_F(GameTextFieldTest, AnAutoSizedFieldsTextKeepsItsAnchor) {
             }
             tf->setColor(0xFF0000);  // a format change fits the box again
             EXPECT_DOUBLE_EQ(anchor(), c.anchor);
+            EXPECT_EQ(tf->width(), 80);
             tf->setHtmlText(u"<b>ab</b>cd");
             EXPECT_DOUBLE_EQ(anchor(), c.anchor);
             tf->setText(u"abcd");

@@ -15,6 +15,7 @@ class BundledUiFixture : public WindowFixture {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        defineFirst();
         loadContentStyles();
         for (const char* lib : {"UI", "MainUI", "GameUIView", "QQView"})
             defineContentLibrary(std::string("assets/swf/") + lib + ".swf", lib);
@@ -24,4 +25,7 @@ protected:
         game::common::Constants::UIC_GAME_UI() =
             rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/GameUI.xml"));
     }
+    // Symbols defined before the bundled libraries, which then keep them (the first definition
+    // of a name wins): a test's own cut of a bundled skin.
+    virtual void defineFirst() {}
 };

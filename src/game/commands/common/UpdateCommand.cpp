@@ -1,8 +1,11 @@
 #include "game/commands/common/UpdateCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <limits>
+#include <string_view>
 
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/common/Common.h"
@@ -63,12 +66,24 @@
 #include "rt/DynObject.h"
 #include "rt/EventLoop.h"
 #include "rt/Singletons.h"
+#include "rt/Value.h"
 
 namespace game::commands::common {
 
 using game::common::ServiceList;
 
 namespace {
+
+// A boss's life as the server wrote it: a finite number, or a text that reads wholly as one;
+// anything else (none, null, a blank text, a truth value, a list, NaN) is no life, NaN. A text
+// without a digit is blank or a word, never a number, though `rt::toNumber` reads a blank as 0.
+double lifeOf(const rt::Value& life) {
+    if (life.isNumber()) return life.asNumber();
+    if (!life.isString()) return std::numeric_limits<double>::quiet_NaN();
+    const std::u16string_view text = life.asString().view();
+    const bool digits = std::ranges::any_of(text, [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    return digits ? rt::toNumber(life.asString()) : std::numeric_limits<double>::quiet_NaN();
+}
 
 // Every open window closed through the UI manager; nothing while there is none.
 void closeAllWindow() {
@@ -323,8 +338,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     // The boss: a claimed stage gift is announced first, the HUD's stage controls and gift are
     // redrawn, then the boss is stored; a boss still alive after an attack waits in the boss
     // model until that attack's playback has ended. A boss that is not an object is none; an
-    // attack's boss without a life that is a number (none, null, text) is neither alive nor
-    // killed: it is not stored.
+    // attack's boss without a life (`lifeOf`) is neither alive nor killed: it is not stored.
     step(u"boss", has(u"boss"), [&] {
         const rt::Value boss = get(u"boss");
         if (!boss.as<rt::DynObject>()) {
@@ -342,9 +356,9 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
         auto next = vo::boss::BossVO::getInstanceByObject(boss);
         if (!is(action, ServiceList::HARBOR_ATTACK_BOSS)) battle->bossVO(next);
-        else if (vo::VOUtil::member(boss, u"life").isNullish() || !std::isfinite(next->life))
+        else if (const double life = lifeOf(vo::VOUtil::member(boss, u"life")); !std::isfinite(life))
             utils::Log::print(u"UpdateCommand", u"the attack's boss has no life; skipped");
-        else if (next->life > 0) battle->bossDataTempData = rt::Value(data);
+        else if (life > 0) battle->bossDataTempData = rt::Value(data);
         else battle->bossVO(next);
     });
     // A bulletin block that is no object with a list of bulletins is none: the block held stays

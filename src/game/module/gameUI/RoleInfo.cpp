@@ -196,11 +196,17 @@ RoleInfo::RoleInfo() {
     sailorstext = childOf<rt::TextField>(sailorsBar, u"sailorsText");
     supplies = childOf<rt::MovieClip>(suppliesBar, u"Supplies");
     sailors = childOf<rt::MovieClip>(sailorsBar, u"Sailors");
+    // The level label is always there: a skin without it gets an unshown stand-in (logged).
     levelText = childOf<rt::TextField>(view, u"level");
+    if (!levelText) {
+        utils::Log::print(u"RoleInfo", u"the skin has no level label; an unshown stand-in takes its place");
+        levelText = rt::make<rt::TextField>();
+        levelText->setName(u"level");
+    }
     for (const auto& t : {levelText, userName, coins, gold, militaryText, suppliestext, sailorstext})
         if (t) t->setSelectable(false);
     // The level's label lies on its button: a tap there is the button's.
-    if (levelText) levelText->setMouseEnabled(false);
+    levelText->setMouseEnabled(false);
 
     // 9. feature gating
     using feature::FeatureBasic;
@@ -380,11 +386,9 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     pair(coins, cutText1, maxCoinsText, role->coins, role->max_coins, u"040111");
     pair(militaryText, cutText2, maxMilitaryText, role->military, role->max_military, u"040112");
     // 8. level
-    if (levelText) {
-        levelText->setText(num(role->level));
-        bold(levelText, rt::Value(0xFFF7D1));
-        tip(levelText, lang(u"040113") + levelText->text());
-    }
+    levelText->setText(num(role->level));
+    bold(levelText, rt::Value(0xFFF7D1));
+    tip(levelText, lang(u"040113") + levelText->text());
     // 9. gold
     if (gold) {
         gold->setText(GameFormat::getMyriadNumber2(role->gold));

@@ -36,8 +36,9 @@ using components::velmarComponents::List;
 using vo::information::report::ReportSimpleVO;
 using vo::item::ItemRadioSimpleVO;
 
-void MailboxTab::build(const rt::String& path, const rt::Ref<vo::PageData>& data, const rt::ClassInfo* renderer,
-                       const rt::ClassInfo* radio, std::initializer_list<Choice> choices, FilterState& filters) {
+void MailboxTab::build(const rt::String& path, const rt::Ref<vo::PageData>& data, std::uint32_t pageSize,
+                       const rt::ClassInfo* renderer, const rt::ClassInfo* radio, std::initializer_list<Choice> choices,
+                       FilterState& filters) {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_INFORMATION(), path);
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Button, Layout::Kind::Text});
@@ -46,7 +47,8 @@ void MailboxTab::build(const rt::String& path, const rt::Ref<vo::PageData>& data
             *field = rt::make<display::GameTextField>();
             addChild(*field);
         }
-    _list = config.place(rt::make<List>(8, 1, renderer, 0, 0, u"", false), u"list", *this, u"list");
+    _list = config.place(rt::make<List>(static_cast<std::int32_t>(pageSize), 1, renderer, 0, 0, u"", false), u"list",
+                         *this, u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     dataBind = _bindings.setter(data, u"dataList", this, &MailboxTab::setList);
     dataBind->unbind();

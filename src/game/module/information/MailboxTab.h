@@ -8,8 +8,8 @@
 //
 // A tab builds in its own constructor, so the layout fills the fields of its own class table:
 //
-//   build(u"PublicMailUI/MailTab", _vo, &MailRenderer::staticClassInfo(), &MailRaido::staticClassInfo(),
-//         {{u"1300005", ReportSimpleVO::FILTER_ALL}, ...}, filterState<MailTab>());
+//   build(u"PublicMailUI/MailTab", _vo, MailsVO::PAGE_NUM, &MailRenderer::staticClassInfo(),
+//         &MailRaido::staticClassInfo(), {{u"1300005", ReportSimpleVO::FILTER_ALL}, ...}, filterState<MailTab>());
 #include <cstdint>
 #include <initializer_list>
 
@@ -75,8 +75,11 @@ protected:
     // Builds the layout element at path into the tab (its listed parts, the rows of renderer, the
     // pager, the check box), binds setList to the page's dataList (unbound until startup) and makes
     // the filter choices with radio, the "UNREAD" one chosen. A text the document lacks is made.
-    void build(const rt::String& path, const rt::Ref<vo::PageData>& data, const rt::ClassInfo* renderer,
-               const rt::ClassInfo* radio, std::initializer_list<Choice> choices, FilterState& filters);
+    // The list holds one page of the size the tab asks the server for (pageSize rows), so a full
+    // page fits the window; a longer page shows its first pageSize entries.
+    void build(const rt::String& path, const rt::Ref<vo::PageData>& data, std::uint32_t pageSize,
+               const rt::ClassInfo* renderer, const rt::ClassInfo* radio, std::initializer_list<Choice> choices,
+               FilterState& filters);
     void initItemRadioList(const ui::Layout& config, const rt::ClassInfo* radio, std::initializer_list<Choice> choices,
                            FilterState& filters);
 

@@ -147,6 +147,9 @@ void ShipDetail::onCreated(Token) {
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"shipList", *this, u"list");
     _shipPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this, u"shipPage");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
+    // The picture takes no tap: one on it goes to the sell and cancel buttons below.
+    shipImg->setMouseEnabled(false);
+    shipImg->setMouseChildren(false);
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
     aftercastle = _layout.place(rt::make<EquipmentPlace>(), u"aftercastle", *this, vo::fleet::EquipmentSimpleVO::POOP);
     bowImg = _layout.place(rt::make<EquipmentPlace>(), u"BowImg", *this, vo::fleet::EquipmentSimpleVO::HEAD);

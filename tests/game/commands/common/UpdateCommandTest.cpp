@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -601,20 +602,42 @@ TEST_F(UpdateCommandModelsTest, AssistantRewardsAndTheBossReachTheirModels) {
     ASSERT_TRUE(assistent->roleActivityVO());
     EXPECT_EQ(assistent->roleActivityVO()->today_activity, 3u);
 
+    // An attack's boss still alive waits for the playback, a killed one is the boss at once; a
+    // life that is no number is neither (the boss held stays, nothing waits). Other replies
+    // store their boss whatever its life.
     auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
-    struct Case { const char* reply; bool parked; };
+    enum class Boss { Parked, Stored, Kept };
+    struct Case { const char* action; const char* life; Boss boss; };
     const std::vector<Case> cases = {
-        // still alive: kept until the battle is left
-        {R"({"action":"harbor/attack_boss","boss":{"life":5}})", true},
-        {R"({"action":"harbor/attack_boss","boss":{"life":0}})", false},
-        {R"({"action":"harbor/boss_info","boss":{"life":5}})", false},
+        {"harbor/attack_boss", "5", Boss::Parked},
+        {"harbor/attack_boss", "0", Boss::Stored},
+        {"harbor/attack_boss", R"("3")", Boss::Parked},
+        {"harbor/attack_boss", R"(" 0 ")", Boss::Stored},
+        {"harbor/attack_boss", R"("")", Boss::Kept},
+        {"harbor/attack_boss", R"("  ")", Boss::Kept},
+        {"harbor/attack_boss", "false", Boss::Kept},
+        {"harbor/attack_boss", "[]", Boss::Kept},
+        {"harbor/attack_boss", "null", Boss::Kept},
+        {"harbor/attack_boss", nullptr, Boss::Kept},   // no life key
+        {"harbor/attack_boss", "NaN", Boss::Kept},     // set as a number after parsing
+        {"harbor/attack_boss", R"("lots")", Boss::Kept},
+        {"harbor/boss_info", "5", Boss::Stored},
+        {"harbor/boss_info", R"("")", Boss::Stored},
     };
+    const auto held = rt::make<game::vo::boss::BossVO>();
     for (const Case& c : cases) {
+        const std::string life = c.life ? c.life : "missing";
+        rt::Value boss = testsupport::json(R"({"boss_id":4})");
+        if (life == "NaN") boss.as<rt::DynObject>()->set(u"life", rt::Value(std::nan("")));
+        else if (c.life) boss.as<rt::DynObject>()->set(u"life", testsupport::json(c.life));
+        rt::Value state = testsupport::json(std::string(R"({"action":")") + c.action + R"("})");
+        state.as<rt::DynObject>()->set(u"boss", boss);
         battle->bossDataTempData = rt::null;
-        battle->bossVO(nullptr);
-        reply(c.reply);
-        EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.parked) << c.reply;
-        EXPECT_EQ(static_cast<bool>(battle->bossVO()), !c.parked) << c.reply;
+        battle->bossVO(held);
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(u"main",
+                                                              rt::make<game::events::common::UpdateEvent>(state));
+        EXPECT_EQ(battle->bossDataTempData.is<rt::DynObject>(), c.boss == Boss::Parked) << c.action << " " << life;
+        EXPECT_EQ(battle->bossVO() != held, c.boss == Boss::Stored) << c.action << " " << life;
     }
 }
 

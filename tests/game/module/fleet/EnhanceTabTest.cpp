@@ -645,7 +645,10 @@ TEST_F(EnhanceTabTest, TheShippedLayoutBuildsTheTabsParts) {
     main->selectShip(map->getValueByIndex(0).as<ShipSimpleVO>());
     built->selectChange(main->selectShip());
     EXPECT_EQ(built->acceptBtn->y(), built->enhanceBg->y() + built->enhanceBg->height() - 36);
-    EXPECT_EQ(built->enhanceBg->height(), built->enhancesList()->height() + 50);
+    EXPECT_EQ(built->enhanceBg->height(), built->enhancesList()->height() + 70);
+    // So the button lies below the last option, inside the area, and takes no tap meant for an option.
+    EXPECT_GE(built->acceptBtn->y(), built->enhancesList()->y() + built->enhancesList()->height());
+    EXPECT_LE(built->acceptBtn->y() + built->acceptBtn->height(), built->enhanceBg->y() + built->enhanceBg->height());
 }
 
 }  // namespace

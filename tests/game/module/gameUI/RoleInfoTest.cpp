@@ -124,6 +124,30 @@ TEST_F(RoleInfoTest, TheRoleIsDrawnWhenItIsReplacedNotBefore) {
     EXPECT_EQ(panel->gold->text().toUtf8(), "500");
 }
 
+// A skin without the level label: the panel still draws the role, and the level goes to an
+// unshown stand-in that says so in the log once.
+class RoleInfoWithoutLevelTest : public RoleInfoTest {
+protected:
+    void defineFirst() override {
+        defineSymbols(R"([{"name": "gameUI.view.RoleInfoView", "kind": "MovieClip",
+                           "children": [{"name": "goldText", "type": "TextField"}]}])");
+    }
+};
+
+TEST_F(RoleInfoWithoutLevelTest, TheRoleIsDrawnAndTheLevelShowsNowhere) {
+    std::vector<std::string> logged;
+    game::utils::Log::setTraceSink([&](const rt::String& l) { logged.push_back(l.toUtf8()); });
+    make();
+    show(role());
+    EXPECT_EQ(panel->gold->text().toUtf8(), "500");
+    ASSERT_TRUE(panel->levelText);
+    EXPECT_FALSE(panel->levelText->stage()) << "the stand-in is not shown";
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& l) { return l.find("no level label") != std::string::npos; }),
+              1);
+    game::utils::Log::setTraceSink(nullptr);
+}
+
 // The portrait by its name; a role without one shows no picture and asks for no address, and
 // says so once.
 TEST_F(RoleInfoTest, ThePortraitByItsNameAndNoneWithoutOne) {

@@ -48,6 +48,7 @@
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/SeenViews.h"
+#include "support/TapPoint.h"
 
 namespace {
 
@@ -71,15 +72,16 @@ protected:
             u"<button style='button1' name='addBtn' property='{\"x\":470,\"y\":8}'/>"
             u"<list property='{\"x\":10,\"y\":40}'><MailRenderer><roleImg/><levTxt property='{\"x\":4,\"y\":56}'/>"
             u"<nickname property='{\"x\":0,\"y\":76}'/>"
-            u"<button style='button1' name='delFriendBtn' property='{\"x\":60,\"y\":76}'/>"
-            u"<button style='button1' name='blackFriendBtn' property='{\"x\":60,\"y\":56}'/></MailRenderer></list>"
+            u"<delFriendBtn view='test.RowButton' property='{\"x\":60,\"y\":76}'/>"
+            u"<blackFriendBtn view='test.RowButton' property='{\"x\":60,\"y\":50}'/></MailRenderer></list>"
             u"<page property='{\"x\":250,\"y\":330}'/><checkBox property='{\"x\":20,\"y\":330}'/>";
         Constants::UIC_INFORMATION() = rt::XML::parse(
             u"<Information><friendNewView><text style='gameTextField' name='listText'/>"
             u"<button style='button1' name='changeBtn' property='{\"x\":470,\"y\":330}'/>"
             u"<button style='button1' name='backBtn' property='{\"x\":560,\"y\":330}'/></friendNewView>"
             u"<friendview>" + view + u"</friendview><blackview>" + view + u"</blackview></Information>");
-        defineSymbols(R"([{"name": "test.AlertBg", "kind": "MovieClip", "bounds": [0, 0, 300, 200]}])");
+        defineSymbols(R"([{"name": "test.AlertBg", "kind": "MovieClip", "bounds": [0, 0, 300, 200]},
+                          {"name": "test.RowButton", "kind": "SimpleButton", "bounds": [0, 0, 24, 24]}])");
         setStyle("alert3", R"({"background": "test.AlertBg", "text": {"x": 20, "y": 40, "width": 260, "height": 80},
             "title": {"x": 20, "y": 6, "width": 200, "height": 20}, "okBtnStyle": "button1",
             "defaultBtnStyle": "button1", "btnSpacing": 10, "flagY": 150})");
@@ -337,32 +339,39 @@ TEST_F(FriendTabTest, EachRowAsksWithTheNicknameAndOnlyOkSends) {
     friendRow->nickname->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     EXPECT_DOUBLE_EQ(friendRow->_headImg->x(), restX);
     EXPECT_EQ(profiles.asked(), (std::vector<std::string>{"u7", "u7"}));
+    if (const auto profile = game::module::rank::RankUserInfoWindow::existing()) profile->closePanel();
+    advance(1000);
+    // Each button, tapped where a player's finger lands on its skin, asks first.
+    const auto asks = [&](rt::DisplayObject& button, const char16_t* question, const std::string& expected) {
+        for (bool ok : {false, true}) {
+            sent.clear();
+            input().clickOn(button);
+            auto a = alert();
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->message(), rt::String(question));
+            answer(a, ok ? Alert::OK() : Alert::CANCEL());
+            EXPECT_EQ(sent, ok ? Lines{expected} : Lines{});
+        }
+    };
+    {
+        SCOPED_TRACE("remove friend");
+        asks(*friendRow->delFriendBtn, u"Remove <b>Ann</b>?", "unfriend u7 1 'py'");
+    }
+    {
+        SCOPED_TRACE("block friend");
+        asks(*friendRow->blackFriendBtn, u"Block <b>Ann</b>?", "block <b>Ann</b> 1 '' on game.module.information.Information");
+    }
+    // A tap in the cell between its parts selects the row.
+    EXPECT_EQ(view->list()->selectedIndex(), -1);
+    testsupport::tapAt(input(), *friendRow);
+    EXPECT_EQ(view->list()->selectedIndex(), 0);
     input().clickOn(*tab->changeBtn);
     advance(1000);
     blacklist(R"({"uid":"u8","nickname":"Bo","level":4})", 1, 1);
     auto blackRow = rows<BlackListItem>(tab->blackView()->list()).at(0);
-    struct Case {
-        const char* name;
-        rt::Ref<rt::DisplayObject> button;
-        const char16_t* question;
-        const char* sent;
-    };
-    const std::vector<Case> cases = {
-        {"remove friend", friendRow->delFriendBtn, u"Remove <b>Ann</b>?", "unfriend u7 1 'py'"},
-        {"block friend", friendRow->blackFriendBtn, u"Block <b>Ann</b>?", "block <b>Ann</b> 1 '' on game.module.information.Information"},
-        {"unblock", blackRow->delFriendBtn, u"Unblock Bo?", "unblock u8 1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (bool ok : {false, true}) {
-            sent.clear();
-            c.button->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
-            auto a = alert();
-            ASSERT_TRUE(a);
-            EXPECT_EQ(a->message(), rt::String(c.question));
-            answer(a, ok ? Alert::OK() : Alert::CANCEL());
-            EXPECT_EQ(sent, ok ? Lines{c.sent} : Lines{});
-        }
+    {
+        SCOPED_TRACE("unblock");
+        asks(*blackRow->delFriendBtn, u"Unblock Bo?", "unblock u8 1");
     }
     InformationModelLocator::getInstance()->friendsVO->source = u"";
 }

@@ -341,12 +341,16 @@ TEST_F(MailTabTest, EveryReplyRedrawsThePagerAndTheArchiveRuleAnEmptyPageAfterAn
         int total, current;
         const char16_t* pager;
         bool counter;
+        std::size_t shown;  // rows
     };
+    std::string six;
+    for (int id = 1; id <= 6; ++id) six += (six.empty() ? "" : ",") + mail(id, true);
     for (const Row& r : std::vector<Row>{
-             {"a page of two", -1, mail(1, false) + "," + mail(2, false), 6, 2, u"2  /  2", false},
-             {"the page emptied", -1, "", 0, 1, u"1  /  1", false},
-             {"an empty archive after the empty page", 2, "", 0, 1, u"1  /  1", true},
-             {"an empty page past the archive's end", -1, "", 5, 2, u"2  /  2", true}}) {
+             {"a page of two", -1, mail(1, false) + "," + mail(2, false), 6, 2, u"2  /  2", false, 2},
+             {"a page longer than the page asked for: its first four", -1, six, 8, 1, u"1  /  2", false, 4},
+             {"the page emptied", -1, "", 0, 1, u"1  /  1", false, 0},
+             {"an empty archive after the empty page", 2, "", 0, 1, u"1  /  1", true, 0},
+             {"an empty page past the archive's end", -1, "", 5, 2, u"2  /  2", true, 0}}) {
         SCOPED_TRACE(r.what);
         if (r.filter >= 0) input().clickOn(*choice(tab, r.filter));
         reply(r.mails, r.total, r.current);
@@ -357,7 +361,7 @@ TEST_F(MailTabTest, EveryReplyRedrawsThePagerAndTheArchiveRuleAnEmptyPageAfterAn
         }
         EXPECT_EQ(tab->deleteCPBtn->visible(), !r.counter);
         EXPECT_EQ(tab->noMail->visible(), r.mails.empty());
-        EXPECT_EQ(rows(tab).size(), r.mails.empty() ? 0u : 2u);
+        EXPECT_EQ(rows(tab).size(), r.shown);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/TapPoint.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
             u"<gambleSprite property='{\"x\":0}'/><bargirlSprite property='{\"x\":0}'/><otherSprite property='{\"x\":0}'>"
             u"<text style='gameTextField' name='noGirlTxt'/><harborList property='{\"x\":10}'/><list property='{\"x\":200}'>"
             u"<item><displayObject view='test.Item' name='item'/><displayObject view='test.Item' name='girl'/>"
-            u"<displayObject view='test.Item' name='innGirl'/><text style='gameTextField' name='introductionText'/>"
+            u"<displayObject view='test.Item' name='innGirl'/><text style='gameTextField' name='introductionText' property='{\"width\":100,\"height\":60}'/>"
             u"<nicknameTxt property='{\"y\":40}'/><config width='100' height='60'/></item></list></otherSprite>"
             u"</gambleTab><bargirl><harborList><nicknameTxt property='{\"x\":0}'/></harborList></bargirl></Inn>");
         auto res = testsupport::JsonResource::install();
@@ -185,7 +186,8 @@ TEST_F(TavernTabTest, PointerViewAndItsLinks) {
     EXPECT_EQ(feedback.lines, (std::vector<std::string>{"feedback:Not discovered|"}));
     EXPECT_EQ(ui->count("showNavigate"), 0);
     main->role_harbors(rt::make<rt::Array>());
-    pointers[0]->item->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
+    // The tap lands on the item through the introduction and the pictures over it.
+    testsupport::tapAt(input(), *pointers[0]->item);
     ASSERT_EQ(ui->calls("showNavigate").size(), 1u);
     EXPECT_EQ(ui->calls("showNavigate")[0].rfind("3|", 0), 0u) << ui->calls("showNavigate")[0];
 

@@ -193,6 +193,9 @@ EnhanceTab::EnhanceTab() {
         addChild(sparkBox);
     }
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
+    // The picture lies over the ship's plate and texts: a tap there goes through it to them.
+    shipImg->setMouseEnabled(false);
+    shipImg->setMouseChildren(false);
     secondForm = _layout.place(rt::make<rt::Sprite>(), u"tableTip", *this, u"secondForm");
     _advaceEnhance = rt::make<AdvanceEnhance>();
     _main = model::MainModelLocator::getInstance()->main;

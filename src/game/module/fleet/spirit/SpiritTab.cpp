@@ -170,6 +170,8 @@ SpiritTab::SpiritTab() {
     enhanceSoulFresh = frame(u"enhanceSoulFresh", u"1400352");
     // 3: the named parts.
     _config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text, Layout::Kind::StaticText, Layout::Kind::Button});
+    // The ship's name lies on its plate: a tap there is the plate's.
+    titleText->setMouseEnabled(false);
     // 4: stars, lists and pager.
     star = _config.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
     _list = _config.place(rt::make<List>(3, 2, &shipyard::ShipItem::staticClassInfo(), 0, 0), u"list", *this, u"list");

@@ -25,6 +25,8 @@
 #include "game/vo/information/friend/FriendsVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/ColorMatrixFilter.h"
+#include "rt/Graphics.h"
+#include "rt/Rectangle.h"
 
 namespace game::module::information::friends {
 
@@ -69,16 +71,21 @@ FriendRow::FriendRow(const rt::String& node) {
     levTxtX = _headImg->x();
     levTxtY = _headImg->y();
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    if (ui::Layout::missing(delFriendBtn)) {
-        auto button = rt::make<rt::Sprite>();
-        button->setName(u"delFriendBtn");
-        addChild(button);
-        delFriendBtn = button;
-    }
     nickname = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"nickname", *this, u"nickname");
+    // The row's buttons are their skins, above the name; a row's own parts are placed here, as
+    // the base's class table does not name a row class's fields while the base is being built.
+    config.viewInto(delFriendBtn, u"delFriendBtn", *this, u"delFriendBtn");
     _listeners.on(*nickname, rt::MouseEvent::CLICK, this, &FriendRow::openProfile);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &FriendRow::selectHandler);
     utils::ToolTipUtil::bind(delFriendBtn, lang(u"190205"));
+}
+
+void FriendRow::fillCell() {
+    // The whole cell takes the pointer, between its portrait, its name and its buttons too.
+    const rt::Rectangle cell = getBounds(this);
+    graphics()->beginFill(0, 0);
+    graphics()->drawRect(0, 0, cell.x + cell.width, cell.y + cell.height);
+    graphics()->endFill();
 }
 
 void FriendRow::setData(const rt::Value& value) {
@@ -128,12 +135,9 @@ void FriendRow::confirm(const char16_t* textId, std::function<void(const FriendS
 }
 
 FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
-    if (ui::Layout::missing(blackFriendBtn)) {
-        auto button = rt::make<rt::Sprite>();
-        button->setName(u"blackFriendBtn");
-        addChild(button);
-        blackFriendBtn = button;
-    }
+    ui::Layout::of(Constants::UIC_INFORMATION(), u"friendview/list/MailRenderer")
+        .viewInto(blackFriendBtn, u"blackFriendBtn", *this, u"blackFriendBtn");
+    fillCell();
     _listeners.on(*delFriendBtn, rt::MouseEvent::CLICK, this, &F::deleteHandler);
     _listeners.on(*blackFriendBtn, rt::MouseEvent::CLICK, this, &F::blackHandler);
     utils::ToolTipUtil::bind(blackFriendBtn, lang(u"190206"));

@@ -5,8 +5,10 @@
 // delete the friend ("190535") and put the friend on the blacklist ("190536"), each asking first
 // with the nickname; only OK sends.
 //
-// Layout: Information.xml "friendview/list/MailRenderer" (roleImg: the frame's class and place;
-// levTxt and nickname: their places; delFriendBtn, blackFriendBtn).
+// A tap anywhere in the cell that no part takes selects the row.
+//
+// Layout: Information.xml "friendview/list/MailRenderer" (roleImg, delFriendBtn, blackFriendBtn:
+// their classes and places; levTxt and nickname: their places).
 #include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/vo/Forward.h"
@@ -34,6 +36,9 @@ public:
 protected:
     // The row of the layout node at that path.
     explicit FriendRow(const rt::String& node);
+    // Makes the whole cell, as far as the parts placed so far reach, take the pointer (the last
+    // step of a row class's constructor).
+    void fillCell();
     // Asks with that text (its "{0}" the nickname); OK runs onOk.
     void confirm(const char16_t* textId, std::function<void(const vo::information::friends::FriendSimpleVO&)> onOk);
 

@@ -48,6 +48,7 @@ using common::Constants;
 using common::lang;
 using components::velmarComponents::events::ListEvent;
 using vo::information::mail::MailSimpleVO;
+using vo::information::mail::MailsVO;
 using vo::information::report::ReportSimpleVO;
 using vo::item::ItemRadioSimpleVO;
 
@@ -67,7 +68,8 @@ rt::Ref<components::RadioButtonGroup>& MailTab::group() { return filterState<Mai
 
 MailTab::MailTab() {
     _vo = model::InformationModelLocator::getInstance()->mailsVO;
-    build(u"PublicMailUI/MailTab", _vo, &MailRenderer::staticClassInfo(), &MailRaido::staticClassInfo(),
+    build(u"PublicMailUI/MailTab", _vo, MailsVO::PAGE_NUM, &MailRenderer::staticClassInfo(),
+          &MailRaido::staticClassInfo(),
           {{u"1300005", ReportSimpleVO::FILTER_ALL}, {u"1300016", ReportSimpleVO::UNREAD},
            {u"1300010", ReportSimpleVO::FILTER_ARCHIVE}},
           filterState<MailTab>());

@@ -48,6 +48,7 @@ using common::lang;
 using components::velmarComponents::events::ListEvent;
 using gameUI::chatnew::ChatUserOptionTipPanel;
 using vo::information::report::ReportSimpleVO;
+using vo::information::report::ReportsVO;
 using vo::item::ItemRadioSimpleVO;
 namespace rev = events::information::report;
 
@@ -82,7 +83,8 @@ rt::String ReportTab::selectedFilter() { return filterOf(selectRadio()); }
 
 ReportTab::ReportTab() {
     _vo = model::InformationModelLocator::getInstance()->reportsVO;
-    build(u"PublicMailUI/ReportList", _vo, &ReportItemList::staticClassInfo(), &ReportRaido::staticClassInfo(),
+    build(u"PublicMailUI/ReportList", _vo, ReportsVO::PAGE_NUM, &ReportItemList::staticClassInfo(),
+          &ReportRaido::staticClassInfo(),
           {{u"1300005", ReportSimpleVO::FILTER_ALL}, {u"1300016", ReportSimpleVO::UNREAD},
            {u"1300006", ReportSimpleVO::FILTER_BATTLE}, {u"1300007", ReportSimpleVO::FILTER_TRADE},
            {u"110505", ReportSimpleVO::DISCOVER}, {u"1300009", ReportSimpleVO::FILTER_OTHER},

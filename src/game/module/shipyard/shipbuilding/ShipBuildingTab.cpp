@@ -99,6 +99,9 @@ ShipBuildingTab::ShipBuildingTab() {
     nameText->setMouseEnabled(false);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
+    // The picture takes no tap: one on it goes to what lies below it.
+    shipImg->setMouseEnabled(false);
+    shipImg->setMouseChildren(false);
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
     _page = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     star = _layout.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
