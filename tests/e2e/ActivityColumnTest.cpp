@@ -107,8 +107,10 @@ TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsC
     EXPECT_GE(widget->timeText->htmlText().indexOf(time), 0) << widget->timeText->htmlText().toUtf8();
     EXPECT_GE(icon->titleText->htmlText().indexOf(time), 0) << icon->titleText->htmlText().toUtf8();
 
-    // The player taps the icon at its point (the world boss panel lies below the column): harbour 1
-    // is the player's, so the exchange opens.
+    // The player taps the icon at its point (the world boss panel lies below the column), after
+    // closing the assistant if it has opened meanwhile: harbour 1 is the player's, so the exchange
+    // opens.
+    ASSERT_TRUE(closeAssistant());
     const std::size_t gets = count(server, "exchange/get");
     const auto iconPicture = rt::Stage::getInstance()->input().find(namePath(*hud) + u"._activityList.activity.activity");
     ASSERT_TRUE(iconPicture);

@@ -35,6 +35,7 @@
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/debug/Debug.h"
+#include "game/module/assistent/Assistent.h"
 #include "game/module/discover/Discover.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
@@ -417,6 +418,15 @@ protected:
                    scene->slectScope() == u"SCOPE3";
         });
         return shown ? scene : nullptr;
+    }
+    // Closes the assistant window as a player does when it has opened on its own over the HUD
+    // (a role above level 10 gets it FirstJoinManager::ASSISTENT_DELAY_MS after arriving, unless
+    // it tapped before): its close button; true once no assistant shows.
+    bool closeAssistant() {
+        using game::module::assistent::Assistent;
+        if (!Assistent::exists() || !Assistent::existing()->stage()) return true;
+        player().clickOn(*Assistent::existing()->closeBtn());
+        return settle([] { return !Assistent::exists() || !Assistent::existing()->stage(); });
     }
     // How many times the game server was asked for an action ("fleet/set_formation").
     static std::size_t count(const testsupport::LocalServer& server, const std::string& action) {

@@ -74,6 +74,7 @@ protected:
 
         auto& input = player();
         const std::size_t games = count(server, "guilds/games");
+        ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
         // A tap at the icon's point: the bid icon beside it and the world boss panel lie clear of it.
         const auto imgAt = testsupport::centreOnStage(*icon->guildImg);
         input.click(imgAt.x, imgAt.y);

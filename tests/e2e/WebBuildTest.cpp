@@ -1,7 +1,8 @@
 // The web build (AppConfig::isApp() off) on the bundled content: its start fetches the program's
-// own libraries the application build skips and reaches the main city, and a window opens the
-// way a player opens it, its module code library fetched from the content server, centred as
-// the web build's 754 x 442 box.
+// own libraries the application build skips and reaches the main city, and windows open the way
+// a player opens them (the bottom bar's shipyard button, the right-hand menu's fleet button),
+// each with its module code library fetched from the content server, centred as the web build's
+// 754 x 442 box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "game/common/CommonNew.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/SingleWindow.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
@@ -28,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(WebBuildTest, TheShipyardOpensFromTheHudWithItsModuleLibrary) {
+TEST_F(WebBuildTest, TheShipyardAndTheFleetOpenFromTheHudWithTheirModuleLibraries) {
     testsupport::LocalServer server(bundledServer());
     // The page's content root: the content server (the application folder otherwise).
     auto client = startWebBuild(server, [&](client::Settings& s) { s.resUrl = server.contentUrl(); });
@@ -51,6 +54,14 @@ TEST_F(WebBuildTest, TheShipyardOpensFromTheHudWithItsModuleLibrary) {
     // The player closes it again.
     player().clickOn(testsupport::namePath(*window->closeBtn()));
     ASSERT_TRUE(settle([&] { return !window->stage(); }));
+
+    // The right-hand menu's fleet button lies clear of the activity column above it.
+    const auto menu = hudView()->getRightButtenBar();
+    ASSERT_TRUE(menu && menu->visible());
+    player().clickOn(testsupport::namePath(*menu) + u".fleet");
+    using game::module::fleet::Fleet;
+    ASSERT_TRUE(settle([&] { return Fleet::exists() && Fleet::existing()->stage() && Fleet::existing()->panel(); }));
+    EXPECT_TRUE(fetched(server, "game/module/Fleet.swf"));
 }
 
 }  // namespace

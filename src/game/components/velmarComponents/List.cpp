@@ -7,6 +7,7 @@
 #include "game/components/velmarComponents/events/ListEvent.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/Log.h"
+#include "rt/Graphics.h"
 
 namespace game::components::velmarComponents {
 
@@ -59,6 +60,18 @@ const RendererTypes& types() {
 
 // The keys of the list's four listeners on each renderer (owner: the list).
 enum RendererKey : int { kClick = 1, kSelected, kRollOver, kRollOut };
+
+// A renderer takes a player's tap anywhere in its cell, between its parts as on them: an
+// invisible fill of the cell under its parts, so a tap there never falls through to what lies
+// under the list (the window's background, the HUD, the scene).
+void takesTapsInItsBox(ItemRendererBase& r, bool stacked) {
+    const double w = r.itemWidth(), h = stacked ? rt::toInt32(r.height()) : r.itemHeight();
+    if (!(w > 0 && h > 0)) return;
+    rt::Graphics& g = r.graphicsRef();
+    g.beginFill(0, 0);
+    g.drawRect(0, 0, w, h);
+    g.endFill();
+}
 
 }  // namespace
 
@@ -133,6 +146,7 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
             }
             r->setY(y);
         }
+        takesTapsInItsBox(*r, _addHeight);
         addChild(r);
         r->addToStage();
         listen(*r);

@@ -78,7 +78,29 @@ protected:
     const char16_t* clickType() const override { return ItemRendererEvent::ITEMRENDER_CLICK; }
 };
 
+// Two parts side by side with a gap between them at the cell's centre (a picture and a label,
+// say); a press selects, as most renderers report.
+class GappedRenderer : public ItemRendererBase {
+    RT_CLASS(GappedRenderer, ItemRendererBase)
+public:
+    GappedRenderer() {
+        for (double x : {0.0, 34.0}) {
+            auto part = rt::make<rt::Sprite>();
+            part->graphics()->beginFill(0x336699, 1);
+            part->graphics()->drawRect(0, 0, 26, 20);
+            part->graphics()->endFill();
+            part->setX(x);
+            addChild(part);
+        }
+        on(rt::MouseEvent::MOUSE_DOWN, this, &GappedRenderer::onDown);
+    }
+
+private:
+    void onDown(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED); }
+};
+
 RT_DEFINE_CLASS(Cell, "listtest.Cell") {}
+RT_DEFINE_CLASS(GappedRenderer, "listtest.GappedRenderer") { c.constructible(); }
 RT_DEFINE_CLASS(CellRenderer, "listtest.CellRenderer") { c.constructible(); }
 RT_DEFINE_CLASS(ActionRenderer, "listtest.ActionRenderer") { c.constructible(); }
 
@@ -321,4 +343,26 @@ TEST_F(ListTest, TheEventsKeepTheirSpellingsAndDoNotBubble) {
     EXPECT_EQ(r->itemWidth(), 0);
     r->setItemWidth(33);
     EXPECT_EQ(r->itemWidth(), 33);
+}
+
+// A tap anywhere in a cell reaches its renderer, between its parts as on them, and never falls
+// through to what lies under the list (a window's background); outside the cells it still does.
+TEST_F(ListTest, ATapBetweenARenderersPartsSelectsItNotWhatLiesUnderTheList) {
+    auto background = rt::make<rt::Sprite>();
+    background->setName(u"background");
+    background->graphics()->beginFill(0x000000, 1);
+    background->graphics()->drawRect(0, 0, 400, 100);
+    background->graphics()->endFill();
+    int backgroundTaps = 0;
+    background->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++backgroundTaps; });
+    ui->view3Layer->addChild(background);
+    auto list = placed(1, 3, listtest::GappedRenderer::staticClassInfo(), 0, 10);  // cells 60 wide at x 0, 70, 140
+    list->setData(cells(3));
+    ASSERT_EQ(list->numChildren(), 3);
+    input().clickOn(*list->getChildAt(1));  // at its centre, (100, 10): the gap between its parts
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(backgroundTaps, 0);
+    input().click(65, 10);  // between two cells
+    EXPECT_EQ(backgroundTaps, 1);
+    EXPECT_EQ(list->selectedIndex(), 1);
 }
