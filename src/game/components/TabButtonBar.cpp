@@ -23,8 +23,12 @@ RT_DEFINE_CLASS(TabButtonBar, "game.components.TabButtonBar") {
 using module::feature::FeatureManager;
 
 TabButtonBar::TabButtonBar() {
+    // Only the tabs take taps: a tap on the decoration line or between two tabs goes on to what
+    // lies under the bar.
+    setMouseEnabled(false);
     _btns = rt::make<rt::Sprite>();
     _btns->setName(u"btns");
+    _btns->setMouseEnabled(false);
     addChild(_btns);
     _skinC = rt::make<rt::Sprite>();
     _skinC->setName(u"skinC");

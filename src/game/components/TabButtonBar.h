@@ -9,7 +9,8 @@
 //   bar->on(rt::Event::CHANGE, this, &Window::onTab);     // bar->selection()->name()
 //   bar->setSelectedBtnName(WindowName::FLEET_FORMATION_TAB);
 //
-// Children: "skinC" (the decoration skins, above the tabs) and "btns" (the tabs).
+// Children: "skinC" (the decoration skins, above the tabs) and "btns" (the tabs). Only the tabs
+// take the mouse: the bar and its containers pass every other tap to what lies under them.
 #include <vector>
 
 #include "rt/Connections.h"

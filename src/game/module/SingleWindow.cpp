@@ -108,6 +108,7 @@ void SingleWindow::click_closeBtn(rt::MouseEvent*) {
 
 void SingleWindow::startup() {
     Module::startup();
+    addChild(_closeBtn);  // above the window's content, which the window added after it
     centerInfoTextField();
     if (!_npcName.isEmpty() && !AppConfig::isApp()) _npcContainer->loadElement(utils::ImgUrlUtil::getWindowNPC(_npcName));
 }

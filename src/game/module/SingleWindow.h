@@ -16,8 +16,9 @@
 // Placement: the web build centres the window as a 754 x 442 box in the game area, the
 // application build fits it to 677 x 392 (AppManager::initSingleWindow); on construction and on
 // every "gameStageResize", shown or not (the listener goes with the window). startup loads the
-// NPC figure (none for an empty name or in the application build); reset rewinds it. An
-// information text shows 100 ms after it is set, at the y of its line count.
+// NPC figure (none for an empty name or in the application build) and puts the close button
+// above the window's content (the background and the figure stay at the bottom); reset rewinds
+// the figure. An information text shows 100 ms after it is set, at the y of its line count.
 #include "game/Forward.h"
 #include "game/module/IWindow.h"
 #include "game/module/Module.h"

@@ -92,7 +92,11 @@ void TabWindow::switchPanel(const rt::Ref<display::GameSprite>& value) {
 
 void TabWindow::startup() {
     SingleWindow::startup();
+    // The tabs' contents above the frame, and the frame's controls above them: nothing a tab
+    // shows covers its tab bar or the close button.
     addChild(_panels);
+    addChild(_tabBtnBar);
+    addChild(_closeBtn);
 }
 
 void TabWindow::hide() {

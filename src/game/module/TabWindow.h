@@ -1,7 +1,8 @@
 #pragma once
 // A window of tabs: the SingleWindow frame with a tab bar (its style named by the "tabWindow"
 // style's tabBtnBarStyle, appTabBtnBarStyle in the application build) and a stack of tab panels
-// just below it. Each tab has its panel, its caption and its information text, and may hide the
+// just below it. Once shown, the panels lie above the frame's background and figure, and the tab
+// bar and the close button above the panels. Each tab has its panel, its caption and its information text, and may hide the
 // NPC figure while it is shown.
 //
 //   class FleetWindow : public TabWindow {

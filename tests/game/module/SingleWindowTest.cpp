@@ -21,6 +21,7 @@
 #include "rt/DynObject.h"
 #include "rt/InputDriver.h"
 #include "rt/InteractiveObject.h"
+#include "rt/Graphics.h"
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 #include "support/TempDir.h"
@@ -179,8 +180,14 @@ TEST_F(SingleWindowTest, SwitchingTabsShowsTheirPanelsInformationAndFigure) {
     clickTab(w, WindowName::FLEET_EQUIPMENT_TAB);
     EXPECT_TRUE(w->npcContainer()->visible());
     EXPECT_EQ(w->panelName(), u"") << "a tabbed window's panelName reads empty";
-    EXPECT_EQ(w->panels()->parent()->getChildIndex(w->panels()), w->numChildren() - 1)
-        << "the panels above the frame after startup";
+    // After startup: the background and the figure under the panels, the tab bar and the close
+    // button above them.
+    const auto at = [&](const rt::Ref<rt::DisplayObject>& d) { return w->getChildIndex(d); };
+    ASSERT_TRUE(w->getChildByName(u"background"));
+    EXPECT_LT(at(w->getChildByName(u"background")), at(w->panels()));
+    EXPECT_LT(at(w->npcContainer()), at(w->panels()));
+    EXPECT_GT(at(w->tabBtnBar()), at(w->panels()));
+    EXPECT_EQ(at(w->closeBtn()), w->numChildren() - 1);
 }
 
 TEST_F(SingleWindowTest, AfterHideAndShowTheOldTabShowsAgain) {
@@ -228,6 +235,36 @@ TEST_F(SingleWindowTest, TheFigureLoadsOnlyWithANameInTheWebBuild) {
         EXPECT_EQ(w->npcContainer()->url(), c.url);
         ui->closeWindow(w);
         advance(1000);
+    }
+}
+
+// A tab whose picture reaches over the frame (a ship drawn over the tab bar and the close
+// button) takes none of their taps: the player switches tabs and closes the window, in both builds.
+TEST_F(SingleWindowTest, ATabsPictureOverTheTabBarAndTheCloseButtonTakesNoneOfTheirTaps) {
+    for (bool appBuild : {false, true}) {
+        SCOPED_TRACE(appBuild ? "app" : "web");
+        appBuild ? app() : web();
+        auto w = rt::make<FleetWindow>();
+        w->setName(u"fleetWindow");
+        if (appBuild) w->closeBtn()->setX(644);  // inside the app frame, as the bundled app style puts it
+        auto ship = rt::make<rt::Sprite>();
+        ship->setName(u"shipImg");
+        ship->graphics()->beginFill(0x336699, 1);
+        ship->graphics()->drawRect(-100, -200, 1000, 800);
+        ship->graphics()->endFill();
+        w->tabPanel(1)->addChild(ship);
+        ui->openWindow(w, WindowName::FLEET_ENHANCE_TAB);
+        advance(1000);
+        ASSERT_EQ(w->panel(), w->tabPanel(1));
+        const rt::String path = ui->name() + u".windowLayer.fleetWindow.";
+        input().clickOn(path + u"tabBtnBar.btns." + WindowName::FLEET_FORMATION_TAB);
+        advance(1000);
+        EXPECT_EQ(w->panel(), w->tabPanel(0));
+        clickTab(w, WindowName::FLEET_ENHANCE_TAB);
+        input().clickOn(path + u"closeBtn");
+        EXPECT_TRUE(ui->openWindows.empty());
+        advance(1000);
+        EXPECT_FALSE(w->parent());
     }
 }
 

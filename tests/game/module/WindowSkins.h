@@ -19,6 +19,8 @@
 namespace testsupport {
 
 inline void defineWindowSkins(FixtureConfig& config) {
+    // bar.Line, the tab bar's line, is drawn from the bar's top (26 above the skin's place) to
+    // below the tabs, so a window's panels start under its tabs, which lie above them.
     defineSymbols(R"([
         {"name": "win.Bg", "kind": "Sprite", "bounds": [0, 0, 754, 442]},
         {"name": "win.AppBg", "kind": "Sprite", "bounds": [0, 0, 677, 392]},
@@ -30,7 +32,7 @@ inline void defineWindowSkins(FixtureConfig& config) {
         {"name": "font.TableTitle${up,over}", "kind": "MovieClip", "bounds": [0, 0, 60, 20],
          "children": [{"name": "titleTxt", "type": "TextField", "bounds": [0, 0, 60, 20]}]},
         {"name": "tab.{Up,Over,Down,Selected}", "kind": "Sprite", "bounds": [0, 0, 80, 28]},
-        {"name": "bar.Line", "kind": "Sprite", "bounds": [0, 0, 600, 4]},
+        {"name": "bar.Line", "kind": "Sprite", "bounds": [0, -26, 600, 30]},
         {"name": "panel.Bg", "kind": "BitmapData", "size": [60, 60]},
         {"name": "panel.Body", "kind": "MovieClip", "bounds": [0, 0, 600, 500]},
         {"name": "pager.{Prev,Next}", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]},
