@@ -63,6 +63,7 @@ TEST_F(ChestActivitiesRoadTest, TheChestIconSellsAChestAndTheUnchartedIconEnters
     const auto& main = game::model::MainModelLocator::getInstance();
 
     // The chest: the offer's panel with the purchases left and the price; OK buys one.
+    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
     input.clickOn(namePath(*hud) + u"._activityList.chest.activity");
     ASSERT_TRUE(settle([] {
         const auto panel = ChestActivityPanel::existing();

@@ -59,6 +59,7 @@ TEST_F(ContestBracketRoadTest, TheContestIconOpensTheBracketAndAGuessIsSubmitted
     const auto icon = rt::as<KuafuActivity>(column->icon(ActivityList::Icon::kuafuActivity));
     ASSERT_TRUE(icon);
     ASSERT_TRUE(settle([&] { return icon->isOpen(); })) << "the step has time left";
+    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
     player().clickOn(namePath(*icon) + u".activity");
     ASSERT_TRUE(settle([&] { return count(server, "kuafu/billboard") == 1; })) << "the icon asks for the bracket";
     ASSERT_TRUE(settle([] { return KuafuBillboardPanel::exists() && KuafuBillboardPanel::existing()->isShow(); }))

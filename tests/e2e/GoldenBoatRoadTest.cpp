@@ -67,6 +67,7 @@ TEST_F(GoldenBoatRoadTest, TheOfferIsBoughtFromTheColumnAndTheEquipmentSaleFollo
     EXPECT_FALSE(column->icon(ActivityList::Icon::sellEquip)) << "no sale before the golden ship";
 
     const std::size_t offers = count(server, "fleet/get_golden_boat");
+    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
     player().clickOn(namePath(*hud) + u"._activityList.goldenBoat.goldenBoatMc");
     ASSERT_TRUE(settle([&] { return count(server, "fleet/get_golden_boat") > offers; })) << "the icon asks for the offer";
     ASSERT_TRUE(settle([] {

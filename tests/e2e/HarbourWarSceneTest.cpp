@@ -68,6 +68,7 @@ protected:
             return icon && icon->visible() && column->stage();
         })) << "the participation icon shows on the main city";
         const std::size_t asked = count(server, "war/participate_data");
+        ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
         player().clickOn(namePath(*hud) + u"._activityList.warParticipateActivity.activity");
         ASSERT_TRUE(settle([&] { return count(server, "war/participate_data") > asked; })) << "the icon asks for the data";
         ASSERT_TRUE(settle([&] {

@@ -277,7 +277,7 @@ TEST_F(SocketTest, FlushedBytesThePeerDoesNotTakeStayInFlight) {
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len), 0);
     socket->connect(u"127.0.0.1", ntohs(a.sin_port));
     ASSERT_TRUE(until([&] { return socket->connected(); }));
-    socket->writeUTFBytes(String::fromUtf8(std::string(std::size_t(32) << 20, 'x')));
+    socket->writeUTFBytes(String::fromUtf8(std::string(std::size_t(8) << 20, 'x')));
     socket->flush();
     idle();
     EXPECT_GT(socket->bytesPending(), 0u);

@@ -66,6 +66,8 @@
 //             Options::chatSilent makes it a server that accepts, records what it receives
 //             (chatReceived; the silence probe is recorded, never answered) and writes nothing
 //             unless the test asks (sendChatRaw); dropChatConnections closes every connection.
+//             While it has a connection to accept or input to read and answer, it tells
+//             testsupport::serverWork, so settleNetwork holds the client's clock meanwhile.
 //
 // The JSON files under server/ may hold placeholders, replaced when the servers start:
 // "${content}", "${platform}", "${game}" (base URLs ending in "/"), "${chatHost}", "${chatKey}"
