@@ -113,6 +113,9 @@ void GameTextField::showCurrentText() {
         utils::Log::print(this, this, e);
     }
     assignShown(_showText);
+    // A left-anchored field keeps the box it was given; one auto-sized from its centre or right
+    // edge keeps its anchor instead (returnToFittedBox).
+    if (!anchoredOffLeft()) restoreSetBox();
 }
 
 bool GameTextField::anchoredOffLeft() const {
@@ -124,6 +127,15 @@ bool GameTextField::anchoredOffLeft() const {
 void GameTextField::returnToFittedBox() {
     if (_fittedWidth > 0 && anchoredOffLeft()) rt::TextField::setWidth(_fittedWidth * std::fabs(scaleX()));
     _fittedWidth = 0;
+}
+
+void GameTextField::restoreSetBox() {
+    if (_width > 0) {
+        const double fitted = boxWidth();
+        rt::TextField::setWidth(_width);
+        _fittedWidth = anchoredOffLeft() ? fitted : 0;
+    }
+    if (_height > 0) rt::TextField::setHeight(_height);
 }
 
 void GameTextField::assignShown(const rt::String& value) {
@@ -246,12 +258,7 @@ void GameTextField::pipeline(const rt::String& value, bool markup) {
     // visible characters); the tip takes it escaped, its markup being the tip's own.
     const rt::String whole = _markup ? rt::TextField::text() : _originalText;
     fit();
-    if (_width > 0) {
-        const double fitted = boxWidth();
-        rt::TextField::setWidth(_width);
-        _fittedWidth = anchoredOffLeft() ? fitted : 0;
-    }
-    if (_height > 0) rt::TextField::setHeight(_height);
+    restoreSetBox();
     if (defaultToolTip) return;
     if (_ellipsis || !_toolTipID.isEmpty()) {
         if (_toolTipID.isEmpty()) {

@@ -16,7 +16,8 @@
 // becomes the field's tool tip (unless defaultToolTip), escaped, so the tip shows the characters
 // the field shows; a toolTipID gives the language text instead. The pass is bounded: after 1000 steps it writes a trace and stops.
 // After the text the set width (and height) comes back, the box growing from its left edge, so
-// the text stays where the fit put it. A field auto-sized from its centre or right edge goes back
+// the text stays where the fit put it; a field auto-sized from its left edge keeps that box
+// through format changes too (a link's pointer states), so a tap that pressed it releases on it. A field auto-sized from its centre or right edge goes back
 // to that fitted box before its next text or format, so its text's centre (right edge) stays put
 // however often it changes; a width set later is the box the next text is anchored in.
 //
@@ -127,6 +128,8 @@ private:
     // keep that anchor when it fits the box.
     bool anchoredOffLeft() const;
     void returnToFittedBox();
+    // The set width and height again, over the runtime's fit to the text just shown.
+    void restoreSetBox();
 
     rt::String _moreText = u"...";
     rt::String _align = u"left";
