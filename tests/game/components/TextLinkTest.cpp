@@ -118,3 +118,18 @@ TEST_F(TextLinkTest, ALinkDestroyedWhilePressedLeavesNoStageListener) {
     EXPECT_TRUE(gone.expired());
     input().release(300, 300);
 }
+
+// A link given a wider box than its text (a layout's width) keeps that box through its pointer
+// formats: a tap at the box's centre, past the text's end, presses the link and releases on it.
+TEST_F(TextLinkTest, ATapInTheSetBoxPastTheTextClicksTheLink) {
+    setStageSize(1000, 600);
+    auto link = rt::make<TextLink>();
+    link->setWidth(160);
+    placed(link);
+    ASSERT_EQ(link->width(), 160);
+    int clicks = 0;
+    link->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
+    input().clickOn(*link);  // at x 180: the text "A link" ends well before
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(link->width(), 160) << "the pressed and the over format keep the box";
+}
