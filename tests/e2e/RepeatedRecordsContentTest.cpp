@@ -1,8 +1,9 @@
 // The bundled replies read side by side: a ship, an officer or an item the login gives has the
 // login's values in every reply that repeats it, and any record keeps its kind (item_id,
 // ship_id, candidate_id) in every reply, so a local run never changes what the player saw by
-// opening another window. A value may differ only where the reply's own action changes it
-// (kActionChanges).
+// opening another window. The player's role a reply gives is taken for the whole role, so it
+// has every key of the login's role, with the login's values. A value may differ only where the
+// reply's own action changes it (kActionChanges).
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -25,12 +26,34 @@ namespace fs = std::filesystem;
 const std::string kLogin = "login/getlogininfo";
 
 // The replies whose action changes a value of the records they give, and that value (a field
-// name, for every record of the reply): an integration makes another blessing, an inheritance
-// hands a ship's experience to another.
+// name, for every record of the reply; "role.KEY" for the player's role): an integration makes
+// another blessing, an inheritance hands a ship's experience to another, a purchase spends gold
+// or coins, a voyage spends supplies and lands in another harbour.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
     {"shipyard/inherit", "prev_exp"},             {"shipyard/inherit", "upgrade_exp"},
+    {"achieves/set_tag", "role.tag_id"},          {"assistant/take_game_chests", "role.gold"},
+    {"autotrade/take", "role.coins"},             {"dock/supplies", "role.coins"},
+    {"dock/supplies", "role.supplies"},           {"exchange/auto_purchase", "role.coins"},
+    {"exchange/auto_sell", "role.coins"},         {"exchange/auto_trade", "role.coins"},
+    {"exchange/trade", "role.coins"},             {"fleet/enhance_upgrade", "role.coins"},
+    {"fleet/take_golden_boat", "role.gold"},      {"fleet/take_golden_equip", "role.gold"},
+    {"governor/invest", "role.coins"},            {"harbor/celebrate", "role.coins"},
+    {"items/takepack", "role.gold"},              {"navigate/auto_trade", "role.coins"},
+    {"navigate/sail", "role.supplies"},           {"navigate/sail", "role.harbor_id"},
+    {"partners/capacity_increase", "role.max_partners"},
+    {"role/change_nickname", "role.nickname"},    {"role/change_nickname", "role.gold"},
+    {"role/clear_cd", "role.gold"},               {"role/coins_purchase", "role.gold"},
+    {"role/coins_purchase", "role.coins"},        {"role/purchase_cd_queue", "role.gold"},
+    {"role/purchase_star", "role.gold"},          {"role/purchase_token", "role.gold"},
+    {"role/purchase_vip", "role.gold"},           {"role/purchase_vip", "role.vip"},
+    {"shipyard/auto_reform", "role.coins"},       {"shipyard/construct", "role.coins"},
+    {"shipyard/inherit", "role.coins"},           {"shipyard/reform_add", "role.gold"},
+    {"shipyard/reform_update", "role.coins"},     {"shipyard/ship_buy", "role.coins"},
+    {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
+    {"spirit/conversion", "role.spirit"},         {"spirit/feed_ship", "role.spirit"},
+    {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
 };
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
@@ -81,21 +104,58 @@ void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Se
     for (const auto& m : v.GetObject()) collect(m.value, reply, out);
 }
 
+// The bundled replies by path ("fleet/formation"), each read once.
+const std::vector<std::pair<std::string, rapidjson::Document>>& bundledReplies() {
+    static const auto replies = [] {
+        const fs::path root = testsupport::bundledContent() / "server/replies";
+        std::vector<fs::path> files;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        std::vector<std::pair<std::string, rapidjson::Document>> out;
+        for (const auto& file : files) {
+            const std::string reply = fs::relative(file, root).replace_extension().generic_string();
+            rapidjson::Document doc;
+            const std::string bytes = testsupport::readFileBytes(file);
+            doc.Parse(bytes.data(), bytes.size());
+            EXPECT_FALSE(doc.HasParseError()) << reply;
+            if (!doc.HasParseError()) out.emplace_back(reply, std::move(doc));
+        }
+        return out;
+    }();
+    return replies;
+}
+
 // Every value of every record the bundled replies give, reply by reply (by path).
 std::vector<Seen> everyRecord() {
-    const fs::path root = testsupport::bundledContent() / "server/replies";
-    std::vector<fs::path> files;
-    for (const auto& e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
     std::vector<Seen> out;
-    for (const auto& file : files) {
-        const std::string reply = fs::relative(file, root).replace_extension().generic_string();
-        rapidjson::Document doc;
-        const std::string bytes = testsupport::readFileBytes(file);
-        doc.Parse(bytes.data(), bytes.size());
-        EXPECT_FALSE(doc.HasParseError()) << reply;
-        if (!doc.HasParseError()) collect(doc, reply, out);
+    for (const auto& [reply, doc] : bundledReplies()) collect(doc, reply, out);
+    return out;
+}
+
+// The player's role each reply gives: its "role", or the "role" of each entry of its sequence
+// ("navigate/sail" and its own name for the reply, "navigate/sail [2]" for the entry).
+struct GivenRole {
+    std::string reply, entry;
+    const rapidjson::Value* role;
+};
+
+std::vector<GivenRole> everyGivenRole() {
+    std::vector<GivenRole> out;
+    const auto take = [&](const rapidjson::Value& answer, const std::string& reply, const std::string& entry) {
+        if (!answer.IsObject()) return;
+        const auto role = answer.FindMember("role");
+        if (role != answer.MemberEnd()) out.push_back({reply, entry, &role->value});
+    };
+    for (const auto& [reply, doc] : bundledReplies()) {
+        const auto sequence = doc.IsObject() ? doc.FindMember("sequence") : doc.MemberEnd();
+        if (doc.IsObject() && sequence != doc.MemberEnd() && sequence->value.IsArray()) {
+            int n = 0;
+            for (const auto& answer : sequence->value.GetArray())
+                take(answer, reply, reply + " [" + std::to_string(++n) + "]");
+        } else {
+            take(doc, reply, reply);
+        }
     }
     return out;
 }
@@ -131,6 +191,46 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
         if (ref != reference.end() && s.value != ref->second.value) disagreements.insert(disagreement(s, ref->second));
     }
     EXPECT_EQ(disagreements, std::set<std::string>{});
+}
+
+// The client takes a reply's "role" for the player's whole role (a key it lacks reads as 0 or
+// empty: no flagship, no harbour, no spirit), so every role a reply gives has each key of the
+// login's role and the login's value for it, placeholders included, but where the reply's own
+// action changes it. Keys of its own (a guild founded, a title set) are the action's.
+TEST(RepeatedRecordsContentTest, EveryRoleAReplyGivesIsTheLoginsWholeRole) {
+    const auto roles = everyGivenRole();
+    const auto login = std::find_if(roles.begin(), roles.end(), [](const GivenRole& r) { return r.reply == kLogin; });
+    ASSERT_NE(login, roles.end());
+    ASSERT_TRUE(login->role->IsObject());
+    const rapidjson::Value& whole = *login->role;
+    EXPECT_TRUE(whole.HasMember("flagship_id") && whole.HasMember("spirit") && whole.HasMember("uid"));
+    // The scan finds what it looks for: a reply's role and a sequence entry's.
+    const auto given = [&](const std::string& entry) {
+        return std::any_of(roles.begin(), roles.end(), [&](const GivenRole& r) { return r.entry == entry; });
+    };
+    EXPECT_TRUE(given("role/clear_cd"));
+    EXPECT_TRUE(given("assistant/take_game_chests [2]"));
+
+    std::set<std::string> faults;
+    for (const GivenRole& r : roles) {
+        if (r.reply == kLogin) continue;
+        if (!r.role->IsObject()) {
+            faults.insert(r.entry + ": a role that is not an object");
+            continue;
+        }
+        std::string missing;
+        for (const auto& key : whole.GetObject()) {
+            const std::string name = key.name.GetString();
+            const auto own = r.role->FindMember(key.name);
+            if (own == r.role->MemberEnd()) {
+                missing += (missing.empty() ? "" : ", ") + name;
+            } else if (text(own->value) != text(key.value) && !kActionChanges.contains({r.reply, "role." + name})) {
+                faults.insert(r.entry + " role." + name + ": " + text(own->value) + ", " + text(key.value) + " in " + kLogin);
+            }
+        }
+        if (!missing.empty()) faults.insert(r.entry + " lacks " + missing);
+    }
+    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 }  // namespace
