@@ -72,7 +72,9 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     const std::string title = icon->titleText->text().toUtf8();
     EXPECT_NE(title.find("80%"), std::string::npos) << title;
 
-    // The icon's clip: the sea chart opens the voyage panel for harbour 28.
+    // The icon's clip, once the assistant that opened on its own meanwhile is closed: the sea
+    // chart opens the voyage panel for harbour 28.
+    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
     using game::module::navigate::ToNavigatePanel;
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     auto& input = player();

@@ -7,7 +7,6 @@
 #include "game/ui/Layout.h"
 #include "game/utils/ImgUrlUtil.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
-#include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 
@@ -24,10 +23,6 @@ StarPartnerItem::StarPartnerItem() {
     const auto config = ui::Layout::of(common::Constants::UIC_INN(), u"starPartnerItem");
     setItemWidth(config.integer(u"width", 56));
     setItemHeight(config.integer(u"height", 56));
-    // The whole cell takes the pointer, before its portrait has loaded too.
-    graphics()->beginFill(0, 0);
-    graphics()->drawRect(0, 0, itemWidth(), itemHeight());
-    graphics()->endFill();
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject});
     posticon = config.place(rt::make<rt::Sprite>(), u"posticon", *this);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &StarPartnerItem::clickHandler);

@@ -1,8 +1,8 @@
 #pragma once
 // One entry of the partner tab's catalogue (an entry of the static partner table): its portrait.
-// It never shows a selection; a click anywhere in the cell reports ITEMRENDER_SELECTED (nothing
-// acts on it), pointer over and out report ITEMRENDERER_ROLL_OVER / _OUT (the partner tip) in the
-// web build; the application build's "+" button opens the tip laid out for the device.
+// It never shows a selection; a click reports ITEMRENDER_SELECTED (nothing acts on it), pointer
+// over and out report ITEMRENDERER_ROLL_OVER / _OUT (the partner tip) in the web build; the
+// application build's "+" button opens the tip laid out for the device.
 // Layout: Inn.xml "starPartnerItem" (its skins, cross and exclamation among them; posticon
 // places the portrait's holder).
 #include "game/Forward.h"

@@ -17,7 +17,6 @@ RT_DEFINE_CLASS(BlackListItem, "game.module.information.friend.BlackListItem") {
 }
 
 BlackListItem::BlackListItem() : FriendRow(u"blackview/list/MailRenderer") {
-    fillCell();
     _listeners.on(*delFriendBtn, rt::MouseEvent::CLICK, this, &B::deleteHandler);
 }
 

@@ -25,8 +25,6 @@
 #include "game/vo/information/friend/FriendsVO.h"
 #include "rt/MouseEvent.h"
 #include "rt/ColorMatrixFilter.h"
-#include "rt/Graphics.h"
-#include "rt/Rectangle.h"
 
 namespace game::module::information::friends {
 
@@ -80,14 +78,6 @@ FriendRow::FriendRow(const rt::String& node) {
     utils::ToolTipUtil::bind(delFriendBtn, lang(u"190205"));
 }
 
-void FriendRow::fillCell() {
-    // The whole cell takes the pointer, between its portrait, its name and its buttons too.
-    const rt::Rectangle cell = getBounds(this);
-    graphics()->beginFill(0, 0);
-    graphics()->drawRect(0, 0, cell.x + cell.width, cell.y + cell.height);
-    graphics()->endFill();
-}
-
 void FriendRow::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     _player = value.as<FriendSimpleVO>();
@@ -137,7 +127,6 @@ void FriendRow::confirm(const char16_t* textId, std::function<void(const FriendS
 FriendListItem::FriendListItem() : FriendRow(u"friendview/list/MailRenderer") {
     ui::Layout::of(Constants::UIC_INFORMATION(), u"friendview/list/MailRenderer")
         .viewInto(blackFriendBtn, u"blackFriendBtn", *this, u"blackFriendBtn");
-    fillCell();
     _listeners.on(*delFriendBtn, rt::MouseEvent::CLICK, this, &F::deleteHandler);
     _listeners.on(*blackFriendBtn, rt::MouseEvent::CLICK, this, &F::blackHandler);
     utils::ToolTipUtil::bind(blackFriendBtn, lang(u"190206"));

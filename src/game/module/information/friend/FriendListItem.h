@@ -5,8 +5,6 @@
 // delete the friend ("190535") and put the friend on the blacklist ("190536"), each asking first
 // with the nickname; only OK sends.
 //
-// A tap anywhere in the cell that no part takes selects the row.
-//
 // Layout: Information.xml "friendview/list/MailRenderer" (roleImg, delFriendBtn, blackFriendBtn:
 // their classes and places; levTxt and nickname: their places).
 #include "game/Forward.h"
@@ -36,9 +34,6 @@ public:
 protected:
     // The row of the layout node at that path.
     explicit FriendRow(const rt::String& node);
-    // Makes the whole cell, as far as the parts placed so far reach, take the pointer (the last
-    // step of a row class's constructor).
-    void fillCell();
     // Asks with that text (its "{0}" the nickname); OK runs onOk.
     void confirm(const char16_t* textId, std::function<void(const vo::information::friends::FriendSimpleVO&)> onOk);
 
