@@ -11,7 +11,6 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
-#include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
 
@@ -31,10 +30,6 @@ using common::lang;
 EnhanceRaido::EnhanceRaido() {
     setItemWidth(240);
     setItemHeight(30);
-    // The whole row takes the click, not only its radio button and price.
-    graphics()->beginFill(0, 0);
-    graphics()->drawRect(0, 0, 240, 30);
-    graphics()->endFill();
     config = ui::Layout::of(common::Constants::UIC_FLEET(), u"enhance/enhanceTime");
     _enhanceList = config.place(rt::make<rt::Sprite>(), u"enhancelist", *this, u"enhanceList");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
