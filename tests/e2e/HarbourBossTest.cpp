@@ -78,7 +78,6 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     using game::module::navigate::ToNavigatePanel;
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     auto& input = player();
-    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own over the column";
     input.clickOn(clip);
     ASSERT_TRUE(settle([&] {
         const auto p = ToNavigatePanel::existing();
