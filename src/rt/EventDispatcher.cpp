@@ -162,6 +162,7 @@ bool EventDispatcher::eraseEntries(P gone) {
     Table& table = writable();
     bool frames = false;
     std::erase_if(table.entries, [&](const Entry& e) {
+        if (e.removed()) return true;
         if (!gone(e)) return false;
         if (e.frame != Frame::None) {
             --table.frameEntries[e.frame == Frame::Exit];
@@ -171,12 +172,80 @@ bool EventDispatcher::eraseEntries(P gone) {
         return true;
     });
     table.hasDead = false;
+    table.removed = 0;
+    reindexTable(table);
     return frames;
 }
 
 [[gnu::noinline]] void EventDispatcher::purge() {
     const FrameCounts before = frameCounts();
     if (eraseEntries([](const Entry& e) { return e.dead(); })) frameCountsChanged(before);
+}
+
+std::size_t EventDispatcher::registrationHash(const String& type, bool capture, const ListenerId& id) {
+    return (id.hash() * 1099511628211u ^ std::hash<std::u16string_view>()(type.view())) * 2 + capture;
+}
+
+std::uint32_t EventDispatcher::placeOf(const Table& table, const String& type, bool capture, const ListenerId& id) {
+    const auto same = [&](const Entry& e) {
+        return !e.removed() && e.capture == capture && sameType(e.type, type) && e.id == id;
+    };
+    if (table.entries.size() < kIndexFrom) {
+        for (std::size_t i = 0; i < table.entries.size(); ++i)
+            if (same(table.entries[i])) return static_cast<std::uint32_t>(i);
+        return kNowhere;
+    }
+    auto [at, end] = table.index.equal_range(registrationHash(type, capture, id));
+    for (; at != end; ++at)
+        if (same(table.entries[at->second])) return at->second;
+    return kNowhere;
+}
+
+void EventDispatcher::reindexTable(Table& table) {
+    table.index.clear();
+    table.types.clear();
+    for (std::size_t i = 0; i < table.entries.size(); ++i) {
+        const Entry& e = table.entries[i];
+        if (e.removed()) continue;
+        if (std::none_of(table.types.begin(), table.types.end(), [&](const String& t) { return t.data() == e.type.data(); }))
+            table.types.push_back(e.type);
+        if (table.entries.size() >= kIndexFrom)
+            table.index.emplace(registrationHash(e.type, e.capture, e.id), static_cast<std::uint32_t>(i));
+    }
+}
+
+bool EventDispatcher::takeOut(Table& table, std::uint32_t i) {
+    Entry& e = table.entries[i];
+    const bool frames = e.frame != Frame::None;
+    if (frames) --table.frameEntries[e.frame == Frame::Exit];
+    if (e.capture) countCapture(e.type, false);
+    if (table.entries.size() < kIndexFrom) {
+        table.entries.erase(table.entries.begin() + i);
+        return frames;
+    }
+    auto [at, end] = table.index.equal_range(registrationHash(e.type, e.capture, e.id));
+    for (; at != end; ++at) {
+        if (at->second == i) {
+            table.index.erase(at);
+            break;
+        }
+    }
+    // The place keeps its priority: the entries stay in order.
+    e = Entry{0, Handler(), false, false, Frame::None, e.priority, Life(), ListenerId(), String()};
+    if (++table.removed * 2 > table.entries.size()) {
+        std::erase_if(table.entries, [](const Entry& x) { return x.removed(); });
+        table.removed = 0;
+        reindexTable(table);
+    }
+    return frames;
+}
+
+void EventDispatcher::sortTable() {
+    Table& table = writable();
+    std::stable_sort(table.entries.begin(), table.entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
+    table.unsorted = false;
+    reindexTable(table);
 }
 
 ListenerId EventDispatcher::addEventListener(const String& type, const ListenerId& id, Handler fn,
@@ -209,43 +278,43 @@ ListenerId EventDispatcher::addListener(const String& type, const ListenerId& id
     ListenerId key = id.isNull() ? ListenerId::token() : id;
     const bool guarded = isSet(life);
     if (guarded && life.expired()) return key;  // the owner is already going away
-    // A dead entry is no registration: it neither blocks this one (its owner's address may
-    // have been reused) nor stays.
-    bool anyDead = false;
+    const FrameCounts before = frameCounts();
+    bool frames = false;
     if (table_) {
-        for (const Entry& e : table_->entries) {
-            if (e.dead()) {
-                anyDead = true;
-            } else if (e.capture == useCapture && sameType(e.type, type) && e.id == key) {
+        // Dead entries a dispatch met go first.
+        if (table_->hasDead) frames = eraseEntries([](const Entry& e) { return e.dead(); });
+        // A dead entry is no registration: it does not block this one (its owner's address may
+        // have been reused), it makes way for it.
+        const std::uint32_t at = placeOf(*table_, type, useCapture, key);
+        if (at != kNowhere) {
+            if (!table_->entries[at].dead()) {
+                if (frames) frameCountsChanged(before);
                 return key;
             }
+            frames = takeOut(writable(), at) || frames;
         }
     }
-    const FrameCounts before = frameCounts();
-    bool frames = anyDead && eraseEntries([](const Entry& e) { return e.dead(); });
     Table& table = writable();
     std::vector<Entry>& entries = table.entries;
-    // Before the first entry of the type with a lower priority, else after the type's last.
-    const Entry* sameTyped = nullptr;
-    auto pos = entries.begin();
-    for (; pos != entries.end(); ++pos) {
-        if (!sameType(pos->type, type)) continue;
-        sameTyped = &*pos;
-        if (pos->priority < priority) break;
+    // The type's shared text.
+    String text = type;
+    for (const String& t : table.types) {
+        if (sameType(t, type)) {
+            text = t;
+            break;
+        }
     }
     Frame frame = Frame::None;
-    String text = type;
-    if (sameTyped) {
-        text = sameTyped->type;
-        frame = sameTyped->frame;
-    } else if (type.view() == kEnterFrame) {
-        frame = Frame::Enter;
-    } else if (type.view() == kExitFrame) {
-        frame = Frame::Exit;
-    }
+    if (type.view() == kEnterFrame) frame = Frame::Enter;
+    else if (type.view() == kExitFrame) frame = Frame::Exit;
+    if (!entries.empty() && entries.back().priority < priority) table.unsorted = true;
     const auto match = reinterpret_cast<std::uintptr_t>(text.data()) | std::uintptr_t(useCapture);
-    entries.insert(pos, Entry{match, std::move(fn), useCapture, guarded, frame, priority,
-                              std::move(life), key, std::move(text)});
+    const auto place = static_cast<std::uint32_t>(entries.size());
+    entries.push_back(Entry{match, std::move(fn), useCapture, guarded, frame, priority, std::move(life), key, text});
+    if (std::none_of(table.types.begin(), table.types.end(), [&](const String& t) { return t.data() == text.data(); }))
+        table.types.push_back(text);
+    if (entries.size() == kIndexFrom) reindexTable(table);
+    else if (entries.size() > kIndexFrom) table.index.emplace(registrationHash(text, useCapture, key), place);
     if (frame != Frame::None) {
         ++table.frameEntries[frame == Frame::Exit];
         frames = true;
@@ -263,27 +332,27 @@ ListenerId EventDispatcher::addEventListener(const String& type, Handler fn, boo
 
 void EventDispatcher::removeEventListener(const String& type, const ListenerId& id, bool useCapture) {
     if (!table_) return;
-    // The registration goes, and with it any dead entries (one may carry the same identity).
-    auto gone = [&](const Entry& e) {
-        return e.dead() || (e.capture == useCapture && sameType(e.type, type) && e.id == id);
-    };
-    const std::vector<Entry>& cur = table_->entries;
-    if (std::none_of(cur.begin(), cur.end(), gone)) return;
+    // The registration goes, and with it any dead entries a dispatch met (one may carry the
+    // same identity).
     const FrameCounts before = frameCounts();
-    if (eraseEntries(gone)) frameCountsChanged(before);
+    bool frames = false;
+    if (table_->hasDead) frames = eraseEntries([](const Entry& e) { return e.dead(); });
+    const std::uint32_t at = placeOf(*table_, type, useCapture, id);
+    if (at != kNowhere) frames = takeOut(writable(), at) || frames;
+    if (frames) frameCountsChanged(before);
 }
 
 bool EventDispatcher::hasEventListener(const String& type) const {
     if (!table_) return false;
     for (const Entry& e : table_->entries)
-        if (sameType(e.type, type) && !e.dead()) return true;
+        if (!e.removed() && sameType(e.type, type) && !e.dead()) return true;
     return false;
 }
 
 bool EventDispatcher::hasListenerIn(const String& type, bool capture) const {
     if (!table_) return false;
     for (const Entry& e : table_->entries)
-        if (e.capture == capture && sameType(e.type, type) && !e.dead()) return true;
+        if (!e.removed() && e.capture == capture && sameType(e.type, type) && !e.dead()) return true;
     return false;
 }
 
@@ -320,11 +389,13 @@ void EventDispatcher::throwEventCoercion(const Event& e, const ClassInfo& to) {
 void EventDispatcher::runListeners(Event& event, bool capturePhase) {
     if (!table_) return;
     if (table_->hasDead) [[unlikely]] purge();
+    if (table_->unsorted) [[unlikely]] sortTable();
     // The first listener of the type and phase; the type's others share its text's buffer.
     const std::vector<Entry>& entries = table_->entries;
     const std::size_t n = entries.size();
     std::size_t i = 0;
-    while (i < n && (entries[i].capture != capturePhase || !sameType(entries[i].type, event.type_))) ++i;
+    while (i < n && (entries[i].capture != capturePhase || entries[i].removed() || !sameType(entries[i].type, event.type_)))
+        ++i;
     if (i == n) return;
     const std::uintptr_t match = entries[i].match;
     // The dispatch runs on this snapshot; changes made by listeners copy the table. Nothing

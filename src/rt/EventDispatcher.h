@@ -58,6 +58,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "rt/Error.h"
@@ -239,16 +240,29 @@ private:
         ListenerId id;
         String type;           // holds the buffer
         bool dead() const { return guarded && life.expired(); }
+        // A place left by a removed registration (no handler, no type): nothing finds it.
+        bool removed() const { return !fn; }
     };
-    // Every listener of this object, of all types: the entries of one type are in dispatch
-    // order (higher priority first, then registration). One table per object keeps a
-    // registration at one entry in one buffer; it is shared with running dispatches (copy on
-    // write).
+    // Every listener of this object, of all types, in dispatch order (higher priority first,
+    // then registration) unless `unsorted`. One table per object keeps a registration at one
+    // entry in one buffer; it is shared with running dispatches (copy on write). Adding and
+    // removing cost the same however many listeners there are: an add appends (a higher
+    // priority than the last entry's marks the table unsorted, sorted before its next dispatch),
+    // a large table finds a registration through its index, and a removal from it leaves a
+    // removed place, the places being closed up once they are half the table.
     struct Table {
         std::vector<Entry> entries;
         FrameCounts frameEntries{};  // entries of ENTER_FRAME, EXIT_FRAME
-        bool hasDead = false;  // a dispatch skipped a dead entry: purge before the next one
+        bool hasDead = false;   // a dispatch skipped a dead entry: purge before the next one
+        bool unsorted = false;  // an entry came after one of a lower priority
+        std::uint32_t removed = 0;  // removed places among the entries
+        // The shared text of each type (the entries of a type share its buffer).
+        std::vector<String> types;
+        // From kIndexFrom entries on: the places by their registration's hash.
+        std::unordered_multimap<std::size_t, std::uint32_t> index;
     };
+    static constexpr std::size_t kIndexFrom = 16;
+    static constexpr std::uint32_t kNowhere = ~std::uint32_t(0);
 
     // The owner's life when it is a live shared Object (empty otherwise: an untied listener).
     template <class O>
@@ -308,12 +322,22 @@ private:
     // The table to change, copied first when a running dispatch shares it (made when there
     // is none).
     Table& writable();
-    // Erases the entries `gone` picks from the writable table; true when frame listeners were
-    // among them (frameCountsChanged tells the loop).
+    // Erases the entries `gone` picks from the writable table, with the removed places; true
+    // when frame listeners were among them (frameCountsChanged tells the loop).
     template <class P>
     bool eraseEntries(P gone);
     // Drops the dead entries.
     void purge();
+    // The place of the registration (type, capture, id), dead or alive, or kNowhere.
+    static std::uint32_t placeOf(const Table& table, const String& type, bool capture, const ListenerId& id);
+    static std::size_t registrationHash(const String& type, bool capture, const ListenerId& id);
+    // Takes the registration at place i out of the writable table (its counts with it); true
+    // when it listened for frames.
+    bool takeOut(Table& table, std::uint32_t i);
+    // Makes the index and the type texts again from the entries (their places moved).
+    static void reindexTable(Table& table);
+    // Puts the entries back in dispatch order.
+    void sortTable();
     FrameCounts frameCounts() const { return table_ ? table_->frameEntries : FrameCounts{}; }
     // Joins or leaves the frame broadcasts whose count went from or to 0 since `before`.
     void frameCountsChanged(const FrameCounts& before);

@@ -1,6 +1,7 @@
 #pragma once
 // The object model: Ref<T> (a shared reference that throws instead of crashing on null)
 // and Object, the base of every runtime and game class.
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -72,6 +73,30 @@ T* exactly(U* p) {
         if (p && &typeid(*p) == &typeid(T)) return static_cast<T*>(p);
     }
     return nullptr;
+}
+
+// dynamic_cast<T*>(p), remembering on this thread what it found for the last dynamic type it was
+// given (where objects of that type have their T, or that they have none), so that a run of
+// objects of one type is cast without a search of their class hierarchy. For a T that is never a
+// virtual base (every object of one type, also one under construction, then has its T at one
+// distance from its U).
+template <class T, class U>
+T* rememberedCast(U* p) {
+    if (!p) return nullptr;
+    struct Last {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t distance = 0;
+        bool found = false;
+    };
+    thread_local Last last;
+    const std::type_info* type = &typeid(*p);
+    if (type == last.type) {
+        if (!last.found) return nullptr;
+        return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(p)) + last.distance);
+    }
+    T* t = dynamic_cast<T*>(p);
+    last = Last{type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(p) : 0, t != nullptr};
+    return t;
 }
 }  // namespace detail
 

@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "rt/Error.h"
@@ -368,14 +369,19 @@ public:
         return *this;
     }
 
+    // The T an object is (std::bad_cast when it is none). A member declared by a base class is
+    // read on objects of a derived one: a class is never a virtual base, so the cast remembers
+    // where the last type had its T (rt/Object.h).
     static T& cast(Object& o) {
         if (T* p = detail::exactly<T>(&o)) return *p;
-        return dynamic_cast<T&>(o);
+        if constexpr (std::is_base_of_v<Object, T>) {
+            if (T* p = detail::rememberedCast<T>(&o)) return *p;
+            throw std::bad_cast();
+        } else {
+            return dynamic_cast<T&>(o);
+        }
     }
-    static const T& cast(const Object& o) {
-        if (T* p = detail::exactly<T>(const_cast<Object*>(&o))) return *p;
-        return dynamic_cast<const T&>(o);
-    }
+    static const T& cast(const Object& o) { return cast(const_cast<Object&>(o)); }
 
 private:
     ClassInfo& info_;

@@ -1,6 +1,8 @@
 // Event dispatch: order, listener identity, snapshots, exceptions, phases, re-dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +165,99 @@ TEST(EventDispatcherTest, ChangesDuringADispatchWaitForTheNextOne) {
     out.clear();
     d.dispatchEvent(make<Event>(u"x"));
     EXPECT_EQ(out, "latea");
+}
+
+// Hundreds of registrations on one dispatcher, of two types and both phases and four priorities,
+// added, added again, removed, dropped with their owners and dispatched in a fixed pseudo-random
+// order (a table that large finds registrations by an index, sorts itself before a dispatch and
+// closes up removed places in bulk): each dispatch runs what a plain list of the registrations
+// says, in priority then registration order, and a removal during a dispatch waits for the next.
+TEST(EventDispatcherTest, ManyRegistrationsKeepTheRules) {
+    struct Owner : Object {};
+    struct Registration {
+        int key;
+        bool x;  // the type: "x" or "y"
+        bool capture;
+        int priority;
+        bool tied;  // to owners[key], which may go
+    };
+    EventDispatcher d;
+    std::vector<Registration> model;  // in registration order
+    constexpr int kKeys = 300;
+    std::vector<Ref<Owner>> owners;
+    for (int k = 0; k < kKeys; ++k) owners.push_back(make<Owner>());
+    std::vector<int> ran;
+    int tag = 0;
+    auto idOf = [&](const Registration& r) {
+        return r.tied ? ListenerId::key(owners[r.key].get(), r.key) : ListenerId::key(&tag, r.key);
+    };
+    auto typeOf = [](bool x) { return String(std::u16string(x ? u"x" : u"y")); };  // a fresh text each time
+    auto same = [](const Registration& a, const Registration& b) {
+        return a.key == b.key && a.x == b.x && a.capture == b.capture && a.tied == b.tied;
+    };
+    auto expected = [&](bool x) {
+        std::vector<Registration> runs;
+        for (const Registration& r : model)
+            if (r.x == x && !r.capture) runs.push_back(r);
+        std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.priority > b.priority; });
+        std::vector<int> keys;
+        for (const Registration& r : runs) keys.push_back(r.key);
+        return keys;
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int step = 0; step < 6000; ++step) {
+        SCOPED_TRACE(step);
+        Registration r{static_cast<int>(next(kKeys)), next(4) != 0, next(5) == 0, static_cast<int>(next(4)) - 1,
+                       next(3) == 0};
+        if (r.tied && !owners[r.key]) r.tied = false;
+        const std::uint32_t op = next(100);
+        if (op < 55) {
+            auto key = r.key;
+            if (r.tied)
+                d.addEventListener(typeOf(r.x), owners[key].get(), key, [&ran, key](Event&) { ran.push_back(key); },
+                                   r.capture, r.priority);
+            else
+                d.addEventListener(typeOf(r.x), idOf(r), [&ran, key](Event&) { ran.push_back(key); }, r.capture,
+                                   r.priority);
+            if (std::none_of(model.begin(), model.end(), [&](const auto& m) { return same(m, r); })) model.push_back(r);
+        } else if (op < 90) {
+            d.removeEventListener(typeOf(r.x), idOf(r), r.capture);
+            std::erase_if(model, [&](const auto& m) { return same(m, r); });
+        } else if (op < 92) {
+            // The owner goes: its registrations are skipped and dropped.
+            owners[r.key].reset();
+            std::erase_if(model, [&](const auto& m) { return m.tied && m.key == r.key; });
+        } else {
+            ran.clear();
+            d.dispatchEvent(make<Event>(typeOf(r.x)));
+            ASSERT_EQ(ran, expected(r.x));
+            EXPECT_EQ(d.hasEventListener(typeOf(r.x)),
+                      std::any_of(model.begin(), model.end(), [&](const auto& m) { return m.x == r.x; }));
+        }
+    }
+
+    // A listener that removes every registration of its type: the dispatch under way still runs
+    // them all, the next one none.
+    ListenerId first = d.addEventListener(u"x", [&](Event&) {
+        for (const Registration& r : model)
+            if (r.x) d.removeEventListener(typeOf(true), idOf(r), r.capture);
+    }, false, 10);
+    ran.clear();
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_EQ(ran, expected(true));
+    std::erase_if(model, [](const auto& m) { return m.x; });
+    d.removeEventListener(u"x", first);
+    ran.clear();
+    d.dispatchEvent(make<Event>(u"x"));
+    EXPECT_TRUE(ran.empty());
+    EXPECT_FALSE(d.hasEventListener(u"x"));
+    ran.clear();
+    d.dispatchEvent(make<Event>(u"y"));
+    EXPECT_EQ(ran, expected(false));
 }
 
 TEST(EventDispatcherTest, NestedDispatchRunsInside) {

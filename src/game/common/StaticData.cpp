@@ -721,26 +721,26 @@ Ref<rt::Object> StaticData::getItemData(const String& type, const Value& key) {
         return o && o->classInfo().isA(cls) ? o : Ref<rt::Object>();
     };
     const rt::ClassInfo& basic = ItemBasicVO::staticClassInfo();
-    if (type == String(ItemBasicVO::CHESTS)) return pick(chestsStaticData(), basic);
-    if (type == String(ItemBasicVO::PROPS)) return pick(propsStaticData(), basic);
-    if (type == String(ItemBasicVO::FRAGMENTS)) return pick(fragmentsStaticData(), basic);
-    if (type == String(ItemBasicVO::EQUIPMENTS)) return pick(equipmentsStaticData(), basic);
-    if (type == String(ItemBasicVO::MAPS)) return pick(mapsStaticData(), basic);
-    if (type == String(ItemBasicVO::DESIGNS)) return pick(designsStaticData(), basic);
-    if (type == String(ItemBasicVO::STUFFS)) return pick(stuffsStaticData(), basic);
-    if (type == String(ItemBasicVO::BLESSING)) return pick(blessStaticData(), basic);
-    if (type == String(ItemBasicVO::MIRACLE))
+    if (type == ItemBasicVO::CHESTS) return pick(chestsStaticData(), basic);
+    if (type == ItemBasicVO::PROPS) return pick(propsStaticData(), basic);
+    if (type == ItemBasicVO::FRAGMENTS) return pick(fragmentsStaticData(), basic);
+    if (type == ItemBasicVO::EQUIPMENTS) return pick(equipmentsStaticData(), basic);
+    if (type == ItemBasicVO::MAPS) return pick(mapsStaticData(), basic);
+    if (type == ItemBasicVO::DESIGNS) return pick(designsStaticData(), basic);
+    if (type == ItemBasicVO::STUFFS) return pick(stuffsStaticData(), basic);
+    if (type == ItemBasicVO::BLESSING) return pick(blessStaticData(), basic);
+    if (type == ItemBasicVO::MIRACLE)
         return pick(miraclesStaticData(), vo::information::finding::FindingSimpleVO::staticClassInfo());
-    if (type == String(ItemBasicVO::SHIP) || type == String(ResourceResultVO::SHIP))
+    if (type == ItemBasicVO::SHIP || type == ResourceResultVO::SHIP)
         return pick(shipsStaticData(), vo::shipyard::ShipSimpleVO::staticClassInfo());
-    if (type == String(ResourceResultVO::SPIRIT))
+    if (type == ResourceResultVO::SPIRIT)
         return pick(spiritsStaticData(), vo::item::ItemSpiritVO::staticClassInfo());
-    if (type == String(ResourceResultVO::BOOK)) return pick(booksStaticData(), vo::item::ItemBookVO::staticClassInfo());
-    if (type == String(ResourceResultVO::PARTNER))
+    if (type == ResourceResultVO::BOOK) return pick(booksStaticData(), vo::item::ItemBookVO::staticClassInfo());
+    if (type == ResourceResultVO::PARTNER)
         return pick(partnersStaticData(), vo::inn::RecruitPartnerSimpleVO::staticClassInfo());
-    if (type == String(ResourceResultVO::POTENTIAL))
+    if (type == ResourceResultVO::POTENTIAL)
         return pick(potentialStaticData(), vo::item::ItemPotentialVO::staticClassInfo());
-    if (type == String(ItemBasicVO::EXPS)) return pick(expsStaticData(), vo::item::ItemExpsVo::staticClassInfo());
+    if (type == ItemBasicVO::EXPS) return pick(expsStaticData(), vo::item::ItemExpsVo::staticClassInfo());
     return Ref<rt::Object>();
 }
 

@@ -18,10 +18,11 @@ RT_DEFINE_CLASS(HashMap, "game.utils.HashMap") {
 
 namespace {
 
-// The value as a keyed value; null for anything else.
+// The value as a keyed value; null for anything else (IHashData is never a virtual base: the
+// cast remembers where the last type had it, rt/Object.h).
 const IHashData* keyed(const Value& v) {
     if (!v.isObject()) return nullptr;
-    return dynamic_cast<const IHashData*>(v.asObject().get());
+    return rt::detail::rememberedCast<const IHashData>(v.asObject().get());
 }
 
 // The keyed value, or the type error of a failed coercion to IHashData.

@@ -1,6 +1,7 @@
 #include "game/utils/SuperCopyObject.h"
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 
 #include "game/utils/IHashMap.h"
@@ -51,10 +52,45 @@ bool takes(const rt::Object& o, const rt::String& name) {
 
 }  // namespace
 
+std::size_t SuperCopyObject::ClassesHash::operator()(const Classes& c) const noexcept {
+    return std::hash<const void*>()(c.first) * 31 + std::hash<const void*>()(c.second);
+}
+
+const std::vector<SuperCopyObject::Step>* SuperCopyObject::stepsFor(const rt::Object& from, const rt::Object& to) {
+    const rt::ClassInfo& fromClass = from.classInfo();
+    const rt::ClassInfo& toClass = to.classInfo();
+    if (from.dynamicMembers() || to.dynamicMembers() || !fromClass.hasNativeType() || !toClass.hasNativeType())
+        return nullptr;
+    auto [at, added] = steps_.try_emplace(Classes{&fromClass, &toClass});
+    if (added) {
+        // What the copy by name below does with these classes: a name the target cannot write is
+        // skipped, one the source cannot read would throw (and be skipped).
+        for (const rt::String& name : propertyNames(from)) {
+            if (!takes(to, name)) continue;
+            const rt::MemberInfo* read = fromClass.findMember(name);
+            if (!read || !read->readable || !read->get) continue;
+            at->second.push_back(Step{read, toClass.findMember(name)});
+        }
+    }
+    return &at->second;
+}
+
 rt::Ref<rt::Object> SuperCopyObject::copyToNewObject(const rt::Ref<rt::Object>& src,
                                                      const rt::Ref<rt::Object>& target) {
     const rt::Object& from = *src;
     rt::Object& to = *target;
+    if (const std::vector<Step>* steps = stepsFor(from, to)) {
+        for (const Step& step : *steps) {
+            try {
+                rt::Value v = step.read->get(from);
+                if (v.isNullish()) continue;
+                step.write->set(to, getClone(v));
+            } catch (const rt::Error&) {
+                // one property that cannot be handled is skipped
+            }
+        }
+        return target;
+    }
     for (const rt::String& name : propertyNames(from)) {
         try {
             if (!takes(to, name)) continue;  // read-only or missing: skipped before reading

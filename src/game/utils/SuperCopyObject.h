@@ -11,6 +11,11 @@
 // out), an ordered map as its clone (sharing the values), any other object as a new instance
 // of its class filled the same way. A name that cannot be handled (read-only on the target, a
 // value of the wrong type, a clone that fails) is skipped silently.
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 
@@ -26,6 +31,21 @@ public:
 
 private:
     rt::Value getClone(const rt::Value& value);
+
+    // The copy between two objects of C++ classes without dynamic members, worked out once per
+    // pair of classes (their members are fixed): for each name, in order, the source's member
+    // read and the target's member written.
+    struct Step {
+        const rt::MemberInfo* read;
+        const rt::MemberInfo* write;
+    };
+    using Classes = std::pair<const rt::ClassInfo*, const rt::ClassInfo*>;
+    struct ClassesHash {
+        std::size_t operator()(const Classes& c) const noexcept;
+    };
+    // The steps from `from` to `to`, or null when their copy goes by name.
+    const std::vector<Step>* stepsFor(const rt::Object& from, const rt::Object& to);
+    std::unordered_map<Classes, std::vector<Step>, ClassesHash> steps_;
 };
 
 }  // namespace game::utils

@@ -5,6 +5,7 @@
 #include "rt/Reflection.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace game::vo {
@@ -15,7 +16,8 @@ namespace {
 // position: the rows of one table list the same names in the same order, so the member found
 // for the previous row's i-th name is tried first for this row's i-th name, and taken when it
 // carries this very name (the class tables are complete once their class is built). Names the
-// class does not take are looked up every time.
+// class does not take are looked up every time. A few classes are remembered at once (a row
+// and the rows nested in it, copied in turns), the one used longest ago making way.
 struct PreviousRow {
     struct Name {
         const rt::MemberInfo* member = nullptr;  // declared and writable; null: look it up
@@ -25,9 +27,12 @@ struct PreviousRow {
     std::vector<const char16_t*> skip;
     std::vector<Name> names;
     std::uint64_t turn = 0;  // raised whenever the names above start over for another class
+    std::uint64_t used = 0;  // when this class was last copied
 };
 
-thread_local PreviousRow previousRow;
+constexpr std::size_t kRememberedClasses = 4;
+thread_local PreviousRow previousRows[kRememberedClasses];
+thread_local std::uint64_t copies = 0;
 
 bool sameSkip(const std::vector<const char16_t*>& kept, std::initializer_list<const char16_t*> skip) {
     if (kept.size() != skip.size()) return false;
@@ -43,7 +48,16 @@ void VOUtil::copyRowByName(rt::Object& target, const rt::Value& row, std::initia
     auto o = row.as<rt::DynObject>();
     if (!o) return;
     const rt::ClassInfo& ci = target.classInfo();
-    PreviousRow& previous = previousRow;
+    PreviousRow* slot = nullptr;
+    for (PreviousRow& p : previousRows) {
+        if (p.classInfo == &ci && sameSkip(p.skip, skip)) {
+            slot = &p;
+            break;
+        }
+        if (!slot || p.used < slot->used) slot = &p;
+    }
+    PreviousRow& previous = *slot;
+    previous.used = ++copies;
     if (previous.classInfo != &ci || !sameSkip(previous.skip, skip)) {
         previous.classInfo = &ci;
         previous.skip.assign(skip.begin(), skip.end());
@@ -109,11 +123,39 @@ rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     return o ? o->get(name) : rt::Value();
 }
 
+namespace {
+
+// The plain object row holds, or null (a plain object found without a search of its class
+// hierarchy).
+const rt::DynObject* plainObject(const rt::Value& row) {
+    if (!row.isObject()) return nullptr;
+    const rt::Object* o = row.asObject().get();
+    if (o && &typeid(*o) == &typeid(rt::DynObject)) return static_cast<const rt::DynObject*>(o);
+    return dynamic_cast<const rt::DynObject*>(o);
+}
+
+}  // namespace
+
 rt::Value VOUtil::member(const rt::Value& row, const char16_t* name) {
     if (!name) return member(row, rt::String());
-    const auto* o = row.isObject() ? dynamic_cast<const rt::DynObject*>(row.asObject().get()) : nullptr;
+    const rt::DynObject* o = plainObject(row);
     const rt::Value* v = o ? o->peek(name) : nullptr;
     return v ? *v : rt::Value();
+}
+
+bool VOUtil::holds(const rt::Value& row, const char16_t* name) {
+    if (!name) return false;
+    const rt::DynObject* o = plainObject(row);
+    return o && o->peek(name);
+}
+
+rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const char16_t* name, const char16_t* owner) {
+    const rt::DynObject* o = name ? plainObject(row) : nullptr;
+    const rt::Value* v = o ? o->peek(name) : nullptr;
+    if (!v) return name ? nullptr : listMember(row, rt::String(), owner);
+    if (auto list = v->as<rt::Array>()) return list;
+    utils::Log::print(owner, rt::String(u"\"") + name + u"\" is not a list");
+    return rt::make<rt::Array>();
 }
 
 rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const rt::String& name, const char16_t* owner) {

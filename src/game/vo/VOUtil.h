@@ -58,9 +58,13 @@ public:
     static rt::Value member(const rt::Value& row, const rt::String& name);
     // The same by a literal name, without making a text of it.
     static rt::Value member(const rt::Value& row, const char16_t* name);
+    // Whether row is a plain object holding that literal name as its own member.
+    static bool holds(const rt::Value& row, const char16_t* name);
     // The list member name of row: null when row does not hold the key, a new empty list (and a
     // log line tagged owner) when the value there is not a list.
     static rt::Ref<rt::Array> listMember(const rt::Value& row, const rt::String& name, const char16_t* owner);
+    // The same by a literal name, without making a text of it unless it logs.
+    static rt::Ref<rt::Array> listMember(const rt::Value& row, const char16_t* name, const char16_t* owner);
 
 private:
     // The copies, on the object's own class table.

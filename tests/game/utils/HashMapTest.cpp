@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "game/utils/HashData.h"
@@ -39,6 +40,25 @@ RT_DEFINE_CLASS(GuildVO, "hashmaptest.GuildVO") {
         .var(u"name", &GuildVO::name)
         .getter(u"hashMapKey", &GuildVO::hashMapKey)
         .constructible();
+}
+
+// What lies between a PortVO's object and its key interface.
+struct Berth {
+    virtual ~Berth() = default;
+    double length = 0, depth = 0;
+};
+
+// A keyed value object whose key interface lies further from its object than a GuildVO's.
+class PortVO : public rt::Object, public Berth, public game::components::velmarComponents::abstract::IHashData {
+    RT_CLASS(PortVO, rt::Object)
+public:
+    explicit PortVO(rt::Value key = rt::Value()) : key(std::move(key)) {}
+    rt::Value key;
+    rt::Value hashMapKey() const override { return key; }
+};
+
+RT_DEFINE_CLASS(PortVO, "hashmaptest.PortVO") {
+    c.implements<game::components::velmarComponents::abstract::IHashData>().constructible();
 }
 
 // A map type derived the way the exchange's value object derives.
@@ -171,6 +191,28 @@ TEST(HashMap, ValuesWithoutAKeyStandInTheSequenceOnly) {
     EXPECT_EQ(map->length(), 3);
     EXPECT_THROW(map->removeByIndex(0), rt::TypeError);  // not a keyed value
     EXPECT_EQ(map->length(), 3);
+}
+
+// Keyed values of two classes, their keys at different places in their objects, added in turns
+// with values that carry no key: each is found by its own key.
+TEST(HashMap, KeyedValuesOfSeveralClassesInTurns) {
+    auto map = rt::make<HashMap>();
+    for (int i = 0; i < 6; ++i) {
+        if (i % 3 == 2) map->add(Value(rt::make<rt::DynObject>()));
+        if (i % 2) map->add(Value(rt::make<hashmaptest::PortVO>(Value(100 + i))));
+        else map->add(Value(guild(Value(100 + i))));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const Value found = map->getValueByKey(Value(100 + i));
+        if (i % 2) {
+            ASSERT_TRUE(found.is<hashmaptest::PortVO>()) << i;
+            EXPECT_TRUE(rt::strictEquals(found.as<hashmaptest::PortVO>()->key, Value(100 + i)));
+        } else {
+            ASSERT_TRUE(found.is<GuildVO>()) << i;
+            EXPECT_TRUE(rt::strictEquals(found.as<GuildVO>()->id, Value(100 + i)));
+        }
+    }
+    EXPECT_EQ(map->length(), 8);
 }
 
 TEST(HashMap, PositionsOutsideTheSequence) {

@@ -197,7 +197,7 @@ void Story::updataFortsList(const rt::Value& value) {
                 auto tg = tv.as<TargetVO>();
                 if (!tg || !data || !data->targets) return;
                 auto st = data->targets->getValueByKey(rt::Value(tg->target_id)).as<TargetVO>();
-                if (st && st->chest()) hasChest = true;
+                if (!hasChest && st && st->chest()) hasChest = true;
                 if (!storyOver && st && st->is_check_point && st->win_times == 1 &&
                     !rt::toBoolean(utils::SharedObjectManager::read(common::Common::sharedObjectKey(), common::Common::uid(),
                                                                     u"storyOver", u"_" + rt::numberToString(_storyID))))

@@ -42,7 +42,7 @@ constexpr KindTips kTips[] = {
 
 const KindTips* tipsOf(const rt::String& type) {
     for (const KindTips& t : kTips)
-        if (type == rt::String(t.type)) return &t;
+        if (type == t.type) return &t;
     return nullptr;
 }
 
@@ -51,16 +51,16 @@ const KindTips* tipsOf(const rt::String& type) {
 rt::Ref<ResourceResultVO> ResourceResultVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ResourceResultVO>();
     if (auto o = object.as<rt::DynObject>()) {
-        if (o->hasOwn(u"amount")) vo->amount = o->getInt(u"amount");
-        if (o->hasOwn(u"is_add")) vo->is_add = o->getBoolean(u"is_add");
-        if (o->hasOwn(u"key")) vo->key = o->getInt(u"key");
-        if (o->hasOwn(u"type")) vo->type = o->getString(u"type");
-        if (o->hasOwn(u"title")) vo->title = o->getString(u"title");
-        if (o->hasOwn(u"action")) vo->action = o->getString(u"action");
-        if (o->hasOwn(u"id")) vo->id = o->getNumber(u"id");
+        if (const rt::Value* v = o->peek(u"amount")) vo->amount = rt::toInt32(*v);
+        if (const rt::Value* v = o->peek(u"is_add")) vo->is_add = rt::toBoolean(*v);
+        if (const rt::Value* v = o->peek(u"key")) vo->key = rt::toInt32(*v);
+        if (const rt::Value* v = o->peek(u"type")) vo->type = rt::toStringOrNull(*v);
+        if (const rt::Value* v = o->peek(u"title")) vo->title = rt::toStringOrNull(*v);
+        if (const rt::Value* v = o->peek(u"action")) vo->action = rt::toStringOrNull(*v);
+        if (const rt::Value* v = o->peek(u"id")) vo->id = rt::toNumber(*v);
     }
     for (const KindKey& k : kKeys) {
-        if (vo->type == rt::String(k.type)) {
+        if (vo->type == k.type) {
             vo->key = k.key;
             break;
         }

@@ -25,7 +25,7 @@ rt::Ref<ResultVO> ResultVO::getInstanceByObject(const rt::Value& object) {
         if (auto list = o->getAs<rt::Array>(u"changes")) {
             for (const rt::Value& change : list->items())
                 vo->changes->push(rt::Value(ResourceResultVO::getInstanceByObject(change)));
-            vo->changes->sortOn(rt::Value(u"key"), rt::Value(rt::Array::NUMERIC));
+            if (vo->changes->length() > 1) vo->changes->sortOn(rt::Value(u"key"), rt::Value(rt::Array::NUMERIC));
             // Consumed: the changes now live in the ResultVO.
             list->setLength(0);
         }

@@ -25,7 +25,7 @@ Table tableOf(const rt::String& name) {
         {u"partnersStaticData", &common::StaticData::partnersStaticData},
     };
     for (const Row& r : rows)
-        if (name == rt::String(r.name)) return r.table;
+        if (name == r.name) return r.table;
     return nullptr;
 }
 }  // namespace

@@ -31,7 +31,7 @@ rt::Ref<FortsVO> FortsVO::getInstanceByObject(const rt::Value& object, std::uint
     auto vo = rt::make<FortsVO>();
     VOUtil::copyRow(*vo, object, {u"targets", u"story_id"});
     vo->story_id = story_id;
-    if (auto row = object.as<rt::DynObject>(); row && !row->hasOwn(u"fort_id"))
+    if (auto row = object.as<rt::DynObject>(); row && !row->peek(u"fort_id"))
         utils::Log::print(u"FortsVO", u"a fort row without fort_id in story", story_id);
     auto staticData = game::common::StaticData::getInstance();
     if (auto known = staticData->getFortsVo(story_id, vo->fort_id); known && known.get() != vo.get()) {
@@ -46,6 +46,7 @@ rt::Ref<FortsVO> FortsVO::getInstanceByObject(const rt::Value& object, std::uint
     auto staticTargets = staticData->storyTargetStaticData();
     auto& guide = *module::guide::GuideStoryManager::getInstance();
     std::size_t n = list->length();
+    vo->targets->reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         rt::Value row = list->get(i);
         if (!row.as<rt::DynObject>()) continue;

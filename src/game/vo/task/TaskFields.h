@@ -7,10 +7,7 @@
 
 namespace game::vo::task::fields {
 
-inline bool has(const rt::Value& row, const char16_t* key) {
-    auto o = row.as<rt::DynObject>();
-    return o && o->hasOwn(rt::String(key));
-}
+inline bool has(const rt::Value& row, const char16_t* key) { return VOUtil::holds(row, key); }
 inline std::uint32_t uintOf(const rt::Value& row, const char16_t* key) {
     rt::Value v = VOUtil::member(row, key);
     return v.isNullish() ? 0u : rt::toUint32(v);

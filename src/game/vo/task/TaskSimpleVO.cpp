@@ -50,7 +50,7 @@ rt::Ref<TaskSimpleVO> TaskSimpleVO::getInstanceByObject(const rt::Value& object)
     vo->rare = uintOf(object, u"rare");
     vo->status = textOf(object, u"status");
     if (has(object, u"targets")) {
-        vo->targets = rt::make<rt::Array>();
+        // A new task's own list is empty: the targets go there.
         if (auto list = VOUtil::member(object, u"targets").as<rt::Array>())
             for (const rt::Value& row : list->items()) vo->targets->push(rt::Value(TaskTargetVO::getInstanceByObject(row)));
     }
