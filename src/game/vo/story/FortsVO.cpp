@@ -1,5 +1,7 @@
 #include "game/vo/story/FortsVO.h"
 
+#include <algorithm>
+
 #include "game/common/StaticData.h"
 #include "game/module/guide/GuideStoryManager.h"
 #include "game/utils/HashMap.h"
@@ -46,7 +48,7 @@ rt::Ref<FortsVO> FortsVO::getInstanceByObject(const rt::Value& object, std::uint
     auto staticTargets = staticData->storyTargetStaticData();
     auto& guide = *module::guide::GuideStoryManager::getInstance();
     std::size_t n = list->length();
-    vo->targets->reserve(n);
+    vo->targets->reserve(std::min<std::size_t>(n, 16));  // a fort has a handful of targets
     for (std::size_t i = 0; i < n; ++i) {
         rt::Value row = list->get(i);
         if (!row.as<rt::DynObject>()) continue;
