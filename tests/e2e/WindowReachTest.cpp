@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
@@ -74,49 +75,7 @@ namespace window_reach {
 
 using game::module::TabWindow;
 using testsupport::LocalServer;
-using testsupport::namePath;
-
-// Whether the object is something a player taps: a button or tab of the game's classes, a check
-// box or radio button, a simple button, or an object listening for a click or a press.
-bool isControl(const rt::InteractiveObject& o) {
-    return dynamic_cast<const game::components::Button*>(&o) || dynamic_cast<const game::components::CheckBox*>(&o) ||
-           dynamic_cast<const rt::SimpleButton*>(&o) ||
-           o.hasEventListener(rt::MouseEvent::CLICK) || o.hasEventListener(rt::MouseEvent::MOUSE_DOWN);
-}
-
-// Whether the object lies wholly outside the mask or scroll rect of an ancestor below root: not
-// shown (a list scrolled past it), so a player does not look for it there. (Clipping above root,
-// the game area's, hides a control the window puts out of its frame: that is checked.)
-bool clippedAway(const rt::DisplayObject& d, const rt::DisplayObject& root) {
-    const auto stage = rt::Stage::getInstance();
-    const rt::Rectangle b = d.getBounds(stage.get());
-    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
-        if (a->scrollRectPtr() || a->maskPtr()) {
-            const rt::Rectangle shown = a->getBounds(stage.get());
-            if (b.x >= shown.x + shown.width || b.x + b.width <= shown.x || b.y >= shown.y + shown.height ||
-                b.y + b.height <= shown.y)
-                return true;
-        }
-    }
-    return false;
-}
-
-// The visible, mouse-enabled controls under root, depth first. Inside a container that keeps its
-// children from the mouse the container takes every tap, so its children are not controls.
-void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root, std::vector<rt::Ref<rt::DisplayObject>>& out) {
-    if (!d.visible() || d.maskedObject()) return;
-    if (const auto* io = d.asInteractive(); io && io->mouseEnabled() && isControl(*io) && !clippedAway(d, root))
-        out.push_back(d.self<rt::DisplayObject>());
-    auto* c = d.asContainer();
-    if (!c || !c->mouseChildren()) return;
-    for (const auto& child : c->children()) collectControls(*child, root, out);
-}
-
-// The object's name path from the stage, or "the stage".
-std::string pathOf(const rt::DisplayObject& d) {
-    const auto stage = rt::Stage::getInstance();
-    return &d == stage.get() ? std::string("the stage") : namePath(d).toUtf8();
-}
+using reach::pathOf;
 
 // ---- the windows -----------------------------------------------------------------------------
 
@@ -326,13 +285,7 @@ protected:
     }
     // Checks every control under root.
     void check(rt::DisplayObject& root, const char* window, const std::string& tab) {
-        std::vector<rt::Ref<rt::DisplayObject>> controls;
-        collectControls(root, root, controls);
-        checked_ += controls.size();
-        for (const auto& c : controls) {
-            const std::string why = player().driver().whyOutOfReach(*c).toUtf8();
-            if (!why.empty()) ADD_FAILURE() << window << " | " << tab << " | " << pathOf(*c) << " | " << why;
-        }
+        checked_ += reach::check(root, window, tab);
     }
 
     void checkWindow(const WindowRow& row) {

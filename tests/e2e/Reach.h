@@ -1,0 +1,100 @@
+#pragma once
+// A player's reach over what shows on the stage, shared by the end-to-end reach tests (the
+// windows, the pop-ups, the HUD and the scenes): which objects are controls a player taps, which
+// of them show, and the check of each at its centre with the input driver's reach rule
+// (rt::InputDriver::whyOutOfReach). A finding reads "<what> | <state> | <name path> | <why>".
+//
+//   std::size_t n = reach::check(*panel, "ShopPanel", "opened");
+//
+// The pop-up classes of src each have a row in one of the reach tests' tables; a table adds its
+// rows' class names to reach::coveredPopupClasses() (a reach::Covers at namespace scope), which
+// the class-list check reads.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/InputDriver.h"
+#include "rt/InteractiveObject.h"
+#include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
+#include "rt/SimpleButton.h"
+#include "rt/Stage.h"
+
+namespace reach {
+
+// Whether the object is something a player taps: a button or tab of the game's classes, a check
+// box or radio button, a simple button, or an object listening for a click or a press.
+inline bool isControl(const rt::InteractiveObject& o) {
+    return dynamic_cast<const game::components::Button*>(&o) || dynamic_cast<const game::components::CheckBox*>(&o) ||
+           dynamic_cast<const rt::SimpleButton*>(&o) || o.hasEventListener(rt::MouseEvent::CLICK) ||
+           o.hasEventListener(rt::MouseEvent::MOUSE_DOWN);
+}
+
+// Whether the object lies wholly outside the mask or scroll rect of an ancestor below root: not
+// shown (a list scrolled past it), so a player does not look for it there. (Clipping above root,
+// the game area's, hides a control the view puts out of its frame: that is checked.)
+inline bool clippedAway(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+    const auto stage = rt::Stage::getInstance();
+    const rt::Rectangle b = d.getBounds(stage.get());
+    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
+        if (a->scrollRectPtr() || a->maskPtr()) {
+            const rt::Rectangle shown = a->getBounds(stage.get());
+            if (b.x >= shown.x + shown.width || b.x + b.width <= shown.x || b.y >= shown.y + shown.height ||
+                b.y + b.height <= shown.y)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The visible, mouse-enabled controls under root, depth first. Inside a container that keeps its
+// children from the mouse the container takes every tap, so its children are not controls.
+inline void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root,
+                            std::vector<rt::Ref<rt::DisplayObject>>& out) {
+    if (!d.visible() || d.maskedObject()) return;
+    if (const auto* io = d.asInteractive(); io && io->mouseEnabled() && isControl(*io) && !clippedAway(d, root))
+        out.push_back(d.self<rt::DisplayObject>());
+    auto* c = d.asContainer();
+    if (!c || !c->mouseChildren()) return;
+    for (const auto& child : c->children()) collectControls(*child, root, out);
+}
+
+// The object's name path from the stage, or "the stage".
+inline std::string pathOf(const rt::DisplayObject& d) {
+    const auto stage = rt::Stage::getInstance();
+    return &d == stage.get() ? std::string("the stage") : testsupport::namePath(d).toUtf8();
+}
+
+// Checks every control under root with a player's tap at its centre; fails once per control out
+// of reach, "<what> | <state> | <name path> | <why>". Answers how many were checked.
+inline std::size_t check(rt::DisplayObject& root, const std::string& what, const std::string& state) {
+    std::vector<rt::Ref<rt::DisplayObject>> controls;
+    collectControls(root, root, controls);
+    for (const auto& c : controls) {
+        const std::string why = rt::Stage::getInstance()->input().whyOutOfReach(*c).toUtf8();
+        if (!why.empty()) ADD_FAILURE() << what << " | " << state << " | " << pathOf(*c) << " | " << why;
+    }
+    return controls.size();
+}
+
+// The pop-up classes the reach tests' tables have rows for (the class-list check's side).
+inline std::set<std::string>& coveredPopupClasses() {
+    static std::set<std::string> names;
+    return names;
+}
+struct Covers {
+    Covers(std::initializer_list<const char*> classes) {
+        for (const char* c : classes) coveredPopupClasses().insert(c);
+    }
+};
+
+}  // namespace reach
