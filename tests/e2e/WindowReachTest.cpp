@@ -7,11 +7,14 @@
 // and reached by a player's tap there. A control that lies wholly outside an ancestor's mask or
 // scroll rect is not shown (a list scrolled past it) and is not checked. The test fails once per
 // control out of reach, "window | tab | name path | why", and once per window or tab it cannot
-// show.
+// show. Along the road every address the client asks for is bundled: the test fails once per
+// picture, library or file it could not load ("URL Not Found"), naming the window and tab
+// where it was asked for ("main city" for the start).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +73,7 @@
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
+#include "support/TraceRecorder.h"
 
 namespace window_reach {
 
@@ -285,7 +289,14 @@ protected:
     }
     // Checks every control under root.
     void check(rt::DisplayObject& root, const char* window, const std::string& tab) {
+        reportNotFound(std::string(window) + " | " + tab);
         checked_ += reach::check(root, window, tab);
+    }
+    // Fails once for each address the client could not load since the last report, naming where
+    // the player is.
+    void reportNotFound(const std::string& where) {
+        const auto urls = trace_ ? trace_->urlsNotFound() : std::vector<std::string>();
+        for (; reported_ < urls.size(); ++reported_) ADD_FAILURE() << where << " | " << urls[reported_] << ": URL Not Found";
     }
 
     void checkWindow(const WindowRow& row) {
@@ -353,15 +364,22 @@ protected:
     }
 
     std::size_t checked_ = 0;
+    // The client's trace output from its start on, and how many of its missing addresses are reported.
+    std::unique_ptr<testsupport::TraceRecorder> trace_;
+    std::size_t reported_ = 0;
 };
 
 TEST_P(WindowReachTest, EveryControlOfEveryWindowTakesAPlayersTap) {
     LocalServer server(bundledServer());
+    trace_ = std::make_unique<testsupport::TraceRecorder>();
     auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     ASSERT_TRUE(hudView() && bar());
+    quiet();
+    reportNotFound("main city");
     for (const auto& row : windows()) checkWindow(row);
+    reportNotFound("after the last window");
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
 }

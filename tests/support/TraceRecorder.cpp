@@ -1,5 +1,8 @@
 #include "support/TraceRecorder.h"
 
+#include <algorithm>
+#include <regex>
+
 #include "game/utils/Log.h"
 #include "rt/EventLoop.h"
 #include "rt/String.h"
@@ -18,6 +21,16 @@ std::vector<TraceRecorder::Line> TraceRecorder::tagged(std::string_view tag) con
     std::vector<Line> out;
     for (const Line& l : lines_)
         if (l.text.starts_with(prefix)) out.push_back({l.time, l.text.substr(prefix.size())});
+    return out;
+}
+
+std::vector<std::string> TraceRecorder::urlsNotFound() const {
+    // The URL ends where the event's description closes its text (a quote) or the line ends.
+    static const std::regex notFound(R"re(URL Not Found\. URL: (?:https?://[^/"\s]+/)?([^"\s\]]+))re");
+    std::vector<std::string> out;
+    for (const Line& l : lines_)
+        for (std::sregex_iterator m(l.text.begin(), l.text.end(), notFound), end; m != end; ++m)
+            if (std::find(out.begin(), out.end(), (*m)[1].str()) == out.end()) out.push_back((*m)[1].str());
     return out;
 }
 

@@ -25,6 +25,10 @@ public:
 
     // The lines of one tag ("[tag] " cut off), oldest first.
     std::vector<Line> tagged(std::string_view tag) const;
+    // The addresses the client could not load ("Error #2035: URL Not Found. URL: <url>", a
+    // picture's, a library's or a file's), each once, oldest first; a content server's address
+    // is cut to the path below it ("assets/img/items/wine.png").
+    std::vector<std::string> urlsNotFound() const;
     // Forgets the lines so far.
     void clear() { lines_.clear(); }
 
