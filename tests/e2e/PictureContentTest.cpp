@@ -39,7 +39,8 @@ rt::String head(const rt::String& v) {
 
 // Which member names which pictures: in the files whose path below content/ starts with
 // `files`, every object's member `key` (in an object that also has the member `beside`, where
-// one is given) names the pictures of `urls`.
+// one is given) names the pictures of `urls`, by its text or its whole number (an empty URL:
+// that value shows none).
 struct Rule {
     const char* files;
     const char* key;
@@ -69,6 +70,9 @@ const std::vector<Rule>& rules() {
         {"server/replies/", "target_header", "", {ImgUrlUtil::getTargetImg}},
         {"server/replies/", "name", "skill_id", {ImgUrlUtil::getSkillPic}},
         {"server/replies/", "name", "card_id", {ImgUrlUtil::getCardImg}},
+        // A battle ship's grade badge; grade 0 shows none.
+        {"server/replies/", "grade", "",
+         {[](const rt::String& v) { return v == u"0" ? rt::String() : ImgUrlUtil::getIcon(u"grade" + v); }}},
     };
     return table;
 }
@@ -95,11 +99,16 @@ void scanJson(const rapidjson::Value& v, const std::string& file, const std::str
     }
     if (!v.IsObject()) return;
     for (const Rule& rule : rules()) {
-        if (!file.starts_with(rule.files) || !v.HasMember(rule.key) || !v[rule.key].IsString()) continue;
+        if (!file.starts_with(rule.files) || !v.HasMember(rule.key)) continue;
         if (*rule.beside && !v.HasMember(rule.beside)) continue;
-        const std::string value = v[rule.key].GetString();
+        const rapidjson::Value& member = v[rule.key];
+        const std::string value = member.IsString() ? member.GetString()
+                                  : member.IsInt64() ? std::to_string(member.GetInt64())
+                                                     : std::string();
         if (value.empty() || value.find("${") != std::string::npos) continue;  // none, or the server's template
-        for (const Url& url : rule.urls) name(out, url(rt::String::fromUtf8(value)), file + " " + path + "." + rule.key);
+        for (const Url& url : rule.urls)
+            if (const rt::String u = url(rt::String::fromUtf8(value)); !u.isEmpty())
+                name(out, u, file + " " + path + "." + rule.key);
     }
     for (auto m = v.MemberBegin(); m != v.MemberEnd(); ++m)
         scanJson(m->value, file, path + (path.empty() ? "" : ".") + m->name.GetString(), out);
