@@ -13,14 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/common/CommonNew.h"
 #include "game/utils/ImgUrlUtil.h"
+#include "rt/BitmapData.h"
+#include "rt/ImageDecoder.h"
 #include "rt/String.h"
 #include "support/SourceDir.h"
 
@@ -180,8 +182,16 @@ TEST_F(PictureContentTest, EveryPictureTheContentNamesIsBundled) {
                               "assets/img/portraits/55/partner_marco.png", "assets/img/skills/sailing.png",
                               "assets/img/feed/task1.png"})
         EXPECT_TRUE(all.contains(known)) << known;
-    for (const auto& [url, where] : all)
-        if (!fs::is_regular_file(content / url)) ADD_FAILURE() << "missing picture: " << url << " | named by " << where;
+    for (const auto& [url, where] : all) {
+        if (!fs::is_regular_file(content / url)) {
+            ADD_FAILURE() << "missing picture: " << url << " | named by " << where;
+            continue;
+        }
+        // A bundled picture decodes as the image loaders decode it.
+        std::ifstream in(content / url, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(static_cast<bool>(rt::decodeImage(bytes))) << url << " does not decode";
+    }
 }
 
 }  // namespace
