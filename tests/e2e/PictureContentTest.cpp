@@ -72,6 +72,8 @@ const std::vector<Rule>& rules() {
         {"server/replies/", "target_header", "", {ImgUrlUtil::getTargetImg}},
         {"server/replies/", "name", "skill_id", {ImgUrlUtil::getSkillPic}},
         {"server/replies/", "name", "card_id", {ImgUrlUtil::getCardImg}},
+        // The assistant's activity entries: each language's own banner.
+        {"server/replies/assistant/games.json", "name", "category", {ImgUrlUtil::getAdImgByLanguage}},
         // A battle ship's grade badge; grade 0 shows none.
         {"server/replies/", "grade", "",
          {[](const rt::String& v) { return v == u"0" ? rt::String() : ImgUrlUtil::getIcon(u"grade" + v); }}},
@@ -176,11 +178,12 @@ TEST_F(PictureContentTest, EveryPictureTheContentNamesIsBundled) {
         for (auto& [url, where] : namedPictures()) all.emplace(url, where + (language == languages.front() ? "" : " (" + language + ")"));
     }
     // The rules find what they look for: a good of the exchange, a ship's small head, a role's
-    // head, an officer's head by path, a skill of a reply, a directly named picture.
+    // head (and the Japanese client's), an officer's head by path, a skill of a reply, a directly
+    // named picture, a language's own banner.
     for (const char* known : {"assets/img/items/wine.png", "assets/img/ships/m_0001_50.png",
                               "assets/img/portraits/55/ch_majormale1.png", "assets/img/portraits/outside/55/ch_majormale1.png",
                               "assets/img/portraits/55/partner_marco.png", "assets/img/skills/sailing.png",
-                              "assets/img/feed/task1.png"})
+                              "assets/img/feed/task1.png", "assets/language/jp/img/ad/A_ARENA.jpg"})
         EXPECT_TRUE(all.contains(known)) << known;
     for (const auto& [url, where] : all) {
         if (!fs::is_regular_file(content / url)) {
