@@ -158,7 +158,7 @@ TEST_F(PartnersTest, TheTrainingTabStudiesABookTrainsAndRaisesThePotential) {
     ASSERT_TRUE(book->visible());
     auto owned = book->item()->data().as<game::vo::item::ItemBasicVO>();
     ASSERT_TRUE(owned);
-    EXPECT_EQ(owned->item_id, 801u);
+    EXPECT_EQ(owned->item_id, 9103u);
     ASSERT_TRUE(book->upgradeBtn->visible() && book->upgradeBtn->enabled());
     input.clickOn(namePath(*book->upgradeBtn));
     ASSERT_TRUE(settle([] { return TrainStudyPanelShown(); }));

@@ -39,6 +39,29 @@ rt::String head(const rt::String& v) {
     return v.contains(u"/") ? ImgUrlUtil::getTargetImg(v) : ImgUrlUtil::getGeneralPic(v);
 }
 
+// An item of the replies by its id: the static item table's name of it, as the client takes it
+// (an id the table lacks is an item without a name, whose picture is "items/.png").
+rt::String itemPicture(const rt::String& id) {
+    static const std::map<std::string, std::string> names = [] {
+        std::map<std::string, std::string> out;
+        std::ifstream in(testsupport::bundledContent() / "static/items.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document doc;
+        doc.Parse(text.str().c_str());
+        if (!doc.IsObject()) return out;
+        for (auto kind = doc.MemberBegin(); kind != doc.MemberEnd(); ++kind)
+            if (kind->value.IsArray())
+                for (const auto& row : kind->value.GetArray())
+                    if (row.IsObject() && row.HasMember("item_id") && row["item_id"].IsInt64() && row.HasMember("name") &&
+                        row["name"].IsString())
+                        out[std::to_string(row["item_id"].GetInt64())] = row["name"].GetString();
+        return out;
+    }();
+    const auto found = names.find(id.toUtf8());
+    return ImgUrlUtil::getGoodPic(rt::String::fromUtf8(found == names.end() ? "" : found->second));
+}
+
 // Which member names which pictures: in the files whose path below content/ starts with
 // `files`, every object's member `key` (in an object that also has the member `beside`, where
 // one is given) names the pictures of `urls`, by its text or its whole number (an empty URL:
@@ -61,17 +84,24 @@ const std::vector<Rule>& rules() {
         {"static/skills.json", "name", "skill_id", {ImgUrlUtil::getSkillPic}},
         {"static/guild_skills.json", "name", "guild_skill_id", {ImgUrlUtil::getSkillPic}},
         {"static/miracles.json", "name", "", {ImgUrlUtil::getMiraclesPic}},
+        // A kind of goods of the exchange's market list shows as a skill picture.
+        {"static/category.json", "name", "", {ImgUrlUtil::getSkillPic}},
         {"static/spirit.json", "name", "card_id", {ImgUrlUtil::getCardImg}},
         {"static/partners.json", "header", "", {[](const rt::String& v) { return ImgUrlUtil::getImage(v); }}},
         // A story (its forts have no view): its row's small picture and its big background.
         {"static/story.json", "name", "view",
          {[](const rt::String& v) { return ImgUrlUtil::getStoryBg(v, true); },
           [](const rt::String& v) { return ImgUrlUtil::getStoryBg(v, false); }}},
+        {"server/replies/", "item_id", "", {itemPicture}},
         {"server/replies/", "header", "", {head}},
         {"server/replies/", "from_header", "", {ImgUrlUtil::getGeneralPic}},
         {"server/replies/", "target_header", "", {ImgUrlUtil::getTargetImg}},
         {"server/replies/", "name", "skill_id", {ImgUrlUtil::getSkillPic}},
         {"server/replies/", "name", "card_id", {ImgUrlUtil::getCardImg}},
+        // The achievement window's classes of findings, each with its miracle picture.
+        {"server/replies/mailbox/findings.json", "name", "findings", {ImgUrlUtil::getMiraclesPic}},
+        // The cross-server champions' ranks: the first's large portrait.
+        {"server/replies/kuafu/", "header", "rank", {ImgUrlUtil::getGeneral120Pic}},
         // The assistant's activity entries: each language's own banner.
         {"server/replies/assistant/games.json", "name", "category", {ImgUrlUtil::getAdImgByLanguage}},
         // A battle ship's grade badge; grade 0 shows none.
