@@ -111,7 +111,7 @@ const std::vector<Rule>& rules() {
     return table;
 }
 
-// A picture's URL and the first member that names it ("static/items.json [1].props[0].name").
+// A picture's URL and the first member that names it ("static/items.json props[0].name").
 using Named = std::map<std::string, std::string>;
 
 bool isPicturePath(const std::string& v) {
