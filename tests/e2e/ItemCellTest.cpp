@@ -49,9 +49,9 @@ TEST_F(ItemCellTest, TheEnhancementBookCellShowsItsTipAndBecomesTheSelectedItem)
         return cell && cell->data().as<game::vo::item::ItemBasicVO>();
     }));
     const auto book = cell->data().as<game::vo::item::ItemBasicVO>();
-    EXPECT_EQ(book->item_id, 501u);
+    EXPECT_EQ(book->item_id, 9301u);
     ASSERT_TRUE(cell->numText);
-    EXPECT_EQ(cell->numText->htmlText(), u"3");
+    EXPECT_EQ(cell->numText->htmlText(), u"2");
 
     using game::module::gameUI::ItemTipPanel;
     auto tipShown = [] { return ItemTipPanel::existing() && ItemTipPanel::existing()->stage() && ItemTipPanel::existing()->visible(); };

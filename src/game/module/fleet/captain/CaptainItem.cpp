@@ -53,8 +53,11 @@ void CaptainItem::dataChanged() {
         if (increaseBtn) increaseBtn->setVisible(false);  // only in the app
         return;
     }
+    if (_gameLoader && _gameLoader->parent()) _gameLoader->parent()->removeChild(_gameLoader);
     _gameLoader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(partner->header, u"png"), 50, 50, true, false);
     _gameLoader->setName(u"_gameLoader");
+    // The portrait is the cell's picture: the cell itself takes the taps and double taps.
+    _gameLoader->setMouseEnabled(false);
     addChild(_gameLoader);
     if (partner->route_id != 0) statusText->setText(common::lang(u"710068"));
     if (partner->job_id != 0) statusText->setHtmlText(partner->getStatusStringByJobId());
