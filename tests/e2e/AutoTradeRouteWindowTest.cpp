@@ -105,9 +105,9 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
         }
     };
     collect(*tab);
-    for (const std::string label : {game::common::lang(u"200502").toUtf8(), game::common::lang(u"200503").toUtf8()}) {
+    for (const std::string& label : {game::common::lang(u"200502").toUtf8(), game::common::lang(u"200503").toUtf8()}) {
         EXPECT_NE(label.find(':'), std::string::npos) << label;
-        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1) << label;
     }
     for (const std::string& text : texts) EXPECT_EQ(text.find("error id"), std::string::npos) << text;
 

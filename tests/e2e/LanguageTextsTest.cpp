@@ -36,7 +36,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using testsupport::BundledClientFixture;
 using testsupport::LocalServer;
 
 // Where an id is named: "src/game/common/AppManager.cpp:416" or "AutoTrade.xml
@@ -46,17 +45,16 @@ using Uses = std::map<std::string, std::vector<std::string>>;
 // Six- to eight-digit literals of the code that are not text ids: colours and fixed codes.
 struct NotAnId {
     const char* value;
-    const char* file;  // under src/
     const char* what;
 };
 const NotAnId kNotIds[] = {
-    {"000000", "game/vo/item/ItemBasicVO.cpp", "a rarity's colour"},
-    {"383838", "game/module/corps/CorpsRankInfo.cpp", "a title's colour"},
-    {"437897", "game/module/inn/GambleSprite.cpp", "an event line's colour"},
-    {"606060", "game/module/guild/GuildMemberItem.cpp", "the award line's colour"},
-    {"708499", "game/module/fight/CaptainInfo.h", "the common skills' colour"},
-    {"0000000", "app/AneManager91.cpp", "the order number's padding"},
-    {"0000001", "app/AneManagerMobage.h", "the bank's item id"},
+    {"000000", "black (a rarity's colour, the spirit timer's)"},
+    {"383838", "dark grey (guild titles, the ship detail's figures)"},
+    {"437897", "an inn event line's blue"},
+    {"606060", "the guild award line's grey"},
+    {"708499", "the common skills' colour"},
+    {"0000000", "an order number's padding"},
+    {"0000001", "a bank's item id"},
 };
 
 // Every u"<6 to 8 digits>" literal of the client's code outside comment lines, with its places;
@@ -81,11 +79,10 @@ Uses codeIds(std::set<std::string>& seen) {
                 continue;
             for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) {
                 const std::string value = (*m)[1].str();
-                const auto skip = std::find_if(std::begin(kNotIds), std::end(kNotIds), [&](const NotAnId& n) {
-                    return value == n.value && rel == n.file;
-                });
+                const auto skip = std::find_if(std::begin(kNotIds), std::end(kNotIds),
+                                               [&](const NotAnId& n) { return value == n.value; });
                 if (skip != std::end(kNotIds)) {
-                    seen.insert(std::string(skip->value) + " " + skip->file);
+                    seen.insert(value);
                     continue;
                 }
                 out[value].push_back("src/" + rel + ":" + std::to_string(number));
@@ -158,8 +155,7 @@ TEST_F(LanguageTextsTest, EveryTextIdOfTheCodeAndTheLayoutsIsInEveryTable) {
     ASSERT_TRUE(code.count("710035")) << "ItemBasicVO's rarity texts";
     ASSERT_TRUE(layouts.count("200502")) << "the route window's fixed text";
     for (const NotAnId& n : kNotIds)
-        EXPECT_TRUE(notIdsSeen.count(std::string(n.value) + " " + n.file)) << n.value << " in " << n.file << " (" << n.what
-                                                                          << ") is gone: drop its row";
+        EXPECT_TRUE(notIdsSeen.count(n.value)) << n.value << " (" << n.what << ") is gone from the code: drop its row";
     Uses named = code;
     for (const auto& [id, where] : layouts) named[id].insert(named[id].end(), where.begin(), where.end());
 
@@ -233,11 +229,16 @@ TEST_F(LanguageTextsTest, TheChatAfterAnAppStartShowsTheStartUpNoticeAndNoMissin
         return lines;
     };
     const std::string home = server.platformUrl();
-    ASSERT_TRUE(settle([&] {
+    const bool noticed = settle([&] {
         const auto lines = shown();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(home) != std::string::npos; });
-    })) << "the start-up notice names the home page " << home;
-    for (const std::string& line : shown()) EXPECT_EQ(line.find("error id"), std::string::npos) << line;
+    });
+    std::string all;
+    for (const std::string& line : shown()) {
+        EXPECT_EQ(line.find("error id"), std::string::npos) << line;
+        all += "\n  " + line;
+    }
+    EXPECT_TRUE(noticed) << "the start-up notice names the home page " << home << "; the chat shows:" << all;
 }
 
 }  // namespace
