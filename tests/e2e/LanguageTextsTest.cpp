@@ -29,7 +29,6 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Sprite.h"
 #include "rt/String.h"
-#include "rt/XML.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
