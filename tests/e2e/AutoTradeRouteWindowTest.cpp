@@ -1,5 +1,6 @@
 // The route window end to end: from the route map a click on a harbour without a route opens the
-// route window with it as the target and the current harbour as the start; a double click puts
+// route window with it as the target and the current harbour as the start, its fixed labels
+// reading their texts ("Profit per run:", "Run time:"); a double click puts
 // the first free captain and the first free ship into their slots, the preview's figures come,
 // and the commission button lands "autotrade/set": the new route is in the model, the route map
 // draws its line and the tab's remembered ship and captain are gone. A busy captain in the list's
@@ -7,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "game/common/Lang.h"
@@ -33,6 +37,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
@@ -90,6 +95,21 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     EXPECT_EQ(tab->currentTargetHarbor()->harbor_id, 5u);
     ASSERT_TRUE(tab->currentStartHarbor());
     EXPECT_EQ(tab->currentStartHarbor()->harbor_id, main->harbor()->harbor_id);
+    // The tab's fixed labels read their texts; no text of the tab is a missing one.
+    std::vector<std::string> texts;
+    const std::function<void(const rt::DisplayObjectContainer&)> collect = [&](const rt::DisplayObjectContainer& c) {
+        for (std::int32_t i = 0; i < c.numChildren(); ++i) {
+            const auto child = c.getChildAt(i);
+            if (const auto field = rt::as<game::display::GameTextField>(child)) texts.push_back(field->text().toUtf8());
+            if (const auto inner = rt::as<rt::DisplayObjectContainer>(child)) collect(*inner);
+        }
+    };
+    collect(*tab);
+    for (const std::string& label : {game::common::lang(u"200502").toUtf8(), game::common::lang(u"200503").toUtf8()}) {
+        EXPECT_NE(label.find(':'), std::string::npos) << label;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1) << label;
+    }
+    for (const std::string& text : texts) EXPECT_EQ(text.find("error id"), std::string::npos) << text;
 
     // The last captain of the page, in the list's second row above the pager, is busy: a double
     // click on it is refused with the line that says so.

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
+#include "game/display/GameTextField.h"
 #include "game/module/exchange/Exchange.h"
 #include "game/module/exchange/ExchangeInformationTab.h"
 #include "game/module/exchange/ExchangeTab.h"
@@ -112,6 +114,10 @@ TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCarg
     }));
     const auto tab = Exchange::instance()->exchangeTab();
     EXPECT_EQ(tab->name(), u"exchangeTab");
+    // The market's refresh line: its text, a space, the time left.
+    ASSERT_TRUE(tab->_refreshLeftTimeText->visible());
+    EXPECT_TRUE(std::regex_match(tab->_refreshLeftTimeText->text().toUtf8(), std::regex("Market refresh in [0-9]{2}:[0-9]{2}")))
+        << tab->_refreshLeftTimeText->text().toUtf8();
     const auto& first = tab->goodsBoxes()[0];
     const std::uint32_t goodsId = first->getData()->id;
     const std::int64_t offered = first->getData()->max_quantity - first->getData()->quantity;

@@ -6,11 +6,17 @@
 // button switches its ladder to the top ten and its cancel button closes the window.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "game/common/Lang.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/GovernorModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
