@@ -63,12 +63,13 @@ const RendererTypes& types() {
 // The keys of the list's four listeners on each renderer (owner: the list).
 enum RendererKey : int { kClick = 1, kSelected, kRollOver, kRollOut };
 
-// A renderer that answers a tap itself takes one anywhere in its cell, between its parts as on
-// them: an invisible fill under its parts, so such a tap never falls through to what lies under
-// the list (the window's background, the HUD, the scene). The fill stays inside the box its parts
-// already cover, so every measure of the renderer (its height, by which a stacked list places the
-// next row; its width; the list's own size) is what it was without it. A display-only renderer
-// (no tap listener of its own) gets none: a tap between its parts falls through as it always did.
+// A renderer that answers a tap itself takes one anywhere in the box its parts cover, between
+// its parts as on them: an invisible fill of that box under its parts, so such a tap never falls
+// through to what lies under the list (the window's background, the HUD, the scene). The fill
+// adds nothing to the box, so every measure of the renderer (its height, by which a stacked list
+// places the next row; its width; the list's own size) is what it was without it. A display-only
+// renderer (no tap listener of its own) gets none: a tap between its parts falls through as it
+// always did.
 bool answersTaps(const ItemRendererBase& r) {
     if (!r.mouseEnabled()) return false;
     for (const char16_t* type : {rt::MouseEvent::CLICK, rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP})
@@ -76,16 +77,13 @@ bool answersTaps(const ItemRendererBase& r) {
     return false;
 }
 
-void takesTapsInItsBox(ItemRendererBase& r, bool stacked) {
+void takesTapsInItsBox(ItemRendererBase& r) {
     if (!answersTaps(r)) return;
     const rt::Rectangle parts = r.getBounds(&r);
-    const double w = r.itemWidth(), h = stacked ? parts.bottom() : r.itemHeight();
-    if (!(w > 0 && h > 0)) return;
-    const rt::Rectangle fill = parts.intersection(rt::Rectangle(0, 0, w, h));
-    if (fill.isEmpty()) return;
+    if (parts.isEmpty()) return;
     rt::Graphics& g = r.graphicsRef();
     g.beginFill(0, 0);
-    g.drawRect(fill.x, fill.y, fill.width, fill.height);
+    g.drawRect(parts.x, parts.y, parts.width, parts.height);
     g.endFill();
 }
 
@@ -164,7 +162,7 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
         }
         addChild(r);
         r->addToStage();
-        takesTapsInItsBox(*r, _addHeight);
+        takesTapsInItsBox(*r);
         listen(*r);
         previous = r;
     }

@@ -13,8 +13,8 @@
 // i mod columns at (itemWidth + columnGap) steps and row i / columns at (itemHeight + rowGap)
 // steps, a renderer with equal false corrected by the real height of the one before; addHeight
 // stacks them by their displayed heights. A renderer that listens for a tap itself (click, press or
-// release) takes one anywhere in its cell between its parts: an invisible fill under its parts,
-// inside the box they cover (clipped to itemWidth x itemHeight), so no measure of a row changes.
+// release) takes one anywhere between its parts: an invisible fill under its parts of the box
+// they cover, so no measure of a row changes.
 //
 // Renderer events become list events: ITEMRENDER_SELECTED selects (ITEM_SELECTED with the
 // renderer, unless noEvent, which the selection consumes), ITEMRENDER_CLICK gives ITEM_CLICK with
