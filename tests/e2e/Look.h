@@ -138,9 +138,13 @@ inline bool drawsItself(const rt::DisplayObject& d) {
     return false;
 }
 
+// A picture that shows: a bitmap with its data, a loader holding what it loaded (an empty place,
+// a picture not found, draws nothing).
 inline bool isPicture(const rt::DisplayObject& d) {
-    return dynamic_cast<const game::components::GameLoader*>(&d) || dynamic_cast<const rt::Loader*>(&d) ||
-           dynamic_cast<const rt::Bitmap*>(&d);
+    if (const auto* b = dynamic_cast<const rt::Bitmap*>(&d)) return b->bitmapData() != nullptr;
+    if (dynamic_cast<const game::components::GameLoader*>(&d) || dynamic_cast<const rt::Loader*>(&d))
+        return d.asContainer()->numChildren() > 0 && !d.getBounds(&d).isEmpty();
+    return false;
 }
 
 inline bool holds(const rt::DisplayObject& a, const rt::DisplayObject& b) {
