@@ -95,9 +95,9 @@ TabButton::TabButton(const rt::Value& style, const rt::String& label, const rt::
 }
 
 // A caption longer than the title's field (a long text of one language) is never cut: both
-// titles' fields grow to the wider of the two texts, the tab's skins grow with them keeping the
-// titles' overhang on each side, and the titles are centred again. A caption that fits changes
-// nothing.
+// titles' fields grow to the wider of the two texts and the tab's skins to the titles' width,
+// the titles standing on the skins from their left edge, so the tab's box is the skins' and the
+// bar lays the next tab beside it. A caption that fits changes nothing.
 void TabButton::fitCaption() {
     double need = 0, field = 0;
     for (const auto& title : {_titleUp, _titleOver}) {
@@ -114,9 +114,7 @@ void TabButton::fitCaption() {
         text->setWidth(need);
         titleWidth = std::max(titleWidth, title->width());
     }
-    const double overhang = field - upState()->width();
-    const double skin = std::ceil(titleWidth - std::max(0.0, overhang));
-    if (skin > upState()->width()) setWidth(skin);
+    if (titleWidth > upState()->width()) setWidth(std::ceil(titleWidth));
     for (const auto& title : {_titleUp, _titleOver})
         if (title) title->setX((upState()->width() - title->width()) / 2);
 }
