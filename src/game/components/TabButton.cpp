@@ -1,5 +1,8 @@
 #include "game/components/TabButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/Symbols.h"
 #include "game/common/StyleLanguageManager.h"
 #include "game/components/TabButtonBar.h"
@@ -53,7 +56,10 @@ TabButton::TabButton(const rt::Value& style, const rt::String& label, const rt::
     } else {
         _selectedState = disabledState();
     }
-    addChild(_selectedState);
+    // The selected skin joins the other skins in the skin container, under the title clips that
+    // are put there below: a skin switch brings it to the container's top, and selecting then puts
+    // the shown title above it, so the current tab's caption is never covered by its own skin.
+    states()->addChild(_selectedState);
     addChild(textField());
     if (_selectedState != disabledState()) _selectedState->setAlpha(0);
 
@@ -85,6 +91,32 @@ TabButton::TabButton(const rt::Value& style, const rt::String& label, const rt::
     _titleOver = makeTitle(TITLE_OVER, u"titleOver", 4, tabLabel);
     if (_titleUp) setText(_titleUp, tabLabel, upFormat);
     if (_titleOver) setText(_titleOver, tabLabel, overFormat);
+    fitCaption();
+}
+
+// A caption longer than the title's field (a long text of one language) is never cut: both
+// titles' fields grow to the wider of the two texts and the tab's skins to the titles' width,
+// the titles standing on the skins from their left edge, so the tab's box is the skins' and the
+// bar lays the next tab beside it. A caption that fits changes nothing.
+void TabButton::fitCaption() {
+    double need = 0, field = 0;
+    for (const auto& title : {_titleUp, _titleOver}) {
+        auto text = title ? assets::Symbols::child<rt::TextField>(title, u"titleTxt") : nullptr;
+        if (!text) continue;
+        field = std::max(field, text->width());
+        need = std::max(need, std::ceil(text->textWidth()) + 4);  // the field's gutters
+    }
+    if (need <= field) return;
+    double titleWidth = 0;
+    for (const auto& title : {_titleUp, _titleOver}) {
+        auto text = title ? assets::Symbols::child<rt::TextField>(title, u"titleTxt") : nullptr;
+        if (!text) continue;
+        text->setWidth(need);
+        titleWidth = std::max(titleWidth, title->width());
+    }
+    if (titleWidth > upState()->width()) setWidth(std::ceil(titleWidth));
+    for (const auto& title : {_titleUp, _titleOver})
+        if (title) title->setX((upState()->width() - title->width()) / 2);
 }
 
 rt::Ref<rt::MovieClip> TabButton::makeTitle(const char16_t* className, const char16_t* name, double y,

@@ -2,8 +2,10 @@
 // A tab of a tab bar: a Button with a fifth skin for the selected state and two title clips
 // ("font.TableTitle$up" while not selected, "font.TableTitle$over" while selected or under the
 // pointer, each with its text field "titleTxt") that carry the caption; the button's own label
-// stays empty. Its name is the tab name, which is also its feature view key: the tab is gated by
-// a FeatureBasic handle (left in its parent while locked), and a click acknowledges it.
+// stays empty. All five skins and the two titles share the skin container, the shown title always
+// above the shown skin. Its name is the tab name, which is also its feature view key: the tab is
+// gated by a FeatureBasic handle (left in its parent while locked), and a click acknowledges it.
+// A caption wider than the titles' field widens the fields and the tab (never cut).
 //
 //   auto tab = rt::make<TabButton>(style, u"", u"", u"", u"", u"", u"", WindowName::FLEET_FORMATION_TAB, label);
 //   bar->addTabButton(tab);
@@ -66,6 +68,7 @@ private:
     rt::Ref<rt::MovieClip> makeTitle(const char16_t* className, const char16_t* name, double y,
                                      const rt::String& text);
     void showOverTitle();
+    void fitCaption();
 
     bool _selected = false;
     rt::Ref<rt::DisplayObject> _selectedState;

@@ -16,6 +16,8 @@
 #include "rt/Event.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
+#include "rt/TextField.h"
+#include "assets/Symbols.h"
 
 using game::common::WindowName;
 using game::components::TabButton;
@@ -223,4 +225,86 @@ TEST_F(TabButtonTest, ALockedTabIsHiddenInPlace) {
     EXPECT_FALSE(tabs[1]->visible());
     EXPECT_EQ(tabs[1]->parent(), bar->btns());
     EXPECT_TRUE(tabs[0]->visible());
+}
+
+namespace {
+
+// The tab's shown parts (visible, not faded out) in the order they are painted.
+void painted(const rt::DisplayObject& o, std::vector<const rt::DisplayObject*>& out) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    out.push_back(&o);
+    if (auto* c = dynamic_cast<const rt::DisplayObjectContainer*>(&o))
+        for (std::int32_t i = 0; i < c->numChildren(); ++i) painted(*c->getChildAt(i), out);
+}
+
+// Where in the paint order the part stands (-1: not shown).
+int paintedAt(const TabButton& t, const rt::DisplayObject* part) {
+    std::vector<const rt::DisplayObject*> order;
+    painted(t, order);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (order[i] == part) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+// In every state a player meets, the caption the tab shows is painted above the skin it shows:
+// selected (the selected skin; or the disabled skin for a tab without one), under the pointer
+// while selected, after the pointer left, deselected again.
+TEST_F(TabButtonTest, TheShownCaptionIsPaintedAboveTheShownSkin) {
+    setStyle("plainTab", R"({"upSkin": "tab.Up", "overSkin": "tab.Over", "downSkin": "tab.Down",
+                             "disabledSkin": "tab.Disabled"})");
+    for (const char16_t* style : {u"tab", u"plainTab"}) {
+        SCOPED_TRACE(rt::String(style).toUtf8());
+        freshBar();
+        open({FeatureName::FLEET_FORMATION, FeatureName::FLEET_UPGRADE, FeatureName::FLEET_EQUIP}, {});
+        for (const auto& name : {kFormation, kEnhance, kEquipment}) {
+            tabs.push_back(rt::make<TabButton>(config->getStyle(rt::String(style)), u"", u"", u"", u"", u"", u"",
+                                               name, u"Caption"));
+            bar->addTabButton(tabs.back());
+        }
+        bar->sortTabBtn();
+        auto check = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (const auto& t : tabs) {
+                const auto& title = t->selected() ? t->titleOver() : t->titleUp();
+                const int skinAt = paintedAt(*t, t->nowState().get());
+                const int titleAt = paintedAt(*t, title.get());
+                ASSERT_GE(skinAt, 0) << t->name() << ": its skin is shown";
+                ASSERT_GE(titleAt, 0) << t->name() << ": its caption is shown";
+                EXPECT_GT(titleAt, skinAt) << t->name() << ": the caption lies under its skin";
+            }
+        };
+        check("none selected");
+        input().clickOn(*tabs[1]);
+        EXPECT_EQ(tabs[1]->nowState(), tabs[1]->selectedState());
+        check("selected");
+        moveTo(1);
+        check("pointer over the selected tab");
+        input().move(5, 500);
+        check("pointer gone");
+        input().clickOn(*tabs[2]);
+        check("another selected");
+    }
+}
+
+// A caption longer than the titles' field is shown whole: its line ends inside the field, the tab
+// grows to hold it, and the bar lays the next tab out after it. A short caption keeps the skin's
+// width.
+TEST_F(TabButtonTest, ALongCaptionWidensItsTabInsteadOfBeingCut) {
+    open({FeatureName::FLEET_FORMATION, FeatureName::FLEET_UPGRADE}, {});
+    tabs = {tab(kFormation, u"A caption far longer than its field"), tab(kEnhance, u"Short")};
+    for (const auto& t : tabs) bar->addTabButton(t);
+    bar->sortTabBtn();
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t->name());
+        for (const auto& title : {t->titleUp(), t->titleOver()}) {
+            auto text = assets::Symbols::child<rt::TextField>(title, u"titleTxt");
+            ASSERT_TRUE(text);
+            EXPECT_LE(text->textWidth() + 4, text->width()) << "the caption is cut";
+        }
+    }
+    EXPECT_GT(tabs[0]->upState()->width(), 80);
+    EXPECT_EQ(tabs[1]->upState()->width(), 80);
+    EXPECT_GE(tabs[1]->x(), tabs[0]->x() + tabs[0]->width()) << "the tabs overlap";
 }

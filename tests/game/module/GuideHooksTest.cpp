@@ -99,12 +99,12 @@ TEST_F(GuideHooksTest, ATabButtonsSpotAndAMissingTab) {
     auto tab = w->tab(WindowName::FLEET_ENHANCE_TAB);
     ASSERT_TRUE(tab);
     tab->setX(100);
-    tab->setWidth(80);
-    ASSERT_EQ(tab->width(), 80);
-    expectAt(w->getTabBtnPointByName(WindowName::FLEET_ENHANCE_TAB), {147, 60});
+    tab->setWidth(100);  // wider than its caption (the tab's name, 89 px with its gutters)
+    ASSERT_EQ(tab->width(), 100);
+    expectAt(w->getTabBtnPointByName(WindowName::FLEET_ENHANCE_TAB), {157, 60});
     w->setX(10);
     w->setY(5);
-    expectAt(w->getTabBtnPointByName(WindowName::FLEET_ENHANCE_TAB), {157, 65});
+    expectAt(w->getTabBtnPointByName(WindowName::FLEET_ENHANCE_TAB), {167, 65});
     EXPECT_FALSE(w->getTabBtnPointByName(WindowName::FLEET_EQUIPMENT_TAB)) << "a tab the window does not have";
     EXPECT_FALSE(w->getTabBtnPointByName(u""));
 }

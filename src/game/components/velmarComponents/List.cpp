@@ -8,6 +8,8 @@
 #include "game/utils/IHashMap.h"
 #include "game/utils/Log.h"
 #include "rt/Graphics.h"
+#include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
 
 namespace game::components::velmarComponents {
 
@@ -61,15 +63,27 @@ const RendererTypes& types() {
 // The keys of the list's four listeners on each renderer (owner: the list).
 enum RendererKey : int { kClick = 1, kSelected, kRollOver, kRollOut };
 
-// A renderer takes a player's tap anywhere in its cell, between its parts as on them: an
-// invisible fill of the cell under its parts, so a tap there never falls through to what lies
-// under the list (the window's background, the HUD, the scene).
-void takesTapsInItsBox(ItemRendererBase& r, bool stacked) {
-    const double w = r.itemWidth(), h = stacked ? rt::toInt32(r.height()) : r.itemHeight();
-    if (!(w > 0 && h > 0)) return;
+// A renderer that answers a tap itself takes one anywhere in the box its parts cover, between
+// its parts as on them: an invisible fill of that box under its parts, so such a tap never falls
+// through to what lies under the list (the window's background, the HUD, the scene). The fill
+// adds nothing to the box, so every measure of the renderer (its height, by which a stacked list
+// places the next row; its width; the list's own size) is what it was without it. A display-only
+// renderer (no tap listener of its own) gets none: a tap between its parts falls through as it
+// always did.
+bool answersTaps(const ItemRendererBase& r) {
+    if (!r.mouseEnabled()) return false;
+    for (const char16_t* type : {rt::MouseEvent::CLICK, rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP})
+        if (r.hasEventListener(type)) return true;
+    return false;
+}
+
+void takesTapsInItsBox(ItemRendererBase& r) {
+    if (!answersTaps(r)) return;
+    const rt::Rectangle parts = r.getBounds(&r);
+    if (parts.isEmpty()) return;
     rt::Graphics& g = r.graphicsRef();
     g.beginFill(0, 0);
-    g.drawRect(0, 0, w, h);
+    g.drawRect(parts.x, parts.y, parts.width, parts.height);
     g.endFill();
 }
 
@@ -146,9 +160,9 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
             }
             r->setY(y);
         }
-        takesTapsInItsBox(*r, _addHeight);
         addChild(r);
         r->addToStage();
+        takesTapsInItsBox(*r);
         listen(*r);
         previous = r;
     }

@@ -12,8 +12,9 @@
 // Layout: one row places renderers side by side by their own itemWidth; otherwise column
 // i mod columns at (itemWidth + columnGap) steps and row i / columns at (itemHeight + rowGap)
 // steps, a renderer with equal false corrected by the real height of the one before; addHeight
-// stacks them by their displayed heights. Each renderer takes a player's tap anywhere in its cell
-// (itemWidth x itemHeight, its displayed height when stacked): an invisible fill under its parts.
+// stacks them by their displayed heights. A renderer that listens for a tap itself (click, press or
+// release) takes one anywhere between its parts: an invisible fill under its parts of the box
+// they cover, so no measure of a row changes.
 //
 // Renderer events become list events: ITEMRENDER_SELECTED selects (ITEM_SELECTED with the
 // renderer, unless noEvent, which the selection consumes), ITEMRENDER_CLICK gives ITEM_CLICK with

@@ -96,7 +96,7 @@ EquipAchievementItem::EquipAchievementItem() {
     setButtonMode(true);
     selectTitleRadio = rt::make<AchievementRadio>();
     selectTitleRadio->setName(u"selectTitleRadio");
-    selectTitleRadio->setX(205);
+    selectTitleRadio->setX(192);  // in the gap before the right column (the grid's columns 223 apart)
     selectTitleRadio->setY(16);
     selectTitleRadio->setVisible(false);
     selectTitleRadio->setMouseEnabled(false);

@@ -114,7 +114,7 @@ std::vector<rt::Ref<EquipAchievementItem>> EquipAchievementTab::rows() const {
 }
 
 void EquipAchievementTab::initItemRadioList() {
-    _itemRadioList = rt::make<List>(1, 7, &AchievementRadio::staticClassInfo(), 0, 0);
+    _itemRadioList = rt::make<List>(1, 7, &AchievementRadio::staticClassInfo(), 0, 8);  // labels run past a 75-wide cell
     ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"equipAchievementTab")
         .place(_itemRadioList, u"itemRadioList", *this, u"itemRadioList");
     _group = rt::make<components::RadioButtonGroup>();

@@ -1,5 +1,8 @@
 #include "game/module/task/ActivityItem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "com/norrik/utils/MyString.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -135,8 +138,9 @@ void ActivityItem::dataChanged() {
     if (!symbol.isEmpty()) {
         _icon = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(symbol));
         if (_icon) {
+            // Centred on the row's height, so the row is no taller than the step between rows.
             _icon->setX(4);
-            _icon->setY(8);
+            _icon->setY(std::max(0.0, std::floor((itemHeight() - _icon->height()) / 2)));
             passTaps(_icon);
             addChild(_icon);
         }

@@ -99,7 +99,38 @@ private:
     void onDown(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED); }
 };
 
+// A task-list row: a title and a label side by side with a gap between them, both starting 4 px
+// below the row's origin (as a row whose first part is a text field placed at y 4), 26 + 26 wide
+// and 16 high. Tappable or display-only (no tap listener of its own, as a list of plain lines).
+class InsetRenderer : public ItemRendererBase {
+    RT_CLASS(InsetRenderer, ItemRendererBase)
+public:
+    explicit InsetRenderer(bool tappable = true) {
+        for (double x : {0.0, 34.0}) {
+            auto part = rt::make<rt::Sprite>();
+            part->graphics()->beginFill(0x336699, 1);
+            part->graphics()->drawRect(0, 0, 26, 16);
+            part->graphics()->endFill();
+            part->setX(x);
+            part->setY(4);
+            addChild(part);
+        }
+        if (tappable) on(rt::MouseEvent::CLICK, this, &InsetRenderer::onClick);
+    }
+
+private:
+    void onClick(rt::MouseEvent&) { dispatchItemEvent(ItemRendererEvent::ITEMRENDER_SELECTED); }
+};
+
+class DisplayOnlyRenderer : public InsetRenderer {
+    RT_CLASS(DisplayOnlyRenderer, InsetRenderer)
+public:
+    DisplayOnlyRenderer() : InsetRenderer(false) {}
+};
+
 RT_DEFINE_CLASS(Cell, "listtest.Cell") {}
+RT_DEFINE_CLASS(InsetRenderer, "listtest.InsetRenderer") { c.constructible(); }
+RT_DEFINE_CLASS(DisplayOnlyRenderer, "listtest.DisplayOnlyRenderer") { c.constructible(); }
 RT_DEFINE_CLASS(GappedRenderer, "listtest.GappedRenderer") { c.constructible(); }
 RT_DEFINE_CLASS(CellRenderer, "listtest.CellRenderer") { c.constructible(); }
 RT_DEFINE_CLASS(ActionRenderer, "listtest.ActionRenderer") { c.constructible(); }
@@ -365,4 +396,52 @@ TEST_F(ListTest, ATapBetweenARenderersPartsSelectsItNotWhatLiesUnderTheList) {
     input().click(65, 10);  // between two cells
     EXPECT_EQ(backgroundTaps, 1);
     EXPECT_EQ(list->selectedIndex(), 1);
+}
+
+// The fill that takes a tap between a row's parts changes no measure of the row: rows whose parts
+// start 4 px below their origin stand their displayed height (16) apart, stacked or in a grid, as
+// they did before any fill (a fill from the origin made a stacked list's rows 20 apart); a
+// display-only row (no tap listener of its own) lets a tap between its parts fall through, as it
+// did before any fill, while a tappable one takes it.
+TEST_F(ListTest, TheTapFillKeepsEveryRowsMeasureAndLeavesDisplayOnlyRowsTransparent) {
+    struct Case {
+        const char* what;
+        const rt::ClassInfo& renderer;
+        bool addHeight;
+        bool takesGapTaps;
+    };
+    const Case cases[] = {
+        {"stacked, tappable", listtest::InsetRenderer::staticClassInfo(), true, true},
+        {"stacked, display-only", listtest::DisplayOnlyRenderer::staticClassInfo(), true, false},
+        {"grid, tappable", listtest::InsetRenderer::staticClassInfo(), false, true},
+        {"grid, display-only", listtest::DisplayOnlyRenderer::staticClassInfo(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto background = rt::make<rt::Sprite>();
+        background->graphics()->beginFill(0x000000, 1);
+        background->graphics()->drawRect(0, 0, 400, 200);
+        background->graphics()->endFill();
+        int backgroundTaps = 0;
+        background->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++backgroundTaps; });
+        ui->view3Layer->addChild(background);
+        auto list = placed(3, 1, c.renderer, 0, 0, c.addHeight);
+        list->setData(cells(3));
+        ASSERT_EQ(list->numChildren(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* row = list->getChildAt(i).get();
+            const rt::Rectangle box = row->getBounds(row);
+            EXPECT_EQ(box.y, 4) << "row " << i;
+            EXPECT_EQ(box.height, 16) << "row " << i;
+            EXPECT_EQ(box.width, 60) << "row " << i;
+            EXPECT_EQ(row->y(), 16 * i) << "row " << i;
+        }
+        EXPECT_EQ(list->height(), 2 * 16 + 16);  // the first part's top to the last one's bottom
+
+        input().click(30, 16 + 4 + 8);  // the gap between the second row's parts
+        EXPECT_EQ(backgroundTaps, c.takesGapTaps ? 0 : 1);
+        EXPECT_EQ(list->selectedIndex(), c.takesGapTaps ? 1 : -1);
+        ui->view3Layer->removeChild(list);
+        ui->view3Layer->removeChild(background);
+    }
 }

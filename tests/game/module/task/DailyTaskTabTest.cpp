@@ -194,7 +194,7 @@ TEST_F(DailyTaskTabTest, TheStarsAndTheRewardStripFollowTheSelectedTask) {
                                          R"({"type":"CHEST","id":3},{"type":"STUFF","id":4}]})") + "]");
     const auto stars = tab->starContainer();
     ASSERT_EQ(stars->numChildren(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(stars->getChildAt(i)->x(), 26.0 * i);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(stars->getChildAt(i)->x(), 20.0 * i);  // the bundled step: ten fit the frame
     std::vector<std::string> names;
     for (int i = 0; i < tab->rewardIcon->numChildren(); ++i) names.push_back(tab->rewardIcon->getChildAt(i)->name().toUtf8());
     EXPECT_EQ(names, (std::vector<std::string>{"rewardBg", "numtxt", "pic50"})) << "no cell for a stuff here";

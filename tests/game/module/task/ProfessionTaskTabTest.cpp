@@ -337,7 +337,9 @@ TEST_F(ProfessionTaskTabTest, RowsShowTheRankTheStatusColourTheFamilyIconAndTheL
         ASSERT_TRUE(row(i)->icon());
         EXPECT_EQ(rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(row(i)->icon()))), icons[i]);
         EXPECT_EQ(row(i)->icon()->x(), 4);
-        EXPECT_EQ(row(i)->icon()->y(), 8);
+        EXPECT_GE(row(i)->icon()->y(), 0);
+        EXPECT_LE(row(i)->icon()->y() + row(i)->icon()->height(), row(i)->itemHeight())
+            << "the icon makes the row taller than the step between rows";
         EXPECT_EQ(row(i)->getChildIndex(row(i)->numTxt), row(i)->numChildren() - 1) << "the numeral on top";
     }
     EXPECT_FALSE(row(3)->icon());
