@@ -14,10 +14,12 @@
 //   - a label cut: a line of an unwrapped field running past its box by more than 4 px without
 //     the cut marker "...", a line half below its box, lines below the box with no scroll bar
 //     beside the field, or a wrapped line broken inside a word;
-//   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame;
+//   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
+//     (the web build's window figure stands beside it);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background);
-//   - rows: a list's row standing less than its height below the one above it;
+//   - rows: a list's row standing less than its drawn height below the one above it (by more
+//     than 3 px, as controls);
 //   - a picture drawn over a text or a control of its view (more than 3 px each way);
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 // Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
@@ -43,6 +45,7 @@
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/NpcContainer.h"
 #include "game/module/SingleWindow.h"
 #include "rt/Bitmap.h"
 #include "rt/DisplayObject.h"
@@ -281,6 +284,8 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Unit> controls, pictures, drawings;
+    // The web build's window figure stands beside the window's frame, not inside it.
+    std::set<const rt::DisplayObject*> besideFrame;
     std::vector<const game::components::velmarComponents::List*> lists;
 };
 
@@ -306,6 +311,8 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
         seen.drawings.push_back({&d, onStage(d, d.contentBounds()).meet(shownArea(d, root)), order});
     }
     if (const auto* list = dynamic_cast<const game::components::velmarComponents::List*>(&d)) seen.lists.push_back(list);
+    if (dynamic_cast<const game::module::NpcContainer*>(&d) || (d.parentPtr() && seen.besideFrame.count(d.parentPtr())))
+        seen.besideFrame.insert(&d);
     if (const auto* c = d.asContainer())
         for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit || art, order);
 }
@@ -368,7 +375,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     }
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
         for (const auto& u : *units)
-            if (past(u.box)) pastFrame(*u.object, u.box);
+            if (!seen.besideFrame.count(u.object) && past(u.box)) pastFrame(*u.object, u.box);
 
     // Controls over controls.
     for (std::size_t i = 0; i < seen.controls.size(); ++i)
@@ -406,20 +413,32 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     }
 
     // Rows of a list: each at least its height below the one above it in its column.
-    const auto stage = rt::Stage::getInstance();
     for (const auto* list : seen.lists) {
         std::map<long, std::vector<std::pair<const rt::DisplayObject*, Box>>> columns;
         for (const auto& child : list->children()) {
             if (!child->visible() || !dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(child.get()))
                 continue;
-            columns[std::lround(child->x())].push_back({child.get(), Box::of(child->getBounds(stage.get()))});
+            // A row's height is what it draws (its texts' lines, its controls, pictures and
+            // drawings), not the boxes of its text fields nor its cell's invisible fill.
+            Box drawn{1e9, 1e9, -1e9, -1e9};
+            const auto add = [&](const Box& b) {
+                if (b.empty()) return;
+                drawn = {std::min(drawn.x0, b.x0), std::min(drawn.y0, b.y0), std::max(drawn.x1, b.x1), std::max(drawn.y1, b.y1)};
+            };
+            for (const auto& t : seen.texts)
+                if (holds(*child, *t.field))
+                    for (const auto& l : t.lines) add(l.box);
+            for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
+                for (const auto& u : *units)
+                    if (u.object != child.get() && holds(*child, *u.object)) add(u.box);
+            if (!drawn.empty()) columns[std::lround(child->x())].push_back({child.get(), drawn});
         }
         for (auto& [x, rows] : columns) {
             std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.y0 < b.second.y0; });
             for (std::size_t k = 1; k < rows.size(); ++k) {
                 const Box& above = rows[k - 1].second;
                 const Box& row = rows[k].second;
-                if (row.y0 < above.y1 - 1)
+                if (row.y0 < above.y1 - 3)
                     fail(*rows[k].first, "rows: " + px(row.y0 - above.y0) + " px below the row above, which is " +
                                              px(above.height()) + " px high");
             }
