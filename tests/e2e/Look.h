@@ -116,6 +116,23 @@ inline Box windowFrame(const rt::DisplayObject& window) {
     return onStage(window, rt::Rectangle(0, 0, w, h));
 }
 
+// What the object shows on the stage: its own content and its visible children's, inside its
+// ancestors' clips below root (a hidden state or a loader's hidden animation left out).
+inline Box shownBox(const rt::DisplayObject& d) {
+    if (!d.visible()) return {};
+    Box b{1e9, 1e9, -1e9, -1e9};
+    const auto add = [&](const Box& o) {
+        if (o.empty()) return;
+        b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1), std::max(b.y1, o.y1)};
+    };
+    const rt::Rectangle own = d.contentBounds();
+    if (!own.isEmpty()) add(onStage(d, own));
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children())
+            if (!child->maskedObject()) add(shownBox(*child));
+    return b.empty() ? Box{} : b;
+}
+
 // Art at the catalogue's default size: a stand-in whose bounds say nothing about the real art.
 inline bool isDefaultArt(const rt::DisplayObject& d) {
     if (dynamic_cast<const rt::TextField*>(&d)) return false;
@@ -292,14 +309,13 @@ struct Seen {
 inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Seen& seen, bool inUnit, std::size_t& order) {
     if (!d.visible() || d.alpha() <= 0 || d.maskedObject()) return;
     if (reach::clippedAway(d, root)) return;
-    const auto stage = rt::Stage::getInstance();
     ++order;
     if (const auto* f = dynamic_cast<const rt::TextField*>(&d)) {
         if (!trimmed(f->text()).empty()) seen.texts.push_back({f, drawnLines(*f, shownArea(d, root)), order});
         return;
     }
     const bool art = isDefaultArt(d);
-    const auto box = [&] { return Box::of(d.getBounds(stage.get())).meet(shownArea(d, root)); };
+    const auto box = [&] { return shownBox(d).meet(shownArea(d, root)); };
     bool unit = false;
     if (const auto* io = const_cast<rt::DisplayObject&>(d).asInteractive(); io && reach::isControl(*io) && io->mouseEnabled()) {
         if (!art) seen.controls.push_back({&d, box(), order});
