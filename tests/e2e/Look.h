@@ -17,7 +17,8 @@
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
 //     (the web build's window figure stands beside it);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
-//     holding the other (nor lying wholly on its sibling drawn before it, a cell's background);
+//     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
+//     nor both parts of one scroll bar);
 //   - rows: a list's row standing less than its drawn height below the one above it (by more
 //     than 3 px, as controls);
 //   - a picture drawn over a text or a control of its view (more than 3 px each way);
@@ -340,6 +341,13 @@ inline bool liesOn(const Seen::Unit& b, const Seen::Unit& a) {
            b.box.y0 >= a.box.y0 - 1 && b.box.x1 <= a.box.x1 + 1 && b.box.y1 <= a.box.y1 + 1;
 }
 
+// The scroll bar both are parts of (its thumb rests on its arrows by the skin's overlap), or null.
+inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+    for (const rt::DisplayObject* p = a.parentPtr(); p; p = p->parentPtr())
+        if (dynamic_cast<const game::components::MyScrollBar*>(p)) return holds(*p, b) ? p : nullptr;
+    return nullptr;
+}
+
 // Records every finding of the checks above under root against its frame; answers their number.
 inline std::size_t check(const rt::DisplayObject& root, const std::string& what, const std::string& state, const Box& frame) {
     Seen seen;
@@ -398,7 +406,9 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
         for (std::size_t j = i + 1; j < seen.controls.size(); ++j) {
             const auto& a = seen.controls[i];
             const auto& b = seen.controls[j];
-            if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a)) continue;
+            if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a) ||
+                sameScrollBar(*a.object, *b.object))
+                continue;
             const double ox = overlapX(a.box, b.box), oy = overlapY(a.box, b.box);
             if (ox > 3 && oy > 3)
                 fail(*b.object, "control over control: " + px(ox) + " x " + px(oy) + " px over " + reach::pathOf(*a.object));
