@@ -11,6 +11,7 @@
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/GovernorModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
