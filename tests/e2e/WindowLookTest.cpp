@@ -57,7 +57,7 @@ protected:
         ++states_;
     }
     // The HUD's states in the scene now: the bottom bar and, in the application build, the
-    // right-hand menu in its place; the role panel unfolded.
+    // right-hand menu in its place (where the toggle shows); the role panel unfolded.
     void lookAtHudStates(const std::string& scene) {
         closeWindowsLeftOpen("HUD | " + scene);
         if (const auto panel = hudView()->getRoleInfo(); panel && !panel->isShow()) {
@@ -66,7 +66,9 @@ protected:
         }
         showBottomBar(true);
         lookAtHud(scene + ", bottom bar");
-        if (game::common::AppConfig::isApp()) {
+        // The right-hand menu takes the bottom bar's place where the HUD shows its toggle.
+        const auto toggle = hudView()->appChangeBottomBtn();
+        if (game::common::AppConfig::isApp() && toggle && toggle->stage() && toggle->visible()) {
             if (showBottomBar(false)) lookAtHud(scene + ", right-hand menu");
             else ADD_FAILURE() << "HUD | " << scene << ": the right-hand menu does not show";
             showBottomBar(true);
