@@ -275,10 +275,13 @@ protected:
             tap(testsupport::findIn<rt::DisplayObject>(layer, u"appChatBack"), "the chat view's back button");
             EXPECT_FALSE(shows(*layer)) << "the chat view does not close";
         } else {
+            // Closed again by the size button, which goes round its sizes.
+            const auto mask = c->getChildByName(u"mask");
+            const double closed = mask->height();
             tap(c->getChildByName(u"expandBtn"), "the chat's size button");
             checkHud(place + ", chat enlarged");
-            for (int i = 0; i < 3 && c->cmcHeight != game::module::gameUI::chatnew::ChatNew::initDisplayCmcHeight; ++i)
-                tap(c->getChildByName(u"expandBtn"), "the chat's size button");
+            for (int i = 0; i < 4 && mask->height() != closed; ++i) tap(c->getChildByName(u"expandBtn"), "the chat's size button");
+            EXPECT_EQ(mask->height(), closed) << "the chat's size button does not bring the chat back to its size";
         }
         checkHud(place + ", chat closed");
     }
