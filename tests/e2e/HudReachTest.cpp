@@ -136,6 +136,10 @@ void checkOnStage(rt::DisplayObject& root, const std::string& state) {
     reach::collectControls(root, root, controls);
     for (const auto& c : controls) {
         const auto b = c->getBounds(stage.get());
+        // Art at the catalogue's default size (a symbol the bundled content draws no picture
+        // for) says nothing of the real art's size.
+        const auto own = c->getBounds(c.get());
+        if (own.width == 100 && own.height == 100) continue;
         if (b.width > 0 && b.height > 0 && past(b))
             ADD_FAILURE() << "HUD | " << state << " | " << pathOf(*c) << " | past the stage's edge: (" << b.x << ", "
                           << b.y << ") " << b.width << " x " << b.height << " on a " << w << " x " << h << " stage";
