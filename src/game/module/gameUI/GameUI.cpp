@@ -557,6 +557,7 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
         const auto role = _main ? _main->role() : nullptr;
         show(appGoToWebGameLink, role && role->level < 50);
         chatChild(u"announcement", true);
+        chatChild(u"forumBtn", true);
         chatChild(u"appSevicetimetext", true);
         chatChild(u"seviceInforTxt", false);
         if (AppConfig::isHideGotoWeb()) show(appGoToWebGameLink, false);
@@ -568,6 +569,7 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
         for (const auto* part : {&musicOn, &musicOff, &setting, &changeID, &APPGmBtn}) show(*part, false);
         show(appGoToWebGameLink, false);
         chatChild(u"announcement", false);
+        chatChild(u"forumBtn", false);
         chatChild(u"appSevicetimetext", false);
         chatChild(u"seviceInforTxt", false);
     }

@@ -259,9 +259,10 @@ void ChatNew::onCreated(Token) {
 void ChatNew::startup() {
     try {
         // The app build shows the bar and answers the full view's buttons; the web build its
-        // own panel, with its send row, button column and channel tabs, and the panel's
-        // background (in the app build they would lie over the cool-down list and under the
-        // bottom bar). The block list stays for the run.
+        // own panel, with its send row and channel tabs, and the panel's background (in the app
+        // build they would only lie, unseen, over the cool-down list and the HUD's buttons below
+        // the bar). The app build's forum button shows with the right-hand menu only (the HUD's
+        // toggle), as the bottom bar lies over it. The block list stays for the run.
         const bool app = common::AppConfig::isApp();
         for (const auto& part : {rt::Ref<rt::DisplayObject>(_appChatShowBtn), rt::Ref<rt::DisplayObject>(_appChatBar),
                                  rt::Ref<rt::DisplayObject>(_appChatCentent)})
@@ -271,8 +272,7 @@ void ChatNew::startup() {
                                  rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
                                  rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
                                  rt::Ref<rt::DisplayObject>(_inputBg), rt::Ref<rt::DisplayObject>(_chatBG),
-                                 rt::Ref<rt::DisplayObject>(_chatSetBtn), rt::Ref<rt::DisplayObject>(_gmBtn),
-                                 rt::Ref<rt::DisplayObject>(_forumBtn), rt::Ref<rt::DisplayObject>(_channelList)})
+                                 rt::Ref<rt::DisplayObject>(_channelList), rt::Ref<rt::DisplayObject>(_forumBtn)})
             part->setVisible(!app);
         _chat->setVisible(!app);
         appClickHandlers(app);
