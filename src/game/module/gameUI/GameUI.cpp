@@ -224,7 +224,7 @@ void GameUI::init() {
             _appChangeBottomBtn->setName(u"_appChangeBottomBtn");
             _appChangeBottomBtn->setX(5);
             // Above the bottom bar's row, which stands from 60 above the stage's bottom.
-            _appChangeBottomBtn->setY(CommonNew::gameStageHeight() - 112 * common::Common::game_ui_scale());
+            _appChangeBottomBtn->setY(CommonNew::gameStageHeight() - 120 * common::Common::game_ui_scale());
             _appChangeBottomBtn->setScaleX(AppConfig::guss());
             _appChangeBottomBtn->setScaleY(AppConfig::guss());
             addChild(_appChangeBottomBtn);

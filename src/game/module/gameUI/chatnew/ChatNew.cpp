@@ -167,6 +167,9 @@ ChatNew::ChatNew(Token) {
     };
     button(_expandBtn, u"expandBtn");
     _chatSetting = viewOf(u"chatSetting");
+    // Without its skin in the layout the clear link is a stand-in with nothing drawn: nothing a
+    // player could tap, so it takes no mouse.
+    if (chatLayout.entry(u"chatSetting").key(u"view").isEmpty()) _chatSetting->setMouseEnabled(false);
     button(_chatSetBtn, u"chatSetBtn");
     button(_eipBtn, u"eipBtn");
     _eipData = rt::make<utils::HashMap>();
