@@ -12,9 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -152,20 +151,6 @@ void checkOnStage(rt::DisplayObject& root, const std::string& state) {
                           << l.box.x << ", " << l.box.y << ")";
 }
 
-// A diagnostic listing of what shows under the HUD (HUD_DUMP=1).
-void dump(rt::DisplayObject& d, int depth) {
-    if (!d.visible()) return;
-    const auto b = d.getBounds(rt::Stage::getInstance().get());
-    const auto* io = d.asInteractive();
-    std::string text;
-    if (const auto* f = dynamic_cast<const rt::TextField*>(&d)) text = " \"" + f->text().toUtf8().substr(0, 40) + "\"";
-    std::cout << std::string(depth * 2, ' ') << d.name().toUtf8() << " [" << d.classInfo().name().toUtf8() << "] (" << b.x << ","
-              << b.y << " " << b.width << "x" << b.height << ")" << (io && io->mouseEnabled() && reach::isControl(*io) ? " CONTROL" : "")
-              << text << "\n";
-    if (const auto* c = d.asContainer())
-        for (const auto& child : c->children()) dump(*child, depth + 1);
-}
-
 // ---- the states ----------------------------------------------------------------------------
 
 class HudReachTest : public BundledClientFixture, public ::testing::WithParamInterface<Build> {
@@ -237,10 +222,6 @@ protected:
     void checkHud(const std::string& state) {
         closeAssistantOnItsOwn();
         const auto hud = hudView();
-        if (std::getenv("HUD_DUMP")) {
-            std::cout << "==== " << state << "\n";
-            dump(*hud, 0);
-        }
         checked_ += reach::check(*hud, "HUD", state);
         checkOnStage(*hud, state);
         checkTextOverText(*hud, state);

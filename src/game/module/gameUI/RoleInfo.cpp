@@ -138,9 +138,6 @@ RoleInfo::RoleInfo() {
     yellowSprit = layout.place(rt::make<rt::Sprite>(), u"yellowSprit", *this);
     yellowSprit->setButtonMode(true);
     yellowSprit->setUseHandCursor(true);
-    // The holder of the membership icons, which this client draws none into: nothing to show or
-    // tap.
-    yellowSprit->setVisible(false);
 
     // 4. the skin's parts: a part the skin lacks is null, and each use of it below checks it
     _roleInfoView = numChildren() > 0 ? rt::as<rt::MovieClip>(getChildAt(0)) : nullptr;
