@@ -108,11 +108,25 @@ void collectLines(rt::DisplayObject& d, std::vector<DrawnLine>& out) {
         for (const auto& child : c->children()) collectLines(*child, out);
 }
 
+// Every line the HUD shows; the scrolling notice's text passes along its whole strip, so the
+// strip counts as its line while it holds a text.
+std::vector<DrawnLine> hudLines(GameUI& hud) {
+    std::vector<DrawnLine> lines;
+    collectLines(hud, lines);
+    const auto notice = rt::as<rt::DisplayObjectContainer>(hud.getChildByName(u"_textGo"));
+    const auto text = notice ? rt::as<rt::TextField>(notice->getChildByName(u"_textGo")) : nullptr;
+    const auto strip = notice ? notice->getChildByName(u"textGoShape") : nullptr;
+    if (text && strip && shows(*notice) && !text->text().isEmpty()) {
+        const std::string path = pathOf(*text);
+        std::erase_if(lines, [&](const DrawnLine& l) { return l.path == path; });
+        lines.push_back({strip->getBounds(rt::Stage::getInstance().get()), path, text->text().toUtf8()});
+    }
+    return lines;
+}
+
 // Fails once for each two lines printed over each other: overlapping by more than 4 px each way
 // and by 30 % of the lower line's height.
-void checkTextOverText(rt::DisplayObject& root, const std::string& state) {
-    std::vector<DrawnLine> lines;
-    collectLines(root, lines);
+void checkTextOverText(const std::vector<DrawnLine>& lines, const std::string& state) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
             if (lines[i].path == lines[j].path) continue;
@@ -125,7 +139,7 @@ void checkTextOverText(rt::DisplayObject& root, const std::string& state) {
 }
 
 // Fails once for each control or text line that passes the stage's edge by more than 4 px.
-void checkOnStage(rt::DisplayObject& root, const std::string& state) {
+void checkOnStage(rt::DisplayObject& root, const std::vector<DrawnLine>& lines, const std::string& state) {
     const auto stage = rt::Stage::getInstance();
     const double w = stage->stageWidth(), h = stage->stageHeight();
     const auto past = [&](const rt::Rectangle& b) {
@@ -143,8 +157,6 @@ void checkOnStage(rt::DisplayObject& root, const std::string& state) {
             ADD_FAILURE() << "HUD | " << state << " | " << pathOf(*c) << " | past the stage's edge: (" << b.x << ", "
                           << b.y << ") " << b.width << " x " << b.height << " on a " << w << " x " << h << " stage";
     }
-    std::vector<DrawnLine> lines;
-    collectLines(root, lines);
     for (const auto& l : lines)
         if (past(l.box))
             ADD_FAILURE() << "HUD | " << state << " | " << l.path << " | text past the stage's edge: \"" << l.text << "\" at ("
@@ -223,8 +235,9 @@ protected:
         closeAssistantOnItsOwn();
         const auto hud = hudView();
         checked_ += reach::check(*hud, "HUD", state);
-        checkOnStage(*hud, state);
-        checkTextOverText(*hud, state);
+        const auto lines = hudLines(*hud);
+        checkOnStage(*hud, lines, state);
+        checkTextOverText(lines, state);
     }
 
     // Each state of the HUD in the place the client is in now.
