@@ -92,7 +92,8 @@ void collectLines(rt::DisplayObject& d, std::vector<DrawnLine>& out) {
         for (std::int32_t i = 0; i < field->numLines(); ++i) {
             const auto metrics = field->getLineMetrics(i);
             const std::string text = field->getLineText(i).toUtf8();
-            const double h = metrics->height;
+            // The glyphs: the line's box also holds its leading.
+            const double h = metrics->ascent + metrics->descent;
             // What the box shows of the line.
             const double w = std::min(metrics->width, field->width() - 2 - metrics->x);
             const double shownH = std::min(h, field->height() - top);
@@ -100,7 +101,7 @@ void collectLines(rt::DisplayObject& d, std::vector<DrawnLine>& out) {
                 const auto box = shownOnStage(d, 2 + metrics->x, top, w, shownH);
                 if (box.width > 0 && box.height > 0) out.push_back({box, pathOf(d), text});
             }
-            top += h;
+            top += metrics->height;
         }
         return;
     }
