@@ -99,7 +99,8 @@ std::int64_t ItemGridTab::vip() const {
 
 void ItemGridTab::placeKinds(const rt::ClassInfo& cell, std::int32_t rows, const char16_t* const (&labels)[5],
                              rt::Ref<components::RadioButtonGroup>& group, rt::Ref<vo::item::ItemRadioSimpleVO>& chosen) {
-    _itemRadioList = config.place(rt::make<List>(1, rows, &cell, 5, 10, u"", false), u"itemRadioList", *this, u"itemRadioList");
+    // The kinds stand 96 apart, room for the longest bundled label after its radio.
+    _itemRadioList = config.place(rt::make<List>(1, rows, &cell, 5, 26, u"", false), u"itemRadioList", *this, u"itemRadioList");
     group = rt::make<components::RadioButtonGroup>();
     auto kinds = rt::make<utils::HashMap>();
     for (int i = 0; i < 5; ++i) {

@@ -9,6 +9,7 @@
 #include "game/utils/ImgUrlUtil.h"
 #include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/main/MainVO.h"
@@ -80,15 +81,34 @@ void GoodsBox::greyOut(const rt::Ref<rt::DisplayObject>& target) {
                                                                                  {u"saturation", rt::Value(0.1)}}))}});
 }
 
+namespace {
+
+// The text in the field's box: one too long for it is cut with "..." and shown whole in the
+// field's tip.
+void showCut(rt::TextField& field, const rt::String& text) {
+    field.setText(text);
+    const double room = field.width() - 4;
+    if (field.textWidth() <= room) return;
+    std::u16string kept(text.view());
+    while (!kept.empty()) {
+        kept.pop_back();
+        field.setText(rt::String(kept + u"..."));
+        if (field.textWidth() <= room) break;
+    }
+    utils::ToolTipUtil::getInstance(field.self<rt::DisplayObject>())->setToolTip(text);
+}
+
+}  // namespace
+
 void GoodsBox::setData(const rt::Value& value) {
     _data = value.as<vo::exchange::SpecialItemVO>();
     if (!_data) return;
     if (_data->limit == LOCKED) {
         _numtext->setText(u"");
         _goodsTitle->setText(u"???");
-        _goodspriceout->setText(utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
         _goodspriceout->setX(55);
         _goodspriceout->setWidth(90);
+        showCut(*_goodspriceout, utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
         _goodspriceout->setTextColor(0xFF3300);
         if (_skin)
             if (auto icon = _skin->getChildByName(u"icon")) icon->setVisible(false);
@@ -104,6 +124,7 @@ void GoodsBox::setData(const rt::Value& value) {
         return;
     }
     _numtext->setText(decimal(TradeMath::offered(*_data)));
+    utils::ToolTipUtil::clear(_goodspriceout);
     _goodspriceout->setText(decimal(TradeMath::buyPrice(*_data)));
     _goodsTitle->setText(_data->title);
     _loader->loadElement(utils::ImgUrlUtil::getGoodPic(_data->name));

@@ -192,8 +192,9 @@ EnhanceTab::EnhanceTab() {
         sparkBox->setName(u"sparkBox");
         addChild(sparkBox);
     }
+    // The picture lies below the tab's frames, plates, texts and buttons, and takes no tap.
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
-    // The picture lies over the ship's plate and texts: a tap there goes through it to them.
+    setChildIndex(shipImg, 0);
     shipImg->setMouseEnabled(false);
     shipImg->setMouseChildren(false);
     secondForm = _layout.place(rt::make<rt::Sprite>(), u"tableTip", *this, u"secondForm");

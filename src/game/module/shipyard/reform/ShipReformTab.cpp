@@ -85,8 +85,9 @@ ShipReformTab::ShipReformTab() {
     // The ship's name lies on its plate: a tap there is the plate's.
     nameText->setMouseEnabled(false);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
+    // The picture lies below the tab's texts and buttons, and takes no tap.
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
-    // The picture takes no tap: one on it goes to what lies below it.
+    setChildIndex(shipImg, 0);
     shipImg->setMouseEnabled(false);
     shipImg->setMouseChildren(false);
     imgList = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");

@@ -88,8 +88,9 @@ ShipDetailTab::ShipDetailTab() {
     _layout.build(*this, *this);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"shipList", *this, u"list");
     _shipPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this, u"shipPage");
+    // The picture lies below the tab's texts and buttons, and takes no tap.
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
-    // The picture takes no tap: one on it goes to the sell and cancel buttons below.
+    setChildIndex(shipImg, 0);
     shipImg->setMouseEnabled(false);
     shipImg->setMouseChildren(false);
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");

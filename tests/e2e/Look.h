@@ -1,0 +1,476 @@
+#pragma once
+// How a screen shows what lies under a view, read from the display list, shared by the
+// end-to-end look tests (the windows, the HUD, the pop-ups): every text field's drawn lines as
+// the runtime lays them out (rt::TextField's layout, its scrolling and its box), every control,
+// picture and drawing at its stage bounds inside its ancestors' masks and scroll rects. A finding
+// reads "<what> | <state> | <name path> | <why>"; look::check records each one as a failure and
+// answers how many there were.
+//
+//   look::check(*window, "fleet", "enhanceSoul", look::windowFrame(*window));
+//
+// The checks (thresholds in stage pixels):
+//   - text over text: two non-empty text fields whose drawn lines overlap by more than 4 px each
+//     way and by more than 30 % of the lower line's height;
+//   - a label cut: a line of an unwrapped field running past its box by more than 4 px without
+//     the cut marker "...", a line half below its box, lines below the box with no scroll bar
+//     beside the field, or a wrapped line broken inside a word;
+//   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
+//     (the web build's window figure stands beside it);
+//   - controls over controls: two controls overlapping by more than 3 px each way, neither
+//     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
+//     nor both parts of one scroll bar);
+//   - rows: a list's row standing less than its drawn height below the one above it (by more
+//     than 3 px, as controls);
+//   - a picture drawn over a text or a control of its view (more than 3 px each way);
+//   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
+// Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
+// is left out of the frame, overlap and picture checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "e2e/Reach.h"
+#include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
+#include "game/common/Lang.h"
+#include "game/components/GameLoader.h"
+#include "game/components/MyScrollBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/NpcContainer.h"
+#include "game/module/SingleWindow.h"
+#include "rt/Bitmap.h"
+#include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/Graphics.h"
+#include "rt/Loader.h"
+#include "rt/Matrix.h"
+#include "rt/Rectangle.h"
+#include "rt/Shape.h"
+#include "rt/SimpleButton.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "rt/TextMetrics.h"
+
+namespace look {
+
+// A box on the stage, edges rather than sizes.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return !(x1 > x0 && y1 > y0); }
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+    Box meet(const Box& o) const { return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)}; }
+    static Box of(const rt::Rectangle& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+    static Box everywhere() { return {-1e9, -1e9, 1e9, 1e9}; }
+};
+
+// How far a overlaps b each way (0 where they do not meet).
+inline double overlapX(const Box& a, const Box& b) { return std::max(0.0, std::min(a.x1, b.x1) - std::max(a.x0, b.x0)); }
+inline double overlapY(const Box& a, const Box& b) { return std::max(0.0, std::min(a.y1, b.y1) - std::max(a.y0, b.y0)); }
+
+inline std::string px(double v) {
+    std::ostringstream s;
+    s << std::lround(v);
+    return s.str();
+}
+inline std::string describe(const Box& b) {
+    return "x " + px(b.x0) + "-" + px(b.x1) + ", y " + px(b.y0) + "-" + px(b.y1);
+}
+
+// A local rectangle of d on the stage.
+inline Box onStage(const rt::DisplayObject& d, const rt::Rectangle& local) {
+    return Box::of(d.concatenatedMatrix().transformRect(local));
+}
+
+// The part of the stage that d's ancestors below root let show (their masks and scroll rects).
+inline Box shownArea(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+    const auto stage = rt::Stage::getInstance();
+    Box area = Box::everywhere();
+    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr())
+        if (a->scrollRectPtr() || a->maskPtr()) area = area.meet(Box::of(a->getBounds(stage.get())));
+    return area;
+}
+
+// The stage, the frame of the HUD and of a pop-up.
+inline Box stageFrame() {
+    const auto stage = rt::Stage::getInstance();
+    return {0, 0, stage->stageWidth(), stage->stageHeight()};
+}
+
+// A window's frame as placed on the stage: the application build's 677 x 392 design box, the web
+// build's 754 x 442, through the window's scale and place.
+inline Box windowFrame(const rt::DisplayObject& window) {
+    const bool app = game::common::AppConfig::isApp();
+    const double w = app ? game::common::AppManager::SINGLE_WINDOW_WIDTH : game::module::SingleWindow::WIDTH;
+    const double h = app ? game::common::AppManager::SINGLE_WINDOW_HEIGHT : game::module::SingleWindow::HEIGHT;
+    return onStage(window, rt::Rectangle(0, 0, w, h));
+}
+
+// What the object shows on the stage: its own content and its visible children's, inside its
+// ancestors' clips below root (a hidden state or a loader's hidden animation left out).
+inline Box shownBox(const rt::DisplayObject& d) {
+    if (!d.visible()) return {};
+    Box b{1e9, 1e9, -1e9, -1e9};
+    const auto add = [&](const Box& o) {
+        if (o.empty()) return;
+        b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1), std::max(b.y1, o.y1)};
+    };
+    const rt::Rectangle own = d.contentBounds();
+    if (!own.isEmpty()) add(onStage(d, own));
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children())
+            if (!child->maskedObject()) add(shownBox(*child));
+    return b.empty() ? Box{} : b;
+}
+
+// Art at the catalogue's default size: a stand-in whose bounds say nothing about the real art.
+inline bool isDefaultArt(const rt::DisplayObject& d) {
+    if (dynamic_cast<const rt::TextField*>(&d)) return false;
+    const rt::Rectangle b = d.getBounds(&d);
+    return b.x == 0 && b.y == 0 && b.width == 100 && b.height == 100;
+}
+
+// Whether the graphics draw anything a player sees (a fill or line that is not transparent).
+inline bool inks(const rt::Graphics& g) {
+    for (const auto& c : g.commands()) {
+        using Op = rt::Graphics::Op;
+        if ((c.op == Op::BeginFill && c.args[0] > 0) || c.op == Op::BeginBitmapFill || c.op == Op::BeginGradientFill ||
+            (c.op == Op::LineStyle && !std::isnan(c.args[0]) && c.args[1] > 0))
+            return true;
+    }
+    return false;
+}
+// Whether the object draws itself (not through children): a bitmap, a shape, a sprite's graphics.
+inline bool drawsItself(const rt::DisplayObject& d) {
+    if (const auto* b = dynamic_cast<const rt::Bitmap*>(&d)) return b->bitmapData() != nullptr;
+    if (const auto* s = dynamic_cast<const rt::Shape*>(&d)) return inks(s->graphicsRef());
+    if (const auto* s = dynamic_cast<const rt::Sprite*>(&d)) return s->hasGraphics() && inks(s->graphicsRef());
+    return false;
+}
+
+// A picture that shows: a bitmap with its data, a loader holding what it loaded (an empty place,
+// a picture not found, draws nothing).
+inline bool isPicture(const rt::DisplayObject& d) {
+    if (const auto* b = dynamic_cast<const rt::Bitmap*>(&d)) return b->bitmapData() != nullptr;
+    if (dynamic_cast<const game::components::GameLoader*>(&d) || dynamic_cast<const rt::Loader*>(&d))
+        return d.asContainer()->numChildren() > 0 && !d.getBounds(&d).isEmpty();
+    return false;
+}
+
+inline bool holds(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+    for (const rt::DisplayObject* p = &b; p; p = p->parentPtr())
+        if (p == &a) return true;
+    return false;
+}
+
+// One line a text field draws, on the stage and clipped to its box and its ancestors' clips.
+struct DrawnLine {
+    Box box;
+    double height = 0;  // the line's own height on the stage (ascent + descent)
+};
+
+inline std::string trimmed(const rt::String& s) {
+    std::string t = s.toUtf8();
+    const auto b = t.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    return t.substr(b, t.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// The lines the field shows (scrolled to its scrollV and scrollH), each cut to the box.
+inline std::vector<DrawnLine> drawnLines(const rt::TextField& f, const Box& clip) {
+    std::vector<DrawnLine> out;
+    const rt::TextLayout& l = f.layout();
+    const rt::Rectangle box = f.contentBounds();
+    const std::size_t top = static_cast<std::size_t>(f.scrollV() - 1);
+    const double dy = l.lines[top].y - rt::textmetrics::kGutter, dx = f.scrollH();
+    const rt::Matrix m = f.concatenatedMatrix();
+    const Box field = onStage(f, box).meet(clip);
+    for (std::size_t k = top; k < l.lines.size(); ++k) {
+        const rt::TextLine& line = l.lines[k];
+        const double y = line.y - dy;
+        if (y >= box.height) break;
+        if (!(line.width > 0)) continue;
+        const Box whole = Box::of(m.transformRect(rt::Rectangle(line.x - dx, y, line.width, line.ascent + line.descent)));
+        const Box shown = whole.meet(field);
+        if (!shown.empty()) out.push_back({shown, whole.height()});
+    }
+    return out;
+}
+
+// The text the field shows of a line cut at its box's right edge.
+inline std::string shownPart(const rt::TextField& f, const rt::TextLine& line) {
+    const rt::TextLayout& l = f.layout();
+    const double right = f.contentBounds().width - rt::textmetrics::kGutter + f.scrollH();
+    const std::u16string all = std::u16string(f.text().view());
+    std::u16string shown;
+    for (std::uint32_t i = line.begin; i < line.contentEnd && i < all.size(); ++i)
+        if (l.unitX[i] + l.unitAdvance[i] <= right) shown += all[i];
+    return rt::String(shown).toUtf8();
+}
+
+// The ways a field's text is cut; "" when it shows whole.
+inline std::string cutOf(const rt::TextField& f) {
+    if (f.type() == u"input") return "";
+    const rt::TextLayout& l = f.layout();
+    const rt::Rectangle box = f.contentBounds();
+    const std::string text = trimmed(f.text());
+    if (text.empty()) return "";
+    const std::size_t top = static_cast<std::size_t>(f.scrollV() - 1);
+    const double dy = l.lines[top].y - rt::textmetrics::kGutter;
+    if (!f.wordWrap() && text.find("...") == std::string::npos) {
+        for (std::size_t k = top; k < l.lines.size(); ++k) {
+            const rt::TextLine& line = l.lines[k];
+            if (line.y - dy >= box.height) break;
+            const double past = line.x + line.width - f.scrollH() - box.width;
+            if (past > 4)
+                return "cut: a line of " + px(line.width) + " px in a " + px(box.width) + "-px box shows \"" +
+                       shownPart(f, line) + "\"";
+        }
+    }
+    std::size_t hidden = 0;
+    for (std::size_t k = top; k < l.lines.size(); ++k) {
+        const rt::TextLine& line = l.lines[k];
+        const double y = line.y - dy;
+        if (y >= box.height - rt::textmetrics::kGutter) {
+            if (line.width > 0) ++hidden;
+            continue;
+        }
+        if (line.width > 0 && y + line.ascent + line.descent > box.height + 4)
+            return "cut: line " + std::to_string(k + 1) + " of " + std::to_string(l.lines.size()) + " is cut at the " +
+                   px(box.height) + "-px box's bottom";
+    }
+    if (hidden > 0) {
+        bool scrolls = false;
+        if (const auto* p = f.parentPtr())
+            for (const auto& c : p->children())
+                if (dynamic_cast<const game::components::MyScrollBar*>(c.get()) && c->visible()) scrolls = true;
+        if (!scrolls)
+            return "cut: " + std::to_string(hidden) + " of " + std::to_string(l.lines.size()) + " lines lie below the " +
+                   px(box.height) + "-px box, with no scroll bar";
+    }
+    if (f.wordWrap()) {
+        const std::u16string all = std::u16string(f.text().view());
+        const auto wordUnit = [](char16_t u) {
+            return !(u == u' ' || u == u'\t' || rt::textmetrics::isParagraphEnd(u) || rt::textmetrics::isCjk(u) ||
+                     u == u'-' || u == u'/' || u == u',' || u == u'.');
+        };
+        for (std::size_t k = 0; k + 1 < l.lines.size(); ++k) {
+            const rt::TextLine& line = l.lines[k];
+            const std::uint32_t e = line.end;
+            if (e == 0 || e >= all.size() || line.end != line.contentEnd) continue;  // a paragraph's end
+            if (wordUnit(all[e - 1]) && wordUnit(all[e]))
+                return "cut: a wrapped line breaks inside a word (\"" + rt::String(all.substr(line.begin, e - line.begin)).toUtf8() +
+                       "\" / \"" + rt::String(all.substr(e, l.lines[k + 1].contentEnd - e)).toUtf8() + "\")";
+        }
+    }
+    return "";
+}
+
+// A raw text the field shows; "" when none.
+inline std::string rawOf(const rt::TextField& f) {
+    const std::string text = trimmed(f.text());
+    if (text.find("error id") != std::string::npos) return "raw text: \"" + text + "\"";
+    static const std::regex unfilled(R"(\{\d+\})"), bareId(R"(\d{6,7})");
+    if (std::regex_search(text, unfilled)) return "unfilled place holder: \"" + text + "\"";
+    if (std::regex_match(text, bareId) && !game::common::lang(rt::String::fromUtf8(text)).startsWith(u"error id"))
+        return "a bare language id: \"" + text + "\"";
+    return "";
+}
+
+// What shows under root, in drawing order.
+struct Seen {
+    struct Text {
+        const rt::TextField* field;
+        std::vector<DrawnLine> lines;
+        std::size_t order;
+    };
+    struct Unit {  // a control, a picture or a drawing, at its shown stage box
+        const rt::DisplayObject* object;
+        Box box;
+        std::size_t order;
+    };
+    std::vector<Text> texts;
+    std::vector<Unit> controls, pictures, drawings;
+    // The web build's window figure stands beside the window's frame, not inside it.
+    std::set<const rt::DisplayObject*> besideFrame;
+    std::vector<const game::components::velmarComponents::List*> lists;
+};
+
+inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Seen& seen, bool inUnit, std::size_t& order) {
+    if (!d.visible() || d.alpha() <= 0 || d.maskedObject()) return;
+    if (reach::clippedAway(d, root)) return;
+    ++order;
+    if (const auto* f = dynamic_cast<const rt::TextField*>(&d)) {
+        if (!trimmed(f->text()).empty()) seen.texts.push_back({f, drawnLines(*f, shownArea(d, root)), order});
+        return;
+    }
+    const bool art = isDefaultArt(d);
+    const auto box = [&] { return shownBox(d).meet(shownArea(d, root)); };
+    bool unit = false;
+    if (const auto* io = const_cast<rt::DisplayObject&>(d).asInteractive(); io && reach::isControl(*io) && io->mouseEnabled()) {
+        if (!art) seen.controls.push_back({&d, box(), order});
+        unit = true;
+    } else if (isPicture(d)) {
+        if (!art && !inUnit) seen.pictures.push_back({&d, box(), order});
+        unit = true;
+    } else if (!inUnit && !art && drawsItself(d)) {
+        seen.drawings.push_back({&d, onStage(d, d.contentBounds()).meet(shownArea(d, root)), order});
+    }
+    if (const auto* list = dynamic_cast<const game::components::velmarComponents::List*>(&d)) seen.lists.push_back(list);
+    if (dynamic_cast<const game::module::NpcContainer*>(&d) || (d.parentPtr() && seen.besideFrame.count(d.parentPtr())))
+        seen.besideFrame.insert(&d);
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit || art, order);
+}
+
+// Whether the later-drawn control b lies wholly on its sibling a, drawn before it: a part of one
+// cell on the cell's background (a mark over the cell's skin, a button on its plate).
+inline bool liesOn(const Seen::Unit& b, const Seen::Unit& a) {
+    return a.order < b.order && a.object->parentPtr() == b.object->parentPtr() && b.box.x0 >= a.box.x0 - 1 &&
+           b.box.y0 >= a.box.y0 - 1 && b.box.x1 <= a.box.x1 + 1 && b.box.y1 <= a.box.y1 + 1;
+}
+
+// The scroll bar both are parts of (its thumb rests on its arrows by the skin's overlap), or null.
+inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+    for (const rt::DisplayObject* p = a.parentPtr(); p; p = p->parentPtr())
+        if (dynamic_cast<const game::components::MyScrollBar*>(p)) return holds(*p, b) ? p : nullptr;
+    return nullptr;
+}
+
+// Records every finding of the checks above under root against its frame; answers their number.
+inline std::size_t check(const rt::DisplayObject& root, const std::string& what, const std::string& state, const Box& frame) {
+    Seen seen;
+    std::size_t order = 0;
+    gather(root, root, seen, false, order);
+    std::size_t found = 0;
+    const auto fail = [&](const rt::DisplayObject& d, const std::string& why) {
+        ++found;
+        ADD_FAILURE() << what << " | " << state << " | " << reach::pathOf(d) << " | " << why;
+    };
+    const auto quoted = [](const rt::TextField& f) {
+        std::string t = trimmed(f.text());
+        if (t.size() > 40) t = t.substr(0, 40) + "…";
+        return "\"" + t + "\"";
+    };
+
+    // Texts: raw, cut, over each other.
+    for (const auto& t : seen.texts) {
+        if (const auto raw = rawOf(*t.field); !raw.empty()) fail(*t.field, raw);
+        if (const auto cut = cutOf(*t.field); !cut.empty()) fail(*t.field, cut);
+    }
+    for (std::size_t i = 0; i < seen.texts.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.texts.size(); ++j) {
+            const auto& a = seen.texts[i];
+            const auto& b = seen.texts[j];
+            bool over = false;
+            for (const auto& la : a.lines)
+                for (const auto& lb : b.lines) {
+                    const double ox = overlapX(la.box, lb.box), oy = overlapY(la.box, lb.box);
+                    if (ox > 4 && oy > 4 && oy > 0.3 * std::min(la.height, lb.height)) over = true;
+                }
+            if (over)
+                fail(*b.field, "text over text: " + quoted(*b.field) + " over " + quoted(*a.field) + " (" +
+                                   reach::pathOf(*a.field) + ")");
+        }
+
+    // Past the frame.
+    const auto past = [&](const Box& b) {
+        return !b.empty() && (b.x0 < frame.x0 - 2 || b.y0 < frame.y0 - 2 || b.x1 > frame.x1 + 2 || b.y1 > frame.y1 + 2);
+    };
+    const auto pastFrame = [&](const rt::DisplayObject& d, const Box& b) {
+        fail(d, "past the frame: " + describe(b) + " outside " + describe(frame));
+    };
+    for (const auto& t : seen.texts) {
+        Box all{1e9, 1e9, -1e9, -1e9};
+        for (const auto& l : t.lines)
+            all = {std::min(all.x0, l.box.x0), std::min(all.y0, l.box.y0), std::max(all.x1, l.box.x1), std::max(all.y1, l.box.y1)};
+        if (!t.lines.empty() && past(all)) pastFrame(*t.field, all);
+    }
+    for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
+        for (const auto& u : *units)
+            if (!seen.besideFrame.count(u.object) && past(u.box)) pastFrame(*u.object, u.box);
+
+    // Controls over controls.
+    for (std::size_t i = 0; i < seen.controls.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.controls.size(); ++j) {
+            const auto& a = seen.controls[i];
+            const auto& b = seen.controls[j];
+            if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a) ||
+                sameScrollBar(*a.object, *b.object))
+                continue;
+            const double ox = overlapX(a.box, b.box), oy = overlapY(a.box, b.box);
+            if (ox > 3 && oy > 3)
+                fail(*b.object, "control over control: " + px(ox) + " x " + px(oy) + " px over " + reach::pathOf(*a.object));
+        }
+
+    // A picture drawn over a text or a control: one finding per picture, naming what it covers.
+    for (const auto& p : seen.pictures) {
+        std::string covered;
+        const auto add = [&](const rt::DisplayObject& d) { covered += (covered.empty() ? "" : ", ") + reach::pathOf(d); };
+        for (const auto& c : seen.controls)
+            if (c.order < p.order && !holds(*c.object, *p.object) && !holds(*p.object, *c.object) &&
+                overlapX(c.box, p.box) > 3 && overlapY(c.box, p.box) > 3)
+                add(*c.object);
+        for (const auto& t : seen.texts) {
+            if (t.order > p.order || holds(*p.object, *t.field) || covered.find(reach::pathOf(*t.field)) != std::string::npos)
+                continue;
+            bool inCovered = false;
+            for (const auto& c : seen.controls)
+                if (holds(*c.object, *t.field) && covered.find(reach::pathOf(*c.object)) != std::string::npos) inCovered = true;
+            if (inCovered) continue;
+            for (const auto& l : t.lines)
+                if (overlapX(l.box, p.box) > 3 && overlapY(l.box, p.box) > 3) {
+                    add(*t.field);
+                    break;
+                }
+        }
+        if (!covered.empty()) fail(*p.object, "picture over " + covered);
+    }
+
+    // Rows of a list: each at least its height below the one above it in its column.
+    for (const auto* list : seen.lists) {
+        std::map<long, std::vector<std::pair<const rt::DisplayObject*, Box>>> columns;
+        for (const auto& child : list->children()) {
+            if (!child->visible() || !dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(child.get()))
+                continue;
+            // A row's height is what it draws (its texts' lines, its controls, pictures and
+            // drawings), not the boxes of its text fields nor its cell's invisible fill.
+            Box drawn{1e9, 1e9, -1e9, -1e9};
+            const auto add = [&](const Box& b) {
+                if (b.empty()) return;
+                drawn = {std::min(drawn.x0, b.x0), std::min(drawn.y0, b.y0), std::max(drawn.x1, b.x1), std::max(drawn.y1, b.y1)};
+            };
+            for (const auto& t : seen.texts)
+                if (holds(*child, *t.field))
+                    for (const auto& l : t.lines) add(l.box);
+            for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
+                for (const auto& u : *units)
+                    if (u.object != child.get() && holds(*child, *u.object)) add(u.box);
+            if (!drawn.empty()) columns[std::lround(child->x())].push_back({child.get(), drawn});
+        }
+        for (auto& [x, rows] : columns) {
+            std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.y0 < b.second.y0; });
+            for (std::size_t k = 1; k < rows.size(); ++k) {
+                const Box& above = rows[k - 1].second;
+                const Box& row = rows[k].second;
+                if (row.y0 < above.y1 - 3)
+                    fail(*rows[k].first, "rows: " + px(row.y0 - above.y0) + " px below the row above, which is " +
+                                             px(above.height()) + " px high");
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace look
