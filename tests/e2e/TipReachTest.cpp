@@ -12,6 +12,7 @@
 // shows its whole text in the tool tip, and a tap on it is the row's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -64,6 +65,8 @@
 #include "game/module/story/ChestToolTip.h"
 #include "game/module/story/StoryToolTip.h"
 #include "game/module/task/ActivityItem.h"
+#include "game/module/task/MainTaskTab.h"
+#include "game/module/task/Task.h"
 #include "game/module/task/TaskItem.h"
 #include "game/module/task/TaskOpener.h"
 #include "game/module/uncharted/UnchartedChestToolTip.h"
@@ -151,6 +154,13 @@ public:
 
     bool app() const { return GetParam() == Build::App; }
 
+    // The clock past a tip's show delay and its fade-in, frame by frame as the tweens run.
+    // (The tool tip's delay is the launcher's, ToolTip::SHOW_DELAY().)
+    void pastShowDelay() {
+        const double ms = 1000 * std::max(game::components::ToolTip::SHOW_DELAY(), gameUI::ToolTipInfo::SHOW_TIME) + 1000;
+        for (double t = 0; t < ms; t += 100) advance(100);
+    }
+
     // The client at rest: every request answered, no veil, the tweens of the last tap done.
     void quiet() {
         for (int i = 0; i < 2; ++i) {
@@ -159,18 +169,25 @@ public:
         }
     }
 
-    // Opens the window by its opener and shows the first of its tabs that holds a T; null when
-    // none does.
+    // Opens the window (of that name) by its opener and shows the first of its tabs that holds a
+    // T; null when none does.
     template <class T>
-    rt::Ref<T> rowIn(const std::function<void()>& open) {
-        open();
+    rt::Ref<T> rowIn(const char16_t* name, const std::function<void()>& open) {
         rt::Ref<TabWindow> window;
-        if (!settle([&] {
-                window = rt::as<TabWindow>(game::common::UIManager::getInstance()->nowWindow());
-                return window && window->stage() && window->panel();
-            }))
-            return nullptr;
-        quiet();
+        const auto shown = [&] {
+            window = rt::as<TabWindow>(game::common::UIManager::getInstance()->nowWindow());
+            return window && window->name() == name && window->stage() && window->panel();
+        };
+        // A window that opens by itself meanwhile (the assistant after the first arrival) takes
+        // the place of the one opened: it is closed and the window opened again.
+        for (int i = 0; i < 3; ++i) {
+            open();
+            if (!settle(shown)) return nullptr;
+            quiet();
+            if (shown()) break;
+            closeWindows();
+        }
+        if (!shown()) return nullptr;
         if (auto r = shownIn<T>(*window)) return r;
         for (const auto& button : window->tabBtnBar()->list()) {
             window->panelName(button->name());
@@ -184,13 +201,30 @@ public:
         quiet();
     }
 
-    // The task window's first row with a title cut by its marker, hovered: the tool tip.
+    // A row of the task window's main list. The bundled role's list is empty until its first
+    // task is handed in, which a player does with the main tab's submit button.
+    rt::Ref<task::TaskItem> taskRow() {
+        if (auto r = rowIn<task::TaskItem>(u"task", [] { task::showTask(); })) return r;
+        const auto window = task::Task::existing();
+        if (!window || !window->stage()) return nullptr;
+        window->panelName(u"mainTaskTab");
+        quiet();
+        const auto tab = window->getMainTaskTab();
+        if (!tab || !tab->submitBtn) return nullptr;
+        player().clickOn(*tab->submitBtn);
+        settle([&] { return shownIn<task::TaskItem>(*window) != nullptr; });
+        quiet();
+        return shownIn<task::TaskItem>(*window);
+    }
+
+    // The task window's first row with a title cut by its marker, hovered (pressed in the app
+    // build): the tool tip.
     rt::Ref<rt::DisplayObject> hoverCutTaskTitle() {
-        const auto item = rowIn<task::TaskItem>([] { task::showTask(); });
+        const auto item = taskRow();
         if (!item) return nullptr;
         item->nameText->setText(kLongTitle);
-        player().moveOn(testsupport::namePath(*item->nameText));
-        advance(1000);
+        if (app()) player().pressOn(testsupport::namePath(*item->nameText));
+        else player().moveOn(testsupport::namePath(*item->nameText));
         return game::components::ToolTip::existing();
     }
     // The chat's send-channel chooser, opened by its button.
@@ -426,8 +460,8 @@ public:
             closeWindows();
             return;
         }
-        advance(1000);
-        settle([&] { return tip->stage() && tip->visible() && tip->alpha() > 0.99; });
+        // A tip is shown by its own timers and tweens, nothing to wait for.
+        pastShowDelay();
         if (!tip->stage() || !tip->visible() || tip->alpha() <= 0.99) {
             ADD_FAILURE() << row.tip << " | " << state << " | " << row.road << " | it does not show";
         } else {
@@ -445,6 +479,9 @@ public:
         // Put away at once, so the next tip shows alone.
         if (auto t = rt::as<gameUI::ToolTipInfo>(tip)) t->removeChatUserOptionEvent();
         if (auto t = rt::as<game::components::ToolTip>(tip)) t->hide();
+        // The app build's finger that pressed for a tip lifts.
+        auto& in = rt::Stage::getInstance()->input();
+        if (in.buttonDown()) in.release(rt::Stage::getInstance()->mouseX(), rt::Stage::getInstance()->mouseY());
         closeWindows();
     }
 
@@ -521,27 +558,27 @@ TEST_P(TipReachTest, ACutRowTitleShowsItsTipAndATapOnItIsTheRows) {
     const Row rows[] = {
         {"task row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<task::TaskItem>([] { task::showTask(); });
+             const auto r = t.taskRow();
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"profession task row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<task::ActivityItem>([] { task::showTask(); });
+             const auto r = t.rowIn<task::ActivityItem>(u"task", [] { task::showTask(); });
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"finding row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<achievement::finding::FindingItem>([] { achievement::showAchievement(); });
+             const auto r = t.rowIn<achievement::finding::FindingItem>(u"achievement", [] { achievement::showAchievement(); });
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"assistant activity row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<assistent::ActivityGameItem>([] { assistent::showAssistent(); });
+             const auto r = t.rowIn<assistent::ActivityGameItem>(u"assistent", [] { assistent::showAssistent(); });
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"fleet spirit tab's ship name on its plate",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<fleet::spirit::SpiritTab>([] { fleet::showFleet(); });
+             const auto r = t.rowIn<fleet::spirit::SpiritTab>(u"fleet", [] { fleet::showFleet(); });
              return r ? Found{r->nameTitleBg, r->titleText} : Found{};
          }},
     };
@@ -557,18 +594,25 @@ TEST_P(TipReachTest, ACutRowTitleShowsItsTipAndATapOnItIsTheRows) {
         EXPECT_NE(title->showText(), kLongTitle) << "the title is cut";
         EXPECT_FALSE(title->toolTip().isEmpty()) << "a cut title has its tip";
         try {
-            player().moveOn(testsupport::namePath(*title));
-            advance(1000);
+            EXPECT_EQ(rt::Stage::getInstance()->input().whyOutOfReach(*owner).toUtf8(), "") << "the row takes a tap";
+            // The web build's pointer rests on the title; the app build's finger presses it (the
+            // tip goes with the lift).
+            const rt::String path = testsupport::namePath(*title);
+            if (app()) player().pressOn(path);
+            else player().moveOn(path);
+            pastShowDelay();
             const auto tip = game::components::ToolTip::existing();
-            ASSERT_TRUE(tip && tip->stage() && tip->visible() && tip->alpha() > 0.99) << "the tip shows on hover";
-            EXPECT_NE(tip->label()->text().toUtf8().find("so that it is cut"), std::string::npos)
-                << "the tip shows the whole title: " << tip->label()->text().toUtf8();
+            EXPECT_TRUE(tip && tip->stage() && tip->visible() && tip->alpha() > 0.99) << "the tip shows";
+            if (tip) {
+                EXPECT_NE(tip->label()->text().toUtf8().find("so that it is cut"), std::string::npos)
+                    << "the tip shows the whole title: " << tip->label()->text().toUtf8();
+            }
             int clicks = 0;
             const auto id = owner->addEventListener(rt::MouseEvent::CLICK, [&](rt::Event&) { ++clicks; });
-            player().clickOn(*title);
+            if (app()) player().releaseOn(path);
+            else player().clickOn(*title);
             owner->removeEventListener(rt::MouseEvent::CLICK, id);
             EXPECT_EQ(clicks, 1) << "the tap on the title is the row's";
-            EXPECT_EQ(rt::Stage::getInstance()->input().whyOutOfReach(*owner).toUtf8(), "") << "the row takes a tap";
         } catch (const rt::Error& e) {
             ADD_FAILURE() << row.what << ": " << e.what();
         }
