@@ -23,6 +23,17 @@
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/UIManager.h"
+#include "game/common/StaticData.h"
+#include "game/module/achievement/Achievement.h"
+#include "game/module/assistent/Assistent.h"
+#include "game/module/assistent/AssistentItem.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/skills/Skills.h"
+#include "game/module/skills/SkillsItem.h"
+#include "game/module/skills/SkillsOpener.h"
+#include "game/module/story/StoryItem.h"
+#include "game/module/storyWindow/StoryWindow.h"
+#include "game/module/storyWindow/StoryWindowOpener.h"
 #include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
@@ -74,6 +85,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentRedeemVO.h"
 #include "game/vo/common/ResultVO.h"
+#include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/information/finding/FindingSimpleVO.h"
@@ -112,13 +124,18 @@ enum class Build { App, Web };
 
 std::string buildName(Build b) { return b == Build::App ? "App" : "Web"; }
 
-// The first record of a bundled static table that is a T; null when none.
+// The first record of a table that is a T; null when none.
 template <class T>
-rt::Ref<T> firstOf(const char16_t* table) {
-    const auto rows = vo::main::StaticTables::table(table);
+rt::Ref<T> firstIn(const rt::Ref<game::utils::HashMap>& rows) {
     for (int i = 0; rows && i < rows->length(); ++i)
         if (auto r = rows->getValueByIndex(i).as<T>()) return r;
     return nullptr;
+}
+
+// The first record of a bundled static table that is a T; null when none.
+template <class T>
+rt::Ref<T> firstOf(const char16_t* table) {
+    return firstIn<T>(vo::main::StaticTables::table(table));
 }
 
 // The signed-in role's first ship.
@@ -128,14 +145,15 @@ rt::Ref<vo::shipyard::ShipSimpleVO> firstShip() {
     return ships && ships->length() > 0 ? ships->getValueByIndex(0).as<vo::shipyard::ShipSimpleVO>() : nullptr;
 }
 
-// The first visible T under d, depth first (a tab's rows, not a hidden tab's).
+// The first visible T under d (of that name when one is given), depth first (a tab's rows,
+// not a hidden tab's).
 template <class T>
-rt::Ref<T> shownIn(rt::DisplayObject& d) {
+rt::Ref<T> shownIn(rt::DisplayObject& d, const rt::String& name = u"") {
     if (!d.visible()) return nullptr;
-    if (auto t = rt::as<T>(d.self<rt::DisplayObject>())) return t;
+    if (auto t = rt::as<T>(d.self<rt::DisplayObject>()); t && (name.isEmpty() || d.name() == name)) return t;
     if (auto* c = d.asContainer())
         for (const auto& child : c->children())
-            if (auto t = shownIn<T>(*child)) return t;
+            if (auto t = shownIn<T>(*child, name)) return t;
     return nullptr;
 }
 
@@ -169,14 +187,14 @@ public:
         }
     }
 
-    // Opens the window (of that name) by its opener and shows the first of its tabs that holds a
-    // T; null when none does.
-    template <class T>
-    rt::Ref<T> rowIn(const char16_t* name, const std::function<void()>& open) {
+    // Opens the window (a W) by its opener and shows the first of its tabs that holds a T; null
+    // when none does.
+    template <class T, class W>
+    rt::Ref<T> rowIn(const std::function<void()>& open) {
         rt::Ref<TabWindow> window;
         const auto shown = [&] {
             window = rt::as<TabWindow>(game::common::UIManager::getInstance()->nowWindow());
-            return window && window->name() == name && window->stage() && window->panel();
+            return window && rt::as<W>(window) && window->stage() && window->panel();
         };
         // A window that opens by itself meanwhile (the assistant after the first arrival) takes
         // the place of the one opened: it is closed and the window opened again.
@@ -204,7 +222,7 @@ public:
     // A row of the task window's main list. The bundled role's list is empty until its first
     // task is handed in, which a player does with the main tab's submit button.
     rt::Ref<task::TaskItem> taskRow() {
-        if (auto r = rowIn<task::TaskItem>(u"task", [] { task::showTask(); })) return r;
+        if (auto r = rowIn<task::TaskItem, task::Task>([] { task::showTask(); })) return r;
         const auto window = task::Task::existing();
         if (!window || !window->stage()) return nullptr;
         window->panelName(u"mainTaskTab");
@@ -227,6 +245,22 @@ public:
         else player().moveOn(testsupport::namePath(*item->nameText));
         return game::components::ToolTip::existing();
     }
+    // The pointer on the object (the web build), the finger pressing it (the app build).
+    void pointAt(rt::DisplayObject& d) {
+        const rt::String path = testsupport::namePath(d);
+        if (app()) player().pressOn(path);
+        else player().moveOn(path);
+    }
+    // A part of the first cell (a Cell) of the window's tabs, pointed at; false when none shows.
+    template <class Cell, class W>
+    bool pointAtCell(const std::function<void()>& open, const std::function<rt::Ref<rt::DisplayObject>(Cell&)>& part) {
+        const auto cell = rowIn<Cell, W>(open);
+        const auto d = cell ? part(*cell) : nullptr;
+        if (!d) return false;
+        pointAt(*d);
+        return true;
+    }
+
     // The chat's send-channel chooser, opened by its button.
     rt::Ref<rt::DisplayObject> tapSendChannel() {
         const auto chat = gameUI::chatnew::ChatNew::getInstance();
@@ -370,32 +404,40 @@ public:
                  HarborInforToolTip::getInstance()->setData(h);
                  return HarborInforToolTip::getInstance();
              }},
-            {"StoryToolTip", "setter: the first bundled story",
-             [](R&) -> rt::Ref<rt::DisplayObject> {
-                 const auto s = firstOf<vo::story::StorySimpleVO>(u"storyStaticData");
-                 if (!s) return nullptr;
-                 story::StoryToolTip::getInstance()->setData(s);
+            {"StoryToolTip", "the story window's first story picture pointed at",
+             [](R& t) -> rt::Ref<rt::DisplayObject> {
+                 if (!t.pointAtCell<story::StoryItem, storyWindow::StoryWindow>(
+                         [] { storyWindow::showStoryWindow(); }, [](story::StoryItem& c) { return c.storyImage; }))
+                     return nullptr;
                  return story::StoryToolTip::getInstance();
-             }},
-            {"ChestToolTip", "setter: the first bundled chest",
+             }, false},
+            {"RewardTipPanel", "the story window's first story chest pointed at",
+             [](R& t) -> rt::Ref<rt::DisplayObject> {
+                 if (!t.pointAtCell<story::StoryItem, storyWindow::StoryWindow>(
+                         [] { storyWindow::showStoryWindow(); }, [](story::StoryItem& c) { return c.chestbox(); }))
+                     return nullptr;
+                 return RewardTipPanel::getInstance();
+             }, false},
+            {"ChestToolTip", "setter: the first bundled chest (its road is a story map's target)",
              [](R&) -> rt::Ref<rt::DisplayObject> {
-                 const auto c = firstOf<vo::item::ItemChestVO>(u"chestsStaticData");
+                 const auto c = firstIn<vo::item::ItemChestVO>(game::common::StaticData::getInstance()->chestsStaticData());
                  if (!c) return nullptr;
                  story::ChestToolTip::getInstance()->setData(c);
                  return story::ChestToolTip::getInstance();
              }},
-            {"RewardTipPanel", "setter: an empty reward of the first day",
-             [](R&) {
-                 RewardTipPanel::getInstance()->setData2(rt::make<vo::common::ResultVO>(), 1);
-                 return RewardTipPanel::getInstance();
-             }},
-            {"SkillToolTip", "setter: the first bundled skill",
-             [](R&) -> rt::Ref<rt::DisplayObject> {
-                 const auto s = firstOf<vo::skills::SkillVO>(u"skillsStaticData");
-                 if (!s) return nullptr;
-                 SkillToolTip::getInstance()->setData(s);
+            // The app build shows no skill tip on a press: its row there is the setter's.
+            {"SkillToolTip", "the skills window's first skill pointed at (the app build: its setter)",
+             [](R& t) -> rt::Ref<rt::DisplayObject> {
+                 rt::Ref<vo::skills::SkillVO> skill;
+                 if (!t.pointAtCell<skills::SkillsItem, skills::Skills>([] { skills::showSkills(); },
+                                                                      [&](skills::SkillsItem& c) {
+                                                                          skill = c.skillVO();
+                                                                          return c.self<rt::DisplayObject>();
+                                                                      }))
+                     return nullptr;
+                 if (t.app()) SkillToolTip::getInstance()->setData(skill);
                  return SkillToolTip::getInstance();
-             }},
+             }, false},
             {"PatnerTipPanel", "setter: the first bundled recruit (the app build: a fresh officer, tapped)",
              [](R& t) -> rt::Ref<rt::DisplayObject> {
                  const auto tip = partners::PatnerTipPanel::getInstance();
@@ -420,9 +462,12 @@ public:
                  else achievement::finding::FindingToolTip::getInstance()->setData(f);
                  return achievement::finding::FindingToolTip::getInstance();
              }},
-            {"AssistentRedeemToolTip", "setter: a fresh redeem record",
+            {"AssistentRedeemToolTip", "setter: an offer of 500 coins (no bundled task row has a gold offer)",
              [](R&) {
-                 assistent::AssistentRedeemToolTip::getInstance()->setData(rt::make<vo::assistent::AssistentRedeemVO>());
+                 auto offer = rt::make<vo::assistent::AssistentRedeemVO>();
+                 offer->rewards = rt::make<rt::DynObject>();
+                 offer->rewards->set(u"coins", 500);
+                 assistent::AssistentRedeemToolTip::getInstance()->setData(offer);
                  return assistent::AssistentRedeemToolTip::getInstance();
              }},
             {"SpiritCardToolTip", "setter: a fresh spirit card",
@@ -435,14 +480,35 @@ public:
                  uncharted::UnchartedChestToolTip::getInstance()->setData(rt::make<vo::common::ResultVO>());
                  return uncharted::UnchartedChestToolTip::getInstance();
              }},
-            {"GuildFortToolTip", "setter: a fresh fort record",
+            {"GuildFortToolTip", "setter: a fort with its boss (its road is the guild battle's map)",
              [](R&) {
-                 navigate::GuildFortToolTip::getInstance()->setData(rt::make<vo::corps::CorpsFortVO>());
+                 auto fort = rt::make<vo::corps::CorpsFortVO>();
+                 fort->title = u"North fort";
+                 fort->boss = rt::make<vo::corps::CorpsBossInfoVO>();
+                 fort->boss->level = 12;
+                 fort->boss->rank = 2;
+                 fort->boss->life = 4000;
+                 fort->boss->total_life = 10000;
+                 navigate::GuildFortToolTip::getInstance()->setData(fort);
                  return navigate::GuildFortToolTip::getInstance();
              }},
         };
         return rows;
     }
+
+    // Every shown text under d that wraps does so in a box a word fits in.
+    static void readable(rt::DisplayObject& d, const rt::DisplayObject& tip, const char* what, const std::string& state) {
+        if (!d.visible()) return;
+        if (auto* f = dynamic_cast<rt::TextField*>(&d)) {
+            if (f->wordWrap() && f->numLines() > 1 && f->width() < kNarrowestWrap)
+                ADD_FAILURE() << what << " | " << state << " | " << reach::pathOf(*f) << " | its text wraps in a "
+                              << f->width() << "-px box into " << f->numLines() << " lines";
+            return;
+        }
+        if (auto* c = d.asContainer())
+            for (const auto& child : c->children()) readable(*child, tip, what, state);
+    }
+    static constexpr double kNarrowestWrap = 40;
 
     // Shows the row's tip with the pointer at (x, y) and checks it: on the stage, every control
     // in it within reach.
@@ -475,13 +541,26 @@ public:
                               << " | it lies off the stage at " << at.str();
             }
             checked_ += reach::check(*tip, row.tip, state);
+            readable(*tip, *tip, row.tip, state);
         }
-        // Put away at once, so the next tip shows alone.
+        // Closed by its close button where it shows one (the app build's, with the modal layer
+        // under the tip), else put away at once, so the next tip shows alone.
+        if (const auto close = tip->stage() ? shownIn<rt::InteractiveObject>(*tip, u"closeBtn") : nullptr) {
+            try {
+                player().clickOn(*close);
+            } catch (const rt::Error&) {
+            }
+            advance(500);
+        }
         if (auto t = rt::as<gameUI::ToolTipInfo>(tip)) t->removeChatUserOptionEvent();
         if (auto t = rt::as<game::components::ToolTip>(tip)) t->hide();
         // The app build's finger that pressed for a tip lifts.
         auto& in = rt::Stage::getInstance()->input();
         if (in.buttonDown()) in.release(rt::Stage::getInstance()->mouseX(), rt::Stage::getInstance()->mouseY());
+        // The app build's full chat (the send-channel road opens it) goes back to its bar.
+        const auto chat = gameUI::chatnew::ChatNew::getInstance();
+        if (app() && chat->appChatLayer() && chat->appChatLayer()->visible())
+            player().clickOn(testsupport::namePath(*chat->appChatBody()) + u".appChatBack");
         closeWindows();
     }
 
@@ -563,22 +642,22 @@ TEST_P(TipReachTest, ACutRowTitleShowsItsTipAndATapOnItIsTheRows) {
          }},
         {"profession task row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<task::ActivityItem>(u"task", [] { task::showTask(); });
+             const auto r = t.rowIn<task::ActivityItem, task::Task>([] { task::showTask(); });
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"finding row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<achievement::finding::FindingItem>(u"achievement", [] { achievement::showAchievement(); });
+             const auto r = t.rowIn<achievement::finding::FindingItem, achievement::Achievement>([] { achievement::showAchievement(); });
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"assistant activity row",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<assistent::ActivityGameItem>(u"assistent", [] { assistent::showAssistent(); });
+             const auto r = t.rowIn<assistent::ActivityGameItem, assistent::Assistent>([] { assistent::showAssistent(); });
              return r ? Found{r, r->nameText} : Found{};
          }},
         {"fleet spirit tab's ship name on its plate",
          [](TipReachTest& t) {
-             const auto r = t.rowIn<fleet::spirit::SpiritTab>(u"fleet", [] { fleet::showFleet(); });
+             const auto r = t.rowIn<fleet::spirit::SpiritTab, fleet::Fleet>([] { fleet::showFleet(); });
              return r ? Found{r->nameTitleBg, r->titleText} : Found{};
          }},
     };
