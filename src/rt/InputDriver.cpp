@@ -112,6 +112,35 @@ bool isControl(DisplayObject& a) {
            a.hasEventListener(MouseEvent::MOUSE_UP) || a.hasEventListener(MouseEvent::DOUBLE_CLICK);
 }
 
+// Whether the object listens itself for a tap's events.
+bool listensForTaps(const DisplayObject& a) {
+    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
+           a.hasEventListener(MouseEvent::MOUSE_UP) || a.hasEventListener(MouseEvent::DOUBLE_CLICK);
+}
+
+// Whether the object does something of its own with a tap: a control but for a mere MOUSE_UP
+// listener (a tip's client listens for the finger's lift to hide its tip).
+bool takesTapsItself(DisplayObject& a) {
+    if (Sprite* sp = a.asSprite(); sp && sp->buttonMode()) return true;
+    if (DisplayObjectContainer* c = a.asContainer(); c && !c->mouseChildren()) return true;
+    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
+           a.hasEventListener(MouseEvent::DOUBLE_CLICK);
+}
+
+// Whether a tap on `top`, which lies over d's point, is a tap on the row both are parts of: the
+// first object above top that takes taps itself is an ancestor of both that listens for the tap
+// (a list renderer, a plate listening for the click), top itself taking none, and neither d nor
+// anything between d and that row has a click of its own (which a tap on top would not make).
+bool tapOnTheSameRow(DisplayObject& top, DisplayObject& d) {
+    if (takesTapsItself(top)) return false;
+    DisplayObject* row = top.parentPtr();
+    while (row && row->parentPtr() && !takesTapsItself(*row)) row = row->parentPtr();
+    if (!row || !row->parentPtr() || !listensForTaps(*row) || !contains(*row, d)) return false;
+    for (DisplayObject* a = &d; a != row; a = a->parentPtr())
+        if (a->hasEventListener(MouseEvent::CLICK) || a->hasEventListener(MouseEvent::DOUBLE_CLICK)) return false;
+    return true;
+}
+
 }  // namespace
 
 InputDriver::InputDriver(Stage& stage) : stage_(stage) {}
@@ -304,7 +333,10 @@ String InputDriver::whyNotAt(DisplayObject& d, double x, double y, InteractiveOb
     InteractiveObject* top = hitTarget(x, y);
     if (target) *target = top;
     if (top != &stage_ && contains(d, *top)) return {};
-    if (!contains(*top, d)) return String(u"\"") + namePathOf(*top) + u"\" lies over its point";
+    if (!contains(*top, d)) {
+        if (top != &stage_ && tapOnTheSameRow(*top, d)) return {};
+        return String(u"\"") + namePathOf(*top) + u"\" lies over its point";
+    }
     // An ancestor (or the stage) takes the tap: it reaches the object only where the object
     // draws and is a part (a label, an icon, a skin) of a control the tap goes to.
     DisplayObjectContainer* par = d.parentPtr();

@@ -671,7 +671,9 @@ TEST_F(ToolkitContentTest, HudWidgetsFromTheBundledLayout) {
     auto go = rt::make<game::module::gameUI::chatnew::textGo::TextGo>();
     EXPECT_TRUE(go->textGoBG);
     EXPECT_EQ(go->textField()->name(), u"_textGo");
-    EXPECT_EQ(go->textGoShape()->width(), 420);
+    // The strip starts 40 in from the notice's place; a text starts just right of it.
+    EXPECT_EQ(go->textGoShape()->x(), 40);
+    EXPECT_EQ(go->textGoShape()->width(), 380);
     go->addTextGo(u"Welcome aboard");
     EXPECT_EQ(go->textField()->x(), 430) << "the start position";
 

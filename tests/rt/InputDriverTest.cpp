@@ -168,8 +168,9 @@ TEST_F(InputTest, NamePathsAndTheirErrors) {
 // A by-name action reaches its object only where a player's tap at its point would: a cover that
 // takes the mouse fails the action and is named, as do a point off the stage, an ancestor's clip,
 // a container that passes the tap on, a point where the object draws nothing and a cover raised
-// by the press; a label without the mouse, something inside the object, or an ancestor on top
-// that is a control the object is part of lets it through. whyOutOfReach tells the same reason.
+// by the press; a label without the mouse, something inside the object, an ancestor on top
+// that is a control the object is part of, or a label of the row the object is part of when the
+// row takes the tap, lets it through. whyOutOfReach tells the same reason.
 TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
     struct Case {
         const char* what;
@@ -177,12 +178,21 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
         const char* why;  // empty when the tap reaches; else a part of the reason
         const char16_t* path = u"hud.bottomBar.btnFleet";
         bool raisedByPress = false;  // the reason appears only once the press is made
+        bool viaRow = false;  // the tap goes to a part of the bar, a row taking it
     };
     // The button's label: it takes no mouse.
     auto label = [this] {
         auto l = box(u"label", 10, 5, 30, 20);
         l->setMouseEnabled(false);
         btn->addChild(l);
+    };
+    // A label that keeps the mouse beside the button in the bar, over the button's centre; the
+    // bar listens for the tap's `event`.
+    auto rowLabel = [this](const char16_t* event = MouseEvent::CLICK) {
+        auto l = box(u"name", 30, 25, 40, 20);
+        bar->addChild(l);
+        bar->addEventListener(event, [](Event&) {});
+        return l;
     };
     const Case cases[] = {
         {"nothing over it", [] {}, ""},
@@ -265,6 +275,42 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
          u"hud.bottomBar.btnFleet.label"},
         {"a label inside a sprite that takes no taps", label, "nothing in it takes mouse events",
          u"hud.bottomBar.btnFleet.label"},
+        // The bar as a row that takes the tap: a label over the button's centre (20..70, 220..250)
+        // that keeps the mouse (for its tip) is a part of the same row.
+        {"a label of a row listening for clicks over it",
+         [&] { rowLabel(); }, "", u"hud.bottomBar.btnFleet", false, true},
+        {"a label of a row over it that listens for the finger's lift (its tip's)",
+         [&] { rowLabel()->addEventListener(MouseEvent::MOUSE_UP, [](Event&) {}); }, "",
+         u"hud.bottomBar.btnFleet", false, true},
+        {"a label of a row listening for presses over it",
+         [&] { rowLabel(MouseEvent::MOUSE_DOWN); }, "", u"hud.bottomBar.btnFleet", false, true},
+        {"a label of a row over a part with its own click",
+         [&] {
+             rowLabel();
+             btn->addEventListener(MouseEvent::CLICK, [](Event&) {});
+         },
+         "\"hud.bottomBar.name\" lies over its point"},
+        {"a link of a row over it",
+         [&] { rowLabel()->addEventListener(MouseEvent::CLICK, [](Event&) {}); },
+         "\"hud.bottomBar.name\" lies over its point"},
+        {"a label inside a button of the row over it",
+         [&] {
+             auto l = rowLabel();
+             auto other = box(u"other", 0, 0, 10, 10);
+             other->setButtonMode(true);
+             bar->addChild(other);
+             other->addChild(l);
+         },
+         "\"hud.bottomBar.other.name\" lies over its point"},
+        {"a label of the row's neighbour over it",
+         [&] {
+             rowLabel();
+             auto other = box(u"other", 0, 200, 10, 10);
+             other->addEventListener(MouseEvent::CLICK, [](Event&) {});
+             hud->addChild(other);
+             other->addChild(bar->getChildByName(u"name"));
+         },
+         "\"hud.other.name\" lies over its point"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,7 +322,9 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
         auto count = [&](int& n) {
             return [&](Event& e) {
                 auto* t = e.targetAs<DisplayObject>();
-                if (t && (btn->contains(t) || (t == bar.get() && !bar->mouseChildren()))) ++n;
+                if (t && (btn->contains(t) || (t == bar.get() && !bar->mouseChildren()) ||
+                          (c.viaRow && bar->contains(t))))
+                    ++n;
             };
         };
         ListenerId onClick = stage->addEventListener(MouseEvent::CLICK, count(clicks));

@@ -25,8 +25,9 @@ ActivityGameItem::ActivityGameItem() {
     using Kind = ui::Layout::Kind;
     ui::Layout::of(common::Constants::UIC_ASSISTENT(), u"activityTab/activityItem")
         .build(*this, *this, {Kind::DisplayObject, Kind::Button, Kind::Text});
-    // The labels lie on the background buttons and let a tap through to them.
-    for (const auto& t : {nameText, timeText}) t->setMouseEnabled(false);
+    // The time lies on the background buttons and lets a tap through to them; the title keeps the
+    // mouse for the tip of a cut title (a tap on it is the row's).
+    timeText->setMouseEnabled(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &P::mouseOverHandler);
     _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &P::mouseOutHandler);

@@ -223,7 +223,8 @@ void GameUI::init() {
         if (_appChangeBottomBtn) {
             _appChangeBottomBtn->setName(u"_appChangeBottomBtn");
             _appChangeBottomBtn->setX(5);
-            _appChangeBottomBtn->setY(CommonNew::gameStageHeight() - 86 * common::Common::game_ui_scale());
+            // Above the bottom bar's row, which stands from 60 above the stage's bottom.
+            _appChangeBottomBtn->setY(CommonNew::gameStageHeight() - 120 * common::Common::game_ui_scale());
             _appChangeBottomBtn->setScaleX(AppConfig::guss());
             _appChangeBottomBtn->setScaleY(AppConfig::guss());
             addChild(_appChangeBottomBtn);
@@ -491,6 +492,13 @@ void GameUI::showDefaultPlaySoundBtn() {
 }
 
 void GameUI::showMusicButtons(bool on) {
+    // The app build shows them with the right-hand menu only: the bottom bar lies over their
+    // corner (the toggle shows them again).
+    if (AppConfig::isApp() && bottomBar && bottomBar->visible()) {
+        if (musicOn) musicOn->setVisible(false);
+        if (musicOff) musicOff->setVisible(false);
+        return;
+    }
     // Either button is missing when the library lacks its skin.
     if (musicOn) musicOn->setVisible(on);
     if (musicOff) musicOff->setVisible(!on);
@@ -549,6 +557,7 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
         const auto role = _main ? _main->role() : nullptr;
         show(appGoToWebGameLink, role && role->level < 50);
         chatChild(u"announcement", true);
+        chatChild(u"forumBtn", true);
         chatChild(u"appSevicetimetext", true);
         chatChild(u"seviceInforTxt", false);
         if (AppConfig::isHideGotoWeb()) show(appGoToWebGameLink, false);
@@ -560,6 +569,7 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
         for (const auto* part : {&musicOn, &musicOff, &setting, &changeID, &APPGmBtn}) show(*part, false);
         show(appGoToWebGameLink, false);
         chatChild(u"announcement", false);
+        chatChild(u"forumBtn", false);
         chatChild(u"appSevicetimetext", false);
         chatChild(u"seviceInforTxt", false);
     }

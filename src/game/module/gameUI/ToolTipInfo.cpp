@@ -1,5 +1,7 @@
 #include "game/module/gameUI/ToolTipInfo.h"
 
+#include <algorithm>
+
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/Common.h"
@@ -120,10 +122,28 @@ void ToolTipInfo::modifyPosition() {
     double ny = p->mouseY() + 10;
     const double stageW = common::CommonNew::gameStageWidth();
     const double stageH = common::CommonNew::gameStageHeight();
+    fitInto(stageW, stageH);
     if (ny + height() + 20 > stageH) ny = stageH - height();
     if (nx + 20 + width() > stageW) nx = stageW - width();
     setX(nx);
     setY(ny);
+}
+
+void ToolTipInfo::fitInto(double stageW, double stageH) {
+    if (_fittedScale > 0 && scaleX() == _fittedScale && scaleY() == _fittedScale) {
+        setScaleX(_scaleBeforeFit);
+        setScaleY(_scaleBeforeFit);
+    }
+    _fittedScale = _scaleBeforeFit = 0;
+    const double sx = scaleX(), sy = scaleY();
+    if (sx <= 1 || sy <= 1 || stageW <= 0 || stageH <= 0) return;
+    const double w = width() / sx, h = height() / sy;  // unscaled
+    if ((w * sx <= stageW && h * sy <= stageH) || w <= 0 || h <= 0) return;
+    const double fit = std::max(1.0, std::min({sx, sy, stageW / w, stageH / h}));
+    _scaleBeforeFit = sx;
+    _fittedScale = fit;
+    setScaleX(fit);
+    setScaleY(fit);
 }
 
 void ToolTipInfo::stageMouseMove(rt::MouseEvent& e) {

@@ -16,7 +16,8 @@
 // override it call the base's. removeChatUserOptionEvent closes at once.
 //
 // Placement is computed in signed pixels: a tip wider than the stage ends at a negative x,
-// flush with the right edge. The stage pointer-move and click listeners go with removeEvent,
+// flush with the right edge. A tip that its scale (the app build's tipScale) makes larger than
+// the game area is first shrunk to the largest scale that fits, down to 1. The stage pointer-move and click listeners go with removeEvent,
 // with the tip's removal from its layer and with the tip; the pending delayed show (timeOutId,
 // an id of the tip's own timers) is cancelled with the tip. Every fade lasts showEffDuration
 // seconds (0.3; the application build sets 0 on the first tip's first addition to the stage).
@@ -79,12 +80,17 @@ private:
     void stageMouseMove(rt::MouseEvent& e);
     void stageClick(rt::MouseEvent& e);
     void modifyPosition();
+    // Shrinks a tip that its scale above 1 makes larger than the game area to the largest scale
+    // that fits, 1 at least (the app build's tip scale assumes a screen a tall item tip fits
+    // on); the scale comes back at the next placement unless someone else changed it meanwhile.
+    void fitInto(double stageW, double stageH);
     void fadeTo(double alpha, double delay, void (ToolTipInfo::*onComplete)(), bool placeOnInit);
     void removeStageMove();
     void placeAndFollow();
     void follow();
 
     bool _isShow = false;
+    double _scaleBeforeFit = 0, _fittedScale = 0;  // 0: not shrunk
     rt::Connections _own;     // the once-only stage handlers on the tip itself
     rt::Connections _stage;   // the stage's pointer-move and click
     rt::Connections _option;  // the option entries

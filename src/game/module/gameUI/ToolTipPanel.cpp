@@ -70,6 +70,8 @@ void ToolTipPanel::setText(const rt::String& value) {
         rt::Rectangle grid(x, y, number(u"bgWidth") - x - number(u"right"), number(u"bgHeight") - y - number(u"bottom"));
         rt::kit::BitmapGrid9Util::renderGrid9Shape(*_bg->graphics(), skin, grid, rt::Rectangle(0, 0, w, h));
     }
+    // A close took the tip off its layer; the placed show puts it on none.
+    if (!parent()) common::Common::ui()->addToView3Layer(self<ToolTipPanel>());
     selectChangeApp();
 }
 

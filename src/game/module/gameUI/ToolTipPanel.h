@@ -1,8 +1,8 @@
 #pragma once
 // The tip of one free HTML text, sized to the text, on the grid-9 background of the style
-// "toolTip1" (read again at every text). It shows where it stands (the placed show); in the
-// application build it is centred and scaled over the modal layer and closed with its own
-// close button.
+// "toolTip1" (read again at every text). It shows where it stands (the placed show), back on the
+// view-3 layer when a close took it off; in the application build it is centred and scaled over
+// the modal layer and closed with its own close button.
 #include "game/Forward.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "rt/Forward.h"

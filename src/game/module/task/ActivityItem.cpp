@@ -91,8 +91,9 @@ ActivityItem::ActivityItem() {
         mark->setVisible(false);
         passTaps(mark);
     }
-    // The labels lie on the background and let a tap through to it.
-    for (const auto& t : {numTxt, nameText, currentTxt}) t->setMouseEnabled(false);
+    // The labels lie on the background and let a tap through to it; the title keeps the mouse for
+    // the tip of a cut title (a tap on it is the row's).
+    for (const auto& t : {numTxt, currentTxt}) t->setMouseEnabled(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
     _listeners.on(*this, rt::MouseEvent::ROLL_OVER, this, &R::overHandler);
     _listeners.on(*this, rt::MouseEvent::ROLL_OUT, this, &R::outHandler);

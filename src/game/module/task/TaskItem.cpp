@@ -42,17 +42,19 @@ TaskItem::TaskItem() {
     _stroke = static_cast<std::uint32_t>(size.integer(u"stroke"));
     layout.build(*this, *this, {Layout::Kind::Button, Layout::Kind::Text, Layout::Kind::DisplayObject});
     star = layout.place(rt::make<gameUI::StartNumberScript>(), u"start", *this, u"star");
-    // The labels and marks lie on the two backgrounds (the row's two parts) and let a tap through.
+    // The marks and the star label lie on the two backgrounds (the row's two parts) and let a tap
+    // through; the title keeps the mouse for the tip of a cut title and the row's mouse-over look
+    // (a tap on it is the row's, as anywhere in the row).
     for (const auto& mark : {cross, exclamation, ask}) {
         mark->setVisible(false);
         if (auto m = rt::as<rt::InteractiveObject>(mark)) m->setMouseEnabled(false);
     }
-    for (const auto& t : {nameText, starText}) t->setMouseEnabled(false);
+    starText->setMouseEnabled(false);
     star->setMouseEnabled(false);
     star->setMouseChildren(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &R::clickHandler);
-    _listeners.on(*this, rt::MouseEvent::ROLL_OVER, this, &R::mouseOverHandler);
-    _listeners.on(*this, rt::MouseEvent::ROLL_OUT, this, &R::mouseOutHandler);
+    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OVER, this, &R::mouseOverHandler);
+    _listeners.on(*nameText, rt::MouseEvent::MOUSE_OUT, this, &R::mouseOutHandler);
 }
 
 void TaskItem::tweenKill() {

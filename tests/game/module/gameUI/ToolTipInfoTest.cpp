@@ -280,6 +280,37 @@ TEST_F(ToolTipInfoTest, TheApplicationBuildFadesAtOnceAndScalesOnTheFirstAdditio
     EXPECT_EQ(tip->scaleX(), 1.5) << "only the first addition";
 }
 
+// The app build's tip scale makes a tall tip taller than the screen: it shows as large as fits,
+// wholly on it, and a tip that fits at the tip scale shows at that scale again.
+TEST_F(ToolTipInfoTest, TheApplicationBuildShrinksATipTooLargeForTheScreenAtItsScale) {
+    app();
+    game::common::AppConfig::tipScale() = 2;
+    struct Case {
+        double w, h;
+        double scale;  // as shown
+    };
+    const Case cases[] = {{300, 400, 1.5}, {300, 100, 2}, {600, 200, 1000.0 / 600}, {300, 700, 1}};
+    auto tip = newTip();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        tip->graphics()->clear();
+        tip->graphics()->beginFill(0x333333);
+        tip->graphics()->drawRect(0, 0, c.w, c.h);
+        tip->graphics()->endFill();
+        input().move(900, 500);
+        shown(tip);
+        EXPECT_DOUBLE_EQ(tip->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(tip->scaleY(), c.scale);
+        if (c.scale > 1) {
+            EXPECT_GE(tip->y(), 0);
+            EXPECT_LE(tip->x() + tip->width(), 1000);
+        }
+        tip->removeChatUserOptionEvent();
+        advance(600);
+        ui->view3Layer->addChild(tip);
+    }
+}
+
 // Tips destroyed while a hover tip waits or is shown and a pointer tip follows: the next
 // pointer moves and clicks, and the pending show's time, reach nothing.
 TEST_F(ToolTipInfoTest, TipsDestroyedWhileListeningLeaveNothingBehind) {

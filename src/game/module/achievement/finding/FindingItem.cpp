@@ -30,8 +30,9 @@ FindingItem::FindingItem() {
     setItemHeight(30);
     ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"FindingItem")
         .build(*this, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::Text, ui::Layout::Kind::DisplayObject});
-    // The texts and the marker lie on the backgrounds and let a tap through to them.
-    for (const auto& t : {nameText, numText}) t->setMouseEnabled(false);
+    // The count and the marker lie on the backgrounds and let a tap through to them; the title
+    // keeps the mouse for the tip of a cut title (a tap on it is the row's).
+    numText->setMouseEnabled(false);
     if (auto marker = rt::as<rt::InteractiveObject>(tipIcon)) marker->setMouseEnabled(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
     _listeners.add(*this, rt::MouseEvent::ROLL_OVER, [this](rt::Event&) {

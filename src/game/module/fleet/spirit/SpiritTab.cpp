@@ -61,6 +61,7 @@
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "rt/Array.h"
 #include "rt/ColorMatrixFilter.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
@@ -170,8 +171,16 @@ SpiritTab::SpiritTab() {
     enhanceSoulFresh = frame(u"enhanceSoulFresh", u"1400352");
     // 3: the named parts.
     _config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text, Layout::Kind::StaticText, Layout::Kind::Button});
-    // The ship's name lies on its plate: a tap there is the plate's.
-    titleText->setMouseEnabled(false);
+    // The ship's name is a part of its plate, where the layout puts it: a tap on it is the
+    // plate's, and it keeps the mouse for the tip of a cut name.
+    if (auto plate = rt::as<rt::DisplayObjectContainer>(nameTitleBg); plate && titleText) {
+        double x = titleText->x(), y = titleText->y();
+        if (plate->parentToContent(x, y)) {
+            plate->addChild(titleText);
+            titleText->setX(x);
+            titleText->setY(y);
+        }
+    }
     // 4: stars, lists and pager.
     star = _config.place(rt::make<gameUI::StartNumberScript>(), u"star", *this, u"star");
     _list = _config.place(rt::make<List>(3, 2, &shipyard::ShipItem::staticClassInfo(), 0, 0), u"list", *this, u"list");

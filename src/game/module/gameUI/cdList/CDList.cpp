@@ -95,8 +95,10 @@ void CDList::sort() {
     const auto roleInfo = hud ? hud->getRoleInfo() : nullptr;
     const auto target = roleInfo ? roleInfo->taskTarget() : nullptr;
     if (!target) return;
-    const double viewHeight = roleInfo->roleInfoView() ? roleInfo->roleInfoView()->height() : 0;
-    target->setY(viewHeight + top + 28);
+    // Below the last row: the list stands below the role panel's view, so the rows' top in the
+    // panel's space is the list's own place there.
+    const double scale = roleInfo->scaleY() > 0 ? roleInfo->scaleY() : 1;
+    target->setY((y() - roleInfo->y()) / scale + top + 28);
     if (common::AppConfig::isApp()) {
         target->setY(top + 28);
         addChild(target);

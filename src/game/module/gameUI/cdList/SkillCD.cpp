@@ -67,6 +67,8 @@ void SkillCD::review() {
     // Markup goes through htmlText, so the link shows as a link and not as its tags.
     cdText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(line, u"#"));
     cdText->setStyle(studay1LeftQueues == 0 && studay2LeftQueues == 0 ? _style3 : _style2);
+    // A shown clear button stands after the line, as on every other row, not under it.
+    if (clearCDBtn->visible()) placeAfterText(clearCDBtn);
 }
 
 void SkillCD::openWindow() { skills::showSkills(); }

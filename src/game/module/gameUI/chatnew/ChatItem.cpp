@@ -396,6 +396,12 @@ void ChatItem::setBodyFormat() {
         _indent = 10;
     }
     if (AppConfig::isApp()) _indent -= 10;
+    // The body's first line shares its row with the tag and the name: it starts after both (a
+    // line without a name, a system line, would otherwise print over its own tag).
+    const double tagEnd = mChannel ? mChannel->x() + mChannel->textfield()->textWidth() : 0;
+    const double nameEnd = nameWidth > 0 ? mName->x() + nameWidth : 0;
+    const double after = std::max(tagEnd, nameEnd) + config.entry(u"config").integer(u"bodyDistance") - mBody->x();
+    if (_indent < after) _indent = static_cast<std::int32_t>(std::ceil(after));
     auto f = format(getColor(_obj->getInt(u"channel")));
     f->setIndentValue(static_cast<double>(_indent));
     mBody->setDefaultTextFormat(f);

@@ -167,6 +167,9 @@ ChatNew::ChatNew(Token) {
     };
     button(_expandBtn, u"expandBtn");
     _chatSetting = viewOf(u"chatSetting");
+    // Without its skin in the layout the clear link is a stand-in with nothing drawn: nothing a
+    // player could tap, so it takes no mouse.
+    if (chatLayout.entry(u"chatSetting").key(u"view").isEmpty()) _chatSetting->setMouseEnabled(false);
     button(_chatSetBtn, u"chatSetBtn");
     button(_eipBtn, u"eipBtn");
     _eipData = rt::make<utils::HashMap>();
@@ -205,8 +208,11 @@ ChatNew::ChatNew(Token) {
         const rt::String words = chatConfig->elements(u"item")->toString();
         if (!words.isEmpty()) stringTestArr = words.split(u"|");
     }
+    // The send-channel link and the send button's label stand in the send row, placed by their
+    // layout entries.
     _sendChannel = rt::make<rt::TextField>();
     _sendChannel->setName(u"sendChannel");
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/sendChannel").dress(*_sendChannel);
     addChild(_sendChannel);
     if (panel) {
         _inputBg = panelPart(_chat, u"inputBg");
@@ -217,6 +223,7 @@ ChatNew::ChatNew(Token) {
     auto sendLab = rt::make<rt::TextField>();
     sendLab->setName(u"sendLab");
     sendLab->setMouseEnabled(false);
+    ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/sendLab").dress(*sendLab);
     const auto& texts = common::CommonNew::config();
     sendLab->setText(texts ? texts->getLanguage(u"190117") : rt::String(u"190117"));
     addChild(sendLab);
@@ -255,16 +262,20 @@ void ChatNew::onCreated(Token) {
 void ChatNew::startup() {
     try {
         // The app build shows the bar and answers the full view's buttons; the web build its
-        // own panel and the panel's background (in the app build it would only lie, unseen,
-        // over the HUD's buttons below the bar). The block list stays for the run.
+        // own panel, with its send row and channel tabs, and the panel's background (in the app
+        // build they would only lie, unseen, over the cool-down list and the HUD's buttons below
+        // the bar). The app build's forum button shows with the right-hand menu only (the HUD's
+        // toggle), as the bottom bar lies over it. The block list stays for the run.
         const bool app = common::AppConfig::isApp();
         for (const auto& part : {rt::Ref<rt::DisplayObject>(_appChatShowBtn), rt::Ref<rt::DisplayObject>(_appChatBar),
                                  rt::Ref<rt::DisplayObject>(_appChatCentent)})
             part->setVisible(app);
+        // The web panel's parts: its send row, its button column and its channel tabs.
         for (const auto& part : {rt::Ref<rt::DisplayObject>(_eipBtn), rt::Ref<rt::DisplayObject>(_sendChannel),
                                  rt::Ref<rt::DisplayObject>(_input), rt::Ref<rt::DisplayObject>(_sendLab),
                                  rt::Ref<rt::DisplayObject>(_expandBtn), rt::Ref<rt::DisplayObject>(_sendBtn),
-                                 rt::Ref<rt::DisplayObject>(_inputBg), rt::Ref<rt::DisplayObject>(_chatBG)})
+                                 rt::Ref<rt::DisplayObject>(_inputBg), rt::Ref<rt::DisplayObject>(_chatBG),
+                                 rt::Ref<rt::DisplayObject>(_channelList), rt::Ref<rt::DisplayObject>(_forumBtn)})
             part->setVisible(!app);
         _chat->setVisible(!app);
         appClickHandlers(app);
@@ -460,6 +471,9 @@ void ChatNew::initAnnouncement() {
     if (common::AppConfig::isApp()) {
         _announcement->setX(170);
         _announcement->setY(239 - 34 * common::Common::game_ui_scale());
+        // The HUD starts with the bottom bar, which hides the strip; the toggle shows it with
+        // the right-hand menu.
+        _announcement->setVisible(false);
     }
     addChild(_announcement);
     _announceY = rt::toInt32(_announcement->y() - 4);

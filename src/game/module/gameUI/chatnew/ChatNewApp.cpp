@@ -138,7 +138,9 @@ void ChatNew::buildAppBar() {
 
 void ChatNew::placeAppChatBar() {
     const double x = (common::CommonNew::gameStageWidth() - _appChatBar->width()) / 2;
-    const double y = common::CommonNew::gameStageHeight() - 64 * common::AppConfig::guss() - _appChatBar->height();
+    // Above the bottom bar's reputation line (30 above the bar, which stands 44 above the
+    // stage's bottom), with a gap.
+    const double y = common::CommonNew::gameStageHeight() - 76 * common::AppConfig::guss() - _appChatBar->height();
     const auto p = _appChatBar->parent();
     const rt::Point local = p ? p->globalToLocal(rt::Point(x, y)) : rt::Point(x, y);
     _appChatBar->setX(local.x);

@@ -222,7 +222,7 @@ TEST_F(ChatNewConstructionTest, TheBarGoesBottomCentreWhenTheWindowReachesTheSta
     const auto bar = chat->appChatBar();
     const auto at = bar->localToGlobal(rt::Point(0, 0));
     EXPECT_NEAR(at.x, (game::common::CommonNew::gameStageWidth() - bar->width()) / 2, 0.5);
-    EXPECT_NEAR(at.y, game::common::CommonNew::gameStageHeight() - 64 * AppConfig::guss() - bar->height(), 0.5);
+    EXPECT_NEAR(at.y, game::common::CommonNew::gameStageHeight() - 76 * AppConfig::guss() - bar->height(), 0.5);
     ui->gameUILayer->removeChild(chat);
     bar->setX(0);
     ui->gameUILayer->addChild(chat);

@@ -67,12 +67,13 @@ AssistentGift::AssistentGift() : _attention([this] { return pulses(); }) {
         _bindings.unbind();
     }
     hide();
-    for (const auto& clip : {giftMovieIcon, giftIcon, giftBg})
+    // The coloured icon, revealed over the grey one as the chest fills, takes no mouse: the grey
+    // one under it answers the tap and the pointer for both.
+    giftIcon->setMouseEnabled(false);
+    for (const auto& clip : {giftMovieIcon, giftBg})
         _listeners.on(*clip, rt::MouseEvent::CLICK, this, &AssistentGift::giftIconClickHandler);
-    for (const auto& clip : {giftBg, giftIcon}) {
-        _listeners.on(*clip, rt::MouseEvent::MOUSE_OVER, this, &AssistentGift::onMouseOverHandler);
-        _listeners.on(*clip, rt::MouseEvent::MOUSE_OUT, this, &AssistentGift::onMouseOutHandler);
-    }
+    _listeners.on(*giftBg, rt::MouseEvent::MOUSE_OVER, this, &AssistentGift::onMouseOverHandler);
+    _listeners.on(*giftBg, rt::MouseEvent::MOUSE_OUT, this, &AssistentGift::onMouseOutHandler);
     _attention.setPulse(giftMovieIcon, config.entry(u"config"), [this] { showMovie(); }, [this] { hideMovie(); });
 }
 
