@@ -99,7 +99,9 @@ ShipBuildingTab::ShipBuildingTab() {
     nameText->setMouseEnabled(false);
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"list", *this, u"list");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
-    // The picture takes no tap: one on it goes to what lies below it.
+    // The picture lies below the tab's texts and buttons and takes no tap: one on it goes to
+    // what lies below it.
+    setChildIndex(shipImg, 0);
     shipImg->setMouseEnabled(false);
     shipImg->setMouseChildren(false);
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
