@@ -8,6 +8,8 @@
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/TextEvent.h"
+#include "rt/TextField.h"
 
 namespace rt {
 
@@ -119,12 +121,15 @@ bool listensForTaps(const DisplayObject& a) {
 }
 
 // Whether the object does something of its own with a tap: a control but for a mere MOUSE_UP
-// listener (a tip's client listens for the finger's lift to hide its tip).
+// listener (a tip's client listens for the finger's lift to hide its tip) and for a text
+// field's click on links whose LINK event nothing listens for (a title styled as a link).
 bool takesTapsItself(DisplayObject& a) {
     if (Sprite* sp = a.asSprite(); sp && sp->buttonMode()) return true;
     if (DisplayObjectContainer* c = a.asContainer(); c && !c->mouseChildren()) return true;
-    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
-           a.hasEventListener(MouseEvent::DOUBLE_CLICK);
+    if (a.hasEventListener(MouseEvent::MOUSE_DOWN) || a.hasEventListener(MouseEvent::DOUBLE_CLICK)) return true;
+    if (!a.hasEventListener(MouseEvent::CLICK)) return false;
+    const auto* f = dynamic_cast<const TextField*>(&a);
+    return !f || !f->hasLinks() || f->willTrigger(TextEvent::LINK);
 }
 
 // Whether a tap on `top`, which lies over d's point, is a tap on the row both are parts of: the

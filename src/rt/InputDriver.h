@@ -38,11 +38,12 @@
 // between the object and a target that is no control itself passed the tap on). A tap on one
 // part of a row reaches the row's other parts: when the target lies over the object's point but
 // takes no tap itself (no button mode, no CLICK, DOUBLE_CLICK or MOUSE_DOWN listener; a tip's
-// MOUSE_UP listener is none), and the first object above it that does listens itself for a
-// tap's events (a list renderer, a plate listening for the click) and holds the object, the
-// action reaches the object unless the object or something between it and the row has a CLICK
-// or DOUBLE_CLICK of its own (the events go to the target and bubble to the row; a label on a
-// row's background keeps the mouse for its tip). Otherwise:
+// MOUSE_UP listener is none, nor a text field's click on links whose LINK event no listener
+// on it or above it takes: a title styled as a link), and the first object above it that does
+// listens itself for a tap's events (a list renderer, a plate listening for the click) and
+// holds the object, the action reaches the object unless the object or something between it
+// and the row has a CLICK or DOUBLE_CLICK of its own (the events go to the target and bubble to
+// the row; a label on a row's background keeps the mouse for its tip). Otherwise:
 // ArgumentError "Cannot send mouse events to "<name>": <why>.", why being whyOutOfReach's
 // reason: "it is not on the stage", "it is not visible", "its point lies outside the stage",
 // "clipped by "<path>"'s mask" (or "'s scroll rect": the object's or an ancestor's), ""<path>"

@@ -164,6 +164,8 @@ public:
     void setSelection(std::int32_t beginIndex, std::int32_t endIndex);
 
     // ---- links ----
+    // Whether the text holds a link (the field then listens for its own clicks).
+    bool hasLinks() const { return hasLinks_; }
     // The href of the link over a unit ("" when none).
     String linkAt(std::int32_t charIndex) const;
     // As a click on that unit: dispatches LINK for an "event:" link; false when there is none.

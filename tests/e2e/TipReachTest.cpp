@@ -65,6 +65,8 @@
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/module/gameUI/ToolTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/result/ResultItemMiracleNotifyTipPanel.h"
+#include "game/module/gameUI/result/ResultItemNotifyTipPanel.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/navigate/BossHarborToolTip.h"
 #include "game/module/navigate/GuildFortToolTip.h"
@@ -480,6 +482,20 @@ public:
                  uncharted::UnchartedChestToolTip::getInstance()->setData(rt::make<vo::common::ResultVO>());
                  return uncharted::UnchartedChestToolTip::getInstance();
              }},
+            {"ResultItemNotifyTipPanel", "setter: the first bundled stuff found (its roads are fights' and quick attacks' finds)",
+             [](R&) -> rt::Ref<rt::DisplayObject> {
+                 const auto item = firstOf<vo::item::ItemBasicVO>(u"stuffsStaticData");
+                 if (!item) return nullptr;
+                 result::ResultItemNotifyTipPanel::getInstance()->setData(rt::Value(item));
+                 return result::ResultItemNotifyTipPanel::getInstance();
+             }, false},
+            {"ResultItemMiracleNotifyTipPanel", "setter: a miracle found (its road is an uncharted find)",
+             [](R&) {
+                 auto miracle = rt::make<rt::DynObject>();
+                 miracle->set(u"title", rt::String(u"The sunken bell"));
+                 result::ResultItemMiracleNotifyTipPanel::getInstance()->setData(rt::Value(miracle));
+                 return result::ResultItemMiracleNotifyTipPanel::getInstance();
+             }, false},
             {"GuildFortToolTip", "setter: a fort with its boss (its road is the guild battle's map)",
              [](R&) {
                  auto fort = rt::make<vo::corps::CorpsFortVO>();
@@ -569,6 +585,9 @@ public:
     std::size_t checked_ = 0;
 };
 
+// The tip classes of the table. Not in it: the bases StoryItemTip, NavigateTip, AppTipPanel and
+// ResultNoticeTip (shown only as the classes above), and ForceInfo, the fight's ship tip, whose
+// content setters take a ship of a running fight.
 const reach::Covers covered{"ToolTip",
                             "ChatUserOptionTipPanel",
                             "ToolTipPanel",
@@ -599,7 +618,9 @@ const reach::Covers covered{"ToolTip",
                             "AssistentRedeemToolTip",
                             "SpiritCardToolTip",
                             "UnchartedChestToolTip",
-                            "GuildFortToolTip"};
+                            "GuildFortToolTip",
+                            "ResultItemNotifyTipPanel",
+                            "ResultItemMiracleNotifyTipPanel"};
 
 TEST_P(TipReachTest, EveryTipLiesOnTheStageWithItsControlsWithinReach) {
     LocalServer server(bundledServer());

@@ -12,6 +12,8 @@
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/TextEvent.h"
+#include "rt/TextField.h"
 #include "support/ManualClockFixture.h"
 
 using namespace rt;
@@ -194,6 +196,19 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
         bar->addEventListener(event, [](Event&) {});
         return l;
     };
+    // A text field holding a link in the bar, over the button's centre; the bar listens for clicks.
+    auto rowLink = [this] {
+        auto f = make<TextField>();
+        f->setName(u"title");
+        f->setHtmlText(u"<a href=\"event:#\">Harbour of the far north</a>");
+        f->setX(30);
+        f->setY(25);
+        f->setWidth(40);
+        f->setHeight(20);
+        bar->addChild(f);
+        bar->addEventListener(MouseEvent::CLICK, [](Event&) {});
+        return f;
+    };
     const Case cases[] = {
         {"nothing over it", [] {}, ""},
         {"a veil over the stage",
@@ -282,6 +297,11 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
         {"a label of a row over it that listens for the finger's lift (its tip's)",
          [&] { rowLabel()->addEventListener(MouseEvent::MOUSE_UP, [](Event&) {}); }, "",
          u"hud.bottomBar.btnFleet", false, true},
+        {"a title of a row styled as a link over it",
+         [&] { rowLink(); }, "", u"hud.bottomBar.btnFleet", false, true},
+        {"a link of a row over it whose LINK a listener takes",
+         [&] { rowLink()->addEventListener(TextEvent::LINK, [](Event&) {}); },
+         "\"hud.bottomBar.title\" lies over its point"},
         {"a label of a row listening for presses over it",
          [&] { rowLabel(MouseEvent::MOUSE_DOWN); }, "", u"hud.bottomBar.btnFleet", false, true},
         {"a label of a row over a part with its own click",

@@ -41,6 +41,8 @@ void ResultNoticeTip::initNotice(const char16_t* entry, const char16_t* link) {
     _closeBtn = addCloseBtn(*_bgLayer);
     if (_closeBtn) _listeners.on(*_closeBtn, rt::MouseEvent::CLICK, this, &ResultNoticeTip::closeClick);
     addIcon();
+    // The close button lies above the message, which a longer text runs under it.
+    if (_closeBtn) addChild(_closeBtn);
     drawGrid9(*_bgLayer, config.entry(u"bg"), 195 + 2 * _padding, config.entry(u"props").integer(u"height"));
     _listeners.add(*common::CommonNew::commonEventDispatcher(), common::CommonNew::GAME_STAGE_RESIZE,
                    [this](rt::Event&) { initPositionResize(); });
@@ -56,9 +58,11 @@ void ResultNoticeTip::closeClick(rt::MouseEvent&) { removeEvent(); }
 void ResultNoticeTip::showAtCorner() {
     if (!parent())
         common::Common::ui()->addToView3Layer(self<ResultNoticeTip>());
-    // Signed, kept on the stage: a stage smaller than the notice's corner box puts it at 0.
-    const double x = std::max(0.0, std::trunc(common::CommonNew::gameStageWidth() - 1000 + 670));
-    const double y = std::max(0.0, std::trunc(common::CommonNew::gameStageHeight() - 600 + 450));
+    // Signed, kept on the stage: a stage smaller than the notice's corner box puts it at 0, and
+    // a notice the app build's tip scale makes larger than that box is pulled back onto it.
+    const double w = common::CommonNew::gameStageWidth(), h = common::CommonNew::gameStageHeight();
+    const double x = std::max(0.0, std::min(std::trunc(w - 1000 + 670), std::trunc(w - width())));
+    const double y = std::max(0.0, std::min(std::trunc(h - 600 + 450), std::trunc(h - height())));
     initOptionToPosition(x, y);
 }
 

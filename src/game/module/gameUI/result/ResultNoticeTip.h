@@ -3,7 +3,8 @@
 // an element of the "MainUI" document, the back, the message (nameTxt), the link (toUseTxt,
 // "200232" around the notice's own words), the icon holder and the close button; one instance
 // for the run on the view-3 layer, invisible until shown, 330 left of the right edge and 150
-// above the bottom edge of the game stage. The close button closes the notice (removeEvent).
+// above the bottom edge of the game stage (nearer where its scaled size would pass an edge).
+// The close button, above the message, closes the notice (removeEvent).
 #include <cstdint>
 
 #include "game/Forward.h"
