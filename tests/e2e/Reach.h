@@ -95,6 +95,10 @@ struct Covers {
     Covers(std::initializer_list<const char*> classes) {
         for (const char* c : classes) coveredPopupClasses().insert(c);
     }
+    // A table's rows' names, gathered at namespace scope.
+    explicit Covers(const std::vector<const char*>& classes) {
+        for (const char* c : classes) coveredPopupClasses().insert(c);
+    }
 };
 
 }  // namespace reach

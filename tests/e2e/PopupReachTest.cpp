@@ -1,0 +1,348 @@
+// Every control of every pop-up within a player's reach, in the application build and in the web
+// build: on the bundled content, each pop-up class of src (a panel on one of the panel bases, a
+// window outside the UI manager's opener table, an alert, a view that puts itself on a pop-up
+// layer) has a row that opens it the way a player does (a window's button, a row of a list, a
+// reply), or by its opener with bundled data where no bundled road leads to it (the row says
+// why). Every visible, mouse-enabled control under it is then checked at its centre with the
+// input driver's reach rule (reach::check: "pop-up | state | name path | why"), and the pop-up is
+// closed as a player closes it (its close button, an alert's cancel button).
+//
+// The class-list check beside it finds every pop-up class the program defines and fails once per
+// class without a row in one of the reach tests' tables (reach::coveredPopupClasses()).
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "e2e/Reach.h"
+#include "game/common/AppConfig.h"
+#include "game/common/StaticData.h"
+#include "game/common/UIManager.h"
+#include "game/components/Alert.h"
+#include "game/components/Alert2.h"
+#include "game/components/Button.h"
+#include "game/module/PanelBase.h"
+#include "game/module/SingleWindow.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/exchange/ShopPanel.h"
+#include "game/module/partners/Partners.h"
+#include "game/module/partners/PartnersOpener.h"
+#include "game/module/partners/TrainBookSprite.h"
+#include "game/module/partners/TrainPotentialPanel.h"
+#include "game/module/partners/TrainStudyPanel.h"
+#include "game/module/partners/TrainingTab.h"
+#include "game/module/war/WarResultPanel.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "rt/DisplayObject.h"
+#include "rt/Error.h"
+#include "rt/Http.h"
+#include "rt/Reflection.h"
+#include "rt/Stage.h"
+#include "support/LocalServer.h"
+#include "support/SourceDir.h"
+
+namespace popup_reach {
+
+using game::module::PanelBase;
+using reach::pathOf;
+using testsupport::LocalServer;
+using DisplayRef = rt::Ref<rt::DisplayObject>;
+
+enum class Build { App, Web };
+
+class PopupReachTest : public BundledClientFixture, public ::testing::WithParamInterface<Build> {
+public:
+    struct Row {
+        const char* popup;  // the class, the findings' name of the pop-up
+        // How it opens: a player's road, or "opener: <why no bundled road leads to it>".
+        const char* road;
+        // The taps (or the opener) that open it; false when a step cannot be made (recorded).
+        std::function<bool(PopupReachTest&)> open;
+        // The pop-up once it shows; null before.
+        std::function<DisplayRef()> shown;
+        // Closes it as a player closes it; the default taps a panel's close button, an alert's
+        // cancel (else OK) button.
+        std::function<bool(PopupReachTest&, rt::DisplayObject&)> close = {};
+    };
+    static const std::vector<Row>& rows();
+
+protected:
+
+    // The pop-up of a panel class T, once it is on the stage.
+    template <class T>
+    static std::function<DisplayRef()> panel() {
+        return [] { return T::exists() && T::existing()->stage() && T::existing()->visible() ? DisplayRef(T::existing()) : nullptr; };
+    }
+    // The first shown object of class T under the stage.
+    template <class T>
+    static std::function<DisplayRef()> onStage() {
+        return [] {
+            const auto found = testsupport::findIn<T>(rt::Stage::getInstance());
+            return found && found->stage() && found->visible() ? DisplayRef(found) : nullptr;
+        };
+    }
+
+    // Taps the object as a player does; false (the failure recorded) when the tap cannot be made.
+    bool tap(const DisplayRef& d, const std::string& what) {
+        if (!d) {
+            ADD_FAILURE() << what << ": not there";
+            return false;
+        }
+        try {
+            player().clickOn(*d);
+            return true;
+        } catch (const rt::Error& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+            return false;
+        }
+    }
+    // The client at rest: every request answered, no veil, the tweens of the last tap done.
+    void quiet() {
+        for (int i = 0; i < 3; ++i) {
+            settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
+            advance(500);
+        }
+        settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
+    }
+    // Windows and alerts left over the game by the row before (or by the start) are put away.
+    void clearStage() {
+        quiet();
+        for (int i = 0; i < 5; ++i) {
+            const auto alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance());
+            if (!alert || !alert->stage()) break;
+            alert->parent()->removeChild(alert);
+        }
+        game::common::UIManager::getInstance()->closeAllWindow();
+        quiet();
+    }
+
+    // The default close: a panel's close button, an alert's cancel (else OK) button.
+    bool closeAsPlayer(const Row& row, rt::DisplayObject& popup) {
+        const std::string what = std::string(row.popup) + ": ";
+        if (row.close) return row.close(*this, popup);
+        if (const auto p = dynamic_cast<PanelBase*>(&popup)) return tap(p->closeBtn(), what + "its close button");
+        if (const auto w = dynamic_cast<game::module::SingleWindow*>(&popup)) return tap(w->closeBtn(), what + "its close button");
+        if (const auto a = dynamic_cast<game::components::Alert*>(&popup)) {
+            auto button = testsupport::alertButton(*a, game::components::Alert::CANCEL());
+            if (!button) button = testsupport::alertButton(*a, game::components::Alert::OK());
+            return tap(button, what + "its button");
+        }
+        if (const auto a = dynamic_cast<game::components::Alert2*>(&popup)) return tap(a->closeBtn(), what + "its close button");
+        ADD_FAILURE() << what << "no way for a player to close it";
+        return false;
+    }
+
+    void checkRow(const Row& row) {
+        SCOPED_TRACE(row.popup);
+        clearStage();
+        DisplayRef popup;
+        if (!row.open(*this) || !settle([&] { return (popup = row.shown()) != nullptr; })) {
+            ADD_FAILURE() << row.popup << " (" << row.road << "): does not show";
+            return;
+        }
+        quiet();
+        checked_ += reach::check(*popup, row.popup, "opened");
+        if (!closeAsPlayer(row, *popup) || !settle([&] { return !popup->stage() || !popup->visible(); })) {
+            ADD_FAILURE() << row.popup << ": still shows after a player's close";
+            if (const auto p = dynamic_cast<PanelBase*>(popup.get())) p->hide();
+            else if (popup->parent()) popup->parent()->removeChild(popup);
+        }
+        quiet();
+    }
+
+    // ---- the roads ---------------------------------------------------------------------------
+
+    // The partners window on its training tab with the player's books, a partner chosen.
+    bool openTraining() {
+        using namespace game::module::partners;
+        showPartners(u"trainingTab");
+        rt::Ref<TrainingTab> tab;
+        if (!settle([&] {
+                tab = Partners::exists() ? Partners::existing()->trainingTab() : nullptr;
+                return tab && tab->stage() && tab->booksData() && tab->list()->numChildren() > 0 &&
+                       rt::Http::activeTransfers() == 0;
+            })) {
+            ADD_FAILURE() << "the training tab does not show the player's partners";
+            return false;
+        }
+        quiet();
+        return tap(rt::as<rt::DisplayObject>(tab->list()->getChildAt(0)), "the training tab's first partner");
+    }
+    static rt::Ref<game::module::partners::TrainingTab> trainingTab() {
+        using game::module::partners::Partners;
+        return Partners::exists() ? Partners::existing()->trainingTab() : nullptr;
+    }
+
+    std::size_t checked_ = 0;
+};
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using game::components::Alert;
+    using game::components::Alert2;
+    static const std::vector<Row> table = {
+        // ---- alerts -----------------------------------------------------------------------------
+        {"Alert", "opener: a question as the game asks one (its many callers each take a long road)",
+         [](R&) { return static_cast<bool>(Alert::show(u"Sail on?", std::vector<rt::String>{Alert::OK(), Alert::CANCEL()})); },
+         onStage<Alert>()},
+        {"Alert2", "opener: a question with its do-not-ask-again box, as the guild shows one",
+         [](R&) { return static_cast<bool>(Alert2::show(u"Sail on?", std::vector<rt::String>{Alert2::OK(), Alert2::CANCEL()})); },
+         panel<Alert2>()},
+
+        // ---- exchange ---------------------------------------------------------------------------
+        {"ShopPanel", "opener: the shop's activity icon shows only while its world game runs",
+         [](R&) { exchange::ShopPanel::showPanel(); return true; },
+         [] {
+             using exchange::ShopPanel;
+             return ShopPanel::exists() && ShopPanel::existing()->stage() && ShopPanel::existing()->shelfSp &&
+                            ShopPanel::existing()->shelfSp->numChildren() > 0
+                        ? DisplayRef(ShopPanel::existing())
+                        : nullptr;
+         }},
+
+        // ---- discovery --------------------------------------------------------------------------
+        {"DiscoverNewHarborPanel", "opener: a harbour found on a voyage (the discovery road's dice), the bundled Far Cove",
+         [](R&) {
+             rt::Ref<game::vo::harbor::HarborSimpleVO> harbour;
+             try {
+                 const auto table = game::common::StaticData::getInstance()->harborsStaticData();
+                 if (table) harbour = table->getValueByKey(rt::Value(12u)).as<game::vo::harbor::HarborSimpleVO>();
+             } catch (const std::exception& e) {
+                 ADD_FAILURE() << "the harbours' table: " << e.what();
+             }
+             if (!harbour) {
+                 ADD_FAILURE() << "no bundled harbour 12";
+                 return false;
+             }
+             discover::DiscoverNewHarborPanel::showPanel(rt::Value(harbour));
+             return true;
+         },
+         [] {
+             using discover::DiscoverNewHarborPanel;
+             return DiscoverNewHarborPanel::exists() && DiscoverNewHarborPanel::existing()->stage() &&
+                            DiscoverNewHarborPanel::existing()->isStartup
+                        ? DisplayRef(DiscoverNewHarborPanel::existing())
+                        : nullptr;
+         }},
+
+        // ---- harbour war ------------------------------------------------------------------------
+        {"WarResultPanel", "opener: the war tab's reports show only in the new sea, the bundled player sails the old",
+         [](R&) { war::WarResultPanel::show(); return true; }, panel<war::WarResultPanel>()},
+
+        // ---- partners ---------------------------------------------------------------------------
+        {"TrainStudyPanel", "the training tab's book: its study button",
+         [](R& t) {
+             if (!t.openTraining()) return false;
+             const auto book = trainingTab()->trainBookSprite();
+             t.settle([&] { return book->upgradeBtn->stage() && book->upgradeBtn->visible(); });
+             return t.tap(book->upgradeBtn, "the book's study button");
+         },
+         panel<partners::TrainStudyPanel>()},
+        {"TrainPotentialPanel", "the training tab's potential button",
+         [](R& t) {
+             if (!t.openTraining()) return false;
+             const auto tab = trainingTab();
+             t.settle([&] { return tab->clearToken->stage() && tab->clearToken->visible(); });
+             return t.tap(tab->clearToken, "the potential button");
+         },
+         panel<partners::TrainPotentialPanel>()},
+    };
+    return table;
+}
+
+const reach::Covers covered = [] {
+    std::vector<const char*> names;
+    for (const auto& row : PopupReachTest::rows()) names.push_back(row.popup);
+    return reach::Covers(names);
+}();
+
+TEST_P(PopupReachTest, EveryControlOfEveryPopupTakesAPlayersTap) {
+    LocalServer server(bundledServer());
+    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
+    for (const auto& row : rows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
+    RecordProperty("controls", std::to_string(checked_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, Build::Web),
+                         [](const ::testing::TestParamInfo<Build>& info) {
+                             return std::string(info.param == Build::App ? "App" : "Web");
+                         });
+
+// ---- the class list --------------------------------------------------------------------------
+
+// The classes whose own source puts an instance of them on a pop-up layer (the panels' view-3
+// layer or the top layer): "ui->addToTopLayer(self<...>())" and the like.
+std::set<std::string> selfPlacedViews() {
+    std::set<std::string> names;
+    const std::regex places(R"(addTo(View3|Top)Layer(At)?\(\s*self<)");
+    const std::regex defines(R"(RT_DEFINE_CLASS\((\w+),)");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string source = text.str();
+        if (!std::regex_search(source, places)) continue;
+        for (std::sregex_iterator m(source.begin(), source.end(), defines), end; m != end; ++m) names.insert((*m)[1]);
+    }
+    return names;
+}
+
+TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
+    const char16_t* const bases[] = {u"game.module.PanelBase",        u"game.module.SingleWindow",
+                                     u"game.components.Alert",        u"game.components.Alert2",
+                                     u"game.module.gameUI.ToolTipInfo", u"game.components.ToolTip"};
+    std::vector<const rt::ClassInfo*> roots;
+    for (const char16_t* name : bases) {
+        const auto* info = rt::ClassRegistry::find(name);
+        ASSERT_TRUE(info) << rt::String(name).toUtf8() << " is not a registered class";
+        roots.push_back(info);
+    }
+    const std::set<std::string> placed = selfPlacedViews();
+    ASSERT_FALSE(placed.empty()) << "no view of src puts itself on a pop-up layer: the scan finds nothing";
+    const auto isPopup = [&](const rt::ClassInfo& c) {
+        for (const rt::ClassInfo* b = &c; b; b = b->base()) {
+            if (placed.count(b->shortName().toUtf8())) return true;
+            for (const auto* root : roots)
+                if (b == root) return true;
+        }
+        return false;
+    };
+    // A base the pop-ups share is not itself shown, unless it places itself.
+    std::map<std::string, const rt::ClassInfo*> popups;
+    std::set<const rt::ClassInfo*> sharedBases;
+    for (const auto* c : rt::ClassRegistry::all())
+        if (isPopup(*c)) {
+            popups[c->shortName().toUtf8()] = c;
+            if (c->base() && isPopup(*c->base())) sharedBases.insert(c->base());
+        }
+    // The opener table's windows have their rows in the window reach test.
+    std::set<std::string> covered = reach::coveredPopupClasses();
+    for (const auto& row : game::common::UIManager::openerRows())
+        if (row.kind == game::common::UIManager::OpenerKind::Window)
+            if (const auto* c = rt::ClassRegistry::find(row.className)) covered.insert(c->shortName().toUtf8());
+    std::size_t classes = 0;
+    for (const auto& [name, info] : popups) {
+        if (sharedBases.count(info) && !placed.count(name)) continue;
+        ++classes;
+        if (!covered.count(name))
+            ADD_FAILURE() << name << " (" << info->name().toUtf8() << "): a pop-up class with no row in a reach test's table";
+    }
+    EXPECT_GT(classes, 0u) << "the class list finds no pop-up class";
+}
+
+}  // namespace popup_reach
