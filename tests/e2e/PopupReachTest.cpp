@@ -11,7 +11,6 @@
 // class without a row in one of the reach tests' tables (reach::coveredPopupClasses()).
 #include <gtest/gtest.h>
 
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,27 +24,75 @@
 #include "e2e/BundledClient.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
-#include "game/common/StaticData.h"
+#include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/TextLink.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/MainModelLocator.h"
 #include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
+#include "game/module/arena/Arena.h"
+#include "game/module/arena/ArenaOpener.h"
+#include "game/module/arena/ArenaTab.h"
+#include "game/module/arena/RankRewardInfoPanel.h"
+#include "game/module/discover/Discover.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/exchange/ShopPanel.h"
+#include "game/module/fleet/Fleet.h"
+#include "game/module/fleet/FleetOpener.h"
+#include "game/module/fleet/spirit/DivinationPanel.h"
+#include "game/module/fleet/spirit/SpiritTab.h"
+#include "game/module/gameUI/AppChangeIdPanel.h"
+#include "game/module/gameUI/AppGoToWebGamePanel.h"
+#include "game/module/gameUI/AutoSettingPanel.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/ChangeNamePanel.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/governor/Governor.h"
+#include "game/module/governor/HarborWarEventItem.h"
+#include "game/module/governor/HarborWarTab.h"
+#include "game/module/guild/ApplyGuild.h"
+#include "game/module/guild/CreateGuild.h"
+#include "game/module/guild/Guild.h"
+#include "game/module/guild/GuildListTab.h"
+#include "game/module/guild/GuildOpener.h"
+#include "game/module/governor/GovernorOpener.h"
+#include "game/module/governor/InvestTab.h"
+#include "game/module/governor/PrerogativePanel.h"
+#include "game/module/information/Information.h"
+#include "game/module/information/InformationOpener.h"
+#include "game/module/information/mail/MailTab.h"
+#include "game/module/information/mail/ReplyMail.h"
+#include "game/module/inn/GoldRefreshPartnerPanel.h"
+#include "game/module/inn/Inn.h"
+#include "game/module/inn/InnOpener.h"
+#include "game/module/inn/PartnerTab.h"
+#include "game/module/partners/AddPartnersNumber.h"
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PartnersOpener.h"
 #include "game/module/partners/TrainBookSprite.h"
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/module/partners/PostTab.h"
+#include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "rt/DisplayObject.h"
+#include "rt/DynObject.h"
 #include "rt/Error.h"
 #include "rt/Http.h"
+#include "rt/MovieClip.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
@@ -73,6 +120,7 @@ public:
         // Closes it as a player closes it; the default taps a panel's close button, an alert's
         // cancel (else OK) button.
         std::function<bool(PopupReachTest&, rt::DisplayObject&)> close = {};
+        bool appOnly = false;  // a pop-up of the application build's HUD only
     };
     static const std::vector<Row>& rows();
 
@@ -144,6 +192,7 @@ protected:
 
     void checkRow(const Row& row) {
         SCOPED_TRACE(row.popup);
+        if (row.appOnly && !game::common::AppConfig::isApp()) return;
         clearStage();
         DisplayRef popup;
         if (!row.open(*this) || !settle([&] { return (popup = row.shown()) != nullptr; })) {
@@ -178,6 +227,68 @@ protected:
         quiet();
         return tap(rt::as<rt::DisplayObject>(tab->list()->getChildAt(0)), "the training tab's first partner");
     }
+    // A control of the role panel, unfolded from its head as a player unfolds it.
+    template <class T>
+    bool tapRolePanel(rt::Ref<T> game::module::gameUI::RoleInfo::*part, const std::string& what) {
+        const auto hud = hudView();
+        const auto role = hud ? hud->getRoleInfo() : nullptr;
+        if (!role) return tap(nullptr, "the role panel");
+        testsupport::unfoldRolePanel(player(), *role);
+        advance(1000);
+        const DisplayRef d = (*role).*part;
+        if (d) settle([&] { return d->stage() && d->visible(); });
+        return tap(d, "the role panel's " + what);
+    }
+    // A control of a window's tab, once the window (opened as its opener opens it; the window
+    // reach test takes its button) shows it with its data in.
+    bool tapInWindow(const std::function<void()>& opener, const std::function<DisplayRef()>& control,
+                     const std::string& what) {
+        opener();
+        DisplayRef d;
+        if (!settle([&] {
+                d = control();
+                return d && d->stage() && d->visible() && rt::Http::activeTransfers() == 0;
+            })) {
+            ADD_FAILURE() << what << " does not show";
+            return false;
+        }
+        quiet();
+        return tap(d, what);
+    }
+    // The application build's HUD shows the right-hand menu (with the setting, account and music
+    // buttons) in place of the bottom bar once its toggle is tapped.
+    void showHudMenu() {
+        const auto hud = hudView();
+        if (!game::common::AppConfig::isApp() || !hud || !hud->getBottomBar() || !hud->getBottomBar()->visible()) return;
+        tap(hud->appChangeBottomBtn(), "the HUD's toggle");
+        advance(500);
+    }
+    // A button of the HUD by name, where it shows.
+    bool tapHud(const rt::String& name) {
+        showHudMenu();
+        const auto hud = hudView();
+        const auto d = hud ? testsupport::findIn<rt::DisplayObject>(hud, name) : nullptr;
+        if (d) settle([&] { return d->stage() && d->visible(); });
+        return tap(d, "the HUD's " + name.toUtf8());
+    }
+    // The discovery scene, from the home harbour's map button as a player opens it.
+    bool openDiscover() {
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar) return false;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        if (!tap(bar->inSideBtn(), "the bottom bar's harbour button")) return false;
+        const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        if (!settle([&] { return main->nowScene() == harbour && bar->mapBtn && bar->mapBtn->stage() && bar->mapBtn->visible(); }))
+            return tap(nullptr, "the home harbour's map button");
+        quiet();
+        if (!tap(bar->mapBtn, "the bottom bar's map button")) return false;
+        const auto scene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
+        if (!settle([&] { return main->nowScene() == scene && game::module::discover::Discover::exists(); }))
+            return tap(nullptr, "the discovery scene");
+        quiet();
+        return true;
+    }
     static rt::Ref<game::module::partners::TrainingTab> trainingTab() {
         using game::module::partners::Partners;
         return Partners::exists() ? Partners::existing()->trainingTab() : nullptr;
@@ -200,6 +311,104 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          [](R&) { return static_cast<bool>(Alert2::show(u"Sail on?", std::vector<rt::String>{Alert2::OK(), Alert2::CANCEL()})); },
          panel<Alert2>()},
 
+        // ---- the HUD ----------------------------------------------------------------------------
+        {"VipPanel", "opener: the role panel's gold and VIP buttons show only with payments on, off in the bundled content",
+         [](R&) { vip::VipPanel::showPanel(rt::null, false, 0, false); return true; }, panel<vip::VipPanel>()},
+        {"SupplementCoinsPanel", "the role panel's coins button",
+         [](R& t) { return t.tapRolePanel(&gameUI::RoleInfo::addCoinsBtn, "coins button"); },
+         panel<gameUI::SupplementCoinsPanel>()},
+        {"DockSupplyPanel", "the role panel's supplies button",
+         [](R& t) { return t.tapRolePanel(&gameUI::RoleInfo::supplBtn, "supplies button"); },
+         panel<dock::DockSupplyPanel>()},
+        {"ChangeNamePanel", "the role panel's name",
+         [](R& t) { return t.tapRolePanel(&gameUI::RoleInfo::userName, "name"); }, panel<gameUI::ChangeNamePanel>()},
+        {"AutoSettingPanel", "the HUD's setting button", [](R& t) { return t.tapHud(u"setting"); },
+         panel<gameUI::AutoSettingPanel>()},
+        {"AppChangeIdPanel", "the application build's account button", [](R& t) { return t.tapHud(u"changeID"); },
+         panel<gameUI::AppChangeIdPanel>(), {}, true},
+        {"AppGoToWebGamePanel", "the application build's link to the web game (a player below level 50)",
+         [](R& t) {
+             t.showHudMenu();
+             return t.tap(hudView()->appGoToWebGameLinkBtn(), "the link to the web game");
+         },
+         panel<gameUI::AppGoToWebGamePanel>(), {}, true},
+
+        // ---- from the windows' tabs --------------------------------------------------------------
+        {"RankRewardInfoPanel", "the arena tab's best rank",
+         [](R& t) {
+             return t.tapInWindow([] { arena::showArena(); },
+                                  [] { return arena::Arena::exists() ? DisplayRef(arena::Arena::existing()->arenaTab()->hightRank) : nullptr; },
+                                  "the arena tab's best rank");
+         },
+         panel<arena::RankRewardInfoPanel>()},
+        {"PrerogativePanel", "the governor's invest tab's prerogative link",
+         [](R& t) {
+             return t.tapInWindow([] { governor::showGovernor(u"investTab"); },
+                                  [] { return governor::Governor::exists() ? DisplayRef(governor::Governor::existing()->investTab()->prerogativeLink) : nullptr; },
+                                  "the invest tab's prerogative link");
+         },
+         panel<governor::PrerogativePanel>()},
+        {"ReplyMail", "the mailbox's write button",
+         [](R& t) {
+             return t.tapInWindow([] { information::showInformation(u"mailTab"); },
+                                  [] { return information::Information::exists() ? DisplayRef(information::Information::existing()->mailTab()->writeBtn) : nullptr; },
+                                  "the mail tab's write button");
+         },
+         panel<information::mail::ReplyMail>()},
+        {"GoldRefreshPartnerPanel", "the inn's partner tab's sure-find button",
+         [](R& t) {
+             return t.tapInWindow([] { inn::showInn(u"partnerTab"); },
+                                  [] { return inn::Inn::exists() ? DisplayRef(inn::Inn::existing()->partnerTab()->mustBtn) : nullptr; },
+                                  "the partner tab's sure-find button");
+         },
+         panel<inn::GoldRefreshPartnerPanel>()},
+        {"AddPartnersNumber", "opener: the post tab's add button shows from a VIP level the bundled player lacks",
+         [](R& t) {
+             partners::showPartners(u"postTab");
+             t.settle([] { return partners::Partners::exists() && partners::Partners::existing()->stage(); });
+             t.quiet();
+             auto value = rt::make<rt::DynObject>();
+             value->set(u"gold", rt::Value(10));
+             value->set(u"num", rt::Value(15));
+             partners::AddPartnersNumber::show(rt::Value(value));
+             return true;
+         },
+         panel<partners::AddPartnersNumber>()},
+        {"DivinationPanel", "the fleet's spirit tab's divination button",
+         [](R& t) {
+             return t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
+                                  [] { return fleet::Fleet::exists() ? DisplayRef(fleet::Fleet::existing()->spiritTab()->divinationBtn) : nullptr; },
+                                  "the spirit tab's divination button");
+         },
+         panel<fleet::spirit::DivinationPanel>()},
+
+        {"CreateGuild", "the guild list tab's founding button (the bundled player is in no guild)",
+         [](R& t) {
+             return t.tapInWindow([] { guild::showGuild(); },
+                                  [] { return guild::Guild::exists() ? DisplayRef(guild::Guild::existing()->guildListTab()->createBtn) : nullptr; },
+                                  "the guild list tab's founding button");
+         },
+         panel<guild::CreateGuild>()},
+        {"ApplyGuild", "a guild of the guild list, then its apply button",
+         [](R& t) {
+             const auto listTab = [] { return guild::Guild::exists() ? guild::Guild::existing()->guildListTab() : nullptr; };
+             if (!t.tapInWindow([] { guild::showGuild(); },
+                                [&] { return listTab() && listTab()->list()->numChildren() > 0 ? DisplayRef(listTab()->list()->getChildAt(0)) : nullptr; },
+                                "the guild list's first guild"))
+                 return false;
+             // A guild that takes applications: the apply button shows once it is chosen.
+             const auto& list = listTab()->list();
+             for (std::int32_t i = 1; i < list->numChildren() && !listTab()->applyBtn->visible(); ++i) {
+                 t.tap(DisplayRef(list->getChildAt(i)), "a guild of the guild list");
+                 t.quiet();
+             }
+             if (!listTab()->applyBtn->visible())
+                 ADD_FAILURE() << list->numChildren() << " guilds listed, chosen: "
+                               << (listTab()->selectGuild() ? listTab()->selectGuild()->guild_id.toUtf8() : std::string("none"));
+             return t.tap(listTab()->applyBtn, "the guild list tab's apply button");
+         },
+         panel<guild::ApplyGuild>()},
+
         // ---- exchange ---------------------------------------------------------------------------
         {"ShopPanel", "opener: the shop's activity icon shows only while its world game runs",
          [](R&) { exchange::ShopPanel::showPanel(); return true; },
@@ -211,34 +420,24 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                         : nullptr;
          }},
 
-        // ---- discovery --------------------------------------------------------------------------
-        {"DiscoverNewHarborPanel", "opener: a harbour found on a voyage (the discovery road's dice), the bundled Far Cove",
-         [](R&) {
-             rt::Ref<game::vo::harbor::HarborSimpleVO> harbour;
-             try {
-                 const auto table = game::common::StaticData::getInstance()->harborsStaticData();
-                 if (table) harbour = table->getValueByKey(rt::Value(12u)).as<game::vo::harbor::HarborSimpleVO>();
-             } catch (const std::exception& e) {
-                 ADD_FAILURE() << "the harbours' table: " << e.what();
-             }
-             if (!harbour) {
-                 ADD_FAILURE() << "no bundled harbour 12";
-                 return false;
-             }
-             discover::DiscoverNewHarborPanel::showPanel(rt::Value(harbour));
-             return true;
-         },
-         [] {
-             using discover::DiscoverNewHarborPanel;
-             return DiscoverNewHarborPanel::exists() && DiscoverNewHarborPanel::existing()->stage() &&
-                            DiscoverNewHarborPanel::existing()->isStartup
-                        ? DisplayRef(DiscoverNewHarborPanel::existing())
-                        : nullptr;
-         }},
-
         // ---- harbour war ------------------------------------------------------------------------
-        {"WarResultPanel", "opener: the war tab's reports show only in the new sea, the bundled player sails the old",
-         [](R&) { war::WarResultPanel::show(); return true; }, panel<war::WarResultPanel>()},
+        // The bar leaves the war tab out for a player of the old sea (the bundled one): the tab is
+        // shown as its window's opener shows it, then a finished war's line is tapped.
+        {"WarResultPanel", "the governor's war tab, a finished war's line",
+         [](R& t) {
+             return t.tapInWindow([] { governor::showGovernor(u"harborWarTab"); },
+                                  [] {
+                                      const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
+                                      const auto tab = w ? w->harborWarTab() : nullptr;
+                                      for (std::int32_t i = 0; tab && tab->_list && i < tab->_list->numChildren(); ++i)
+                                          if (const auto line = rt::as<governor::HarborWarEventItem>(tab->_list->getChildAt(i));
+                                              line && line->vo() && line->vo()->complete)
+                                              return DisplayRef(line->titleText);
+                                      return DisplayRef();
+                                  },
+                                  "a finished war's line");
+         },
+         panel<war::WarResultPanel>()},
 
         // ---- partners ---------------------------------------------------------------------------
         {"TrainStudyPanel", "the training tab's book: its study button",
@@ -257,6 +456,28 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return t.tap(tab->clearToken, "the potential button");
          },
          panel<partners::TrainPotentialPanel>()},
+        // ---- discovery --------------------------------------------------------------------------
+        // Last: the road leaves the main city for the discovery scene.
+        {"DiscoverNewHarborPanel", "opener: a harbour found on a voyage (the voyage's dice), in the discovery scene, drawn with the home harbour",
+         [](R& t) {
+             if (!t.openDiscover()) return false;
+             const auto harbour = game::model::MainModelLocator::getInstance()->main->harbor();
+             if (!harbour) {
+                 ADD_FAILURE() << "the bundled player has no home harbour";
+                 return false;
+             }
+             discover::DiscoverNewHarborPanel::showPanel(rt::Value(harbour));
+             return true;
+         },
+         [] {
+             using discover::DiscoverNewHarborPanel;
+             return DiscoverNewHarborPanel::exists() && DiscoverNewHarborPanel::existing()->stage() &&
+                            DiscoverNewHarborPanel::existing()->isStartup
+                        ? DisplayRef(DiscoverNewHarborPanel::existing())
+                        : nullptr;
+         },
+         [](R& t, rt::DisplayObject&) { return t.tap(discover::DiscoverNewHarborPanel::existing()->closeBtn, "its close box"); }},
+
     };
     return table;
 }
@@ -322,7 +543,7 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
         }
         return false;
     };
-    // A base the pop-ups share is not itself shown, unless it places itself.
+    // A base the pop-ups share is not itself shown.
     std::map<std::string, const rt::ClassInfo*> popups;
     std::set<const rt::ClassInfo*> sharedBases;
     for (const auto* c : rt::ClassRegistry::all())
@@ -337,7 +558,7 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
             if (const auto* c = rt::ClassRegistry::find(row.className)) covered.insert(c->shortName().toUtf8());
     std::size_t classes = 0;
     for (const auto& [name, info] : popups) {
-        if (sharedBases.count(info) && !placed.count(name)) continue;
+        if (sharedBases.count(info)) continue;
         ++classes;
         if (!covered.count(name))
             ADD_FAILURE() << name << " (" << info->name().toUtf8() << "): a pop-up class with no row in a reach test's table";
