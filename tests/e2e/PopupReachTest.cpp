@@ -24,6 +24,7 @@
 #include "e2e/BundledClient.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
@@ -38,33 +39,48 @@
 #include "game/module/arena/ArenaOpener.h"
 #include "game/module/arena/ArenaTab.h"
 #include "game/module/arena/RankRewardInfoPanel.h"
+#include "game/module/corsair/CorsairIntroPanel.h"
 #include "game/module/discover/Discover.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/dock/DockSupplyPanel.h"
+#include "game/module/exchange/NewSeaExchangeRolePanel.h"
 #include "game/module/exchange/ShopPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/FleetOpener.h"
 #include "game/module/fleet/spirit/DivinationPanel.h"
+#include "game/module/fleet/spirit/DivinationRulePanel.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/AutoSettingPanel.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/ChangeNamePanel.h"
+#include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuaFuSignUpPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuPlayoffsPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
 #include "game/module/governor/Governor.h"
+#include "game/module/governor/GovernorOpener.h"
 #include "game/module/governor/HarborWarEventItem.h"
 #include "game/module/governor/HarborWarTab.h"
+#include "game/module/governor/InvestTab.h"
+#include "game/module/governor/PrerogativePanel.h"
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildListTab.h"
 #include "game/module/guild/GuildOpener.h"
-#include "game/module/governor/GovernorOpener.h"
-#include "game/module/governor/InvestTab.h"
-#include "game/module/governor/PrerogativePanel.h"
 #include "game/module/information/Information.h"
 #include "game/module/information/InformationOpener.h"
 #include "game/module/information/mail/MailTab.h"
@@ -76,18 +92,20 @@
 #include "game/module/partners/AddPartnersNumber.h"
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PartnersOpener.h"
+#include "game/module/partners/PostTab.h"
 #include "game/module/partners/TrainBookSprite.h"
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
-#include "game/module/partners/PostTab.h"
+#include "game/module/task/TaskListPanel.h"
+#include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
-#include "game/vo/harbor/HarborSimpleVO.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
@@ -277,8 +295,8 @@ protected:
         const auto bar = hud ? hud->getBottomBar() : nullptr;
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
-        if (!tap(bar->inSideBtn(), "the bottom bar's harbour button")) return false;
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button")) return false;
         if (!settle([&] { return main->nowScene() == harbour && bar->mapBtn && bar->mapBtn->stage() && bar->mapBtn->visible(); }))
             return tap(nullptr, "the home harbour's map button");
         quiet();
@@ -312,8 +330,18 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          panel<Alert2>()},
 
         // ---- the HUD ----------------------------------------------------------------------------
-        {"VipPanel", "opener: the role panel's gold and VIP buttons show only with payments on, off in the bundled content",
-         [](R&) { vip::VipPanel::showPanel(rt::null, false, 0, false); return true; }, panel<vip::VipPanel>()},
+        // Payments are off in the bundled configuration, which hides the role panel's gold and VIP
+        // buttons and keeps the panel shut: the row opens it as a paying server's client does.
+        {"VipPanel", "opener: the role panel's gold button, shown only with payments on (off in the bundled configuration)",
+         [](R&) {
+             auto& pay = game::common::CommonNew::is_pay();
+             const bool was = pay;
+             pay = true;
+             vip::VipPanel::showPanel(rt::null, false, 0, false);
+             pay = was;
+             return true;
+         },
+         panel<vip::VipPanel>()},
         {"SupplementCoinsPanel", "the role panel's coins button",
          [](R& t) { return t.tapRolePanel(&gameUI::RoleInfo::addCoinsBtn, "coins button"); },
          panel<gameUI::SupplementCoinsPanel>()},
@@ -382,6 +410,22 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          panel<fleet::spirit::DivinationPanel>()},
 
+        {"ApplyGuild", "the guild list's second guild, then its apply button",
+         [](R& t) {
+             const auto listTab = [] { return guild::Guild::exists() ? guild::Guild::existing()->guildListTab() : nullptr; };
+             if (!t.tapInWindow([] { guild::showGuild(); },
+                                // The bundled list's second guild takes applications.
+                                [&] { return listTab() && listTab()->list()->numChildren() > 1 ? DisplayRef(listTab()->list()->getChildAt(1)) : nullptr; },
+                                "the guild list's second guild"))
+                 return false;
+             const auto& list = listTab()->list();
+             if (!listTab()->applyBtn->visible())
+                 ADD_FAILURE() << list->numChildren() << " guilds listed, chosen: "
+                               << (listTab()->selectGuild() ? listTab()->selectGuild()->guild_id.toUtf8() : std::string("none"));
+             return t.tap(listTab()->applyBtn, "the guild list tab's apply button");
+         },
+         panel<guild::ApplyGuild>()},
+
         {"CreateGuild", "the guild list tab's founding button (the bundled player is in no guild)",
          [](R& t) {
              return t.tapInWindow([] { guild::showGuild(); },
@@ -389,25 +433,24 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                   "the guild list tab's founding button");
          },
          panel<guild::CreateGuild>()},
-        {"ApplyGuild", "a guild of the guild list, then its apply button",
-         [](R& t) {
-             const auto listTab = [] { return guild::Guild::exists() ? guild::Guild::existing()->guildListTab() : nullptr; };
-             if (!t.tapInWindow([] { guild::showGuild(); },
-                                [&] { return listTab() && listTab()->list()->numChildren() > 0 ? DisplayRef(listTab()->list()->getChildAt(0)) : nullptr; },
-                                "the guild list's first guild"))
-                 return false;
-             // A guild that takes applications: the apply button shows once it is chosen.
-             const auto& list = listTab()->list();
-             for (std::int32_t i = 1; i < list->numChildren() && !listTab()->applyBtn->visible(); ++i) {
-                 t.tap(DisplayRef(list->getChildAt(i)), "a guild of the guild list");
-                 t.quiet();
-             }
-             if (!listTab()->applyBtn->visible())
-                 ADD_FAILURE() << list->numChildren() << " guilds listed, chosen: "
-                               << (listTab()->selectGuild() ? listTab()->selectGuild()->guild_id.toUtf8() : std::string("none"));
-             return t.tap(listTab()->applyBtn, "the guild list tab's apply button");
-         },
-         panel<guild::ApplyGuild>()},
+        // ---- opened by their openers ------------------------------------------------------------
+        {"GuildBattleApplyPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleApplyPanel>()},
+        {"GuildBattleInfoPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleInfoPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>()},
+        {"KuafuBillboardPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuBillboardPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuBillboardPanel>()},
+        {"KuafuPlayoffsPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuPlayoffsPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuPlayoffsPanel>()},
+        {"KuafuViewMatchPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuViewMatchPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuViewMatchPanel>()},
+        {"KuaFuSignUpPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuaFuSignUpPanel::show(); return true; }, panel<gameUI::worldActivity::interservice::KuaFuSignUpPanel>()},
+        {"UnchartedActivityPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::chest::UnchartedActivityPanel::showPanel(); return true; }, panel<gameUI::worldActivity::chest::UnchartedActivityPanel>()},
+        {"GiftPanel", "opener: the activity list's gift icon (not taken here)", [](R&) { gameUI::worldActivity::activity::GiftPanel::showPanel(); return true; }, panel<gameUI::worldActivity::activity::GiftPanel>()},
+        {"TreasureMapCertainPanel", "opener: a treasure map used from the items (not taken here)", [](R&) { gameUI::TreasureMapCertainPanel::showPanel(); return true; }, panel<gameUI::TreasureMapCertainPanel>()},
+        {"FCMView", "opener: the play-time limit's notice (the bundled account is under no limit)", [](R&) { gameUI::FCMView::showPanel(); return true; }, panel<gameUI::FCMView>()},
+        {"QQDailyGiftPanel", "opener: another platform's gift, no road in the bundled build", [](R&) { gameUI::QQDailyGiftPanel::showPanel(); return true; }, panel<gameUI::QQDailyGiftPanel>()},
+        {"QQNewGiftPanel", "opener: another platform's gift, no road in the bundled build", [](R&) { gameUI::QQNewGiftPanel::showPanel(); return true; }, panel<gameUI::QQNewGiftPanel>()},
+        {"NewSeaExchangeRolePanel", "opener: the exchange shows it in the new sea only (the bundled player sails the old)", [](R&) { exchange::NewSeaExchangeRolePanel::showPanel(); return true; }, panel<exchange::NewSeaExchangeRolePanel>()},
+        {"CorsairIntroPanel", "opener: an arrest warrant's record (not taken here)", [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
+        {"DivinationRulePanel", "opener: the divination panel's rule button opens it in a debug run only", [](R&) { fleet::spirit::DivinationRulePanel::show(); return true; }, panel<fleet::spirit::DivinationRulePanel>()},
+        {"StoredPanel", "opener: an alert's recharge link, with payments on only (off in the bundled configuration)", [](R&) { vip::StoredPanel::showPanel(); return true; }, panel<vip::StoredPanel>()},
+        {"TaskListPanel", "opener: the HUD's task target (not taken here)", [](R&) { task::TaskListPanel::showPanel(); return true; }, panel<task::TaskListPanel>()},
 
         // ---- exchange ---------------------------------------------------------------------------
         {"ShopPanel", "opener: the shop's activity icon shows only while its world game runs",

@@ -148,6 +148,8 @@ void DiscoverNewHarborPanel::onCreated(Token) {
     buttons->addChild(goHarborBtn);
     cancelBtn->setVisible(false);
     goHarborBtn->setVisible(false);
+    // The buttons lie over the panel's background, whatever order the art gives its parts.
+    mainMc->setChildIndex(part(u"btn"), mainMc->numChildren() - 1);
     initPositionResize();
     if (const auto& dispatcher = common::CommonNew::commonEventDispatcher())
         _listeners.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &DiscoverNewHarborPanel::onStageResize);
