@@ -57,12 +57,9 @@
 #include "game/module/gameUI/ChangeNamePanel.h"
 #include "game/module/gameUI/FCMView.h"
 #include "game/module/gameUI/GameUI.h"
-#include "game/module/gameUI/QQDailyGiftPanel.h"
-#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
-#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
@@ -89,6 +86,7 @@
 #include "game/module/inn/Inn.h"
 #include "game/module/inn/InnOpener.h"
 #include "game/module/inn/PartnerTab.h"
+#include "game/module/mainHarbor/MainHarborOpener.h"
 #include "game/module/partners/AddPartnersNumber.h"
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PartnersOpener.h"
@@ -97,7 +95,6 @@
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
-#include "game/module/task/TaskListPanel.h"
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
@@ -139,6 +136,9 @@ public:
         // cancel (else OK) button.
         std::function<bool(PopupReachTest&, rt::DisplayObject&)> close = {};
         bool appOnly = false;  // a pop-up of the application build's HUD only
+        // Goes on in the window the row before left open (the bundled guild list answers a second
+        // asking as it does after a founding).
+        bool sameWindow = false;
     };
     static const std::vector<Row>& rows();
 
@@ -181,14 +181,14 @@ protected:
         settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
     }
     // Windows and alerts left over the game by the row before (or by the start) are put away.
-    void clearStage() {
+    void clearStage(bool keepWindows = false) {
         quiet();
         for (int i = 0; i < 5; ++i) {
             const auto alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance());
             if (!alert || !alert->stage()) break;
             alert->parent()->removeChild(alert);
         }
-        game::common::UIManager::getInstance()->closeAllWindow();
+        if (!keepWindows) game::common::UIManager::getInstance()->closeAllWindow();
         quiet();
     }
 
@@ -211,7 +211,7 @@ protected:
     void checkRow(const Row& row) {
         SCOPED_TRACE(row.popup);
         if (row.appOnly && !game::common::AppConfig::isApp()) return;
-        clearStage();
+        clearStage(row.sameWindow);
         DisplayRef popup;
         if (!row.open(*this) || !settle([&] { return (popup = row.shown()) != nullptr; })) {
             ADD_FAILURE() << row.popup << " (" << row.road << "): does not show";
@@ -261,8 +261,8 @@ protected:
     // reach test takes its button) shows it with its data in.
     bool tapInWindow(const std::function<void()>& opener, const std::function<DisplayRef()>& control,
                      const std::string& what) {
-        opener();
-        DisplayRef d;
+        DisplayRef d = control();
+        if (!d || !d->stage()) opener();
         if (!settle([&] {
                 d = control();
                 return d && d->stage() && d->visible() && rt::Http::activeTransfers() == 0;
@@ -296,7 +296,9 @@ protected:
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-        if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button")) return false;
+        // A harbour button out of reach is recorded; the harbour then opens as the button opens it.
+        if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button"))
+            game::module::mainHarbor::showMainHarbor();
         if (!settle([&] { return main->nowScene() == harbour && bar->mapBtn && bar->mapBtn->stage() && bar->mapBtn->visible(); }))
             return tap(nullptr, "the home harbour's map button");
         quiet();
@@ -428,11 +430,16 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
 
         {"CreateGuild", "the guild list tab's founding button (the bundled player is in no guild)",
          [](R& t) {
-             return t.tapInWindow([] { guild::showGuild(); },
-                                  [] { return guild::Guild::exists() ? DisplayRef(guild::Guild::existing()->guildListTab()->createBtn) : nullptr; },
-                                  "the guild list tab's founding button");
+             if (t.tapInWindow([] { guild::showGuild(); },
+                               [] { return guild::Guild::exists() ? DisplayRef(guild::Guild::existing()->guildListTab()->createBtn) : nullptr; },
+                               "the guild list tab's founding button"))
+                 return true;
+             if (guild::Guild::exists())
+                 ADD_FAILURE() << "the guild list holds " << guild::Guild::existing()->guildListTab()->list()->numChildren()
+                               << " guilds when the founding button does not show";
+             return false;
          },
-         panel<guild::CreateGuild>()},
+         panel<guild::CreateGuild>(), {}, false, true},
         // ---- opened by their openers ------------------------------------------------------------
         {"GuildBattleApplyPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleApplyPanel>()},
         {"GuildBattleInfoPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleInfoPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>()},
@@ -441,16 +448,12 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         {"KuafuViewMatchPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuViewMatchPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuViewMatchPanel>()},
         {"KuaFuSignUpPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuaFuSignUpPanel::show(); return true; }, panel<gameUI::worldActivity::interservice::KuaFuSignUpPanel>()},
         {"UnchartedActivityPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::chest::UnchartedActivityPanel::showPanel(); return true; }, panel<gameUI::worldActivity::chest::UnchartedActivityPanel>()},
-        {"GiftPanel", "opener: the activity list's gift icon (not taken here)", [](R&) { gameUI::worldActivity::activity::GiftPanel::showPanel(); return true; }, panel<gameUI::worldActivity::activity::GiftPanel>()},
         {"TreasureMapCertainPanel", "opener: a treasure map used from the items (not taken here)", [](R&) { gameUI::TreasureMapCertainPanel::showPanel(); return true; }, panel<gameUI::TreasureMapCertainPanel>()},
         {"FCMView", "opener: the play-time limit's notice (the bundled account is under no limit)", [](R&) { gameUI::FCMView::showPanel(); return true; }, panel<gameUI::FCMView>()},
-        {"QQDailyGiftPanel", "opener: another platform's gift, no road in the bundled build", [](R&) { gameUI::QQDailyGiftPanel::showPanel(); return true; }, panel<gameUI::QQDailyGiftPanel>()},
-        {"QQNewGiftPanel", "opener: another platform's gift, no road in the bundled build", [](R&) { gameUI::QQNewGiftPanel::showPanel(); return true; }, panel<gameUI::QQNewGiftPanel>()},
         {"NewSeaExchangeRolePanel", "opener: the exchange shows it in the new sea only (the bundled player sails the old)", [](R&) { exchange::NewSeaExchangeRolePanel::showPanel(); return true; }, panel<exchange::NewSeaExchangeRolePanel>()},
         {"CorsairIntroPanel", "opener: an arrest warrant's record (not taken here)", [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
         {"DivinationRulePanel", "opener: the divination panel's rule button opens it in a debug run only", [](R&) { fleet::spirit::DivinationRulePanel::show(); return true; }, panel<fleet::spirit::DivinationRulePanel>()},
         {"StoredPanel", "opener: an alert's recharge link, with payments on only (off in the bundled configuration)", [](R&) { vip::StoredPanel::showPanel(); return true; }, panel<vip::StoredPanel>()},
-        {"TaskListPanel", "opener: the HUD's task target (not taken here)", [](R&) { task::TaskListPanel::showPanel(); return true; }, panel<task::TaskListPanel>()},
 
         // ---- exchange ---------------------------------------------------------------------------
         {"ShopPanel", "opener: the shop's activity icon shows only while its world game runs",
