@@ -281,6 +281,13 @@ protected:
         tap(hud->appChangeBottomBtn(), "the HUD's toggle");
         advance(500);
     }
+    // And the bottom bar back in its place.
+    void showBottomBar() {
+        const auto hud = hudView();
+        if (!game::common::AppConfig::isApp() || !hud || !hud->getBottomBar() || hud->getBottomBar()->visible()) return;
+        tap(hud->appChangeBottomBtn(), "the HUD's toggle");
+        advance(500);
+    }
     // A button of the HUD by name, where it shows.
     bool tapHud(const rt::String& name) {
         showHudMenu();
@@ -295,6 +302,7 @@ protected:
         const auto bar = hud ? hud->getBottomBar() : nullptr;
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
+        showBottomBar();
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
         // A harbour button out of reach is recorded; the harbour then opens as the button opens it.
         if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button"))
