@@ -34,6 +34,7 @@
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PanelBase.h"
+#include "game/module/PayPanel.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/arena/Arena.h"
 #include "game/module/arena/ArenaOpener.h"
@@ -462,6 +463,9 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         {"CorsairIntroPanel", "opener: an arrest warrant's record (not taken here)", [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
         {"DivinationRulePanel", "opener: the divination panel's rule button opens it in a debug run only", [](R&) { fleet::spirit::DivinationRulePanel::show(); return true; }, panel<fleet::spirit::DivinationRulePanel>()},
         {"StoredPanel", "opener: an alert's recharge link, with payments on only (off in the bundled configuration)", [](R&) { vip::StoredPanel::showPanel(); return true; }, panel<vip::StoredPanel>()},
+
+        {"PayPanel", "opener: the purchase prompt as a priced action asks it (each caller takes its own road)",
+         [](R&) { PayPanel::showPayPanel(u"Buy 1 token?", 10, [] {}); return true; }, panel<PayPanel>()},
 
         // ---- exchange ---------------------------------------------------------------------------
         {"ShopPanel", "opener: the shop's activity icon shows only while its world game runs",
