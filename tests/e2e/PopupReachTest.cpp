@@ -48,6 +48,7 @@
 #include "game/module/exchange/ShopPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/FleetOpener.h"
+#include "game/module/fleet/equipment/EquipmentTab.h"
 #include "game/module/fleet/spirit/DivinationPanel.h"
 #include "game/module/fleet/spirit/DivinationRulePanel.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
@@ -96,6 +97,7 @@
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/module/shipyard/ShipDetail.h"
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
@@ -189,7 +191,13 @@ protected:
             if (!alert || !alert->stage()) break;
             alert->parent()->removeChild(alert);
         }
-        if (!keepWindows) game::common::UIManager::getInstance()->closeAllWindow();
+        // A panel a failed row's road left open (its own, or one on the way) is put away.
+        const auto ui = game::common::UIManager::getInstance();
+        for (const char16_t* layer : {u"view3Layer", u"topLayer"})
+            if (const auto c = rt::as<rt::DisplayObjectContainer>(ui->getChildByName(layer)))
+                for (std::int32_t i = c->numChildren() - 1; i >= 0; --i)
+                    if (const auto p = rt::as<PanelBase>(c->getChildAt(i)); p && p->visible()) p->hide();
+        if (!keepWindows) ui->closeAllWindow();
         quiet();
     }
 
@@ -413,6 +421,13 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return true;
          },
          panel<partners::AddPartnersNumber>()},
+        {"ShipDetail", "the fleet's equipment tab, its ship's name plate",
+         [](R& t) {
+             return t.tapInWindow([] { fleet::showFleet(u"equipmentTab"); },
+                                  [] { return fleet::Fleet::exists() ? DisplayRef(fleet::Fleet::existing()->equipmentTab()->nameTitleBg) : nullptr; },
+                                  "the equipment tab's name plate");
+         },
+         panel<shipyard::ShipDetail>()},
         {"DivinationPanel", "the fleet's spirit tab's divination button",
          [](R& t) {
              return t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
