@@ -90,6 +90,7 @@
 #include "game/module/inn/PartnerTab.h"
 #include "game/module/mainHarbor/MainHarborOpener.h"
 #include "game/module/partners/AddPartnersNumber.h"
+#include "game/module/partners/PartnerUserWindow.h"
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PartnersOpener.h"
 #include "game/module/partners/PostTab.h"
@@ -97,6 +98,7 @@
 #include "game/module/partners/TrainPotentialPanel.h"
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
+#include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
@@ -379,6 +381,21 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return t.tap(hudView()->appGoToWebGameLinkBtn(), "the link to the web game");
          },
          panel<gameUI::AppGoToWebGamePanel>(), {}, true},
+
+        {"RankUserInfoWindow", "the role panel's level button (the player's own card)",
+         [](R& t) { return t.tapRolePanel(&gameUI::RoleInfo::roleInfoBtn, "level button"); }, panel<rank::RankUserInfoWindow>()},
+        {"PartnerUserWindow", "the player's card (the role panel's level button), its partners line",
+         [](R& t) {
+             if (!t.tapRolePanel(&gameUI::RoleInfo::roleInfoBtn, "level button")) return false;
+             rt::Ref<rank::RankUserInfoWindow> card;
+             t.settle([&] {
+                 card = rank::RankUserInfoWindow::existing();
+                 return card && card->stage() && card->partnerText && card->partnerText->visible() && rt::Http::activeTransfers() == 0;
+             });
+             t.quiet();
+             return t.tap(card ? DisplayRef(card->partnerText) : nullptr, "the card's partners line");
+         },
+         panel<partners::PartnerUserWindow>()},
 
         // ---- from the windows' tabs --------------------------------------------------------------
         {"RankRewardInfoPanel", "the arena tab's best rank",
