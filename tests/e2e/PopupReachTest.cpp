@@ -84,6 +84,7 @@
 #include "game/module/information/InformationOpener.h"
 #include "game/module/information/mail/MailTab.h"
 #include "game/module/information/mail/ReplyMail.h"
+#include "game/module/inn/FavoriteRewardInfoPanel.h"
 #include "game/module/inn/GoldRefreshPartnerPanel.h"
 #include "game/module/inn/Inn.h"
 #include "game/module/inn/InnOpener.h"
@@ -445,6 +446,15 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                   "the equipment tab's name plate");
          },
          panel<shipyard::ShipDetail>()},
+        {"FavoriteRewardInfoPanel", "opener: the inn's bar girl shows in her own harbour only, not the bundled home harbour",
+         [](R& t) {
+             inn::showInn(u"gambleTab");
+             t.settle([] { return inn::Inn::exists() && inn::Inn::existing()->stage() && rt::Http::activeTransfers() == 0; });
+             t.quiet();
+             inn::FavoriteRewardInfoPanel::showPanel(rt::null);
+             return true;
+         },
+         panel<inn::FavoriteRewardInfoPanel>()},
         {"DivinationPanel", "the fleet's spirit tab's divination button",
          [](R& t) {
              return t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
