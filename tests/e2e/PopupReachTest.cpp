@@ -42,6 +42,7 @@
 #include "game/module/arena/RankRewardInfoPanel.h"
 #include "game/module/corsair/CorsairIntroPanel.h"
 #include "game/module/discover/Discover.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/exchange/NewSeaExchangeRolePanel.h"
@@ -578,6 +579,20 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          [](R& t, rt::DisplayObject&) { return t.tap(discover::DiscoverNewHarborPanel::existing()->closeBtn, "its close box"); }},
 
+        {"DiscoverInfoPanel", "opener: a voyage's outcome (the voyage's dice), in the discovery scene",
+         [](R& t) {
+             const auto scene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
+             if (game::model::MainModelLocator::getInstance()->main->nowScene() != scene && !t.openDiscover()) return false;
+             discover::DiscoverInfoPanel::show();
+             return true;
+         },
+         [] {
+             using discover::DiscoverInfoPanel;
+             const auto p = DiscoverInfoPanel::exists() ? DiscoverInfoPanel::existing() : nullptr;
+             return p && p->stage() && p->armed() ? DisplayRef(p) : nullptr;
+         },
+         // Armed, the panel goes on at the player's next tap anywhere.
+         [](R& t, rt::DisplayObject& p) { return t.tap(p.self<rt::DisplayObject>(), "the outcome panel"); }},
     };
     return table;
 }
