@@ -83,8 +83,13 @@
 #include "game/module/guild/GuildOpener.h"
 #include "game/module/information/Information.h"
 #include "game/module/information/InformationOpener.h"
+#include "game/module/information/mail/MailInfo.h"
+#include "game/module/information/mail/MailRenderer.h"
 #include "game/module/information/mail/MailTab.h"
 #include "game/module/information/mail/ReplyMail.h"
+#include "game/module/information/report/ReportInfo.h"
+#include "game/module/information/report/ReportItemList.h"
+#include "game/module/information/report/ReportTab.h"
 #include "game/module/inn/FavoriteRewardInfoPanel.h"
 #include "game/module/inn/GoldRefreshPartnerPanel.h"
 #include "game/module/inn/Inn.h"
@@ -108,6 +113,8 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/information/mail/MailSimpleVO.h"
+#include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
 #include "rt/DisplayObject.h"
@@ -421,6 +428,35 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                   "the mail tab's write button");
          },
          panel<information::mail::ReplyMail>()},
+        {"ReportInfo", "the mailbox's report tab, a report's detail link (not a battle's: that one replays the fight)",
+         [](R& t) {
+             return t.tapInWindow([] { information::showInformation(u"reportTab"); },
+                                  [] {
+                                      const auto w = information::Information::exists() ? information::Information::existing() : nullptr;
+                                      const auto& list = w ? w->reportTab()->list() : nullptr;
+                                      for (std::int32_t i = 0; list && i < list->numChildren(); ++i)
+                                          if (const auto row = rt::as<information::report::ReportItemList>(list->getChildAt(i));
+                                              row && row->report() && row->report()->category != game::vo::information::report::ReportSimpleVO::BATTLE)
+                                              return DisplayRef(row->detail);
+                                      return DisplayRef();
+                                  },
+                                  "a report's detail link");
+         },
+         panel<information::report::ReportInfo>()},
+        {"MailInfo", "the mailbox's mail tab, a mail's detail link",
+         [](R& t) {
+             return t.tapInWindow([] { information::showInformation(u"mailTab"); },
+                                  [] {
+                                      const auto w = information::Information::exists() ? information::Information::existing() : nullptr;
+                                      const auto& list = w ? w->mailTab()->list() : nullptr;
+                                      for (std::int32_t i = 0; list && i < list->numChildren(); ++i)
+                                          if (const auto row = rt::as<information::mail::MailRenderer>(list->getChildAt(i)); row && row->mail())
+                                              return DisplayRef(row->detail);
+                                      return DisplayRef();
+                                  },
+                                  "a mail's detail link");
+         },
+         panel<information::mail::MailInfo>()},
         {"GoldRefreshPartnerPanel", "the inn's partner tab's sure-find button",
          [](R& t) {
              return t.tapInWindow([] { inn::showInn(u"partnerTab"); },
