@@ -27,9 +27,12 @@
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/common/WindowName.h"
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
@@ -79,8 +82,12 @@
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
+#include "game/module/guild/GuildDonatePanel.h"
+#include "game/module/guild/GuildExchangeTab.h"
 #include "game/module/guild/GuildListTab.h"
 #include "game/module/guild/GuildOpener.h"
+#include "game/module/guild/GuildSkillListTab.h"
+#include "game/module/guild/GuildWorShipPanel.h"
 #include "game/module/information/Information.h"
 #include "game/module/information/InformationOpener.h"
 #include "game/module/information/mail/MailInfo.h"
@@ -308,6 +315,19 @@ protected:
         tap(hud->appChangeBottomBtn(), "the HUD's toggle");
         advance(500);
     }
+    // A tab of the guild window the row before left open, tapped as a player taps it, then a
+    // control of it.
+    bool tapGuildTab(const char16_t* tab, const std::function<DisplayRef()>& control) {
+        using game::module::guild::Guild;
+        if (!Guild::exists() || !Guild::existing()->stage()) return tap(nullptr, "the guild window");
+        const auto button = testsupport::findIn<game::components::TabButton>(Guild::existing()->tabBtnBar(), tab);
+        if (button) settle([&] { return button->stage() && button->visible(); });
+        if (!tap(button, "the guild's " + rt::String(tab).toUtf8())) return false;
+        DisplayRef d;
+        settle([&] { return (d = control()) && d->stage() && d->visible() && rt::Http::activeTransfers() == 0; });
+        quiet();
+        return tap(d, "a control of the guild's " + rt::String(tab).toUtf8());
+    }
     // A button of the HUD by name, where it shows.
     bool tapHud(const rt::String& name) {
         showHudMenu();
@@ -527,7 +547,24 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                << " guilds when the founding button does not show";
              return false;
          },
-         panel<guild::CreateGuild>(), {}, false, true},
+         panel<guild::CreateGuild>(),
+         // Founded: the guild's member tabs show for the rows below.
+         [](R& t, rt::DisplayObject&) {
+             const auto create = guild::CreateGuild::existing();
+             if (!t.tap(create->nameText(), "the founding panel's name field")) return false;
+             t.player().type(u"Reach Company");
+             return t.tap(create->okBtn, "the founding panel's OK button");
+         },
+         false, true},
+        {"GuildWorShipPanel", "the guild's exchange tab (once founded), its worship button",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_EXCHANGE_TAB, [] {
+                        return DisplayRef(guild::Guild::existing()->guildExchangeTab()->guildScoreBtn); }); },
+         panel<guild::GuildWorShipPanel>(), {}, false, true},
+        {"GuildDonatePanel", "the guild's skill tab (once founded), its donation button",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_SKILL_TAB, [] {
+                        const auto tab = testsupport::findIn<guild::GuildSkillListTab>(guild::Guild::existing());
+                        return tab ? DisplayRef(tab->guildBtn) : nullptr; }); },
+         panel<guild::GuildDonatePanel>(), {}, false, true},
         // ---- opened by their openers ------------------------------------------------------------
         {"GuildBattleApplyPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleApplyPanel>()},
         {"GuildBattleInfoPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleInfoPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>()},
