@@ -82,12 +82,17 @@
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
+#include "game/module/guild/GuildChangeNamePanel.h"
 #include "game/module/guild/GuildDonatePanel.h"
 #include "game/module/guild/GuildExchangeTab.h"
+#include "game/module/guild/GuildInfoTab.h"
 #include "game/module/guild/GuildListTab.h"
+#include "game/module/guild/GuildMemberListTab.h"
 #include "game/module/guild/GuildOpener.h"
+#include "game/module/guild/GuildRequestMemberListTab.h"
 #include "game/module/guild/GuildSkillListTab.h"
 #include "game/module/guild/GuildWorShipPanel.h"
+#include "game/module/guild/MemberInfoPanel.h"
 #include "game/module/information/Information.h"
 #include "game/module/information/InformationOpener.h"
 #include "game/module/information/mail/MailInfo.h"
@@ -565,6 +570,21 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                         const auto tab = testsupport::findIn<guild::GuildSkillListTab>(guild::Guild::existing());
                         return tab ? DisplayRef(tab->guildBtn) : nullptr; }); },
          panel<guild::GuildDonatePanel>(), {}, false, true},
+        {"MemberInfoPanel", "the guild's member tab (once founded), its detail link",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_MEMBER_LIST_TAB, [] {
+                        const auto tab = testsupport::findIn<guild::GuildMemberListTab>(guild::Guild::existing());
+                        return tab ? DisplayRef(tab->guildDetailText) : nullptr; }); },
+         panel<guild::MemberInfoPanel>(), {}, false, true},
+        {"GuildRequestMemberListTab", "the guild's info tab (once founded), its requests button",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_INFO_TAB, [] {
+                        const auto tab = testsupport::findIn<guild::GuildInfoTab>(guild::Guild::existing());
+                        return tab ? DisplayRef(tab->requestBtn) : nullptr; }); },
+         panel<guild::GuildRequestMemberListTab>(), {}, false, true},
+        {"GuildChangeNamePanel", "the guild's info tab (once founded), the founder's title",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_INFO_TAB, [] {
+                        const auto tab = testsupport::findIn<guild::GuildInfoTab>(guild::Guild::existing());
+                        return tab ? DisplayRef(tab->guildNameText) : nullptr; }); },
+         panel<guild::GuildChangeNamePanel>(), {}, false, true},
         // ---- opened by their openers ------------------------------------------------------------
         {"GuildBattleApplyPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleApplyPanel>()},
         {"GuildBattleInfoPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleInfoPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>()},
