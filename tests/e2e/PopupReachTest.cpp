@@ -31,6 +31,7 @@
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/RadioButton.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/TextLink.h"
@@ -47,6 +48,7 @@
 #include "game/module/discover/Discover.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/exchange/NewSeaExchangeRolePanel.h"
 #include "game/module/exchange/ShopPanel.h"
@@ -119,6 +121,11 @@
 #include "game/module/partners/TrainingTab.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
+#include "game/module/task/ActivityItem.h"
+#include "game/module/task/ProfessionTaskTab.h"
+#include "game/module/task/ProfessionTaskWindow.h"
+#include "game/module/task/Task.h"
+#include "game/module/task/TaskOpener.h"
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
@@ -482,6 +489,25 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                   "a mail's detail link");
          },
          panel<information::mail::MailInfo>()},
+        {"ProfessionTaskWindow", "the task window's profession tab, a task of another profession, its switch link",
+         [](R& t) {
+             rt::Ref<task::ActivityItem> row;
+             if (!t.tapInWindow([] { task::showTask(u"professionTaskTab"); },
+                                [&] {
+                                    const auto w = task::Task::exists() ? task::Task::existing() : nullptr;
+                                    const auto& list = w && w->getProfessionTaskTab() ? w->getProfessionTaskTab()->list() : nullptr;
+                                    for (std::int32_t i = 0; list && i < list->numChildren(); ++i)
+                                        if (const auto r = rt::as<task::ActivityItem>(list->getChildAt(i));
+                                            r && r->setProfessionBtn() && r->setProfessionBtn()->visible())
+                                            return DisplayRef(row = r);
+                                    return DisplayRef();
+                                },
+                                "a task of another profession"))
+                 return false;
+             t.quiet();
+             return t.tap(row->setProfessionBtn(), "its switch link");
+         },
+         panel<task::ProfessionTaskWindow>()},
         {"GoldRefreshPartnerPanel", "the inn's partner tab's sure-find button",
          [](R& t) {
              return t.tapInWindow([] { inn::showInn(u"partnerTab"); },
@@ -672,6 +698,17 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          [](R& t, rt::DisplayObject&) { return t.tap(discover::DiscoverNewHarborPanel::existing()->closeBtn, "its close box"); }},
 
+        {"TreasureMapWindow", "the discovery scene's map voyage, its treasure map button",
+         [](R& t) {
+             const auto scene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
+             if (game::model::MainModelLocator::getInstance()->main->nowScene() != scene && !t.openDiscover()) return false;
+             const auto d = discover::Discover::existing();
+             // The map voyage's radio button shows the treasure map button.
+             if (!t.tap(d->mapRaido, "the map voyage's radio button")) return false;
+             t.settle([&] { return d->treasureMap && d->treasureMap->stage() && d->treasureMap->visible(); });
+             return t.tap(d->treasureMap, "the treasure map button");
+         },
+         panel<discover::TreasureMapWindow>()},
         {"DiscoverInfoPanel", "opener: a voyage's outcome (the voyage's dice), in the discovery scene",
          [](R& t) {
              const auto scene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
