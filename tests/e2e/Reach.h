@@ -20,6 +20,7 @@
 #include "e2e/BundledClient.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
+#include "game/components/ModalTransparency.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/InputDriver.h"
@@ -32,8 +33,12 @@
 namespace reach {
 
 // Whether the object is something a player taps: a button or tab of the game's classes, a check
-// box or radio button, a simple button, or an object listening for a click or a press.
+// box or radio button, a simple button, or an object listening for a click or a press (a modal
+// backdrop aside).
 inline bool isControl(const rt::InteractiveObject& o) {
+    // The modal backdrop behind a pop-up takes the taps that miss it: it lies under the pop-up
+    // by design, no control a player aims at.
+    if (dynamic_cast<const game::components::ModalTransparency*>(&o)) return false;
     return dynamic_cast<const game::components::Button*>(&o) || dynamic_cast<const game::components::CheckBox*>(&o) ||
            dynamic_cast<const rt::SimpleButton*>(&o) || o.hasEventListener(rt::MouseEvent::CLICK) ||
            o.hasEventListener(rt::MouseEvent::MOUSE_DOWN);
@@ -93,6 +98,10 @@ inline std::set<std::string>& coveredPopupClasses() {
 }
 struct Covers {
     Covers(std::initializer_list<const char*> classes) {
+        for (const char* c : classes) coveredPopupClasses().insert(c);
+    }
+    // A table's rows' names, gathered at namespace scope.
+    explicit Covers(const std::vector<const char*>& classes) {
         for (const char* c : classes) coveredPopupClasses().insert(c);
     }
 };

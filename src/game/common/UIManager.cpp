@@ -61,6 +61,7 @@
 #include "assets/Symbols.h"
 #include "rt/Function.h"
 #include "rt/MovieClip.h"
+#include "rt/Rectangle.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/main/RequestModalMovie.h"
@@ -208,8 +209,21 @@ void UIManager::centerToStage(const rt::Ref<rt::DisplayObject>& display, double 
         w = display->width() * AppConfig::tipScale();
         h = display->height() * AppConfig::tipScale();
     }
-    display->setX(std::floor((CommonNew::gameStageWidth() - w) / 2));
-    display->setY(std::floor((CommonNew::gameStageHeight() - h) / 2));
+    const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
+    display->setX(std::floor((W - w) / 2));
+    display->setY(std::floor((H - h) / 2));
+    // The box it shows (its own bounds, scaled) stays on the stage; one larger than the stage
+    // keeps its top left corner there.
+    const rt::Rectangle b = display->getBounds(display.get());
+    if (b.width <= 0 || b.height <= 0) return;
+    const auto keepIn = [](double at, double from, double size, double scale, double room) {
+        const double end = at + (from + size) * scale;
+        if (end > room) at -= std::ceil(end - room);
+        if (const double start = at + from * scale; start < 0) at += std::ceil(-start);
+        return at;
+    };
+    display->setX(keepIn(display->x(), b.x, b.width, display->scaleX(), W));
+    display->setY(keepIn(display->y(), b.y, b.height, display->scaleY(), H));
 }
 
 void UIManager::lock(bool value) {

@@ -74,6 +74,9 @@ Alert::Alert(const rt::String& text, Flags flags, CloseHandler handler, bool, st
     _topTitle = rt::as<rt::MovieClip>(utils::Initialization::getInstance(u"font.panel.Title"));
     if (_topTitle) {
         _topTitle->setName(u"topTitle");
+        // A label over the drag strip: the strip takes the press.
+        _topTitle->setMouseEnabled(false);
+        _topTitle->setMouseChildren(false);
         addChild(_topTitle);
         _title = rt::as<rt::TextField>(_topTitle->getChildByName(u"titletxt"));
     }

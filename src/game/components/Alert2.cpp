@@ -101,6 +101,8 @@ void Alert2::build(const rt::String& text, Flags flags, CloseHandler handler, st
     _title = rt::make<display::GameTextField>(0, false, false, u"none");
     _title->setName(u"title");
     utils::Initialization::initObject(_title, alertParts::key(_style, u"title"));
+    // A label over the drag strip: the strip takes the press.
+    _title->setMouseEnabled(false);
     addChild(_title);
 
     isShowCheckBox = rt::make<CheckBox>(CommonNew::config()->getStyle(u"checkBox1"), u"", -1);

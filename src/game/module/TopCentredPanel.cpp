@@ -1,5 +1,6 @@
 #include "game/module/TopCentredPanel.h"
 
+#include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
 #include "rt/DynObject.h"
 
@@ -19,6 +20,12 @@ void TopCentredPanel::setValue(const rt::Value& value) {
 }
 
 void TopCentredPanel::initPositionResize() {
+    // The application build's stage is too low for a panel TOP px down: there it is fitted and
+    // centred as the base fits every panel.
+    if (common::AppConfig::isApp()) {
+        SinglePanel1::initPositionResize();
+        return;
+    }
     setX((CommonNew::gameStageWidth() - width()) / 2);
     setY(TOP);
 }

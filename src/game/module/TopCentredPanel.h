@@ -1,6 +1,7 @@
 #pragma once
 // A SinglePanel1 that stays horizontally centred on the game stage, TOP px from its top: when it
-// is made, at every show and at every stage resize (once followResize has run).
+// is made, at every show and at every stage resize (once followResize has run). The application
+// build fits and centres it as SinglePanel1 does (its stage is too low for the panel at TOP).
 #include "game/module/SinglePanel1.h"
 #include "rt/Connections.h"
 

@@ -316,8 +316,11 @@ TEST_F(UIManagerTest, CentringOnTheStage) {
         double w, h;
         double x, y;
     };
+    // A negative size (an offset placing a centred drawing) would put the box off the stage:
+    // it is moved back onto it.
     for (const Case& c : {Case{200, 0, 380, 320}, Case{200, 100, 380, 270},
-                          Case{0, 0, std::floor((960 - 101 * ts) / 2), std::floor((640 - 51 * ts) / 2)}}) {
+                          Case{0, 0, std::floor((960 - 101 * ts) / 2), std::floor((640 - 51 * ts) / 2)},
+                          Case{-900, -700, 960 - 101, 640 - 51}, Case{2000, 1400, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         m->centerToStage(d, c.w, c.h);
         EXPECT_EQ(d->x(), c.x);

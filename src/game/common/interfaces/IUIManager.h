@@ -51,6 +51,8 @@ public:
     virtual void hideGuide() = 0;
     // x = floor((gameStageWidth - w) / 2), y = floor((gameStageHeight - h) / 2) when w is not 0;
     // otherwise the same with the object's width and height, each times AppConfig::tipScale().
+    // Then moved as little as it takes to keep its drawn box (scaled) on the game stage; a box
+    // larger than the stage keeps its top left corner there.
     virtual void centerToStage(const rt::Ref<rt::DisplayObject>& display, double w = 0, double h = 0) = 0;
     // The sea-chart module; null until it exists.
     virtual rt::Ref<module::navigate::INavigate> iNavigate() const = 0;

@@ -1,5 +1,7 @@
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 
+#include <algorithm>
+
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -35,6 +37,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
+#include "rt/Rectangle.h"
 #include "rt/tween/TweenMax.h"
 #include "rt/tween/TweenVars.h"
 
@@ -145,6 +148,8 @@ void DiscoverNewHarborPanel::onCreated(Token) {
     buttons->addChild(goHarborBtn);
     cancelBtn->setVisible(false);
     goHarborBtn->setVisible(false);
+    // The buttons lie over the panel's background, whatever order the art gives its parts.
+    mainMc->setChildIndex(part(u"btn"), mainMc->numChildren() - 1);
     initPositionResize();
     if (const auto& dispatcher = common::CommonNew::commonEventDispatcher())
         _listeners.on(*dispatcher, common::CommonNew::GAME_STAGE_RESIZE, this, &DiscoverNewHarborPanel::onStageResize);
@@ -170,7 +175,7 @@ void DiscoverNewHarborPanel::showPanel(const rt::Value& value) {
     }
     const auto panel = getInstance();
     if (!panel) return;
-    const double s = common::AppConfig::isApp() ? common::AppConfig::panelMaxScale() : 1;
+    const double s = common::AppConfig::isApp() ? panel->appScale() : 1;
     if (common::AppConfig::isApp()) {
         panel->setScaleX(s);
         panel->setScaleY(s);
@@ -184,8 +189,18 @@ void DiscoverNewHarborPanel::showPanel(const rt::Value& value) {
 void DiscoverNewHarborPanel::onStageResize(rt::Event& e) { initPositionResize(&e); }
 
 void DiscoverNewHarborPanel::initPositionResize(rt::Event*) {
-    const double m = common::AppConfig::panelMaxScale();
+    const double m = common::AppConfig::isApp() ? scaleX() : 1;
     common::Common::ui()->centerToStage(self<rt::DisplayObject>(), -43 * m, 25 * m);
+}
+
+// The application build's scale: panelMaxScale, or less where the panel drawn so large would not
+// fit in nine tenths of the game stage.
+double DiscoverNewHarborPanel::appScale() const {
+    const double k = common::AppConfig::panelMaxScale();
+    const rt::Rectangle b = getBounds(this);
+    if (b.width <= 0 || b.height <= 0) return k;
+    const double W = common::CommonNew::gameStageWidth(), H = common::CommonNew::gameStageHeight();
+    return std::min({k, 0.9 * W / b.width, 0.9 * H / b.height});
 }
 
 void DiscoverNewHarborPanel::setValue(const rt::Value& value) {

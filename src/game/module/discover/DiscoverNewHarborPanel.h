@@ -73,6 +73,7 @@ protected:
 private:
     rt::Ref<rt::MovieClip> part(const char16_t* name) const;
     void initPositionResize(rt::Event* e = nullptr);
+    double appScale() const;
     void onStageResize(rt::Event& e);
     void titleCheckFps(rt::Event& e);
     void doNextTween();

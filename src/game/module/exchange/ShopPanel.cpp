@@ -75,6 +75,8 @@ void ShopPanel::onCreated(Token) {
     shelfSp = holder(layout, u"shelfSp", *this);
     bestShelfSp = holder(layout, u"bestShelfSp", *this);
     logsSp = holder(layout, u"logsSp", *this);
+    // One of the two refresh buttons shows (they share a place) before any cool-down arrives.
+    getShopReview();
     const auto& locator = model::MainModelLocator::getInstance();
     _bindings.setter(locator->main, u"shopInfoVO", this, &ShopPanel::shopInfoVOUpdate);
     _bindings.setter(locator->coolDown, u"shop", this, &ShopPanel::shopCDChange);

@@ -63,6 +63,8 @@ void WarResultPanel::onCreated(Token) {
     const auto config = layout();
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::StaticText, Layout::Kind::Text,
                                 Layout::Kind::Button});
+    // The layout's background lies just above the base's, below its title and close button.
+    if (const auto bg = getChildByName(u"bg")) setChildIndex(bg, getChildIndex(bgLayer()) + 1);
     for (auto* f : {&attackNameText, &attackJoinText, &attackRestText, &defenceNameText, &defenceJoinText,
                     &defenceRestText})
         if (!*f) *f = rt::make<display::GameTextField>(), addChild(*f);
