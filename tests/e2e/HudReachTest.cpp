@@ -2,22 +2,21 @@
 // on the bundled content, in the main city and at sea, with no window over it, the HUD is put
 // in each of its states the way a player puts it there (the application build's toggle between
 // the bottom bar and the right-hand menu; the role panel folded from and unfolded by its head;
-// the chat opened and closed), and in each state
+// the chat opened and closed), with the activity column the bundled day fills and a chat of
+// several lines the player sent, and in each state
 //   - every visible, mouse-enabled control of the HUD is checked with a player's tap at its
 //     centre (reach::check): nothing of the HUD or the scene lies over it, it is on the stage;
-//   - no control and no text passes the stage's edge;
-//   - no two texts the HUD shows print over each other (drawn lines overlapping by more than
-//     4 px each way and by 30 % of the lower line's height).
+//   - the HUD is read as a screen shows it, against the stage (look::check): no text over text,
+//     no label cut, nothing past the stage's edge, no two controls overlapping, no raw text id.
 // It fails once per finding, "HUD | place, state | name path | why".
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/SceneName.h"
@@ -30,18 +29,14 @@
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/net/ChatControl.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Error.h"
 #include "rt/Http.h"
-#include "rt/InteractiveObject.h"
-#include "rt/MovieClip.h"
-#include "rt/Point.h"
-#include "rt/Rectangle.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
-#include "rt/TextField.h"
-#include "rt/TextLineMetrics.h"
 #include "support/LocalServer.h"
 
 namespace hud_reach {
@@ -52,116 +47,11 @@ using testsupport::LocalServer;
 
 enum class Build { App, Web };
 
-// ---- what a player reads -------------------------------------------------------------------
-
-// The stage box of a text's drawn line, with the field's path and the line's text.
-struct DrawnLine {
-    rt::Rectangle box;
-    std::string path, text;
-};
-
 // Whether the object and all its ancestors show (visible, not transparent).
 bool shows(const rt::DisplayObject& d) {
     for (const rt::DisplayObject* o = &d; o; o = o->parentPtr())
         if (!o->visible() || o->alpha() <= 0 || o->maskedObject()) return false;
     return true;
-}
-
-rt::Rectangle intersection(const rt::Rectangle& a, const rt::Rectangle& b) {
-    const double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const double x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-}
-
-// The part of a local box of d that shows on the stage: inside every ancestor's mask or scroll
-// rect (empty when clipped away).
-rt::Rectangle shownOnStage(const rt::DisplayObject& d, double x, double y, double w, double h) {
-    const auto stage = rt::Stage::getInstance();
-    const rt::Point a = d.localToGlobal(rt::Point(x, y)), b = d.localToGlobal(rt::Point(x + w, y + h));
-    rt::Rectangle box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    for (const rt::DisplayObject* o = d.parentPtr(); o; o = o->parentPtr())
-        if (o->scrollRectPtr() || o->maskPtr()) box = intersection(box, o->getBounds(stage.get()));
-    return box;
-}
-
-// Every non-empty line of every text field that shows under root.
-void collectLines(rt::DisplayObject& d, std::vector<DrawnLine>& out) {
-    if (!d.visible() || d.alpha() <= 0 || d.maskedObject()) return;
-    if (const auto* field = dynamic_cast<const rt::TextField*>(&d)) {
-        double top = 2;
-        for (std::int32_t i = 0; i < field->numLines(); ++i) {
-            const auto metrics = field->getLineMetrics(i);
-            const std::string text = field->getLineText(i).toUtf8();
-            // The glyphs: the line's box also holds its leading.
-            const double h = metrics->ascent + metrics->descent;
-            // What the box shows of the line.
-            const double w = std::min(metrics->width, field->width() - 2 - metrics->x);
-            const double shownH = std::min(h, field->height() - top);
-            if (text.find_first_not_of(" \r\n\t") != std::string::npos && w > 0 && shownH > 0) {
-                const auto box = shownOnStage(d, 2 + metrics->x, top, w, shownH);
-                if (box.width > 0 && box.height > 0) out.push_back({box, pathOf(d), text});
-            }
-            top += metrics->height;
-        }
-        return;
-    }
-    if (auto* c = d.asContainer())
-        for (const auto& child : c->children()) collectLines(*child, out);
-}
-
-// Every line the HUD shows; the scrolling notice's text passes along its whole strip, so the
-// strip counts as its line while it holds a text.
-std::vector<DrawnLine> hudLines(GameUI& hud) {
-    std::vector<DrawnLine> lines;
-    collectLines(hud, lines);
-    const auto notice = rt::as<rt::DisplayObjectContainer>(hud.getChildByName(u"_textGo"));
-    const auto text = notice ? rt::as<rt::TextField>(notice->getChildByName(u"_textGo")) : nullptr;
-    const auto strip = notice ? notice->getChildByName(u"textGoShape") : nullptr;
-    if (text && strip && shows(*notice) && !text->text().isEmpty()) {
-        const std::string path = pathOf(*text);
-        std::erase_if(lines, [&](const DrawnLine& l) { return l.path == path; });
-        lines.push_back({strip->getBounds(rt::Stage::getInstance().get()), path, text->text().toUtf8()});
-    }
-    return lines;
-}
-
-// Fails once for each two lines printed over each other: overlapping by more than 4 px each way
-// and by 30 % of the lower line's height.
-void checkTextOverText(const std::vector<DrawnLine>& lines, const std::string& state) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (lines[i].path == lines[j].path) continue;
-            const auto o = intersection(lines[i].box, lines[j].box);
-            const double lineH = std::min(lines[i].box.height, lines[j].box.height);
-            if (o.width > 4 && o.height > 4 && o.height > 0.3 * lineH)
-                ADD_FAILURE() << "HUD | " << state << " | " << lines[i].path << " | text over text: \"" << lines[i].text
-                              << "\" and " << lines[j].path << " \"" << lines[j].text << "\"";
-        }
-}
-
-// Fails once for each control or text line that passes the stage's edge by more than 4 px.
-void checkOnStage(rt::DisplayObject& root, const std::vector<DrawnLine>& lines, const std::string& state) {
-    const auto stage = rt::Stage::getInstance();
-    const double w = stage->stageWidth(), h = stage->stageHeight();
-    const auto past = [&](const rt::Rectangle& b) {
-        return b.x < -4 || b.y < -4 || b.x + b.width > w + 4 || b.y + b.height > h + 4;
-    };
-    std::vector<rt::Ref<rt::DisplayObject>> controls;
-    reach::collectControls(root, root, controls);
-    for (const auto& c : controls) {
-        const auto b = c->getBounds(stage.get());
-        // Art at the catalogue's default size (a symbol the bundled content draws no picture
-        // for) says nothing of the real art's size.
-        const auto own = c->getBounds(c.get());
-        if (own.width == 100 && own.height == 100) continue;
-        if (b.width > 0 && b.height > 0 && past(b))
-            ADD_FAILURE() << "HUD | " << state << " | " << pathOf(*c) << " | past the stage's edge: (" << b.x << ", "
-                          << b.y << ") " << b.width << " x " << b.height << " on a " << w << " x " << h << " stage";
-    }
-    for (const auto& l : lines)
-        if (past(l.box))
-            ADD_FAILURE() << "HUD | " << state << " | " << l.path << " | text past the stage's edge: \"" << l.text << "\" at ("
-                          << l.box.x << ", " << l.box.y << ")";
 }
 
 // ---- the states ----------------------------------------------------------------------------
@@ -231,14 +121,13 @@ protected:
         ASSERT_EQ(panel->isShow(), wanted) << "the role panel's head does not " << (wanted ? "unfold" : "fold") << " it";
     }
 
-    // Checks the HUD as it shows now.
+    // Checks the HUD as it shows now: a player's reach and what a player reads (tests/e2e/Look.h,
+    // against the stage).
     void checkHud(const std::string& state) {
         closeAssistantOnItsOwn();
         const auto hud = hudView();
         checked_ += reach::check(*hud, "HUD", state);
-        const auto lines = hudLines(*hud);
-        checkOnStage(*hud, lines, state);
-        checkTextOverText(lines, state);
+        look::check(*hud, "HUD", state, look::stageFrame());
     }
 
     // Each state of the HUD in the place the client is in now.
@@ -271,6 +160,7 @@ protected:
             const auto layer = c->appChatLayer();
             ASSERT_TRUE(layer && shows(*layer)) << "the chat view does not open";
             checked_ += reach::check(*layer, "HUD", place + ", chat opened");
+            look::check(*layer, "HUD", place + ", chat opened", look::stageFrame());
             tap(testsupport::findIn<rt::DisplayObject>(layer, u"appChatBack"), "the chat view's back button");
             EXPECT_FALSE(shows(*layer)) << "the chat view does not close";
         } else {
@@ -285,6 +175,28 @@ protected:
         checkHud(place + ", chat closed");
     }
 
+    // Lines sent in the world channel as a player sends them (the application build's from its
+    // full chat view), so the chat holds several.
+    void sendChatLines(int n) {
+        const auto c = chat();
+        const bool app = GetParam() == Build::App;
+        if (app) {
+            const auto chatBar = rt::as<rt::DisplayObjectContainer>(c->getChildByName(u"appChatBar"));
+            if (!tap(chatBar ? chatBar->getChildByName(u"appChatShowBtn") : nullptr, "the chat bar's button")) return;
+        }
+        const auto input = app ? c->appInput() : c->input();
+        const auto field = input ? input->getChildByName(u"textfield") : nullptr;
+        rt::Ref<rt::DisplayObject> send;
+        if (app) send = c->appChatBody() ? c->appChatBody()->getChildByName(u"appChatSendBtn") : nullptr;
+        else if (const auto panel = rt::as<rt::Sprite>(c->getChildByName(u"_chat"))) send = panel->getChildByName(u"SendBtn");
+        for (int i = 0; i < n; ++i) {
+            if (!tap(field, "the chat's input")) break;
+            player().type(rt::String::fromUtf8("Fair winds to every captain in the harbour, line " + std::to_string(i + 1)));
+            if (!tap(send, "the chat's send button")) break;
+        }
+        if (app) tap(c->appChatBody() ? c->appChatBody()->getChildByName(u"appChatBack") : nullptr, "the full chat's back button");
+    }
+
     std::size_t checked_ = 0;
 };
 
@@ -295,6 +207,9 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     ASSERT_TRUE(hudView() && bar() && rolePanel());
     closeWindows();
+    if (!settle([] { return game::net::ChatControl::getInstance()->connected(); })) ADD_FAILURE() << "HUD: the chat does not connect";
+    quiet();
+    sendChatLines(4);
     checkEveryState("main city");
 
     // At sea: the home harbour from the bottom bar, then its sea chart.
