@@ -29,6 +29,7 @@
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/RadioButton.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
@@ -83,6 +84,48 @@
 #include "game/module/partners/PostTab.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
+#include "e2e/WorldGames.h"
+#include "game/common/Constants.h"
+#include "game/events/kuafu/KuafuGetHistoryEvent.h"
+#include "game/events/kuafu/KuafuSignUpInfoEvent.h"
+#include "game/module/corsair/CorsairIntroPanel.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/fight/AttackNumberText.h"
+#include "game/module/fight/FinishView.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
+#include "game/module/gameUI/worldActivity/chest/ChestActivityPanel.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoatPanel.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/SellEquipPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuaFuSignUpPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuMyTeamPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuPlayoffsPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuUserInfoPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
+#include "game/module/governor/InvestItem.h"
+#include "game/module/monitor/MonitorOpener.h"
+#include "game/module/monitor/MonitorWindow.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/rank/RankUserInfoWindow.h"
+#include "game/module/story/QuickAttackPanel.h"
+#include "game/module/story/StoryRaiderInfoPanel.h"
+#include "game/module/uncharted/UnchartedHarvestPanel.h"
+#include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/module/war/WarInfoPanel.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/battle/BattleResultVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/story/TargetVO.h"
+#include "rt/Sprite.h"
+#include "support/ContentCopy.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/main/MainVO.h"
@@ -123,6 +166,8 @@ public:
         bool appOnly = false;  // a pop-up of the application build's HUD only
     };
     static const std::vector<Row>& rows();
+    // The world activities' pop-ups, on a day that runs their world games (worldGamesServer()).
+    static const std::vector<Row>& worldGameRows();
 
 protected:
 
@@ -293,6 +338,19 @@ protected:
         using game::module::partners::Partners;
         return Partners::exists() ? Partners::existing()->trainingTab() : nullptr;
     }
+
+    // ---- the world activities', the scenes' and the fights' roads ---------------------------
+
+    // The server of a day that runs the world games the bundled day leaves closed (the uncharted
+    // waters, the golden boat, the guild battle) beside its own (the chest sale, the contest),
+    // on the client's clock.
+    testsupport::LocalServer::Options worldGamesServer();
+    // A part of an icon of the HUD's activity column, once the icon shows.
+    bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
+    // The contest's bracket, from the contest icon (the day's step shows the bracket).
+    bool openContestBracket();
+    // A control of a shown panel, once it shows.
+    bool tapShown(const std::function<DisplayRef()>& control, const std::string& what);
 
     std::size_t checked_ = 0;
 };
@@ -478,13 +536,224 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          [](R& t, rt::DisplayObject&) { return t.tap(discover::DiscoverNewHarborPanel::existing()->closeBtn, "its close box"); }},
 
+        // The world activities', the scenes' and the fights' pop-ups (the world activities' own
+        // icons are in worldGameRows(), on a day that runs their games).
+        // ---- discovery: the discovery scene the row above left shows ----------------------------
+        {"TreasureMapWindow", "the discovery scene's treasure map choice, then its map",
+         [](R& t) {
+             const auto scene = discover::Discover::existing();
+             if (!scene) return t.tap(nullptr, "the discovery scene");
+             if (!scene->mapRaido->selected() && !t.tap(scene->mapRaido, "the scene's treasure map choice")) return false;
+             return t.tapShown([scene] { return DisplayRef(scene->treasureMap); }, "the scene's treasure map");
+         },
+         panel<discover::TreasureMapWindow>()},
+        {"TreasureMapCertainPanel", "opener: a voyage on a chosen map asks for discovery tokens, none left on the bundled day",
+         [](R&) {
+             auto map = rt::make<game::vo::item::ItemMapVO>();
+             map->probability = 60;
+             gameUI::TreasureMapCertainPanel::showPanel(rt::Value(map));
+             return true;
+         },
+         panel<gameUI::TreasureMapCertainPanel>()},
+        {"DiscoverInfoPanel", "opener: an event of a voyage (the home harbour's discovery notice)",
+         [](R&) { discover::DiscoverInfoPanel::show(rt::null); return true; }, panel<discover::DiscoverInfoPanel>()},
+
+        // ---- the sea and its scenes -------------------------------------------------------------
+        {"ToNavigatePanel", "opener: the sea chart's tap on the world boss's harbour (the chart's road is the scenes')",
+         [](R&) {
+             auto target = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
+             target->title = u"Lisbon";
+             target->need_supplies = 20;
+             navigate::ToNavigatePanel::showPanel(rt::Value(target));
+             return true;
+         },
+         panel<navigate::ToNavigatePanel>()},
+        {"UnchartedInfoPanel", "opener: a step that lands on an event in the uncharted waters (their world game is closed on the bundled day)",
+         [](R&) { uncharted::UnchartedInfoPanel::show(); return true; }, panel<uncharted::UnchartedInfoPanel>()},
+        {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far (the waters are closed on the bundled day)",
+         [](R&) {
+             // The scene whose children rest while the panel shows.
+             static const auto scene = rt::make<rt::Sprite>();
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             uncharted::UnchartedHarvestPanel::getInstance()->SetHarvestData(main->getUnchartedTotalReward(), *scene);
+             return true;
+         },
+         panel<uncharted::UnchartedHarvestPanel>()},
+        {"CorsairIntroPanel", "opener: the corsair map's arrest warrant record's link (the corsair map's road is the scenes')",
+         [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
+        {"WarInfoPanel", "opener: the harbour war's top bar link (no war runs on the bundled day)",
+         [](R&) { war::WarInfoPanel::show(); return true; }, panel<war::WarInfoPanel>()},
+        {"QuickAttackPanel", "opener: a target row of the story map's fort column (the story map's road is the scenes')",
+         [](R&) {
+             story::QuickAttackPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
+             return true;
+         },
+         panel<story::QuickAttackPanel>()},
+        {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map (the story map's road is the scenes')",
+         [](R&) {
+             story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
+             return true;
+         },
+         panel<story::StoryRaiderInfoPanel>()},
+
+        // ---- the fight --------------------------------------------------------------------------
+        {"FinishView", "opener: a fight's end (a fight played to its end needs a boss or a target the bundled day leaves out)",
+         [](R&) { fight::FinishView::show(rt::Value(rt::make<game::vo::battle::BattleResultVO>())); return true; },
+         panel<fight::FinishView>(),
+         // The fight's back button; its own close button hides while it shows.
+         [](R& t, rt::DisplayObject&) { return t.tap(fight::FinishView::existing()->backBtn, "its back button"); }},
+        {"AttackNumberText", "opener: a hit's number over the boss's life bar (the harbour boss lies in another harbour)",
+         [](R&) { fight::AttackNumberText::getInstance()->show(-80, 300, 200); return true; },
+         [] {
+             using fight::AttackNumberText;
+             return AttackNumberText::exists() && AttackNumberText::existing()->stage() && AttackNumberText::existing()->numChildren() > 0
+                        ? DisplayRef(AttackNumberText::existing())
+                        : nullptr;
+         },
+         // The number rolls up and goes by itself.
+         [](R& t, rt::DisplayObject&) {
+             t.advance(2000);
+             return true;
+         }},
+
+        // ---- ranks and the console --------------------------------------------------------------
+        {"RankUserInfoWindow", "the governor's invest tab, a shareholder's name",
+         [](R& t) {
+             return t.tapInWindow([] { governor::showGovernor(u"investTab"); },
+                                  [] {
+                                      const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
+                                      const auto tab = w ? w->investTab() : nullptr;
+                                      for (std::int32_t i = 0; tab && tab->_list && i < tab->_list->numChildren(); ++i)
+                                          if (const auto row = rt::as<governor::InvestItem>(tab->_list->getChildAt(i));
+                                              row && row->visible() && !row->nicknameText->text().isEmpty())
+                                              return DisplayRef(row->nicknameText);
+                                      return DisplayRef();
+                                  },
+                                  "a shareholder's name");
+         },
+         panel<rank::RankUserInfoWindow>()},
+        {"MonitorWindow", "opener: the developer console's monitor command",
+         [](R&) { monitor::showMonitor(); return true; }, onStage<monitor::MonitorWindow>()},
     };
     return table;
+}
+
+// The world activities' pop-ups, each from its icon in the HUD's activity column or from the
+// panel the icon opens, on a day that runs their world games.
+const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using namespace game::module::gameUI::worldActivity;
+    using Icon = activity::ActivityList::Icon;
+    static const std::vector<Row> table = {
+        {"ChestActivityPanel", "the chest sale's icon", [](R& t) { return t.tapActivityIcon(Icon::chest, u"activity"); },
+         panel<chest::ChestActivityPanel>()},
+        {"UnchartedActivityPanel", "the uncharted waters' icon", [](R& t) { return t.tapActivityIcon(Icon::uncharted, u"activity"); },
+         panel<chest::UnchartedActivityPanel>()},
+        {"GoldenBoatPanel", "the golden boat's icon", [](R& t) { return t.tapActivityIcon(Icon::goldenBoat, u"goldenBoatMc"); },
+         panel<goldenBoat::GoldenBoatPanel>()},
+        {"SellEquipPanel", "opener: the golden equipment sale's icon shows once the golden ship is bought",
+         [](R&) { goldenBoat::SellEquipPanel::show(rt::null); return true; }, panel<goldenBoat::SellEquipPanel>()},
+        {"GiftPanel", "the online gift's seven-day pack, after the first keep-alive",
+         [](R& t) {
+             t.advance(61000);
+             t.quiet();
+             t.clearStage();  // the assistant that opened on its own after a minute
+             return t.tapActivityIcon(Icon::onLineGift, u"sevenDayGift");
+         },
+         panel<activity::GiftPanel>()},
+        {"GuildBattleInfoPanel", "the guild battle's icon", [](R& t) { return t.tapActivityIcon(Icon::guildBattle, u"guildImg"); },
+         [] { return DisplayRef(guildBattle::GuildBattleInfoPanel::instance()); }},
+        {"GuildBattleApplyPanel", "opener: the guild's battle application, for a guild leader (the bundled player is in no guild)",
+         [](R&) { guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<guildBattle::GuildBattleApplyPanel>()},
+        {"KuafuBillboardPanel", "the contest's icon at the day's step (the bracket of the last 16)",
+         [](R& t) { return t.openContestBracket(); }, panel<interservice::KuafuBillboardPanel>()},
+        {"KuafuMyTeamPanel", "the bracket's my-team button",
+         [](R& t) {
+             return t.openContestBracket() &&
+                    t.tapShown([] { return DisplayRef(interservice::KuafuBillboardPanel::existing()->myteamBtn); }, "the bracket's my-team button");
+         },
+         panel<interservice::KuafuMyTeamPanel>()},
+        {"KuafuUserInfoPanel", "a team's name on the bracket",
+         [](R& t) {
+             if (!t.openContestBracket()) return false;
+             const auto& teams = interservice::KuafuBillboardPanel::existing()->teamTxt(0);
+             if (teams.empty()) return t.tap(nullptr, "the bracket's first team");
+             return t.tapShown([team = teams.front()] { return testsupport::findIn<rt::DisplayObject>(team, u"nameTxt"); },
+                               "the bracket's first team's name");
+         },
+         panel<interservice::KuafuUserInfoPanel>()},
+        {"KuaFuSignUpPanel", "opener: the reply to the contest icon's sign-up step (the day is past it)",
+         [](R&) {
+             game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                                   rt::make<game::events::kuafu::KuafuSignUpInfoEvent>(u""));
+             return true;
+         },
+         panel<interservice::KuaFuSignUpPanel>()},
+        {"KuafuPlayoffsPanel", "opener: the contest icon's playoffs step (the day is past it)",
+         [](R&) { interservice::KuafuPlayoffsPanel::showPanel(rt::null); return true; },
+         panel<interservice::KuafuPlayoffsPanel>()},
+        {"KuafuViewMatchPanel", "opener: the reply to the champion list's match link (the champion shop's road is its own test's)",
+         [](R&) {
+             game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                                   rt::make<game::events::kuafu::KuafuGetHistoryEvent>(1));
+             return true;
+         },
+         panel<interservice::KuafuViewMatchPanel>()},
+    };
+    return table;
+}
+
+testsupport::LocalServer::Options PopupReachTest::worldGamesServer() {
+    static const testsupport::ContentCopy content;
+    static const bool opened = [] {
+        testsupport::openWorldGames(content, {testsupport::worldGame::kUncharted, testsupport::worldGame::kGoldenBoat,
+                                              testsupport::worldGame::kGuildBattle});
+        return true;
+    }();
+    (void)opened;
+    return onTestClock(content.options(testsupport::kBundledSignKey));
+}
+
+bool PopupReachTest::tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part) {
+    const auto hud = hudView();
+    const auto column = hud ? hud->getActivityList() : nullptr;
+    DisplayRef d;
+    if (!column || !settle([&] {
+            const auto& shown = column->icon(icon);
+            d = shown && shown->visible() && shown->stage() ? testsupport::findIn<rt::DisplayObject>(shown, part) : nullptr;
+            return d && rt::Http::activeTransfers() == 0;
+        }))
+        return tap(nullptr, "the activity column's " + part.toUtf8());
+    quiet();
+    return tap(d, "the activity column's " + part.toUtf8());
+}
+
+bool PopupReachTest::openContestBracket() {
+    using game::module::gameUI::worldActivity::interservice::KuafuBillboardPanel;
+    using Icon = game::module::gameUI::worldActivity::activity::ActivityList::Icon;
+    if (!tapActivityIcon(Icon::kuafuActivity, u"activity")) return false;
+    if (!settle([] { return KuafuBillboardPanel::exists() && KuafuBillboardPanel::existing()->isShow() && rt::Http::activeTransfers() == 0; }))
+        return tap(nullptr, "the contest's bracket");
+    quiet();
+    return true;
+}
+
+bool PopupReachTest::tapShown(const std::function<DisplayRef()>& control, const std::string& what) {
+    DisplayRef d;
+    if (!settle([&] {
+            d = control();
+            return d && d->stage() && d->visible() && rt::Http::activeTransfers() == 0;
+        }))
+        return tap(nullptr, what);
+    quiet();
+    return tap(d, what);
 }
 
 const reach::Covers covered = [] {
     std::vector<const char*> names;
     for (const auto& row : PopupReachTest::rows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::worldGameRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -496,6 +765,15 @@ TEST_P(PopupReachTest, EveryControlOfEveryPopupTakesAPlayersTap) {
     for (const auto& row : rows()) checkRow(row);
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
+}
+
+// The world activities' pop-ups, on a day that runs the world games behind their icons.
+TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
+    LocalServer server(worldGamesServer());
+    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : worldGameRows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, Build::Web),
