@@ -33,6 +33,7 @@
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/EventInfoPanel.h"
 #include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/arena/Arena.h"
@@ -86,6 +87,8 @@
 #include "game/module/war/WarResultPanel.h"
 #include "e2e/WorldGames.h"
 #include "game/common/Constants.h"
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IResource.h"
 #include "game/events/kuafu/KuafuGetHistoryEvent.h"
 #include "game/events/kuafu/KuafuSignUpInfoEvent.h"
 #include "game/module/corsair/CorsairIntroPanel.h"
@@ -124,8 +127,10 @@
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/story/TargetVO.h"
+#include "rt/JSON.h"
 #include "rt/Sprite.h"
 #include "support/ContentCopy.h"
+#include "support/TempDir.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/main/MainVO.h"
@@ -322,6 +327,7 @@ protected:
         const auto bar = hud ? hud->getBottomBar() : nullptr;
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
+        settle([&] { return bar->inSideBtn() && bar->inSideBtn()->stage() && bar->inSideBtn()->visible(); });
         if (!tap(bar->inSideBtn(), "the bottom bar's harbour button")) return false;
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
         if (!settle([&] { return main->nowScene() == harbour && bar->mapBtn && bar->mapBtn->stage() && bar->mapBtn->visible(); }))
@@ -349,8 +355,15 @@ protected:
     bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
     // The contest's bracket, from the contest icon (the day's step shows the bracket).
     bool openContestBracket();
-    // A control of a shown panel, once it shows.
+    // A control of a shown panel, once it shows (found again once the client is at rest).
     bool tapShown(const std::function<DisplayRef()>& control, const std::string& what);
+    // The libraries an opener of the UI manager's table loads the first time (a scene's, whose
+    // panels a row opens by their opener away from the scene), loaded as that opener loads them.
+    bool loadLibrariesOf(const char16_t* openerKey);
+    // A voyage event's panel, confirmed as a player confirms it: its link, once armed.
+    bool confirmEvent(game::module::EventInfoPanel& panel, const std::string& what);
+    // The panel, then the contest's bracket it was opened from, closed by their close buttons.
+    bool closeWithBracket(rt::DisplayObject& popup, const std::string& what);
 
     std::size_t checked_ = 0;
 };
@@ -541,8 +554,16 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         // ---- discovery: the discovery scene the row above left shows ----------------------------
         {"TreasureMapWindow", "the discovery scene's treasure map choice, then its map",
          [](R& t) {
+             if (!(discover::Discover::exists() && discover::Discover::existing()->stage())) {
+                 // The application build's HUD may show its right-hand menu in place of the bar.
+                 const auto hud = hudView();
+                 if (game::common::AppConfig::isApp() && hud && hud->getBottomBar() && !hud->getBottomBar()->visible()) {
+                     t.tap(hud->appChangeBottomBtn(), "the HUD's toggle");
+                     t.advance(500);
+                 }
+                 if (!t.openDiscover()) return false;
+             }
              const auto scene = discover::Discover::existing();
-             if (!scene) return t.tap(nullptr, "the discovery scene");
              if (!scene->mapRaido->selected() && !t.tap(scene->mapRaido, "the scene's treasure map choice")) return false;
              return t.tapShown([scene] { return DisplayRef(scene->treasureMap); }, "the scene's treasure map");
          },
@@ -556,11 +577,18 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          panel<gameUI::TreasureMapCertainPanel>()},
         {"DiscoverInfoPanel", "opener: an event of a voyage (the home harbour's discovery notice)",
-         [](R&) { discover::DiscoverInfoPanel::show(rt::null); return true; }, panel<discover::DiscoverInfoPanel>()},
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"discover")) return false;
+             discover::DiscoverInfoPanel::show(rt::null);
+             return true;
+         },
+         panel<discover::DiscoverInfoPanel>(),
+         [](R& t, rt::DisplayObject&) { return t.confirmEvent(*discover::DiscoverInfoPanel::existing(), "its link"); }},
 
         // ---- the sea and its scenes -------------------------------------------------------------
         {"ToNavigatePanel", "opener: the sea chart's tap on the world boss's harbour (the chart's road is the scenes')",
-         [](R&) {
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"navigate")) return false;
              auto target = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
              target->title = u"Lisbon";
              target->need_supplies = 20;
@@ -569,7 +597,13 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          panel<navigate::ToNavigatePanel>()},
         {"UnchartedInfoPanel", "opener: a step that lands on an event in the uncharted waters (their world game is closed on the bundled day)",
-         [](R&) { uncharted::UnchartedInfoPanel::show(); return true; }, panel<uncharted::UnchartedInfoPanel>()},
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"uncharted")) return false;
+             uncharted::UnchartedInfoPanel::show();
+             return true;
+         },
+         panel<uncharted::UnchartedInfoPanel>(),
+         [](R& t, rt::DisplayObject&) { return t.confirmEvent(*uncharted::UnchartedInfoPanel::existing(), "its link"); }},
         {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far (the waters are closed on the bundled day)",
          [](R&) {
              // The scene whose children rest while the panel shows.
@@ -584,13 +618,15 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         {"WarInfoPanel", "opener: the harbour war's top bar link (no war runs on the bundled day)",
          [](R&) { war::WarInfoPanel::show(); return true; }, panel<war::WarInfoPanel>()},
         {"QuickAttackPanel", "opener: a target row of the story map's fort column (the story map's road is the scenes')",
-         [](R&) {
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"story")) return false;
              story::QuickAttackPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
              return true;
          },
          panel<story::QuickAttackPanel>()},
         {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map (the story map's road is the scenes')",
-         [](R&) {
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"story")) return false;
              story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
              return true;
          },
@@ -598,16 +634,28 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
 
         // ---- the fight --------------------------------------------------------------------------
         {"FinishView", "opener: a fight's end (a fight played to its end needs a boss or a target the bundled day leaves out)",
-         [](R&) { fight::FinishView::show(rt::Value(rt::make<game::vo::battle::BattleResultVO>())); return true; },
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"fight")) return false;
+             // The bundled battle's result (a win; the force rating done, the others not).
+             const auto reply = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/server/replies/battle/show.json"));
+             fight::FinishView::show(rt::Value(game::vo::battle::BattleResultVO::getInstanceByObject(
+                 rt::getProperty(rt::getProperty(reply, u"battle"), u"result"))));
+             return true;
+         },
          panel<fight::FinishView>(),
          // The fight's back button; its own close button hides while it shows.
          [](R& t, rt::DisplayObject&) { return t.tap(fight::FinishView::existing()->backBtn, "its back button"); }},
         {"AttackNumberText", "opener: a hit's number over the boss's life bar (the harbour boss lies in another harbour)",
-         [](R&) { fight::AttackNumberText::getInstance()->show(-80, 300, 200); return true; },
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"fight")) return false;
+             fight::AttackNumberText::getInstance()->show(-80, 300, 200);
+             return true;
+         },
+         // Its digits: the number stays on its layer, empty, between hits.
          [] {
              using fight::AttackNumberText;
              return AttackNumberText::exists() && AttackNumberText::existing()->stage() && AttackNumberText::existing()->numChildren() > 0
-                        ? DisplayRef(AttackNumberText::existing())
+                        ? DisplayRef(AttackNumberText::existing()->getChildAt(0))
                         : nullptr;
          },
          // The number rolls up and goes by itself.
@@ -619,17 +667,18 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         // ---- ranks and the console --------------------------------------------------------------
         {"RankUserInfoWindow", "the governor's invest tab, a shareholder's name",
          [](R& t) {
-             return t.tapInWindow([] { governor::showGovernor(u"investTab"); },
-                                  [] {
-                                      const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
-                                      const auto tab = w ? w->investTab() : nullptr;
-                                      for (std::int32_t i = 0; tab && tab->_list && i < tab->_list->numChildren(); ++i)
-                                          if (const auto row = rt::as<governor::InvestItem>(tab->_list->getChildAt(i));
-                                              row && row->visible() && !row->nicknameText->text().isEmpty())
-                                              return DisplayRef(row->nicknameText);
-                                      return DisplayRef();
-                                  },
-                                  "a shareholder's name");
+             governor::showGovernor(u"investTab");
+             return t.tapShown(
+                 [] {
+                     const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
+                     const auto tab = w && w->stage() ? w->investTab() : nullptr;
+                     for (std::int32_t i = 0; tab && tab->_list && i < tab->_list->numChildren(); ++i)
+                         if (const auto row = rt::as<governor::InvestItem>(tab->_list->getChildAt(i));
+                             row && row->stage() && row->visible() && !row->nicknameText->text().isEmpty())
+                             return DisplayRef(row->nicknameText);
+                     return DisplayRef();
+                 },
+                 "a shareholder's name");
          },
          panel<rank::RankUserInfoWindow>()},
         {"MonitorWindow", "opener: the developer console's monitor command",
@@ -673,7 +722,8 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
              return t.openContestBracket() &&
                     t.tapShown([] { return DisplayRef(interservice::KuafuBillboardPanel::existing()->myteamBtn); }, "the bracket's my-team button");
          },
-         panel<interservice::KuafuMyTeamPanel>()},
+         panel<interservice::KuafuMyTeamPanel>(),
+         [](R& t, rt::DisplayObject& popup) { return t.closeWithBracket(popup, "KuafuMyTeamPanel"); }},
         {"KuafuUserInfoPanel", "a team's name on the bracket",
          [](R& t) {
              if (!t.openContestBracket()) return false;
@@ -682,7 +732,8 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
              return t.tapShown([team = teams.front()] { return testsupport::findIn<rt::DisplayObject>(team, u"nameTxt"); },
                                "the bracket's first team's name");
          },
-         panel<interservice::KuafuUserInfoPanel>()},
+         panel<interservice::KuafuUserInfoPanel>(),
+         [](R& t, rt::DisplayObject& popup) { return t.closeWithBracket(popup, "KuafuUserInfoPanel"); }},
         {"KuaFuSignUpPanel", "opener: the reply to the contest icon's sign-up step (the day is past it)",
          [](R&) {
              game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
@@ -726,6 +777,9 @@ bool PopupReachTest::tapActivityIcon(game::module::gameUI::worldActivity::activi
         }))
         return tap(nullptr, "the activity column's " + part.toUtf8());
     quiet();
+    // The assistant opens on its own over the column after a while in the city.
+    if (!closeAssistant()) return tap(nullptr, "the assistant's close button");
+    quiet();
     return tap(d, "the activity column's " + part.toUtf8());
 }
 
@@ -747,7 +801,38 @@ bool PopupReachTest::tapShown(const std::function<DisplayRef()>& control, const 
         }))
         return tap(nullptr, what);
     quiet();
+    d = control();
     return tap(d, what);
+}
+
+bool PopupReachTest::loadLibrariesOf(const char16_t* openerKey) {
+    using game::common::UIManager;
+    const auto* row = UIManager::openerRow(openerKey);
+    const auto& res = game::common::CommonNew::res();
+    if (!row || !res) return tap(nullptr, "the libraries of " + rt::String(openerKey).toUtf8());
+    for (const auto& lib : row->libraries) {
+        const auto l = UIManager::libraryOf(lib);
+        if (!l.url.isEmpty()) res->addRes(l.key, l.url, l.type, l.version, l.caption);
+    }
+    bool loaded = false;
+    res->load([&loaded] { loaded = true; });
+    if (!settle([&] { return loaded; })) return tap(nullptr, "the libraries of " + rt::String(openerKey).toUtf8());
+    quiet();
+    return true;
+}
+
+bool PopupReachTest::confirmEvent(game::module::EventInfoPanel& panel, const std::string& what) {
+    return tapShown([&panel] { return DisplayRef(panel.textLink); }, what);
+}
+
+bool PopupReachTest::closeWithBracket(rt::DisplayObject& popup, const std::string& what) {
+    using game::module::gameUI::worldActivity::interservice::KuafuBillboardPanel;
+    const auto p = dynamic_cast<PanelBase*>(&popup);
+    if (!p || !tap(p->closeBtn(), what + ": its close button")) return false;
+    settle([&] { return !popup.stage() || !popup.visible(); });
+    quiet();
+    const auto bracket = KuafuBillboardPanel::existing();
+    return bracket && tap(bracket->closeBtn(), what + ": the bracket's close button");
 }
 
 const reach::Covers covered = [] {
@@ -774,6 +859,7 @@ TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     for (const auto& row : worldGameRows()) checkRow(row);
     EXPECT_GT(checked_, 0u);
+    RecordProperty("controls", std::to_string(checked_));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, Build::Web),
