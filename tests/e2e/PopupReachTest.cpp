@@ -29,7 +29,10 @@
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/MyComboBox.h"
 #include "game/components/RadioButton.h"
+#include "game/components/TabButton.h"
+#include "game/common/WindowName.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
@@ -89,7 +92,6 @@
 #include "game/common/Constants.h"
 #include "game/common/CommonNew.h"
 #include "game/common/interfaces/IResource.h"
-#include "game/events/kuafu/KuafuGetHistoryEvent.h"
 #include "game/events/kuafu/KuafuSignUpInfoEvent.h"
 #include "game/module/corsair/CorsairIntroPanel.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
@@ -113,6 +115,9 @@
 #include "game/module/gameUI/worldActivity/interservice/KuafuUserInfoPanel.h"
 #include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
 #include "game/module/governor/InvestItem.h"
+#include "game/module/kuafushop/ChampionListTab.h"
+#include "game/module/kuafushop/KuafuShop.h"
+#include "game/module/kuafushop/KuafuShopOpener.h"
 #include "game/module/monitor/MonitorOpener.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/navigate/ToNavigatePanel.h"
@@ -744,11 +749,29 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
         {"KuafuPlayoffsPanel", "opener: the contest icon's playoffs step (the day is past it)",
          [](R&) { interservice::KuafuPlayoffsPanel::showPanel(rt::null); return true; },
          panel<interservice::KuafuPlayoffsPanel>()},
-        {"KuafuViewMatchPanel", "opener: the reply to the champion list's match link (the champion shop's road is its own test's)",
-         [](R&) {
-             game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
-                                                                   rt::make<game::events::kuafu::KuafuGetHistoryEvent>(1));
-             return true;
+        // The role panel's points button, the champion window's button, shows in the Chinese
+        // client only: the window is shown as its opener shows it.
+        {"KuafuViewMatchPanel", "the champion window's glory tab, its match link",
+         [](R& t) {
+             using kuafushop::KuafuShop;
+             kuafushop::showKuafuShop();
+             const auto window = [] { return KuafuShop::exists() && KuafuShop::existing()->stage() ? KuafuShop::existing() : nullptr; };
+             if (!t.tapShown(
+                     [&] {
+                         const auto w = window();
+                         return w ? DisplayRef(testsupport::findIn<game::components::TabButton>(
+                                        w->tabBtnBar(), game::common::WindowName::KUAFU_CHAMPIONLIST_TAB))
+                                  : nullptr;
+                     },
+                     "the champion window's glory tab"))
+                 return false;
+             return t.tapShown(
+                 [&] {
+                     const auto w = window();
+                     const auto glory = w ? rt::as<kuafushop::ChampionListTab>(w->panel()) : nullptr;
+                     return glory && glory->historyBox()->length() > 0 ? DisplayRef(glory->matchlink) : nullptr;
+                 },
+                 "the glory tab's match link");
          },
          panel<interservice::KuafuViewMatchPanel>()},
     };
