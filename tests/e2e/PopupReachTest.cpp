@@ -360,6 +360,9 @@ protected:
     bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
     // The contest's bracket, from the contest icon (the day's step shows the bracket).
     bool openContestBracket();
+    // The discovery scene's treasure map window, from the scene's map choice and its map (the
+    // scene opened from the home harbour when the row before left none).
+    bool openTreasureMaps();
     // A control of a shown panel, once it shows (found again once the client is at rest).
     bool tapShown(const std::function<DisplayRef()>& control, const std::string& what);
     // The libraries an opener of the UI manager's table loads the first time (a scene's, whose
@@ -558,26 +561,26 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         // icons are in worldGameRows(), on a day that runs their games).
         // ---- discovery: the discovery scene the row above left shows ----------------------------
         {"TreasureMapWindow", "the discovery scene's treasure map choice, then its map",
+         [](R& t) { return t.openTreasureMaps(); }, panel<discover::TreasureMapWindow>()},
+        {"TreasureMapCertainPanel", "a treasure map chosen, the discovery scene's voyage button (the map's chance short of sure)",
          [](R& t) {
-             if (!(discover::Discover::exists() && discover::Discover::existing()->stage())) {
-                 // The application build's HUD may show its right-hand menu in place of the bar.
-                 const auto hud = hudView();
-                 if (game::common::AppConfig::isApp() && hud && hud->getBottomBar() && !hud->getBottomBar()->visible()) {
-                     t.tap(hud->appChangeBottomBtn(), "the HUD's toggle");
-                     t.advance(500);
-                 }
-                 if (!t.openDiscover()) return false;
-             }
+             if (!t.openTreasureMaps()) return false;
+             const auto window = discover::TreasureMapWindow::existing();
+             if (!t.tapShown([window] { return window->list()->numChildren() > 0 ? DisplayRef(window->list()->getChildAt(0)) : nullptr; },
+                             "the first treasure map"))
+                 return false;
              const auto scene = discover::Discover::existing();
-             if (!scene->mapRaido->selected() && !t.tap(scene->mapRaido, "the scene's treasure map choice")) return false;
-             return t.tapShown([scene] { return DisplayRef(scene->treasureMap); }, "the scene's treasure map");
-         },
-         panel<discover::TreasureMapWindow>()},
-        {"TreasureMapCertainPanel", "opener: a voyage on a chosen map asks for discovery tokens, none left on the bundled day",
-         [](R&) {
-             auto map = rt::make<game::vo::item::ItemMapVO>();
-             map->probability = 60;
-             gameUI::TreasureMapCertainPanel::showPanel(rt::Value(map));
+             if (!t.settle([&] { return scene->itemMapVO() && !window->stage(); })) return t.tap(nullptr, "the chosen map");
+             t.quiet();
+             // The button acts on its press; the dialog opens under the finger, which lifts on it.
+             try {
+                 const auto at = testsupport::centreOnStage(*scene->discoverBtn);
+                 t.player().pressOn(testsupport::namePath(*scene->discoverBtn));
+                 testsupport::Player::driver().release(at.x, at.y);
+             } catch (const rt::Error& e) {
+                 ADD_FAILURE() << "the scene's voyage button: " << e.what();
+                 return false;
+             }
              return true;
          },
          panel<gameUI::TreasureMapCertainPanel>()},
@@ -826,6 +829,22 @@ bool PopupReachTest::tapShown(const std::function<DisplayRef()>& control, const 
     quiet();
     d = control();
     return tap(d, what);
+}
+
+bool PopupReachTest::openTreasureMaps() {
+    using game::module::discover::Discover;
+    if (!(Discover::exists() && Discover::existing()->stage())) {
+        // The application build's HUD may show its right-hand menu in place of the bar.
+        const auto hud = hudView();
+        if (game::common::AppConfig::isApp() && hud && hud->getBottomBar() && !hud->getBottomBar()->visible()) {
+            tap(hud->appChangeBottomBtn(), "the HUD's toggle");
+            advance(500);
+        }
+        if (!openDiscover()) return false;
+    }
+    const auto scene = Discover::existing();
+    if (!scene->mapRaido->selected() && !tap(scene->mapRaido, "the scene's treasure map choice")) return false;
+    return tapShown([scene] { return DisplayRef(scene->treasureMap); }, "the scene's treasure map");
 }
 
 bool PopupReachTest::loadLibrariesOf(const char16_t* openerKey) {
