@@ -584,7 +584,7 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return true;
          },
          panel<gameUI::TreasureMapCertainPanel>()},
-        {"DiscoverInfoPanel", "opener: an event of a voyage (the home harbour's discovery notice)",
+        {"DiscoverInfoPanel", "opener: a voyage's event, shown as the ship lands (the bundled day leaves no discovery token for a voyage)",
          [](R& t) {
              if (!t.loadLibrariesOf(u"discover")) return false;
              discover::DiscoverInfoPanel::show(rt::null);
