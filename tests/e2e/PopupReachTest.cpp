@@ -31,12 +31,14 @@
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/MyComboBox.h"
 #include "game/components/RadioButton.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/EventInfoPanel.h"
 #include "game/module/PanelBase.h"
 #include "game/module/PayPanel.h"
 #include "game/module/SingleWindow.h"
@@ -129,6 +131,54 @@
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
+#include "e2e/WorldGames.h"
+#include "game/common/Constants.h"
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IResource.h"
+#include "game/events/kuafu/KuafuSignUpInfoEvent.h"
+#include "game/module/corsair/CorsairIntroPanel.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/fight/AttackNumberText.h"
+#include "game/module/fight/FinishView.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
+#include "game/module/gameUI/worldActivity/chest/ChestActivityPanel.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/GoldenBoatPanel.h"
+#include "game/module/gameUI/worldActivity/goldenBoat/SellEquipPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuaFuSignUpPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuBillboardPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuMyTeamPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuPlayoffsPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuTeamItem.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuUserInfoPanel.h"
+#include "game/module/gameUI/worldActivity/interservice/KuafuViewMatchPanel.h"
+#include "game/module/governor/InvestItem.h"
+#include "game/module/kuafushop/ChampionListTab.h"
+#include "game/module/kuafushop/KuafuShop.h"
+#include "game/module/kuafushop/KuafuShopOpener.h"
+#include "game/module/monitor/MonitorOpener.h"
+#include "game/module/monitor/MonitorWindow.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/rank/RankUserInfoWindow.h"
+#include "game/module/story/QuickAttackPanel.h"
+#include "game/module/story/StoryRaiderInfoPanel.h"
+#include "game/module/uncharted/UnchartedHarvestPanel.h"
+#include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/module/war/WarInfoPanel.h"
+#include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/battle/BattleResultVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/story/TargetVO.h"
+#include "rt/JSON.h"
+#include "rt/Sprite.h"
+#include "support/ContentCopy.h"
+#include "support/TempDir.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -174,6 +224,8 @@ public:
         bool sameWindow = false;
     };
     static const std::vector<Row>& rows();
+    // The world activities' pop-ups, on a day that runs their world games (worldGamesServer()).
+    static const std::vector<Row>& worldGameRows();
 
 protected:
 
@@ -355,6 +407,7 @@ protected:
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         showBottomBar();
+        settle([&] { return bar->inSideBtn() && bar->inSideBtn()->stage() && bar->inSideBtn()->visible(); });
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
         // A harbour button out of reach is recorded; the harbour then opens as the button opens it.
         if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button"))
@@ -373,6 +426,29 @@ protected:
         using game::module::partners::Partners;
         return Partners::exists() ? Partners::existing()->trainingTab() : nullptr;
     }
+
+    // ---- the world activities', the scenes' and the fights' roads ---------------------------
+
+    // The server of a day that runs the world games the bundled day leaves closed (the uncharted
+    // waters, the golden boat, the guild battle) beside its own (the chest sale, the contest),
+    // on the client's clock.
+    testsupport::LocalServer::Options worldGamesServer();
+    // A part of an icon of the HUD's activity column, once the icon shows.
+    bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
+    // The contest's bracket, from the contest icon (the day's step shows the bracket).
+    bool openContestBracket();
+    // The discovery scene's treasure map window, from the scene's map choice and its map (the
+    // scene opened from the home harbour when the row before left none).
+    bool openTreasureMaps();
+    // A control of a shown panel, once it shows (found again once the client is at rest).
+    bool tapShown(const std::function<DisplayRef()>& control, const std::string& what);
+    // The libraries an opener of the UI manager's table loads the first time (a scene's, whose
+    // panels a row opens by their opener away from the scene), loaded as that opener loads them.
+    bool loadLibrariesOf(const char16_t* openerKey);
+    // A voyage event's panel, confirmed as a player confirms it: its link, once armed.
+    bool confirmEvent(game::module::EventInfoPanel& panel, const std::string& what);
+    // The panel, then the contest's bracket it was opened from, closed by their close buttons.
+    bool closeWithBracket(rt::DisplayObject& popup, const std::string& what);
 
     std::size_t checked_ = 0;
 };
@@ -612,17 +688,8 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                         return tab ? DisplayRef(tab->guildNameText) : nullptr; }); },
          panel<guild::GuildChangeNamePanel>(), {}, false, true},
         // ---- opened by their openers ------------------------------------------------------------
-        {"GuildBattleApplyPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleApplyPanel>()},
-        {"GuildBattleInfoPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleInfoPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>()},
-        {"KuafuBillboardPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuBillboardPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuBillboardPanel>()},
-        {"KuafuPlayoffsPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuPlayoffsPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuPlayoffsPanel>()},
-        {"KuafuViewMatchPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuafuViewMatchPanel::showPanel(); return true; }, panel<gameUI::worldActivity::interservice::KuafuViewMatchPanel>()},
-        {"KuaFuSignUpPanel", "opener: the cross-server contest's activity icon (not taken here)", [](R&) { gameUI::worldActivity::interservice::KuaFuSignUpPanel::show(); return true; }, panel<gameUI::worldActivity::interservice::KuaFuSignUpPanel>()},
-        {"UnchartedActivityPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::chest::UnchartedActivityPanel::showPanel(); return true; }, panel<gameUI::worldActivity::chest::UnchartedActivityPanel>()},
-        {"TreasureMapCertainPanel", "opener: a treasure map used from the items (not taken here)", [](R&) { gameUI::TreasureMapCertainPanel::showPanel(); return true; }, panel<gameUI::TreasureMapCertainPanel>()},
         {"FCMView", "opener: the play-time limit's notice (the bundled account is under no limit)", [](R&) { gameUI::FCMView::showPanel(); return true; }, panel<gameUI::FCMView>()},
         {"NewSeaExchangeRolePanel", "opener: the exchange shows it in the new sea only (the bundled player sails the old)", [](R&) { exchange::NewSeaExchangeRolePanel::showPanel(); return true; }, panel<exchange::NewSeaExchangeRolePanel>()},
-        {"CorsairIntroPanel", "opener: an arrest warrant's record (not taken here)", [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
         {"DivinationRulePanel", "opener: the divination panel's rule button opens it in a debug run only", [](R&) { fleet::spirit::DivinationRulePanel::show(); return true; }, panel<fleet::spirit::DivinationRulePanel>()},
         {"StoredPanel", "opener: an alert's recharge link, with payments on only (off in the bundled configuration)", [](R&) { vip::StoredPanel::showPanel(); return true; }, panel<vip::StoredPanel>()},
 
@@ -698,38 +765,330 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          [](R& t, rt::DisplayObject&) { return t.tap(discover::DiscoverNewHarborPanel::existing()->closeBtn, "its close box"); }},
 
-        {"TreasureMapWindow", "the discovery scene's map voyage, its treasure map button",
+        // The world activities', the scenes' and the fights' pop-ups (the world activities' own
+        // icons are in worldGameRows(), on a day that runs their games).
+        // ---- discovery: the discovery scene the row above left shows ----------------------------
+        {"TreasureMapWindow", "the discovery scene's treasure map choice, then its map",
+         [](R& t) { return t.openTreasureMaps(); }, panel<discover::TreasureMapWindow>()},
+        {"TreasureMapCertainPanel", "a treasure map chosen, the discovery scene's voyage button (the map's chance short of sure)",
          [](R& t) {
-             const auto scene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
-             if (game::model::MainModelLocator::getInstance()->main->nowScene() != scene && !t.openDiscover()) return false;
-             const auto d = discover::Discover::existing();
-             // The map voyage's radio button shows the treasure map button.
-             if (!t.tap(d->mapRaido, "the map voyage's radio button")) return false;
-             t.settle([&] { return d->treasureMap && d->treasureMap->stage() && d->treasureMap->visible(); });
-             return t.tap(d->treasureMap, "the treasure map button");
-         },
-         panel<discover::TreasureMapWindow>()},
-        {"DiscoverInfoPanel", "opener: a voyage's outcome (the voyage's dice), in the discovery scene",
-         [](R& t) {
-             const auto scene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
-             if (game::model::MainModelLocator::getInstance()->main->nowScene() != scene && !t.openDiscover()) return false;
-             discover::DiscoverInfoPanel::show();
+             if (!t.openTreasureMaps()) return false;
+             const auto window = discover::TreasureMapWindow::existing();
+             if (!t.tapShown([window] { return window->list()->numChildren() > 0 ? DisplayRef(window->list()->getChildAt(0)) : nullptr; },
+                             "the first treasure map"))
+                 return false;
+             const auto scene = discover::Discover::existing();
+             if (!t.settle([&] { return scene->itemMapVO() && !window->stage(); })) return t.tap(nullptr, "the chosen map");
+             t.quiet();
+             // The button acts on its press; the dialog opens under the finger, which lifts on it.
+             try {
+                 const auto at = testsupport::centreOnStage(*scene->discoverBtn);
+                 t.player().pressOn(testsupport::namePath(*scene->discoverBtn));
+                 testsupport::Player::driver().release(at.x, at.y);
+             } catch (const rt::Error& e) {
+                 ADD_FAILURE() << "the scene's voyage button: " << e.what();
+                 return false;
+             }
              return true;
          },
-         [] {
-             using discover::DiscoverInfoPanel;
-             const auto p = DiscoverInfoPanel::exists() ? DiscoverInfoPanel::existing() : nullptr;
-             return p && p->stage() && p->armed() ? DisplayRef(p) : nullptr;
+         panel<gameUI::TreasureMapCertainPanel>()},
+        {"DiscoverInfoPanel", "opener: a voyage's event, shown as the ship lands (the bundled day leaves no discovery token for a voyage)",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"discover")) return false;
+             discover::DiscoverInfoPanel::show(rt::null);
+             return true;
          },
-         // Armed, the panel goes on at the player's next tap anywhere.
-         [](R& t, rt::DisplayObject& p) { return t.tap(p.self<rt::DisplayObject>(), "the outcome panel"); }},
+         panel<discover::DiscoverInfoPanel>(),
+         [](R& t, rt::DisplayObject&) { return t.confirmEvent(*discover::DiscoverInfoPanel::existing(), "its link"); }},
+
+        // ---- the sea and its scenes -------------------------------------------------------------
+        {"ToNavigatePanel", "opener: the sea chart's tap on the world boss's harbour (the chart's road is the scenes')",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"navigate")) return false;
+             auto target = rt::make<game::vo::discover::DiscoverSimpleHarborVO>();
+             target->title = u"Lisbon";
+             target->need_supplies = 20;
+             navigate::ToNavigatePanel::showPanel(rt::Value(target));
+             return true;
+         },
+         panel<navigate::ToNavigatePanel>()},
+        {"UnchartedInfoPanel", "opener: a step that lands on an event in the uncharted waters (their world game is closed on the bundled day)",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"uncharted")) return false;
+             uncharted::UnchartedInfoPanel::show();
+             return true;
+         },
+         panel<uncharted::UnchartedInfoPanel>(),
+         [](R& t, rt::DisplayObject&) { return t.confirmEvent(*uncharted::UnchartedInfoPanel::existing(), "its link"); }},
+        {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far (the waters are closed on the bundled day)",
+         [](R&) {
+             // The scene whose children rest while the panel shows.
+             static const auto scene = rt::make<rt::Sprite>();
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             uncharted::UnchartedHarvestPanel::getInstance()->SetHarvestData(main->getUnchartedTotalReward(), *scene);
+             return true;
+         },
+         panel<uncharted::UnchartedHarvestPanel>()},
+        {"CorsairIntroPanel", "opener: the corsair map's arrest warrant record's link (the corsair map's road is the scenes')",
+         [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
+        {"WarInfoPanel", "opener: the harbour war's top bar link (no war runs on the bundled day)",
+         [](R&) { war::WarInfoPanel::show(); return true; }, panel<war::WarInfoPanel>()},
+        {"QuickAttackPanel", "opener: a target row of the story map's fort column (the story map's road is the scenes')",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"story")) return false;
+             story::QuickAttackPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
+             return true;
+         },
+         panel<story::QuickAttackPanel>()},
+        {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map (the story map's road is the scenes')",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"story")) return false;
+             story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
+             return true;
+         },
+         panel<story::StoryRaiderInfoPanel>()},
+
+        // ---- the fight --------------------------------------------------------------------------
+        {"FinishView", "opener: a fight's end (a fight played to its end needs a boss or a target the bundled day leaves out)",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"fight")) return false;
+             // The bundled battle's result (a win; the force rating done, the others not).
+             const auto reply = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/server/replies/battle/show.json"));
+             fight::FinishView::show(rt::Value(game::vo::battle::BattleResultVO::getInstanceByObject(
+                 rt::getProperty(rt::getProperty(reply, u"battle"), u"result"))));
+             return true;
+         },
+         panel<fight::FinishView>(),
+         // The fight's back button; its own close button hides while it shows.
+         [](R& t, rt::DisplayObject&) { return t.tap(fight::FinishView::existing()->backBtn, "its back button"); }},
+        {"AttackNumberText", "opener: a hit's number over the boss's life bar (the harbour boss lies in another harbour)",
+         [](R& t) {
+             if (!t.loadLibrariesOf(u"fight")) return false;
+             fight::AttackNumberText::getInstance()->show(-80, 300, 200);
+             return true;
+         },
+         // Its digits: the number stays on its layer, empty, between hits.
+         [] {
+             using fight::AttackNumberText;
+             return AttackNumberText::exists() && AttackNumberText::existing()->stage() && AttackNumberText::existing()->numChildren() > 0
+                        ? DisplayRef(AttackNumberText::existing()->getChildAt(0))
+                        : nullptr;
+         },
+         // The number rolls up and goes by itself.
+         [](R& t, rt::DisplayObject&) {
+             t.advance(2000);
+             return true;
+         }},
+
+        // ---- ranks and the console --------------------------------------------------------------
+        {"RankUserInfoWindow", "the governor's invest tab, a shareholder's name",
+         [](R& t) {
+             governor::showGovernor(u"investTab");
+             return t.tapShown(
+                 [] {
+                     const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
+                     const auto tab = w && w->stage() ? w->investTab() : nullptr;
+                     for (std::int32_t i = 0; tab && tab->_list && i < tab->_list->numChildren(); ++i)
+                         if (const auto row = rt::as<governor::InvestItem>(tab->_list->getChildAt(i));
+                             row && row->stage() && row->visible() && !row->nicknameText->text().isEmpty())
+                             return DisplayRef(row->nicknameText);
+                     return DisplayRef();
+                 },
+                 "a shareholder's name");
+         },
+         panel<rank::RankUserInfoWindow>()},
+        {"MonitorWindow", "opener: the developer console's monitor command",
+         [](R&) { monitor::showMonitor(); return true; }, onStage<monitor::MonitorWindow>()},
     };
     return table;
+}
+
+// The world activities' pop-ups, each from its icon in the HUD's activity column or from the
+// panel the icon opens, on a day that runs their world games.
+const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using namespace game::module::gameUI::worldActivity;
+    using Icon = activity::ActivityList::Icon;
+    static const std::vector<Row> table = {
+        {"ChestActivityPanel", "the chest sale's icon", [](R& t) { return t.tapActivityIcon(Icon::chest, u"activity"); },
+         panel<chest::ChestActivityPanel>()},
+        {"UnchartedActivityPanel", "the uncharted waters' icon", [](R& t) { return t.tapActivityIcon(Icon::uncharted, u"activity"); },
+         panel<chest::UnchartedActivityPanel>()},
+        {"GoldenBoatPanel", "the golden boat's icon", [](R& t) { return t.tapActivityIcon(Icon::goldenBoat, u"goldenBoatMc"); },
+         panel<goldenBoat::GoldenBoatPanel>()},
+        {"SellEquipPanel", "opener: the golden equipment sale's icon shows once the golden ship is bought",
+         [](R&) { goldenBoat::SellEquipPanel::show(rt::null); return true; }, panel<goldenBoat::SellEquipPanel>()},
+        {"GiftPanel", "the online gift's seven-day pack, after the first keep-alive",
+         [](R& t) {
+             t.advance(61000);
+             t.quiet();
+             t.clearStage();  // the assistant that opened on its own after a minute
+             return t.tapActivityIcon(Icon::onLineGift, u"sevenDayGift");
+         },
+         panel<activity::GiftPanel>()},
+        {"GuildBattleInfoPanel", "the guild battle's icon", [](R& t) { return t.tapActivityIcon(Icon::guildBattle, u"guildImg"); },
+         [] { return DisplayRef(guildBattle::GuildBattleInfoPanel::instance()); }},
+        {"GuildBattleApplyPanel", "opener: the guild's battle application, for a guild leader (the bundled player is in no guild)",
+         [](R&) { guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<guildBattle::GuildBattleApplyPanel>()},
+        {"KuafuBillboardPanel", "the contest's icon at the day's step (the bracket of the last 16)",
+         [](R& t) { return t.openContestBracket(); }, panel<interservice::KuafuBillboardPanel>()},
+        {"KuafuMyTeamPanel", "the bracket's my-team button",
+         [](R& t) {
+             return t.openContestBracket() &&
+                    t.tapShown([] { return DisplayRef(interservice::KuafuBillboardPanel::existing()->myteamBtn); }, "the bracket's my-team button");
+         },
+         panel<interservice::KuafuMyTeamPanel>(),
+         [](R& t, rt::DisplayObject& popup) { return t.closeWithBracket(popup, "KuafuMyTeamPanel"); }},
+        {"KuafuUserInfoPanel", "a team's name on the bracket",
+         [](R& t) {
+             if (!t.openContestBracket()) return false;
+             const auto& teams = interservice::KuafuBillboardPanel::existing()->teamTxt(0);
+             if (teams.empty()) return t.tap(nullptr, "the bracket's first team");
+             return t.tapShown([team = teams.front()] { return testsupport::findIn<rt::DisplayObject>(team, u"nameTxt"); },
+                               "the bracket's first team's name");
+         },
+         panel<interservice::KuafuUserInfoPanel>(),
+         [](R& t, rt::DisplayObject& popup) { return t.closeWithBracket(popup, "KuafuUserInfoPanel"); }},
+        {"KuaFuSignUpPanel", "opener: the reply to the contest icon's sign-up step (the day is past it)",
+         [](R&) {
+             game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                                   rt::make<game::events::kuafu::KuafuSignUpInfoEvent>(u""));
+             return true;
+         },
+         panel<interservice::KuaFuSignUpPanel>()},
+        {"KuafuPlayoffsPanel", "opener: the contest icon's playoffs step (the day is past it)",
+         [](R&) { interservice::KuafuPlayoffsPanel::showPanel(rt::null); return true; },
+         panel<interservice::KuafuPlayoffsPanel>()},
+        // The role panel's points button, the champion window's button, shows in the Chinese
+        // client only: the window is shown as its opener shows it.
+        {"KuafuViewMatchPanel", "the champion window's glory tab, its match link",
+         [](R& t) {
+             using kuafushop::KuafuShop;
+             kuafushop::showKuafuShop();
+             const auto window = [] { return KuafuShop::exists() && KuafuShop::existing()->stage() ? KuafuShop::existing() : nullptr; };
+             if (!t.tapShown(
+                     [&] {
+                         const auto w = window();
+                         return w ? DisplayRef(testsupport::findIn<game::components::TabButton>(
+                                        w->tabBtnBar(), game::common::WindowName::KUAFU_CHAMPIONLIST_TAB))
+                                  : nullptr;
+                     },
+                     "the champion window's glory tab"))
+                 return false;
+             return t.tapShown(
+                 [&] {
+                     const auto w = window();
+                     const auto glory = w ? rt::as<kuafushop::ChampionListTab>(w->panel()) : nullptr;
+                     return glory && glory->historyBox()->length() > 0 ? DisplayRef(glory->matchlink) : nullptr;
+                 },
+                 "the glory tab's match link");
+         },
+         panel<interservice::KuafuViewMatchPanel>()},
+    };
+    return table;
+}
+
+testsupport::LocalServer::Options PopupReachTest::worldGamesServer() {
+    static const testsupport::ContentCopy content;
+    static const bool opened = [] {
+        testsupport::openWorldGames(content, {testsupport::worldGame::kUncharted, testsupport::worldGame::kGoldenBoat,
+                                              testsupport::worldGame::kGuildBattle});
+        return true;
+    }();
+    (void)opened;
+    return onTestClock(content.options(testsupport::kBundledSignKey));
+}
+
+bool PopupReachTest::tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part) {
+    const auto hud = hudView();
+    const auto column = hud ? hud->getActivityList() : nullptr;
+    DisplayRef d;
+    if (!column || !settle([&] {
+            const auto& shown = column->icon(icon);
+            d = shown && shown->visible() && shown->stage() ? testsupport::findIn<rt::DisplayObject>(shown, part) : nullptr;
+            return d && rt::Http::activeTransfers() == 0;
+        }))
+        return tap(nullptr, "the activity column's " + part.toUtf8());
+    quiet();
+    // The assistant opens on its own over the column after a while in the city.
+    if (!closeAssistant()) return tap(nullptr, "the assistant's close button");
+    quiet();
+    return tap(d, "the activity column's " + part.toUtf8());
+}
+
+bool PopupReachTest::openContestBracket() {
+    using game::module::gameUI::worldActivity::interservice::KuafuBillboardPanel;
+    using Icon = game::module::gameUI::worldActivity::activity::ActivityList::Icon;
+    if (!tapActivityIcon(Icon::kuafuActivity, u"activity")) return false;
+    if (!settle([] { return KuafuBillboardPanel::exists() && KuafuBillboardPanel::existing()->isShow() && rt::Http::activeTransfers() == 0; }))
+        return tap(nullptr, "the contest's bracket");
+    quiet();
+    return true;
+}
+
+bool PopupReachTest::tapShown(const std::function<DisplayRef()>& control, const std::string& what) {
+    DisplayRef d;
+    if (!settle([&] {
+            d = control();
+            return d && d->stage() && d->visible() && rt::Http::activeTransfers() == 0;
+        }))
+        return tap(nullptr, what);
+    quiet();
+    d = control();
+    return tap(d, what);
+}
+
+bool PopupReachTest::openTreasureMaps() {
+    using game::module::discover::Discover;
+    if (!(Discover::exists() && Discover::existing()->stage())) {
+        // The application build's HUD may show its right-hand menu in place of the bar.
+        const auto hud = hudView();
+        if (game::common::AppConfig::isApp() && hud && hud->getBottomBar() && !hud->getBottomBar()->visible()) {
+            tap(hud->appChangeBottomBtn(), "the HUD's toggle");
+            advance(500);
+        }
+        if (!openDiscover()) return false;
+    }
+    const auto scene = Discover::existing();
+    if (!scene->mapRaido->selected() && !tap(scene->mapRaido, "the scene's treasure map choice")) return false;
+    return tapShown([scene] { return DisplayRef(scene->treasureMap); }, "the scene's treasure map");
+}
+
+bool PopupReachTest::loadLibrariesOf(const char16_t* openerKey) {
+    using game::common::UIManager;
+    const auto* row = UIManager::openerRow(openerKey);
+    const auto& res = game::common::CommonNew::res();
+    if (!row || !res) return tap(nullptr, "the libraries of " + rt::String(openerKey).toUtf8());
+    for (const auto& lib : row->libraries) {
+        const auto l = UIManager::libraryOf(lib);
+        if (!l.url.isEmpty()) res->addRes(l.key, l.url, l.type, l.version, l.caption);
+    }
+    bool loaded = false;
+    res->load([&loaded] { loaded = true; });
+    if (!settle([&] { return loaded; })) return tap(nullptr, "the libraries of " + rt::String(openerKey).toUtf8());
+    quiet();
+    return true;
+}
+
+bool PopupReachTest::confirmEvent(game::module::EventInfoPanel& panel, const std::string& what) {
+    return tapShown([&panel] { return DisplayRef(panel.textLink); }, what);
+}
+
+bool PopupReachTest::closeWithBracket(rt::DisplayObject& popup, const std::string& what) {
+    using game::module::gameUI::worldActivity::interservice::KuafuBillboardPanel;
+    const auto p = dynamic_cast<PanelBase*>(&popup);
+    if (!p || !tap(p->closeBtn(), what + ": its close button")) return false;
+    settle([&] { return !popup.stage() || !popup.visible(); });
+    quiet();
+    const auto bracket = KuafuBillboardPanel::existing();
+    return bracket && tap(bracket->closeBtn(), what + ": the bracket's close button");
 }
 
 const reach::Covers covered = [] {
     std::vector<const char*> names;
     for (const auto& row : PopupReachTest::rows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::worldGameRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -739,6 +1098,16 @@ TEST_P(PopupReachTest, EveryControlOfEveryPopupTakesAPlayersTap) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     for (const auto& row : rows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
+    RecordProperty("controls", std::to_string(checked_));
+}
+
+// The world activities' pop-ups, on a day that runs the world games behind their icons.
+TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
+    LocalServer server(worldGamesServer());
+    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : worldGameRows()) checkRow(row);
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
 }

@@ -125,6 +125,10 @@ FinishView::FinishView(Token)
     for (auto [field, name] : {std::pair{&okIcon1, u"okIcon1"}, std::pair{&okIcon2, u"okIcon2"}, std::pair{&okIcon3, u"okIcon3"}}) {
         auto icon = rt::as<rt::DisplayObject>(utils::Initialization::getInstance(tick));
         *field = icon ? placed(layout, icon, name, *isLos) : placed(layout, rt::Ref<rt::DisplayObject>(rt::make<rt::Sprite>()), name, *isLos);
+        // A tick marks a rating done; its picture reaches over the share and copy buttons below
+        // it, which take the taps there.
+        if (auto* tickObject = (*field)->asInteractive()) tickObject->setMouseEnabled(false);
+        if (auto* tickBox = (*field)->asContainer()) tickBox->setMouseChildren(false);
     }
     for (auto [field, name] :
          {std::pair{&skillBar, u"skillBar"}, std::pair{&equipmentBar, u"equipmentBar"}, std::pair{&forceBar, u"forceBar"}}) {
