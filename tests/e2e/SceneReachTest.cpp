@@ -1,0 +1,330 @@
+// Every control of every scene within a player's reach, in the application build and in the web
+// build: on the bundled content each scene is reached as a player reaches it (from the HUD or the
+// screen it opens from), and once it has settled with no window or panel over it, every visible,
+// mouse-enabled control of the scene layer is checked at its centre with the input driver's reach
+// rule (reach::check): on the stage, inside its ancestors' masks and scroll rects, not under a
+// HUD part. Each scene is checked twice: with the HUD's marquee idle, and with a text resting in
+// the marquee. The test fails once per control out of reach, "scene | state | name path | why",
+// and once per step of a road it cannot take.
+//
+// Left out of the check:
+// - the maps a player pans (the sea chart's world map, the story's fort map, the guild battle's
+//   outer and inner maps, the battle's sea): a point of theirs off the screen or under a HUD part
+//   is reached by panning the map. The harbour's layer pans too, but only as far as the screen is
+//   narrower than the harbour: its ships stand where the layout places them, and are checked;
+// - a small panel under its enlarged touch target (the app build's "maskSprite" of
+//   AppManager::addMaskSprite): its first tap, on the target, expands it; the target is checked,
+//   the panel's own controls beneath it are not.
+//
+// Every scene a bundled road reaches has a row. The road to the uncharted waters, the harbour war
+// and the guild battle goes through their world game's HUD icon, which the bundled day does not
+// open: each row opens its game in its own copy of the content (tests/e2e/WorldGames.h).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "e2e/Reach.h"
+#include "e2e/WorldGames.h"
+#include "game/common/AppConfig.h"
+#include "game/common/Common.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/SingleWindow.h"
+#include "game/module/autotrade/AutoTrade.h"
+#include "game/module/corps/Corps.h"
+#include "game/module/corsair/Corsair.h"
+#include "game/module/fight/Fight.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/chatnew/textGo/ITextGo.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
+#include "game/module/mainHarbor/MainHarbor.h"
+#include "game/module/navigate/Navigate.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/story/Story.h"
+#include "game/module/story/StoryItem.h"
+#include "game/module/story/StoryTab.h"
+#include "game/module/storyWindow/StoryWindow.h"
+#include "game/module/uncharted/Uncharted.h"
+#include "game/module/war/War.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/Error.h"
+#include "rt/Http.h"
+#include "rt/InputDriver.h"
+#include "rt/MouseEvent.h"
+#include "rt/Stage.h"
+#include "rt/kit/DragManager.h"
+#include "support/ContentCopy.h"
+#include "support/LocalServer.h"
+
+namespace scene_reach {
+
+using game::common::SceneName;
+using testsupport::LocalServer;
+using reach::pathOf;
+
+enum class Build { App, Web };
+
+class SceneReachTest;
+
+// One scene: the world games its road needs opened, the player's road to it (false once a step
+// could not be taken, that failure recorded) and the scene id it ends in.
+struct SceneRow {
+    const char* scene;
+    std::uint32_t id;
+    std::vector<const char*> games;
+    std::function<bool(SceneReachTest&, LocalServer&)> road;
+};
+
+class SceneReachTest : public BundledClientFixture,
+                       public ::testing::WithParamInterface<std::tuple<Build, std::size_t>> {
+public:
+    static const std::vector<SceneRow>& rows();
+
+    static rt::Ref<game::module::gameUI::BottomBar> bar() {
+        const auto hud = hudView();
+        return hud ? hud->getBottomBar() : nullptr;
+    }
+    // Taps the object as a player does; false (the failure recorded) when it is not there or
+    // the tap cannot be made.
+    template <class T>
+    bool tap(const rt::Ref<T>& d, const std::string& what) {
+        if (!d || !settle([&] { return d->stage() && d->visible(); })) {
+            ADD_FAILURE() << what << ": not shown";
+            return false;
+        }
+        try {
+            player().clickOn(*d);
+            return true;
+        } catch (const rt::Error& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+            return false;
+        }
+    }
+    bool until(const std::function<bool()>& done, const std::string& what) {
+        if (settle(done)) return true;
+        ADD_FAILURE() << what;
+        return false;
+    }
+    static bool inScene(std::uint32_t id) {
+        return game::model::MainModelLocator::getInstance()->main->nowScene() == static_cast<std::int32_t>(id);
+    }
+    // The client at rest: every request answered, no veil, the tweens of the last tap done.
+    void quiet() {
+        for (int i = 0; i < 3; ++i) {
+            settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
+            advance(500);
+        }
+        settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
+    }
+
+    // ---- the roads -------------------------------------------------------------------------
+
+    bool toHarbour() {
+        if (!bar() || !tap(bar()->inSideBtn(), "the bottom bar's harbour button")) return false;
+        return until([] { return inScene(SceneName::MAIN_HARBOR) && testsupport::wheelZooms(); }, "the home harbour does not show");
+    }
+    // A bottom bar button of the home harbour.
+    bool fromHarbour(const rt::Ref<rt::DisplayObject>& button, const std::string& what) {
+        if (!toHarbour()) return false;
+        quiet();
+        return tap(button, what);
+    }
+    // A world game's icon on the main city's activity column, once it shows.
+    bool tapActivity(const char16_t* icon, const char16_t* part) {
+        const auto hud = hudView();
+        const auto column = hud ? hud->getActivityList() : nullptr;
+        if (!column) return false;
+        rt::Ref<rt::DisplayObject> target;
+        if (!until(
+                [&] {
+                    const auto c = column->getChildByName(icon);
+                    const auto box = rt::as<rt::DisplayObjectContainer>(c);
+                    target = box ? box->getChildByName(part) : nullptr;
+                    return target && c->visible() && column->stage();
+                },
+                "the activity icon " + rt::String(icon).toUtf8() + " does not show"))
+            return false;
+        if (!closeAssistant()) ADD_FAILURE() << "the assistant that opened on its own does not close";
+        return tap(target, "the activity icon " + rt::String(icon).toUtf8());
+    }
+    // The harbour boss's harbour: the boss icon's voyage panel and the voyage there.
+    bool toBossHarbour() {
+        if (!tapActivity(u"bossActivity", u"activity")) return false;
+        using game::module::navigate::ToNavigatePanel;
+        rt::Ref<ToNavigatePanel> panel;
+        if (!until(
+                [&] {
+                    panel = ToNavigatePanel::existing();
+                    return panel && panel->stage() && panel->okBtn && panel->okBtn->stage() && !game::common::Common::isZooming();
+                },
+                "the voyage panel toward the boss harbour does not show"))
+            return false;
+        if (!panel->checkBox()->selected() && !tap(panel->checkBox(), "the voyage panel's check box")) return false;
+        if (!tap(panel->okBtn, "the voyage panel's OK button")) return false;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        return until(
+            [&] {
+                const auto harbour = game::module::mainHarbor::MainHarbor::existing();
+                return inScene(SceneName::MAIN_HARBOR) && main->harbor() && main->harbor()->harbor_id == 28 && harbour &&
+                       harbour->bossBg() && harbour->bossBg()->stage();
+            },
+            "the boss harbour with its boss does not show");
+    }
+    bool toStory() {
+        const auto b = bar();
+        if (!b || !tap(b->storyBtn, "the bottom bar's story button")) return false;
+        using game::module::storyWindow::StoryWindow;
+        rt::Ref<game::module::story::StoryItem> row;
+        if (!until(
+                [&] {
+                    const auto w = StoryWindow::existing();
+                    const auto list = w && w->mainStoryTab() ? w->mainStoryTab()->list() : nullptr;
+                    row = list ? rt::as<game::module::story::StoryItem>(list->getChildByName(u"storyItem1")) : nullptr;
+                    return row && row->storyImage->buttonMode() && rt::Http::activeTransfers() == 0;
+                },
+                "the story window's first story does not show"))
+            return false;
+        quiet();
+        return tap(row->storyImage, "the first story's picture");
+    }
+    bool toGuildBattle() {
+        if (!tapActivity(u"guildBattle", u"guildImg")) return false;
+        using game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel;
+        if (!until([] { return GuildBattleInfoPanel::instance() && GuildBattleInfoPanel::instance()->goToBattleBtn->visible(); },
+                   "the guild battle's schedule does not show its go-to-battle button"))
+            return false;
+        return tap(GuildBattleInfoPanel::instance()->goToBattleBtn, "the schedule's go-to-battle button");
+    }
+    bool toUncharted() {
+        if (!tapActivity(u"uncharted", u"activity")) return false;
+        using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
+        if (!until([] { return UnchartedActivityPanel::existing() && UnchartedActivityPanel::existing()->isShow(); },
+                   "the uncharted entry panel does not show"))
+            return false;
+        quiet();
+        return tap(UnchartedActivityPanel::existing()->okBtn, "the uncharted entry panel's button");
+    }
+
+    // ---- the check -------------------------------------------------------------------------
+
+    // Whether the object is left out of the check: it lies on a map a player pans, or under the
+    // enlarged touch target of a small panel that its first tap expands.
+    static bool leftOut(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+        for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
+            // The harbour's layer is checked (see the top).
+            if (a->name() != u"_bgLayer" && rt::kit::DragManager::isRegistered(*a)) return true;
+            const auto* c = a->asContainer();
+            const auto target = c ? c->getChildByName(u"maskSprite") : nullptr;
+            if (target && target.get() != &d && target->visible() && target->hasEventListener(rt::MouseEvent::CLICK))
+                return true;
+        }
+        return false;
+    }
+
+    // A window or panel left over the scene is closed as a player closes it; what still lies
+    // over it is recorded.
+    void clearOver(const std::string& scene) {
+        closeAssistant();
+        const auto manager = game::common::UIManager::getInstance();
+        for (int i = 0; i < 3 && !manager->windows().empty(); ++i) {
+            const auto open = rt::as<game::module::SingleWindow>(manager->windows().back().window);
+            if (!open || !tap(open->closeBtn(), scene + ": the close button of the window left open")) break;
+            quiet();
+        }
+        for (const char16_t* layer : {u"windowLayer", u"view3Layer"}) {
+            const auto l = rt::as<rt::DisplayObjectContainer>(manager->getChildByName(layer));
+            for (std::int32_t i = 0; l && i < l->numChildren(); ++i)
+                if (const auto child = l->getChildAt(i); child->visible())
+                    ADD_FAILURE() << scene << ": " << pathOf(*child) << " lies over the scene";
+        }
+    }
+
+    void checkScene(const std::string& scene, const std::string& state) {
+        const auto layer = game::common::UIManager::getInstance()->getChildByName(u"sceneLayer");
+        ASSERT_TRUE(layer);
+        checked_ += reach::check(*layer, scene, state, [&](const rt::DisplayObject& d) { return leftOut(d, *layer); });
+    }
+
+    std::size_t checked_ = 0;
+};
+
+const std::vector<SceneRow>& SceneReachTest::rows() {
+    using R = SceneReachTest;
+    using game::module::gameUI::BottomBar;
+    static const std::vector<SceneRow> table = {
+        {"main city", SceneName::MAIN_CITY, {}, [](R&, LocalServer&) { return true; }},
+        {"harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toHarbour(); }},
+        {"boss harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toBossHarbour(); }},
+        {"sea chart", SceneName::NAVIGATE, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->theaterBtn, "the bottom bar's sea chart button"); }},
+        {"route map", SceneName::AUTO_TRADE, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->managedTradeBtn, "the bottom bar's managed trade button"); }},
+        {"corsair map", SceneName::CORSAIR, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->corsairBtn, "the bottom bar's corsair button"); }},
+        {"discovery", SceneName::DISCOVER, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->mapBtn, "the bottom bar's map button"); }},
+        {"story map", SceneName::STORY, {}, [](R& t, LocalServer&) { return t.toStory(); }},
+        {"fight", SceneName::FIGHT, {},
+         [](R& t, LocalServer&) {
+             return t.toBossHarbour() &&
+                    t.tap(game::module::mainHarbor::MainHarbor::existing()->bossBg(), "the harbour boss");
+         }},
+        {"uncharted waters", SceneName::UNCHARTED, {testsupport::worldGame::kUncharted},
+         [](R& t, LocalServer&) { return t.toUncharted(); }},
+        {"harbour war", SceneName::WAR, {testsupport::worldGame::kWarParticipate},
+         [](R& t, LocalServer&) { return t.tapActivity(u"warParticipateActivity", u"activity"); }},
+        {"guild battle", SceneName::CORPS, {testsupport::worldGame::kGuildBattle},
+         [](R& t, LocalServer&) { return t.toGuildBattle(); }},
+    };
+    return table;
+}
+
+TEST_P(SceneReachTest, EveryControlOfTheSceneTakesAPlayersTap) {
+    const auto [build, index] = GetParam();
+    const SceneRow& row = rows()[index];
+    testsupport::ContentCopy content;
+    for (const char* game : row.games) testsupport::openWorldGames(content, {game});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
+    const auto adjust = [&](client::Settings& s) { s.contentDir = content.dir().string(); };
+    auto client = build == Build::App ? start(server, adjust) : startWebBuild(server, adjust);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::common::AppConfig::isApp(), build == Build::App);
+    ASSERT_TRUE(hudView() && bar());
+    quiet();
+    ASSERT_TRUE(row.road(*this, server)) << row.scene << ": the road does not reach the scene";
+    ASSERT_TRUE(settle([&] { return inScene(row.id); })) << row.scene << ": the scene does not show";
+    quiet();
+    clearOver(row.scene);
+    checkScene(row.scene, "marquee idle");
+    // A text resting in the marquee.
+    hudView()->textGo()->addTextGo(u"A broadcast line long enough to fill the marquee's whole window from end to end");
+    advance(2500);
+    checkScene(row.scene, "marquee resting");
+    EXPECT_GT(checked_, 0u);
+    RecordProperty("controls", std::to_string(checked_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneReachTest,
+                         ::testing::Combine(::testing::Values(Build::App, Build::Web),
+                                            ::testing::Range<std::size_t>(0, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<Build, std::size_t>>& info) {
+                             std::string name = std::get<0>(info.param) == Build::App ? "App_" : "Web_";
+                             for (const char c : std::string(SceneReachTest::rows()[std::get<1>(info.param)].scene))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+}  // namespace scene_reach
