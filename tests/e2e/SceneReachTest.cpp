@@ -8,10 +8,11 @@
 // and once per step of a road it cannot take.
 //
 // Left out of the check:
-// - the maps a player pans (the sea chart's world map, the story's fort map, the guild battle's
-//   outer and inner maps, the battle's sea): a point of theirs off the screen or under a HUD part
-//   is reached by panning the map. The harbour's layer pans too, but only as far as the screen is
-//   narrower than the harbour: its ships stand where the layout places them, and are checked;
+// - a control on a map a player pans (a scene's layer the map drag moves: the main city, the
+//   harbour, the story's fort map, ...) that a pan within the map's drag bounds brings within
+//   reach: out of reach where the map stands, it is reached by panning. One that no pan brings
+//   within reach is a finding. The sea chart's world map is left out whole: its layers pan
+//   together with its big map, across a chart many screens wide;
 // - a small panel under its enlarged touch target (the app build's "maskSprite" of
 //   AppManager::addMaskSprite): its first tap, on the target, expands it; the target is checked,
 //   the panel's own controls beneath it are not.
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,6 +60,8 @@
 #include "game/module/storyWindow/StoryWindow.h"
 #include "game/module/uncharted/Uncharted.h"
 #include "game/module/war/War.h"
+#include "game/module/world/WorldManager.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
@@ -220,18 +225,49 @@ public:
 
     // ---- the check -------------------------------------------------------------------------
 
-    // Whether the object is left out of the check: it lies on a map a player pans, or under the
-    // enlarged touch target of a small panel that its first tap expands.
-    static bool leftOut(const rt::DisplayObject& d, const rt::DisplayObject& root) {
-        for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
-            // The harbour's layer is checked (see the top).
-            if (a->name() != u"_bgLayer" && rt::kit::DragManager::isRegistered(*a)) return true;
-            const auto* c = a->asContainer();
-            const auto target = c ? c->getChildByName(u"maskSprite") : nullptr;
-            if (target && target.get() != &d && target->visible() && target->hasEventListener(rt::MouseEvent::CLICK))
-                return true;
+    // Whether the object lies off the screen on a map a player pans, and a pan within the map's
+    // drag bounds brings it onto the screen (a grid of places across them, the map put back
+    // after): it is reached by panning. Where the map rests, a control on the screen lies clear
+    // of the HUD; one under a HUD part, or off the screen at every pan, is a finding.
+    static bool reachedByPanning(rt::DisplayObject& d, const rt::DisplayObject& root) {
+        auto& input = rt::Stage::getInstance()->input();
+        const rt::String offStage = u"its point lies outside the stage";
+        for (rt::DisplayObject* a = &d; a && a != &root; a = a->parentPtr()) {
+            const auto b = rt::kit::DragManager::bounds(*a);
+            if (!b) continue;
+            if (input.whyOutOfReach(d) != offStage) return false;
+            const double x = a->x(), y = a->y();
+            bool reached = false;
+            for (int i = 0; i <= 4 && !reached; ++i)
+                for (int j = 0; j <= 4 && !reached; ++j) {
+                    a->setX(b->x + b->width * i / 4);
+                    a->setY(b->y + b->height * j / 4);
+                    reached = input.whyOutOfReach(d) != offStage;
+                }
+            a->setX(x);
+            a->setY(y);
+            return reached;
         }
         return false;
+    }
+    // Whether the object is left out of the check: it lies on the sea chart's world map (its
+    // layers pan with its big map), it is reached by panning the map it lies on, or it lies
+    // under the enlarged touch target of a small panel that its first tap expands (named
+    // "maskSprite" by AppManager::addMaskSprite, "touchArea" by the corsair's panel).
+    static bool leftOut(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+        // The map itself takes a press anywhere it draws, to pan.
+        if (rt::kit::DragManager::isRegistered(d)) return true;
+        for (const rt::DisplayObject* a = &d; a && a != &root; a = a->parentPtr())
+            if (dynamic_cast<const game::module::world::WorldManager*>(a)) return true;
+        for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
+            const auto* c = a->asContainer();
+            for (const char16_t* name : {u"maskSprite", u"touchArea"}) {
+                const auto target = c ? c->getChildByName(name) : nullptr;
+                if (target && target.get() != &d && target->visible() && target->hasEventListener(rt::MouseEvent::CLICK))
+                    return true;
+            }
+        }
+        return reachedByPanning(const_cast<rt::DisplayObject&>(d), root);
     }
 
     // A window or panel left over the scene is closed as a player closes it; what still lies
@@ -256,6 +292,17 @@ public:
         const auto layer = game::common::UIManager::getInstance()->getChildByName(u"sceneLayer");
         ASSERT_TRUE(layer);
         checked_ += reach::check(*layer, scene, state, [&](const rt::DisplayObject& d) { return leftOut(d, *layer); });
+        if (std::getenv("SCENE_DUMP")) {
+            std::vector<rt::Ref<rt::DisplayObject>> all;
+            reach::collectControls(*layer, *layer, all);
+            for (const auto& c : all) {
+                const auto b = c->getBounds(rt::Stage::getInstance().get());
+                std::printf("DUMP %s | %s | %.0f,%.0f %.0fx%.0f | left out %d | %s\n", scene.c_str(), pathOf(*c).c_str(), b.x, b.y, b.width, b.height,
+                            int(leftOut(*c, *layer)), rt::Stage::getInstance()->input().whyOutOfReach(*c).toUtf8().c_str());
+            }
+            const auto st = rt::Stage::getInstance();
+            std::printf("DUMP stage %d x %d\n", int(st->stageWidth()), int(st->stageHeight()));
+        }
     }
 
     std::size_t checked_ = 0;
@@ -297,7 +344,8 @@ TEST_P(SceneReachTest, EveryControlOfTheSceneTakesAPlayersTap) {
     const SceneRow& row = rows()[index];
     testsupport::ContentCopy content;
     for (const char* game : row.games) testsupport::openWorldGames(content, {game});
-    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
+    LocalServer server(row.games.empty() ? content.options(testsupport::kBundledSignKey)
+                                         : onTestClock(content.options(testsupport::kBundledSignKey)));
     const auto adjust = [&](client::Settings& s) { s.contentDir = content.dir().string(); };
     auto client = build == Build::App ? start(server, adjust) : startWebBuild(server, adjust);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
