@@ -23,8 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +37,7 @@
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/autotrade/AutoTrade.h"
 #include "game/module/corps/Corps.h"
@@ -68,6 +67,7 @@
 #include "rt/Error.h"
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 #include "rt/kit/DragManager.h"
@@ -280,6 +280,14 @@ public:
             if (!open || !tap(open->closeBtn(), scene + ": the close button of the window left open")) break;
             quiet();
         }
+        // A panel that opened on its own over the scene (the harbour's report of the voyage) is
+        // closed by its close button.
+        const auto panels = rt::as<rt::DisplayObjectContainer>(manager->getChildByName(u"view3Layer"));
+        for (std::int32_t i = panels ? panels->numChildren() - 1 : -1; i >= 0; --i) {
+            const auto panel = rt::as<game::module::PanelBase>(panels->getChildAt(i));
+            if (panel && panel->visible() && panel->closeBtn() && tap(panel->closeBtn(), scene + ": the close button of " + pathOf(*panel)))
+                quiet();
+        }
         for (const char16_t* layer : {u"windowLayer", u"view3Layer"}) {
             const auto l = rt::as<rt::DisplayObjectContainer>(manager->getChildByName(layer));
             for (std::int32_t i = 0; l && i < l->numChildren(); ++i)
@@ -292,17 +300,6 @@ public:
         const auto layer = game::common::UIManager::getInstance()->getChildByName(u"sceneLayer");
         ASSERT_TRUE(layer);
         checked_ += reach::check(*layer, scene, state, [&](const rt::DisplayObject& d) { return leftOut(d, *layer); });
-        if (std::getenv("SCENE_DUMP")) {
-            std::vector<rt::Ref<rt::DisplayObject>> all;
-            reach::collectControls(*layer, *layer, all);
-            for (const auto& c : all) {
-                const auto b = c->getBounds(rt::Stage::getInstance().get());
-                std::printf("DUMP %s | %s | %.0f,%.0f %.0fx%.0f | left out %d | %s\n", scene.c_str(), pathOf(*c).c_str(), b.x, b.y, b.width, b.height,
-                            int(leftOut(*c, *layer)), rt::Stage::getInstance()->input().whyOutOfReach(*c).toUtf8().c_str());
-            }
-            const auto st = rt::Stage::getInstance();
-            std::printf("DUMP stage %d x %d\n", int(st->stageWidth()), int(st->stageHeight()));
-        }
     }
 
     std::size_t checked_ = 0;
@@ -327,7 +324,7 @@ const std::vector<SceneRow>& SceneReachTest::rows() {
         {"fight", SceneName::FIGHT, {},
          [](R& t, LocalServer&) {
              return t.toBossHarbour() &&
-                    t.tap(game::module::mainHarbor::MainHarbor::existing()->bossBg(), "the harbour boss");
+                    t.tap(game::module::mainHarbor::MainHarbor::existing()->getBossImg(), "the harbour boss's figure");
          }},
         {"uncharted waters", SceneName::UNCHARTED, {testsupport::worldGame::kUncharted},
          [](R& t, LocalServer&) { return t.toUncharted(); }},
