@@ -47,6 +47,7 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
@@ -167,6 +168,16 @@ public:
     }
     // The harbour boss's harbour: the boss icon's voyage panel and the voyage there.
     bool toBossHarbour() {
+        // The icon shows the boss's life share once the boss is known.
+        using game::module::gameUI::worldActivity::boss::BossActivity;
+        const auto column = hudView()->getActivityList();
+        if (!until(
+                [&] {
+                    const auto icon = rt::as<BossActivity>(column->getChildByName(u"bossActivity"));
+                    return icon && icon->visible() && !icon->titleText->text().isEmpty();
+                },
+                "the boss icon does not show the boss"))
+            return false;
         if (!tapActivity(u"bossActivity", u"activity")) return false;
         using game::module::navigate::ToNavigatePanel;
         rt::Ref<ToNavigatePanel> panel;
@@ -175,8 +186,13 @@ public:
                     panel = ToNavigatePanel::existing();
                     return panel && panel->stage() && panel->okBtn && panel->okBtn->stage() && !game::common::Common::isZooming();
                 },
-                "the voyage panel toward the boss harbour does not show"))
+                "the voyage panel toward the boss harbour does not show")) {
+            const auto p = ToNavigatePanel::existing();
+            ADD_FAILURE() << "panel " << bool(p) << " on the stage " << bool(p && p->stage()) << " zooming "
+                          << game::common::Common::isZooming() << " scene "
+                          << game::model::MainModelLocator::getInstance()->main->nowScene();
             return false;
+        }
         if (!panel->checkBox()->selected() && !tap(panel->checkBox(), "the voyage panel's check box")) return false;
         if (!tap(panel->okBtn, "the voyage panel's OK button")) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
