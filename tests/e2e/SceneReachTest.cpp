@@ -22,6 +22,7 @@
 // open: each row opens its game in its own copy of the content (tests/e2e/WorldGames.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,9 @@ struct SceneRow {
     std::uint32_t id;
     std::vector<const char*> games;
     std::function<bool(SceneReachTest&, LocalServer&)> road;
+    // The scene's parts a player drags as a whole (the discovery's panel): each takes a press
+    // anywhere it draws, so its own point is not checked; its controls are.
+    std::vector<const char16_t*> dragged = {};
 };
 
 class SceneReachTest : public BundledClientFixture,
@@ -315,8 +319,14 @@ public:
     void checkScene(const std::string& scene, const std::string& state) {
         const auto layer = game::common::UIManager::getInstance()->getChildByName(u"sceneLayer");
         ASSERT_TRUE(layer);
-        checked_ += reach::check(*layer, scene, state, [&](const rt::DisplayObject& d) { return leftOut(d, *layer); });
+        const auto& dragged = row().dragged;
+        checked_ += reach::check(*layer, scene, state, [&](const rt::DisplayObject& d) {
+            return std::any_of(dragged.begin(), dragged.end(), [&](const char16_t* n) { return d.name() == rt::String(n); }) ||
+                   leftOut(d, *layer);
+        });
     }
+
+    static const SceneRow& row() { return rows()[std::get<1>(GetParam())]; }
 
     std::size_t checked_ = 0;
 };
@@ -335,7 +345,8 @@ const std::vector<SceneRow>& SceneReachTest::rows() {
         {"corsair map", SceneName::CORSAIR, {},
          [](R& t, LocalServer&) { return t.fromHarbour(bar()->corsairBtn, "the bottom bar's corsair button"); }},
         {"discovery", SceneName::DISCOVER, {},
-         [](R& t, LocalServer&) { return t.fromHarbour(bar()->mapBtn, "the bottom bar's map button"); }},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->mapBtn, "the bottom bar's map button"); },
+         {u"discoverPanel"}},
         {"story map", SceneName::STORY, {}, [](R& t, LocalServer&) { return t.toStory(); }},
         {"fight", SceneName::FIGHT, {},
          [](R& t, LocalServer&) {

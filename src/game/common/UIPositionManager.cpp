@@ -166,7 +166,8 @@ void UIPositionManager::initDiscoverHandler(const rt::Ref<rt::Array>& arr) {
     if (auto panel = at(arr, 2)) {
         const double g = G();
         scale(panel, g);
-        place(panel, W() - 445 * g, H() - (AppConfig::isApp() ? 290 : 240) * g);
+        // The panel (228 high) ends above the HUD's chat bar and bottom bar.
+        place(panel, W() - 445 * g, H() - 374 * g);
     }
 }
 
