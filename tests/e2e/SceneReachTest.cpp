@@ -8,18 +8,23 @@
 // and once per step of a road it cannot take.
 //
 // Left out of the check:
-// - a control on a map a player pans (a scene's layer the map drag moves: the main city, the
-//   harbour, the story's fort map, ...) that a pan within the map's drag bounds brings within
-//   reach: out of reach where the map stands, it is reached by panning. One that no pan brings
-//   within reach is a finding. The sea chart's world map is left out whole: its layers pan
-//   together with its big map, across a chart many screens wide;
+// - a control off the screen on a map a player pans (a scene's layer the map drag moves: the
+//   main city, the harbour, the story's fort map, ...) that a pan within the map's drag bounds
+//   brings onto the screen: it is reached by panning. Where the map rests, a control on the
+//   screen must lie clear of the HUD; one off the screen at every pan is a finding. The map
+//   itself takes a press anywhere it draws (to pan), so its own point is not checked. The sea
+//   chart's world map is left out whole: its layers pan with its big map, across a chart many
+//   screens wide;
 // - a small panel under its enlarged touch target (the app build's "maskSprite" of
 //   AppManager::addMaskSprite): its first tap, on the target, expands it; the target is checked,
-//   the panel's own controls beneath it are not.
+//   the panel's own controls beneath it are not;
+// - the point of a part a player drags whole (a row's "dragged" names).
 //
-// Every scene a bundled road reaches has a row. The road to the uncharted waters, the harbour war
+// Every scene a bundled road reaches has a row (the harbour twice: the home harbour, and the
+// boss harbour the HUD's boss icon sails to). The road to the uncharted waters, the harbour war
 // and the guild battle goes through their world game's HUD icon, which the bundled day does not
-// open: each row opens its game in its own copy of the content (tests/e2e/WorldGames.h).
+// open: each row opens its game in its own copy of the content (tests/e2e/WorldGames.h). The
+// battle is the harbour boss's, from the boss harbour.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,13 +205,17 @@ public:
         if (!panel->checkBox()->selected() && !tap(panel->checkBox(), "the voyage panel's check box")) return false;
         if (!tap(panel->okBtn, "the voyage panel's OK button")) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
-        return until(
-            [&] {
-                const auto harbour = game::module::mainHarbor::MainHarbor::existing();
-                return inScene(SceneName::MAIN_HARBOR) && main->harbor() && main->harbor()->harbor_id == 28 && harbour &&
-                       harbour->bossBg() && harbour->bossBg()->stage();
-            },
-            "the boss harbour with its boss does not show");
+        const auto harbour = [] { return game::module::mainHarbor::MainHarbor::existing(); };
+        if (until(
+                [&] {
+                    return inScene(SceneName::MAIN_HARBOR) && main->harbor() && main->harbor()->harbor_id == 28 && harbour() &&
+                           harbour()->bossBg() && harbour()->bossBg()->stage();
+                },
+                "the boss harbour with its boss does not show"))
+            return true;
+        ADD_FAILURE() << "scene " << main->nowScene() << " harbour " << (main->harbor() ? main->harbor()->harbor_id : 0)
+                      << " boss area " << bool(harbour() && harbour()->bossBg());
+        return false;
     }
     bool toStory() {
         const auto b = bar();
