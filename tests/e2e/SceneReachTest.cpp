@@ -18,7 +18,7 @@
 // - a small panel under its enlarged touch target (the app build's "maskSprite" of
 //   AppManager::addMaskSprite): its first tap, on the target, expands it; the target is checked,
 //   the panel's own controls beneath it are not;
-// - the point of a part a player drags whole (a row's "dragged" names).
+// - what a row leaves out for a reason given beside it (a panel dragged whole, ships sailing).
 //
 // Every scene a bundled road reaches has a row (the harbour twice: the home harbour, and the
 // boss harbour the HUD's boss icon sails to). The road to the uncharted waters, the harbour war
@@ -27,7 +27,6 @@
 // battle is the harbour boss's, from the boss harbour.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -98,9 +97,8 @@ struct SceneRow {
     std::uint32_t id;
     std::vector<const char*> games;
     std::function<bool(SceneReachTest&, LocalServer&)> road;
-    // The scene's parts a player drags as a whole (the discovery's panel): each takes a press
-    // anywhere it draws, so its own point is not checked; its controls are.
-    std::vector<const char16_t*> dragged = {};
+    // What else the row leaves out, the reason beside the row (a panel a player drags whole).
+    std::function<bool(const rt::DisplayObject&)> leftOut = {};
 };
 
 class SceneReachTest : public BundledClientFixture,
@@ -328,11 +326,9 @@ public:
     void checkScene(const std::string& scene, const std::string& state) {
         const auto layer = game::common::UIManager::getInstance()->getChildByName(u"sceneLayer");
         ASSERT_TRUE(layer);
-        const auto& dragged = row().dragged;
-        checked_ += reach::check(*layer, scene, state, [&](const rt::DisplayObject& d) {
-            return std::any_of(dragged.begin(), dragged.end(), [&](const char16_t* n) { return d.name() == rt::String(n); }) ||
-                   leftOut(d, *layer);
-        });
+        const auto& also = row().leftOut;
+        checked_ += reach::check(*layer, scene, state,
+                                 [&](const rt::DisplayObject& d) { return (also && also(d)) || leftOut(d, *layer); });
     }
 
     static const SceneRow& row() { return rows()[std::get<1>(GetParam())]; }
@@ -352,10 +348,14 @@ const std::vector<SceneRow>& SceneReachTest::rows() {
         {"route map", SceneName::AUTO_TRADE, {},
          [](R& t, LocalServer&) { return t.fromHarbour(bar()->managedTradeBtn, "the bottom bar's managed trade button"); }},
         {"corsair map", SceneName::CORSAIR, {},
-         [](R& t, LocalServer&) { return t.fromHarbour(bar()->corsairBtn, "the bottom bar's corsair button"); }},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->corsairBtn, "the bottom bar's corsair button"); },
+         // The route ships sail across the map, passing under the HUD and the scene's panels as
+         // they go: a player taps one where it has sailed clear (the corsair road waits for it).
+         [](const rt::DisplayObject& d) { return d.parentPtr() && d.parentPtr()->name() == u"routeLayer"; }},
         {"discovery", SceneName::DISCOVER, {},
          [](R& t, LocalServer&) { return t.fromHarbour(bar()->mapBtn, "the bottom bar's map button"); },
-         {u"discoverPanel"}},
+         // The voyage panel is dragged by a press anywhere it draws: its own point is not checked.
+         [](const rt::DisplayObject& d) { return d.name() == u"discoverPanel"; }},
         {"story map", SceneName::STORY, {}, [](R& t, LocalServer&) { return t.toStory(); }},
         {"fight", SceneName::FIGHT, {},
          [](R& t, LocalServer&) {
