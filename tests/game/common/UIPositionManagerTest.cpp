@@ -220,13 +220,13 @@ TEST_F(UIPositionManagerTest, TheHarbourBossIsPlacedByNameAndBobsWithOneTweenAft
     EXPECT_EQ(loose->x(), 200);
 }
 
-TEST_F(UIPositionManagerTest, TheDiscoveryPanelEndsAboveTheHudsChatBarInBothBuilds) {
+TEST_F(UIPositionManagerTest, TheDiscoveryPanelEndsAboveTheWebBuildsBottomBar) {
     for (bool isApp : {true, false}) {
         isApp ? app() : web();
         stageOf(1136, 640, 0, 0, 1.5);
         auto panel = part(u"panel");
         layout().initDiscoverHandler(list({rt::null, rt::null, panel}));
-        EXPECT_EQ(panel->y(), 640 - 374 * 1.5) << isApp;
+        EXPECT_EQ(panel->y(), 640 - (isApp ? 435 : 561)) << isApp;
         EXPECT_EQ(panel->x(), 1136 - 445 * 1.5);
         EXPECT_EQ(panel->scaleX(), 1.5);
     }
