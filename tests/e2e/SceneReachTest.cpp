@@ -174,6 +174,7 @@ public:
         return tap(target, "the activity icon " + rt::String(icon).toUtf8());
     }
     // The harbour boss's harbour: the boss icon's voyage panel and the voyage there.
+    LocalServer* server_ = nullptr;
     bool toBossHarbour() {
         // The icon shows the boss's life share once the boss is known.
         using game::module::gameUI::worldActivity::boss::BossActivity;
@@ -212,7 +213,11 @@ public:
                 "the boss harbour with its boss does not show"))
             return true;
         ADD_FAILURE() << "scene " << main->nowScene() << " harbour " << (main->harbor() ? main->harbor()->harbor_id : 0)
-                      << " boss area " << bool(harbour() && harbour()->bossBg());
+                      << " boss area " << bool(harbour() && harbour()->bossBg()) << " asked: " << [&] {
+                             std::string a;
+                             for (const auto& x : server_->gameActions()) a += x + " ";
+                             return a;
+                         }();
         return false;
     }
     bool toStory() {
@@ -385,6 +390,7 @@ TEST_P(SceneReachTest, EveryControlOfTheSceneTakesAPlayersTap) {
     ASSERT_EQ(game::common::AppConfig::isApp(), build == Build::App);
     ASSERT_TRUE(hudView() && bar());
     quiet();
+    server_ = &server;
     ASSERT_TRUE(row.road(*this, server)) << row.scene << ": the road does not reach the scene";
     ASSERT_TRUE(settle([&] { return inScene(row.id); })) << row.scene << ": the scene does not show";
     quiet();
