@@ -23,11 +23,13 @@
 #include "game/components/CheckBox.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Graphics.h"
 #include "rt/InputDriver.h"
 #include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
 
 namespace reach {
@@ -60,14 +62,23 @@ inline bool clippedAway(const rt::DisplayObject& d, const rt::DisplayObject& roo
 // What a reach test leaves out of its check, with the reason in its table (a map a player pans).
 using LeftOut = std::function<bool(const rt::DisplayObject&)>;
 
-// The visible, mouse-enabled controls under root, depth first, but those leftOut names. Inside a
-// container that keeps its children from the mouse the container takes every tap, so its
-// children are not controls.
+// Whether the object is a container with nothing in it: no child, nothing drawn, no hit area (a
+// layer that hears the clicks of the icons it will hold). It is no control while empty.
+inline bool emptyContainer(const rt::DisplayObject& d) {
+    const auto* c = d.asContainer();
+    if (!c || c->numChildren() > 0) return false;
+    const auto* s = dynamic_cast<const rt::Sprite*>(&d);
+    return !s || (!s->hitAreaPtr() && (!s->hasGraphics() || s->graphicsRef().bounds().isEmpty()));
+}
+
+// The visible, mouse-enabled controls under root, depth first, but those leftOut names and a
+// listening container with nothing in it. Inside a container that keeps its children from the
+// mouse the container takes every tap, so its children are not controls.
 inline void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root,
                             std::vector<rt::Ref<rt::DisplayObject>>& out, const LeftOut& leftOut = {}) {
     if (!d.visible() || d.maskedObject()) return;
     if (const auto* io = d.asInteractive();
-        io && io->mouseEnabled() && isControl(*io) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
+        io && io->mouseEnabled() && isControl(*io) && !emptyContainer(d) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
         out.push_back(d.self<rt::DisplayObject>());
     auto* c = d.asContainer();
     if (!c || !c->mouseChildren()) return;

@@ -75,6 +75,7 @@
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/kit/DragManager.h"
 #include "support/ContentCopy.h"
@@ -402,6 +403,30 @@ TEST_P(SceneReachTest, EveryControlOfTheSceneTakesAPlayersTap) {
     checkScene(row.scene, "marquee resting");
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
+}
+
+// A layer that listens for the clicks of the icons it will hold is no control while it holds
+// nothing; once it holds an icon, or draws, or has a hit area, it is one.
+TEST(SceneReachControls, AListeningContainerCountsOnceItHoldsOrDrawsSomething) {
+    const auto filled = [](rt::Sprite& s) { s.addChild(rt::make<rt::Sprite>()); };
+    const auto drawn = [](rt::Sprite& s) {
+        s.graphics()->beginFill(0, 0);
+        s.graphics()->drawRect(0, 0, 20, 20);
+        s.graphics()->endFill();
+    };
+    const auto hitArea = [](rt::Sprite& s) { s.setHitArea(rt::make<rt::Sprite>()); };
+    const std::vector<std::tuple<const char*, std::function<void(rt::Sprite&)>, std::size_t>> cases = {
+        {"empty", [](rt::Sprite&) {}, 0}, {"holding an icon", filled, 1}, {"drawing", drawn, 1}, {"with a hit area", hitArea, 1}};
+    for (const auto& [what, make, controls] : cases) {
+        auto root = rt::make<rt::Sprite>();
+        auto layer = rt::make<rt::Sprite>();
+        root->addChild(layer);
+        layer->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+        make(*layer);
+        std::vector<rt::Ref<rt::DisplayObject>> out;
+        reach::collectControls(*root, *root, out);
+        EXPECT_EQ(out.size(), controls) << what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneReachTest,
