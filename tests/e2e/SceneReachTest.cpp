@@ -192,8 +192,10 @@ public:
         rt::Ref<ToNavigatePanel> panel;
         if (!until(
                 [&] {
+                    // Its buttons answer once it has faded in (the web build fades it).
                     panel = ToNavigatePanel::existing();
-                    return panel && panel->stage() && panel->okBtn && panel->okBtn->stage() && !game::common::Common::isZooming();
+                    return panel && panel->stage() && panel->alpha() >= 1 && panel->okBtn && panel->okBtn->stage() &&
+                           !game::common::Common::isZooming();
                 },
                 "the voyage panel toward the boss harbour does not show")) {
             const auto p = ToNavigatePanel::existing();
