@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -23,11 +24,13 @@
 #include "game/components/ModalTransparency.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Graphics.h"
 #include "rt/InputDriver.h"
 #include "rt/InteractiveObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
+#include "rt/Sprite.h"
 #include "rt/Stage.h"
 
 namespace reach {
@@ -61,16 +64,30 @@ inline bool clippedAway(const rt::DisplayObject& d, const rt::DisplayObject& roo
     return false;
 }
 
-// The visible, mouse-enabled controls under root, depth first. Inside a container that keeps its
-// children from the mouse the container takes every tap, so its children are not controls.
+// What a reach test leaves out of its check, with the reason in its table (a map a player pans).
+using LeftOut = std::function<bool(const rt::DisplayObject&)>;
+
+// Whether the object is a container with nothing in it: no child, nothing drawn, no hit area (a
+// layer that hears the clicks of the icons it will hold). It is no control while empty.
+inline bool emptyContainer(const rt::DisplayObject& d) {
+    const auto* c = d.asContainer();
+    if (!c || c->numChildren() > 0) return false;
+    const auto* s = dynamic_cast<const rt::Sprite*>(&d);
+    return !s || (!s->hitAreaPtr() && (!s->hasGraphics() || s->graphicsRef().bounds().isEmpty()));
+}
+
+// The visible, mouse-enabled controls under root, depth first, but those leftOut names and a
+// listening container with nothing in it. Inside a container that keeps its children from the
+// mouse the container takes every tap, so its children are not controls.
 inline void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root,
-                            std::vector<rt::Ref<rt::DisplayObject>>& out) {
+                            std::vector<rt::Ref<rt::DisplayObject>>& out, const LeftOut& leftOut = {}) {
     if (!d.visible() || d.maskedObject()) return;
-    if (const auto* io = d.asInteractive(); io && io->mouseEnabled() && isControl(*io) && !clippedAway(d, root))
+    if (const auto* io = d.asInteractive();
+        io && io->mouseEnabled() && isControl(*io) && !emptyContainer(d) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
         out.push_back(d.self<rt::DisplayObject>());
     auto* c = d.asContainer();
     if (!c || !c->mouseChildren()) return;
-    for (const auto& child : c->children()) collectControls(*child, root, out);
+    for (const auto& child : c->children()) collectControls(*child, root, out, leftOut);
 }
 
 // The object's name path from the stage, or "the stage".
@@ -81,9 +98,10 @@ inline std::string pathOf(const rt::DisplayObject& d) {
 
 // Checks every control under root with a player's tap at its centre; fails once per control out
 // of reach, "<what> | <state> | <name path> | <why>". Answers how many were checked.
-inline std::size_t check(rt::DisplayObject& root, const std::string& what, const std::string& state) {
+inline std::size_t check(rt::DisplayObject& root, const std::string& what, const std::string& state,
+                         const LeftOut& leftOut = {}) {
     std::vector<rt::Ref<rt::DisplayObject>> controls;
-    collectControls(root, root, controls);
+    collectControls(root, root, controls, leftOut);
     for (const auto& c : controls) {
         const std::string why = rt::Stage::getInstance()->input().whyOutOfReach(*c).toUtf8();
         if (!why.empty()) ADD_FAILURE() << what << " | " << state << " | " << pathOf(*c) << " | " << why;

@@ -1,5 +1,6 @@
 #include "game/common/UIPositionManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "com/norrik/utils/MyRandom.h"
@@ -64,6 +65,10 @@ void designOrigin(const rt::Ref<DisplayObject>& obj) { Common::initPosition(obj)
 void appScale(const rt::Ref<DisplayObject>& obj) { AppManager::getInstance()->initIncreaseUIByGolbaHandler(obj); }
 // 0 or, with a stage moved up (Y0 below 1), the offset that brings it back to the top.
 double topOffset() { return Y0() < 1 ? -Y0() : 0; }
+// The harbour war's fleet grid: its height (two rows of cells and the pager) and the room it
+// leaves above the stage's foot for the HUD's chat bar and bottom bar.
+constexpr double FLEET_GRID_HEIGHT = 394;
+constexpr double FLEET_BOTTOM_RESERVE = 160;
 
 bool inScene(const rt::Ref<vo::main::MainVO>& main, std::uint32_t scene) {
     return main && main->nowScene() == static_cast<std::int32_t>(scene);
@@ -161,7 +166,9 @@ void UIPositionManager::initDiscoverHandler(const rt::Ref<rt::Array>& arr) {
     if (auto panel = at(arr, 2)) {
         const double g = G();
         scale(panel, g);
-        place(panel, W() - 445 * g, H() - (AppConfig::isApp() ? 290 : 240) * g);
+        // The panel (228 high) ends above the web build's bottom bar, which shows with the
+        // scene there (the application's hides it).
+        place(panel, W() - 445 * g, H() - (AppConfig::isApp() ? 290 : 374) * g);
     }
 }
 
@@ -218,12 +225,19 @@ void UIPositionManager::initWarHandler(const rt::Ref<rt::Array>& arr) {
     left->setX(80);
     right->setX(W() - right->width() - 80);
     place(bottom, (W() - bottom->width()) / 2, H() - bottom->height() - 80);
-    fleet->setX((W() - 730) / 2);
     top->setX((W() - 360) / 2);
     result->setX(top->x() + top->width() + 50);
     const double dy = topOffset();
     top->setY(100 + dy);
-    fleet->setY(200 + dy);
+    // The fleet grid (two rows of cells and its pager below, 394 high) ends above the HUD's
+    // chat bar and bottom bar (FLEET_BOTTOM_RESERVE from the stage's foot): on a low stage it
+    // starts nearer the top bar and shrinks to fit.
+    const bool low = H() - FLEET_BOTTOM_RESERVE - (200 + dy) < FLEET_GRID_HEIGHT;
+    const double fleetY = low ? 140 + dy : 200 + dy;
+    const double s = low ? std::max(0.5, (H() - FLEET_BOTTOM_RESERVE - fleetY) / FLEET_GRID_HEIGHT) : 1;
+    scale(fleet, s);
+    fleet->setX((W() - 730 * s) / 2);
+    fleet->setY(fleetY);
     right->setY(300 + dy);
     left->setY(300 + dy);
     result->setY(100 + dy);

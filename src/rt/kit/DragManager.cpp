@@ -121,6 +121,11 @@ void DragManager::unregister(const Ref<DisplayObject>& obj) {
 
 bool DragManager::isRegistered(const DisplayObject& obj) { return static_cast<bool>(find(&obj)); }
 
+Ref<Rectangle> DragManager::bounds(const DisplayObject& obj) {
+    auto e = find(&obj);
+    return e ? e->options.bounds : nullptr;
+}
+
 bool DragManager::isDragging(const DisplayObject& obj) {
     auto e = find(&obj);
     return e && e->dragging;

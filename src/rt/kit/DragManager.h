@@ -7,6 +7,7 @@
 //                                      .onMove = [] { ... }});
 //   kit::DragManager::stopDrag(map);     // ends a drag under way (nothing otherwise)
 //   kit::DragManager::unregister(map);   // no further drags; a drag under way ends
+//   kit::DragManager::bounds(map);       // the area it is dragged in (a reach check pans it)
 //
 // The sprite itself moves ("direct" dragging, no separate drag target): it is the sprite the
 // runtime drags (Sprite::startDrag), keeping its offset to the pointer, or with its origin on
@@ -43,6 +44,9 @@ public:
     static void unregister(const Ref<DisplayObject>& obj);
 
     static bool isRegistered(const DisplayObject& obj);
+    // The area the registered sprite's x and y stay in; null when it is not registered or may
+    // go anywhere.
+    static Ref<Rectangle> bounds(const DisplayObject& obj);
     static bool isDragging(const DisplayObject& obj);
 };
 

@@ -141,7 +141,9 @@ TEST_F(UIPositionManagerTest, HarbourWarAndStoryTopBarsFollowAStageMovedUp) {
         std::int32_t y0;
         std::vector<double> ys;  // top bar, fleet list, right arrow, left arrow, result button
     };
-    for (const WarCase& c : {WarCase{-20, {120, 220, 320, 320, 120}}, WarCase{5, {100, 200, 300, 300, 100}}}) {
+    // On this low stage the fleet grid (394 high) starts nearer the top bar and shrinks to end
+    // 160 above the foot, clear of the HUD's chat bar and bottom bar.
+    for (const WarCase& c : {WarCase{-20, {120, 160, 320, 320, 120}}, WarCase{5, {100, 140, 300, 300, 100}}}) {
         stageOf(1000, 600, 0, c.y0);
         auto left = part(u"left", 30, 40), right = part(u"right", 30, 40), bottom = part(u"bottom", 200, 50),
              fleet = part(u"fleet"), top = part(u"top", 360, 60), result = part(u"result");
@@ -150,10 +152,19 @@ TEST_F(UIPositionManagerTest, HarbourWarAndStoryTopBarsFollowAStageMovedUp) {
         EXPECT_EQ(left->x(), 80);
         EXPECT_EQ(right->x(), 1000 - 30 - 80);
         EXPECT_EQ(at(bottom), "(400, 470)");
-        EXPECT_EQ(fleet->x(), 135);
+        EXPECT_DOUBLE_EQ(fleet->y() + 394 * fleet->scaleY(), 600 - 160) << c.y0;
+        EXPECT_DOUBLE_EQ(fleet->x(), (1000 - 730 * fleet->scaleX()) / 2);
         EXPECT_EQ(top->x(), 320);
         EXPECT_EQ(result->x(), 320 + 360 + 50);
     }
+    // A stage with room for it keeps the grid whole at its place.
+    stageOf(1000, 800);
+    auto fleet = part(u"fleet");
+    layout().initWarHandler(list({part(u"left", 30, 40), part(u"right", 30, 40), part(u"bottom", 200, 50), fleet,
+                                  part(u"top", 360, 60), part(u"result")}));
+    EXPECT_EQ(fleet->y(), 200);
+    EXPECT_EQ(fleet->scaleX(), 1);
+    EXPECT_EQ(fleet->x(), 135);
     struct StoryCase {
         std::int32_t y0;
         double topY;
@@ -209,13 +220,13 @@ TEST_F(UIPositionManagerTest, TheHarbourBossIsPlacedByNameAndBobsWithOneTweenAft
     EXPECT_EQ(loose->x(), 200);
 }
 
-TEST_F(UIPositionManagerTest, TheDiscoveryPanelSitsHigherInTheApp) {
+TEST_F(UIPositionManagerTest, TheDiscoveryPanelEndsAboveTheWebBuildsBottomBar) {
     for (bool isApp : {true, false}) {
         isApp ? app() : web();
         stageOf(1136, 640, 0, 0, 1.5);
         auto panel = part(u"panel");
         layout().initDiscoverHandler(list({rt::null, rt::null, panel}));
-        EXPECT_EQ(panel->y(), 640 - (isApp ? 435 : 360)) << isApp;
+        EXPECT_EQ(panel->y(), 640 - (isApp ? 435 : 561)) << isApp;
         EXPECT_EQ(panel->x(), 1136 - 445 * 1.5);
         EXPECT_EQ(panel->scaleX(), 1.5);
     }

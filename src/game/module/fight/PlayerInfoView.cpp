@@ -21,6 +21,7 @@
 #include "rt/Event.h"
 #include "rt/Matrix.h"
 #include "rt/MouseEvent.h"
+#include "rt/Graphics.h"
 #include "rt/MovieClip.h"
 #include "rt/Transform.h"
 #include "rt/tween/TweenMax.h"
@@ -158,7 +159,11 @@ void PlayerInfoView::showSide(const rt::Ref<vo::battle::BattlePlayerVO>& player,
         icon->setX(at * PARTNER_STEP);
         icon->setMouseChildren(false);
         icon->setButtonMode(true);
-        auto picture = rt::make<components::GameLoader>(u"", 20, 20, true, false);
+        // The head's own size, drawn clear: it takes the tap before (and without) its picture.
+        icon->graphics()->beginFill(0x000000, 0);
+        icon->graphics()->drawRect(0, 0, PARTNER_HEAD, PARTNER_HEAD);
+        icon->graphics()->endFill();
+        auto picture = rt::make<components::GameLoader>(u"", PARTNER_HEAD, PARTNER_HEAD, true, false);
         picture->setName(u"picture");
         icon->addChild(picture);
         loadPicture(*picture, headerOf(entry));

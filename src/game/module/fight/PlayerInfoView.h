@@ -27,6 +27,7 @@ class PlayerInfoView : public rt::Sprite {
     RT_CLASS(PlayerInfoView, rt::Sprite)
 public:
     static constexpr double PARTNER_STEP = 25;
+    static constexpr double PARTNER_HEAD = 20;  // a partner head's side
 
     PlayerInfoView();
 

@@ -17,6 +17,7 @@
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "rt/Array.h"
+#include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::navigate {
@@ -33,6 +34,10 @@ RT_DEFINE_CLASS(NavigateGuildNoticeBoard, "game.module.navigate.NavigateGuildNot
 namespace {
 rt::String escaped(const rt::String& s) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(s.isNull() ? rt::String(u"") : s); }
 bool guildShown() { return model::FeatureModelLocator::getInstance()->isShowFeature(feature::FeatureName::GUILD_GUILDS); }
+// The stand-in board's size: the guild line's field (x 10 to 160, y 10 to 30) with its margins
+// and as much again below it.
+constexpr double BOARD_WIDTH = 164, BOARD_HEIGHT = 64;
+
 }  // namespace
 
 NavigateGuildNoticeBoard::NavigateGuildNoticeBoard() {
@@ -40,10 +45,14 @@ NavigateGuildNoticeBoard::NavigateGuildNoticeBoard() {
     const auto layout = ui::Layout::of(common::Constants::UIC_NAVIGATE(), u"guild/guildInfo");
     layout.dress(*this);
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    // The board takes the pointer even when the library lacks its picture.
+    // The board takes the pointer even when the library lacks its picture: a clear area of the
+    // board's size, the guild line over its upper half (the board is tapped below the line).
     if (ui::Layout::missing(bgimg)) {
         auto board = rt::make<rt::Sprite>();
         board->setName(u"bgimg");
+        board->graphics()->beginFill(0x000000, 0);
+        board->graphics()->drawRect(0, 0, BOARD_WIDTH, BOARD_HEIGHT);
+        board->graphics()->endFill();
         addChildAt(board, 0);
         bgimg = board;
     }

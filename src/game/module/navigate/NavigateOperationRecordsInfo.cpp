@@ -1,5 +1,7 @@
 #include "game/module/navigate/NavigateOperationRecordsInfo.h"
 
+#include <algorithm>
+
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
@@ -21,6 +23,7 @@
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/guide/GuideTragetVO.h"
 #include "game/vo/main/MainVO.h"
+#include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
 #include "rt/Point.h"
 #include "rt/Sprite.h"
@@ -48,6 +51,15 @@ NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
         addChild(btn);
         expandBtn = btn;
     }
+    // The header row, from the title to the expand button, is the folded panel's face: drawn
+    // clear, it takes a tap between the two.
+    const double left = std::min(titleText->x(), expandBtn->x());
+    const double right = std::max(titleText->x() + titleText->width(), expandBtn->x() + expandBtn->width());
+    const double top = std::min(titleText->y(), expandBtn->y());
+    const double bottom = std::max(titleText->y() + titleText->height(), expandBtn->y() + expandBtn->height());
+    graphics()->beginFill(0x000000, 0);
+    graphics()->drawRect(left, top, right - left, bottom - top);
+    graphics()->endFill();
     _neri = rt::make<NavigateExchangeRecordsInfo>();
     utils::Initialization::init(_neri, this, rt::null, layout.entry(u"navigateExchangeRecordsInfo").property());
     _neri->rt::Sprite::setVisible(false);
@@ -65,6 +77,9 @@ NavigateOperationRecordsInfo::NavigateOperationRecordsInfo() {
     _closeBtn = WindowParts::appCloseButton(440, 0, *this, handler);
     _bindings.setter(mainVO(), u"discoverHarborsVO", this, &NavigateOperationRecordsInfo::onDiscoverHarborsUpdate);
     _mask = app.addMaskSprite(*this, 10, 20, handler, 450, 310);
+    for (const rt::Ref<rt::DisplayObject>& part :
+         {rt::Ref<rt::DisplayObject>(_neri), rt::Ref<rt::DisplayObject>(_niri), _closeBtn, _mask})
+        if (part && part->parentPtr() == this) _parts.push_back(part);
     initMaskHandler();
     initExpandHandler();
 }
@@ -91,6 +106,7 @@ void NavigateOperationRecordsInfo::initExpandHandler() {
 void NavigateOperationRecordsInfo::setVisible(bool value, Lists) {
     _neri->setVisible(value);
     _niri->setVisible(value);
+    restack();
     AppManager::getInstance()->hideModalTransparency();
 }
 
@@ -151,8 +167,21 @@ void NavigateOperationRecordsInfo::initAppHandler() {
 }
 
 void NavigateOperationRecordsInfo::initMaskHandler() {
-    if (!AppConfig::isApp() || !_mask) return;
-    _mask->setVisible(_neri->visible() && x() == dockedX());
+    if (AppConfig::isApp() && _mask) _mask->setVisible(_neri->visible() && x() == dockedX());
+    restack();
+}
+
+void NavigateOperationRecordsInfo::restack() {
+    // The panel's box is what it shows: a part hidden lies out of the display list (the folded
+    // panel is its title and expand button, which a tap at its centre reaches). The parts shown
+    // keep their order, the expand button on top.
+    for (const auto& part : _parts) {
+        if (part->visible())
+            addChild(part);
+        else if (part->parentPtr() == this)
+            removeChild(part);
+    }
+    initExpandHandler();
 }
 
 rt::Ref<rt::Point> NavigateOperationRecordsInfo::getNeriAutoExchangePoint() {

@@ -8,8 +8,12 @@
 // other than "exchangeTab" points the arrow at the first trade record or at the expand button.
 // show offers the panel only while the harbour quotation feature (52) is unlocked and the chart
 // shows the Mediterranean; each change of the discovered harbours refreshes the trade records'
-// check box. Layout: "navigateOperationRecordsInfo" of the navigation layout. The binding goes
+// check box. A hidden list, close button or touch area lies out of the display list, so the
+// folded panel's box is its header row (the title and the expand button, a clear strip between
+// them that takes a tap). Layout: "navigateOperationRecordsInfo" of the navigation layout. The binding goes
 // with the panel.
+#include <vector>
+
 #include "game/Forward.h"
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
@@ -51,6 +55,7 @@ private:
     void onExpandClick(rt::MouseEvent& e);
     void onTitleClick(rt::Event& e);
     void initMaskHandler();
+    void restack();
     void initAppHandler();
     void onDiscoverHarborsUpdate(const rt::Value& value);
     double dockedX() const;
@@ -59,6 +64,7 @@ private:
     rt::Ref<NavigateInvestRecordsInfo> _niri;
     rt::Ref<rt::DisplayObject> _closeBtn;
     rt::Ref<rt::DisplayObject> _mask;
+    std::vector<rt::Ref<rt::DisplayObject>> _parts;  // the parts that show only at times, in their order
     rt::Connections _listeners;
     game::utils::bind::Bindings _bindings;  // the last member: it goes first
 };

@@ -10,7 +10,9 @@
 #include "rt/EventLoop.h"
 #include "rt/Graphics.h"
 #include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
 #include "rt/Shape.h"
+#include "rt/Stage.h"
 #include "rt/Timing.h"
 #include "rt/Weakly.h"
 #include "rt/tween/Ease.h"
@@ -55,8 +57,8 @@ TextGo::TextGo() {
     g->endFill();
     initShape();
     _textGo->setX(startX());
-    _listeners.on(*this, rt::MouseEvent::MOUSE_OVER, this, &TextGo::mouseOverHandler);
-    _listeners.on(*this, rt::MouseEvent::MOUSE_OUT, this, &TextGo::mouseOutHandler);
+    setMouseEnabled(false);
+    setMouseChildren(false);
     _listeners.on(*this, rt::Event::REMOVED_FROM_STAGE, this, &TextGo::stageChange);
     _listeners.on(*this, rt::Event::ADDED_TO_STAGE, this, &TextGo::stageChange);
     textGoBG->setVisible(false);
@@ -139,13 +141,22 @@ void TextGo::onTextGoComplete() {
     _textGo->setX(startX());
 }
 
-void TextGo::mouseOverHandler(rt::MouseEvent&) {
+void TextGo::onStageMove(rt::MouseEvent& e) {
+    const auto stage = this->stage();
+    if (!stage) return;
+    const rt::Rectangle window = _textGoShape->getBounds(stage.get());
+    const bool over = visible() && textGoBG->visible() && window.contains(e.stageX, e.stageY);
+    if (over && _goStatus) mouseOverHandler();
+    else if (!over && !_goStatus) mouseOutHandler();
+}
+
+void TextGo::mouseOverHandler() {
     _goStatus = false;
     // The line's tween exists while a line runs.
     if (_removeTextGoTween) _removeTextGoTween->updateTo({{u"x", _textGo->x()}}, false);
 }
 
-void TextGo::mouseOutHandler(rt::MouseEvent&) {
+void TextGo::mouseOutHandler() {
     _goStatus = true;
     if (!_textGoArray.empty()) textGoEvent();
 }
@@ -159,8 +170,12 @@ void TextGo::cancelMovement() {
 void TextGo::stageChange(rt::Event& e) {
     if (e.target() != this) return;
     if (e.type() == rt::Event::REMOVED_FROM_STAGE) {
+        _stageListeners.clear();
         cancelMovement();
-    } else if (!_removeTextGoTween && !_textGoArray.empty()) {
+        return;
+    }
+    if (const auto stage = this->stage()) _stageListeners.on(*stage, rt::MouseEvent::MOUSE_MOVE, this, &TextGo::onStageMove);
+    if (!_removeTextGoTween && !_textGoArray.empty()) {
         _goStatus = true;
         textGoEvent();
     }

@@ -12,7 +12,10 @@
 //
 // While the pointer is over the marquee the text stands still; leaving starts the current phase
 // afresh from where the text stands (a full rollTime, or a full scroll-out). A pause that ends
-// while the pointer is over leaves the text resting until the pointer leaves.
+// while the pointer is over leaves the text resting until the pointer leaves. The marquee takes
+// no mouse itself, so that a tap on a scene's control it passes over reaches the control: it
+// follows the pointer on the stage (MOUSE_MOVE, while it is on the stage), and the pointer is
+// over it when it lies in the window while the background strip shows (a text is showing).
 //
 // Off the stage nothing moves: the movement and the pause are cancelled when the marquee leaves
 // the stage (and when it goes away), and the current phase starts afresh when it comes back.
@@ -53,8 +56,10 @@ public:
     bool leftFlag = false;
 
 private:
-    void mouseOverHandler(rt::MouseEvent& e);
-    void mouseOutHandler(rt::MouseEvent& e);
+    void mouseOverHandler();
+    void mouseOutHandler();
+    // The pointer moved on the stage: over or out of the window.
+    void onStageMove(rt::MouseEvent& e);
     void initShape();
     void onTextGoToStageLeft();
     void onTextGoComplete();
@@ -74,6 +79,7 @@ private:
     bool _goStatus = true;
     rt::Timers::Id _textStopTimeId = 0;
     rt::Connections _listeners;
+    rt::Connections _stageListeners;  // the stage's MOUSE_MOVE, while on the stage
     rt::Timers _timers;  // the last member: it goes first
 };
 

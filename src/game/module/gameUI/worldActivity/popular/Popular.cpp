@@ -74,6 +74,11 @@ rt::String quantityLine(std::int32_t left, std::uint32_t capacity) {
 Popular::Popular() {
     const auto layout = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"popular");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
+    // Only the title (the harbour's link) takes taps; the widget and its quantity and time lines
+    // leave a tap to the scene's control below them.
+    setMouseEnabled(false);
+    for (const auto& label : {leftText, timeText})
+        if (label) label->setMouseEnabled(false);
 }
 
 rt::Ref<Popular> Popular::create() {

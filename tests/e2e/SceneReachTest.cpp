@@ -1,0 +1,444 @@
+// Every control of every scene within a player's reach, in the application build and in the web
+// build: on the bundled content each scene is reached as a player reaches it (from the HUD or the
+// screen it opens from), and once it has settled with no window or panel over it, every visible,
+// mouse-enabled control of the scene layer is checked at its centre with the input driver's reach
+// rule (reach::check): on the stage, inside its ancestors' masks and scroll rects, not under a
+// HUD part. Each scene is checked twice: with the HUD's marquee idle, and with a text resting in
+// the marquee. The test fails once per control out of reach, "scene | state | name path | why",
+// and once per step of a road it cannot take.
+//
+// Left out of the check:
+// - a control off the screen on a map a player pans (a scene's layer the map drag moves: the
+//   main city, the harbour, the story's fort map, ...) that a pan within the map's drag bounds
+//   brings onto the screen: it is reached by panning. Where the map rests, a control on the
+//   screen must lie clear of the HUD; one off the screen at every pan is a finding. The map
+//   itself takes a press anywhere it draws (to pan), so its own point is not checked. The sea
+//   chart's world map is left out whole: its layers pan with its big map, across a chart many
+//   screens wide;
+// - a small panel under its enlarged touch target (the app build's "maskSprite" of
+//   AppManager::addMaskSprite): its first tap, on the target, expands it; the target is checked,
+//   the panel's own controls beneath it are not;
+// - what a row leaves out for a reason given beside it (a panel dragged whole, ships sailing).
+//
+// Every scene a bundled road reaches has a row (the harbour twice: the home harbour, and the
+// boss harbour the HUD's boss icon sails to). The road to the uncharted waters, the harbour war
+// and the guild battle goes through their world game's HUD icon, which the bundled day does not
+// open: each row opens its game in its own copy of the content (tests/e2e/WorldGames.h). The
+// battle is the harbour boss's, from the boss harbour.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "e2e/BundledClient.h"
+#include "e2e/Reach.h"
+#include "e2e/WorldGames.h"
+#include "game/common/AppConfig.h"
+#include "game/common/Common.h"
+#include "game/common/SceneName.h"
+#include "game/common/UIManager.h"
+#include "game/model/MainModelLocator.h"
+#include "game/module/PanelBase.h"
+#include "game/module/SingleWindow.h"
+#include "game/module/autotrade/AutoTrade.h"
+#include "game/module/corps/Corps.h"
+#include "game/module/corsair/Corsair.h"
+#include "game/module/fight/Fight.h"
+#include "game/module/gameUI/BottomBar.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/chatnew/textGo/ITextGo.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
+#include "game/module/mainHarbor/MainHarbor.h"
+#include "game/module/navigate/Navigate.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/story/Story.h"
+#include "game/module/story/StoryItem.h"
+#include "game/module/story/StoryTab.h"
+#include "game/module/storyWindow/StoryWindow.h"
+#include "game/module/uncharted/Uncharted.h"
+#include "game/module/war/War.h"
+#include "game/module/world/WorldManager.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/main/MainVO.h"
+#include "rt/DisplayObject.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/Error.h"
+#include "rt/Http.h"
+#include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
+#include "rt/MouseEvent.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
+#include "rt/kit/DragManager.h"
+#include "support/ContentCopy.h"
+#include "support/LocalServer.h"
+
+namespace scene_reach {
+
+using game::common::SceneName;
+using testsupport::LocalServer;
+using reach::pathOf;
+
+enum class Build { App, Web };
+
+class SceneReachTest;
+
+// One scene: the world games its road needs opened, the player's road to it (false once a step
+// could not be taken, that failure recorded) and the scene id it ends in.
+struct SceneRow {
+    const char* scene;
+    std::uint32_t id;
+    std::vector<const char*> games;
+    std::function<bool(SceneReachTest&, LocalServer&)> road;
+    // What else the row leaves out, the reason beside the row (a panel a player drags whole).
+    std::function<bool(const rt::DisplayObject&)> leftOut = {};
+};
+
+class SceneReachTest : public BundledClientFixture,
+                       public ::testing::WithParamInterface<std::tuple<Build, std::size_t>> {
+public:
+    static const std::vector<SceneRow>& rows();
+
+    static rt::Ref<game::module::gameUI::BottomBar> bar() {
+        const auto hud = hudView();
+        return hud ? hud->getBottomBar() : nullptr;
+    }
+    // Taps the object as a player does; false (the failure recorded) when it is not there or
+    // the tap cannot be made.
+    template <class T>
+    bool tap(const rt::Ref<T>& d, const std::string& what) {
+        if (!d || !settle([&] { return d->stage() && d->visible(); })) {
+            ADD_FAILURE() << what << ": not shown";
+            return false;
+        }
+        try {
+            player().clickOn(*d);
+            return true;
+        } catch (const rt::Error& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+            return false;
+        }
+    }
+    bool until(const std::function<bool()>& done, const std::string& what) {
+        if (settle(done)) return true;
+        ADD_FAILURE() << what;
+        return false;
+    }
+    static bool inScene(std::uint32_t id) {
+        return game::model::MainModelLocator::getInstance()->main->nowScene() == static_cast<std::int32_t>(id);
+    }
+    // The client at rest: every request answered, no veil, the tweens of the last tap done.
+    void quiet() {
+        for (int i = 0; i < 3; ++i) {
+            settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
+            advance(500);
+        }
+        settle([] { return testsupport::playerMayTap() && rt::Http::activeTransfers() == 0; });
+    }
+
+    // ---- the roads -------------------------------------------------------------------------
+
+    bool toHarbour() {
+        if (!bar() || !tap(bar()->inSideBtn(), "the bottom bar's harbour button")) return false;
+        return until([] { return inScene(SceneName::MAIN_HARBOR) && testsupport::wheelZooms(); }, "the home harbour does not show");
+    }
+    // A bottom bar button of the home harbour.
+    bool fromHarbour(const rt::Ref<rt::DisplayObject>& button, const std::string& what) {
+        if (!toHarbour()) return false;
+        quiet();
+        return tap(button, what);
+    }
+    // A world game's icon on the main city's activity column, once it shows.
+    bool tapActivity(const char16_t* icon, const char16_t* part) {
+        const auto hud = hudView();
+        const auto column = hud ? hud->getActivityList() : nullptr;
+        if (!column) return false;
+        rt::Ref<rt::DisplayObject> target;
+        if (!until(
+                [&] {
+                    const auto c = column->getChildByName(icon);
+                    const auto box = rt::as<rt::DisplayObjectContainer>(c);
+                    target = box ? box->getChildByName(part) : nullptr;
+                    return target && c->visible() && column->stage();
+                },
+                "the activity icon " + rt::String(icon).toUtf8() + " does not show"))
+            return false;
+        if (!closeAssistant()) ADD_FAILURE() << "the assistant that opened on its own does not close";
+        return tap(target, "the activity icon " + rt::String(icon).toUtf8());
+    }
+    // The harbour boss's harbour: the boss icon's voyage panel and the voyage there.
+    LocalServer* server_ = nullptr;
+    bool toBossHarbour() {
+        // The icon shows the boss's life share once the boss is known.
+        using game::module::gameUI::worldActivity::boss::BossActivity;
+        const auto column = hudView()->getActivityList();
+        if (!until(
+                [&] {
+                    const auto icon = rt::as<BossActivity>(column->getChildByName(u"bossActivity"));
+                    return icon && icon->visible() && !icon->titleText->text().isEmpty();
+                },
+                "the boss icon does not show the boss"))
+            return false;
+        if (!tapActivity(u"bossActivity", u"activity")) return false;
+        using game::module::navigate::ToNavigatePanel;
+        rt::Ref<ToNavigatePanel> panel;
+        if (!until(
+                [&] {
+                    // Its buttons answer once it has faded in (the web build fades it).
+                    panel = ToNavigatePanel::existing();
+                    return panel && panel->stage() && panel->alpha() >= 1 && panel->okBtn && panel->okBtn->stage() &&
+                           !game::common::Common::isZooming();
+                },
+                "the voyage panel toward the boss harbour does not show")) {
+            const auto p = ToNavigatePanel::existing();
+            ADD_FAILURE() << "panel " << bool(p) << " on the stage " << bool(p && p->stage()) << " zooming "
+                          << game::common::Common::isZooming() << " scene "
+                          << game::model::MainModelLocator::getInstance()->main->nowScene();
+            return false;
+        }
+        if (!panel->checkBox()->selected() && !tap(panel->checkBox(), "the voyage panel's check box")) return false;
+        if (!tap(panel->okBtn, "the voyage panel's OK button")) return false;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto harbour = [] { return game::module::mainHarbor::MainHarbor::existing(); };
+        if (until(
+                [&] {
+                    return inScene(SceneName::MAIN_HARBOR) && main->harbor() && main->harbor()->harbor_id == 28 && harbour() &&
+                           harbour()->bossBg() && harbour()->bossBg()->stage();
+                },
+                "the boss harbour with its boss does not show"))
+            return true;
+        ADD_FAILURE() << "scene " << main->nowScene() << " harbour " << (main->harbor() ? main->harbor()->harbor_id : 0)
+                      << " boss area " << bool(harbour() && harbour()->bossBg()) << " asked: " << [&] {
+                             std::string a;
+                             for (const auto& x : server_->gameActions()) a += x + " ";
+                             return a;
+                         }();
+        return false;
+    }
+    bool toStory() {
+        const auto b = bar();
+        if (!b || !tap(b->storyBtn, "the bottom bar's story button")) return false;
+        using game::module::storyWindow::StoryWindow;
+        rt::Ref<game::module::story::StoryItem> row;
+        if (!until(
+                [&] {
+                    const auto w = StoryWindow::existing();
+                    const auto list = w && w->mainStoryTab() ? w->mainStoryTab()->list() : nullptr;
+                    row = list ? rt::as<game::module::story::StoryItem>(list->getChildByName(u"storyItem1")) : nullptr;
+                    return row && row->storyImage->buttonMode() && rt::Http::activeTransfers() == 0;
+                },
+                "the story window's first story does not show"))
+            return false;
+        quiet();
+        return tap(row->storyImage, "the first story's picture");
+    }
+    bool toGuildBattle() {
+        if (!tapActivity(u"guildBattle", u"guildImg")) return false;
+        using game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel;
+        if (!until([] { return GuildBattleInfoPanel::instance() && GuildBattleInfoPanel::instance()->goToBattleBtn->visible(); },
+                   "the guild battle's schedule does not show its go-to-battle button"))
+            return false;
+        return tap(GuildBattleInfoPanel::instance()->goToBattleBtn, "the schedule's go-to-battle button");
+    }
+    bool toUncharted() {
+        if (!tapActivity(u"uncharted", u"activity")) return false;
+        using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
+        if (!until([] { return UnchartedActivityPanel::existing() && UnchartedActivityPanel::existing()->isShow(); },
+                   "the uncharted entry panel does not show"))
+            return false;
+        quiet();
+        return tap(UnchartedActivityPanel::existing()->okBtn, "the uncharted entry panel's button");
+    }
+
+    // ---- the check -------------------------------------------------------------------------
+
+    // Whether the object lies off the screen on a map a player pans, and a pan within the map's
+    // drag bounds brings it onto the screen (a grid of places across them, the map put back
+    // after): it is reached by panning. Where the map rests, a control on the screen lies clear
+    // of the HUD; one under a HUD part, or off the screen at every pan, is a finding.
+    static bool reachedByPanning(rt::DisplayObject& d, const rt::DisplayObject& root) {
+        auto& input = rt::Stage::getInstance()->input();
+        const rt::String offStage = u"its point lies outside the stage";
+        for (rt::DisplayObject* a = &d; a && a != &root; a = a->parentPtr()) {
+            const auto b = rt::kit::DragManager::bounds(*a);
+            if (!b) continue;
+            if (input.whyOutOfReach(d) != offStage) return false;
+            const double x = a->x(), y = a->y();
+            bool reached = false;
+            for (int i = 0; i <= 4 && !reached; ++i)
+                for (int j = 0; j <= 4 && !reached; ++j) {
+                    a->setX(b->x + b->width * i / 4);
+                    a->setY(b->y + b->height * j / 4);
+                    reached = input.whyOutOfReach(d) != offStage;
+                }
+            a->setX(x);
+            a->setY(y);
+            return reached;
+        }
+        return false;
+    }
+    // Whether the object is left out of the check: it lies on the sea chart's world map (its
+    // layers pan with its big map), it is reached by panning the map it lies on, or it lies
+    // under the enlarged touch target of a small panel that its first tap expands (named
+    // "maskSprite" by AppManager::addMaskSprite, "touchArea" by the corsair's panel).
+    static bool leftOut(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+        // The map itself takes a press anywhere it draws, to pan.
+        if (rt::kit::DragManager::isRegistered(d)) return true;
+        for (const rt::DisplayObject* a = &d; a && a != &root; a = a->parentPtr())
+            if (dynamic_cast<const game::module::world::WorldManager*>(a)) return true;
+        for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
+            const auto* c = a->asContainer();
+            for (const char16_t* name : {u"maskSprite", u"touchArea"}) {
+                const auto target = c ? c->getChildByName(name) : nullptr;
+                if (target && target.get() != &d && target->visible() && target->hasEventListener(rt::MouseEvent::CLICK))
+                    return true;
+            }
+        }
+        return reachedByPanning(const_cast<rt::DisplayObject&>(d), root);
+    }
+
+    // A window or panel left over the scene is closed as a player closes it; what still lies
+    // over it is recorded.
+    void clearOver(const std::string& scene) {
+        closeAssistant();
+        const auto manager = game::common::UIManager::getInstance();
+        for (int i = 0; i < 3 && !manager->windows().empty(); ++i) {
+            const auto open = rt::as<game::module::SingleWindow>(manager->windows().back().window);
+            if (!open || !tap(open->closeBtn(), scene + ": the close button of the window left open")) break;
+            quiet();
+        }
+        // A panel that opened on its own over the scene (the harbour's report of the voyage) is
+        // closed by its close button.
+        const auto panels = rt::as<rt::DisplayObjectContainer>(manager->getChildByName(u"view3Layer"));
+        for (std::int32_t i = panels ? panels->numChildren() - 1 : -1; i >= 0; --i) {
+            const auto panel = rt::as<game::module::PanelBase>(panels->getChildAt(i));
+            if (panel && panel->visible() && panel->closeBtn() && tap(panel->closeBtn(), scene + ": the close button of " + pathOf(*panel)))
+                quiet();
+        }
+        for (const char16_t* layer : {u"windowLayer", u"view3Layer"}) {
+            const auto l = rt::as<rt::DisplayObjectContainer>(manager->getChildByName(layer));
+            for (std::int32_t i = 0; l && i < l->numChildren(); ++i)
+                if (const auto child = l->getChildAt(i); child->visible())
+                    ADD_FAILURE() << scene << ": " << pathOf(*child) << " lies over the scene";
+        }
+    }
+
+    void checkScene(const std::string& scene, const std::string& state) {
+        const auto layer = game::common::UIManager::getInstance()->getChildByName(u"sceneLayer");
+        ASSERT_TRUE(layer);
+        const auto& also = row().leftOut;
+        checked_ += reach::check(*layer, scene, state,
+                                 [&](const rt::DisplayObject& d) { return (also && also(d)) || leftOut(d, *layer); });
+    }
+
+    static const SceneRow& row() { return rows()[std::get<1>(GetParam())]; }
+
+    std::size_t checked_ = 0;
+};
+
+const std::vector<SceneRow>& SceneReachTest::rows() {
+    using R = SceneReachTest;
+    using game::module::gameUI::BottomBar;
+    static const std::vector<SceneRow> table = {
+        {"main city", SceneName::MAIN_CITY, {}, [](R&, LocalServer&) { return true; }},
+        {"harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toHarbour(); }},
+        {"boss harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toBossHarbour(); }},
+        {"sea chart", SceneName::NAVIGATE, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->theaterBtn, "the bottom bar's sea chart button"); }},
+        {"route map", SceneName::AUTO_TRADE, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->managedTradeBtn, "the bottom bar's managed trade button"); }},
+        {"corsair map", SceneName::CORSAIR, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->corsairBtn, "the bottom bar's corsair button"); },
+         // The route ships sail across the map, passing under the HUD and the scene's panels as
+         // they go: a player taps one where it has sailed clear (the corsair road waits for it).
+         [](const rt::DisplayObject& d) { return d.parentPtr() && d.parentPtr()->name() == u"routeLayer"; }},
+        {"discovery", SceneName::DISCOVER, {},
+         [](R& t, LocalServer&) { return t.fromHarbour(bar()->mapBtn, "the bottom bar's map button"); },
+         // The voyage panel is dragged by a press anywhere it draws: its own point is not checked.
+         [](const rt::DisplayObject& d) { return d.name() == u"discoverPanel"; }},
+        {"story map", SceneName::STORY, {}, [](R& t, LocalServer&) { return t.toStory(); }},
+        {"fight", SceneName::FIGHT, {},
+         [](R& t, LocalServer&) {
+             return t.toBossHarbour() &&
+                    t.tap(game::module::mainHarbor::MainHarbor::existing()->getBossImg(), "the harbour boss's figure");
+         }},
+        {"uncharted waters", SceneName::UNCHARTED, {testsupport::worldGame::kUncharted},
+         [](R& t, LocalServer&) { return t.toUncharted(); }},
+        {"harbour war", SceneName::WAR, {testsupport::worldGame::kWarParticipate},
+         [](R& t, LocalServer&) { return t.tapActivity(u"warParticipateActivity", u"activity"); }},
+        {"guild battle", SceneName::CORPS, {testsupport::worldGame::kGuildBattle},
+         [](R& t, LocalServer&) { return t.toGuildBattle(); }},
+    };
+    return table;
+}
+
+TEST_P(SceneReachTest, EveryControlOfTheSceneTakesAPlayersTap) {
+    const auto [build, index] = GetParam();
+    const SceneRow& row = rows()[index];
+    testsupport::ContentCopy content;
+    for (const char* game : row.games) testsupport::openWorldGames(content, {game});
+    LocalServer server(row.games.empty() ? content.options(testsupport::kBundledSignKey)
+                                         : onTestClock(content.options(testsupport::kBundledSignKey)));
+    const auto adjust = [&](client::Settings& s) { s.contentDir = content.dir().string(); };
+    auto client = build == Build::App ? start(server, adjust) : startWebBuild(server, adjust);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::common::AppConfig::isApp(), build == Build::App);
+    ASSERT_TRUE(hudView() && bar());
+    quiet();
+    server_ = &server;
+    ASSERT_TRUE(row.road(*this, server)) << row.scene << ": the road does not reach the scene";
+    ASSERT_TRUE(settle([&] { return inScene(row.id); })) << row.scene << ": the scene does not show";
+    quiet();
+    clearOver(row.scene);
+    checkScene(row.scene, "marquee idle");
+    // A text resting in the marquee.
+    hudView()->textGo()->addTextGo(u"A broadcast line long enough to fill the marquee's whole window from end to end");
+    advance(2500);
+    checkScene(row.scene, "marquee resting");
+    EXPECT_GT(checked_, 0u);
+    RecordProperty("controls", std::to_string(checked_));
+}
+
+// A layer that listens for the clicks of the icons it will hold is no control while it holds
+// nothing; once it holds an icon, or draws, or has a hit area, it is one.
+TEST(SceneReachControls, AListeningContainerCountsOnceItHoldsOrDrawsSomething) {
+    const auto filled = [](rt::Sprite& s) { s.addChild(rt::make<rt::Sprite>()); };
+    const auto drawn = [](rt::Sprite& s) {
+        s.graphics()->beginFill(0, 0);
+        s.graphics()->drawRect(0, 0, 20, 20);
+        s.graphics()->endFill();
+    };
+    const auto hitArea = [](rt::Sprite& s) { s.setHitArea(rt::make<rt::Sprite>()); };
+    const std::vector<std::tuple<const char*, std::function<void(rt::Sprite&)>, std::size_t>> cases = {
+        {"empty", [](rt::Sprite&) {}, 0}, {"holding an icon", filled, 1}, {"drawing", drawn, 1}, {"with a hit area", hitArea, 1}};
+    for (const auto& [what, make, controls] : cases) {
+        auto root = rt::make<rt::Sprite>();
+        auto layer = rt::make<rt::Sprite>();
+        root->addChild(layer);
+        layer->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+        make(*layer);
+        std::vector<rt::Ref<rt::DisplayObject>> out;
+        reach::collectControls(*root, *root, out);
+        EXPECT_EQ(out.size(), controls) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneReachTest,
+                         ::testing::Combine(::testing::Values(Build::App, Build::Web),
+                                            ::testing::Range<std::size_t>(0, 12)),
+                         [](const ::testing::TestParamInfo<std::tuple<Build, std::size_t>>& info) {
+                             std::string name = std::get<0>(info.param) == Build::App ? "App_" : "Web_";
+                             for (const char c : std::string(SceneReachTest::rows()[std::get<1>(info.param)].scene))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+}  // namespace scene_reach
