@@ -41,6 +41,7 @@
 #include "game/common/Common.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
