@@ -86,11 +86,13 @@ TaskTarget::TaskTarget() {
     // 7. the target text
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     oderText->setMouseEnabled(false);
-    // 8. the app build's background opens the list too
+    // 8. the app build's background opens the list too: the title's tab and the background are
+    //    one button there, so a tap on either (where the tab lies over the background too) opens it
     if (common::AppConfig::isApp()) {
         _bg->setMouseEnabled(true);
-        _bg->setButtonMode(true);
-        _listeners.on(*_bg, rt::MouseEvent::CLICK, this, &TaskTarget::taskListHandler);
+        setMouseChildren(false);
+        setButtonMode(true);
+        _listeners.on(*this, rt::MouseEvent::CLICK, this, &TaskTarget::taskListHandler);
     } else {
         setHitArea(hit);
     }
