@@ -86,13 +86,13 @@ TaskTarget::TaskTarget() {
     // 7. the target text
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     oderText->setMouseEnabled(false);
-    // 8. the app build's background opens the list too: the title's tab and the background are
-    //    one button there, so a tap on either (where the tab lies over the background too) opens it
+    // 8. the app build's background opens the list too; the title's tab on it, which shows no
+    //    tip there (no pointer to hover with), leaves the tap to it
     if (common::AppConfig::isApp()) {
         _bg->setMouseEnabled(true);
-        setMouseChildren(false);
-        setButtonMode(true);
-        _listeners.on(*this, rt::MouseEvent::CLICK, this, &TaskTarget::taskListHandler);
+        _bg->setButtonMode(true);
+        _listeners.on(*_bg, rt::MouseEvent::CLICK, this, &TaskTarget::taskListHandler);
+        _title->setMouseEnabled(false);
     } else {
         setHitArea(hit);
     }
