@@ -28,6 +28,8 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/TaskTarget.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/net/ChatControl.h"
 #include "game/vo/main/MainVO.h"
@@ -127,6 +129,8 @@ protected:
         closeAssistantOnItsOwn();
         const auto hud = hudView();
         checked_ += reach::check(*hud, "HUD", state);
+        // The scenes' sea picture lies behind a scene's content, never over the HUD.
+        EXPECT_FALSE(hud->getChildByName(u"game.Sea1")) << "HUD | " << state << " | the sea background lies on the HUD";
         look::check(*hud, "HUD", state, look::stageFrame());
     }
 
@@ -167,10 +171,16 @@ protected:
             // Closed again by the size button, which goes round its sizes.
             const auto mask = c->getChildByName(u"mask");
             const double closed = mask->height();
+            // What the chat's growing moves or hides above it comes back when it shrinks.
+            const auto column = hudView()->getCDList();
+            const auto target = rolePanel()->taskTarget();
+            const bool columnShown = shows(*column), targetShown = shows(*target);
             tap(c->getChildByName(u"expandBtn"), "the chat's size button");
             checkHud(place + ", chat enlarged");
             for (int i = 0; i < 4 && mask->height() != closed; ++i) tap(c->getChildByName(u"expandBtn"), "the chat's size button");
             EXPECT_EQ(mask->height(), closed) << "the chat's size button does not bring the chat back to its size";
+            EXPECT_EQ(shows(*column), columnShown) << place << ": the cool-down list after the chat's sizes";
+            EXPECT_EQ(shows(*target), targetShown) << place << ": the target line after the chat's sizes";
         }
         checkHud(place + ", chat closed");
     }

@@ -152,6 +152,7 @@ void GameUiManager::onSceneChange(std::uint32_t scene) {
 
     utils::WorldGameActivityManager::getInstance()->onSceneChange(scene);
     AppManager::getInstance()->initNavigateOperationHandler();
+    hud->keepLeftColumnClearOfChat(true);
 }
 
 }  // namespace game::common

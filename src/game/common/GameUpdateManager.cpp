@@ -372,10 +372,12 @@ void GameUpdateManager::onQQInfoUpdate(const rt::Ref<vo::qq::QQInfoVO>& value) {
         return;
     }
     com::norrik::utils::MyDisplayObject::removeAllChildren(box);
+    box->setVisible(false);
     auto icon = rt::as<rt::DisplayObject>(
         utils::Initialization::getInstance(utils::StringUtil::substitute(lang(classId), rt::Value(level))));
     if (!icon) return;
     utils::Initialization::init(icon, box.get());
+    box->setVisible(true);
     utils::ToolTipUtil::getInstance(icon)->setToolTip(utils::StringUtil::substitute(lang(u"010611"), lang(word)));
 }
 

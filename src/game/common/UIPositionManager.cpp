@@ -24,6 +24,9 @@
 #include "rt/Array.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Point.h"
+#include "rt/TextField.h"
+#include "rt/TextFieldAutoSize.h"
+#include "rt/TextLineMetrics.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/tween/Ease.h"
@@ -339,8 +342,24 @@ void UIPositionManager::initGameUIHandler(const rt::Ref<rt::Array>& arr) {
         auto chatWindow = rt::as<module::gameUI::chatnew::IChat>(chat);
         auto time = chatWindow->appSevicetimetext();
         auto timeParent = time->parent();
+        // The clock's text grows to its left from its right end, which stays at the stage's x of
+        // W - 148 plus the text's width at most 4 before the stage's right edge, so each second's
+        // text ends on the stage ...
+        const auto field = rt::as<rt::TextField>(time);
+        if (field) field->setAutoSize(rt::TextFieldAutoSize::RIGHT);
         time->setX(timeParent ? timeParent->globalToLocal(rt::Point(w - 148 * s, 0)).x : w - 148 * s);
+        if (field) {
+            const double right = timeParent ? timeParent->globalToLocal(rt::Point(w - 4 * s, 0)).x : w - 4 * s;
+            time->setX(std::min(time->x(), right - field->width() * field->scaleX()));
+        }
         time->setY(233 - 20 * s);
+        // ... and above the stage's bottom.
+        if (field && timeParent) {
+            const double bottom = timeParent->globalToLocal(rt::Point(0, h - 2 * s)).y;
+            // A line's height even before the clock's first text.
+            const double line = std::max(field->textHeight(), field->numLines() > 0 ? field->getLineMetrics(0)->height : 0.0);
+            time->setY(std::min(time->y(), bottom - (line + 4) * field->scaleY()));
+        }
         auto announcement = chatWindow->announcement();
         announcement->setY(239 - 34 * s);
         rt::as<rt::DisplayObjectContainer>(chat)->getChildByName(u"seviceInforTxt")->setY(announcement->y() - 3 * s);

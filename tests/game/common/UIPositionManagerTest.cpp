@@ -375,6 +375,7 @@ TEST_F(GameUILayoutTest, TheAppButtonsFormARowFromTheRightAndTheChatTextsFollowT
     Common::game_ui_scale() = 1;
     makeParts();
     chat->setX(100);
+    chat->timeText->setAutoSize(u"left");  // the clock borrowed from the bottom tools bar
     layout().initGameUIHandler(arr);
     // music 30 wide at 970; settings 28 wide at 970 - 28 - 1; change account at settings x - 28 + 1;
     // the app button 10 left of the account button's 40; the link 10 left of the app button.
@@ -391,6 +392,11 @@ TEST_F(GameUILayoutTest, TheAppButtonsFormARowFromTheRightAndTheChatTextsFollowT
     EXPECT_EQ(at(rt::Ref<rt::DisplayObject>(chat->timeText)), "(752, 213)");
     EXPECT_EQ(chat->announcementText->y(), 205);
     EXPECT_EQ(chat->inforText->y(), 202);
+    // A clock text wider than the room left of the stage's edge grows to its left.
+    chat->setX(35);
+    chat->timeText->setText(u"Server time 2026-12-31 21:08:33 Server time 2026-12-31 21:08:33");
+    const auto clock = chat->timeText->getBounds(rt::Stage::getInstance().get());
+    EXPECT_LE(clock.x + clock.width, 1000) << "the clock runs past the stage's right edge";
 }
 
 TEST_F(GameUILayoutTest, MusicButtonsGoOnTopOfTheContainerAndHideInTheAppWhileTheBottomBarShows) {

@@ -23,6 +23,7 @@
 #include "game/module/gameUI/NoticeBoard.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/TaskTarget.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/notify/SystemNotify.h"
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
@@ -124,6 +125,7 @@ void GameUI::init() {
     _chatNew = chatnew::ChatNew::getInstance();
     _chatNew->setName(u"_chatNew");
     place(_chatNew, u"chatNew", rt::null);
+    _listeners.on(*_chatNew, chatnew::ChatNew::SIZE_CHANGE, this, &GameUI::onChatSizeChange);
     appGoToWebGameLink = rt::make<components::TextLink>();
     appGoToWebGameLink->setName(u"appGoToWebGameLink");
     place(appGoToWebGameLink, u"appGoWebGame", rt::null);
@@ -372,6 +374,32 @@ void GameUI::showGoldenBoat() {
         utils::WorldGameActivityManager::GAME_CATEGORY_GOLDEN_BOAT));
 }
 
+void GameUI::onChatSizeChange(rt::Event&) { keepLeftColumnClearOfChat(false); }
+
+void GameUI::keepLeftColumnClearOfChat(bool partsShownAnew) {
+    if (common::AppConfig::isApp() || !_chatNew || !_cdList) return;
+    const auto target = roleInfo ? roleInfo->taskTarget() : nullptr;
+    // The double-height chat reaches up over the whole column below the role panel: there is no
+    // room above it for the column, so the column gives way while the player reads the chat.
+    const bool covered = _chatNew->visible() && _chatNew->isDoubleHeight();
+    if (covered) {
+        if (!_leftColumnHidden || partsShownAnew) {
+            _cdListShown = _cdList->visible();
+            _taskTargetShown = target && target->visible();
+        }
+        _leftColumnHidden = true;
+        _cdList->setVisible(false);
+        if (target) target->setVisible(false);
+        return;
+    }
+    if (!_leftColumnHidden) return;
+    _leftColumnHidden = false;
+    if (!partsShownAnew) {
+        _cdList->setVisible(_cdListShown);
+        if (target) target->setVisible(_taskTargetShown);
+    }
+}
+
 void GameUI::resetChat() {
     addChild(_chatNew);
     _chatNew->setY(CommonNew::gameStageHeight() - 229);
@@ -380,12 +408,15 @@ void GameUI::resetChat() {
 }
 
 // The first request renders the first frame of the sea symbol into the clip, over a square of
-// the widest stage; the frames are cached when they are in (onComplete).
+// the widest stage; the frames are cached when they are in (onComplete). The clip is dressed by
+// its layout entry but lies nowhere: the scenes that show the sea (the home harbour, the harbour
+// war, the guild's map) put it behind their content, below the HUD; on the HUD it would cover the
+// scene and the HUD's own parts.
 rt::Ref<rt::kit::GBitmapMovieClip> GameUI::seaBg() const {
     if (!_seaBg) {
         _seaBg = rt::make<rt::kit::GBitmapMovieClip>();
         auto self = const_cast<GameUI*>(this);
-        self->place(_seaBg, u"bg/Sea1", rt::null);
+        _layout.entry(u"bg/Sea1").dress(*_seaBg);
         _seaBg->setName(SEA_CLASS);
         self->_listeners.on(*_seaBg, rt::Event::COMPLETE, self, &GameUI::onComplete);
         auto sea = rt::as<rt::MovieClip>(utils::Initialization::getInstance(SEA_CLASS));

@@ -67,6 +67,7 @@ public:
     rt::Ref<rt::MovieClip> appChangeBottomBtn() const override { return _appChangeBottomBtn; }
     rt::Ref<components::Button> returnOldSecneBtn() const override { return _returnOldSecneBtn; }
     void gameUIEnabled(bool value) override;
+    void keepLeftColumnClearOfChat(bool partsShownAnew) override;
     rt::Ref<BottomBar> getBottomBar() const override { return bottomBar; }
     rt::Ref<cdList::CDList> getCDList() const override { return _cdList; }
     void setBossBattleDisplay(bool bossInfoVisible = false, bool bossBattleArenaVisible = false) override;
@@ -144,6 +145,7 @@ private:
     void changeBottomOutHandler(rt::MouseEvent& e);
     void returnOldSecneHandler(rt::MouseEvent& e);
     void onResize(rt::Event& e);
+    void onChatSizeChange(rt::Event& e);
     void onRemoved(rt::Event& e);
     void onAdded(rt::Event& e);
     void listenResize();
@@ -173,6 +175,8 @@ private:
     bool _isPlay = false;
     bool _loggedFailure = false;
     int _defaultPlaySoundShows = 0;
+    // The left column's parts hidden under the double-height chat, and whether they showed.
+    bool _leftColumnHidden = false, _cdListShown = false, _taskTargetShown = false;
     rt::Connections _listeners;       // the HUD's own controls
     rt::Connections _stageListeners;  // the stage-size announcements, while on the stage
 };

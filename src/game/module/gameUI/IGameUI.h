@@ -22,6 +22,10 @@ class IGameUI : public virtual IModule {
 public:
     // The right group: the right button bar and the notice board.
     virtual void showRight() = 0;
+    // The web build's left column (the cool-down list, the target line) where the chat grows to
+    // double height over it: hidden while it does, back when the chat shrinks. partsShownAnew: the
+    // caller has just set the column's visibility itself (a scene change).
+    virtual void keepLeftColumnClearOfChat(bool partsShownAnew) { (void)partsShownAnew; }
     virtual void hideRight() = 0;
     virtual void hideRightButtonBar() = 0;
     virtual void showRightButtonBar() = 0;

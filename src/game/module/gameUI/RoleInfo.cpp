@@ -138,6 +138,9 @@ RoleInfo::RoleInfo() {
     yellowSprit = layout.place(rt::make<rt::Sprite>(), u"yellowSprit", *this);
     yellowSprit->setButtonMode(true);
     yellowSprit->setUseHandCursor(true);
+    // The holder of the membership icons shows (and takes a tap) only while it holds one: the
+    // game's update of the player's membership puts it there.
+    yellowSprit->setVisible(false);
 
     // 4. the skin's parts: a part the skin lacks is null, and each use of it below checks it
     _roleInfoView = numChildren() > 0 ? rt::as<rt::MovieClip>(getChildAt(0)) : nullptr;

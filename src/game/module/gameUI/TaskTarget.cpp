@@ -86,11 +86,13 @@ TaskTarget::TaskTarget() {
     // 7. the target text
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     oderText->setMouseEnabled(false);
-    // 8. the app build's background opens the list too
+    // 8. the app build's background opens the list too; the title's tab on it, which shows no
+    //    tip there (no pointer to hover with), leaves the tap to it
     if (common::AppConfig::isApp()) {
         _bg->setMouseEnabled(true);
         _bg->setButtonMode(true);
         _listeners.on(*_bg, rt::MouseEvent::CLICK, this, &TaskTarget::taskListHandler);
+        _title->setMouseEnabled(false);
     } else {
         setHitArea(hit);
     }

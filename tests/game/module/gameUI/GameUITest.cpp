@@ -270,7 +270,7 @@ TEST_F(GameUITest, TheInterfaceAnswersThroughIGameUI) {
     auto sea = ui.seaBg();
     ASSERT_NE(sea, nullptr);
     EXPECT_EQ(sea->name(), u"game.Sea1");
-    EXPECT_EQ(sea->parent().get(), static_cast<rt::DisplayObjectContainer*>(hud.get()));
+    EXPECT_FALSE(sea->parent()) << "the sea lies behind a scene's content, not over it on the HUD";
     EXPECT_TRUE(sea->paused());
     EXPECT_TRUE(sea->bitmaps().empty()) << "rendered over frame steps";
     auto& seaCache = game::utils::BitmapDataArrayCacheManager::getInstance()->gBitmapMcCache();

@@ -309,6 +309,7 @@ TEST_F(RoleInfoTest, EachButtonOpensItsWindow) {
     auto hud = rt::make<testsupport::FakeGameUI>();
     hud->roleInfo = panel;
     ui->gameUI = hud;
+    EXPECT_FALSE(panel->yellowSprit->visible()) << "the empty holder shows and takes taps";
     auto info = rt::make<game::vo::qq::QQInfoVO>();
     info->yellow_vip_level = 2;
     game::common::GameUpdateManager::getInstance()->onQQInfoUpdate(info);

@@ -151,6 +151,9 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     const rt::String body = _obj->getString(u"body");
     mBody = rt::make<rtf::RichTextField>();
     mBody->setName(u"mBody");
+    // An app line's pictures (the closing one every app line gets) stand within the text's
+    // height, so a line stays as tall as its text and the chat bar's two lines clear of each other.
+    if (isApp) mBody->lineHeight = static_cast<std::int32_t>(_size);
     if (body.isEmpty()) return;
     // 5. System lines.
     tipFlag = tipFlagOf(*_obj);

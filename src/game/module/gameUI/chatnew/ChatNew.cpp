@@ -535,6 +535,8 @@ void ChatNew::addAppChatCentent() {
             _appChatCentent->removeChildAt(0);
             _appChatCentent->getChildAt(0)->setY(-6);
             auto item = rt::make<ChatItem>(newer ? newer->data : rt::Value(), true, false);
+            item->setMouseEnabled(false);  // the preview takes no tap, nor do its lines
+            item->setMouseChildren(false);
             item->setX(20);
             item->setY(16);
             _appChatCentent->addChild(item);
@@ -554,6 +556,8 @@ void ChatNew::addAppChatCentent() {
     auto add = [&](std::int32_t i, bool newLine, double y) {
         const auto line = lineAt(i);
         auto item = rt::make<ChatItem>(line ? line->data : rt::Value(), true, newLine);
+        item->setMouseEnabled(false);
+        item->setMouseChildren(false);
         item->setX(20);
         item->setY(y);
         _appChatCentent->addChild(item);

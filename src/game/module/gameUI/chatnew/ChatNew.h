@@ -59,6 +59,10 @@ public:
     void onCreated(Token);
 
     static constexpr std::uint32_t maxChatItem = 100;
+    // Dispatched on the chat when a size mode is applied (setMsgContainer).
+    static constexpr const char16_t* SIZE_CHANGE = u"chatSizeChange";
+    // Whether the lines' area is in the double-height mode.
+    bool isDoubleHeight() const { return _cmcMaxHeight == 2 * initCmcMaxHeight; }
     // Shown again: without CommonNew::canChat the send row is hidden, then initEvent. The block
     // list stays.
     void startup();

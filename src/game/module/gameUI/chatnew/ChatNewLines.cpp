@@ -384,6 +384,7 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         }
     }
     setDisplayStatus(fading);
+    if (layout) dispatchEvent(rt::make<rt::Event>(SIZE_CHANGE));
 }
 
 void ChatNew::ChatExpand() {
