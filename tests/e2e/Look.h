@@ -14,10 +14,13 @@
 //   - a label cut: a line of an unwrapped field running past its box by more than 4 px without
 //     the cut marker "...", a line half below its box, lines below the box with no scroll bar
 //     beside the field, or a wrapped line broken inside a word;
-//   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame;
+//   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
+//     (the web build's window figure stands beside it);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
-//     holding the other (nor lying wholly on its sibling drawn before it, a cell's background);
-//   - rows: a list's row standing less than its height below the one above it;
+//     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
+//     nor both parts of one scroll bar);
+//   - rows: a list's row standing less than its drawn height below the one above it (by more
+//     than 3 px, as controls);
 //   - a picture drawn over a text or a control of its view (more than 3 px each way);
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 // Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
@@ -43,6 +46,7 @@
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
+#include "game/module/NpcContainer.h"
 #include "game/module/SingleWindow.h"
 #include "rt/Bitmap.h"
 #include "rt/DisplayObject.h"
@@ -111,6 +115,23 @@ inline Box windowFrame(const rt::DisplayObject& window) {
     const double w = app ? game::common::AppManager::SINGLE_WINDOW_WIDTH : game::module::SingleWindow::WIDTH;
     const double h = app ? game::common::AppManager::SINGLE_WINDOW_HEIGHT : game::module::SingleWindow::HEIGHT;
     return onStage(window, rt::Rectangle(0, 0, w, h));
+}
+
+// What the object shows on the stage: its own content and its visible children's, inside its
+// ancestors' clips below root (a hidden state or a loader's hidden animation left out).
+inline Box shownBox(const rt::DisplayObject& d) {
+    if (!d.visible()) return {};
+    Box b{1e9, 1e9, -1e9, -1e9};
+    const auto add = [&](const Box& o) {
+        if (o.empty()) return;
+        b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1), std::max(b.y1, o.y1)};
+    };
+    const rt::Rectangle own = d.contentBounds();
+    if (!own.isEmpty()) add(onStage(d, own));
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children())
+            if (!child->maskedObject()) add(shownBox(*child));
+    return b.empty() ? Box{} : b;
 }
 
 // Art at the catalogue's default size: a stand-in whose bounds say nothing about the real art.
@@ -281,20 +302,21 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Unit> controls, pictures, drawings;
+    // The web build's window figure stands beside the window's frame, not inside it.
+    std::set<const rt::DisplayObject*> besideFrame;
     std::vector<const game::components::velmarComponents::List*> lists;
 };
 
 inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Seen& seen, bool inUnit, std::size_t& order) {
     if (!d.visible() || d.alpha() <= 0 || d.maskedObject()) return;
     if (reach::clippedAway(d, root)) return;
-    const auto stage = rt::Stage::getInstance();
     ++order;
     if (const auto* f = dynamic_cast<const rt::TextField*>(&d)) {
         if (!trimmed(f->text()).empty()) seen.texts.push_back({f, drawnLines(*f, shownArea(d, root)), order});
         return;
     }
     const bool art = isDefaultArt(d);
-    const auto box = [&] { return Box::of(d.getBounds(stage.get())).meet(shownArea(d, root)); };
+    const auto box = [&] { return shownBox(d).meet(shownArea(d, root)); };
     bool unit = false;
     if (const auto* io = const_cast<rt::DisplayObject&>(d).asInteractive(); io && reach::isControl(*io) && io->mouseEnabled()) {
         if (!art) seen.controls.push_back({&d, box(), order});
@@ -306,6 +328,8 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
         seen.drawings.push_back({&d, onStage(d, d.contentBounds()).meet(shownArea(d, root)), order});
     }
     if (const auto* list = dynamic_cast<const game::components::velmarComponents::List*>(&d)) seen.lists.push_back(list);
+    if (dynamic_cast<const game::module::NpcContainer*>(&d) || (d.parentPtr() && seen.besideFrame.count(d.parentPtr())))
+        seen.besideFrame.insert(&d);
     if (const auto* c = d.asContainer())
         for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit || art, order);
 }
@@ -315,6 +339,13 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
 inline bool liesOn(const Seen::Unit& b, const Seen::Unit& a) {
     return a.order < b.order && a.object->parentPtr() == b.object->parentPtr() && b.box.x0 >= a.box.x0 - 1 &&
            b.box.y0 >= a.box.y0 - 1 && b.box.x1 <= a.box.x1 + 1 && b.box.y1 <= a.box.y1 + 1;
+}
+
+// The scroll bar both are parts of (its thumb rests on its arrows by the skin's overlap), or null.
+inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+    for (const rt::DisplayObject* p = a.parentPtr(); p; p = p->parentPtr())
+        if (dynamic_cast<const game::components::MyScrollBar*>(p)) return holds(*p, b) ? p : nullptr;
+    return nullptr;
 }
 
 // Records every finding of the checks above under root against its frame; answers their number.
@@ -368,14 +399,16 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     }
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
         for (const auto& u : *units)
-            if (past(u.box)) pastFrame(*u.object, u.box);
+            if (!seen.besideFrame.count(u.object) && past(u.box)) pastFrame(*u.object, u.box);
 
     // Controls over controls.
     for (std::size_t i = 0; i < seen.controls.size(); ++i)
         for (std::size_t j = i + 1; j < seen.controls.size(); ++j) {
             const auto& a = seen.controls[i];
             const auto& b = seen.controls[j];
-            if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a)) continue;
+            if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a) ||
+                sameScrollBar(*a.object, *b.object))
+                continue;
             const double ox = overlapX(a.box, b.box), oy = overlapY(a.box, b.box);
             if (ox > 3 && oy > 3)
                 fail(*b.object, "control over control: " + px(ox) + " x " + px(oy) + " px over " + reach::pathOf(*a.object));
@@ -406,20 +439,32 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     }
 
     // Rows of a list: each at least its height below the one above it in its column.
-    const auto stage = rt::Stage::getInstance();
     for (const auto* list : seen.lists) {
         std::map<long, std::vector<std::pair<const rt::DisplayObject*, Box>>> columns;
         for (const auto& child : list->children()) {
             if (!child->visible() || !dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(child.get()))
                 continue;
-            columns[std::lround(child->x())].push_back({child.get(), Box::of(child->getBounds(stage.get()))});
+            // A row's height is what it draws (its texts' lines, its controls, pictures and
+            // drawings), not the boxes of its text fields nor its cell's invisible fill.
+            Box drawn{1e9, 1e9, -1e9, -1e9};
+            const auto add = [&](const Box& b) {
+                if (b.empty()) return;
+                drawn = {std::min(drawn.x0, b.x0), std::min(drawn.y0, b.y0), std::max(drawn.x1, b.x1), std::max(drawn.y1, b.y1)};
+            };
+            for (const auto& t : seen.texts)
+                if (holds(*child, *t.field))
+                    for (const auto& l : t.lines) add(l.box);
+            for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
+                for (const auto& u : *units)
+                    if (u.object != child.get() && holds(*child, *u.object)) add(u.box);
+            if (!drawn.empty()) columns[std::lround(child->x())].push_back({child.get(), drawn});
         }
         for (auto& [x, rows] : columns) {
             std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.y0 < b.second.y0; });
             for (std::size_t k = 1; k < rows.size(); ++k) {
                 const Box& above = rows[k - 1].second;
                 const Box& row = rows[k].second;
-                if (row.y0 < above.y1 - 1)
+                if (row.y0 < above.y1 - 3)
                     fail(*rows[k].first, "rows: " + px(row.y0 - above.y0) + " px below the row above, which is " +
                                              px(above.height()) + " px high");
             }

@@ -1,5 +1,8 @@
 #include "game/module/arena/LogListItem.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
@@ -40,7 +43,9 @@ void showProfile(const rt::String& userId) {
 }  // namespace
 
 LogListItem::LogListItem() {
-    ui::Layout::of(common::Constants::UIC_ARENA(), u"logListItem").build(*this, *this, {ui::Layout::Kind::Text});
+    const auto layout = ui::Layout::of(common::Constants::UIC_ARENA(), u"logListItem");
+    layout.build(*this, *this, {ui::Layout::Kind::Text});
+    _lineWidth = layout.entry(u"line").integer(u"width");
     for (auto* f : {&challengerText, &extentText, &rivalText, &winsText})
         if (!*f) {
             *f = rt::make<display::GameTextField>();
@@ -70,19 +75,34 @@ void LogListItem::dataChanged() {
     if (!log) return;
     const bool own = log->challenger_id == common::Common::uid();
     const rt::String attacker = own ? lang(u"200218") : escaped(log->challenger_nickname);
-    challengerText->setHtmlText(withName(attacker));
-    extentText->setText(extentText_(log->extent, log->challenger_id == log->winner_id));
-    rivalText->setHtmlText(withName(escaped(log->rival_nickname)));
     const rt::String wins = utils::StringUtil::substitute(lang(u"200215"), log->winner_wins);
+    // The parts flow one after another in the line's room: a part that does not fit what is left
+    // is cut with "..." (its tip shows it whole); one with no room left shows nothing.
+    double x = challengerText->x();
+    const auto flow = [&](display::GameTextField& field, const std::function<void()>& show) {
+        field.setX(x);
+        if (_lineWidth > 0) {
+            const double room = _lineWidth - x;
+            if (room < 16) {
+                field.setText(u"");
+                return;
+            }
+            field.setWidth(room);
+        }
+        show();
+        // The box as wide as what it shows, so the next part takes its own taps.
+        if (_lineWidth > 0) field.setWidth(std::min(field.width(), field.textWidth() + 5));
+        x += field.width() + 5;
+    };
+    flow(*challengerText, [&] { challengerText->setHtmlText(withName(attacker)); });
+    flow(*extentText, [&] { extentText->setText(extentText_(log->extent, log->challenger_id == log->winner_id)); });
+    flow(*rivalText, [&] { rivalText->setHtmlText(withName(escaped(log->rival_nickname))); });
     if (index >= 2) {
-        winsText->setText(log->winner_wins != 0 ? wins : rt::String(u""));
+        flow(*winsText, [&] { winsText->setText(log->winner_wins != 0 ? wins : rt::String(u"")); });
         winsText->setVisible(true);
     } else if (log->winner_wins >= 3) {
-        winsText->setText(wins);
+        flow(*winsText, [&] { winsText->setText(wins); });
     }
-    extentText->setX(challengerText->x() + challengerText->width() + 5);
-    rivalText->setX(extentText->x() + extentText->width() + 5);
-    winsText->setX(rivalText->x() + rivalText->width() + 5);
 }
 
 void LogListItem::challengerClick(rt::MouseEvent&) {

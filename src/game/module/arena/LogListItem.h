@@ -3,7 +3,8 @@
 // count of wins in one flowing line. The player's own attack names the attacker "200218"; the
 // attacker's name opens the profile of another player, the defender's always. Names are escaped
 // before they go into the link markup. Layout: Arena.xml "logListItem" (challengerText,
-// extentText, rivalText, winsText).
+// extentText, rivalText, winsText; line@width, the line's room, in which a part that does not fit
+// is cut with "..." and shows whole in its tip).
 #include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/vo/Forward.h"
@@ -30,6 +31,7 @@ private:
     void rivalClick(rt::MouseEvent& e);
 
     rt::Ref<vo::arena::ArenaLogoVO> _ArenaLogoVO;
+    double _lineWidth = 0;  // the line's room (0: none given, the wins uncut)
     rt::Connections _listeners;
 };
 

@@ -48,7 +48,9 @@ ui::Layout PlayerListView::build(const rt::String& name, const rt::ClassInfo* re
             (*button)->setName(buttonName);
             addChild(*button);
         }
-    _list = config.place(rt::make<components::velmarComponents::List>(2, 6, renderer, 8, 20, u"", false), u"list", *this,
+    // Six cards a row, each as wide as it draws (a friend's card has its block button beside
+    // the portrait), 2 px apart.
+    _list = config.place(rt::make<components::velmarComponents::List>(2, 6, renderer, 8, 2, u"", false), u"list", *this,
                          u"list");
     _page = config.place(rt::make<ui::Page1>(u"page1", 0), u"page", *this, u"page");
     dataBind = _bindings.setter(_data, u"dataList", this, &PlayerListView::setList);
