@@ -20,6 +20,7 @@
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/components/RadioButton.h"
+#include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/AutoTradeModelLocator.h"
@@ -95,12 +96,14 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     EXPECT_EQ(tab->currentTargetHarbor()->harbor_id, 5u);
     ASSERT_TRUE(tab->currentStartHarbor());
     EXPECT_EQ(tab->currentStartHarbor()->harbor_id, main->harbor()->harbor_id);
-    // The tab's fixed labels read their texts; no text of the tab is a missing one.
+    // The tab's fixed labels and the harbour links show their whole texts (none cut to its
+    // marker); no text of the tab is a missing one.
     std::vector<std::string> texts;
     const std::function<void(const rt::DisplayObjectContainer&)> collect = [&](const rt::DisplayObjectContainer& c) {
         for (std::int32_t i = 0; i < c.numChildren(); ++i) {
             const auto child = c.getChildAt(i);
-            if (const auto field = rt::as<game::display::GameTextField>(child)) texts.push_back(field->text().toUtf8());
+            if (const auto field = rt::as<game::display::GameTextField>(child))
+                texts.push_back(field->rt::TextField::text().toUtf8());
             if (const auto inner = rt::as<rt::DisplayObjectContainer>(child)) collect(*inner);
         }
     };
@@ -109,6 +112,8 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
         EXPECT_NE(label.find(':'), std::string::npos) << label;
         EXPECT_EQ(std::count(texts.begin(), texts.end(), label), 1) << label;
     }
+    EXPECT_EQ(tab->port1Btn()->rt::TextField::text(), game::common::lang(u"9200115"));
+    EXPECT_EQ(tab->port2Btn()->rt::TextField::text(), game::common::lang(u"9200116"));
     for (const std::string& text : texts) EXPECT_EQ(text.find("error id"), std::string::npos) << text;
 
     // The last captain of the page, in the list's second row above the pager, is busy: a double

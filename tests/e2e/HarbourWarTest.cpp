@@ -5,6 +5,8 @@
 // the log; a click on a finished line opens the result panel on the "war/watch" report.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "e2e/BundledClient.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
@@ -76,6 +78,12 @@ TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedL
     const auto first = rt::as<HarborWarEventItem>(tab->_list->getChildAt(0));
     ASSERT_TRUE(first && first->vo());
     EXPECT_EQ(first->vo()->message, u"Your guild declared war on harbour 3");
+    // Each line shows whole, its time after its text, however many lines it wraps to.
+    for (std::int32_t i = 0; i < tab->_list->numChildren(); ++i) {
+        const auto line = rt::as<HarborWarEventItem>(tab->_list->getChildAt(i));
+        ASSERT_TRUE(line && line->vo());
+        EXPECT_TRUE(line->titleText->rt::TextField::text().endsWith(line->vo()->time)) << line->titleText->rt::TextField::text().toUtf8();
+    }
 
     // The second line of the new log is the bundled first one, a finished war.
     const auto finished = rt::as<HarborWarEventItem>(tab->_list->getChildAt(1));

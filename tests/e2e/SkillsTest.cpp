@@ -85,6 +85,8 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     input.clickOn(namePath(*item(u"sailing")));
     ASSERT_TRUE(settle([&] { return main->selectedSkill() && main->selectedSkill()->skill_id == 26u; }));
     ASSERT_TRUE(tab->upgradeBtn->visible() && tab->upgradeBtn->enabled());
+    // The button says what it does (not the window's title).
+    EXPECT_EQ(tab->upgradeBtn->label(), u"Study");
 
     input.clickOn(namePath(*tab->upgradeBtn));
     ASSERT_TRUE(settle(studied));
