@@ -18,6 +18,7 @@
 #include "rt/TextFieldAutoSize.h"
 #include "rt/TextFieldType.h"
 #include "rt/TextFormat.h"
+#include "rt/TextMetrics.h"
 
 namespace game::display {
 
@@ -274,14 +275,16 @@ void GameTextField::pipeline(const rt::String& value, bool markup) {
 }
 
 // The pass only changes the text: the format was applied by the assignment that started it.
-// The shown text is larger than the box (its height when multi-line, else its width).
+// The shown text is larger than what the box shows of it (its height when multi-line, else its
+// width): the box keeps a 2-px gutter on each side, so a text as wide as the box itself would lose
+// its last letter to the edge.
 bool GameTextField::overflowsBox() {
-    return multiline() ? textHeight() > _height : textWidth() > _width;
+    return multiline() ? textHeight() > _height - 2 * rt::textmetrics::kGutter : textWidth() > _width - 2 * rt::textmetrics::kGutter;
 }
 
-// The shown text lies inside the box and ends with the marker.
+// The shown text lies inside what the box shows and ends with the marker.
 bool GameTextField::fitsBox() {
-    const bool inside = multiline() ? textHeight() < _height : textWidth() < _width;
+    const bool inside = multiline() ? textHeight() < _height - 2 * rt::textmetrics::kGutter : textWidth() < _width - 2 * rt::textmetrics::kGutter;
     return inside && rt::TextField::text().contains(_moreText);
 }
 

@@ -145,7 +145,7 @@ TEST_F(ToolTipTest, LabelMaxWidthWrapsALongTip) {
 TEST_F(ToolTipTest, ACutMarkupFieldTipsItsWholeVisibleText) {
     auto f = rt::make<GameTextField>();
     f->setTextType(u"htmlText");
-    f->setWidth(60);
+    f->setWidth(64);
     f->setText(u"<font color='#ff0000'>a red label far too long</font>");
     ASSERT_EQ(f->rt::TextField::text(), u"a red l...");
     f->setX(100);

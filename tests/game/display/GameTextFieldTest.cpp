@@ -55,10 +55,14 @@ TEST_F(GameTextFieldTest, TheFittingPass) {
         // 17 units overflow 100 px; the cut removes 4 (13 + "..." = 96 px).
         {"too long: prefix and marker", 100, 0, false, 0, alpha26, u"abcdefghijklm...", true},
         {"fits: whole", 100, 0, false, 0, u"abcdef", u"abcdef", false},
-        {"exactly as wide fits while growing", 60, 0, false, 0, u"abcdefghij", u"abcdefghij", false},
-        // 11 units overflow 60 px; 7 + "..." is exactly 60 px, which does not fit while cutting,
-        // and that last attempt stays.
-        {"exactly as wide does not fit while cutting", 60, 0, false, 0, u"abcdefghijk", u"abcdefg...", true},
+        // A box shows its width less a 2-px gutter on each side: 60 px of a 64-px box.
+        {"exactly as wide as the box shows fits while growing", 64, 0, false, 0, u"abcdefghij", u"abcdefghij", false},
+        // As wide as the box itself, its last letter would lie in the gutter: cut, 6 units and
+        // the marker (54 px) inside the 56 px shown.
+        {"as wide as the box itself: cut", 60, 0, false, 0, u"abcdefghij", u"abcdef...", true},
+        // 11 units overflow the 60 px shown; 7 + "..." is exactly 60 px, which does not fit while
+        // cutting, and that last attempt stays.
+        {"exactly as wide does not fit while cutting", 64, 0, false, 0, u"abcdefghijk", u"abcdefg...", true},
         // At size 40 the ideograph alone (40 px) overflows 30 px; only the marker is left.
         {"first unit overflowing: the marker alone", 30, 0, false, 40, u"中文", u"...", true},
         // 96 px lines of 16 units, two lines 33 px high: a third line overflows 40 px.
@@ -294,8 +298,9 @@ TEST_F(GameTextFieldTest, ARedrawKeepsTheWayTheTextWasSet) {
             f->setWidth(width);
             return f;
         };
-        // Whole, and cut by the fitting pass: 11 units overflow 60 px, 7 and the marker stay.
-        for (const auto& [width, visible] : {std::pair{200.0, u"abcdefghijklmnop"}, std::pair{60.0, u"abcdefg..."}}) {
+        // Whole, and cut by the fitting pass: 11 units overflow the 60 px a 64-px box shows, 7 and
+        // the marker stay.
+        for (const auto& [width, visible] : {std::pair{200.0, u"abcdefghijklmnop"}, std::pair{64.0, u"abcdefg..."}}) {
             SCOPED_TRACE(width);
             auto html = make(width);
             html->setHtmlText(markup);
