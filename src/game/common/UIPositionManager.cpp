@@ -71,6 +71,8 @@ double topOffset() { return Y0() < 1 ? -Y0() : 0; }
 // The harbour war's fleet grid: its height (two rows of cells and the pager) and the room it
 // leaves above the stage's foot for the HUD's chat bar and bottom bar.
 constexpr double FLEET_GRID_HEIGHT = 394;
+// How much higher the story's forts rest in the web build, clear of its chat lines.
+constexpr double STORY_WEB_LIFT = 110;
 constexpr double FLEET_BOTTOM_RESERVE = 160;
 
 bool inScene(const rt::Ref<vo::main::MainVO>& main, std::uint32_t scene) {
@@ -212,7 +214,11 @@ double UIPositionManager::storyTargetListX() { return std::floor(W() - 147 * Com
 void UIPositionManager::initStoryHandler(const rt::Ref<rt::Array>& arr) {
     if (empty(arr)) return;
     background(at(arr, 0));
-    designOrigin(at(arr, 1));
+    auto forts = at(arr, 1);
+    designOrigin(forts);
+    // The web build's chat lines fill the screen's lower left corner: the forts rest higher,
+    // their lower row clear of them (the map pans to the rest).
+    if (forts && !AppConfig::isApp()) forts->setY(forts->y() - STORY_WEB_LIFT);
     auto topBar = at(arr, 2);
     topBar->setX((W() - topBar->width()) / 2);
     at(arr, 3)->setX(storyTargetListX());

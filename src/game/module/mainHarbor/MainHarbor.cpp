@@ -707,6 +707,7 @@ void MainHarbor::bossHarborHandler() {
     if (bossImg && bossImg->parent()) bossImg->parent()->removeChild(bossImg);
     removeBossListeners();
     bossImg = nullptr;
+    if (_bossBg) _bossBg->setMouseEnabled(true);
     auto figure = rt::as<rt::MovieClip>(Initialization::getInstance(u"boss." + name));
     if (!figure) {
         if (!_noBossClassLogged) Log::print(this, u"no boss figure", name);
@@ -737,6 +738,9 @@ void MainHarbor::bossHarborHandler() {
         }
         target = bossImg->getChildByName(u"shiplayer");
     }
+    // The figure is the boss's control where it shows: the clear area behind it, the figure's
+    // stand-in, then takes no mouse (one tap, one attack, on the figure the player sees).
+    if (_bossBg) _bossBg->setMouseEnabled(!target);
     if (target) {
         _bossListeners.on(*target, rt::MouseEvent::CLICK, this, &MainHarbor::attackBossHandler);
         _bossListeners.on(*target, rt::MouseEvent::MOUSE_OVER, this, &MainHarbor::mouseOverHandler);

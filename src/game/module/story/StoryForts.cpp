@@ -44,6 +44,7 @@
 #include "rt/DynObject.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
+#include "rt/Rectangle.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
 #include "rt/Weakly.h"
@@ -254,9 +255,13 @@ void Story::firstFortsView(const rt::Ref<rt::MovieClip>& mc, const rt::Ref<rt::M
     if (!mc) return;
     TweenMax::to(mc, 0, {{u"autoAlpha", 0}});
     auto effectMc = makeClip(u"ui.view.CopyBornEffects", u"effectMc");
+    // The effect centred on the fort, whatever its clip's origin: the fort's box stays round
+    // its picture while the effect plays.
+    const rt::Rectangle fortBox = mc->getBounds(mc.get());
+    const rt::Rectangle effectBox = effectMc->getBounds(effectMc.get());
     mc->addChild(effectMc);
-    effectMc->setX(mc->width() / 2);
-    effectMc->setY(mc->height() / 2);
+    effectMc->setX(fortBox.x + fortBox.width / 2 - (effectBox.x + effectBox.width / 2));
+    effectMc->setY(fortBox.y + fortBox.height / 2 - (effectBox.y + effectBox.height / 2));
     effectMc->setVisible(false);
     effectMc->gotoAndStop(1);
     rt::Weak<rt::MovieClip> weakMc(mc), weakLine(lineMc), weakEffect(effectMc);

@@ -21,6 +21,9 @@
 #include "game/display/GameTextField.h"
 #include "game/events/uncharted/GetUnchartedMoveEvent.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/chatnew/IChat.h"
+#include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/uncharted/UnchartedBtnScene.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
 #include "game/module/uncharted/UnchartedItem.h"
@@ -38,6 +41,9 @@
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+#include "rt/Stage.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "game/vo/uncharted/UnchartedStepVO.h"
@@ -324,10 +330,7 @@ void Uncharted::setData() {
         }
         allView->addChild(unchartedDirectionFlag);
         SetStartPoint();
-        allView->setX(common::Common::APP_WIDTH_DISTANCE + 500.0 - (static_cast<double>(C) - R) / 2 * w() -
-                      _unchartedItemList->x());
-        allView->setY(common::Common::APP_HEIGHT_DISTANCE + 270.0 - (static_cast<double>(C) + R) / 2 * v() -
-                      _unchartedItemList->y());
+        placeGrid((static_cast<double>(C) - R) / 2 * w(), (static_cast<double>(C) + R) / 2 * v());
     } else if (run) {
         utils::Log::print(this, u"a run without its sea's grid", run->uncharted_id);
     }
@@ -413,14 +416,44 @@ void Uncharted::SetStartPoint() {
     allView->addChild(_stock);
 }
 
+void Uncharted::placeGrid(double centreX, double centreY) {
+    // Where the map rests, the grid lies centred in the room between the HUD's boss widget (over
+    // the sea's top whenever a boss runs) and the chat bar, scaled down where that room is lower
+    // than the grid; the grid's middle stays on the sea's centre line.
+    allView->setScaleX(1);
+    allView->setScaleY(1);
+    const rt::Rectangle grid = _unchartedItemList->getBounds(allView.get());
+    const double lineX = common::Common::APP_WIDTH_DISTANCE + 500.0;
+    allView->setX(lineX - centreX - _unchartedItemList->x());
+    allView->setY(common::Common::APP_HEIGHT_DISTANCE + 270.0 - centreY - _unchartedItemList->y());
+    const auto hud = common::Common::ui() ? common::Common::ui()->iGameUI() : nullptr;
+    const auto widget = hud ? rt::as<rt::DisplayObject>(hud->bossInfo()) : nullptr;
+    const auto chat = hud ? hud->chatNew() : nullptr;
+    const auto stage = rt::Stage::getInstance();
+    if (widget && chat && _bgLayer->stage() && grid.height > 0) {
+        const rt::Rectangle box = widget->getBounds(stage.get());
+        const rt::Point top = _bgLayer->globalToLocal(rt::Point(0, box.y + box.height));
+        const rt::Point bottom = _bgLayer->globalToLocal(rt::Point(0, chat->appChatBarGlobalY()));
+        if (bottom.y > top.y) {
+            const double k = std::min(1.0, (bottom.y - top.y) / grid.height);
+            allView->setScaleX(k);
+            allView->setScaleY(k);
+            allView->setX(lineX - k * (centreX + _unchartedItemList->x()));
+            allView->setY((top.y + bottom.y) / 2 - k * (grid.y + grid.height / 2));
+        }
+    }
+}
+
 // ---- the cells ----
 
 void Uncharted::UnchartedMouseOverHandle(ListEvent& e) {
     const auto renderer = e.data.as<UnchartedItem>();
     const auto step = renderer ? renderer->data().as<UnchartedStepVO>() : nullptr;
     if (!step || !_unchartedSimpleVO) return;
-    overBg->setX(_unchartedItemList->x() + renderer->x() + allView->x());
-    overBg->setY(_unchartedItemList->y() + renderer->y() + allView->y());
+    overBg->setScaleX(allView->scaleX());
+    overBg->setScaleY(allView->scaleY());
+    overBg->setX(allView->x() + (_unchartedItemList->x() + renderer->x()) * allView->scaleX());
+    overBg->setY(allView->y() + (_unchartedItemList->y() + renderer->y()) * allView->scaleY());
     overBg->setVisible(true);
     utils::glow::hover(overBg, 1, 0x00FFFF);
     toTop(overBg);

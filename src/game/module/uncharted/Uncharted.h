@@ -95,6 +95,9 @@ public:
     void DrawDiamondMask(std::int32_t maskX, std::int32_t maskY, std::uint32_t rows, std::uint32_t cols,
                          const rt::Ref<rt::DisplayObjectContainer>& displayContain = nullptr);
     void SetStartPoint();
+    // Places (and where the room is low, scales) the grid's view; centreX, centreY: the grid's
+    // middle from its list's origin.
+    void placeGrid(double centreX, double centreY);
     void dispatchMove(std::uint32_t row, std::uint32_t col);
     void initPositionResize(rt::Event* e = nullptr);
 

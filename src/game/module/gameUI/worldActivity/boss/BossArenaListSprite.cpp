@@ -1,5 +1,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "com/norrik/utils/MyString.h"
@@ -13,6 +15,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
 #include "game/ui/Layout.h"
 #include "game/utils/Log.h"
+#include "rt/Event.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::gameUI::worldActivity::boss {
@@ -39,7 +42,10 @@ BossArenaListSprite::BossArenaListSprite() {
             utils::Log::print(u"BossArenaListSprite", u"no close button", e);
         }
     }
-    _mask = app->addMaskSprite(*this, -80, 85, title, 307, 301);
+    _mask = app->addMaskSprite(*this, 0, 0, title, static_cast<std::uint32_t>(BossAttackList::ROW_WIDTH),
+                               static_cast<std::uint32_t>(BossAttackList::ROW_HEIGHT));
+    boundMask();
+    _listeners.add(*_bossAttackList, rt::Event::CHANGE, this, u"rows", [this](rt::Event&) { boundMask(); });
     if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
     // A stand-in sits in no container.
     if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
@@ -48,6 +54,20 @@ BossArenaListSprite::BossArenaListSprite() {
 void BossArenaListSprite::maskRule() {
     if (!common::AppConfig::isApp() || !_mask) return;
     _mask->setVisible(_bossAttackList->visible() && y() == 80 * common::AppConfig::APP_GOLBA_SCALE());
+    boundMask();
+}
+
+void BossArenaListSprite::boundMask() {
+    if (!_mask) return;
+    // The title row, and below it the rows the list shows: nothing of the harbour beside the box.
+    const double right = std::max(BossAttackList::ROW_WIDTH, expandBtn->x() + expandBtn->width());
+    const double titleBottom = std::max(titleText->y() + titleText->height(), expandBtn->y() + expandBtn->height());
+    const int rows = _bossAttackList->visible() ? _bossAttackList->shownRows() : 0;
+    const double bottom = rows > 0 ? _bossAttackList->y() + rows * BossAttackList::ROW_HEIGHT : titleBottom;
+    _mask->setX(0);
+    _mask->setY(0);
+    _mask->setWidth(right);
+    _mask->setHeight(bottom);
 }
 
 void BossArenaListSprite::titleHandler() {

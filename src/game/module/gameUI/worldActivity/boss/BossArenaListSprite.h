@@ -3,7 +3,8 @@
 // link toggles it too in the web build, and in the application moves the box between its HUD
 // place and a centred, scaled pop-up with a close button (title, close button and touch area
 // each run the title handler). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite"
-// (titleText, expandBtn; BossAttackList).
+// (titleText, expandBtn; BossAttackList). The touch area covers what the docked box shows: its
+// title row, and the list's rows while it shows them.
 #include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
@@ -28,6 +29,7 @@ public:
 
 private:
     void maskRule();
+    void boundMask();
     void titleClick(rt::MouseEvent& e);
     void expandClick(rt::MouseEvent& e);
 

@@ -1,5 +1,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
 
+#include <algorithm>
+
 #include "game/common/Constants.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/BossModelLocator.h"
@@ -8,6 +10,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "rt/Event.h"
 
 namespace game::module::gameUI::worldActivity::boss {
 
@@ -17,7 +20,7 @@ BossAttackList::BossAttackList() {
     const auto layout =
         ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bossBattleArena/BossArenaListSprite/BossAttackList");
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::StaticText, ui::Layout::Kind::Text});
-    _list = layout.place(rt::make<components::velmarComponents::List>(10, 1, &BossBattleArenaItem::staticClassInfo()),
+    _list = layout.place(rt::make<components::velmarComponents::List>(ROWS, 1, &BossBattleArenaItem::staticClassInfo()),
                          u"list", *this, u"list");
     if (const auto& vo = model::BossModelLocator::getInstance()->bossBattleVO)
         _bindings.setter(vo, u"bossRankHashMap", this, &BossAttackList::setBossBattleRanks);
@@ -28,6 +31,8 @@ void BossAttackList::setBossBattleRanks(const rt::Value& value) {
     if (!vo || !vo->bossVO()) return;
     const auto map = value.as<utils::HashMap>();
     _list->setData(map && map->length() > 0 ? map : nullptr);
+    _shownRows = map ? std::min(map->length(), ROWS) : 0;
+    dispatchEvent(rt::make<rt::Event>(rt::Event::CHANGE));
 }
 
 }  // namespace game::module::gameUI::worldActivity::boss

@@ -12,14 +12,21 @@ namespace game::module::gameUI::worldActivity::boss {
 class BossAttackList : public rt::Sprite {
     RT_CLASS(BossAttackList, rt::Sprite)
 public:
+    // The list's room: its rows (the arena item's size, "bossBattleArenaItem" of the HUD layout).
+    static constexpr int ROWS = 10;
+    static constexpr double ROW_WIDTH = 224, ROW_HEIGHT = 22;
+
     BossAttackList();
 
     const rt::Ref<components::velmarComponents::List>& list() const { return _list; }
+    // The rows the list shows (at most ROWS); each change of them dispatches Event.CHANGE.
+    int shownRows() const { return _shownRows; }
 
 private:
     void setBossBattleRanks(const rt::Value& value);
 
     rt::Ref<components::velmarComponents::List> _list;
+    int _shownRows = 0;
     utils::bind::Bindings _bindings;  // the last member: it goes first
 };
 
