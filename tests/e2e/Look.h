@@ -93,10 +93,12 @@ inline Box onStage(const rt::DisplayObject& d, const rt::Rectangle& local) {
     return Box::of(d.concatenatedMatrix().transformRect(local));
 }
 
-// The part of the stage that d's ancestors below root let show (their masks and scroll rects).
+// The part of the stage that d's own mask and d's ancestors below root let show (their masks and
+// scroll rects; d's own scroll rect already bounds what d shows).
 inline Box shownArea(const rt::DisplayObject& d, const rt::DisplayObject& root) {
     const auto stage = rt::Stage::getInstance();
     Box area = Box::everywhere();
+    if (const rt::DisplayObject* m = d.maskPtr()) area = Box::of(m->getBounds(stage.get()));
     for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr())
         if (a->scrollRectPtr() || a->maskPtr()) area = area.meet(Box::of(a->getBounds(stage.get())));
     return area;

@@ -114,6 +114,20 @@ const Case kCases[] = {
      "picture over view.button"},
     {"a picture below the buttons", [](rt::Sprite& r) { picture(r, 150, 100, 200, 190); button(r, 200, 250); }, ""},
     {"art at the catalogue's default size past the frame", [](rt::Sprite& r) { picture(r, 350, 250, 100, 100); }, ""},
+    {"a moving label past the frame", [](rt::Sprite& r) { text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour"); },
+     "past the frame"},
+    {"a moving label masked to its strip inside the frame",
+     [](rt::Sprite& r) {
+         auto strip = rt::make<rt::Shape>();
+         strip->graphicsRef().beginFill(0xFFCC00);
+         strip->graphicsRef().drawRect(0, 0, 380, 24);
+         strip->graphicsRef().endFill();
+         strip->setX(10);
+         strip->setY(8);
+         r.addChild(strip);
+         text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour")->setMask(strip);
+     },
+     ""},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };

@@ -1,5 +1,8 @@
 #include "game/module/gameUI/cdList/CDList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
@@ -26,6 +29,9 @@
 #include "game/ui/Layout.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/MovieClip.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+#include "rt/Stage.h"
 
 namespace game::module::gameUI::cdList {
 
@@ -102,6 +108,13 @@ void CDList::sort() {
     if (common::AppConfig::isApp()) {
         target->setY(top + 28);
         addChild(target);
+        // A long column brings the line down beside the bottom-bar toggle, below its left end:
+        // the line's background starts right of the toggle, so each keeps its own tap.
+        if (const auto toggle = hud->appChangeBottomBtn(); toggle && toggle->stage()) {
+            const rt::Rectangle b = toggle->getBounds(toggle->stage().get());
+            const double right = globalToLocal(rt::Point(b.x + b.width, b.y)).x;
+            target->setX(std::max(target->x(), std::ceil(right)));
+        }
     }
 }
 

@@ -381,6 +381,8 @@ private:
     rt::Ref<rt::TextField> _sendChannel;
     void setChatChannelItemById(std::uint32_t id);
     rt::Ref<rt::Sprite> _channelList;
+    // The tabs' place above the lines' area at its normal top (the layout's).
+    double _channelTabsY = 0;
     std::vector<rt::Ref<ChatChannelItem>> _tabs;
     rt::Ref<ChatChannelItem> _channelItemMovie;
     std::int32_t _btnTimerNum = 0;

@@ -96,6 +96,7 @@ rt::Ref<rt::MovieClip> tab(const char16_t* name, double x, const rt::String& cap
 }
 
 double right(const rt::DisplayObject& d) { return d.x() + d.width(); }
+double bottom(const rt::DisplayObject& d) { return d.y() + d.height(); }
 
 rt::String langOf(const char16_t* id) {
     const auto& config = common::CommonNew::config();
@@ -214,6 +215,15 @@ void ChatNew::buildAppView() {
         _appChatBody->addChild(t);
         _appTabs.emplace_back(t, channel);
     }
+    // The lines' area and its scroll bar start below the top row (the tabs, clear and back),
+    // whose skins may stand taller than the area's usual 40, and end above the input row.
+    double top = 40;
+    for (const rt::Sprite* d : {_appClearBtn.get(), _appChatBack.get()})
+        top = std::max(top, std::ceil(bottom(*d)) + 2);
+    for (const auto& [clip, channel] : _appTabs) top = std::max(top, std::ceil(bottom(*clip)) + 2);
+    _appChatInfoLayer->setY(top);
+    _appscrollBar->setY(top);
+    _appscrollBar->setHeight(static_cast<std::int32_t>(std::max(30.0, h - 50 - top)), 30);
     _appChatBody->addChild(_appscrollBar);  // in front
     _appChatBody->addChild(_appChatBack);
     _appChatShowBtn->setButtonMode(true);

@@ -234,6 +234,7 @@ void ChatNew::initChannel() {
     _channelList = rt::make<rt::Sprite>();
     _channelList->setName(u"channelList");
     ui::Layout::of(common::Constants::UIC_GAME_UI(), u"chatNew/channel").dress(*_channelList);
+    _channelTabsY = _channelList->y();
     addChild(_channelList);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> tabs{{ChatManager::CHANNEL_ALL, ChatManager::CHANNEL_WORLD},
                                                                {ChatManager::CHANNEL_GUILD, ChatManager::CHANNEL_GUILD}};
@@ -376,6 +377,8 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         _chatBGScaleY = bgScale;
         _chatBG->setScaleY(bgScale);
         if (fadeBar) fadeScrollBar(false);
+        // The tabs stand above the lines' area: an area grown upwards takes them up with its top.
+        if (_channelList) _channelList->setY(std::min(0.0, y) + _channelTabsY);
         // The strip rests 26.15 above the top of the area, and above the channel tabs where they
         // stand over it (in the fading mode at the top of the normal area's bottom).
         if (_announcement && !common::AppConfig::isApp()) {
