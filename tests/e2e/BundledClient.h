@@ -12,11 +12,14 @@
 //       player().clickOn(namePath(*button));
 //       ASSERT_TRUE(settle([&] { return ...; }));
 //   }
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 #include <utility>
@@ -66,6 +69,13 @@
 #include "support/TempDir.h"
 
 namespace testsupport {
+
+// The two builds a road runs in: the application build and the web build.
+enum class Build { App, Web };
+// The tests' names of the builds (a parameterised suite's name generator), and how a failure
+// message prints one.
+inline std::string buildName(const ::testing::TestParamInfo<Build>& info) { return info.param == Build::App ? "App" : "Web"; }
+inline void PrintTo(Build b, std::ostream* os) { *os << (b == Build::App ? "App" : "Web"); }
 
 // A placeholder signing key, the same for the client and the local platform service.
 inline constexpr const char* kBundledSignKey = "E2EPLACE";
@@ -326,6 +336,11 @@ protected:
                                                   const std::function<void(client::Settings&)>& adjust = {}) {
         webBuild_ = true;
         return start(server, adjust);
+    }
+    // Starts the client in that build: start or startWebBuild.
+    std::unique_ptr<client::Launch> startBuild(testsupport::Build build, const testsupport::LocalServer& server,
+                                               const std::function<void(client::Settings&)>& adjust = {}) {
+        return build == testsupport::Build::App ? start(server, adjust) : startWebBuild(server, adjust);
     }
     // The clock and the network until done (the bundled servers answer in real time; the clock
     // stands still while a request is in flight: settleNetwork).

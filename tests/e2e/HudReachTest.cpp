@@ -47,7 +47,7 @@ using game::module::gameUI::GameUI;
 using reach::pathOf;
 using testsupport::LocalServer;
 
-enum class Build { App, Web };
+using testsupport::Build;
 
 // Whether the object and all its ancestors show (visible, not transparent).
 bool shows(const rt::DisplayObject& d) {
@@ -212,7 +212,7 @@ protected:
 
 TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadClear) {
     LocalServer server(bundledServer());
-    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     ASSERT_TRUE(hudView() && bar() && rolePanel());
@@ -238,9 +238,6 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
     EXPECT_GT(checked_, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, HudReachTest, ::testing::Values(Build::App, Build::Web),
-                         [](const ::testing::TestParamInfo<Build>& info) {
-                             return std::string(info.param == Build::App ? "App" : "Web");
-                         });
+INSTANTIATE_TEST_SUITE_P(Builds, HudReachTest, ::testing::Values(Build::App, Build::Web), testsupport::buildName);
 
 }  // namespace hud_reach

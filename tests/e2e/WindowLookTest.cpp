@@ -37,7 +37,7 @@ protected:
 
 TEST_P(WindowLookTest, EveryWindowShowsItsTextsAndControlsWholeInsideItsFrame) {
     LocalServer server(bundledServer());
-    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     ASSERT_TRUE(hudView() && bar());

@@ -52,7 +52,7 @@ protected:
 TEST_P(WindowReachTest, EveryControlOfEveryWindowTakesAPlayersTap) {
     LocalServer server(bundledServer());
     trace_ = std::make_unique<testsupport::TraceRecorder>();
-    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     ASSERT_TRUE(hudView() && bar());

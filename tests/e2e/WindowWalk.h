@@ -81,12 +81,8 @@ using reach::pathOf;
 
 // ---- the windows -----------------------------------------------------------------------------
 
-enum class Build { App, Web };
-
-// The tests' names of the builds.
-inline std::string buildName(const ::testing::TestParamInfo<Build>& info) {
-    return info.param == Build::App ? "App" : "Web";
-}
+using testsupport::Build;
+using testsupport::buildName;
 
 class WindowWalk : public BundledClientFixture, public ::testing::WithParamInterface<Build> {
 protected:
