@@ -54,13 +54,25 @@
 #include "game/module/exchange/ShopPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/FleetOpener.h"
+#include "game/module/fleet/enhance/EffectsWindow.h"
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
+#include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/fleet/equipment/EquipmentTab.h"
+#include "game/module/fleet/spirit/ChangeCardSprite.h"
 #include "game/module/fleet/spirit/DivinationPanel.h"
 #include "game/module/fleet/spirit/DivinationRulePanel.h"
+#include "game/module/fleet/spirit/SpiritDecomposePanel.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/AutoSettingPanel.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/BuyCoinStarPanel.h"
+#include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
+#include "game/module/gameUI/TaskTarget.h"
+#include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/ChangeNamePanel.h"
 #include "game/module/gameUI/FCMView.h"
@@ -82,6 +94,8 @@
 #include "game/module/governor/InvestTab.h"
 #include "game/module/governor/PrerogativePanel.h"
 #include "game/module/guild/ApplyGuild.h"
+#include "game/module/guild/GuildAwardLogListTab.h"
+#include "game/module/guild/GuildAwardPanel.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildChangeNamePanel.h"
@@ -121,21 +135,29 @@
 #include "game/module/partners/TrainingTab.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
+#include "game/module/shipyard/reform/SpacesWindow.h"
 #include "game/module/task/ActivityItem.h"
 #include "game/module/task/ProfessionTaskTab.h"
 #include "game/module/task/ProfessionTaskWindow.h"
+#include "game/module/task/ShareFeedPanel.h"
 #include "game/module/task/Task.h"
+#include "game/module/task/TaskListPanel.h"
 #include "game/module/task/TaskOpener.h"
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
 #include "game/module/war/WarResultPanel.h"
+#include "game/ui/main/RequestModalMovie.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/common/Common.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
@@ -611,6 +633,14 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                         const auto tab = testsupport::findIn<guild::GuildInfoTab>(guild::Guild::existing());
                         return tab ? DisplayRef(tab->guildNameText) : nullptr; }); },
          panel<guild::GuildChangeNamePanel>(), {}, false, true},
+        {"GuildAwardLogListTab", "the guild's info tab (once founded), its award log button",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_INFO_TAB, [] {
+                        const auto tab = testsupport::findIn<guild::GuildInfoTab>(guild::Guild::existing());
+                        return tab ? DisplayRef(tab->awardLogBtn) : nullptr; }); },
+         panel<guild::GuildAwardLogListTab>(), {}, false, true},
+        // The award link shows on another member's row only: the guild founded here has its founder.
+        {"GuildAwardPanel", "opener: a guild leader's award link on another member's row (the founded guild has its founder only)",
+         [](R&) { guild::GuildAwardPanel::showPanel(rt::null); return true; }, panel<guild::GuildAwardPanel>()},
         // ---- opened by their openers ------------------------------------------------------------
         {"GuildBattleApplyPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleApplyPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleApplyPanel>()},
         {"GuildBattleInfoPanel", "opener: its world game's activity icon (not taken here)", [](R&) { gameUI::worldActivity::guildBattle::GuildBattleInfoPanel::show(); return true; }, panel<gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>()},
@@ -676,6 +706,109 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return t.tap(tab->clearToken, "the potential button");
          },
          panel<partners::TrainPotentialPanel>()},
+        // ---- the HUD's game target, chat, supplies and coins ------------------------------------
+        {"TaskListPanel", "the HUD's game target, its title",
+         [](R& t) {
+             const auto target = hudView() ? testsupport::findIn<gameUI::TaskTarget>(hudView()) : nullptr;
+             return t.tap(target ? DisplayRef(target->title()) : nullptr, "the game target's title");
+         },
+         panel<task::TaskListPanel>()},
+        {"AnnouncementWindow", "the chat's announcement line (the login's bulletins)",
+         [](R& t) { return t.tapHud(u"announcementTip"); }, panel<gameUI::chatnew::announcement::AnnouncementWindow>()},
+        {"BuyTokenPanel", "the supplies panel's token button",
+         [](R& t) {
+             if (!t.tapRolePanel(&gameUI::RoleInfo::supplBtn, "supplies button")) return false;
+             t.settle([] { return dock::DockSupplyPanel::exists() && dock::DockSupplyPanel::existing()->stage() && rt::Http::activeTransfers() == 0; });
+             t.quiet();
+             return t.tap(dock::DockSupplyPanel::exists() ? DisplayRef(dock::DockSupplyPanel::existing()->clearToken) : nullptr,
+                          "the supplies panel's token button");
+         },
+         panel<gameUI::BuyTokenPanel>()},
+        {"BuyCDPanel", "opener: the supplies panel's clear button, shown while the supplies cool down (the bundled player's are ready)",
+         [](R&) {
+             gameUI::BuyCDPanel::showPanel(rt::make<game::events::role::GetCDInfoEvent>(u"Supplies", rt::make<game::vo::main::CoolDownSimpleVO>(), 600, u"supply", 1),
+                                           {}, false, false);
+             return true;
+         },
+         panel<gameUI::BuyCDPanel>()},
+        {"BuyCoinStarPanel", "opener: the coins panel's star row, shown only with the coin stars' feature (off in the bundled configuration)",
+         [](R&) { gameUI::BuyCoinStarPanel::showPanel(rt::null, 100); return true; }, panel<gameUI::BuyCoinStarPanel>()},
+        {"QQDailyGiftPanel", "opener: the partner platform's daily gift icon (the bundled server runs no such platform)",
+         [](R&) { gameUI::QQDailyGiftPanel::showPanel(); return true; }, panel<gameUI::QQDailyGiftPanel>()},
+        {"QQNewGiftPanel", "opener: the partner platform's new player gift icon (the bundled server runs no such platform)",
+         [](R&) { gameUI::QQNewGiftPanel::showPanel(); return true; }, panel<gameUI::QQNewGiftPanel>()},
+        {"ShareFeedPanel", "opener: a finished task's share feed, sent with an update on a platform that shares (not the bundled one)",
+         [](R&) { task::ShareFeedPanel::showPanel(rt::null); return true; }, panel<task::ShareFeedPanel>()},
+        {"RequestModalMovie", "opener: the veil over a request the server is slow to answer (the bundled server answers at once)",
+         [](R& t) {
+             const auto veil = game::common::Common::request();
+             if (!veil) return false;
+             veil->show(u"role/slow_request");
+             // Past the wait after which the veil shows its busy sign, short of the time-out.
+             t.advance(game::common::CommonNew::netIngTime() + 100.0);
+             return true;
+         },
+         onStage<game::ui::main::RequestModalMovie>(),
+         // The answer, not the player, lifts it.
+         [](R&, rt::DisplayObject&) {
+             game::common::Common::request()->hide(u"role/slow_request");
+             return true;
+         }},
+
+        // ---- fleet, shipyard, items -------------------------------------------------------------
+        {"ChangeCardSprite", "the divination panel's changed card, beside it on the top layer",
+         [](R& t) {
+             return t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
+                                  [] { return fleet::Fleet::exists() ? DisplayRef(fleet::Fleet::existing()->spiritTab()->divinationBtn) : nullptr; },
+                                  "the spirit tab's divination button");
+         },
+         onStage<fleet::spirit::ChangeCardSprite>(),
+         [](R& t, rt::DisplayObject&) {
+             return t.tap(fleet::spirit::DivinationPanel::exists() ? DisplayRef(fleet::spirit::DivinationPanel::existing()->closeBtn()) : nullptr,
+                          "the divination panel's close button");
+         }},
+        {"EnhanceExpBuyPanel", "opener: the enhance tab's experience purchase, asked when a ship's enhancement lacks experience",
+         [](R&) { fleet::enhance::EnhanceExpBuyPanel::showPanel(false, true); return true; }, panel<fleet::enhance::EnhanceExpBuyPanel>()},
+        {"EffectsWindow", "opener: the enhance tab's advance button, for a ship with advances (the bundled ships have none)",
+         [](R& t) {
+             fleet::showFleet(u"enhanceTab");
+             rt::Ref<game::vo::shipyard::ShipSimpleVO> ship;
+             t.settle([&] {
+                 const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
+                 ship = tab ? tab->selectShip : nullptr;
+                 return ship && rt::Http::activeTransfers() == 0;
+             });
+             if (!ship) return t.tap(nullptr, "the enhance tab's chosen ship");
+             fleet::enhance::EffectsWindow::show(ship);
+             return true;
+         },
+         panel<fleet::enhance::EffectsWindow>()},
+        {"SpacesWindow", "opener: the reform tab's space, with a free space and the VIP level it asks",
+         [](R&) { shipyard::reform::SpacesWindow::show(rt::Value(rt::String(shipyard::reform::SpacesWindow::ADD))); return true; },
+         panel<shipyard::reform::SpacesWindow>()},
+        {"AutoReformSpacesWindow", "opener: the reform tab's automatic reform preview's reply, for the fleet's chosen ship",
+         [](R& t) {
+             fleet::showFleet(u"enhanceTab");
+             rt::Ref<game::vo::shipyard::ShipSimpleVO> ship;
+             t.settle([&] {
+                 const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
+                 ship = tab ? tab->selectShip : nullptr;
+                 return ship && rt::Http::activeTransfers() == 0;
+             });
+             if (!ship) return t.tap(nullptr, "the fleet's chosen ship");
+             shipyard::reform::AutoReformSpacesWindow::show(ship);
+             return true;
+         },
+         panel<shipyard::reform::AutoReformSpacesWindow>()},
+        {"SpiritDecomposePanel", "opener: the item window's strengthen tab, a spirit chosen for decomposing",
+         [](R&) {
+             auto value = rt::make<rt::DynObject>();
+             value->set(u"title", rt::Value(rt::String(u"Decompose the item?")));
+             fleet::spirit::SpiritDecomposePanel::show(rt::Value(value));
+             return true;
+         },
+         panel<fleet::spirit::SpiritDecomposePanel>()},
+
         // ---- discovery --------------------------------------------------------------------------
         // Last: the road leaves the main city for the discovery scene.
         {"DiscoverNewHarborPanel", "opener: a harbour found on a voyage (the voyage's dice), in the discovery scene, drawn with the home harbour",
