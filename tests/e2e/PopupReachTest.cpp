@@ -54,6 +54,7 @@
 #include "game/module/exchange/ShopPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/FleetOpener.h"
+#include "game/module/fleet/enhance/AdvanceEnhance.h"
 #include "game/module/fleet/enhance/EffectsWindow.h"
 #include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
 #include "game/module/fleet/enhance/EnhanceTab.h"
@@ -135,6 +136,9 @@
 #include "game/module/partners/TrainingTab.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/Shipyard.h"
+#include "game/module/shipyard/ShipyardOpener.h"
+#include "game/module/shipyard/reform/ShipReformTab.h"
 #include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
 #include "game/module/shipyard/reform/SpacesWindow.h"
 #include "game/module/task/ActivityItem.h"
@@ -733,9 +737,9 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          panel<gameUI::BuyCDPanel>()},
         {"BuyCoinStarPanel", "opener: the coins panel's star row, shown only with the coin stars' feature (off in the bundled configuration)",
          [](R&) { gameUI::BuyCoinStarPanel::showPanel(rt::null, 100); return true; }, panel<gameUI::BuyCoinStarPanel>()},
-        {"QQDailyGiftPanel", "opener: the partner platform's daily gift icon (the bundled server runs no such platform)",
+        {"QQDailyGiftPanel", "opener: the partner platform's daily gift icon (the bundled configuration is not that platform's)",
          [](R&) { gameUI::QQDailyGiftPanel::showPanel(); return true; }, panel<gameUI::QQDailyGiftPanel>()},
-        {"QQNewGiftPanel", "opener: the partner platform's new player gift icon (the bundled server runs no such platform)",
+        {"QQNewGiftPanel", "opener: the partner platform's new player gift icon (the bundled configuration is not that platform's)",
          [](R&) { gameUI::QQNewGiftPanel::showPanel(); return true; }, panel<gameUI::QQNewGiftPanel>()},
         {"ShareFeedPanel", "opener: a finished task's share feed, sent with an update on a platform that shares (not the bundled one)",
          [](R&) { task::ShareFeedPanel::showPanel(rt::null); return true; }, panel<task::ShareFeedPanel>()},
@@ -767,37 +771,40 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return t.tap(fleet::spirit::DivinationPanel::exists() ? DisplayRef(fleet::spirit::DivinationPanel::existing()->closeBtn()) : nullptr,
                           "the divination panel's close button");
          }},
-        {"EnhanceExpBuyPanel", "opener: the enhance tab's experience purchase, asked when a ship's enhancement lacks experience",
+        {"EnhanceExpBuyPanel", "opener: the enhance tab's focus button with no tokens or books left, enabled from level 70 (the bundled player is 35)",
          [](R&) { fleet::enhance::EnhanceExpBuyPanel::showPanel(false, true); return true; }, panel<fleet::enhance::EnhanceExpBuyPanel>()},
-        {"EffectsWindow", "opener: the enhance tab's advance button, for a ship with advances (the bundled ships have none)",
+        {"EffectsWindow", "the enhance tab's advance button, for the chosen ship's advances",
          [](R& t) {
-             fleet::showFleet(u"enhanceTab");
-             rt::Ref<game::vo::shipyard::ShipSimpleVO> ship;
-             t.settle([&] {
-                 const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
-                 ship = tab ? tab->selectShip : nullptr;
-                 return ship && rt::Http::activeTransfers() == 0;
-             });
-             if (!ship) return t.tap(nullptr, "the enhance tab's chosen ship");
-             fleet::enhance::EffectsWindow::show(ship);
-             return true;
+             return t.tapInWindow([] { fleet::showFleet(u"enhanceTab"); },
+                                  [] {
+                                      const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
+                                      return tab && tab->selectShip && tab->advanceEnhance() ? DisplayRef(tab->advanceEnhance()->enhanceBtn) : nullptr;
+                                  },
+                                  "the enhance tab's advance button");
          },
          panel<fleet::enhance::EffectsWindow>()},
-        {"SpacesWindow", "opener: the reform tab's space, with a free space and the VIP level it asks",
-         [](R&) { shipyard::reform::SpacesWindow::show(rt::Value(rt::String(shipyard::reform::SpacesWindow::ADD))); return true; },
-         panel<shipyard::reform::SpacesWindow>()},
-        {"AutoReformSpacesWindow", "opener: the reform tab's automatic reform preview's reply, for the fleet's chosen ship",
+        {"SpacesWindow", "the shipyard's reform tab, the chosen ship's first cabin",
          [](R& t) {
-             fleet::showFleet(u"enhanceTab");
-             rt::Ref<game::vo::shipyard::ShipSimpleVO> ship;
-             t.settle([&] {
-                 const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
-                 ship = tab ? tab->selectShip : nullptr;
-                 return ship && rt::Http::activeTransfers() == 0;
-             });
-             if (!ship) return t.tap(nullptr, "the fleet's chosen ship");
-             shipyard::reform::AutoReformSpacesWindow::show(ship);
-             return true;
+             return t.tapInWindow([] { shipyard::showShipyard(u"shipReformTab"); },
+                                  [] {
+                                      const auto w = shipyard::Shipyard::exists() ? shipyard::Shipyard::existing() : nullptr;
+                                      const auto tab = w ? w->shipReformTab() : nullptr;
+                                      return tab && tab->selectShip() && tab->spaceList()->numChildren() > 0
+                                                 ? DisplayRef(rt::as<rt::DisplayObject>(tab->spaceList()->getChildAt(0)))
+                                                 : nullptr;
+                                  },
+                                  "the reform tab's first cabin");
+         },
+         panel<shipyard::reform::SpacesWindow>()},
+        {"AutoReformSpacesWindow", "the shipyard's reform tab, its automatic fighting reform (the preview's reply)",
+         [](R& t) {
+             return t.tapInWindow([] { shipyard::showShipyard(u"shipReformTab"); },
+                                  [] {
+                                      const auto w = shipyard::Shipyard::exists() ? shipyard::Shipyard::existing() : nullptr;
+                                      const auto tab = w ? w->shipReformTab() : nullptr;
+                                      return tab && tab->selectShip() ? DisplayRef(tab->embattleBtn) : nullptr;
+                                  },
+                                  "the reform tab's automatic fighting reform");
          },
          panel<shipyard::reform::AutoReformSpacesWindow>()},
         {"SpiritDecomposePanel", "opener: the item window's strengthen tab, a spirit chosen for decomposing",
