@@ -73,6 +73,7 @@
 #include "game/module/gameUI/QQDailyGiftPanel.h"
 #include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/TaskTarget.h"
+#include "game/module/gameUI/cdList/CDWidget.h"
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/ChangeNamePanel.h"
@@ -157,10 +158,8 @@
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
-#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
-#include "game/events/role/GetCDInfoEvent.h"
 #include "game/common/Common.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
@@ -728,11 +727,14 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                           "the supplies panel's token button");
          },
          panel<gameUI::BuyTokenPanel>()},
-        {"BuyCDPanel", "opener: the supplies panel's clear button, shown while the supplies cool down (the bundled player's are ready)",
-         [](R&) {
-             gameUI::BuyCDPanel::showPanel(rt::make<game::events::role::GetCDInfoEvent>(u"Supplies", rt::make<game::vo::main::CoolDownSimpleVO>(), 600, u"supply", 1),
-                                           {}, false, false);
-             return true;
+        {"BuyCDPanel", "the HUD's cool-down list, a running cool-down's clear button",
+         [](R& t) {
+             std::vector<DisplayRef> controls;
+             if (const auto hud = hudView()) reach::collectControls(*hud, *hud, controls);
+             for (const auto& c : controls)
+                 if (c->name() == u"clearCDBtn" && rt::as<gameUI::cdList::CDWidget>(c->parent()))
+                     return t.tap(c, "the cool-down's clear button " + pathOf(*c));
+             return t.tap(nullptr, "a running cool-down's clear button");
          },
          panel<gameUI::BuyCDPanel>()},
         {"BuyCoinStarPanel", "opener: the coins panel's star row, shown only with the coin stars' feature (off in the bundled configuration)",
@@ -807,7 +809,7 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                   "the reform tab's automatic fighting reform");
          },
          panel<shipyard::reform::AutoReformSpacesWindow>()},
-        {"SpiritDecomposePanel", "opener: the item window's strengthen tab, a spirit chosen for decomposing",
+        {"SpiritDecomposePanel", "opener: the item window's strengthen tab, its sell button on an unworn, unenhanced item while the fleet's spirit shows (a road through the item window this table does not walk yet)",
          [](R&) {
              auto value = rt::make<rt::DynObject>();
              value->set(u"title", rt::Value(rt::String(u"Decompose the item?")));
