@@ -70,10 +70,8 @@
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyCoinStarPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
-#include "game/module/gameUI/QQDailyGiftPanel.h"
-#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/TaskTarget.h"
-#include "game/module/gameUI/cdList/CDWidget.h"
+#include "game/module/gameUI/cdList/EnhanceCD.h"
 #include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/ChangeNamePanel.h"
@@ -727,48 +725,44 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                           "the supplies panel's token button");
          },
          panel<gameUI::BuyTokenPanel>()},
-        {"BuyCDPanel", "the HUD's cool-down list, a running cool-down's clear button",
+        {"BuyCDPanel", "the HUD's cool-down list, the running enhancement cool-down's clear button",
          [](R& t) {
-             std::vector<DisplayRef> controls;
-             if (const auto hud = hudView()) reach::collectControls(*hud, *hud, controls);
-             for (const auto& c : controls)
-                 if (c->name() == u"clearCDBtn" && rt::as<gameUI::cdList::CDWidget>(c->parent()))
-                     return t.tap(c, "the cool-down's clear button " + pathOf(*c));
-             return t.tap(nullptr, "a running cool-down's clear button");
+             const auto cd = hudView() ? testsupport::findIn<gameUI::cdList::EnhanceCD>(hudView()) : nullptr;
+             if (cd) t.settle([&] { return cd->clearCDBtn->stage() && cd->clearCDBtn->visible(); });
+             return t.tap(cd ? cd->clearCDBtn : nullptr, "the enhancement cool-down's clear button");
          },
          panel<gameUI::BuyCDPanel>()},
         {"BuyCoinStarPanel", "opener: the coins panel's star row, shown only with the coin stars' feature (off in the bundled configuration)",
          [](R&) { gameUI::BuyCoinStarPanel::showPanel(rt::null, 100); return true; }, panel<gameUI::BuyCoinStarPanel>()},
-        {"QQDailyGiftPanel", "opener: the partner platform's daily gift icon (the bundled configuration is not that platform's)",
-         [](R&) { gameUI::QQDailyGiftPanel::showPanel(); return true; }, panel<gameUI::QQDailyGiftPanel>()},
-        {"QQNewGiftPanel", "opener: the partner platform's new player gift icon (the bundled configuration is not that platform's)",
-         [](R&) { gameUI::QQNewGiftPanel::showPanel(); return true; }, panel<gameUI::QQNewGiftPanel>()},
         {"ShareFeedPanel", "opener: a finished task's share feed, sent with an update on a platform that shares (not the bundled one)",
          [](R&) { task::ShareFeedPanel::showPanel(rt::null); return true; }, panel<task::ShareFeedPanel>()},
-        {"RequestModalMovie", "opener: the veil over a request the server is slow to answer (the bundled server answers at once)",
-         [](R& t) {
-             const auto veil = game::common::Common::request();
-             if (!veil) return false;
-             veil->show(u"role/slow_request");
-             // Past the wait after which the veil shows its busy sign, short of the time-out.
-             t.advance(game::common::CommonNew::netIngTime() + 100.0);
-             return true;
-         },
-         onStage<game::ui::main::RequestModalMovie>(),
-         // The answer, not the player, lifts it.
-         [](R&, rt::DisplayObject&) {
-             game::common::Common::request()->hide(u"role/slow_request");
-             return true;
-         }},
-
         // ---- fleet, shipyard, items -------------------------------------------------------------
-        {"ChangeCardSprite", "the divination panel's changed card, beside it on the top layer",
+        {"ChangeCardSprite", "the divination panel: its divination button, then a card taken",
          [](R& t) {
-             return t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
-                                  [] { return fleet::Fleet::exists() ? DisplayRef(fleet::Fleet::existing()->spiritTab()->divinationBtn) : nullptr; },
-                                  "the spirit tab's divination button");
+             using fleet::spirit::DivinationPanel;
+             if (!t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
+                                [] { return fleet::Fleet::exists() ? DisplayRef(fleet::Fleet::existing()->spiritTab()->divinationBtn) : nullptr; },
+                                "the spirit tab's divination button"))
+                 return false;
+             rt::Ref<DivinationPanel> panel;
+             t.settle([&] { return (panel = DivinationPanel::existing()) && panel->stage() && panel->divinationBtn->visible(); });
+             t.quiet();
+             if (!t.tap(panel ? DisplayRef(panel->divinationBtn) : nullptr, "the divination panel's divination button")) return false;
+             DisplayRef card;
+             t.settle([&] {
+                 for (const auto& place : panel->cardArr())
+                     if (place && place->stage() && place->visible()) return static_cast<bool>(card = place);
+                 return false;
+             });
+             t.quiet();
+             return t.tap(card, "a card of the divination");
          },
-         onStage<fleet::spirit::ChangeCardSprite>(),
+         [] {
+             using fleet::spirit::DivinationPanel;
+             const auto panel = DivinationPanel::exists() ? DivinationPanel::existing() : nullptr;
+             const auto card = panel ? panel->changeCard() : nullptr;
+             return card && card->stage() && card->visible() ? DisplayRef(card) : nullptr;
+         },
          [](R& t, rt::DisplayObject&) {
              return t.tap(fleet::spirit::DivinationPanel::exists() ? DisplayRef(fleet::spirit::DivinationPanel::existing()->closeBtn()) : nullptr,
                           "the divination panel's close button");
@@ -865,6 +859,20 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          // Armed, the panel goes on at the player's next tap anywhere.
          [](R& t, rt::DisplayObject& p) { return t.tap(p.self<rt::DisplayObject>(), "the outcome panel"); }},
+        // Last: its time-out closes the open channels.
+        {"RequestModalMovie", "opener: the veil over a request the server does not answer in time (the bundled server answers at once)",
+         [](R& t) {
+             const auto veil = game::common::Common::request();
+             if (!veil) return false;
+             veil->show(u"role/slow_request");
+             // Past the time-out, where the veil offers its close and cancel buttons.
+             t.advance(game::common::CommonNew::netFailTime() + 100.0);
+             return true;
+         },
+         onStage<game::ui::main::RequestModalMovie>(),
+         [](R& t, rt::DisplayObject& veil) {
+             return t.tap(testsupport::findIn<rt::DisplayObject>(veil.self<rt::DisplayObjectContainer>(), u"cancelBtn"), "the veil's cancel button");
+         }},
     };
     return table;
 }
