@@ -158,6 +158,8 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/common/Common.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
@@ -725,19 +727,26 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                           "the supplies panel's token button");
          },
          panel<gameUI::BuyTokenPanel>()},
-        {"BuyCDPanel", "the HUD's cool-down list, the running enhancement cool-down's clear button",
-         [](R& t) {
-             const auto cd = hudView() ? testsupport::findIn<gameUI::cdList::EnhanceCD>(hudView()) : nullptr;
-             if (cd) t.settle([&] { return cd->clearCDBtn->stage() && cd->clearCDBtn->visible(); });
-             return t.tap(cd ? cd->clearCDBtn : nullptr, "the enhancement cool-down's clear button");
+        {"BuyCDPanel", "opener: a HUD cool-down's clear button, shown while it runs (the bundled cool-downs that clear are ready)",
+         [](R&) {
+             gameUI::BuyCDPanel::showPanel(rt::make<game::events::role::GetCDInfoEvent>(u"Enhancement", rt::make<game::vo::main::CoolDownSimpleVO>(), 600, u"enhance", 0),
+                                           {}, false, false);
+             return true;
          },
          panel<gameUI::BuyCDPanel>()},
         {"BuyCoinStarPanel", "opener: the coins panel's star row, shown only with the coin stars' feature (off in the bundled configuration)",
          [](R&) { gameUI::BuyCoinStarPanel::showPanel(rt::null, 100); return true; }, panel<gameUI::BuyCoinStarPanel>()},
         {"ShareFeedPanel", "opener: a finished task's share feed, sent with an update on a platform that shares (not the bundled one)",
-         [](R&) { task::ShareFeedPanel::showPanel(rt::null); return true; }, panel<task::ShareFeedPanel>()},
+         [](R&) { task::ShareFeedPanel::showPanel(rt::null); return true; }, panel<task::ShareFeedPanel>(),
+         // Its close button asks whether to give the feed's reward up; OK closes it.
+         [](R& t, rt::DisplayObject&) {
+             if (!t.tap(task::ShareFeedPanel::existing()->closeBtn(), "its close button")) return false;
+             rt::Ref<game::components::Alert> alert;
+             t.settle([&] { return (alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance())) && alert->stage(); });
+             return t.tap(alert ? testsupport::alertButton(*alert, game::components::Alert::OK()) : nullptr, "the give-up question's OK button");
+         }},
         // ---- fleet, shipyard, items -------------------------------------------------------------
-        {"ChangeCardSprite", "the divination panel: its divination button, then a card taken",
+        {"ChangeCardSprite", "opener: a card taken at the divination panel (the bundled divination offers none to take), beside the panel",
          [](R& t) {
              using fleet::spirit::DivinationPanel;
              if (!t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
@@ -745,17 +754,10 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                                 "the spirit tab's divination button"))
                  return false;
              rt::Ref<DivinationPanel> panel;
-             t.settle([&] { return (panel = DivinationPanel::existing()) && panel->stage() && panel->divinationBtn->visible(); });
-             t.quiet();
-             if (!t.tap(panel ? DisplayRef(panel->divinationBtn) : nullptr, "the divination panel's divination button")) return false;
-             DisplayRef card;
-             t.settle([&] {
-                 for (const auto& place : panel->cardArr())
-                     if (place && place->stage() && place->visible()) return static_cast<bool>(card = place);
-                 return false;
-             });
-             t.quiet();
-             return t.tap(card, "a card of the divination");
+             t.settle([&] { return (panel = DivinationPanel::existing()) && panel->stage(); });
+             if (!panel) return false;
+             panel->changeCard()->show();
+             return true;
          },
          [] {
              using fleet::spirit::DivinationPanel;
@@ -763,20 +765,24 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              const auto card = panel ? panel->changeCard() : nullptr;
              return card && card->stage() && card->visible() ? DisplayRef(card) : nullptr;
          },
+         // Its OK button puts the card away.
          [](R& t, rt::DisplayObject&) {
-             return t.tap(fleet::spirit::DivinationPanel::exists() ? DisplayRef(fleet::spirit::DivinationPanel::existing()->closeBtn()) : nullptr,
-                          "the divination panel's close button");
+             return t.tap(DisplayRef(fleet::spirit::DivinationPanel::existing()->changeCard()->okBtn), "the changed card's OK button");
          }},
         {"EnhanceExpBuyPanel", "opener: the enhance tab's focus button with no tokens or books left, enabled from level 70 (the bundled player is 35)",
          [](R&) { fleet::enhance::EnhanceExpBuyPanel::showPanel(false, true); return true; }, panel<fleet::enhance::EnhanceExpBuyPanel>()},
-        {"EffectsWindow", "the enhance tab's advance button, for the chosen ship's advances",
+        {"EffectsWindow", "opener: the enhance tab's advance button, shown for a ship in an advance enhancement (the chosen bundled ship is in none), for the chosen ship",
          [](R& t) {
-             return t.tapInWindow([] { fleet::showFleet(u"enhanceTab"); },
-                                  [] {
-                                      const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
-                                      return tab && tab->selectShip && tab->advanceEnhance() ? DisplayRef(tab->advanceEnhance()->enhanceBtn) : nullptr;
-                                  },
-                                  "the enhance tab's advance button");
+             fleet::showFleet(u"enhanceTab");
+             rt::Ref<game::vo::shipyard::ShipSimpleVO> ship;
+             t.settle([&] {
+                 const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
+                 ship = tab ? tab->selectShip : nullptr;
+                 return ship && rt::Http::activeTransfers() == 0;
+             });
+             if (!ship) return t.tap(nullptr, "the enhance tab's chosen ship");
+             fleet::enhance::EffectsWindow::show(ship);
+             return true;
          },
          panel<fleet::enhance::EffectsWindow>()},
         {"SpacesWindow", "the shipyard's reform tab, the chosen ship's first cabin",
