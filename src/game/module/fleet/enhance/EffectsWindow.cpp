@@ -124,7 +124,7 @@ void EffectsWindow::setValue(const rt::Value& value) {
     // The price line shows with the request: the foot makes room for it below the whole list.
     const double foot = std::ceil(body->y() + body->height() + bottomBox->height() + 40);
     const double width = bottomBox->boxWidth + 2 * bottomBox->x();
-    if (foot > height()) setSize(width, foot);
+    if (scaleY() > 0 && foot > height() / scaleY()) setSize(width, foot);
 }
 
 void EffectsWindow::startup() {
