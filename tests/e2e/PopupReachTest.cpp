@@ -56,13 +56,25 @@
 #include "game/module/exchange/ShopPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/fleet/FleetOpener.h"
+#include "game/module/fleet/enhance/AdvanceEnhance.h"
+#include "game/module/fleet/enhance/EffectsWindow.h"
+#include "game/module/fleet/enhance/EnhanceExpBuyPanel.h"
+#include "game/module/fleet/enhance/EnhanceTab.h"
 #include "game/module/fleet/equipment/EquipmentTab.h"
+#include "game/module/fleet/spirit/ChangeCardSprite.h"
 #include "game/module/fleet/spirit/DivinationPanel.h"
 #include "game/module/fleet/spirit/DivinationRulePanel.h"
+#include "game/module/fleet/spirit/SpiritDecomposePanel.h"
 #include "game/module/fleet/spirit/SpiritTab.h"
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/AutoSettingPanel.h"
+#include "game/module/gameUI/BuyCDPanel.h"
+#include "game/module/gameUI/BuyCoinStarPanel.h"
+#include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/TaskTarget.h"
+#include "game/module/gameUI/cdList/EnhanceCD.h"
+#include "game/module/gameUI/chatnew/announcement/AnnouncementWindow.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/ChangeNamePanel.h"
 #include "game/module/gameUI/FCMView.h"
@@ -84,6 +96,8 @@
 #include "game/module/governor/InvestTab.h"
 #include "game/module/governor/PrerogativePanel.h"
 #include "game/module/guild/ApplyGuild.h"
+#include "game/module/guild/GuildAwardLogListTab.h"
+#include "game/module/guild/GuildAwardPanel.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildChangeNamePanel.h"
@@ -123,10 +137,17 @@
 #include "game/module/partners/TrainingTab.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/Shipyard.h"
+#include "game/module/shipyard/ShipyardOpener.h"
+#include "game/module/shipyard/reform/ShipReformTab.h"
+#include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
+#include "game/module/shipyard/reform/SpacesWindow.h"
 #include "game/module/task/ActivityItem.h"
 #include "game/module/task/ProfessionTaskTab.h"
 #include "game/module/task/ProfessionTaskWindow.h"
+#include "game/module/task/ShareFeedPanel.h"
 #include "game/module/task/Task.h"
+#include "game/module/task/TaskListPanel.h"
 #include "game/module/task/TaskOpener.h"
 #include "game/module/vip/StoredPanel.h"
 #include "game/module/vip/VipPanel.h"
@@ -179,6 +200,7 @@
 #include "rt/Sprite.h"
 #include "support/ContentCopy.h"
 #include "support/TempDir.h"
+#include "game/ui/main/RequestModalMovie.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -186,6 +208,9 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
+#include "game/events/role/GetCDInfoEvent.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/common/Common.h"
 #include "rt/DisplayObject.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
@@ -203,7 +228,7 @@ using reach::pathOf;
 using testsupport::LocalServer;
 using DisplayRef = rt::Ref<rt::DisplayObject>;
 
-enum class Build { App, Web };
+using testsupport::Build;
 
 class PopupReachTest : public BundledClientFixture, public ::testing::WithParamInterface<Build> {
 public:
@@ -687,6 +712,14 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
                         const auto tab = testsupport::findIn<guild::GuildInfoTab>(guild::Guild::existing());
                         return tab ? DisplayRef(tab->guildNameText) : nullptr; }); },
          panel<guild::GuildChangeNamePanel>(), {}, false, true},
+        {"GuildAwardLogListTab", "the guild's info tab (once founded), its award log button",
+         [](R& t) { return t.tapGuildTab(game::common::WindowName::GUILD_INFO_TAB, [] {
+                        const auto tab = testsupport::findIn<guild::GuildInfoTab>(guild::Guild::existing());
+                        return tab ? DisplayRef(tab->awardLogBtn) : nullptr; }); },
+         panel<guild::GuildAwardLogListTab>(), {}, false, true},
+        // The award link shows on another member's row only: the guild founded here has its founder.
+        {"GuildAwardPanel", "opener: a guild leader's award link on another member's row (the founded guild has its founder only)",
+         [](R&) { guild::GuildAwardPanel::showPanel(rt::null); return true; }, panel<guild::GuildAwardPanel>()},
         // ---- opened by their openers ------------------------------------------------------------
         {"FCMView", "opener: the play-time limit's notice (the bundled account is under no limit)", [](R&) { gameUI::FCMView::showPanel(); return true; }, panel<gameUI::FCMView>()},
         {"NewSeaExchangeRolePanel", "opener: the exchange shows it in the new sea only (the bundled player sails the old)", [](R&) { exchange::NewSeaExchangeRolePanel::showPanel(); return true; }, panel<exchange::NewSeaExchangeRolePanel>()},
@@ -743,6 +776,117 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return t.tap(tab->clearToken, "the potential button");
          },
          panel<partners::TrainPotentialPanel>()},
+        // ---- the HUD's game target, chat, supplies and coins ------------------------------------
+        {"TaskListPanel", "the HUD's game target, its title (in the application build the line's background under it)",
+         [](R& t) {
+             const auto target = hudView() ? testsupport::findIn<gameUI::TaskTarget>(hudView()) : nullptr;
+             if (!target) return t.tap(nullptr, "the game target");
+             const bool app = game::common::AppConfig::isApp();
+             return t.tap(app ? DisplayRef(target->bg()) : DisplayRef(target->title()), "the game target's title");
+         },
+         panel<task::TaskListPanel>()},
+        {"AnnouncementWindow", "the chat's announcement line (the login's bulletins)",
+         [](R& t) { return t.tapHud(u"announcementTip"); }, panel<gameUI::chatnew::announcement::AnnouncementWindow>()},
+        {"BuyTokenPanel", "the supplies panel's token button",
+         [](R& t) {
+             if (!t.tapRolePanel(&gameUI::RoleInfo::supplBtn, "supplies button")) return false;
+             t.settle([] { return dock::DockSupplyPanel::exists() && dock::DockSupplyPanel::existing()->stage() && rt::Http::activeTransfers() == 0; });
+             t.quiet();
+             return t.tap(dock::DockSupplyPanel::exists() ? DisplayRef(dock::DockSupplyPanel::existing()->clearToken) : nullptr,
+                          "the supplies panel's token button");
+         },
+         panel<gameUI::BuyTokenPanel>()},
+        {"BuyCDPanel", "opener: a HUD cool-down's clear button, shown while it runs (the bundled cool-downs that clear are ready)",
+         [](R&) {
+             gameUI::BuyCDPanel::showPanel(rt::make<game::events::role::GetCDInfoEvent>(u"Enhancement", rt::make<game::vo::main::CoolDownSimpleVO>(), 600, u"enhance", 0),
+                                           {}, false, false);
+             return true;
+         },
+         panel<gameUI::BuyCDPanel>()},
+        {"BuyCoinStarPanel", "opener: the coins panel's star row, shown only with the coin stars' feature (off in the bundled configuration)",
+         [](R&) { gameUI::BuyCoinStarPanel::showPanel(rt::null, 100); return true; }, panel<gameUI::BuyCoinStarPanel>()},
+        {"ShareFeedPanel", "opener: a finished task's share feed, sent with an update on a platform that shares (not the bundled one)",
+         [](R&) { task::ShareFeedPanel::showPanel(rt::null); return true; }, panel<task::ShareFeedPanel>(),
+         // Its close button asks whether to give the feed's reward up; OK closes it.
+         [](R& t, rt::DisplayObject&) {
+             if (!t.tap(task::ShareFeedPanel::existing()->closeBtn(), "its close button")) return false;
+             rt::Ref<game::components::Alert> alert;
+             t.settle([&] { return (alert = testsupport::findIn<game::components::Alert>(rt::Stage::getInstance())) && alert->stage(); });
+             return t.tap(alert ? testsupport::alertButton(*alert, game::components::Alert::OK()) : nullptr, "the give-up question's OK button");
+         }},
+        // ---- fleet, shipyard, items -------------------------------------------------------------
+        {"ChangeCardSprite", "opener: a card taken at the divination panel (the bundled divination offers none to take), beside the panel",
+         [](R& t) {
+             using fleet::spirit::DivinationPanel;
+             if (!t.tapInWindow([] { fleet::showFleet(u"spiritTab"); },
+                                [] { return fleet::Fleet::exists() ? DisplayRef(fleet::Fleet::existing()->spiritTab()->divinationBtn) : nullptr; },
+                                "the spirit tab's divination button"))
+                 return false;
+             rt::Ref<DivinationPanel> panel;
+             t.settle([&] { return (panel = DivinationPanel::existing()) && panel->stage(); });
+             if (!panel) return false;
+             panel->changeCard()->show();
+             return true;
+         },
+         [] {
+             using fleet::spirit::DivinationPanel;
+             const auto panel = DivinationPanel::exists() ? DivinationPanel::existing() : nullptr;
+             const auto card = panel ? panel->changeCard() : nullptr;
+             return card && card->stage() && card->visible() ? DisplayRef(card) : nullptr;
+         },
+         // Its OK button puts the card away.
+         [](R& t, rt::DisplayObject&) {
+             return t.tap(DisplayRef(fleet::spirit::DivinationPanel::existing()->changeCard()->okBtn), "the changed card's OK button");
+         }},
+        {"EnhanceExpBuyPanel", "opener: the enhance tab's focus button with no tokens or books left, enabled from level 70 (the bundled player is 35)",
+         [](R&) { fleet::enhance::EnhanceExpBuyPanel::showPanel(false, true); return true; }, panel<fleet::enhance::EnhanceExpBuyPanel>()},
+        {"EffectsWindow", "opener: the enhance tab's advance button, shown for a ship in an advance enhancement (the chosen bundled ship is in none), for the chosen ship",
+         [](R& t) {
+             fleet::showFleet(u"enhanceTab");
+             rt::Ref<game::vo::shipyard::ShipSimpleVO> ship;
+             t.settle([&] {
+                 const auto tab = fleet::Fleet::exists() ? fleet::Fleet::existing()->enhanceTab() : nullptr;
+                 ship = tab ? tab->selectShip : nullptr;
+                 return ship && rt::Http::activeTransfers() == 0;
+             });
+             if (!ship) return t.tap(nullptr, "the enhance tab's chosen ship");
+             fleet::enhance::EffectsWindow::show(ship);
+             return true;
+         },
+         panel<fleet::enhance::EffectsWindow>()},
+        {"SpacesWindow", "the shipyard's reform tab, the chosen ship's first cabin",
+         [](R& t) {
+             return t.tapInWindow([] { shipyard::showShipyard(u"shipReformTab"); },
+                                  [] {
+                                      const auto w = shipyard::Shipyard::exists() ? shipyard::Shipyard::existing() : nullptr;
+                                      const auto tab = w ? w->shipReformTab() : nullptr;
+                                      return tab && tab->selectShip() && tab->spaceList()->numChildren() > 0
+                                                 ? DisplayRef(rt::as<rt::DisplayObject>(tab->spaceList()->getChildAt(0)))
+                                                 : nullptr;
+                                  },
+                                  "the reform tab's first cabin");
+         },
+         panel<shipyard::reform::SpacesWindow>()},
+        {"AutoReformSpacesWindow", "the shipyard's reform tab, its automatic fighting reform (the preview's reply)",
+         [](R& t) {
+             return t.tapInWindow([] { shipyard::showShipyard(u"shipReformTab"); },
+                                  [] {
+                                      const auto w = shipyard::Shipyard::exists() ? shipyard::Shipyard::existing() : nullptr;
+                                      const auto tab = w ? w->shipReformTab() : nullptr;
+                                      return tab && tab->selectShip() ? DisplayRef(tab->embattleBtn) : nullptr;
+                                  },
+                                  "the reform tab's automatic fighting reform");
+         },
+         panel<shipyard::reform::AutoReformSpacesWindow>()},
+        {"SpiritDecomposePanel", "opener: the item window's strengthen tab, its sell button on an unworn, unenhanced item while the fleet's spirit shows (a road through the item window this table does not walk yet)",
+         [](R&) {
+             auto value = rt::make<rt::DynObject>();
+             value->set(u"title", rt::Value(rt::String(u"Decompose the item?")));
+             fleet::spirit::SpiritDecomposePanel::show(rt::Value(value));
+             return true;
+         },
+         panel<fleet::spirit::SpiritDecomposePanel>()},
+
         // ---- discovery --------------------------------------------------------------------------
         // Last: the road leaves the main city for the discovery scene.
         {"DiscoverNewHarborPanel", "opener: a harbour found on a voyage (the voyage's dice), in the discovery scene, drawn with the home harbour",
@@ -899,6 +1043,20 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          panel<rank::RankUserInfoWindow>()},
         {"MonitorWindow", "opener: the developer console's monitor command",
          [](R&) { monitor::showMonitor(); return true; }, onStage<monitor::MonitorWindow>()},
+        // Last: its time-out closes the open channels.
+        {"RequestModalMovie", "opener: the veil over a request the server does not answer in time (the bundled server answers at once)",
+         [](R& t) {
+             const auto veil = game::common::Common::request();
+             if (!veil) return false;
+             veil->show(u"role/slow_request");
+             // Past the time-out, where the veil offers its close and cancel buttons.
+             t.advance(game::common::CommonNew::netFailTime() + 100.0);
+             return true;
+         },
+         onStage<game::ui::main::RequestModalMovie>(),
+         [](R& t, rt::DisplayObject& veil) {
+             return t.tap(testsupport::findIn<rt::DisplayObject>(veil.self<rt::DisplayObjectContainer>(), u"cancelBtn"), "the veil's cancel button");
+         }},
     };
     return table;
 }
@@ -1094,7 +1252,7 @@ const reach::Covers covered = [] {
 
 TEST_P(PopupReachTest, EveryControlOfEveryPopupTakesAPlayersTap) {
     LocalServer server(bundledServer());
-    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
     for (const auto& row : rows()) checkRow(row);
@@ -1105,17 +1263,14 @@ TEST_P(PopupReachTest, EveryControlOfEveryPopupTakesAPlayersTap) {
 // The world activities' pop-ups, on a day that runs the world games behind their icons.
 TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
     LocalServer server(worldGamesServer());
-    auto client = GetParam() == Build::App ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     for (const auto& row : worldGameRows()) checkRow(row);
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, Build::Web),
-                         [](const ::testing::TestParamInfo<Build>& info) {
-                             return std::string(info.param == Build::App ? "App" : "Web");
-                         });
+INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, Build::Web), testsupport::buildName);
 
 // ---- the class list --------------------------------------------------------------------------
 

@@ -168,7 +168,8 @@ void GuildListTab::displayGuildTab(IGuild& window) {
 void GuildListTab::setList(const rt::Value& value) {
     applyBtn->setVisible(false);
     cancelApplyBtn->setVisible(false);
-    createBtn->setVisible(false);
+    // A player in no guild may found one whatever the list holds, an empty list too.
+    createBtn->setVisible(!_guildVO->role_guild());
     const auto map = value.as<utils::IHashMap>();
     if (map && map->length() > 0) {
         auto names = rt::make<rt::Array>();
@@ -195,7 +196,6 @@ void GuildListTab::setList(const rt::Value& value) {
             wanted = _guildId;
         }
     } else {
-        createBtn->setVisible(true);
         receiveBtn->setVisible(false);
         cancelGuildBtn->setVisible(false);
         wanted = _guildId;

@@ -76,6 +76,8 @@ RequestModalMovie::RequestModalMovie() {
             _listeners.on(*cancel, rt::MouseEvent::CLICK, this, &RequestModalMovie::onClick);
             _listeners.on(*cancel, rt::MouseEvent::MOUSE_OVER, this, &RequestModalMovie::onMouseOver);
             _listeners.on(*cancel, rt::MouseEvent::MOUSE_OUT, this, &RequestModalMovie::onMouseOut);
+            // Above the veil's background, which the skin draws over it.
+            _view->addChild(cancel);
         }
         _closeBtn = rt::make<components::Button>(CommonNew::config()->getStyle(layoutText(u"closeBtnStyle")),
                                                  common::lang(u"010506"));

@@ -181,7 +181,7 @@ TEST_F(GuildListTabTest, TheButtonsFollowTheRoleAndTheSelectedGuild) {
              {"member with rewards", "a", true, {guild("a", 1, 1)}, 0, "collect leave"},
              {"member without rewards", "a", false, {guild("a", 1, 1)}, 0, "leave"},
              {"member, empty list", "a", true, {}, -1, "leave"},
-             {"no guild, empty list", nullptr, false, {}, -1, ""},
+             {"no guild, empty list", nullptr, false, {}, -1, "create"},
          }) {
         SCOPED_TRACE(c.name);
         if (c.memberOf)

@@ -26,6 +26,7 @@
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/kit/GBox.h"
 
 namespace game::module::fleet::enhance {
 
@@ -120,6 +121,10 @@ void EffectsWindow::setValue(const rt::Value& value) {
     request->set(u"key", rt::String(u""));
     request->set(u"type", rt::String(u""));
     BuyBasicSinglePanel::setValue(rt::Value(request));
+    // The price line shows with the request: the foot makes room for it below the whole list.
+    const double foot = std::ceil(body->y() + body->height() + bottomBox->height() + 40);
+    const double width = bottomBox->boxWidth + 2 * bottomBox->x();
+    if (scaleY() > 0 && foot > height() / scaleY()) setSize(width, foot);
 }
 
 void EffectsWindow::startup() {
