@@ -99,7 +99,9 @@ void UIPositionManager::initMainHarborHandler(const rt::Ref<rt::Array>& arr) {
     if (empty(arr) || !inScene(_main, SceneName::MAIN_HARBOR)) return;
     if (auto ships = at(arr, 0)) designOrigin(ships);
     if (auto bg = at(arr, 1)) background(bg);
-    if (auto flagship = at(arr, 2)) place(flagship, 140 + 660, 100 + 330);
+    // The flag ship right of the middle, its hit area's centre above the bottom bar's corner
+    // group (from y 460 in the application build) and below the ships' upper row.
+    if (auto flagship = at(arr, 2)) place(flagship, 140 + 660, 100 + 300);
     auto bossImg = at(arr, 3);
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
     const auto boss = battle ? battle->bossVO() : nullptr;
@@ -152,14 +154,16 @@ void UIPositionManager::initNavigateHandler(const rt::Ref<rt::Array>& arr) {
         nori->setX(W() - 450 * g);
         nori->setY(rt::toNumber(rt::getProperty(arr->get(7), u"noriY")) * g);
     }
+    // The zoom line and its buttons stand above the web build's bottom-bar corner group
+    // (its buttons from H - 120).
     if (auto text = at(arr, 3)) {
         scale(text, g);
-        place(text, W() - 325 * g, H() - 130 * g);
+        place(text, W() - 325 * g, H() - 180 * g);
     }
     for (std::size_t i : {4, 5})
         if (auto zoom = at(arr, i)) {
             scale(zoom, g);
-            place(zoom, W() - 230 * g, H() - 130 * g);
+            place(zoom, W() - 230 * g, H() - 180 * g);
         }
     if (auto link = at(arr, 6)) place(link, W() - 84, H() - 45);
 }

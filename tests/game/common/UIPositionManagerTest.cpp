@@ -198,7 +198,7 @@ TEST_F(UIPositionManagerTest, TheHarbourBossIsPlacedByNameAndBobsWithOneTweenAft
     };
     pass();
     EXPECT_EQ(picture->x(), 200);
-    EXPECT_EQ(at(flagship), "(800, 430)");
+    EXPECT_EQ(at(flagship), "(800, 400)");
     EXPECT_EQ(at(nameMc), "(500, 150)");
     advance(20);
     pass();
@@ -248,9 +248,9 @@ TEST_F(UIPositionManagerTest, NavigationFloatsTheShownChatAboveTheMapAndPlacesIt
     EXPECT_EQ(at(chat), "(45, 351)");
     EXPECT_EQ(at(ngi), "(692.5, 0)");
     EXPECT_EQ(at(nori), "(325, 60)");
-    EXPECT_EQ(at(text), "(512.5, 405)");
-    EXPECT_EQ(at(zoomIn), "(655, 405)");
-    EXPECT_EQ(at(zoomOut), "(655, 405)");
+    EXPECT_EQ(at(text), "(512.5, 330)");
+    EXPECT_EQ(at(zoomIn), "(655, 330)");
+    EXPECT_EQ(at(zoomOut), "(655, 330)");
     EXPECT_EQ(at(link), "(916, 555)");
 
     // A hidden chat, or the big map, leaves the chat where it is.

@@ -285,7 +285,7 @@ bool MainHarbor::inHarbourScene() const {
 
 void MainHarbor::setTween() {
     _roleShipSprite->setX(Common::APP_WIDTH_DISTANCE + 660);
-    _roleShipSprite->setY(Common::APP_HEIGHT_DISTANCE + 330);
+    _roleShipSprite->setY(Common::APP_HEIGHT_DISTANCE + 300);
     if (!_shipTween)
         _shipTween = TweenMax::fromTo(_roleShipSprite->shipLayer, 1.2, {{u"x", 0}, {u"y", 0}},
                                       {{u"x", 5}, {u"y", 5}, {u"yoyo", true}, {u"repeat", -1},
