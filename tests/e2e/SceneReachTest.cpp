@@ -88,7 +88,7 @@ using game::common::SceneName;
 using testsupport::LocalServer;
 using reach::pathOf;
 
-enum class Build { App, Web };
+using testsupport::Build;
 
 class SceneReachTest;
 
@@ -389,7 +389,7 @@ TEST_P(SceneReachTest, EveryControlOfTheSceneTakesAPlayersTap) {
     LocalServer server(row.games.empty() ? content.options(testsupport::kBundledSignKey)
                                          : onTestClock(content.options(testsupport::kBundledSignKey)));
     const auto adjust = [&](client::Settings& s) { s.contentDir = content.dir().string(); };
-    auto client = build == Build::App ? start(server, adjust) : startWebBuild(server, adjust);
+    auto client = startBuild(build, server, adjust);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), build == Build::App);
     ASSERT_TRUE(hudView() && bar());
