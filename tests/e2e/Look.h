@@ -15,13 +15,15 @@
 //     the cut marker "...", a line half below its box, lines below the box with no scroll bar
 //     beside the field, or a wrapped line broken inside a word;
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
-//     (the web build's window figure stands beside it);
+//     (the web build's window figure stands beside it; a modal backdrop, covering the whole frame,
+//     is meant to reach past it);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
-//     nor both parts of one scroll bar);
+//     nor both parts of one scroll bar; nor a button on a dialog's drag strip, its title bar);
 //   - rows: a list's row standing less than its drawn height below the one above it (by more
 //     than 3 px, as controls);
-//   - a picture drawn over a text or a control of its view (more than 3 px each way);
+//   - a picture drawn over a text or a control of its view (more than 3 px each way), unless it
+//     lies wholly on its sibling control drawn before it (a cell's picture on the cell's skin);
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 // Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
 // is left out of the frame, overlap and picture checks.
@@ -48,6 +50,7 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/SingleWindow.h"
+#include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
@@ -397,9 +400,16 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             all = {std::min(all.x0, l.box.x0), std::min(all.y0, l.box.y0), std::max(all.x1, l.box.x1), std::max(all.y1, l.box.y1)};
         if (!t.lines.empty() && past(all)) pastFrame(*t.field, all);
     }
+    const auto backdrop = [&](const Box& b) { return b.x0 <= frame.x0 && b.y0 <= frame.y0 && b.x1 >= frame.x1 && b.y1 >= frame.y1; };
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
         for (const auto& u : *units)
-            if (!seen.besideFrame.count(u.object) && past(u.box)) pastFrame(*u.object, u.box);
+            if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(u.box)) pastFrame(*u.object, u.box);
+
+    // A control wholly on a drag strip is on the dialog's title bar, which holds it in effect.
+    const auto onDragStrip = [](const Seen::Unit& strip, const Seen::Unit& c) {
+        return dynamic_cast<const game::ui::DragHitArea*>(strip.object) && c.box.x0 >= strip.box.x0 - 1 &&
+               c.box.y0 >= strip.box.y0 - 1 && c.box.x1 <= strip.box.x1 + 1 && c.box.y1 <= strip.box.y1 + 1;
+    };
 
     // Controls over controls.
     for (std::size_t i = 0; i < seen.controls.size(); ++i)
@@ -407,7 +417,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             const auto& a = seen.controls[i];
             const auto& b = seen.controls[j];
             if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a) ||
-                sameScrollBar(*a.object, *b.object))
+                sameScrollBar(*a.object, *b.object) || onDragStrip(a, b) || onDragStrip(b, a))
                 continue;
             const double ox = overlapX(a.box, b.box), oy = overlapY(a.box, b.box);
             if (ox > 3 && oy > 3)
@@ -419,7 +429,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
         std::string covered;
         const auto add = [&](const rt::DisplayObject& d) { covered += (covered.empty() ? "" : ", ") + reach::pathOf(d); };
         for (const auto& c : seen.controls)
-            if (c.order < p.order && !holds(*c.object, *p.object) && !holds(*p.object, *c.object) &&
+            if (c.order < p.order && !holds(*c.object, *p.object) && !holds(*p.object, *c.object) && !liesOn(p, c) &&
                 overlapX(c.box, p.box) > 3 && overlapY(c.box, p.box) > 3)
                 add(*c.object);
         for (const auto& t : seen.texts) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/Look.h"
+#include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/Shape.h"
@@ -59,6 +60,26 @@ rt::Ref<rt::Bitmap> picture(rt::DisplayObjectContainer& in, double x, double y, 
     p->setY(y);
     in.addChild(p);
     return p;
+}
+
+// A filled drawing of w x h from the frame's corner (a modal backdrop when it covers the frame).
+void backdrop(rt::DisplayObjectContainer& in, double w, double h) {
+    auto s = rt::make<rt::Shape>();
+    s->setName(u"backdrop");
+    s->graphicsRef().beginFill(0x000000, 0.5);
+    s->graphicsRef().drawRect(0, 0, w, h);
+    s->graphicsRef().endFill();
+    in.addChild(s);
+}
+// A dialog's drag strip, its title bar, taking the press.
+void dragStrip(rt::DisplayObjectContainer& in, double x, double y, double w, double h) {
+    auto d = rt::make<game::ui::DragHitArea>();
+    d->setName(u"dragArea");
+    d->setX(x);
+    d->setY(y);
+    d->setWidth(w);
+    d->setHeight(h);
+    in.addChild(d);
 }
 
 struct Case {
@@ -114,6 +135,14 @@ const Case kCases[] = {
      "picture over view.button"},
     {"a picture below the buttons", [](rt::Sprite& r) { picture(r, 150, 100, 200, 190); button(r, 200, 250); }, ""},
     {"art at the catalogue's default size past the frame", [](rt::Sprite& r) { picture(r, 350, 250, 100, 100); }, ""},
+    {"a picture on its cell's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 29, 34, 46, 36); }, ""},
+    {"a picture partly over its neighbour's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 60, 34, 46, 36); },
+     "picture over view.button"},
+    {"a modal backdrop over the whole frame", [](rt::Sprite& r) { backdrop(r, 800, 600); }, ""},
+    {"a drawing past one edge of the frame", [](rt::Sprite& r) { backdrop(r, 420, 200); }, "past the frame"},
+    {"a close button on a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 24, 32, 32); }, ""},
+    {"a button half off a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 44, 32, 32); },
+     "control over control"},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };
