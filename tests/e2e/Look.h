@@ -10,7 +10,8 @@
 //
 // The checks (thresholds in stage pixels):
 //   - text over text: two non-empty text fields whose drawn lines overlap by more than 4 px each
-//     way and by more than 30 % of the lower line's height;
+//     way and by more than 30 % of the lower line's height (one text drawn twice on the same
+//     place, a heading's two layers, reads as one);
 //   - a label cut: a line of an unwrapped field running past its box by more than 4 px without
 //     the cut marker "...", a line half below its box, lines below the box with no scroll bar
 //     beside the field, or a wrapped line broken inside a word;
@@ -351,6 +352,17 @@ inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const 
     return nullptr;
 }
 
+// Whether two fields draw the same text on the same place, line for line (within a pixel).
+inline bool sameDrawing(const Seen::Text& a, const Seen::Text& b) {
+    if (trimmed(a.field->text()) != trimmed(b.field->text()) || a.lines.size() != b.lines.size()) return false;
+    for (std::size_t k = 0; k < a.lines.size(); ++k) {
+        const Box &p = a.lines[k].box, &q = b.lines[k].box;
+        if (std::abs(p.x0 - q.x0) > 1 || std::abs(p.y0 - q.y0) > 1 || std::abs(p.x1 - q.x1) > 1 || std::abs(p.y1 - q.y1) > 1)
+            return false;
+    }
+    return true;
+}
+
 // Records every finding of the checks above under root against its frame; answers their number.
 inline std::size_t check(const rt::DisplayObject& root, const std::string& what, const std::string& state, const Box& frame) {
     Seen seen;
@@ -376,6 +388,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
         for (std::size_t j = i + 1; j < seen.texts.size(); ++j) {
             const auto& a = seen.texts[i];
             const auto& b = seen.texts[j];
+            if (sameDrawing(a, b)) continue;
             bool over = false;
             for (const auto& la : a.lines)
                 for (const auto& lb : b.lines) {

@@ -117,6 +117,10 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
 const Case kCases[] = {
     {"two labels on one line", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); text(r, 150, 12, 80, 20, "Ready"); },
      "text over text"},
+    {"one heading drawn twice on one place", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "New harbour"); text(r, 10, 10, 180, 20, "New harbour"); },
+     ""},
+    {"one heading drawn twice, shifted", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "New harbour"); text(r, 60, 10, 180, 20, "New harbour"); },
+     "text over text"},
     {"two labels a line apart", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "Spirit effects"); text(r, 10, 26, 120, 20, "Lock"); },
      ""},
     {"a label past its box", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at harbour level 5"); }, "cut: a line of 156 px"},
