@@ -148,7 +148,7 @@ void ShipDetail::onCreated(Token) {
     _shipPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this, u"shipPage");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
     // The picture lies under the sell and cancel buttons, and takes no tap: one on it goes to them.
-    addChildAt(shipImg, getChildIndex(sellBtn));
+    if (sellBtn && sellBtn->parent().get() == this) addChildAt(shipImg, getChildIndex(sellBtn));
     shipImg->setMouseEnabled(false);
     shipImg->setMouseChildren(false);
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
