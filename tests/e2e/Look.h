@@ -10,18 +10,21 @@
 //
 // The checks (thresholds in stage pixels):
 //   - text over text: two non-empty text fields whose drawn lines overlap by more than 4 px each
-//     way and by more than 30 % of the lower line's height;
+//     way and by more than 30 % of the lower line's height (one text drawn twice on the same
+//     place, a heading's two layers, reads as one);
 //   - a label cut: a line of an unwrapped field running past its box by more than 4 px without
 //     the cut marker "...", a line half below its box, lines below the box with no scroll bar
 //     beside the field, or a wrapped line broken inside a word;
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
-//     (the web build's window figure stands beside it);
+//     (the web build's window figure stands beside it; a modal backdrop, covering the whole frame,
+//     is meant to reach past it);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
-//     nor both parts of one scroll bar);
+//     nor both parts of one scroll bar; nor a button on a dialog's drag strip, its title bar);
 //   - rows: a list's row standing less than its drawn height below the one above it (by more
 //     than 3 px, as controls);
-//   - a picture drawn over a text or a control of its view (more than 3 px each way);
+//   - a picture drawn over a text or a control of its view (more than 3 px each way), unless it
+//     lies wholly on its sibling control drawn before it (a cell's picture on the cell's skin);
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 // Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
 // is left out of the frame, overlap and picture checks.
@@ -48,6 +51,7 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/SingleWindow.h"
+#include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
@@ -350,6 +354,17 @@ inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const 
     return nullptr;
 }
 
+// Whether two fields draw the same text on the same place, line for line (within a pixel).
+inline bool sameDrawing(const Seen::Text& a, const Seen::Text& b) {
+    if (trimmed(a.field->text()) != trimmed(b.field->text()) || a.lines.size() != b.lines.size()) return false;
+    for (std::size_t k = 0; k < a.lines.size(); ++k) {
+        const Box &p = a.lines[k].box, &q = b.lines[k].box;
+        if (std::abs(p.x0 - q.x0) > 1 || std::abs(p.y0 - q.y0) > 1 || std::abs(p.x1 - q.x1) > 1 || std::abs(p.y1 - q.y1) > 1)
+            return false;
+    }
+    return true;
+}
+
 // Records every finding of the checks above under root against its frame; answers their number.
 inline std::size_t check(const rt::DisplayObject& root, const std::string& what, const std::string& state, const Box& frame) {
     Seen seen;
@@ -375,6 +390,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
         for (std::size_t j = i + 1; j < seen.texts.size(); ++j) {
             const auto& a = seen.texts[i];
             const auto& b = seen.texts[j];
+            if (sameDrawing(a, b)) continue;
             bool over = false;
             for (const auto& la : a.lines)
                 for (const auto& lb : b.lines) {
@@ -399,9 +415,16 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             all = {std::min(all.x0, l.box.x0), std::min(all.y0, l.box.y0), std::max(all.x1, l.box.x1), std::max(all.y1, l.box.y1)};
         if (!t.lines.empty() && past(all)) pastFrame(*t.field, all);
     }
+    const auto backdrop = [&](const Box& b) { return b.x0 <= frame.x0 && b.y0 <= frame.y0 && b.x1 >= frame.x1 && b.y1 >= frame.y1; };
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
         for (const auto& u : *units)
-            if (!seen.besideFrame.count(u.object) && past(u.box)) pastFrame(*u.object, u.box);
+            if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(u.box)) pastFrame(*u.object, u.box);
+
+    // A control wholly on a drag strip is on the dialog's title bar, which holds it in effect.
+    const auto onDragStrip = [](const Seen::Unit& strip, const Seen::Unit& c) {
+        return dynamic_cast<const game::ui::DragHitArea*>(strip.object) && c.box.x0 >= strip.box.x0 - 1 &&
+               c.box.y0 >= strip.box.y0 - 1 && c.box.x1 <= strip.box.x1 + 1 && c.box.y1 <= strip.box.y1 + 1;
+    };
 
     // Controls over controls.
     for (std::size_t i = 0; i < seen.controls.size(); ++i)
@@ -409,7 +432,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             const auto& a = seen.controls[i];
             const auto& b = seen.controls[j];
             if (holds(*a.object, *b.object) || holds(*b.object, *a.object) || liesOn(b, a) ||
-                sameScrollBar(*a.object, *b.object))
+                sameScrollBar(*a.object, *b.object) || onDragStrip(a, b) || onDragStrip(b, a))
                 continue;
             const double ox = overlapX(a.box, b.box), oy = overlapY(a.box, b.box);
             if (ox > 3 && oy > 3)
@@ -421,7 +444,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
         std::string covered;
         const auto add = [&](const rt::DisplayObject& d) { covered += (covered.empty() ? "" : ", ") + reach::pathOf(d); };
         for (const auto& c : seen.controls)
-            if (c.order < p.order && !holds(*c.object, *p.object) && !holds(*p.object, *c.object) &&
+            if (c.order < p.order && !holds(*c.object, *p.object) && !holds(*p.object, *c.object) && !liesOn(p, c) &&
                 overlapX(c.box, p.box) > 3 && overlapY(c.box, p.box) > 3)
                 add(*c.object);
         for (const auto& t : seen.texts) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/Look.h"
+#include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/Shape.h"
@@ -61,6 +62,26 @@ rt::Ref<rt::Bitmap> picture(rt::DisplayObjectContainer& in, double x, double y, 
     return p;
 }
 
+// A filled drawing of w x h from the frame's corner (a modal backdrop when it covers the frame).
+void backdrop(rt::DisplayObjectContainer& in, double w, double h) {
+    auto s = rt::make<rt::Shape>();
+    s->setName(u"backdrop");
+    s->graphicsRef().beginFill(0x000000, 0.5);
+    s->graphicsRef().drawRect(0, 0, w, h);
+    s->graphicsRef().endFill();
+    in.addChild(s);
+}
+// A dialog's drag strip, its title bar, taking the press.
+void dragStrip(rt::DisplayObjectContainer& in, double x, double y, double w, double h) {
+    auto d = rt::make<game::ui::DragHitArea>();
+    d->setName(u"dragArea");
+    d->setX(x);
+    d->setY(y);
+    d->setWidth(w);
+    d->setHeight(h);
+    in.addChild(d);
+}
+
 struct Case {
     const char* what;
     std::function<void(rt::Sprite&)> lay;
@@ -96,6 +117,10 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
 const Case kCases[] = {
     {"two labels on one line", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); text(r, 150, 12, 80, 20, "Ready"); },
      "text over text"},
+    {"one heading drawn twice on one place", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "New harbour"); text(r, 10, 10, 180, 20, "New harbour"); },
+     ""},
+    {"one heading drawn twice, shifted", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "New harbour"); text(r, 60, 10, 180, 20, "New harbour"); },
+     "text over text"},
     {"two labels a line apart", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "Spirit effects"); text(r, 10, 26, 120, 20, "Lock"); },
      ""},
     {"a label past its box", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at harbour level 5"); }, "cut: a line of 156 px"},
@@ -128,6 +153,14 @@ const Case kCases[] = {
          text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour")->setMask(strip);
      },
      ""},
+    {"a picture on its cell's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 29, 34, 46, 36); }, ""},
+    {"a picture partly over its neighbour's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 60, 34, 46, 36); },
+     "picture over view.button"},
+    {"a modal backdrop over the whole frame", [](rt::Sprite& r) { backdrop(r, 800, 600); }, ""},
+    {"a drawing past one edge of the frame", [](rt::Sprite& r) { backdrop(r, 420, 200); }, "past the frame"},
+    {"a close button on a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 24, 32, 32); }, ""},
+    {"a button half off a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 44, 32, 32); },
+     "control over control"},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
@@ -335,6 +336,8 @@ protected:
         }
         quiet();
         checked_ += reach::check(*popup, row.popup, "opened");
+        // (A pop-up that goes by itself may be gone by now: nothing left to look at.)
+        if (popup->stage()) look::check(*popup, row.popup, "opened", look::stageFrame());
         if (!closeAsPlayer(row, *popup) || !settle([&] { return !popup->stage() || !popup->visible(); })) {
             ADD_FAILURE() << row.popup << ": still shows after a player's close";
             if (const auto p = dynamic_cast<PanelBase*>(popup.get())) p->hide();

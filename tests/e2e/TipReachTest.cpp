@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/UIManager.h"
@@ -557,6 +558,7 @@ public:
                               << " | it lies off the stage at " << at.str();
             }
             checked_ += reach::check(*tip, row.tip, state);
+            look::check(*tip, row.tip, state, look::stageFrame());
             readable(*tip, *tip, row.tip, state);
         }
         // Closed by its close button where it shows one (the app build's, with the modal layer

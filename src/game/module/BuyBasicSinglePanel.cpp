@@ -46,6 +46,7 @@ namespace {
 constexpr std::uint32_t WIDTH = 420;
 constexpr std::uint32_t PADDING = 30;
 constexpr std::uint32_t MIN_HEIGHT = 227;
+constexpr double BODY_GAP = 8;  // between the body's lowest text and the bottom box
 
 template <class T>
 rt::Ref<T> named(const rt::Ref<T>& view, const rt::String& name) {
@@ -129,7 +130,13 @@ void BuyBasicSinglePanel::layoutBoxes() {
 }
 
 void BuyBasicSinglePanel::review() {
-    auto height = static_cast<std::uint32_t>(std::ceil(std::max<double>(MIN_HEIGHT, body->height() + 135)));
+    // Tall enough that the bottom box (which stands 30 above the bottom edge) starts below the
+    // body's lowest text.
+    layoutBoxes();
+    const rt::Rectangle shown = body->getBounds(this);
+    const double bodyBottom = body->numChildren() > 0 ? shown.y + shown.height : 0;
+    auto height = static_cast<std::uint32_t>(std::ceil(std::max<double>(
+        {double(MIN_HEIGHT), body->height() + 135, bodyBottom + BODY_GAP + bottomBox->height() + 30})));
     std::uint32_t width = WIDTH;
     if (iWidth != 0) width = iWidth;
     if (iHeight != 0) height = iHeight;

@@ -64,14 +64,19 @@ SinglePanel::SinglePanel(const rt::String& title, const rt::String& panelName, d
     _topTitle = WindowParts::title(TITLE_CLASS, _titleName, title);
     _topTitle->setName(u"topTitle");
     addChild(_topTitle);
-    _topTitle->setX((this->width() - _topTitle->width()) / 2);
     _topTitle->setY(7);
     auto format = rt::make<rt::TextFormat>();
     format->italic = true;
     format->bold = true;
     format->letterSpacing = 1;
     format->size = 16;
-    if (auto field = assets::Symbols::child<rt::TextField>(_topTitle, _titleName)) field->setTextFormat(format);
+    if (auto field = assets::Symbols::child<rt::TextField>(_topTitle, _titleName)) {
+        field->setTextFormat(format);
+        // The plate's field is sized for a short title: a longer one widens it (the plate is
+        // centred below with it) rather than losing its end at the field's edge.
+        if (const double needed = field->textWidth() + 4; needed > field->width()) field->setWidth(needed);
+    }
+    _topTitle->setX((this->width() - _topTitle->width()) / 2);
     listen();
     initPositionResize();
 }

@@ -126,6 +126,8 @@ void DiscoverNewHarborPanel::onCreated(Token) {
         (*heading)->setMouseEnabled(false);
         (*heading)->setMouseChildren(false);
     }
+    // Both headings centred on their places, by the first one's width.
+    for (const auto* heading : {&title1, &title2}) (*heading)->setX(-title1->width() / 2);
     harbortitleMc->setMouseEnabled(false);
     harbortitleMc->setMouseChildren(false);
     part(u"harborTitleMain")->setX(-30);

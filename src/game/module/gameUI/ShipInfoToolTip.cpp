@@ -198,6 +198,9 @@ void ShipInfoToolTip::selectChange(const rt::Ref<ShipSimpleVO>& obj) {
 }
 
 void ShipInfoToolTip::selectChangeApp(const rt::Ref<ShipSimpleVO>& obj) {
+    // Called again for the next hover (the fight's player view calls it directly): the ship
+    // shown before goes, not left under the new one.
+    clear();
     if (!obj) return;
     initData(obj, false);
     onResize();

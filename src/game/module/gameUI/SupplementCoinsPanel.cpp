@@ -95,7 +95,7 @@ void SupplementCoinsPanel::onCreated(Token) {
     const rt::Value comboStyle = CommonNew::config()->getStyle(u"comboBox1");
     if (comboStyle.as<rt::Object>()) utils::Initialization::init(coinsCombo, nullptr, comboStyle);
     layout.place(coinsCombo, u"combo", *body, u"coinsCombo");
-    coinsCombo->setWidth(60);
+    coinsCombo->setWidth(100);
     _startSp = layout.place(rt::make<rt::Sprite>(), u"startSp", *body, u"startSp");
 
     const auto& model = model::MainModelLocator::getInstance();

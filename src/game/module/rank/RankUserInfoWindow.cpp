@@ -105,7 +105,7 @@ void RankUserInfoWindow::show(const rt::Value& value) {
 }
 
 RankUserInfoWindow::RankUserInfoWindow(Token)
-    : SinglePanel1(lang(u"110810"), common::WindowName::RANK_ROLEINFO, 370, 250, u"singlePanel2") {}
+    : SinglePanel1(lang(u"110810"), common::WindowName::RANK_ROLEINFO, 420, 250, u"singlePanel2") {}
 
 void RankUserInfoWindow::onCreated(Token) {
     const auto config = ui::Layout::of(common::Constants::UIC_ARENA(), u"rankingWindow");

@@ -147,7 +147,8 @@ void ShipDetail::onCreated(Token) {
     _list = _layout.place(rt::make<List>(3, 2, &ShipItem::staticClassInfo(), 0, 4), u"shipList", *this, u"list");
     _shipPage = _layout.place(rt::make<ui::Page1>(u"page1", 0), u"shipPage", *this, u"shipPage");
     shipImg = _layout.place(rt::make<rt::Sprite>(), u"shipImg", *this, u"shipImg");
-    // The picture takes no tap: one on it goes to the sell and cancel buttons below.
+    // The picture lies under the sell and cancel buttons, and takes no tap: one on it goes to them.
+    if (sellBtn && sellBtn->parent().get() == this) addChildAt(shipImg, getChildIndex(sellBtn));
     shipImg->setMouseEnabled(false);
     shipImg->setMouseChildren(false);
     imgLIst = _layout.place(rt::make<List>(4, 5, &ShipSpace::staticClassInfo(), 5, 5), u"imgList", *this, u"imgList");
@@ -345,7 +346,12 @@ void ShipDetail::sellHandler(rt::MouseEvent*) {
 
 // ---- the display ----
 
-ShipDetailDisplay ShipDetail::display() const { return ShipDetailDisplay::of(*this); }
+ShipDetailDisplay ShipDetail::display() const {
+    auto d = ShipDetailDisplay::of(*this);
+    // The panel's picture fits between the values above it and the panel's bottom edge.
+    d.options.pictureSize = 140;
+    return d;
+}
 
 void ShipDetail::clearPlaces() { display().clearPlaces(); }
 
@@ -439,7 +445,8 @@ void ShipDetailDisplay::show(const rt::Ref<ShipSimpleVO>& value) const {
             if (slot) slot->setData(item);  // no place for an unknown one
         }
     shipImg->addChild(
-        rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), 200, 200, true, false));
+        rt::make<components::GameLoader>(utils::ImgUrlUtil::getShipImg(value->name), options.pictureSize,
+                                         options.pictureSize, true, false));
     shipImg->setAlpha(0.5);
     if (value->spaces) value->spaces->sortOn(rt::Value(u"sort_category_id"), rt::Value(double(rt::Array::NUMERIC)));
     spaces->setData(value->spaces);

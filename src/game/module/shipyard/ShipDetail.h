@@ -42,6 +42,7 @@ struct ShipDetailDisplay {
         bool level = false;       // levelText: the ship's level (the panel: its force)
         bool experience = false;  // tejiText: the ship's experience (the panel: the blessings' total)
         bool salePrice = false;   // priceText and coinsIcon: the sale price
+        std::int32_t pictureSize = 200;  // shipImg: the side of the ship's picture
     };
     rt::Ref<display::GameTextField> nameText, tejiText, levelText, sailorText, supplyText, speedText, attackText,
         defendText, infoText, skillText, maxSailorText, maxAltText, maxSupplyText, maxCargoText, stuffText,

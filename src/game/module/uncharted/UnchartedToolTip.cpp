@@ -65,6 +65,8 @@ void UnchartedToolTip::onResize() {
         infoText->setWordWrap(true);
         w = MAX_TEXT_WIDTH;
     }
+    // A wrapped introduction (from this or an earlier, longer one) is as tall as its lines.
+    if (infoText->wordWrap()) infoText->setHeight(infoText->textHeight() + 4);
     _bg->setSize(w + 2.0 * _padding, infoText->height() + 3.5 * _padding);
 }
 

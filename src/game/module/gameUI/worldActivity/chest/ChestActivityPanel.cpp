@@ -1,5 +1,8 @@
 #include "game/module/gameUI/worldActivity/chest/ChestActivityPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
@@ -86,8 +89,8 @@ void ChestActivityPanel::addHeadPanel() {
             utils::Log::print(u"ChestActivityPanel", u"a chest partner is not in the static table", id);
             continue;
         }
-        auto portrait = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(partner->header, u"png"), 50, 50,
-                                                         true, false);
+        auto portrait = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(partner->header, u"png"), kHeadSize,
+                                                         kHeadSize, true, false);
         portrait->setName(u"portrait");
         utils::Initialization::init(portrait, clip.get());
         _headListeners.on(*clip, rt::MouseEvent::MOUSE_OVER, this, &P::mouseOverHandler);
@@ -131,7 +134,10 @@ void ChestActivityPanel::setValue(const rt::Value& value) {
     }
     reviewBySize(440, infoText->height() + 220);
     BuyBasicSinglePanel::setValue(rt::Value(request));
-    reviewBySize(440, infoText->height() + 220);
+    // Tall enough that the portraits under the introduction end above the bottom box (and the
+    // time lines beside it).
+    const double headsBottom = infoText->y() + infoText->height() + 15 + kHeadSize;
+    reviewBySize(440, std::max(infoText->height() + 220, std::ceil(headsBottom + 8 + bottomBox->height() + 30)));
     initHeight();
     headPanel->setX(90);
     headPanel->setY(infoText->y() + infoText->height() + 15);

@@ -39,6 +39,7 @@ public:
 
     // The partners of the chests, by their ids in the static partner table.
     static constexpr std::array<std::uint32_t, 4> kPartnerIds = {94, 95, 96, 97};
+    static constexpr std::int32_t kHeadSize = 50;  // a portrait's side
 
     // Opens the panel with an offer reply.
     static void show(const rt::Value& value);

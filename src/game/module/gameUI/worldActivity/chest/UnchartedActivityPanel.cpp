@@ -27,7 +27,7 @@ RT_DEFINE_CLASS(UnchartedActivityPanel, "game.module.gameUI.worldActivity.chest.
 void UnchartedActivityPanel::showPanel(const rt::Value& value) { open<UnchartedActivityPanel>(value); }
 
 UnchartedActivityPanel::UnchartedActivityPanel(Token)
-    : SinglePanel1(common::lang(u""), common::WindowName::UNCHARTED_ACTIVITY_PANEL, 450, 350, u"singlePanel2") {}
+    : SinglePanel1(common::lang(u"2700046"), common::WindowName::UNCHARTED_ACTIVITY_PANEL, 450, 350, u"singlePanel2") {}
 
 void UnchartedActivityPanel::onCreated(Token) {
     using Kind = ui::Layout::Kind;
