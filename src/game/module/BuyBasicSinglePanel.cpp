@@ -129,14 +129,15 @@ void BuyBasicSinglePanel::layoutBoxes() {
     bottomBox->layout();
 }
 
-void BuyBasicSinglePanel::review() {
-    // Tall enough that the bottom box (which stands 30 above the bottom edge) starts below the
-    // body's lowest text.
+double BuyBasicSinglePanel::heightForBody() {
     layoutBoxes();
     const rt::Rectangle shown = body->getBounds(this);
     const double bodyBottom = body->numChildren() > 0 ? shown.y + shown.height : 0;
-    auto height = static_cast<std::uint32_t>(std::ceil(std::max<double>(
-        {double(MIN_HEIGHT), body->height() + 135, bodyBottom + BODY_GAP + bottomBox->height() + 30})));
+    return std::ceil(std::max<double>({double(MIN_HEIGHT), body->height() + 135, bodyBottom + BODY_GAP + bottomBox->height() + 30}));
+}
+
+void BuyBasicSinglePanel::review() {
+    auto height = static_cast<std::uint32_t>(heightForBody());
     std::uint32_t width = WIDTH;
     if (iWidth != 0) width = iWidth;
     if (iHeight != 0) height = iHeight;

@@ -55,6 +55,9 @@ public:
     void setPay(std::int32_t gold, std::uint32_t payType);
     void review();
     void reviewBySize(double width, double height);
+    // The height at which the bottom box (30 above the bottom edge) starts below the body's
+    // lowest text; review() takes it unless a size was set.
+    double heightForBody();
     // The stage point at which to point at the confirm button, or none while it is hidden.
     std::optional<rt::Point> getOkBtnPoint();
 

@@ -1,5 +1,7 @@
 #include "game/module/gameUI/BuyCoinStarPanel.h"
 
+#include <algorithm>
+
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
@@ -28,7 +30,9 @@ void BuyCoinStarPanel::showPanel(const rt::Value& value, std::uint32_t buyCoins)
         p._StarsItemSimpleVO = value.as<vo::main::StarsItemSimpleVO>();
         p._buyconis = buyCoins;
     });
-    if (panel) panel->setSize(400, 227);  // null: the panel could not be made
+    // 400 x 227, grown where the body's text reaches the price line (null: the panel could not
+    // be made).
+    if (panel) panel->setSize(400, std::max(227.0, panel->heightForBody()));
 }
 
 BuyCoinStarPanel::BuyCoinStarPanel(Token)

@@ -24,6 +24,9 @@ using vo::shipyard::ShipSimpleVO;
 using vo::shipyard::ShipSpaceVO;
 
 AutoShipSpaceItemList::AutoShipSpaceItemList() {
+    // A row without cabins is only its count's height, one with them its icon's: each row stands
+    // below the one above by that one's height.
+    equal = false;
     setMouseChildren(false);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &AutoShipSpaceItemList::clickHandler);
     ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"AutoShipSpaceItem").build(*this, *this, {ui::Layout::Kind::Text});
