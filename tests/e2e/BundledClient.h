@@ -309,10 +309,15 @@ protected:
         // step takes the game server and the account the launcher chose, as the hosting page
         // would give them.
         if (webBuild_)
-            output.progress = [](const std::string& line) {
+            output.progress = [qqPlatform = qqPlatform_](const std::string& line) {
                 using game::common::AppConfig;
                 if (line.find("] bootLoader ") != std::string::npos) {
                     AppConfig::isApp() = false;
+                    // The partner platform's page gives is_qq=true, read as the game reads it.
+                    if (qqPlatform) {
+                        game::common::Version::initData()->set(u"is_qq", rt::String(u"true"));
+                        game::common::CommonNew::setIs_QQ(true);
+                    }
                     // No page gives the launcher's hardware class: its scales stay at 1.
                     for (double* scale : {&AppConfig::guss(), &AppConfig::gus1(), &AppConfig::gus2(),
                                           &AppConfig::panelMaxScale(), &AppConfig::tipScale()})
@@ -336,6 +341,12 @@ protected:
                                                   const std::function<void(client::Settings&)>& adjust = {}) {
         webBuild_ = true;
         return start(server, adjust);
+    }
+    // Starts the client as startWebBuild does, on the partner platform's page (is_qq=true).
+    std::unique_ptr<client::Launch> startQQWebBuild(const testsupport::LocalServer& server,
+                                                    const std::function<void(client::Settings&)>& adjust = {}) {
+        qqPlatform_ = true;
+        return startWebBuild(server, adjust);
     }
     // Starts the client in that build: start or startWebBuild.
     std::unique_ptr<client::Launch> startBuild(testsupport::Build build, const testsupport::LocalServer& server,
@@ -454,4 +465,5 @@ protected:
 
 private:
     bool webBuild_ = false;
+    bool qqPlatform_ = false;
 };

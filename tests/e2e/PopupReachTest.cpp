@@ -70,6 +70,8 @@
 #include "game/module/gameUI/AppChangeIdPanel.h"
 #include "game/module/gameUI/AppGoToWebGamePanel.h"
 #include "game/module/gameUI/AutoSettingPanel.h"
+#include "game/module/gameUI/QQDailyGiftPanel.h"
+#include "game/module/gameUI/QQNewGiftPanel.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/BuyCoinStarPanel.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
@@ -197,6 +199,8 @@
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/story/TargetVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Sprite.h"
 #include "support/ContentCopy.h"
@@ -252,6 +256,8 @@ public:
     static const std::vector<Row>& rows();
     // The world activities' pop-ups, on a day that runs their world games (worldGamesServer()).
     static const std::vector<Row>& worldGameRows();
+    // The partner platform's gift panels, for a member who logs in there (qqServer()).
+    static const std::vector<Row>& qqRows();
 
 protected:
 
@@ -462,6 +468,9 @@ protected:
     // on the client's clock.
     testsupport::LocalServer::Options worldGamesServer();
     // A part of an icon of the HUD's activity column, once the icon shows.
+    // The bundled content with the partner platform's login: the yellow member of the QQ fixture
+    // (four new-player packs, a takeable daily pack), whose first take leaves no new-player pack.
+    testsupport::LocalServer::Options qqServer();
     bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
     // The contest's bracket, from the contest icon (the day's step shows the bracket).
     bool openContestBracket();
@@ -1246,10 +1255,45 @@ bool PopupReachTest::closeWithBracket(rt::DisplayObject& popup, const std::strin
     return bracket && tap(bracket->closeBtn(), what + ": the bracket's close button");
 }
 
+testsupport::LocalServer::Options PopupReachTest::qqServer() {
+    static const testsupport::ContentCopy content;
+    static const bool written = [] {
+        const rt::Value login = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "tests/fixtures/qq/getlogininfo.json"));
+        const auto qq = login.as<rt::DynObject>()->get(u"qq");
+        content.replace("server/replies/login/getlogininfo.json", "\"username\":",
+                        "\"qq\": " + rt::JSON::stringifyUtf8(qq) +
+                            // The platform's statistics: its yellow-membership domain.
+                            ", \"compass\": {\"appid\": 1, \"domain\": 1, \"opopenid\": \"e2e\", \"source\": \"e2e\"}, \"username\":");
+        // The take's answer: the new-player packs gone, the daily ones as before.
+        qq.as<rt::DynObject>()->set(u"yellow_packs", rt::make<rt::Array>());
+        content.replace("server/replies/items/takepack.json", "\"out\":", "\"qq\": " + rt::JSON::stringifyUtf8(qq) + ", \"out\":");
+        return true;
+    }();
+    (void)written;
+    return onTestClock(content.options(testsupport::kBundledSignKey));
+}
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::qqRows() {
+    using namespace game::module::gameUI;
+    using Icon = worldActivity::activity::ActivityList::Icon;
+    static const std::vector<Row> table = {
+        {"QQNewGiftPanel", "the activity column's new-player gift, shown while new-player packs are left",
+         [](PopupReachTest& t) { return t.tapActivityIcon(Icon::qqNewGift, u"activity"); }, panel<QQNewGiftPanel>(),
+         // The member's button takes the first pack and closes the panel.
+         [](PopupReachTest& t, rt::DisplayObject&) {
+             return t.tap(QQNewGiftPanel::existing()->cancelBtn, "QQNewGiftPanel: its take button");
+         }},
+        {"QQDailyGiftPanel", "the activity column's daily gift, shown once no new-player pack is left",
+         [](PopupReachTest& t) { return t.tapActivityIcon(Icon::qqDailyGift, u"activity"); }, panel<QQDailyGiftPanel>()},
+    };
+    return table;
+}
+
 const reach::Covers covered = [] {
     std::vector<const char*> names;
     for (const auto& row : PopupReachTest::rows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::worldGameRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::qqRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -1271,6 +1315,19 @@ TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
     for (const auto& row : worldGameRows()) checkRow(row);
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
+}
+
+// The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
+// its member's login showing the new-player gift, its take showing the daily gift.
+class QQPopupReachTest : public PopupReachTest {};
+
+TEST_F(QQPopupReachTest, EveryControlOfThePlatformsGiftPanelsTakesAPlayersTap) {
+    LocalServer server(qqServer());
+    auto client = startQQWebBuild(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(game::common::CommonNew::is_QQ());
+    for (const auto& row : qqRows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, Build::Web), testsupport::buildName);

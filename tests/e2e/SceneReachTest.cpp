@@ -49,6 +49,8 @@
 #include "game/module/corps/Corps.h"
 #include "game/module/corsair/Corsair.h"
 #include "game/module/fight/Fight.h"
+#include "game/module/fight/ForceInfo.h"
+#include "game/module/fight/ship/Ship.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
@@ -440,6 +442,75 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneReachTest,
                              for (const char c : std::string(SceneReachTest::rows()[std::get<1>(info.param)].scene))
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
+                         });
+
+// The fight's ship tip (ForceInfo): on the boss fight's road, the pointer over a fighting ship
+// (the app build's finger pressing it) shows the tip on the stage, its controls within reach.
+class FightTipReachTest : public SceneReachTest {};
+
+const reach::Covers coveredTips{"ForceInfo"};
+
+TEST_P(FightTipReachTest, TheTipOverAFightingShipLiesOnTheStage) {
+    using game::module::fight::ForceInfo;
+    using game::module::fight::ship::Ship;
+    const Build build = std::get<0>(GetParam());
+    LocalServer server(bundledServer());
+    auto client = build == Build::App ? start(server) : startWebBuild(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    quiet();
+    server_ = &server;
+    const auto& fight = rows()[std::get<1>(GetParam())];
+    ASSERT_TRUE(fight.road(*this, server)) << "the road does not reach the fight";
+    ASSERT_TRUE(settle([&] { return inScene(fight.id); })) << "the fight does not show";
+    // A ship of the fight on the stage, its crew in (the report's ships), while the playback runs:
+    // the pointer rests on it once the harbour has given way to the fight.
+    rt::Ref<Ship> ship;
+    auto& in = rt::Stage::getInstance()->input();
+    std::string why;
+    ASSERT_TRUE(settle([&] {
+        ship = nullptr;
+        const auto layer = rt::as<rt::DisplayObjectContainer>(testsupport::findIn<rt::DisplayObject>(rt::Stage::getInstance(), u"shipsLayer"));
+        if (layer)
+            for (const auto& child : layer->children())
+                if (const auto s = rt::as<Ship>(child); s && s->battleShipVO && s->stage() && s->visible() && s->alpha() > 0.99)
+                    if (const auto hit = s->getChildByName(u"hit")) {
+                        why = in.whyOutOfReach(*hit).toUtf8();
+                        if (why.empty()) {
+                            ship = s;
+                            break;
+                        }
+                    }
+        return ship != nullptr;
+    })) << "ForceInfo | no fighting ship takes the pointer | " << why;
+    const rt::String path = testsupport::namePath(*ship) + u".hit";
+    try {
+        if (build == Build::App) player().pressOn(path);
+        else player().moveOn(path);
+    } catch (const rt::Error& e) {
+        FAIL() << "ForceInfo | over " << reach::pathOf(*ship) << " | " << e.what();
+    }
+    // Past the tip's show time, frame by frame as its fade runs.
+    for (double t = 0; t < 1000 * game::module::gameUI::ToolTipInfo::SHOW_TIME + 500; t += 100) advance(100);
+    const auto tip = ForceInfo::existing();
+    ASSERT_TRUE(tip && tip->stage() && tip->visible() && tip->alpha() > 0.99) << "the ship's tip does not show";
+    const auto stage = rt::Stage::getInstance();
+    const rt::Rectangle b = tip->getBounds(stage.get());
+    EXPECT_TRUE(b.x >= -1 && b.y >= -1 && b.x + b.width <= stage->stageWidth() + 1 && b.y + b.height <= stage->stageHeight() + 1)
+        << "ForceInfo | over a fighting ship | " << reach::pathOf(*tip) << " | it lies off the stage at (" << b.x << ", "
+        << b.y << ") " << b.width << " x " << b.height;
+    checked_ += reach::check(*tip, "ForceInfo", "over a fighting ship");
+    // The finger lifts where it pressed (the fight may have ended under it).
+    if (in.buttonDown()) in.release(stage->mouseX(), stage->mouseY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, FightTipReachTest,
+                         ::testing::Combine(::testing::Values(Build::App, Build::Web), ::testing::Values([] {
+                                                                  std::size_t i = 0;
+                                                                  while (SceneReachTest::rows()[i].id != SceneName::FIGHT) ++i;
+                                                                  return i;
+                                                              }())),
+                         [](const ::testing::TestParamInfo<std::tuple<Build, std::size_t>>& info) {
+                             return std::string(std::get<0>(info.param) == Build::App ? "App" : "Web");
                          });
 
 }  // namespace scene_reach

@@ -589,7 +589,7 @@ public:
 
 // The tip classes of the table. Not in it: the bases StoryItemTip, NavigateTip, AppTipPanel and
 // ResultNoticeTip (shown only as the classes above), and ForceInfo, the fight's ship tip, whose
-// content setters take a ship of a running fight.
+// row is on the fight's road in SceneReachTest.cpp (FightTipReachTest).
 const reach::Covers covered{"ToolTip",
                             "ChatUserOptionTipPanel",
                             "ToolTipPanel",
