@@ -455,7 +455,7 @@ TEST_P(FightTipReachTest, TheTipOverAFightingShipLiesOnTheStage) {
     using game::module::fight::ship::Ship;
     const Build build = std::get<0>(GetParam());
     LocalServer server(bundledServer());
-    auto client = build == Build::App ? start(server) : startWebBuild(server);
+    auto client = startBuild(build, server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     quiet();
     server_ = &server;

@@ -123,9 +123,7 @@ using testsupport::LocalServer;
 using namespace game::module;
 namespace vo = game::vo;
 
-enum class Build { App, Web };
-
-std::string buildName(Build b) { return b == Build::App ? "App" : "Web"; }
+using testsupport::Build;
 
 // The first record of a table that is a T; null when none.
 template <class T>
@@ -626,7 +624,7 @@ const reach::Covers covered{"ToolTip",
 
 TEST_P(TipReachTest, EveryTipLiesOnTheStageWithItsControlsWithinReach) {
     LocalServer server(bundledServer());
-    auto client = app() ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), app());
     closeWindows();
@@ -648,7 +646,7 @@ TEST_P(TipReachTest, EveryTipLiesOnTheStageWithItsControlsWithinReach) {
 // or the plate listens to).
 TEST_P(TipReachTest, ACutRowTitleShowsItsTipAndATapOnItIsTheRows) {
     LocalServer server(bundledServer());
-    auto client = app() ? start(server) : startWebBuild(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     closeWindows();
     struct Row {
@@ -723,7 +721,6 @@ TEST_P(TipReachTest, ACutRowTitleShowsItsTipAndATapOnItIsTheRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Builds, TipReachTest, ::testing::Values(Build::App, Build::Web),
-                         [](const ::testing::TestParamInfo<Build>& info) { return buildName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Builds, TipReachTest, ::testing::Values(Build::App, Build::Web), testsupport::buildName);
 
 }  // namespace tip_reach
