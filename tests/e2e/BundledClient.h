@@ -58,6 +58,7 @@
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/DynObject.h"
+#include "rt/Error.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
@@ -347,6 +348,22 @@ protected:
                                                     const std::function<void(client::Settings&)>& adjust = {}) {
         qqPlatform_ = true;
         return startWebBuild(server, adjust);
+    }
+    // Taps the object as a player does; false, the failure recorded ("what: why"), when it is not
+    // there or a player's tap at its point would not reach it.
+    template <class T>
+    bool tapOrFail(const rt::Ref<T>& d, const std::string& what) {
+        if (!d) {
+            ADD_FAILURE() << what << ": not there";
+            return false;
+        }
+        try {
+            player().clickOn(*d);
+            return true;
+        } catch (const rt::Error& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+            return false;
+        }
     }
     // Starts the client in that build: start or startWebBuild.
     std::unique_ptr<client::Launch> startBuild(testsupport::Build build, const testsupport::LocalServer& server,

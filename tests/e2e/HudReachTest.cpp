@@ -83,16 +83,7 @@ protected:
     // Taps as a player does; false (the failure recorded) when the tap cannot be made.
     bool tap(const rt::Ref<rt::DisplayObject>& d, const std::string& what) {
         closeAssistantOnItsOwn();
-        if (!d) {
-            ADD_FAILURE() << what << ": not there";
-            return false;
-        }
-        try {
-            player().clickOn(*d);
-        } catch (const rt::Error& e) {
-            ADD_FAILURE() << what << ": " << e.what();
-            return false;
-        }
+        if (!tapOrFail(d, what)) return false;
         quiet();
         return true;
     }

@@ -277,17 +277,7 @@ protected:
 
     // Taps the object as a player does; false (the failure recorded) when the tap cannot be made.
     bool tap(const DisplayRef& d, const std::string& what) {
-        if (!d) {
-            ADD_FAILURE() << what << ": not there";
-            return false;
-        }
-        try {
-            player().clickOn(*d);
-            return true;
-        } catch (const rt::Error& e) {
-            ADD_FAILURE() << what << ": " << e.what();
-            return false;
-        }
+        return tapOrFail(d, what);
     }
     // The client at rest: every request answered, no veil, the tweens of the last tap done.
     void quiet() {

@@ -122,13 +122,7 @@ public:
             ADD_FAILURE() << what << ": not shown";
             return false;
         }
-        try {
-            player().clickOn(*d);
-            return true;
-        } catch (const rt::Error& e) {
-            ADD_FAILURE() << what << ": " << e.what();
-            return false;
-        }
+        return tapOrFail(d, what);
     }
     bool until(const std::function<bool()>& done, const std::string& what) {
         if (settle(done)) return true;

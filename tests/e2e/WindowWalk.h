@@ -108,17 +108,7 @@ protected:
     // Taps the object as a player does; false (the failure recorded) when the tap cannot be made.
     template <class T>
     bool tap(const rt::Ref<T>& d, const std::string& what) {
-        if (!d) {
-            ADD_FAILURE() << what << ": not there";
-            return false;
-        }
-        try {
-            player().clickOn(*d);
-            return true;
-        } catch (const rt::Error& e) {
-            ADD_FAILURE() << what << ": " << e.what();
-            return false;
-        }
+        return tapOrFail(d, what);
     }
     // The application build's HUD shows either the bottom bar or the right-hand menu; its toggle
     // changes over. True once the wanted one shows.
