@@ -104,20 +104,19 @@ String namePathOf(const DisplayObject& d) {
     return out.isEmpty() ? String(u"stage") : out;
 }
 
+// Whether the object listens itself for a tap's events.
+bool listensForTaps(const DisplayObject& a) {
+    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
+           a.hasEventListener(MouseEvent::MOUSE_UP) || a.hasEventListener(MouseEvent::DOUBLE_CLICK);
+}
+
 // A control, that the objects inside it are part of: a sprite in button mode (the toolkit's
 // buttons, tabs, check boxes, cells), a container that takes its children's taps
 // (mouseChildren false), or an object that itself listens for presses or clicks.
 bool isControl(DisplayObject& a) {
     if (Sprite* sp = a.asSprite(); sp && sp->buttonMode()) return true;
     if (DisplayObjectContainer* c = a.asContainer(); c && !c->mouseChildren()) return true;
-    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
-           a.hasEventListener(MouseEvent::MOUSE_UP) || a.hasEventListener(MouseEvent::DOUBLE_CLICK);
-}
-
-// Whether the object listens itself for a tap's events.
-bool listensForTaps(const DisplayObject& a) {
-    return a.hasEventListener(MouseEvent::CLICK) || a.hasEventListener(MouseEvent::MOUSE_DOWN) ||
-           a.hasEventListener(MouseEvent::MOUSE_UP) || a.hasEventListener(MouseEvent::DOUBLE_CLICK);
+    return listensForTaps(a);
 }
 
 // Whether the object does something of its own with a tap: a control but for a mere MOUSE_UP

@@ -71,9 +71,9 @@ double topOffset() { return Y0() < 1 ? -Y0() : 0; }
 // The harbour war's fleet grid: its height (two rows of cells and the pager) and the room it
 // leaves above the stage's foot for the HUD's chat bar and bottom bar.
 constexpr double FLEET_GRID_HEIGHT = 394;
+constexpr double FLEET_BOTTOM_RESERVE = 160;
 // How much higher the story's forts rest in the web build, clear of its chat lines.
 constexpr double STORY_WEB_LIFT = 110;
-constexpr double FLEET_BOTTOM_RESERVE = 160;
 
 bool inScene(const rt::Ref<vo::main::MainVO>& main, std::uint32_t scene) {
     return main && main->nowScene() == static_cast<std::int32_t>(scene);

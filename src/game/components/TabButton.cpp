@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "assets/Symbols.h"
 #include "game/common/StyleLanguageManager.h"
@@ -14,6 +16,7 @@
 #include "rt/MovieClip.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
+#include "rt/TextMetrics.h"
 
 namespace game::components {
 
@@ -100,17 +103,17 @@ TabButton::TabButton(const rt::Value& style, const rt::String& label, const rt::
 // bar lays the next tab beside it. A caption that fits changes nothing.
 void TabButton::fitCaption() {
     double need = 0, field = 0;
+    std::vector<std::pair<rt::Ref<rt::MovieClip>, rt::Ref<rt::TextField>>> titles;
     for (const auto& title : {_titleUp, _titleOver}) {
         auto text = title ? assets::Symbols::child<rt::TextField>(title, u"titleTxt") : nullptr;
         if (!text) continue;
+        titles.emplace_back(title, text);
         field = std::max(field, text->width());
-        need = std::max(need, std::ceil(text->textWidth()) + 4);  // the field's gutters
+        need = std::max(need, std::ceil(text->textWidth()) + 2 * rt::textmetrics::kGutter);
     }
     if (need <= field) return;
     double titleWidth = 0;
-    for (const auto& title : {_titleUp, _titleOver}) {
-        auto text = title ? assets::Symbols::child<rt::TextField>(title, u"titleTxt") : nullptr;
-        if (!text) continue;
+    for (const auto& [title, text] : titles) {
         text->setWidth(need);
         titleWidth = std::max(titleWidth, title->width());
     }
