@@ -12,9 +12,10 @@
 //   - text over text: two non-empty text fields whose drawn lines overlap by more than 4 px each
 //     way and by more than 30 % of the lower line's height (one text drawn twice on the same
 //     place, a heading's two layers, reads as one);
-//   - a label cut: a line of an unwrapped field running past its box by more than 4 px without
-//     the cut marker "...", a line half below its box, lines below the box with no scroll bar
-//     beside the field, or a wrapped line broken inside a word;
+//   - a label cut: a text shown ending with the cut marker "..." (a phone has no pointer for its
+//     tip; a bundled language text that itself ends so aside), a line of an unwrapped field
+//     running past its box by more than 4 px, a line half below its box, lines below the box
+//     with no scroll bar beside the field, or a wrapped line broken inside a word;
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
 //     (the web build's window figure stands beside it; a modal backdrop, covering the whole frame,
 //     is meant to reach past it);
@@ -44,6 +45,8 @@
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
+#include "game/common/CommonNew.h"
+#include "game/common/Config.h"
 #include "game/common/Lang.h"
 #include "game/components/GameLoader.h"
 #include "game/components/MyScrollBar.h"
@@ -65,6 +68,7 @@
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/TextMetrics.h"
+#include "rt/XML.h"
 
 namespace look {
 
@@ -225,6 +229,33 @@ inline std::string shownPart(const rt::TextField& f, const rt::TextLine& line) {
     return rt::String(shown).toUtf8();
 }
 
+// Whether the text ends with the cut marker "..." and is not a bundled language text that itself
+// ends so ("Reconnecting to the chat...", a "{0}" standing for any value).
+inline bool endsCut(const std::string& text) {
+    static const std::string marker = "...";
+    if (text.size() < marker.size() || text.compare(text.size() - marker.size(), marker.size(), marker) != 0) return false;
+    static const rt::XML* table = nullptr;
+    static std::vector<std::regex> marked;
+    const auto* config = dynamic_cast<const game::common::Config*>(game::common::CommonNew::config().get());
+    const rt::XML* now = config ? config->getLanguageXml().get() : nullptr;
+    if (now != table) {
+        table = now;
+        marked.clear();
+        if (now) {
+            static const std::regex special(R"([.^$|()\[\]{}*+?\\])"), hole(R"(\\\{\d+\\\})");
+            const auto items = now->elements(u"item");
+            for (std::size_t i = 0; i < items->length(); ++i) {
+                const std::string t = trimmed(items->at(i)->toString());
+                if (t.size() < marker.size() || t.compare(t.size() - marker.size(), marker.size(), marker) != 0) continue;
+                marked.emplace_back(std::regex_replace(std::regex_replace(t, special, R"(\$&)"), hole, ".*"));
+            }
+        }
+    }
+    for (const auto& m : marked)
+        if (std::regex_match(text, m)) return false;
+    return true;
+}
+
 // The ways a field's text is cut; "" when it shows whole.
 inline std::string cutOf(const rt::TextField& f) {
     if (f.type() == u"input") return "";
@@ -232,9 +263,10 @@ inline std::string cutOf(const rt::TextField& f) {
     const rt::Rectangle box = f.contentBounds();
     const std::string text = trimmed(f.text());
     if (text.empty()) return "";
+    if (endsCut(text)) return "cut with its marker: shows \"" + text + "\"";
     const std::size_t top = static_cast<std::size_t>(f.scrollV() - 1);
     const double dy = l.lines[top].y - rt::textmetrics::kGutter;
-    if (!f.wordWrap() && text.find("...") == std::string::npos) {
+    if (!f.wordWrap()) {
         for (std::size_t k = top; k < l.lines.size(); ++k) {
             const rt::TextLine& line = l.lines[k];
             if (line.y - dy >= box.height) break;
