@@ -98,6 +98,8 @@
 #include "game/module/governor/HarborWarTab.h"
 #include "game/module/governor/InvestTab.h"
 #include "game/module/governor/PrerogativePanel.h"
+#include "game/module/governor/PromotionPeerageTab.h"
+#include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/GuildAwardLogListTab.h"
 #include "game/module/guild/GuildAwardPanel.h"
@@ -258,6 +260,9 @@ public:
     static const std::vector<Row>& worldGameRows();
     // The partner platform's gift panels, for a member who logs in there (qqServer()).
     static const std::vector<Row>& qqRows();
+    // The pop-ups a promotion opens, on a day on which the server allows the player's promotion
+    // (promotionServer()).
+    static const std::vector<Row>& promotionRows();
 
 protected:
 
@@ -461,6 +466,9 @@ protected:
     // The bundled content with the partner platform's login: the yellow member of the QQ fixture
     // (four new-player packs, a takeable daily pack), whose first take leaves no new-player pack.
     testsupport::LocalServer::Options qqServer();
+    // The bundled content on a day on which the server allows the player's promotion to the next
+    // peerage: the governor's promotion tab offers it, and its answer raises the role's peerage.
+    testsupport::LocalServer::Options promotionServer();
     bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
     // The contest's bracket, from the contest icon (the day's step shows the bracket).
     bool openContestBracket();
@@ -1279,11 +1287,56 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::qqRows() {
     return table;
 }
 
+testsupport::LocalServer::Options PopupReachTest::promotionServer() {
+    static const testsupport::ContentCopy content;
+    static const bool written = [] {
+        content.replace("server/replies/governor/peerages.json", "\"is_allow_promote\": false", "\"is_allow_promote\": true");
+        return true;
+    }();
+    (void)written;
+    return onTestClock(content.options(testsupport::kBundledSignKey));
+}
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::promotionRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using gameUI::PeeragesUpdatePanel;
+    static const std::vector<Row> table = {
+        {"PeeragesUpdatePanel", "the governor's promotion tab, its promote button (the answer raises the peerage), the animation played",
+         [](R& t) {
+             if (!t.tapInWindow([] { governor::showGovernor(u"promotionPeerageTab"); },
+                                [] {
+                                    const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
+                                    const auto tab = w ? w->promotionPeerageTab() : nullptr;
+                                    return tab && tab->promotionBtn->enabled() ? DisplayRef(tab->promotionBtn) : nullptr;
+                                },
+                                "the promotion tab's promote button"))
+                 return false;
+             // The panel plays in: its back button shows last.
+             return t.settle([] {
+                 const auto p = PeeragesUpdatePanel::instance();
+                 return p && p->stage() && p->backUpBtn->visible() && p->backUpBtn->alpha() == 1;
+             });
+         },
+         [] {
+             const auto p = PeeragesUpdatePanel::instance();
+             return p && p->stage() ? DisplayRef(p) : nullptr;
+         },
+         // Its close button (the back button closes it too).
+         [](R& t, rt::DisplayObject&) {
+             const auto& close = PeeragesUpdatePanel::instance()->closeBtn();
+             return t.tap(close ? DisplayRef(close) : nullptr, "PeeragesUpdatePanel: its close button");
+         }},
+    };
+    return table;
+}
+
 const reach::Covers covered = [] {
     std::vector<const char*> names;
     for (const auto& row : PopupReachTest::rows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::worldGameRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::qqRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::promotionRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -1305,6 +1358,15 @@ TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
     for (const auto& row : worldGameRows()) checkRow(row);
     EXPECT_GT(checked_, 0u);
     RecordProperty("controls", std::to_string(checked_));
+}
+
+// The pop-ups a promotion opens, on a day on which the server allows it.
+TEST_P(PopupReachTest, EveryControlOfThePromotionsPopupsTakesAPlayersTap) {
+    LocalServer server(promotionServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : promotionRows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
 }
 
 // The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
