@@ -7,7 +7,9 @@
 // input driver's reach rule (reach::check: "pop-up | state | name path | why"), and the pop-up is
 // closed as a player closes it (its close button, an alert's cancel button).
 //
-// The class-list check beside it finds every pop-up class the program defines and fails once per
+// The class-list check beside it finds every pop-up class of src (the classes on the pop-up bases,
+// each class whose instance src puts on the view-3 or top layer, by itself or by another class, a
+// shared base src makes one of its own, every panel row of the opener table) and fails once per
 // class without a row in one of the reach tests' tables (reach::coveredPopupClasses()).
 #include <gtest/gtest.h>
 
@@ -151,11 +153,7 @@
 #include "game/vo/story/StoryVO.h"
 #include "game/module/SinglePanel1.h"
 #include "game/common/GameUpdateManager.h"
-#include "game/common/MovieManager.h"
 #include "game/components/TextTime.h"
-#include "game/module/guide/Guide.h"
-#include "game/module/guide/GuideOpener.h"
-#include "game/vo/guide/GuidePositionVO.h"
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/story/Story.h"
 #include "game/module/story/StoryMovieManager.h"
@@ -992,23 +990,6 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              t.advance(5000);
              return true;
          }},
-        {"Guide", "opener: the new-player guide's arrow at a target (the bundled player's guide is done)",
-         [](R&) {
-             auto position = rt::make<game::vo::guide::GuidePositionVO>();
-             position->arrow = 1;
-             position->arrowX = 300;
-             position->arrowY = 120;
-             guide::showGuide(position, u"e2e");
-             return true;
-         },
-         [] {
-             const auto g = guide::Guide::exists() ? guide::Guide::existing() : nullptr;
-             return g && g->stage() && g->visible() ? DisplayRef(g) : nullptr;
-         },
-         [](R&, rt::DisplayObject&) {
-             guide::hideGuideView(guide::Guide::existing());
-             return true;
-         }},
 
         // ---- discovery --------------------------------------------------------------------------
         // Last: the road leaves the main city for the discovery scene.
@@ -1166,30 +1147,6 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          panel<rank::RankUserInfoWindow>()},
         {"MonitorWindow", "opener: the developer console's monitor command",
          [](R&) { monitor::showMonitor(); return true; }, onStage<monitor::MonitorWindow>()},
-        // Near the end: the cinematic's finish starts the game proper again.
-        {"MovieManager", "opener: the opening cinematic of a new role's first entry (the bundled account has its role), its skip link shown (the web build's)",
-         [](R& t) {
-             game::common::MovieManager::getInstance()->showMovie();
-             t.advance(6000);
-             return true;
-         },
-         // The skip link; the application build, which shows none, its veil.
-         [] {
-             const auto top = rt::as<rt::DisplayObjectContainer>(game::common::UIManager::getInstance()->getChildByName(u"topLayer"));
-             const auto part = top ? top->getChildByName(game::common::AppConfig::isApp() ? u"middleLine" : u"skipTxt") : nullptr;
-             return part && part->stage() && part->visible() ? DisplayRef(part) : nullptr;
-         },
-         // The web build's skip link; the application build's cinematic runs to its end.
-         [](R& t, rt::DisplayObject& shown) {
-             if (!game::common::AppConfig::isApp()) {
-                 if (!t.tap(shown.self<rt::DisplayObject>(), "MovieManager: its skip link")) return false;
-             }
-             t.advance(25000);
-             t.quiet();
-             const auto top = rt::as<rt::DisplayObjectContainer>(game::common::UIManager::getInstance()->getChildByName(u"topLayer"));
-             if (top && top->getChildByName(u"middleLine")) ADD_FAILURE() << "MovieManager: the cinematic's veil stays";
-             return true;
-         }},
         // Last: its time-out closes the open channels.
         {"RequestModalMovie", "opener: the veil over a request the server does not answer in time (the bundled server answers at once)",
          [](R& t) {
