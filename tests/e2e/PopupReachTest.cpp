@@ -87,6 +87,13 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/net/ResultManager.h"
+#include "game/module/gameUI/result/FlyResultItemPanel.h"
+#include "game/module/guide/Guide.h"
+#include "game/vo/guide/GuidePositionVO.h"
+#include "game/module/guide/GuideArrow2.h"
+#include "rt/Rectangle.h"
+#include "game/module/feature/FeatureMovieManager.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
@@ -276,6 +283,10 @@ public:
         // Goes on in the window the row before left open (the bundled guild list answers a second
         // asking as it does after a founding).
         bool sameWindow = false;
+        bool webOnly = false;  // a pop-up the web build alone shows
+        // Shows by itself as the client starts: checked as the start left the stage, nothing put
+        // away first (it is over once the client is at rest).
+        bool asStarted = false;
     };
     static const std::vector<Row>& rows();
     // The world activities' pop-ups, on a day that runs their world games (worldGamesServer()).
@@ -288,6 +299,9 @@ public:
     // The story map's pop-ups, from the story window's first story: its reward chest's movie,
     // then an attack's story movie (its dialog), which ends in the fight.
     static const std::vector<Row>& storyRows();
+    // The pop-ups of the bundled day's first minutes in the city: the unlock movie the start
+    // plays, the guide's arrow of the guided task, the rewards of a coin purchase.
+    static const std::vector<Row>& startRows();
 
 protected:
 
@@ -354,17 +368,20 @@ protected:
     void checkRow(const Row& row) {
         SCOPED_TRACE(row.popup);
         if (row.appOnly && !game::common::AppConfig::isApp()) return;
-        clearStage(row.sameWindow);
+        if (row.webOnly && game::common::AppConfig::isApp()) return;
+        if (!row.asStarted) clearStage(row.sameWindow);
         DisplayRef popup;
         if (!row.open(*this) || !settle([&] { return (popup = row.shown()) != nullptr; })) {
             ADD_FAILURE() << row.popup << " (" << row.road << "): does not show";
             return;
         }
-        quiet();
+        if (!row.asStarted) quiet();
         checked_ += reach::check(*popup, row.popup, "opened");
         // (A pop-up that goes by itself may be gone by now: nothing left to look at.)
         if (popup->stage()) look::check(*popup, row.popup, "opened", look::stageFrame());
-        if (!closeAsPlayer(row, *popup) || !settle([&] { return !popup->stage() || !popup->visible(); })) {
+        // Gone from where it showed: off the stage, hidden, or no longer the row's pop-up (the
+        // guide's arrow moved on).
+        if (!closeAsPlayer(row, *popup) || !settle([&] { return !popup->stage() || !popup->visible() || row.shown() != popup; })) {
             ADD_FAILURE() << row.popup << ": still shows after a player's close";
             if (const auto p = dynamic_cast<PanelBase*>(popup.get())) p->hide();
             else if (popup->parent()) popup->parent()->removeChild(popup);
@@ -1504,6 +1521,88 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::storyRows() {
     return table;
 }
 
+const std::vector<PopupReachTest::Row>& PopupReachTest::startRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using feature::FeatureMovieManager;
+    using guide::Guide;
+    static const std::vector<Row> table = {
+        // The login opens the equipment feature for this player: its item icon's unlock movie
+        // plays as the city opens, the icon's copy resting enlarged in the middle of the dimmed
+        // stage before it flies to the icon.
+        {"FeatureMovieManager", "the bundled login's newly opened equipment feature: the item icon's unlock movie as the city opens",
+         [](R&) { return true; },
+         [] {
+             const auto movie = FeatureMovieManager::exists() ? FeatureMovieManager::existing() : nullptr;
+             const auto& copy = movie ? movie->drawSprite : nullptr;
+             return copy && copy->stage() && copy->visible() ? DisplayRef(copy) : nullptr;
+         },
+         // The movie plays to its end and the icon shows in its place.
+         [](R& t, rt::DisplayObject&) {
+             return t.settle([] { return !game::common::Common::isShowFeatureMovie(); }) &&
+                    t.settle([] {
+                        const auto& icon = FeatureMovieManager::existing()->displaySprite;
+                        return icon && icon->visible();
+                    });
+         },
+         false, false, false, true},
+        // The login names the guided task: in the city, its target scene, the arrow points at
+        // the task window's opener, the bottom bar's task button.
+        {"Guide", "the bundled login's guided task: the guide's arrow at the bottom bar's task button",
+         [](R&) { return true; },
+         [] {
+             const auto g = Guide::exists() ? Guide::existing() : nullptr;
+             return g && g->stage() && g->visible() && g->alpha() == 1 && g->guidePositionVO() &&
+                            g->guidePositionVO()->name == u"taskWindow"
+                        ? DisplayRef(g)
+                        : nullptr;
+         },
+         // The player follows the arrow, which stands over the task button: the button opens the
+         // window (the arrow leaves the button), whose close button puts it away again.
+         [](R& t, rt::DisplayObject&) {
+             t.showBottomBar();
+             const auto hud = hudView();
+             if (!hud) return t.tap(nullptr, "Guide: the HUD");
+             const DisplayRef button = hud->getBottomBar()->taskBtn;
+             if (const auto& skin = Guide::existing()->guideArrow2()->arrow()) {
+                 const auto stage = rt::Stage::getInstance();
+                 const rt::Rectangle a = skin->getBounds(stage.get()), b = button->getBounds(stage.get());
+                 const double middle = a.x + a.width / 2;
+                 if (middle < b.x || middle > b.x + b.width)
+                     ADD_FAILURE() << "Guide: its arrow (x " << a.x << "-" << a.x + a.width << ") stands beside the task button (x "
+                                   << b.x << "-" << b.x + b.width << ")";
+             }
+             if (!t.tap(button, "Guide: the task button it points at")) return false;
+             if (!t.settle([] { return task::Task::exists() && task::Task::existing()->stage(); }))
+                 return t.tap(nullptr, "Guide: the task window");
+             t.quiet();
+             return t.tap(task::Task::existing()->closeBtn(), "Guide: the task window's close button");
+         }},
+        // The coin purchase's reply gains a chest: its panel in the lower right, after the
+        // result lines.
+        {"ResultManager", "the role panel's coins button, the coin dialog's OK: the chest panel of the purchase's rewards",
+         [](R& t) {
+             if (!t.tapRolePanel(&gameUI::RoleInfo::addCoinsBtn, "coins button")) return false;
+             using gameUI::SupplementCoinsPanel;
+             return t.tapShown(
+                 [] {
+                     const auto dialog = SupplementCoinsPanel::exists() ? SupplementCoinsPanel::existing() : nullptr;
+                     return dialog && dialog->isShow() && dialog->selectnum != 0 ? DisplayRef(dialog->okBtn) : nullptr;
+                 },
+                 "the coin dialog's OK button");
+         },
+         [] {
+             const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+             return chest && chest->stage() && chest->visible() && chest->alpha() == 1 ? DisplayRef(chest) : nullptr;
+         },
+         [](R& t, rt::DisplayObject& chest) {
+             const auto panel = dynamic_cast<gameUI::result::FlyResultItemPanel*>(&chest);
+             return t.tap(panel ? DisplayRef(panel->closeBtn()) : nullptr, "ResultManager: the chest panel's close button");
+         }},
+    };
+    return table;
+}
+
 // The application build's full chat view (ChatNew's, on the top layer) is checked, both checks,
 // as the chat bar's button opens it, in the HUD reach test.
 const reach::Covers checkedWithTheHud{"ChatNew"};
@@ -1515,6 +1614,7 @@ const reach::Covers covered = [] {
     for (const auto& row : PopupReachTest::qqRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::promotionRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::storyRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::startRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -1556,6 +1656,14 @@ TEST_P(PopupReachTest, EveryControlOfTheStoryMapsPopupsTakesAPlayersTap) {
     EXPECT_GT(checked_, 0u);
 }
 
+// The pop-ups of the bundled day's first minutes in the city, from the start on.
+TEST_P(PopupReachTest, EveryControlOfTheStartsPopupsTakesAPlayersTap) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : startRows()) checkRow(row);
+}
+
 // The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
 // its member's login showing the new-player gift, its take showing the daily gift.
 class QQPopupReachTest : public PopupReachTest {};
@@ -1581,7 +1689,8 @@ std::string readSource(const std::filesystem::path& path) {
 }
 
 // The classes of src whose instances go on a pop-up layer (the panels' view-3 layer or the top
-// layer), by a call adding one there, with the place of the call: the class T of
+// layer), by a call adding one there (the application build's tip scaling included), with the
+// place of the call: the class T of
 // "addToTopLayer(self<T>())" (a runtime type: the file's own classes), else the class the file is
 // named for (its card, its clip, its text link, a child of a holder it fills: the pop-up is that
 // class's). Left out: the shared dim layer under a panel (ModalTransparency, the UI manager's
@@ -1589,7 +1698,9 @@ std::string readSource(const std::filesystem::path& path) {
 // class is its own row; a helper of the file, in its unnamed namespace, places the file's own).
 std::map<std::string, std::string> placedOnPopupLayers(const std::set<std::string>& registered) {
     std::map<std::string, std::string> placed;
-    const std::regex call(R"(addTo(?:View3|Top)Layer(?:At)?\(\s*([\w:.>-]+(?:<[\w:]+>\(\))?))");
+    // The layers' own calls, and the application build's tip scaling, which puts the object it
+    // fits on the top layer (AppManager::initTipScaleHandler; its definition is no call).
+    const std::regex call(R"((?:addTo(?:View3|Top)Layer(?:At)?|(?:->|\.)initTipScaleHandler)\(\s*([\w:.>-]+(?:<[\w:]+>\(\))?))");
     const std::regex defines(R"(RT_DEFINE_CLASS\((\w+),)");
     const std::regex self(R"(^(?:\w+->)?self<([\w:]+)>\(\)$)");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
@@ -1707,8 +1818,9 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
     const std::map<std::string, std::string> placed = placedOnPopupLayers(registered);
     ASSERT_FALSE(placed.empty()) << "no class of src puts a view on a pop-up layer: the scan finds nothing";
     // The scan finds what it looks for: a view putting itself there, another class's card, a
-    // text link of the story movie's.
-    for (const char* known : {"BuyTokenPanel", "ShowNewShipNotifyPanel", "MovieManager", "StoryMovieManager", "PeeragesUpdatePanel"})
+    // text link of the story movie's, a panel the application build's tip scaling puts there.
+    for (const char* known : {"BuyTokenPanel", "ShowNewShipNotifyPanel", "MovieManager", "StoryMovieManager", "PeeragesUpdatePanel",
+                              "NavigateOperationRecordsInfo"})
         EXPECT_TRUE(placed.count(known)) << known << ": the scan misses its call";
     EXPECT_FALSE(placed.count("AppManager")) << "an object a member function takes from its caller is the caller's";
     const auto onBase = [&](const rt::ClassInfo& c) {
