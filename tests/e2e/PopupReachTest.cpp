@@ -219,6 +219,17 @@
 #include "game/module/monitor/MonitorOpener.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/navigate/Navigate.h"
+#include "game/module/navigate/NavigateOperationRecordsInfo.h"
+#include "game/module/world/WorldManager.h"
+#include "game/module/corsair/CorsairInfoSprite.h"
+#include "game/module/inn/ChangeGambleSprite.h"
+#include "game/module/inn/GambleSprite.h"
+#include "game/module/inn/GambleTab.h"
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
+#include "rt/MouseEvent.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/story/QuickAttackPanel.h"
 #include "game/module/story/StoryRaiderInfoPanel.h"
@@ -235,6 +246,7 @@
 #include "rt/JSON.h"
 #include "rt/Sprite.h"
 #include "support/ContentCopy.h"
+#include "main/Settings.h"
 #include "support/TempDir.h"
 #include "game/ui/main/RequestModalMovie.h"
 #include "game/utils/HashMap.h"
@@ -254,6 +266,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
@@ -302,6 +315,15 @@ public:
     // The pop-ups of the bundled day's first minutes in the city: the unlock movie the start
     // plays, the guide's arrow of the guided task, the rewards of a coin purchase.
     static const std::vector<Row>& startRows();
+    // The pop-ups of the sea and its harbours on the bundled day: the application build's scene
+    // panels popped up from their touch targets (the sea chart's records, the corsair map's
+    // wanted list, the boss harbour's ranking), a voyage's skip link, and the gambling hall's
+    // throw panel in the harbour the voyage reaches.
+    static const std::vector<Row>& seaRows();
+    // The bundled content with Tunis a long voyage from Lisbon on the zoomed-in map (its voyage
+    // lasts 12 s): the web build offers the voyage's skip link after 8 s, which no bundled voyage
+    // (8.4 s at most) leaves time to tap.
+    static const testsupport::ContentCopy& seaContent();
 
 protected:
 
@@ -492,6 +514,109 @@ protected:
             return tap(nullptr, "the discovery scene");
         quiet();
         return true;
+    }
+    // The harbour scene of the harbour the fleet lies in: from the city the bottom bar's harbour
+    // button; from another scene the application build's return button (back to the harbour it
+    // came from), the web build's city button first.
+    bool toHarbourScene() {
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar) return tap(nullptr, "the bottom bar");
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        const auto city = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+        // The assistant opens on its own over the city after a while.
+        if (!closeAssistant()) return tap(nullptr, "the assistant's close button");
+        showBottomBar();
+        if (main->nowScene() != harbour && main->nowScene() != city) {
+            if (game::common::AppConfig::isApp()) {
+                if (!tapShown([hud] { return DisplayRef(hud->returnOldSecneBtn()); }, "the HUD's return button")) return false;
+            } else if (!tapShown([bar] { return DisplayRef(bar->outSideBtn()); }, "the bottom bar's city button")) {
+                return false;
+            }
+            if (!settle([&] { return main->nowScene() == harbour || main->nowScene() == city; })) return tap(nullptr, "the harbour or the city");
+            quiet();
+        }
+        if (main->nowScene() != harbour && !tapShown([bar] { return DisplayRef(bar->inSideBtn()); }, "the bottom bar's harbour button"))
+            return false;
+        if (!settle([&] { return main->nowScene() == harbour && testsupport::wheelZooms(); })) return tap(nullptr, "the harbour scene");
+        quiet();
+        return true;
+    }
+    // The sea chart from the harbour's bottom bar, once its markers stand.
+    bool toSeaChart() {
+        using game::module::world::WorldManager;
+        if (!toHarbourScene()) return false;
+        const auto bar = hudView()->getBottomBar();
+        if (!tapShown([bar] { return DisplayRef(bar->theaterBtn); }, "the bottom bar's sea chart button")) return false;
+        const auto chart = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        if (!settle([&] {
+                const auto world = WorldManager::existing();
+                return main->nowScene() == chart && world && world->harborLayer->numChildren() > 0 && !game::common::Common::isZooming() &&
+                       rt::Http::activeTransfers() == 0;
+            }))
+            return tap(nullptr, "the sea chart's markers");
+        quiet();
+        return true;
+    }
+    // A voyage from the sea chart: the harbour's marker, the voyage panel's skip box as asked
+    // (the voyage's animation played or skipped), its OK button.
+    bool sailFromChart(std::uint32_t harbour, bool skip) {
+        using game::module::navigate::ToNavigatePanel;
+        using game::module::world::WorldManager;
+        if (!toSeaChart()) return false;
+        const auto marker = WorldManager::existing()->harborLayer->getChildByName(u"harbor" + rt::numberToString(harbour));
+        if (!tap(marker, "the sea chart's marker of harbour " + std::to_string(harbour))) return false;
+        rt::Ref<ToNavigatePanel> panel;
+        if (!settle([&] {
+                panel = ToNavigatePanel::existing();
+                return panel && panel->stage() && panel->alpha() >= 1 && panel->okBtn && panel->okBtn->stage();
+            }))
+            return tap(nullptr, "the voyage panel");
+        quiet();
+        if (panel->checkBox()->selected() != skip && !tap(panel->checkBox(), "the voyage panel's skip box")) return false;
+        return tap(panel->okBtn, "the voyage panel's OK button");
+    }
+    // In harbour `harbour` (sailed there from the sea chart, its animation skipped, when the
+    // fleet lies elsewhere), its harbour scene shown.
+    bool inHarbour(std::uint32_t harbour) {
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto there = [&] { return main->harbor() && main->harbor()->harbor_id == harbour; };
+        if (!there() && !sailFromChart(harbour, true)) return false;
+        const auto scene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        if (!settle([&] { return there() && main->nowScene() == scene && rt::Http::activeTransfers() == 0; }))
+            return tap(nullptr, "harbour " + std::to_string(harbour));
+        quiet();
+        return closeVoyageReport();
+    }
+    // The voyage's report, which opens over the harbour as it shows, closed by its close button.
+    bool closeVoyageReport() {
+        using game::module::information::report::ReportInfo;
+        const auto report = ReportInfo::exists() ? ReportInfo::existing() : nullptr;
+        if (!report || !report->stage() || !report->visible()) return true;
+        if (!tap(report->closeBtn(), "the voyage report's close button")) return false;
+        settle([&] { return !report->stage() || !report->visible(); });
+        quiet();
+        return true;
+    }
+    // The tavern tab of the inn, from the city's bottom bar (the harbour's city button first).
+    bool openTavern() {
+        using game::module::inn::Inn;
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar) return tap(nullptr, "the bottom bar");
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto city = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+        if (!closeAssistant()) return tap(nullptr, "the assistant's close button");
+        showBottomBar();
+        if (main->nowScene() != city && !tapShown([bar] { return DisplayRef(bar->outSideBtn()); }, "the bottom bar's city button"))
+            return false;
+        if (!settle([&] { return main->nowScene() == city; })) return tap(nullptr, "the city");
+        quiet();
+        if (!tapShown([bar] { return DisplayRef(bar->tavernBtn); }, "the bottom bar's tavern button")) return false;
+        return tapShown([] { return Inn::exists() && Inn::existing()->stage() ? DisplayRef(Inn::existing()->tabButton(u"BargirlTab")) : nullptr; },
+                        "the inn's tavern tab");
     }
     static rt::Ref<game::module::partners::TrainingTab> trainingTab() {
         using game::module::partners::Partners;
@@ -1603,6 +1728,143 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::startRows() {
     return table;
 }
 
+const testsupport::ContentCopy& PopupReachTest::seaContent() {
+    static const testsupport::ContentCopy content;
+    static const bool written = [] {
+        content.replace("assets/xml/UIConfigs/MainCity.xml", R"(<harbor id="6" x="560" y="440" bigX="1750" bigY="1400"/>)",
+                        R"(<harbor id="6" x="560" y="440" bigX="1900" bigY="1800"/>)");
+        return true;
+    }();
+    (void)written;
+    return content;
+}
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::seaRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using game::common::SceneName;
+    // A scene panel of the application build popped up from its docked place: on the top layer,
+    // its close button shown.
+    static const auto poppedUp = [](const auto& panel) -> DisplayRef {
+        const auto close = panel ? panel->closeBtn() : nullptr;
+        return panel && panel->stage() && panel->parent()->name() == u"topLayer" && close && close->visible() ? DisplayRef(panel)
+                                                                                                              : nullptr;
+    };
+    // Its close button docks it again.
+    static const auto dock = [](R& t, const DisplayRef& close, const std::string& what) {
+        return t.tap(close, what + ": its close button");
+    };
+    static const std::vector<Row> table = {
+        {"NavigateOperationRecordsInfo", "the sea chart (the home harbour's sea chart button), its records panel's title",
+         [](R& t) {
+             if (!t.toSeaChart()) return false;
+             const auto records = rt::as<navigate::NavigateOperationRecordsInfo>(navigate::Navigate::instance()->nori());
+             return records && t.tapShown([records] { return DisplayRef(records->titleText); }, "the records panel's title");
+         },
+         [] { return poppedUp(rt::as<navigate::NavigateOperationRecordsInfo>(navigate::Navigate::instance()->nori())); },
+         [](R& t, rt::DisplayObject& p) {
+             return dock(t, dynamic_cast<navigate::NavigateOperationRecordsInfo&>(p).closeBtn(), "NavigateOperationRecordsInfo");
+         },
+         true},
+        {"CorsairInfoSprite", "the corsair map (the harbour's corsair button), its wanted list's touch area",
+         [](R& t) {
+             if (!t.toHarbourScene()) return false;
+             const auto bar = hudView()->getBottomBar();
+             if (!t.tapShown([bar] { return DisplayRef(bar->corsairBtn); }, "the bottom bar's corsair button")) return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             return t.tapShown(
+                 [&main] {
+                     const auto panel = main->nowScene() == static_cast<std::int32_t>(SceneName::CORSAIR)
+                                            ? testsupport::findIn<corsair::CorsairInfoSprite>(rt::Stage::getInstance())
+                                            : nullptr;
+                     return panel ? panel->touchArea() : nullptr;
+                 },
+                 "the wanted list's touch area");
+         },
+         [] { return poppedUp(testsupport::findIn<corsair::CorsairInfoSprite>(rt::Stage::getInstance())); },
+         [](R& t, rt::DisplayObject& p) { return dock(t, dynamic_cast<corsair::CorsairInfoSprite&>(p).closeBtn(), "CorsairInfoSprite"); },
+         true},
+        // The web build's voyage plays its animation (the voyage panel's skip box is not ticked
+        // there) and offers its skip link after 8 s; the application build shows none.
+        {"Navigate", "the sea chart's marker of Tunis, the voyage panel's OK: the voyage's skip link",
+         [](R& t) { return t.sailFromChart(6, false); },
+         [] {
+             const auto link = navigate::Navigate::exists() ? navigate::Navigate::existing()->textLink() : nullptr;
+             return link && link->stage() && link->visible() ? DisplayRef(link) : nullptr;
+         },
+         // The link skips the voyage: the fleet lands in Tunis.
+         [](R& t, rt::DisplayObject& link) {
+             return t.tap(link.self<rt::DisplayObject>(), "Navigate: the skip link") && t.inHarbour(6);
+         },
+         false, false, true},
+        // Tunis is the gambling harbour: the inn's tavern tab shows the gambling hall there.
+        {"ChangeGambleSprite", "Tunis (a voyage from the sea chart), its city's tavern button, the tavern tab's throwing spot",
+         [](R& t) {
+             if (!t.inHarbour(6) || !t.openTavern()) return false;
+             return t.tapShown(
+                 [] {
+                     const auto tab = inn::Inn::exists() ? inn::Inn::existing()->gambleTab() : nullptr;
+                     const auto hall = tab ? tab->gambleSprite() : nullptr;
+                     return hall && hall->visible() && hall->throwMc->hasEventListener(rt::MouseEvent::CLICK) ? DisplayRef(hall->throwMc)
+                                                                                                              : nullptr;
+                 },
+                 "the gambling hall's throwing spot");
+         },
+         [] {
+             const auto panel = testsupport::findIn<inn::ChangeGambleSprite>(rt::Stage::getInstance());
+             return panel && panel->stage() && panel->visible() && panel->alpha() == 1 ? DisplayRef(panel) : nullptr;
+         },
+         [](R& t, rt::DisplayObject& p) {
+             return t.tap(DisplayRef(dynamic_cast<inn::ChangeGambleSprite&>(p).goldBtn), "ChangeGambleSprite: its close button");
+         }},
+        // Last: the road sails to the boss harbour.
+        {"BossArenaListSprite", "the boss icon's voyage to the boss harbour, its ranking box's touch area",
+         [](R& t) {
+             using gameUI::worldActivity::activity::ActivityList;
+             const auto column = hudView() ? hudView()->getActivityList() : nullptr;
+             // The icon shows the boss's life share once the boss is known.
+             if (!column || !t.settle([&] {
+                     const auto icon = rt::as<gameUI::worldActivity::boss::BossActivity>(column->icon(ActivityList::Icon::bossActivity));
+                     return icon && icon->visible() && !icon->titleText->text().isEmpty();
+                 }))
+                 return t.tap(nullptr, "the boss icon");
+             if (!t.tapActivityIcon(ActivityList::Icon::bossActivity, u"activity")) return false;
+             using navigate::ToNavigatePanel;
+             if (!t.tapShown(
+                     [] {
+                         const auto panel = ToNavigatePanel::exists() ? ToNavigatePanel::existing() : nullptr;
+                         return panel && panel->stage() && panel->alpha() >= 1 && !game::common::Common::isZooming() ? DisplayRef(panel->okBtn)
+                                                                                                                      : nullptr;
+                     },
+                     "the voyage panel's OK button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             if (!t.settle([&] {
+                     return main->harbor() && main->harbor()->harbor_id == 28 &&
+                            main->nowScene() == static_cast<std::int32_t>(SceneName::MAIN_HARBOR) && rt::Http::activeTransfers() == 0;
+                 }))
+                 return t.tap(nullptr, "the boss harbour");
+             t.quiet();
+             if (!t.closeVoyageReport()) return false;
+             return t.tapShown(
+                 [] {
+                     const auto& main = game::model::MainModelLocator::getInstance()->main;
+                     const auto box = main->harbor() && main->harbor()->harbor_id == 28
+                                          ? testsupport::findIn<gameUI::worldActivity::boss::BossArenaListSprite>(rt::Stage::getInstance())
+                                          : nullptr;
+                     return box ? box->touchArea() : nullptr;
+                 },
+                 "the ranking box's touch area");
+         },
+         [] { return poppedUp(testsupport::findIn<gameUI::worldActivity::boss::BossArenaListSprite>(rt::Stage::getInstance())); },
+         [](R& t, rt::DisplayObject& p) {
+             return dock(t, dynamic_cast<gameUI::worldActivity::boss::BossArenaListSprite&>(p).closeBtn(), "BossArenaListSprite");
+         },
+         true},
+    };
+    return table;
+}
+
 // The application build's full chat view (ChatNew's, on the top layer) is checked, both checks,
 // as the chat bar's button opens it, in the HUD reach test.
 const reach::Covers checkedWithTheHud{"ChatNew"};
@@ -1615,6 +1877,7 @@ const reach::Covers covered = [] {
     for (const auto& row : PopupReachTest::promotionRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::storyRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::startRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::seaRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -1662,6 +1925,15 @@ TEST_P(PopupReachTest, EveryControlOfTheStartsPopupsTakesAPlayersTap) {
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     for (const auto& row : startRows()) checkRow(row);
+}
+
+// The pop-ups of the sea and its harbours, on the bundled day.
+TEST_P(PopupReachTest, EveryControlOfTheSeasPopupsTakesAPlayersTap) {
+    const auto& content = seaContent();
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : seaRows()) checkRow(row);
 }
 
 // The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
