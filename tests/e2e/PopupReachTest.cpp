@@ -28,6 +28,7 @@
 #include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -235,6 +236,11 @@
 #include "game/module/story/StoryRaiderInfoPanel.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/module/uncharted/Uncharted.h"
+#include "game/module/uncharted/UnchartedItem.h"
+#include "game/module/uncharted/UnchartedBtnScene.h"
+#include "game/vo/uncharted/UnchartedStepVO.h"
+#include "game/module/corps/CorpsRankInfo.h"
 #include "game/module/war/WarInfoPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/battle/BattleResultVO.h"
@@ -1389,6 +1395,94 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
                  "the glory tab's match link");
          },
          panel<interservice::KuafuViewMatchPanel>()},
+        // Near the end: the road enters the uncharted waters, and their harvest panel's quit
+        // brings the fleet home to the city.
+        {"Uncharted", "the uncharted waters' icon, the entry panel's button, a step to the next cell (a bonus), its event's link: the treasure chest",
+         [](R& t) {
+             using chest::UnchartedActivityPanel;
+             using uncharted::Uncharted;
+             if (!t.tapActivityIcon(Icon::uncharted, u"activity")) return false;
+             if (!t.tapShown([] { return UnchartedActivityPanel::exists() && UnchartedActivityPanel::existing()->isShow()
+                                             ? DisplayRef(UnchartedActivityPanel::existing()->okBtn)
+                                             : nullptr; },
+                             "the uncharted entry panel's button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             // The run stands at row 2, column 2: the cell beside it.
+             const auto next = [&main]() -> DisplayRef {
+                 const auto scene = Uncharted::exists() ? Uncharted::existing() : nullptr;
+                 const auto& list = scene && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::UNCHARTED)
+                                        ? scene->_unchartedItemList
+                                        : nullptr;
+                 const auto cell = list ? rt::as<uncharted::UnchartedItem>(list->getChildByName(game::vo::uncharted::UnchartedStepVO::keyOf(2, 3)))
+                                        : nullptr;
+                 return cell ? DisplayRef(cell->unchartedClickArea) : nullptr;
+             };
+             if (!t.tapShown(next, "the cell beside the run's")) return false;
+             return t.tapShown(
+                 [] {
+                     const auto panel = uncharted::UnchartedInfoPanel::exists() ? uncharted::UnchartedInfoPanel::existing() : nullptr;
+                     return panel && panel->armed() ? DisplayRef(panel->textLink) : nullptr;
+                 },
+                 "the bonus event's link");
+         },
+         [] {
+             const auto scene = uncharted::Uncharted::exists() ? uncharted::Uncharted::existing() : nullptr;
+             const auto& chest = scene ? scene->moveClip : nullptr;
+             return chest && chest->stage() && chest->visible() && chest->alpha() == 1 ? DisplayRef(chest) : nullptr;
+         },
+         // A tap opens the chest, whose end brings the harvest panel; its quit takes the fleet home
+         // (the panel of the equipment the step found, over it in the lower right, closed first).
+         [](R& t, rt::DisplayObject& chest) {
+             if (!t.tap(chest.self<rt::DisplayObject>(), "Uncharted: the treasure chest")) return false;
+             using uncharted::UnchartedBtnScene;
+             t.settle([] { return UnchartedBtnScene::harvestPanel() && UnchartedBtnScene::harvestPanel()->isShow(); });
+             t.quiet();
+             const auto found = rt::as<gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
+             if (found && found->stage() && found->visible() && !t.tap(found->closeBtn(), "Uncharted: the found equipment's panel's close button"))
+                 return false;
+             if (!t.tapShown([] {
+                     const auto harvest = UnchartedBtnScene::harvestPanel();
+                     return harvest ? DisplayRef(harvest->quitBtn) : nullptr;
+                 },
+                             "Uncharted: the harvest panel's quit button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             return t.settle([&main] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY); });
+         }},
+        // Last: the road enters the guild battle.
+        {"CorpsRankInfo", "the guild battle's icon, its schedule's go-to-battle button, the battle's rankings panel's touch area",
+         [](R& t) {
+             using guildBattle::GuildBattleInfoPanel;
+             if (!t.tapActivityIcon(Icon::guildBattle, u"guildImg")) return false;
+             if (!t.tapShown(
+                     [] {
+                         const auto panel = GuildBattleInfoPanel::instance();
+                         return panel && panel->stage() ? DisplayRef(panel->goToBattleBtn) : nullptr;
+                     },
+                     "the guild battle schedule's go-to-battle button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             return t.tapShown(
+                 [&main] {
+                     const auto rankings = main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::CORPS)
+                                               ? testsupport::findIn<corps::CorpsRankInfo>(rt::Stage::getInstance())
+                                               : nullptr;
+                     return rankings ? rankings->maskSprite() : nullptr;
+                 },
+                 "the rankings panel's touch area");
+         },
+         [] {
+             const auto rankings = testsupport::findIn<corps::CorpsRankInfo>(rt::Stage::getInstance());
+             const auto& close = rankings ? rankings->closeBtn() : nullptr;
+             return rankings && rankings->stage() && rankings->parent()->name() == u"topLayer" && close && close->visible()
+                        ? DisplayRef(rankings)
+                        : nullptr;
+         },
+         [](R& t, rt::DisplayObject& p) {
+             return t.tap(dynamic_cast<corps::CorpsRankInfo&>(p).closeBtn(), "CorpsRankInfo: its close button");
+         },
+         true},
     };
     return table;
 }
