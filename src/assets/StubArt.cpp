@@ -7,6 +7,7 @@
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
 #include "rt/TextField.h"
+#include "rt/TextFormat.h"
 #include "rt/TextFieldType.h"
 
 namespace assets {
@@ -73,6 +74,11 @@ rt::Ref<rt::DisplayObject> StubArt::makeChild(const std::shared_ptr<const ChildD
         t->setWidth(bounds.width);
         t->setHeight(bounds.height);
         if (c.input) t->setType(rt::TextFieldType::INPUT);
+        if (!c.align.isEmpty()) {
+            auto format = t->defaultTextFormat();
+            format->align = c.align;
+            t->setDefaultTextFormat(format);
+        }
         if (c.hasText) t->setText(c.text);
         made = t;
     } else if (c.type == u"Shape" || c.type == u"DisplayObject") {

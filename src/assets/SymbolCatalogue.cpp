@@ -561,6 +561,10 @@ private:
             else if (is(key, u"text")) {
                 c.hasText = true;
                 c.text = text_(value, u"text");
+            } else if (is(key, u"align")) {
+                c.align = text_(value, u"align");
+                if (c.align != u"left" && c.align != u"center" && c.align != u"right")
+                    fail(u"child " + quote(c.name) + u": \"align\" is not \"left\", \"center\" or \"right\"");
             } else if (is(key, u"frames")) c.frames = int_(value, u"frames", 1, SymbolCatalogue::kMaxFrames);
             else if (is(key, u"bounds")) {
                 c.hasBounds = true;
@@ -586,6 +590,7 @@ private:
             fail(u"child " + quote(c.name) + u": \"instanceOf\" needs a runtime type");
         if (c.input && c.type != u"TextField") fail(u"child " + quote(c.name) + u": \"input\" is for a TextField");
         if (c.hasText && c.type != u"TextField") fail(u"child " + quote(c.name) + u": \"text\" is for a TextField");
+        if (!c.align.isEmpty() && c.type != u"TextField") fail(u"child " + quote(c.name) + u": \"align\" is for a TextField");
         if (!c.children.empty() && !isRuntimeType(c.type))
             fail(u"child " + quote(c.name) + u": a symbol-typed child has its own children");
         return c;

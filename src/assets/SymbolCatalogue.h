@@ -24,7 +24,8 @@
 // "DisplayObject" or a symbol of the same library), instanceOf (the symbol the art places under
 // a runtime type), art (placed by the art: reachable by name, not part of the class), span
 // [first, last] (frames; default the whole timeline), input (a TextField the player types
-// into), text (a TextField's text as the art sets it), frames (of a plain MovieClip child), children (of a plain child), bounds, at [x, y]
+// into), text (a TextField's text as the art sets it), align (a TextField's paragraph alignment
+// as the art sets it: "left", "center", "right"), frames (of a plain MovieClip child), children (of a plain child), bounds, at [x, y]
 // (where the art places the child in its parent; default a TextField's bounds corner, else 0, 0).
 //
 // Anything else is a CatalogueError naming the library, the symbol and its place in the
@@ -59,6 +60,7 @@ struct ChildDef {
     bool input = false;
     bool hasText = false;
     rt::String text;  // a TextField's text as the art sets it
+    rt::String align;  // a TextField's paragraph alignment ("" when the art sets none)
     std::int32_t frames = 1;
     std::vector<ChildDef> children;
     bool hasBounds = false;

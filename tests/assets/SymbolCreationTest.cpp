@@ -226,6 +226,33 @@ TEST_F(SymbolCreationTest, ATextFieldShowsTheTextTheArtGivesIt) {
     EXPECT_EQ(Symbols::requireChild<rt::TextField>(sheet, u"empty")->text(), u"");
 }
 
+// A field the art centres (or aligns right) lays out a text the code gives it later, as markup
+// too, in the middle (at the right) of its box; one the art leaves as it is, at the left.
+TEST_F(SymbolCreationTest, ATextFieldKeepsTheAlignmentTheArtGivesIt) {
+    defineSymbols(R"([{"name": "movie.Line", "kind": "MovieClip", "children": [
+        {"name": "plain", "type": "TextField", "bounds": [0, 0, 400, 20]},
+        {"name": "centred", "type": "TextField", "align": "center", "bounds": [0, 0, 400, 20]},
+        {"name": "right", "type": "TextField", "align": "right", "bounds": [0, 0, 400, 20]}]}])");
+    auto clip = Symbols::create<rt::MovieClip>(u"movie.Line");
+    ASSERT_TRUE(clip);
+    // Where the line begins in the 400 px box (its 2 px gutters aside), for a line w wide.
+    const struct {
+        const char16_t* field;
+        double (*left)(double w);
+    } cases[] = {{u"plain", [](double) { return 2.0; }},
+                 {u"centred", [](double w) { return 200 - w / 2; }},
+                 {u"right", [](double w) { return 398 - w; }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(rt::String(c.field).toUtf8());
+        const auto field = Symbols::requireChild<rt::TextField>(clip, c.field);
+        field->setHtmlText(u"<b>Far</b> seas");
+        const auto first = field->getCharBoundaries(0), last = field->getCharBoundaries(7);
+        ASSERT_TRUE(first && last);
+        const double width = last->x + last->width - first->x;
+        EXPECT_NEAR(first->x, c.left(width), 3);
+    }
+}
+
 TEST_F(SymbolCreationTest, ANameFromOutsideDataIsOnlyACatalogueSymbol) {
     defineSymbols(R"([{"name": "navigate.Harbor_{1..3,35}", "kind": "MovieClip"},
                       {"name": "ship.M_0001", "kind": "MovieClip"}, {"name": "navigate.Harbor_", "kind": "MovieClip"}])");
