@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -161,6 +162,7 @@
 #include "game/vo/story/StoryVO.h"
 #include "game/module/SinglePanel1.h"
 #include "game/common/GameUpdateManager.h"
+#include "game/common/MovieManager.h"
 #include "game/components/TextTime.h"
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/story/Story.h"
@@ -330,6 +332,8 @@ public:
     // lasts 12 s): the web build offers the voyage's skip link after 8 s, which no bundled voyage
     // (8.4 s at most) leaves time to tap.
     static const testsupport::ContentCopy& seaContent();
+    // The pop-ups of a new role's first entry into the city: the opening cinematic.
+    static const std::vector<Row>& newRoleRows();
 
 protected:
 
@@ -1959,6 +1963,43 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::seaRows() {
     return table;
 }
 
+const std::vector<PopupReachTest::Row>& PopupReachTest::newRoleRows() {
+    using R = PopupReachTest;
+    using game::common::Common;
+    // The top layer while the cinematic is up, a line shown: its bars, its veil, its lines (the
+    // text clip, on the layer until the cinematic takes its views away) and, in the web build
+    // once it has faded in, its skip link.
+    static const auto cinematic = []() -> DisplayRef {
+        const auto top = rt::as<rt::DisplayObjectContainer>(game::common::UIManager::getInstance()->getChildByName(u"topLayer"));
+        const auto lines = top ? top->getChildByName(u"textFieldMc") : nullptr;
+        if (!Common::IS_SHOW_START_MOVIE() || !lines || !lines->visible()) return nullptr;
+        const auto link = top->getChildByName(u"skipTxt");
+        const bool linkIn = game::common::AppConfig::isApp() || (link && link->visible() && link->alpha() == 1);
+        return linkIn ? DisplayRef(top) : nullptr;
+    };
+    static const std::vector<Row> table = {
+        // The role created, the city opens under the cinematic; the web build offers its skip
+        // link after 5 s, the application build none.
+        {"MovieManager", "a new role's first entry into the city: the opening cinematic (in the web build its skip link shown)",
+         [](R&) { return true; }, cinematic,
+         // The web build's skip link hands over to the first story dialogue at once; the
+         // application build's veil lifts to its talk-mode dimness and the dialogue follows (the
+         // role creation's first battle's). The dialogue takes the cinematic's views away.
+         [](R& t, rt::DisplayObject& top) {
+             if (!game::common::AppConfig::isApp()) {
+                 const auto link = top.asContainer()->getChildByName(u"skipTxt");
+                 if (!t.tap(link, "MovieManager: its skip link")) return false;
+             }
+             return t.settle([] {
+                 const auto& dialog = game::module::story::StoryMovieManager::getInstance()->dialog();
+                 return dialog && dialog->stage() && dialog->visible();
+             });
+         },
+         false, false, false, true},
+    };
+    return table;
+}
+
 // The application build's full chat view (ChatNew's, on the top layer) is checked, both checks,
 // as the chat bar's button opens it, in the HUD reach test.
 const reach::Covers checkedWithTheHud{"ChatNew"};
@@ -1972,6 +2013,7 @@ const reach::Covers covered = [] {
     for (const auto& row : PopupReachTest::storyRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::startRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::seaRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::newRoleRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -2028,6 +2070,26 @@ TEST_P(PopupReachTest, EveryControlOfTheSeasPopupsTakesAPlayersTap) {
     auto client = startBuild(GetParam(), server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     for (const auto& row : seaRows()) checkRow(row);
+}
+
+// The account key of one test, from the environment as the client reads it.
+class PasskeyScope {
+public:
+    explicit PasskeyScope(const char* key) { ::setenv("NAVAL_PASSKEY", key, 1); }
+    ~PasskeyScope() { ::unsetenv("NAVAL_PASSKEY"); }
+};
+
+// The pop-ups of a new role's first entry: an account without a role, its role created on the
+// role creation screen.
+TEST_P(PopupReachTest, EveryControlOfTheNewRolesPopupsTakesAPlayersTap) {
+    const char* key = GetParam() == Build::App ? "a-new-key-popups-app" : "a-new-key-popups-web";
+    PasskeyScope scope(key);
+    LocalServer::Options o = bundledServer();
+    o.passkey = key;
+    LocalServer server(o);
+    auto client = startBuild(GetParam(), server, [](client::Settings& s) { s.createRole = "Newcomer"; });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : newRoleRows()) checkRow(row);
 }
 
 // The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
