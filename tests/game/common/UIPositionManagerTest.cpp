@@ -386,6 +386,7 @@ TEST_F(GameUILayoutTest, TheAppButtonsFormARowFromTheRightAndTheChatTextsFollowT
     EXPECT_EQ(at(p(16)), "(864, 551)");
     EXPECT_EQ(at(p(15)), "(754, 555)");
     EXPECT_EQ(at(p(3)), "(940, 0)");
+    EXPECT_EQ(p(7)->x() + 244, p(2)->x()) << "the boss panel ends where the right-hand menu starts";
     EXPECT_EQ(at(chat), "(35, 371)");
     // The server time text at the stage's x of W - 148, in the chat's coordinates before the
     // chat itself moves.
