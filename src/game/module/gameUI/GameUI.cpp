@@ -485,10 +485,12 @@ void GameUI::onReview(rt::Event*) { forward([](auto& list) { list.onReview(); })
 
 double GameUI::giftLeftTime() const { return _activityList ? _activityList->giftLeftTime() : 0; }
 
-// In the app build on a device of the "other" class the column follows the bottom bar.
+// In the app build on a device of the "other" class the column follows the bottom bar. The
+// column is laid out again: the right-hand menu the toggle shows or hides takes room from its rows.
 void GameUI::initActivityList() {
     if (AppConfig::isApp() && AppConfig::isOther() && _activityList && bottomBar)
         _activityList->setVisible(bottomBar->visible());
+    if (_activityList) _activityList->onReview();
 }
 
 // ---- music -------------------------------------------------------------------------------
