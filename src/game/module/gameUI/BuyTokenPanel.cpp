@@ -246,7 +246,7 @@ void BuyTokenPanel::click_closeBtn(rt::MouseEvent* e) {
 
 void BuyTokenPanel::roleChange(const rt::Value& v) {
     const auto role = v.as<vo::main::RoleVO>();
-    if (role && leveText) leveText->setText(number(role->vip));
+    if (role) leveText->setText(number(role->vip));
 }
 
 void BuyTokenPanel::toGold(rt::MouseEvent&) { vip::VipPanel::showPanel(); }

@@ -490,7 +490,7 @@ double GameUI::giftLeftTime() const { return _activityList ? _activityList->gift
 void GameUI::initActivityList() {
     if (AppConfig::isApp() && AppConfig::isOther() && _activityList && bottomBar)
         _activityList->setVisible(bottomBar->visible());
-    if (_activityList) _activityList->onReview();
+    _activityList->onReview();
 }
 
 // ---- music -------------------------------------------------------------------------------

@@ -264,6 +264,17 @@ void ActivityList::makeIcon(Icon which) {
     const Kind* kind = kindOf(which);
     if (slot || !kind) return;
     auto made = kind->make();
+    // The icon and its captions take no tap: the picture takes the icon's taps and shows its tip,
+    // and what the captions lie over (the scene, a part of the HUD) keeps its own.
+    made->setMouseEnabled(false);
+    std::vector<rt::DisplayObject*> parts{made.get()};
+    while (!parts.empty()) {
+        rt::DisplayObject* part = parts.back();
+        parts.pop_back();
+        if (auto* field = dynamic_cast<rt::TextField*>(part)) field->setMouseEnabled(false);
+        if (const auto* c = part->asContainer())
+            for (const auto& child : c->children()) parts.push_back(child.get());
+    }
     rt::String name = kind->field;
     if (name.startsWith(u"_")) name = name.substring(1);
     made->setName(name);
@@ -433,6 +444,7 @@ void ActivityList::onReview() {
         ++slot;
     }
 }
+
 
 void ActivityList::show() {
     const auto& main = model::MainModelLocator::getInstance()->main;

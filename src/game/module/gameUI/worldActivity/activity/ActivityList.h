@@ -7,8 +7,9 @@
 // layout's config width) where it covers nothing the HUD shows (the role panel, the cool-down
 // list's rows, the boss and popular-goods widgets, the notice buttons, the right-hand buttons);
 // past the stage's left edge the next row begins, a row height (config height) lower. The first
-// row stands config top below the origin, clear of the notice board's lines. It holds no timers
-// and no activity data: each icon decides its own visibility.
+// row stands config top below the origin, clear of the notice board's lines. The icons' captions
+// take no tap. It holds no timers and no
+// activity data: each icon decides its own visibility.
 //
 // The creation steps, the review order and the show order are row tables naming the fields
 // (ActivityList.cpp); an icon kind joins the column with its rows. An icon, once made, stays for
