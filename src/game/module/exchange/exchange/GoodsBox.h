@@ -1,10 +1,11 @@
 #pragma once
 // One goods item of the harbour's market as a tile: its picture, name, the units still on offer
 // and the price of one unit with its tax; locked goods ("SCALE") show "???", the harbour scale
-// that unlocks them in #FF3300 (wrapped on two lines over the empty count line), the tinted lock mark and a greyed picture. The skin "goodsbox"
-// holds the text fields "goodspriceout", "goodsTitle", "numtext" and the picture "icon"; the lock
-// mark is "mainUI.result.HelpIcon". In the application build the small information button
-// ("increaseBtn") opens the exchange tip pinned. A box shows one goods for its life.
+// that unlocks them in #FF3300 (wrapped on two lines over the empty count line), the tinted lock
+// mark and a greyed picture. The skin "goodsbox" holds the text fields "goodspriceout",
+// "goodsTitle", "numtext" and the picture "icon"; the lock mark is "mainUI.result.HelpIcon". In
+// the application build the small information button ("increaseBtn") opens the exchange tip
+// pinned. A box shows one goods for its life.
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
 #include "rt/Forward.h"
