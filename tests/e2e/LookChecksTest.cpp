@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
+#include "rt/MouseEvent.h"
 #include "rt/Shape.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/TextMetrics.h"
 #include "support/UiFixture.h"
 
 namespace look_checks {
@@ -82,6 +85,33 @@ void dragStrip(rt::DisplayObjectContainer& in, double x, double y, double w, dou
     in.addChild(d);
 }
 
+// A plate of w x h listening for the click, its fill at an opacity: a cell, or at 0.01 a hit area
+// a player sees nothing of.
+rt::Ref<rt::Sprite> plate(rt::DisplayObjectContainer& in, double x, double y, double w, double h, double opacity = 1) {
+    auto p = rt::make<rt::Sprite>();
+    p->setName(u"plate");
+    p->graphicsRef().beginFill(0x996633, opacity);
+    p->graphicsRef().drawRect(0, 0, w, h);
+    p->graphicsRef().endFill();
+    p->setX(x);
+    p->setY(y);
+    p->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+    in.addChild(p);
+    return p;
+}
+
+// A label of one line at (10, 10) and the stage box of the line it draws.
+struct Label {
+    rt::Ref<rt::TextField> field;
+    double x0, y0, x1, y1;
+};
+Label label(rt::DisplayObjectContainer& in) {
+    auto f = text(in, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+    const rt::TextLine& l = f->layout().lines[0];
+    const double y0 = 10 + rt::textmetrics::kGutter;
+    return {f, 10 + l.x, y0, 10 + l.x + l.width, y0 + l.ascent + l.descent};
+}
+
 struct Case {
     const char* what;
     std::function<void(rt::Sprite&)> lay;
@@ -95,6 +125,9 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     auto root = rt::make<rt::Sprite>();
     root->setName(u"view");
     stage()->addChild(root);
+    // Bundled texts that themselves end with the cut marker.
+    setText("100001", "Reconnecting to the chat...");
+    setText("100002", "Sailing to {0}...");
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -124,7 +157,13 @@ const Case kCases[] = {
     {"two labels a line apart", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "Spirit effects"); text(r, 10, 26, 120, 20, "Lock"); },
      ""},
     {"a label past its box", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at harbour level 5"); }, "cut: a line of 156 px"},
-    {"a label cut with its marker", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at ha..."); }, ""},
+    {"a label cut with its marker", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at ha..."); }, "cut with its marker"},
+    {"a bundled text that itself ends with the marker", [](rt::Sprite& r) { text(r, 10, 10, 200, 20, "Reconnecting to the chat..."); },
+     ""},
+    {"a bundled text with a value that itself ends with the marker",
+     [](rt::Sprite& r) { text(r, 10, 10, 200, 20, "Sailing to Port Royal..."); }, ""},
+    {"the marker inside a text past its box", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Wait... the harbour is closed"); },
+     "cut: a line of"},
     {"lines below a box with no scroll bar",
      [](rt::Sprite& r) { text(r, 10, 10, 170, 84, "Captain effects\rAttack+0\rDefence+0\rSpeed+0\rHold+0\rSailors+0", true); },
      "is cut at the 84-px box's bottom"},
@@ -161,6 +200,52 @@ const Case kCases[] = {
     {"a close button on a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 24, 32, 32); }, ""},
     {"a button half off a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 44, 32, 32); },
      "control over control"},
+    // A text under a control or a picture drawn after it.
+    {"a button drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); button(r, 120, 8); },
+     "text under a control: \"Enlist sailors for 1500 coins\" under view.button"},
+    {"a button drawn below a label", [](rt::Sprite& r) { button(r, 120, 8); text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); },
+     ""},
+    {"a cell's skin drawn over its own caption",
+     [](rt::Sprite& r) {
+         auto cell = plate(r, 20, 20, 120, 40);
+         text(*cell, 10, 10, 100, 20, "Enlist");
+         picture(*cell, 0, 0, 120, 40);
+     },
+     ""},
+    {"a picture drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); picture(r, 60, 8, 40, 24); },
+     "text under a picture: \"Enlist sailors for 1500 coins\" under view.picture"},
+    {"a picture grazing a line's end by 4 px",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, l.x1 - 4, 0, 40, 40);
+     },
+     ""},
+    {"a picture over a line's last 8 px",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, l.x1 - 8, 0, 40, 40);
+     },
+     "text under a picture"},
+    {"a picture over a line's lower 40 %",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, 60, std::ceil(l.y1 - 0.4 * (l.y1 - l.y0)), 40, 40);
+     },
+     ""},
+    {"a picture over a line's lower 60 %",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, 60, std::floor(l.y1 - 0.6 * (l.y1 - l.y0)), 40, 40);
+     },
+     "text under a picture"},
+    {"a hit area a player cannot see drawn over a label",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         plate(r, 0, 0, 200, 40, 0.01);
+     },
+     ""},
+    {"a cell drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); plate(r, 0, 0, 200, 40); },
+     "text under a control"},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };
