@@ -53,6 +53,7 @@
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
+#include "rt/Stage.h"
 #include "rt/TextEvent.h"
 #include "rt/kit/GBitmapMovieClip.h"
 #include "rt/tween/TweenMax.h"
@@ -656,6 +657,17 @@ void GameUI::setLeftTopScale(double n) { common::AppManager::getInstance()->setL
 
 void GameUI::setStoryTargetScale(double n) { common::AppManager::getInstance()->setStoryTargetScale(n); }
 
-void GameUI::initPositionResize(rt::Event*) { common::UIPositionManager::getInstance()->initGameUIHandler(elementList()); }
+void GameUI::initPositionResize(rt::Event*) {
+    common::UIPositionManager::getInstance()->initGameUIHandler(elementList());
+    // The app build's chat bar keeps between the toggle and the bottom bar's corner group, which
+    // stand on its row.
+    if (!AppConfig::isApp()) return;
+    const auto stageBox = [](const rt::DisplayObject& d) { return d.getBounds(rt::Stage::getInstance().get()); };
+    const rt::Ref<rt::DisplayObject> corner = bottomBar->rightBackThreeBg;
+    const double left = ui::Layout::missing(_appChangeBottomBtn) ? 0 : stageBox(*_appChangeBottomBtn).right();
+    const double right =
+        ui::Layout::missing(corner) ? CommonNew::gameStageWidth() : stageBox(*corner).x;
+    _chatNew->fitAppChatBar(left, right);
+}
 
 }  // namespace game::module::gameUI
