@@ -76,14 +76,22 @@ inline bool emptyContainer(const rt::DisplayObject& d) {
     return !s || (!s->hitAreaPtr() && (!s->hasGraphics() || s->graphicsRef().bounds().isEmpty()));
 }
 
-// The visible, mouse-enabled controls under root, depth first, but those leftOut names and a
-// listening container with nothing in it. Inside a container that keeps its children from the
-// mouse the container takes every tap, so its children are not controls.
+// Whether the object is a toolkit button, disabled, that hears no click: a tap on it does nothing
+// (its press handler shows no look while disabled; a row's background on the selected row).
+inline bool inertButton(const rt::DisplayObject& d) {
+    const auto* b = dynamic_cast<const game::components::Button*>(&d);
+    return b && !b->enabled() && !b->hasEventListener(rt::MouseEvent::CLICK) && !b->hasEventListener(rt::MouseEvent::DOUBLE_CLICK);
+}
+
+// The visible, mouse-enabled controls under root, depth first, but those leftOut names, a
+// listening container with nothing in it and a disabled button that hears no click. Inside a
+// container that keeps its children from the mouse the container takes every tap, so its
+// children are not controls.
 inline void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root,
                             std::vector<rt::Ref<rt::DisplayObject>>& out, const LeftOut& leftOut = {}) {
     if (!d.visible() || d.maskedObject()) return;
-    if (const auto* io = d.asInteractive();
-        io && io->mouseEnabled() && isControl(*io) && !emptyContainer(d) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
+    if (const auto* io = d.asInteractive(); io && io->mouseEnabled() && isControl(*io) && !emptyContainer(d) &&
+                                            !inertButton(d) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
         out.push_back(d.self<rt::DisplayObject>());
     auto* c = d.asContainer();
     if (!c || !c->mouseChildren()) return;

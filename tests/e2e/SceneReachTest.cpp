@@ -41,6 +41,7 @@
 #include "game/common/Common.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PanelBase.h"
@@ -83,6 +84,7 @@
 #include "rt/kit/DragManager.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
+#include "support/UiFixture.h"
 
 namespace scene_reach {
 
@@ -422,6 +424,28 @@ TEST(SceneReachControls, AListeningContainerCountsOnceItHoldsOrDrawsSomething) {
         root->addChild(layer);
         layer->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
         make(*layer);
+        std::vector<rt::Ref<rt::DisplayObject>> out;
+        reach::collectControls(*root, *root, out);
+        EXPECT_EQ(out.size(), controls) << what;
+    }
+}
+
+// A toolkit button is a control while enabled, and while disabled only when it hears a click
+// (a disabled button with a tip shows it on a tap); disabled with no click, a tap on it does
+// nothing (a row's background on the selected row).
+class ReachButtonsTest : public UiFixture {};
+
+TEST_F(ReachButtonsTest, ADisabledButtonCountsOnlyWhileItHearsAClick) {
+    setStyle("btn", "{}");
+    const std::vector<std::tuple<const char*, bool, bool, std::size_t>> cases = {
+        {"enabled", true, false, 1}, {"enabled, hearing a click", true, true, 1},
+        {"disabled", false, false, 0}, {"disabled, hearing a click", false, true, 1}};
+    for (const auto& [what, enabled, clicks, controls] : cases) {
+        auto root = rt::make<rt::Sprite>();
+        auto b = rt::make<game::components::Button>(config->getStyle(u"btn"), u"OK");
+        root->addChild(b);
+        if (clicks) b->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+        b->setEnabled(enabled);
         std::vector<rt::Ref<rt::DisplayObject>> out;
         reach::collectControls(*root, *root, out);
         EXPECT_EQ(out.size(), controls) << what;
