@@ -22,19 +22,19 @@
 //     drawing covering the whole frame is a finding);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
-//     nor both parts of one scroll bar's skin, its thumb resting on its arrow by the skin's 2 px
-//     overlap, scaled; what the bar scrolls is checked; nor a button on a dialog's drag strip, its
-//     title bar);
+//     nor both parts of one scroll bar's skin, its thumb resting 2 px over its arrow where the
+//     layout puts it, while what the bar scrolls is checked; nor a button on a dialog's drag
+//     strip, its title bar);
 //   - rows: a list's row standing less than its drawn height below the one above it (by more
 //     than 3 px, as controls);
 //   - a picture drawn over a control of its view (more than 3 px each way), unless it lies wholly
 //     on its sibling control drawn before it (a cell's picture on the cell's skin);
 //   - a text under a control or a picture drawn after it: a part of it that hides what lies
-//     beneath (a skin, a bitmap, a fill or line at 10 % opacity or more: a hit area drawn nearly
-//     transparent hides nothing from the eye) covering a drawn line by more than 4 px across and
-//     over half the line's height. A control's own caption (a text it holds) and whatever holds
-//     the text are aside, and so is a text of a control already found under the same control or
-//     picture;
+//     beneath (a skin, a bitmap, a fill or line at 10 % opacity or more, its alphas and its
+//     ancestors' counted: a hit area drawn nearly transparent hides nothing from the eye)
+//     covering a drawn line by more than 4 px across and over half the line's height. A
+//     control's own caption (a text it holds) and whatever holds the text are aside, and so is a
+//     text of a control already found under the same control or picture;
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 // Art at the catalogue's default 100 x 100 size (a stand-in: its bounds say nothing about real
 // art) is itself left out of the frame, overlap and picture checks; what it holds is checked.
@@ -46,9 +46,9 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -312,7 +312,8 @@ inline bool endsCut(const std::string& text) {
     static std::vector<std::regex> marked;
     std::vector<std::regex> fixture;
     const auto installed = game::common::CommonNew::config();
-    if (const auto* config = dynamic_cast<const game::common::Config*>(installed.get())) {
+    const auto* config = dynamic_cast<const game::common::Config*>(installed.get());
+    if (config) {
         const rt::XML* now = config->getLanguageXml().get();
         if (now != table) {
             table = now;
@@ -325,8 +326,7 @@ inline bool endsCut(const std::string& text) {
         for (const auto& [id, t] : f->texts)
             if (const std::string s = trimmed(t); endsMarked(s)) fixture.push_back(markedText(s));
     }
-    const bool client = dynamic_cast<const game::common::Config*>(installed.get()) != nullptr;
-    for (const auto& m : client ? marked : fixture)
+    for (const auto& m : config ? marked : fixture)
         if (std::regex_match(text, m)) return false;
     return true;
 }

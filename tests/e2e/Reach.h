@@ -2,9 +2,18 @@
 // A player's reach over what shows on the stage, shared by the end-to-end reach tests (the
 // windows, the pop-ups, the HUD and the scenes): which objects are controls a player taps, which
 // of them show, and the check of each at its centre with the input driver's reach rule
-// (rt::InputDriver::whyOutOfReach). A finding reads "<what> | <state> | <name path> | <why>".
+// (rt::InputDriver::whyOutOfReach; src/rt/InputDriver.h gives its reasons and when a tap on one
+// part of a row reaches the row's other parts). A finding reads
+// "<what> | <state> | <name path> | <why>".
 //
 //   std::size_t n = reach::check(*panel, "ShopPanel", "opened");
+//
+// A control: a toolkit button, tab, check box or radio button, a simple button, or an object
+// listening for a click or a press, visible and mouse-enabled. Not checked: the modal backdrop;
+// what an ancestor's mask or scroll rect hides wholly (a list scrolled past it); the children of a
+// container that takes its children's taps; a listening container with nothing in it (a layer for
+// icons to come); a disabled toolkit button that hears no click (a tap on it does nothing); and
+// what the test's LeftOut names, with its reason beside it.
 //
 // The pop-up classes of src each have a row in one of the reach tests' tables; a table adds its
 // rows' class names to reach::coveredPopupClasses() (a reach::Covers at namespace scope), which
