@@ -224,8 +224,7 @@ public:
     // The app build's bar within the stretch of the stage between left and right (stage x) that
     // the HUD leaves it beside its own parts: bottom centre of the stage as wide as 0.65 of the
     // chat's width, narrowed and moved into the stretch where it would pass it; the chat's
-    // button column (clear, problem report, forum) stands at its right end, where the web
-    // panel's lines would be.
+    // button column (clear, problem report, forum) stands right after it, clear of its lines.
     void fitAppChatBar(double left, double right);
 
     // ---- sending -------------------------------------------------------------------------
