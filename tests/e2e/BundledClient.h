@@ -12,6 +12,29 @@
 //       player().clickOn(namePath(*button));
 //       ASSERT_TRUE(settle([&] { return ...; }));
 //   }
+//
+// Starting: `start(server, adjust)` boots to the main city; `startWebBuild` in the web build,
+// `startQQWebBuild` on the partner platform's page (is_qq=true); `startBuild(build, server)` for a
+// road run in both builds. `settle(done)` runs the manual clock and the real network until `done`
+// (the clock stands still while an HTTP request or a chat exchange is on the way);
+// `count(server, action)` counts an action's requests.
+// Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
+// unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
+// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openGuild`, `openDiscover`,
+// `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a road a second test
+// takes becomes one); the app build's folded role panel first unfolds
+// (`testsupport::unfoldRolePanel`).
+// Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
+// its next step, so the order of two answers cannot change what it sees; a road checking a role
+// figure first waits for the role refresh the chat's role notice asks (`settleRoleRefresh(server)`,
+// `testsupport::answered(server, record)`).
+// World games on the client's clock: `bundledServerOnTestClock()` (`onTestClock(options)` for a
+// content copy); the bundled day opens a few, so a road about another opens it in its own content
+// copy (`testsupport::openWorldGames`, tests/e2e/WorldGames.h).
+// At its end every road over the bundled client (`BundledRoadFixture`) fails when a screen asked
+// for a class that was not there (name every symbol as its library defines it, ask for it once
+// that library has loaded) or when the debug console shows over the game (the client's own
+// diagnostics go to `Log`).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -17,18 +17,27 @@
 //     running past its box by more than 4 px, a line half below its box, lines below the box
 //     with no scroll bar beside the field, or a wrapped line broken inside a word;
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
-//     (the web build's window figure stands beside it; a modal backdrop, covering the whole frame,
-//     is meant to reach past it);
+//     (the web build's window figure, game::module::NpcContainer, stands beside it; the modal
+//     backdrop, game::components::ModalTransparency, covers the whole stage by design; any other
+//     drawing covering the whole frame is a finding);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
-//     nor both parts of one scroll bar; nor a button on a dialog's drag strip, its title bar);
+//     nor both parts of one scroll bar's skin, its thumb resting 2 px over its arrow where the
+//     layout puts it, while what the bar scrolls is checked; nor a button on a dialog's drag
+//     strip, its title bar);
 //   - rows: a list's row standing less than its drawn height below the one above it (by more
 //     than 3 px, as controls);
-//   - a picture drawn over a text or a control of its view (more than 3 px each way), unless it
-//     lies wholly on its sibling control drawn before it (a cell's picture on the cell's skin);
+//   - a picture drawn over a control of its view (more than 3 px each way), unless it lies wholly
+//     on its sibling control drawn before it (a cell's picture on the cell's skin);
+//   - a text under a control or a picture drawn after it: a part of it that hides what lies
+//     beneath (a skin, a bitmap, a fill or line at 10 % opacity or more, its alphas and its
+//     ancestors' counted: a hit area drawn nearly transparent hides nothing from the eye)
+//     covering a drawn line by more than 4 px across and over half the line's height. A
+//     control's own caption (a text it holds) and whatever holds the text are aside, and so is a
+//     text of a control already found under the same control or picture;
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
-// Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
-// is left out of the frame, overlap and picture checks.
+// Art at the catalogue's default 100 x 100 size (a stand-in: its bounds say nothing about real
+// art) is itself left out of the frame, overlap and picture checks; what it holds is checked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +48,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -49,6 +59,7 @@
 #include "game/common/Config.h"
 #include "game/common/Lang.h"
 #include "game/components/GameLoader.h"
+#include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
@@ -69,6 +80,7 @@
 #include "rt/TextField.h"
 #include "rt/TextMetrics.h"
 #include "rt/XML.h"
+#include "support/UiFixture.h"
 
 namespace look {
 
@@ -151,23 +163,30 @@ inline bool isDefaultArt(const rt::DisplayObject& d) {
     return b.x == 0 && b.y == 0 && b.width == 100 && b.height == 100;
 }
 
-// Whether the graphics draw anything a player sees (a fill or line that is not transparent).
-inline bool inks(const rt::Graphics& g) {
+// The opacity of the most opaque fill or line the graphics draw (a bitmap or gradient fill is
+// opaque); 0 when they draw nothing.
+inline double inkOpacity(const rt::Graphics& g) {
+    double most = 0;
     for (const auto& c : g.commands()) {
         using Op = rt::Graphics::Op;
-        if ((c.op == Op::BeginFill && c.args[0] > 0) || c.op == Op::BeginBitmapFill || c.op == Op::BeginGradientFill ||
-            (c.op == Op::LineStyle && !std::isnan(c.args[0]) && c.args[1] > 0))
-            return true;
+        if (c.op == Op::BeginFill) most = std::max(most, c.args[0]);
+        else if (c.op == Op::BeginBitmapFill || c.op == Op::BeginGradientFill) most = 1;
+        else if (c.op == Op::LineStyle && !std::isnan(c.args[0])) most = std::max(most, c.args[1]);
     }
-    return false;
+    return most;
+}
+// Whether the graphics draw anything a player sees (a fill or line that is not transparent).
+inline bool inks(const rt::Graphics& g) { return inkOpacity(g) > 0; }
+// The opacity the object draws itself with (not through children): a bitmap's 1, a shape's or a
+// sprite's graphics', 0 for anything else.
+inline double ownInk(const rt::DisplayObject& d) {
+    if (const auto* b = dynamic_cast<const rt::Bitmap*>(&d)) return b->bitmapData() != nullptr ? 1 : 0;
+    if (const auto* s = dynamic_cast<const rt::Shape*>(&d)) return inkOpacity(s->graphicsRef());
+    if (const auto* s = dynamic_cast<const rt::Sprite*>(&d)) return s->hasGraphics() ? inkOpacity(s->graphicsRef()) : 0;
+    return 0;
 }
 // Whether the object draws itself (not through children): a bitmap, a shape, a sprite's graphics.
-inline bool drawsItself(const rt::DisplayObject& d) {
-    if (const auto* b = dynamic_cast<const rt::Bitmap*>(&d)) return b->bitmapData() != nullptr;
-    if (const auto* s = dynamic_cast<const rt::Shape*>(&d)) return inks(s->graphicsRef());
-    if (const auto* s = dynamic_cast<const rt::Sprite*>(&d)) return s->hasGraphics() && inks(s->graphicsRef());
-    return false;
-}
+inline bool drawsItself(const rt::DisplayObject& d) { return ownInk(d) > 0; }
 
 // A picture that shows: a bitmap with its data, a loader holding what it loaded (an empty place,
 // a picture not found, draws nothing).
@@ -182,6 +201,50 @@ inline bool holds(const rt::DisplayObject& a, const rt::DisplayObject& b) {
     for (const rt::DisplayObject* p = &b; p; p = p->parentPtr())
         if (p == &a) return true;
     return false;
+}
+
+// A drawing fainter than this (a fill's or line's opacity times the object's and its ancestors'
+// alpha) hides nothing from the eye: a hit area drawn nearly transparent to take the taps.
+constexpr double kHidingOpacity = 0.1;
+
+// The opacity of the most opaque drawing in d and its visible children (texts aside), d not on
+// the display list itself: a simple button's state.
+inline double inkIn(const rt::DisplayObject& d) {
+    if (!d.visible() || dynamic_cast<const rt::TextField*>(&d)) return 0;
+    double most = ownInk(d);
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children())
+            if (!child->maskedObject()) most = std::max(most, inkIn(*child));
+    return most * d.alpha();
+}
+
+// The stage boxes of the parts under d that hide what lies beneath them: a bitmap, a picture, a
+// fill or a line at an opacity of kHidingOpacity or more, inside the clips below root (texts,
+// art at the catalogue's default size and hidden parts aside).
+inline void hidingParts(const rt::DisplayObject& d, const rt::DisplayObject& root, double opacity, std::vector<Box>& out) {
+    if (!d.visible() || d.maskedObject() || dynamic_cast<const rt::TextField*>(&d)) return;
+    opacity *= d.alpha();
+    if (opacity < kHidingOpacity) return;
+    const bool art = isDefaultArt(d);
+    if (const auto* b = dynamic_cast<const rt::SimpleButton*>(&d)) {
+        const auto state = b->currentState();
+        if (!art && state && opacity * inkIn(*state) >= kHidingOpacity)
+            out.push_back(onStage(d, d.contentBounds()).meet(shownArea(d, root)));
+        return;
+    }
+    if (!art && opacity * ownInk(d) >= kHidingOpacity) {
+        const Box b = onStage(d, d.contentBounds()).meet(shownArea(d, root));
+        if (!b.empty()) out.push_back(b);
+    }
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children()) hidingParts(*child, root, opacity, out);
+}
+
+// The opacity d's ancestors give it (their alphas multiplied).
+inline double opacityAbove(const rt::DisplayObject& d) {
+    double o = 1;
+    for (const rt::DisplayObject* a = d.parentPtr(); a; a = a->parentPtr()) o *= a->alpha();
+    return o;
 }
 
 // One line a text field draws, on the stage and clipped to its box and its ancestors' clips.
@@ -229,29 +292,41 @@ inline std::string shownPart(const rt::TextField& f, const rt::TextLine& line) {
     return rt::String(shown).toUtf8();
 }
 
-// Whether the text ends with the cut marker "..." and is not a bundled language text that itself
-// ends so ("Reconnecting to the chat...", a "{0}" standing for any value).
+// The pattern of a language text ending with the cut marker: the text itself, a "{0}" in it
+// standing for any value.
+inline std::regex markedText(const std::string& t) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])"), hole(R"(\\\{\d+\\\})");
+    return std::regex(std::regex_replace(std::regex_replace(t, special, R"(\$&)"), hole, ".*"));
+}
+
+// Whether the text ends with the cut marker "..." and is not a language text of the installed
+// configuration (the client's language table, a fixture's texts) that itself ends so
+// ("Reconnecting to the chat...", a "{0}" standing for any value).
 inline bool endsCut(const std::string& text) {
     static const std::string marker = "...";
-    if (text.size() < marker.size() || text.compare(text.size() - marker.size(), marker.size(), marker) != 0) return false;
+    const auto endsMarked = [](const std::string& t) {
+        return t.size() >= marker.size() && t.compare(t.size() - marker.size(), marker.size(), marker) == 0;
+    };
+    if (!endsMarked(text)) return false;
     static const rt::XML* table = nullptr;
     static std::vector<std::regex> marked;
-    const auto* config = dynamic_cast<const game::common::Config*>(game::common::CommonNew::config().get());
-    const rt::XML* now = config ? config->getLanguageXml().get() : nullptr;
-    if (now != table) {
-        table = now;
-        marked.clear();
-        if (now) {
-            static const std::regex special(R"([.^$|()\[\]{}*+?\\])"), hole(R"(\\\{\d+\\\})");
-            const auto items = now->elements(u"item");
-            for (std::size_t i = 0; i < items->length(); ++i) {
-                const std::string t = trimmed(items->at(i)->toString());
-                if (t.size() < marker.size() || t.compare(t.size() - marker.size(), marker.size(), marker) != 0) continue;
-                marked.emplace_back(std::regex_replace(std::regex_replace(t, special, R"(\$&)"), hole, ".*"));
-            }
+    std::vector<std::regex> fixture;
+    const auto installed = game::common::CommonNew::config();
+    const auto* config = dynamic_cast<const game::common::Config*>(installed.get());
+    if (config) {
+        const rt::XML* now = config->getLanguageXml().get();
+        if (now != table) {
+            table = now;
+            marked.clear();
+            const auto items = now ? now->elements(u"item") : nullptr;
+            for (std::size_t i = 0; items && i < items->length(); ++i)
+                if (const std::string t = trimmed(items->at(i)->toString()); endsMarked(t)) marked.push_back(markedText(t));
         }
+    } else if (const auto* f = dynamic_cast<const testsupport::FixtureConfig*>(installed.get())) {
+        for (const auto& [id, t] : f->texts)
+            if (const std::string s = trimmed(t); endsMarked(s)) fixture.push_back(markedText(s));
     }
-    for (const auto& m : marked)
+    for (const auto& m : config ? marked : fixture)
         if (std::regex_match(text, m)) return false;
     return true;
 }
@@ -337,6 +412,7 @@ struct Seen {
         const rt::DisplayObject* object;
         Box box;
         std::size_t order;
+        std::vector<Box> hiding = {};  // a control's or picture's parts that hide what lies beneath
     };
     std::vector<Text> texts;
     std::vector<Unit> controls, pictures, drawings;
@@ -355,12 +431,17 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
     }
     const bool art = isDefaultArt(d);
     const auto box = [&] { return shownBox(d).meet(shownArea(d, root)); };
+    const auto hiding = [&] {
+        std::vector<Box> parts;
+        hidingParts(d, root, opacityAbove(d), parts);
+        return parts;
+    };
     bool unit = false;
     if (const auto* io = const_cast<rt::DisplayObject&>(d).asInteractive(); io && reach::isControl(*io) && io->mouseEnabled()) {
-        if (!art) seen.controls.push_back({&d, box(), order});
+        if (!art) seen.controls.push_back({&d, box(), order, hiding()});
         unit = true;
     } else if (isPicture(d)) {
-        if (!art && !inUnit) seen.pictures.push_back({&d, box(), order});
+        if (!art && !inUnit) seen.pictures.push_back({&d, box(), order, hiding()});
         unit = true;
     } else if (!inUnit && !art && drawsItself(d)) {
         seen.drawings.push_back({&d, onStage(d, d.contentBounds()).meet(shownArea(d, root)), order});
@@ -369,7 +450,7 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
     if (dynamic_cast<const game::module::NpcContainer*>(&d) || (d.parentPtr() && seen.besideFrame.count(d.parentPtr())))
         seen.besideFrame.insert(&d);
     if (const auto* c = d.asContainer())
-        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit || art, order);
+        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit, order);
 }
 
 // Whether the later-drawn control b lies wholly on its sibling a, drawn before it: a part of one
@@ -379,11 +460,13 @@ inline bool liesOn(const Seen::Unit& b, const Seen::Unit& a) {
            b.box.y0 >= a.box.y0 - 1 && b.box.x1 <= a.box.x1 + 1 && b.box.y1 <= a.box.y1 + 1;
 }
 
-// The scroll bar both are parts of (its thumb rests on its arrows by the skin's overlap), or null.
-inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+// Whether both are parts of one scroll bar's skin (its thumb rests on its arrows by the skin's
+// overlap); what the bar scrolls is no part of it.
+inline bool sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
     for (const rt::DisplayObject* p = a.parentPtr(); p; p = p->parentPtr())
-        if (dynamic_cast<const game::components::MyScrollBar*>(p)) return holds(*p, b) ? p : nullptr;
-    return nullptr;
+        if (const auto* bar = dynamic_cast<const game::components::MyScrollBar*>(p))
+            return bar->scrollBar && holds(*bar->scrollBar, a) && holds(*bar->scrollBar, b);
+    return false;
 }
 
 // Whether two fields draw the same text on the same place, line for line (within a pixel).
@@ -447,16 +530,22 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             all = {std::min(all.x0, l.box.x0), std::min(all.y0, l.box.y0), std::max(all.x1, l.box.x1), std::max(all.y1, l.box.y1)};
         if (!t.lines.empty() && past(all)) pastFrame(*t.field, all);
     }
-    const auto backdrop = [&](const Box& b) { return b.x0 <= frame.x0 && b.y0 <= frame.y0 && b.x1 >= frame.x1 && b.y1 >= frame.y1; };
+    // The modal backdrop behind a pop-up covers the whole stage by design; anything else
+    // reaching past the frame, however much of it it covers, is a finding.
+    const auto backdrop = [](const rt::DisplayObject& d) { return dynamic_cast<const game::components::ModalTransparency*>(&d) != nullptr; };
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
         for (const auto& u : *units)
-            if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(u.box)) pastFrame(*u.object, u.box);
+            if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(*u.object)) pastFrame(*u.object, u.box);
 
     // A control wholly on a drag strip is on the dialog's title bar, which holds it in effect.
     const auto onDragStrip = [](const Seen::Unit& strip, const Seen::Unit& c) {
         return dynamic_cast<const game::ui::DragHitArea*>(strip.object) && c.box.x0 >= strip.box.x0 - 1 &&
                c.box.y0 >= strip.box.y0 - 1 && c.box.x1 <= strip.box.x1 + 1 && c.box.y1 <= strip.box.y1 + 1;
     };
+
+    // What a control or picture drawn later was found over (upper, lower): the texts the lower
+    // holds are not named again as under the upper.
+    std::set<std::pair<const rt::DisplayObject*, const rt::DisplayObject*>> covers;
 
     // Controls over controls.
     for (std::size_t i = 0; i < seen.controls.size(); ++i)
@@ -467,32 +556,52 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
                 sameScrollBar(*a.object, *b.object) || onDragStrip(a, b) || onDragStrip(b, a))
                 continue;
             const double ox = overlapX(a.box, b.box), oy = overlapY(a.box, b.box);
-            if (ox > 3 && oy > 3)
+            if (ox > 3 && oy > 3) {
                 fail(*b.object, "control over control: " + px(ox) + " x " + px(oy) + " px over " + reach::pathOf(*a.object));
+                covers.insert({b.object, a.object});
+            }
         }
 
-    // A picture drawn over a text or a control: one finding per picture, naming what it covers.
+    // A picture drawn over a control: one finding per picture, naming what it covers.
     for (const auto& p : seen.pictures) {
         std::string covered;
-        const auto add = [&](const rt::DisplayObject& d) { covered += (covered.empty() ? "" : ", ") + reach::pathOf(d); };
         for (const auto& c : seen.controls)
             if (c.order < p.order && !holds(*c.object, *p.object) && !holds(*p.object, *c.object) && !liesOn(p, c) &&
-                overlapX(c.box, p.box) > 3 && overlapY(c.box, p.box) > 3)
-                add(*c.object);
-        for (const auto& t : seen.texts) {
-            if (t.order > p.order || holds(*p.object, *t.field) || covered.find(reach::pathOf(*t.field)) != std::string::npos)
-                continue;
-            bool inCovered = false;
-            for (const auto& c : seen.controls)
-                if (holds(*c.object, *t.field) && covered.find(reach::pathOf(*c.object)) != std::string::npos) inCovered = true;
-            if (inCovered) continue;
-            for (const auto& l : t.lines)
-                if (overlapX(l.box, p.box) > 3 && overlapY(l.box, p.box) > 3) {
-                    add(*t.field);
-                    break;
-                }
-        }
+                overlapX(c.box, p.box) > 3 && overlapY(c.box, p.box) > 3) {
+                covered += (covered.empty() ? "" : ", ") + reach::pathOf(*c.object);
+                covers.insert({p.object, c.object});
+            }
         if (!covered.empty()) fail(*p.object, "picture over " + covered);
+    }
+
+    // A text under a control or a picture drawn after it: a part of it that hides what lies
+    // beneath covers a drawn line by more than 4 px across and over half the line's height. One
+    // finding per text, naming what covers it; a control's own caption, and what holds the text,
+    // aside.
+    for (const auto& t : seen.texts) {
+        std::string over;
+        bool controls = false, pictures = false;
+        for (const auto* units : {&seen.controls, &seen.pictures})
+            for (const auto& u : *units) {
+                if (u.order < t.order || holds(*u.object, *t.field)) continue;
+                bool named = false;
+                for (const rt::DisplayObject* a = t.field->parentPtr(); a && !named; a = a->parentPtr())
+                    named = covers.count({u.object, a}) > 0;
+                if (named) continue;
+                double ox = 0, oy = 0;
+                for (const auto& l : t.lines)
+                    for (const auto& h : u.hiding)
+                        if (overlapX(l.box, h) > 4 && overlapY(l.box, h) > 0.5 * l.height && overlapX(l.box, h) * overlapY(l.box, h) > ox * oy) {
+                            ox = overlapX(l.box, h);
+                            oy = overlapY(l.box, h);
+                        }
+                if (!(ox > 0)) continue;
+                over += (over.empty() ? "" : ", ") + reach::pathOf(*u.object) + " (" + px(ox) + " x " + px(oy) + " px)";
+                (units == &seen.controls ? controls : pictures) = true;
+            }
+        if (!over.empty())
+            fail(*t.field, std::string("text under ") + (controls && pictures ? "a control and a picture" : controls ? "a control" : "a picture") +
+                               ": " + quoted(*t.field) + " under " + over);
     }
 
     // Rows of a list: each at least its height below the one above it in its column.

@@ -5,19 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "e2e/Look.h"
+#include "game/components/ModalTransparency.h"
+#include "game/components/MyScrollBar.h"
+#include "game/module/NpcContainer.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
+#include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/TextMetrics.h"
 #include "support/UiFixture.h"
 
 namespace look_checks {
@@ -62,10 +69,10 @@ rt::Ref<rt::Bitmap> picture(rt::DisplayObjectContainer& in, double x, double y, 
     return p;
 }
 
-// A filled drawing of w x h from the frame's corner (a modal backdrop when it covers the frame).
-void backdrop(rt::DisplayObjectContainer& in, double w, double h) {
+// A filled drawing of w x h from the frame's corner.
+void drawing(rt::DisplayObjectContainer& in, double w, double h) {
     auto s = rt::make<rt::Shape>();
-    s->setName(u"backdrop");
+    s->setName(u"drawing");
     s->graphicsRef().beginFill(0x000000, 0.5);
     s->graphicsRef().drawRect(0, 0, w, h);
     s->graphicsRef().endFill();
@@ -82,6 +89,65 @@ void dragStrip(rt::DisplayObjectContainer& in, double x, double y, double w, dou
     in.addChild(d);
 }
 
+// A plate of w x h listening for the click, its fill at an opacity: a cell, or at 0.01 a hit area
+// a player sees nothing of.
+rt::Ref<rt::Sprite> plate(rt::DisplayObjectContainer& in, double x, double y, double w, double h, double opacity = 1) {
+    auto p = rt::make<rt::Sprite>();
+    p->setName(u"plate");
+    p->graphicsRef().beginFill(0x996633, opacity);
+    p->graphicsRef().drawRect(0, 0, w, h);
+    p->graphicsRef().endFill();
+    p->setX(x);
+    p->setY(y);
+    p->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+    in.addChild(p);
+    return p;
+}
+
+// A label of one line at (10, 10) and the stage box of the line it draws.
+struct Label {
+    rt::Ref<rt::TextField> field;
+    double x0, y0, x1, y1;
+};
+Label label(rt::DisplayObjectContainer& in) {
+    auto f = text(in, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+    const rt::TextLine& l = f->layout().lines[0];
+    const double y0 = 10 + rt::textmetrics::kGutter;
+    return {f, 10 + l.x, y0, 10 + l.x + l.width, y0 + l.ascent + l.descent};
+}
+
+// Art at the catalogue's default size (100 x 100) at a place.
+rt::Ref<rt::Sprite> defaultArt(rt::DisplayObjectContainer& in, double x, double y) {
+    auto a = rt::make<rt::Sprite>();
+    a->setName(u"art");
+    a->graphicsRef().beginFill(0x999999);
+    a->graphicsRef().drawRect(0, 0, 100, 100);
+    a->graphicsRef().endFill();
+    a->setX(x);
+    a->setY(y);
+    in.addChild(a);
+    return a;
+}
+
+// A scroll bar at (300, 20) drawn at twice its size (a phone's stage scale), its skin's thumb
+// resting 2 px over its up arrow, as its layout puts it; `rows` lays what it scrolls.
+void scrollBar(rt::DisplayObjectContainer& in, const std::function<void(rt::DisplayObjectContainer&)>& rows = {}) {
+    auto bar = rt::make<game::components::MyScrollBar>(game::components::MyScrollBar::StandIn{});
+    bar->setName(u"scrollBar");
+    bar->setVisible(true);
+    bar->setX(300);
+    bar->setY(20);
+    bar->setScaleX(2);
+    bar->setScaleY(2);
+    bar->scrollBar = rt::make<rt::MovieClip>();
+    bar->scrollBar->setName(u"skin");
+    bar->addChild(bar->scrollBar);
+    button(*bar->scrollBar, 30, 0, 16, 16)->setName(u"Up");
+    button(*bar->scrollBar, 30, 14, 16, 60)->setName(u"Bar");
+    if (rows) rows(*bar);
+    in.addChild(bar);
+}
+
 struct Case {
     const char* what;
     std::function<void(rt::Sprite&)> lay;
@@ -95,6 +161,9 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     auto root = rt::make<rt::Sprite>();
     root->setName(u"view");
     stage()->addChild(root);
+    // Bundled texts that themselves end with the cut marker.
+    setText("100001", "Reconnecting to the chat...");
+    setText("100002", "Sailing to {0}...");
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -124,7 +193,13 @@ const Case kCases[] = {
     {"two labels a line apart", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "Spirit effects"); text(r, 10, 26, 120, 20, "Lock"); },
      ""},
     {"a label past its box", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at harbour level 5"); }, "cut: a line of 156 px"},
-    {"a label cut with its marker", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at ha..."); }, ""},
+    {"a label cut with its marker", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Unlocks at ha..."); }, "cut with its marker"},
+    {"a bundled text that itself ends with the marker", [](rt::Sprite& r) { text(r, 10, 10, 200, 20, "Reconnecting to the chat..."); },
+     ""},
+    {"a bundled text with a value that itself ends with the marker",
+     [](rt::Sprite& r) { text(r, 10, 10, 200, 20, "Sailing to Port Royal..."); }, ""},
+    {"the marker inside a text past its box", [](rt::Sprite& r) { text(r, 10, 10, 90, 20, "Wait... the harbour is closed"); },
+     "cut: a line of"},
     {"lines below a box with no scroll bar",
      [](rt::Sprite& r) { text(r, 10, 10, 170, 84, "Captain effects\rAttack+0\rDefence+0\rSpeed+0\rHold+0\rSailors+0", true); },
      "is cut at the 84-px box's bottom"},
@@ -156,11 +231,83 @@ const Case kCases[] = {
     {"a picture on its cell's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 29, 34, 46, 36); }, ""},
     {"a picture partly over its neighbour's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 60, 34, 46, 36); },
      "picture over view.button"},
-    {"a modal backdrop over the whole frame", [](rt::Sprite& r) { backdrop(r, 800, 600); }, ""},
-    {"a drawing past one edge of the frame", [](rt::Sprite& r) { backdrop(r, 420, 200); }, "past the frame"},
+    {"a modal backdrop over the whole stage", [](rt::Sprite& r) { r.addChild(rt::make<game::components::ModalTransparency>()); }, ""},
+    {"a drawing over the whole frame", [](rt::Sprite& r) { drawing(r, 800, 600); }, "past the frame"},
+    {"a drawing past one edge of the frame", [](rt::Sprite& r) { drawing(r, 420, 200); }, "past the frame"},
+    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 350, 250), 70, 70, 20, 20); },
+     "view.art.picture | past the frame"},
+    {"a label under a picture inside art at the default size",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         picture(*defaultArt(r, 0, 0), 60, 8, 40, 24);
+     },
+     "text under a picture"},
+    {"the web build's window figure beside the frame",
+     [](rt::Sprite& r) {
+         auto figure = rt::make<game::module::NpcContainer>();
+         figure->setX(300);
+         picture(*figure, 0, 0, 200, 300);
+         r.addChild(figure);
+     },
+     ""},
+    {"a scroll bar's thumb resting on its arrow", [](rt::Sprite& r) { scrollBar(r); }, ""},
+    {"the rows a scroll bar scrolls over each other",
+     [](rt::Sprite& r) {
+         scrollBar(r, [](rt::DisplayObjectContainer& bar) {
+             plate(bar, -120, 0, 100, 40);
+             plate(bar, -120, 30, 100, 40);
+         });
+     },
+     "control over control"},
     {"a close button on a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 24, 32, 32); }, ""},
     {"a button half off a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 44, 32, 32); },
      "control over control"},
+    // A text under a control or a picture drawn after it.
+    {"a button drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); button(r, 120, 8); },
+     "text under a control: \"Enlist sailors for 1500 coins\" under view.button"},
+    {"a button drawn below a label", [](rt::Sprite& r) { button(r, 120, 8); text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); },
+     ""},
+    {"a cell's skin drawn over its own caption",
+     [](rt::Sprite& r) {
+         auto cell = plate(r, 20, 20, 120, 40);
+         text(*cell, 10, 10, 100, 20, "Enlist");
+         picture(*cell, 0, 0, 120, 40);
+     },
+     ""},
+    {"a picture drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); picture(r, 60, 8, 40, 24); },
+     "text under a picture: \"Enlist sailors for 1500 coins\" under view.picture"},
+    {"a picture grazing a line's end by 4 px",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, l.x1 - 4, 0, 40, 40);
+     },
+     ""},
+    {"a picture over a line's last 8 px",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, l.x1 - 8, 0, 40, 40);
+     },
+     "text under a picture"},
+    {"a picture over a line's lower 40 %",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, 60, std::ceil(l.y1 - 0.4 * (l.y1 - l.y0)), 40, 40);
+     },
+     ""},
+    {"a picture over a line's lower 60 %",
+     [](rt::Sprite& r) {
+         const Label l = label(r);
+         picture(r, 60, std::floor(l.y1 - 0.6 * (l.y1 - l.y0)), 40, 40);
+     },
+     "text under a picture"},
+    {"a hit area a player cannot see drawn over a label",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         plate(r, 0, 0, 200, 40, 0.01);
+     },
+     ""},
+    {"a cell drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); plate(r, 0, 0, 200, 40); },
+     "text under a control"},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };

@@ -7,10 +7,13 @@
 // input driver's reach rule (reach::check: "pop-up | state | name path | why"), and the pop-up is
 // closed as a player closes it (its close button, an alert's cancel button).
 //
-// The class-list check beside it finds every pop-up class the program defines and fails once per
+// The class-list check beside it finds every pop-up class of src (the classes on the pop-up bases,
+// each class whose instance src puts on the view-3 or top layer, by itself or by another class, a
+// shared base src makes one of its own, every panel row of the opener table) and fails once per
 // class without a row in one of the reach tests' tables (reach::coveredPopupClasses()).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,6 +101,8 @@
 #include "game/module/governor/HarborWarTab.h"
 #include "game/module/governor/InvestTab.h"
 #include "game/module/governor/PrerogativePanel.h"
+#include "game/module/governor/PromotionPeerageTab.h"
+#include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/guild/ApplyGuild.h"
 #include "game/module/guild/GuildAwardLogListTab.h"
 #include "game/module/guild/GuildAwardPanel.h"
@@ -140,6 +145,25 @@
 #include "game/module/partners/TrainingTab.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/shipyard/ShipDetail.h"
+#include "game/module/shipyard/ShipItem.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
+#include "game/module/shipyard/shipbuilding/ShipBuildingTab.h"
+#include "game/vo/shipyard/ShipsVO.h"
+#include "game/module/story/StoryTab.h"
+#include "game/vo/story/StoryVO.h"
+#include "game/module/SinglePanel1.h"
+#include "game/common/GameUpdateManager.h"
+#include "game/components/TextTime.h"
+#include "game/module/mainHarbor/MainHarbor.h"
+#include "game/module/story/Story.h"
+#include "game/module/story/StoryMovieManager.h"
+#include "game/module/story/StoryMovieDialogView.h"
+#include "game/module/story/TargetItem.h"
+#include "game/module/story/StoryItem.h"
+#include "game/module/storyWindow/StoryWindow.h"
+#include "game/model/ShipyardModelLocator.h"
+#include "game/model/StoryModelLocator.h"
+#include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/module/shipyard/ShipyardOpener.h"
 #include "game/module/shipyard/reform/ShipReformTab.h"
@@ -258,6 +282,12 @@ public:
     static const std::vector<Row>& worldGameRows();
     // The partner platform's gift panels, for a member who logs in there (qqServer()).
     static const std::vector<Row>& qqRows();
+    // The pop-ups a promotion opens, on a day on which the server allows the player's promotion
+    // (promotionServer()).
+    static const std::vector<Row>& promotionRows();
+    // The story map's pop-ups, from the story window's first story: its reward chest's movie,
+    // then an attack's story movie (its dialog), which ends in the fight.
+    static const std::vector<Row>& storyRows();
 
 protected:
 
@@ -431,8 +461,12 @@ protected:
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         showBottomBar();
-        settle([&] { return bar->inSideBtn() && bar->inSideBtn()->stage() && bar->inSideBtn()->visible(); });
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        // In the harbour already (an earlier row's road ends there) the harbour button stays hidden.
+        settle([&] {
+            return main->nowScene() == harbour ||
+                   (bar->inSideBtn() && bar->inSideBtn()->stage() && bar->inSideBtn()->visible());
+        });
         // A harbour button out of reach is recorded; the harbour then opens as the button opens it.
         if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button"))
             game::module::mainHarbor::showMainHarbor();
@@ -461,6 +495,9 @@ protected:
     // The bundled content with the partner platform's login: the yellow member of the QQ fixture
     // (four new-player packs, a takeable daily pack), whose first take leaves no new-player pack.
     testsupport::LocalServer::Options qqServer();
+    // The bundled content on a day on which the server allows the player's promotion to the next
+    // peerage: the governor's promotion tab offers it, and its answer raises the role's peerage.
+    testsupport::LocalServer::Options promotionServer();
     bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
     // The contest's bracket, from the contest icon (the day's step shows the bracket).
     bool openContestBracket();
@@ -889,6 +926,75 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          panel<fleet::spirit::SpiritDecomposePanel>()},
 
+        // ---- the shipyard's new-ship notice ------------------------------------------------------
+        {"ShowNewShipNotifyPanel", "the shipyard's market (the bottom bar's shipyard button), a ship, its buy button, the purchase prompt's OK (the answer's new ship)",
+         [](R& t) {
+             using shipyard::ShowNewShipNotifyPanel;
+             const auto hud = hudView();
+             t.showBottomBar();
+             if (!hud || !t.tap(hud->getBottomBar()->battleReportBtn, "the bottom bar's shipyard button")) return false;
+             const auto market = [] {
+                 return shipyard::Shipyard::exists() ? shipyard::Shipyard::existing()->shipBuildingTab() : nullptr;
+             };
+             if (!t.tapShown([&] { return market() && market()->list()->numChildren() > 0 ? DisplayRef(market()->list()->getChildAt(0)) : nullptr; },
+                             "the market's first ship"))
+                 return false;
+             if (!t.tapShown([&] { return DisplayRef(market()->buyBtn); }, "the market's buy button")) return false;
+             if (!t.tapShown([] { return PayPanel::exists() && PayPanel::existing()->isShow() ? DisplayRef(PayPanel::existing()->okBtn) : nullptr; },
+                             "the purchase prompt's OK button"))
+                 return false;
+             // The card plays to the frame where the notice counts as shown.
+             return t.settle([] { return game::common::Common::IS_SHOW_NEW_SHIP_NOTIFY_PANEL(); });
+         },
+         [] {
+             using shipyard::ShowNewShipNotifyPanel;
+             const auto notice = ShowNewShipNotifyPanel::exists() ? ShowNewShipNotifyPanel::existing() : nullptr;
+             const auto& movie = notice ? notice->movie() : nullptr;
+             return movie && movie->stage() && movie->visible() ? DisplayRef(movie) : nullptr;
+         },
+         // The close button of its panel frame (its own SinglePanel1).
+         [](R& t, rt::DisplayObject&) {
+             return t.tap(shipyard::ShowNewShipNotifyPanel::existing()->singlePanel()->closeBtn(), "ShowNewShipNotifyPanel: its close button");
+         }},
+
+        // ---- the home harbour's name ------------------------------------------------------------
+        {"MainHarbor", "opener: the harbour's name, shown as a voyage lands in the harbour (the sea chart's voyage road is the scenes')",
+         [](R&) {
+             mainHarbor::showMainHarbor(u"", true);
+             return true;
+         },
+         [] {
+             using mainHarbor::MainHarbor;
+             const auto harbour = MainHarbor::exists() ? MainHarbor::existing() : nullptr;
+             return harbour && harbour->nameMc && harbour->nameMc->stage() ? DisplayRef(harbour->nameMc) : nullptr;
+         },
+         // The name plays and goes by itself.
+         [](R& t, rt::DisplayObject&) {
+             t.advance(8000);
+             return true;
+         }},
+
+        // ---- the role's rises and the floating messages -----------------------------------------
+        {"GameUpdateManager", "opener: a role's level rise, as a reply's role shows it (no bundled reply raises the level)",
+         [](R&) { game::common::GameUpdateManager::getInstance()->doLevelUpdate(); return true; },
+         [] {
+             const auto& clip = game::common::GameUpdateManager::getInstance()->levelUpClip();
+             return clip && clip->stage() ? DisplayRef(clip) : nullptr;
+         },
+         // The clip plays and goes by itself.
+         [](R& t, rt::DisplayObject&) {
+             t.advance(8000);
+             return true;
+         }},
+        {"TextTime", "opener: a floating message, as its callers show one (a copied name, a refused drop)",
+         [](R&) { return static_cast<bool>(game::components::TextTime::show(u"Copied")); },
+         onStage<game::components::TextTime>(),
+         // It fades and goes by itself.
+         [](R& t, rt::DisplayObject&) {
+             t.advance(5000);
+             return true;
+         }},
+
         // ---- discovery --------------------------------------------------------------------------
         // Last: the road leaves the main city for the discovery scene.
         {"DiscoverNewHarborPanel", "opener: a harbour found on a voyage (the voyage's dice), in the discovery scene, drawn with the home harbour",
@@ -1279,11 +1385,140 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::qqRows() {
     return table;
 }
 
+testsupport::LocalServer::Options PopupReachTest::promotionServer() {
+    static const testsupport::ContentCopy content;
+    static const bool written = [] {
+        content.replace("server/replies/governor/peerages.json", "\"is_allow_promote\": false", "\"is_allow_promote\": true");
+        return true;
+    }();
+    (void)written;
+    return onTestClock(content.options(testsupport::kBundledSignKey));
+}
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::promotionRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using gameUI::PeeragesUpdatePanel;
+    static const std::vector<Row> table = {
+        {"PeeragesUpdatePanel", "the governor's promotion tab, its promote button (the answer raises the peerage), the animation played",
+         [](R& t) {
+             if (!t.tapInWindow([] { governor::showGovernor(u"promotionPeerageTab"); },
+                                [] {
+                                    const auto w = governor::Governor::exists() ? governor::Governor::existing() : nullptr;
+                                    const auto tab = w ? w->promotionPeerageTab() : nullptr;
+                                    return tab && tab->promotionBtn->enabled() ? DisplayRef(tab->promotionBtn) : nullptr;
+                                },
+                                "the promotion tab's promote button"))
+                 return false;
+             // The panel plays in: its back button shows last.
+             return t.settle([] {
+                 const auto p = PeeragesUpdatePanel::instance();
+                 return p && p->stage() && p->backUpBtn->visible() && p->backUpBtn->alpha() == 1;
+             });
+         },
+         [] {
+             const auto p = PeeragesUpdatePanel::instance();
+             return p && p->stage() ? DisplayRef(p) : nullptr;
+         },
+         // Its close button (the back button closes it too).
+         [](R& t, rt::DisplayObject&) {
+             const auto& close = PeeragesUpdatePanel::instance()->closeBtn();
+             return t.tap(close ? DisplayRef(close) : nullptr, "PeeragesUpdatePanel: its close button");
+         }},
+    };
+    return table;
+}
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::storyRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using story::Story;
+    static const auto scene = [](R& t) -> rt::Ref<Story> {
+        if (Story::exists() && Story::existing()->stage()) return Story::existing();
+        // The assistant opens on its own over the city after a while.
+        if (!t.closeAssistant()) return nullptr;
+        t.quiet();
+        const auto hud = hudView();
+        t.showBottomBar();
+        if (!hud || !t.tap(testsupport::findIn<rt::DisplayObject>(hud->getBottomBar(), u"copyBtn"), "the bottom bar's story button"))
+            return nullptr;
+        using storyWindow::StoryWindow;
+        if (!t.tapShown(
+                [] {
+                    const auto w = StoryWindow::exists() ? StoryWindow::existing() : nullptr;
+                    const auto tab = w ? w->mainStoryTab() : nullptr;
+                    const auto row = tab && tab->list() ? rt::as<story::StoryItem>(tab->list()->getChildByName(u"storyItem1")) : nullptr;
+                    return row && row->storyImage->buttonMode() ? DisplayRef(row->storyImage) : nullptr;
+                },
+                "the story window's first story"))
+            return nullptr;
+        const auto& forts = game::model::StoryModelLocator::getInstance()->story;
+        if (!t.settle([&] { return Story::exists() && Story::existing()->stage() && forts->storyFortsList() && forts->storyFortsList()->length() == 2; }))
+            return nullptr;
+        t.quiet();
+        return Story::existing();
+    };
+    static const std::vector<Row> table = {
+        {"Story", "the story map's reward chest: its treasure movie",
+         [](R& t) {
+             const auto map = scene(t);
+             return map && t.tapShown([map] { return DisplayRef(map->chestBox()); }, "the story map's reward chest");
+         },
+         [] {
+             const auto map = Story::exists() ? Story::existing() : nullptr;
+             return map && map->chestMc && map->chestMc->stage() ? DisplayRef(map->chestMc) : nullptr;
+         },
+         // Its tap takes the chest, and the movie goes.
+         [](R& t, rt::DisplayObject& movie) { return t.tap(movie.self<rt::DisplayObject>(), "Story: the treasure movie"); }},
+        {"StoryMovieManager", "the story map's second fort, its first target's attack, the cool-down offer's OK: the attack's story movie",
+         [](R& t) {
+             const auto map = scene(t);
+             if (!map) return false;
+             const auto fort = map->getFortByName(u"fort2");
+             if (!t.tapShown([fort] { return fort && fort->alpha() == 1 ? DisplayRef(fort) : nullptr; }, "the story map's second fort"))
+                 return false;
+             if (!t.tapShown(
+                     [map] {
+                         const auto first = map->currentFortId == 2 ? rt::as<story::TargetItem>(map->targetList->getChildByName(u"targetItem0")) : nullptr;
+                         return first ? DisplayRef(first->attackBtn) : nullptr;
+                     },
+                     "the fort's first target's attack button"))
+                 return false;
+             return t.tapShown(
+                 [] {
+                     const auto offer = gameUI::BuyCDPanel::exists() ? gameUI::BuyCDPanel::existing() : nullptr;
+                     return offer && offer->isShow() ? DisplayRef(offer->okBtn) : nullptr;
+                 },
+                 "the cool-down offer's OK button");
+         },
+         [] {
+             const auto& movies = story::StoryMovieManager::getInstance();
+             const auto& dialog = movies->dialog();
+             return movies->isTalking() && dialog && dialog->stage() && dialog->visible() ? DisplayRef(dialog) : nullptr;
+         },
+         // Each tap runs the movie's lines on, to its end (the fight follows).
+         [](R& t, rt::DisplayObject& dialog) {
+             for (int i = 0; i < 40 && dialog.visible() && dialog.stage(); ++i) {
+                 if (!t.tap(dialog.self<rt::DisplayObject>(), "StoryMovieManager: its dialog")) return false;
+                 t.advance(600);
+             }
+             return true;
+         }},
+    };
+    return table;
+}
+
+// The application build's full chat view (ChatNew's, on the top layer) is checked, both checks,
+// as the chat bar's button opens it, in the HUD reach test.
+const reach::Covers checkedWithTheHud{"ChatNew"};
+
 const reach::Covers covered = [] {
     std::vector<const char*> names;
     for (const auto& row : PopupReachTest::rows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::worldGameRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::qqRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::promotionRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::storyRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -1307,6 +1542,24 @@ TEST_P(PopupReachTest, EveryControlOfTheWorldActivitiesPopupsTakesAPlayersTap) {
     RecordProperty("controls", std::to_string(checked_));
 }
 
+// The pop-ups a promotion opens, on a day on which the server allows it.
+TEST_P(PopupReachTest, EveryControlOfThePromotionsPopupsTakesAPlayersTap) {
+    LocalServer server(promotionServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : promotionRows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
+}
+
+// The story map's pop-ups, on the road to a story fight.
+TEST_P(PopupReachTest, EveryControlOfTheStoryMapsPopupsTakesAPlayersTap) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : storyRows()) checkRow(row);
+    EXPECT_GT(checked_, 0u);
+}
+
 // The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
 // its member's login showing the new-player gift, its take showing the daily gift.
 class QQPopupReachTest : public PopupReachTest {};
@@ -1324,22 +1577,123 @@ INSTANTIATE_TEST_SUITE_P(Builds, PopupReachTest, ::testing::Values(Build::App, B
 
 // ---- the class list --------------------------------------------------------------------------
 
-// The classes whose own source puts an instance of them on a pop-up layer (the panels' view-3
-// layer or the top layer): "ui->addToTopLayer(self<...>())" and the like.
-std::set<std::string> selfPlacedViews() {
-    std::set<std::string> names;
-    const std::regex places(R"(addTo(View3|Top)Layer(At)?\(\s*self<)");
+std::string readSource(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The classes of src whose instances go on a pop-up layer (the panels' view-3 layer or the top
+// layer), by a call adding one there, with the place of the call: the class T of
+// "addToTopLayer(self<T>())" (a runtime type: the file's own classes), else the class the file is
+// named for (its card, its clip, its text link, a child of a holder it fills: the pop-up is that
+// class's). Left out: the shared dim layer under a panel (ModalTransparency, the UI manager's
+// panelModalTransparency()) and an object a member function takes from its caller (the caller's
+// class is its own row; a helper of the file, in its unnamed namespace, places the file's own).
+std::map<std::string, std::string> placedOnPopupLayers(const std::set<std::string>& registered) {
+    std::map<std::string, std::string> placed;
+    const std::regex call(R"(addTo(?:View3|Top)Layer(?:At)?\(\s*([\w:.>-]+(?:<[\w:]+>\(\))?))");
     const std::regex defines(R"(RT_DEFINE_CLASS\((\w+),)");
+    const std::regex self(R"(^(?:\w+->)?self<([\w:]+)>\(\)$)");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
         if (entry.path().extension() != ".cpp") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string source = text.str();
-        if (!std::regex_search(source, places)) continue;
-        for (std::sregex_iterator m(source.begin(), source.end(), defines), end; m != end; ++m) names.insert((*m)[1]);
+        const std::string file = entry.path().stem().string();
+        // The UI manager's own layers: the calls that define them.
+        if (file == "UIManager" || file == "InertUIManager") continue;
+        const std::string source = readSource(entry.path());
+        const std::filesystem::path header = std::filesystem::path(entry.path()).replace_extension(".h");
+        const std::string text = source + "\n" + (std::filesystem::exists(header) ? readSource(header) : std::string());
+        std::vector<std::string> own;
+        for (std::sregex_iterator m(source.begin(), source.end(), defines), end; m != end; ++m) own.push_back((*m)[1]);
+        const auto at = [&](std::ptrdiff_t offset) {
+            return entry.path().lexically_relative(testsupport::sourceDir()).string() + ":" +
+                   std::to_string(std::count(source.begin(), source.begin() + offset, '\n') + 1);
+        };
+        for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m) {
+            std::string arg = (*m)[1];
+            std::smatch t;
+            // A name bound to its own reference: "auto me = self<T>();".
+            if (std::regex_match(arg, std::regex(R"(\w+)"))) {
+                std::smatch bound;
+                if (std::regex_search(text, bound, std::regex("auto&?\\s+" + arg + R"(\s*=\s*(self<[\w:]+>\(\)))")))
+                    arg = bound[1];
+            }
+            if (std::regex_match(arg, t, self)) {
+                const std::string type = t[1];
+                if (type.rfind("rt::", 0) != 0) {
+                    placed.emplace(type.substr(type.rfind(':') + 1), at(m->position()));
+                    continue;
+                }
+                for (const auto& c : own) placed.emplace(c, at(m->position()));
+                continue;
+            }
+            const std::string name = arg.substr(0, arg.find("->"));
+            if (std::regex_search(text, std::regex("\\b" + name + R"(\s*=\s*[^;]*panelModalTransparency\(\))")) ||
+                std::regex_search(text, std::regex(R"(Ref<[\w:]*ModalTransparency>\s*)" + name + "\\b")))
+                continue;
+            // A member function's parameter: an object its caller hands over.
+            const std::string before = source.substr(0, m->position());
+            std::smatch fn;
+            std::string function;
+            const std::regex definition(R"(\n(\S[^\n;]*\)[^\n;]*\{)\s*\n)");
+            for (std::sregex_iterator d(before.begin(), before.end(), definition), dend; d != dend; ++d)
+                function = (*d)[1];
+            if (std::regex_search(function, std::regex(R"(\w::~?\w+\()")) &&
+                std::regex_search(function, std::regex(R"([&*]\s*)" + name + R"(\s*[,)])")))
+                continue;
+            // The class the file is named for, else (a class's part in a file of its own) the
+            // class of the member function placing it.
+            std::smatch member;
+            const std::string placer =
+                registered.count(file)                                                         ? file
+                : std::regex_search(function, member, std::regex(R"((\w+)::~?\w+\()")) ? std::string(member[1])
+                                                                                               : std::string();
+            if (registered.count(placer)) placed.emplace(placer, at(m->position()));
+            else ADD_FAILURE() << at(m->position()) << ": puts " << arg << " on a pop-up layer, in a file named for no class";
+        }
     }
-    return names;
+    return placed;
+}
+
+// The shared bases src makes instances of itself (rt::make<SinglePanel1>(...)), by the class
+// the file making one is named for: the pop-up is that class's.
+std::map<std::string, std::string> madeInline(const std::set<std::string>& bases) {
+    std::map<std::string, std::string> made;
+    const std::regex make(R"(make<(?:[\w]+::)*(\w+)>\()");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string source = readSource(entry.path());
+        for (std::sregex_iterator m(source.begin(), source.end(), make), end; m != end; ++m)
+            if (bases.count((*m)[1])) made.emplace(entry.path().stem().string(), (*m)[1]);
+    }
+    return made;
+}
+
+// The opener table's rows by the class each shows: its class name, else (a row building the
+// module of a class that is no module, as the new-ship notice's card) the class the file
+// defining the row is named for.
+std::map<std::string, std::string> openerRowClasses(game::common::UIManager::OpenerKind kind) {
+    std::map<std::string, std::string> rows;
+    std::map<std::string, std::string> definedIn;
+    const std::regex key(R"re(\.key\s*=\s*u"(\w+)")re");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string source = readSource(entry.path());
+        for (std::sregex_iterator m(source.begin(), source.end(), key), end; m != end; ++m)
+            definedIn.emplace((*m)[1], entry.path().stem().string());
+    }
+    for (const auto& row : game::common::UIManager::openerRows()) {
+        if (row.kind != kind) continue;
+        const std::string rowKey = rt::String(row.key).toUtf8();
+        if (const auto* c = row.className && *row.className ? rt::ClassRegistry::find(row.className) : nullptr)
+            rows.emplace(c->shortName().toUtf8(), rowKey);
+        else if (definedIn.count(rowKey))
+            rows.emplace(definedIn[rowKey], rowKey);
+        else
+            ADD_FAILURE() << "the opener row " << rowKey << " names no class and no file of src defines it";
+    }
+    return rows;
 }
 
 TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
@@ -1352,37 +1706,46 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
         ASSERT_TRUE(info) << rt::String(name).toUtf8() << " is not a registered class";
         roots.push_back(info);
     }
-    const std::set<std::string> placed = selfPlacedViews();
-    ASSERT_FALSE(placed.empty()) << "no view of src puts itself on a pop-up layer: the scan finds nothing";
-    const auto isPopup = [&](const rt::ClassInfo& c) {
-        for (const rt::ClassInfo* b = &c; b; b = b->base()) {
-            if (placed.count(b->shortName().toUtf8())) return true;
+    std::set<std::string> registered;
+    for (const auto* c : rt::ClassRegistry::all()) registered.insert(c->shortName().toUtf8());
+    const std::map<std::string, std::string> placed = placedOnPopupLayers(registered);
+    ASSERT_FALSE(placed.empty()) << "no class of src puts a view on a pop-up layer: the scan finds nothing";
+    // The scan finds what it looks for: a view putting itself there, another class's card, a
+    // text link of the story movie's.
+    for (const char* known : {"BuyTokenPanel", "ShowNewShipNotifyPanel", "MovieManager", "StoryMovieManager", "PeeragesUpdatePanel"})
+        EXPECT_TRUE(placed.count(known)) << known << ": the scan misses its call";
+    EXPECT_FALSE(placed.count("AppManager")) << "an object a member function takes from its caller is the caller's";
+    const auto onBase = [&](const rt::ClassInfo& c) {
+        for (const rt::ClassInfo* b = &c; b; b = b->base())
             for (const auto* root : roots)
                 if (b == root) return true;
-        }
         return false;
     };
-    // A base the pop-ups share is not itself shown.
-    std::map<std::string, const rt::ClassInfo*> popups;
-    std::set<const rt::ClassInfo*> sharedBases;
+    const auto isPopup = [&](const rt::ClassInfo& c) {
+        for (const rt::ClassInfo* b = &c; b; b = b->base())
+            if (placed.count(b->shortName().toUtf8())) return true;
+        return onBase(c);
+    };
+    // A base the pop-ups share is not itself shown, unless src makes one of its own.
+    std::map<std::string, std::string> popups;  // class -> how the list found it
+    std::set<std::string> sharedBases;
     for (const auto* c : rt::ClassRegistry::all())
         if (isPopup(*c)) {
-            popups[c->shortName().toUtf8()] = c;
-            if (c->base() && isPopup(*c->base())) sharedBases.insert(c->base());
+            const std::string name = c->shortName().toUtf8();
+            popups.emplace(name, placed.count(name) ? "put on a pop-up layer at " + placed.at(name) : "a pop-up base's");
+            if (c->base() && isPopup(*c->base())) sharedBases.insert(c->base()->shortName().toUtf8());
         }
+    for (const auto& base : sharedBases) popups.erase(base);
+    for (const auto& [maker, base] : madeInline(sharedBases)) popups.emplace(maker, "makes a " + base + " of its own");
+    EXPECT_TRUE(popups.count("ShowNewShipNotifyPanel")) << "the new-ship notice's own SinglePanel1";
+    for (const auto& [name, key] : openerRowClasses(game::common::UIManager::OpenerKind::Panel))
+        popups.emplace(name, "the opener row " + key);
     // The opener table's windows have their rows in the window reach test.
     std::set<std::string> covered = reach::coveredPopupClasses();
-    for (const auto& row : game::common::UIManager::openerRows())
-        if (row.kind == game::common::UIManager::OpenerKind::Window)
-            if (const auto* c = rt::ClassRegistry::find(row.className)) covered.insert(c->shortName().toUtf8());
-    std::size_t classes = 0;
-    for (const auto& [name, info] : popups) {
-        if (sharedBases.count(info)) continue;
-        ++classes;
-        if (!covered.count(name))
-            ADD_FAILURE() << name << " (" << info->name().toUtf8() << "): a pop-up class with no row in a reach test's table";
-    }
-    EXPECT_GT(classes, 0u) << "the class list finds no pop-up class";
+    for (const auto& [name, key] : openerRowClasses(game::common::UIManager::OpenerKind::Window)) covered.insert(name);
+    for (const auto& [name, how] : popups)
+        if (!covered.count(name)) ADD_FAILURE() << name << " (" << how << "): a pop-up class with no row in a reach test's table";
+    EXPECT_GT(popups.size(), 0u) << "the class list finds no pop-up class";
 }
 
 }  // namespace popup_reach

@@ -362,7 +362,7 @@ void UIPositionManager::initGameUIHandler(const rt::Ref<rt::Array>& arr) {
         time->setX(timeParent ? timeParent->globalToLocal(rt::Point(w - 148 * s, 0)).x : w - 148 * s);
         if (field) {
             const double right = timeParent ? timeParent->globalToLocal(rt::Point(w - 4 * s, 0)).x : w - 4 * s;
-            time->setX(std::min(time->x(), right - field->width() * field->scaleX()));
+            time->setX(std::min(time->x(), right - field->width()));
         }
         time->setY(233 - 20 * s);
         // ... and above the stage's bottom.

@@ -698,8 +698,21 @@ TEST_F(UIManagerFeatureOpenersTest, TheGuideAndItsCompanions) {
 // card once on the top layer (the card stops itself) and rests there until hidden.
 TEST_F(UIManagerFeatureOpenersTest, TheNewShipCardLoadsOnceAndPlaysOnTheTopLayer) {
     using game::module::shipyard::ShowNewShipNotifyPanel;
+    // The card's layers and holders, which the notice looks up as it builds the card.
     defineSymbols(R"([{"name": "NewShipNotifyMovie", "kind": "MovieClip", "frames": 6, "scripts": {"6": "stop"},
-                       "bounds": [0, 0, 520, 420]}])",
+                       "bounds": [0, 0, 520, 420], "children": [
+        {"name": "panelLayer", "type": "MovieClip", "children": [{"name": "panelLittleImg", "type": "MovieClip",
+                                                                  "children": [{"name": "panelImg", "type": "MovieClip"}]}]},
+        {"name": "titleLayer", "type": "MovieClip", "children": [{"name": "titleMc", "type": "MovieClip"}]},
+        {"name": "rareLayer", "type": "MovieClip", "children": [{"name": "rareTitleText", "type": "MovieClip"},
+            {"name": "rare1", "type": "MovieClip"}, {"name": "rare2", "type": "MovieClip"}, {"name": "rare3", "type": "MovieClip"},
+            {"name": "rare4", "type": "MovieClip"}, {"name": "rare5", "type": "MovieClip"}]},
+        {"name": "introductionLayer", "type": "MovieClip", "children": [{"name": "introductionTextMc", "type": "MovieClip"}]},
+        {"name": "skillLayer", "type": "MovieClip", "children": [{"name": "skillMc", "type": "MovieClip"}]},
+        {"name": "spaceLayer", "type": "MovieClip", "children": [{"name": "sailorMc", "type": "MovieClip"},
+            {"name": "supplyMc", "type": "MovieClip"}, {"name": "cargoMc", "type": "MovieClip"}, {"name": "paocangMc", "type": "MovieClip"}]},
+        {"name": "shipLayer", "type": "MovieClip", "children": [{"name": "shipImg", "type": "MovieClip"}]},
+        {"name": "btnLayer", "type": "MovieClip", "children": [{"name": "btnMc", "type": "MovieClip"}]}]}])",
                   "newShip");
     setStageSize(1000, 600);
     // (The HUD's gated buttons may have put the unlock movies' guide line there already.)

@@ -400,6 +400,22 @@ TEST_F(GameUILayoutTest, TheAppButtonsFormARowFromTheRightAndTheChatTextsFollowT
     EXPECT_LE(clock.x + clock.width, 1000) << "the clock runs past the stage's right edge";
 }
 
+TEST_F(GameUILayoutTest, TheAppClockScaledWithTheHudEndsJustInsideTheStagesRightEdge) {
+    // At the HUD's scale 1.5 the clock (scaled with it) would pass the stage's edge from
+    // W - 148 x 1.5: it ends 4 x 1.5 before the edge, and no further left.
+    app();
+    stageOf(1000, 600);
+    Common::game_ui_scale() = 1.5;
+    makeParts();
+    chat->setX(35);
+    chat->timeText->setScaleX(1.5);
+    chat->timeText->setScaleY(1.5);
+    chat->timeText->setText(u"Server time 02:16:52 01/01 (+08:00)");
+    layout().initGameUIHandler(arr);
+    const auto clock = chat->timeText->getBounds(rt::Stage::getInstance().get());
+    EXPECT_DOUBLE_EQ(clock.x + clock.width, 1000 - 4 * 1.5);
+}
+
 TEST_F(GameUILayoutTest, MusicButtonsGoOnTopOfTheContainerAndHideInTheAppWhileTheBottomBarShows) {
     struct Case {
         bool isApp, barVisible, buttonsVisible;

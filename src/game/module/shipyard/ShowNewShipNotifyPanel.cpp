@@ -53,27 +53,21 @@ const common::UIManager::Opener newShipOpener{common::UIManager::OpenerRow{
     },
 }};
 
+// A layer, holder or star of the card, by its name: the card has each, so a card without one
+// fails as it is built.
 rt::Ref<rt::MovieClip> childClip(const rt::Ref<rt::MovieClip>& parent, const char16_t* name) {
-    return parent ? rt::as<rt::MovieClip>(parent->getChildByName(name)) : nullptr;
+    return assets::Symbols::requireChild<rt::MovieClip>(parent, name);
 }
 
-// The movie's layers and holders are looked up by name: a movie may lack any of them.
 void empty(std::initializer_list<rt::Ref<rt::MovieClip>> holders) {
-    for (const auto& h : holders)
-        if (h) h->removeChildren();
+    for (const auto& h : holders) h->removeChildren();
 }
 
-void stopAt1(const rt::Ref<rt::MovieClip>& clip) {
-    if (clip) clip->gotoAndStop(rt::Value(1));
-}
+void stopAt1(const rt::Ref<rt::MovieClip>& clip) { clip->gotoAndStop(rt::Value(1)); }
 
-void toEnd(const rt::Ref<rt::MovieClip>& clip) {
-    if (clip) clip->gotoAndStop(rt::Value(clip->totalFrames()));
-}
+void toEnd(const rt::Ref<rt::MovieClip>& clip) { clip->gotoAndStop(rt::Value(clip->totalFrames())); }
 
-void playFrom(const rt::Ref<rt::MovieClip>& clip, int frame) {
-    if (clip) clip->gotoAndPlay(rt::Value(frame));
-}
+void playFrom(const rt::Ref<rt::MovieClip>& clip, int frame) { clip->gotoAndPlay(rt::Value(frame)); }
 
 // A frame cue runs when its clip reaches the frame, not again while the clip rests there.
 bool reached(const rt::Ref<rt::MovieClip>& clip, int& last) {
@@ -90,7 +84,7 @@ bool reached(const rt::Ref<rt::MovieClip>& clip, int& last) {
 ShowNewShipNotifyPanel::ShowNewShipNotifyPanel(Token) {}
 
 rt::Ref<rt::MovieClip> ShowNewShipNotifyPanel::layer(const rt::String& name) const {
-    return _newShipNotifyPanel ? rt::as<rt::MovieClip>(_newShipNotifyPanel->getChildByName(name)) : nullptr;
+    return _newShipNotifyPanel ? childClip(_newShipNotifyPanel, name.data()) : nullptr;
 }
 
 // ---- showing ----
@@ -160,7 +154,7 @@ void ShowNewShipNotifyPanel::init() {
     _shipSkillSprite = rt::make<ShipSkillSprite>();
     _shipSkillSprite->setX(4);
     _shipSkillSprite->setY(-42);
-    if (_skillMc) _skillMc->addChild(_shipSkillSprite);
+    _skillMc->addChild(_shipSkillSprite);
     // The cabins.
     _spaceLayer = layer(u"spaceLayer");
     _sailorMc = childClip(_spaceLayer, u"sailorMc");
@@ -182,7 +176,7 @@ void ShowNewShipNotifyPanel::init() {
     enhanceBtn = rt::make<components::Button>(common::style(u"button4"), lang(u"710136"));
     enhanceBtn->setName(u"enhanceBtn");
     _config.entry(u"enhanceBtn").dress(*enhanceBtn);
-    if (_btnMc) _btnMc->addChild(enhanceBtn);
+    _btnMc->addChild(enhanceBtn);
     _listeners.on(*enhanceBtn, rt::MouseEvent::CLICK, this, &ShowNewShipNotifyPanel::enhanceClicked);
 
     if (const auto& d = common::CommonNew::commonEventDispatcher())
@@ -200,12 +194,11 @@ rt::Ref<display::GameTextField> ShowNewShipNotifyPanel::textIn(const rt::Ref<rt:
     t->setAutoSize(u"left");
     t->setTextType(u"htmlText");
     _config.entry(entry).dress(*t);
-    if (holder) holder->addChild(t);
+    holder->addChild(t);
     return t;
 }
 
 void ShowNewShipNotifyPanel::addSpaceHandler(const rt::String& category, const rt::Ref<rt::MovieClip>& clip) {
-    if (!clip) return;
     const auto icons = ui::Layout::of(common::Constants::UIC_SHIPYARD(), u"shipBuilding");
     const char16_t* entry = category == ShipSpaceVO::SAILOR      ? u"shuishoucang"
                             : category == ShipSpaceVO::CARGO     ? u"huocang"
@@ -327,7 +320,7 @@ void ShowNewShipNotifyPanel::startMovieHandler() {
     } else {
         for (const auto& l : {_panelLayer, _titleLayer, _shipLayer}) toEnd(l);
         for (int n = 1; n <= 5; ++n) toEnd(childClip(_rareLayer, (u"rare" + rt::numberToString(n)).data()));
-        if (_rareLayer) _rareLayer->gotoAndStop(rt::Value(23));
+        _rareLayer->gotoAndStop(rt::Value(23));
         for (const auto& l : {_skillLayer, _introductionLayer, _btnLayer}) toEnd(l);
         for (const auto& l : {_sailorMc, _supplyMc, _cargoMc, _paocangMc, _spaceLayer}) toEnd(l);
         movie->gotoAndStop(rt::Value(100));

@@ -19,6 +19,8 @@
 //
 // Layout: Shipyard.xml "showNewShipNotifyPanel": titleText, rareTitleText, introductionText,
 // numText and enhanceBtn (property).
+// The card's eight layers, their holders and the five stars are looked up by name as the card
+// is built: a card lacking one fails there.
 #include <cstdint>
 
 #include "game/Forward.h"
