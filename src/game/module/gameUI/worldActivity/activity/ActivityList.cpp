@@ -19,13 +19,6 @@
 #include "game/module/gameUI/worldActivity/activity/AssistentGift.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
 #include "game/module/gameUI/worldActivity/popular/IPopular.h"
-#include "rt/MovieClip.h"
-#include "rt/Rectangle.h"
-#include "rt/Matrix.h"
-#include "rt/Point.h"
-#include "rt/TextField.h"
-#include "rt/TextMetrics.h"
-#include "rt/Stage.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
 #include "game/module/gameUI/worldActivity/activity/SellEquipActivity.h"
@@ -60,6 +53,14 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Matrix.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "rt/TextMetrics.h"
+
 
 namespace game::module::gameUI::worldActivity::activity {
 
@@ -444,7 +445,6 @@ void ActivityList::onReview() {
         ++slot;
     }
 }
-
 
 void ActivityList::show() {
     const auto& main = model::MainModelLocator::getInstance()->main;
