@@ -28,6 +28,7 @@
 #include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
+#include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -87,6 +88,13 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/SupplementCoinsPanel.h"
+#include "game/net/ResultManager.h"
+#include "game/module/gameUI/result/FlyResultItemPanel.h"
+#include "game/module/guide/Guide.h"
+#include "game/vo/guide/GuidePositionVO.h"
+#include "game/module/guide/GuideArrow2.h"
+#include "rt/Rectangle.h"
+#include "game/module/feature/FeatureMovieManager.h"
 #include "game/module/gameUI/TreasureMapCertainPanel.h"
 #include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleApplyPanel.h"
@@ -212,11 +220,27 @@
 #include "game/module/monitor/MonitorOpener.h"
 #include "game/module/monitor/MonitorWindow.h"
 #include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/navigate/Navigate.h"
+#include "game/module/navigate/NavigateOperationRecordsInfo.h"
+#include "game/module/world/WorldManager.h"
+#include "game/module/corsair/CorsairInfoSprite.h"
+#include "game/module/inn/ChangeGambleSprite.h"
+#include "game/module/inn/GambleSprite.h"
+#include "game/module/inn/GambleTab.h"
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
+#include "rt/MouseEvent.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/module/story/QuickAttackPanel.h"
 #include "game/module/story/StoryRaiderInfoPanel.h"
 #include "game/module/uncharted/UnchartedHarvestPanel.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
+#include "game/module/uncharted/Uncharted.h"
+#include "game/module/uncharted/UnchartedItem.h"
+#include "game/module/uncharted/UnchartedBtnScene.h"
+#include "game/vo/uncharted/UnchartedStepVO.h"
+#include "game/module/corps/CorpsRankInfo.h"
 #include "game/module/war/WarInfoPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/battle/BattleResultVO.h"
@@ -228,6 +252,7 @@
 #include "rt/JSON.h"
 #include "rt/Sprite.h"
 #include "support/ContentCopy.h"
+#include "main/Settings.h"
 #include "support/TempDir.h"
 #include "game/ui/main/RequestModalMovie.h"
 #include "game/utils/HashMap.h"
@@ -247,6 +272,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
@@ -276,6 +302,10 @@ public:
         // Goes on in the window the row before left open (the bundled guild list answers a second
         // asking as it does after a founding).
         bool sameWindow = false;
+        bool webOnly = false;  // a pop-up the web build alone shows
+        // Shows by itself as the client starts: checked as the start left the stage, nothing put
+        // away first (it is over once the client is at rest).
+        bool asStarted = false;
     };
     static const std::vector<Row>& rows();
     // The world activities' pop-ups, on a day that runs their world games (worldGamesServer()).
@@ -288,6 +318,18 @@ public:
     // The story map's pop-ups, from the story window's first story: its reward chest's movie,
     // then an attack's story movie (its dialog), which ends in the fight.
     static const std::vector<Row>& storyRows();
+    // The pop-ups of the bundled day's first minutes in the city: the unlock movie the start
+    // plays, the guide's arrow of the guided task, the rewards of a coin purchase.
+    static const std::vector<Row>& startRows();
+    // The pop-ups of the sea and its harbours on the bundled day: the application build's scene
+    // panels popped up from their touch targets (the sea chart's records, the corsair map's
+    // wanted list, the boss harbour's ranking), a voyage's skip link, and the gambling hall's
+    // throw panel in the harbour the voyage reaches.
+    static const std::vector<Row>& seaRows();
+    // The bundled content with Tunis a long voyage from Lisbon on the zoomed-in map (its voyage
+    // lasts 12 s): the web build offers the voyage's skip link after 8 s, which no bundled voyage
+    // (8.4 s at most) leaves time to tap.
+    static const testsupport::ContentCopy& seaContent();
 
 protected:
 
@@ -354,17 +396,20 @@ protected:
     void checkRow(const Row& row) {
         SCOPED_TRACE(row.popup);
         if (row.appOnly && !game::common::AppConfig::isApp()) return;
-        clearStage(row.sameWindow);
+        if (row.webOnly && game::common::AppConfig::isApp()) return;
+        if (!row.asStarted) clearStage(row.sameWindow);
         DisplayRef popup;
         if (!row.open(*this) || !settle([&] { return (popup = row.shown()) != nullptr; })) {
             ADD_FAILURE() << row.popup << " (" << row.road << "): does not show";
             return;
         }
-        quiet();
+        if (!row.asStarted) quiet();
         checked_ += reach::check(*popup, row.popup, "opened");
         // (A pop-up that goes by itself may be gone by now: nothing left to look at.)
         if (popup->stage()) look::check(*popup, row.popup, "opened", look::stageFrame());
-        if (!closeAsPlayer(row, *popup) || !settle([&] { return !popup->stage() || !popup->visible(); })) {
+        // Gone from where it showed: off the stage, hidden, or no longer the row's pop-up (the
+        // guide's arrow moved on).
+        if (!closeAsPlayer(row, *popup) || !settle([&] { return !popup->stage() || !popup->visible() || row.shown() != popup; })) {
             ADD_FAILURE() << row.popup << ": still shows after a player's close";
             if (const auto p = dynamic_cast<PanelBase*>(popup.get())) p->hide();
             else if (popup->parent()) popup->parent()->removeChild(popup);
@@ -479,6 +524,109 @@ protected:
             return tap(nullptr, "the discovery scene");
         quiet();
         return true;
+    }
+    // The harbour scene of the harbour the fleet lies in: from the city the bottom bar's harbour
+    // button; from another scene the application build's return button (back to the harbour it
+    // came from), the web build's city button first.
+    bool toHarbourScene() {
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar) return tap(nullptr, "the bottom bar");
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        const auto city = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+        // The assistant opens on its own over the city after a while.
+        if (!closeAssistant()) return tap(nullptr, "the assistant's close button");
+        showBottomBar();
+        if (main->nowScene() != harbour && main->nowScene() != city) {
+            if (game::common::AppConfig::isApp()) {
+                if (!tapShown([hud] { return DisplayRef(hud->returnOldSecneBtn()); }, "the HUD's return button")) return false;
+            } else if (!tapShown([bar] { return DisplayRef(bar->outSideBtn()); }, "the bottom bar's city button")) {
+                return false;
+            }
+            if (!settle([&] { return main->nowScene() == harbour || main->nowScene() == city; })) return tap(nullptr, "the harbour or the city");
+            quiet();
+        }
+        if (main->nowScene() != harbour && !tapShown([bar] { return DisplayRef(bar->inSideBtn()); }, "the bottom bar's harbour button"))
+            return false;
+        if (!settle([&] { return main->nowScene() == harbour && testsupport::wheelZooms(); })) return tap(nullptr, "the harbour scene");
+        quiet();
+        return true;
+    }
+    // The sea chart from the harbour's bottom bar, once its markers stand.
+    bool toSeaChart() {
+        using game::module::world::WorldManager;
+        if (!toHarbourScene()) return false;
+        const auto bar = hudView()->getBottomBar();
+        if (!tapShown([bar] { return DisplayRef(bar->theaterBtn); }, "the bottom bar's sea chart button")) return false;
+        const auto chart = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        if (!settle([&] {
+                const auto world = WorldManager::existing();
+                return main->nowScene() == chart && world && world->harborLayer->numChildren() > 0 && !game::common::Common::isZooming() &&
+                       rt::Http::activeTransfers() == 0;
+            }))
+            return tap(nullptr, "the sea chart's markers");
+        quiet();
+        return true;
+    }
+    // A voyage from the sea chart: the harbour's marker, the voyage panel's skip box as asked
+    // (the voyage's animation played or skipped), its OK button.
+    bool sailFromChart(std::uint32_t harbour, bool skip) {
+        using game::module::navigate::ToNavigatePanel;
+        using game::module::world::WorldManager;
+        if (!toSeaChart()) return false;
+        const auto marker = WorldManager::existing()->harborLayer->getChildByName(u"harbor" + rt::numberToString(harbour));
+        if (!tap(marker, "the sea chart's marker of harbour " + std::to_string(harbour))) return false;
+        rt::Ref<ToNavigatePanel> panel;
+        if (!settle([&] {
+                panel = ToNavigatePanel::existing();
+                return panel && panel->stage() && panel->alpha() >= 1 && panel->okBtn && panel->okBtn->stage();
+            }))
+            return tap(nullptr, "the voyage panel");
+        quiet();
+        if (panel->checkBox()->selected() != skip && !tap(panel->checkBox(), "the voyage panel's skip box")) return false;
+        return tap(panel->okBtn, "the voyage panel's OK button");
+    }
+    // In harbour `harbour` (sailed there from the sea chart, its animation skipped, when the
+    // fleet lies elsewhere), its harbour scene shown.
+    bool inHarbour(std::uint32_t harbour) {
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto there = [&] { return main->harbor() && main->harbor()->harbor_id == harbour; };
+        if (!there() && !sailFromChart(harbour, true)) return false;
+        const auto scene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        if (!settle([&] { return there() && main->nowScene() == scene && rt::Http::activeTransfers() == 0; }))
+            return tap(nullptr, "harbour " + std::to_string(harbour));
+        quiet();
+        return closeVoyageReport();
+    }
+    // The voyage's report, which opens over the harbour as it shows, closed by its close button.
+    bool closeVoyageReport() {
+        using game::module::information::report::ReportInfo;
+        const auto report = ReportInfo::exists() ? ReportInfo::existing() : nullptr;
+        if (!report || !report->stage() || !report->visible()) return true;
+        if (!tap(report->closeBtn(), "the voyage report's close button")) return false;
+        settle([&] { return !report->stage() || !report->visible(); });
+        quiet();
+        return true;
+    }
+    // The tavern tab of the inn, from the city's bottom bar (the harbour's city button first).
+    bool openTavern() {
+        using game::module::inn::Inn;
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar) return tap(nullptr, "the bottom bar");
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto city = static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY);
+        if (!closeAssistant()) return tap(nullptr, "the assistant's close button");
+        showBottomBar();
+        if (main->nowScene() != city && !tapShown([bar] { return DisplayRef(bar->outSideBtn()); }, "the bottom bar's city button"))
+            return false;
+        if (!settle([&] { return main->nowScene() == city; })) return tap(nullptr, "the city");
+        quiet();
+        if (!tapShown([bar] { return DisplayRef(bar->tavernBtn); }, "the bottom bar's tavern button")) return false;
+        return tapShown([] { return Inn::exists() && Inn::existing()->stage() ? DisplayRef(Inn::existing()->tabButton(u"BargirlTab")) : nullptr; },
+                        "the inn's tavern tab");
     }
     static rt::Ref<game::module::partners::TrainingTab> trainingTab() {
         using game::module::partners::Partners;
@@ -1251,6 +1399,94 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
                  "the glory tab's match link");
          },
          panel<interservice::KuafuViewMatchPanel>()},
+        // Near the end: the road enters the uncharted waters, and their harvest panel's quit
+        // brings the fleet home to the city.
+        {"Uncharted", "the uncharted waters' icon, the entry panel's button, a step to the next cell (a bonus), its event's link: the treasure chest",
+         [](R& t) {
+             using chest::UnchartedActivityPanel;
+             using uncharted::Uncharted;
+             if (!t.tapActivityIcon(Icon::uncharted, u"activity")) return false;
+             if (!t.tapShown([] { return UnchartedActivityPanel::exists() && UnchartedActivityPanel::existing()->isShow()
+                                             ? DisplayRef(UnchartedActivityPanel::existing()->okBtn)
+                                             : nullptr; },
+                             "the uncharted entry panel's button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             // The run stands at row 2, column 2: the cell beside it.
+             const auto next = [&main]() -> DisplayRef {
+                 const auto scene = Uncharted::exists() ? Uncharted::existing() : nullptr;
+                 const auto& list = scene && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::UNCHARTED)
+                                        ? scene->_unchartedItemList
+                                        : nullptr;
+                 const auto cell = list ? rt::as<uncharted::UnchartedItem>(list->getChildByName(game::vo::uncharted::UnchartedStepVO::keyOf(2, 3)))
+                                        : nullptr;
+                 return cell ? DisplayRef(cell->unchartedClickArea) : nullptr;
+             };
+             if (!t.tapShown(next, "the cell beside the run's")) return false;
+             return t.tapShown(
+                 [] {
+                     const auto panel = uncharted::UnchartedInfoPanel::exists() ? uncharted::UnchartedInfoPanel::existing() : nullptr;
+                     return panel && panel->armed() ? DisplayRef(panel->textLink) : nullptr;
+                 },
+                 "the bonus event's link");
+         },
+         [] {
+             const auto scene = uncharted::Uncharted::exists() ? uncharted::Uncharted::existing() : nullptr;
+             const auto& chest = scene ? scene->moveClip : nullptr;
+             return chest && chest->stage() && chest->visible() && chest->alpha() == 1 ? DisplayRef(chest) : nullptr;
+         },
+         // A tap opens the chest, whose end brings the harvest panel; its quit takes the fleet home
+         // (the panel of the equipment the step found, over it in the lower right, closed first).
+         [](R& t, rt::DisplayObject& chest) {
+             if (!t.tap(chest.self<rt::DisplayObject>(), "Uncharted: the treasure chest")) return false;
+             using uncharted::UnchartedBtnScene;
+             t.settle([] { return UnchartedBtnScene::harvestPanel() && UnchartedBtnScene::harvestPanel()->isShow(); });
+             t.quiet();
+             const auto found = rt::as<gameUI::result::FlyResultItemPanel>(game::net::ResultManager::getInstance()->flyResultItemPanel());
+             if (found && found->stage() && found->visible() && !t.tap(found->closeBtn(), "Uncharted: the found equipment's panel's close button"))
+                 return false;
+             if (!t.tapShown([] {
+                     const auto harvest = UnchartedBtnScene::harvestPanel();
+                     return harvest ? DisplayRef(harvest->quitBtn) : nullptr;
+                 },
+                             "Uncharted: the harvest panel's quit button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             return t.settle([&main] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY); });
+         }},
+        // Last: the road enters the guild battle.
+        {"CorpsRankInfo", "the guild battle's icon, its schedule's go-to-battle button, the battle's rankings panel's touch area",
+         [](R& t) {
+             using guildBattle::GuildBattleInfoPanel;
+             if (!t.tapActivityIcon(Icon::guildBattle, u"guildImg")) return false;
+             if (!t.tapShown(
+                     [] {
+                         const auto panel = GuildBattleInfoPanel::instance();
+                         return panel && panel->stage() ? DisplayRef(panel->goToBattleBtn) : nullptr;
+                     },
+                     "the guild battle schedule's go-to-battle button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             return t.tapShown(
+                 [&main] {
+                     const auto rankings = main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::CORPS)
+                                               ? testsupport::findIn<corps::CorpsRankInfo>(rt::Stage::getInstance())
+                                               : nullptr;
+                     return rankings ? rankings->maskSprite() : nullptr;
+                 },
+                 "the rankings panel's touch area");
+         },
+         [] {
+             const auto rankings = testsupport::findIn<corps::CorpsRankInfo>(rt::Stage::getInstance());
+             const auto& close = rankings ? rankings->closeBtn() : nullptr;
+             return rankings && rankings->stage() && rankings->parent()->name() == u"topLayer" && close && close->visible()
+                        ? DisplayRef(rankings)
+                        : nullptr;
+         },
+         [](R& t, rt::DisplayObject& p) {
+             return t.tap(dynamic_cast<corps::CorpsRankInfo&>(p).closeBtn(), "CorpsRankInfo: its close button");
+         },
+         true},
     };
     return table;
 }
@@ -1508,6 +1744,225 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::storyRows() {
     return table;
 }
 
+const std::vector<PopupReachTest::Row>& PopupReachTest::startRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using feature::FeatureMovieManager;
+    using guide::Guide;
+    static const std::vector<Row> table = {
+        // The login opens the equipment feature for this player: its item icon's unlock movie
+        // plays as the city opens, the icon's copy resting enlarged in the middle of the dimmed
+        // stage before it flies to the icon.
+        {"FeatureMovieManager", "the bundled login's newly opened equipment feature: the item icon's unlock movie as the city opens",
+         [](R&) { return true; },
+         [] {
+             const auto movie = FeatureMovieManager::exists() ? FeatureMovieManager::existing() : nullptr;
+             const auto& copy = movie ? movie->drawSprite : nullptr;
+             return copy && copy->stage() && copy->visible() ? DisplayRef(copy) : nullptr;
+         },
+         // The movie plays to its end and the icon shows in its place.
+         [](R& t, rt::DisplayObject&) {
+             return t.settle([] { return !game::common::Common::isShowFeatureMovie(); }) &&
+                    t.settle([] {
+                        const auto& icon = FeatureMovieManager::existing()->displaySprite;
+                        return icon && icon->visible();
+                    });
+         },
+         false, false, false, true},
+        // The login names the guided task: in the city, its target scene, the arrow points at
+        // the task window's opener, the bottom bar's task button.
+        {"Guide", "the bundled login's guided task: the guide's arrow at the bottom bar's task button",
+         [](R&) { return true; },
+         [] {
+             const auto g = Guide::exists() ? Guide::existing() : nullptr;
+             return g && g->stage() && g->visible() && g->alpha() == 1 && g->guidePositionVO() &&
+                            g->guidePositionVO()->name == u"taskWindow"
+                        ? DisplayRef(g)
+                        : nullptr;
+         },
+         // The player follows the arrow, which stands over the task button: the button opens the
+         // window (the arrow leaves the button), whose close button puts it away again.
+         [](R& t, rt::DisplayObject&) {
+             t.showBottomBar();
+             const auto hud = hudView();
+             if (!hud) return t.tap(nullptr, "Guide: the HUD");
+             const DisplayRef button = hud->getBottomBar()->taskBtn;
+             if (const auto& skin = Guide::existing()->guideArrow2()->arrow()) {
+                 const auto stage = rt::Stage::getInstance();
+                 const rt::Rectangle a = skin->getBounds(stage.get()), b = button->getBounds(stage.get());
+                 const double middle = a.x + a.width / 2;
+                 if (middle < b.x || middle > b.x + b.width)
+                     ADD_FAILURE() << "Guide: its arrow (x " << a.x << "-" << a.x + a.width << ") stands beside the task button (x "
+                                   << b.x << "-" << b.x + b.width << ")";
+             }
+             if (!t.tap(button, "Guide: the task button it points at")) return false;
+             if (!t.settle([] { return task::Task::exists() && task::Task::existing()->stage(); }))
+                 return t.tap(nullptr, "Guide: the task window");
+             t.quiet();
+             return t.tap(task::Task::existing()->closeBtn(), "Guide: the task window's close button");
+         }},
+        // The coin purchase's reply gains a chest: its panel in the lower right, after the
+        // result lines.
+        {"ResultManager", "the role panel's coins button, the coin dialog's OK: the chest panel of the purchase's rewards",
+         [](R& t) {
+             if (!t.tapRolePanel(&gameUI::RoleInfo::addCoinsBtn, "coins button")) return false;
+             using gameUI::SupplementCoinsPanel;
+             return t.tapShown(
+                 [] {
+                     const auto dialog = SupplementCoinsPanel::exists() ? SupplementCoinsPanel::existing() : nullptr;
+                     return dialog && dialog->isShow() && dialog->selectnum != 0 ? DisplayRef(dialog->okBtn) : nullptr;
+                 },
+                 "the coin dialog's OK button");
+         },
+         [] {
+             const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
+             return chest && chest->stage() && chest->visible() && chest->alpha() == 1 ? DisplayRef(chest) : nullptr;
+         },
+         [](R& t, rt::DisplayObject& chest) {
+             const auto panel = dynamic_cast<gameUI::result::FlyResultItemPanel*>(&chest);
+             return t.tap(panel ? DisplayRef(panel->closeBtn()) : nullptr, "ResultManager: the chest panel's close button");
+         }},
+    };
+    return table;
+}
+
+const testsupport::ContentCopy& PopupReachTest::seaContent() {
+    static const testsupport::ContentCopy content;
+    static const bool written = [] {
+        content.replace("assets/xml/UIConfigs/MainCity.xml", R"(<harbor id="6" x="560" y="440" bigX="1750" bigY="1400"/>)",
+                        R"(<harbor id="6" x="560" y="440" bigX="1900" bigY="1800"/>)");
+        return true;
+    }();
+    (void)written;
+    return content;
+}
+
+const std::vector<PopupReachTest::Row>& PopupReachTest::seaRows() {
+    using R = PopupReachTest;
+    using namespace game::module;
+    using game::common::SceneName;
+    // A scene panel of the application build popped up from its docked place: on the top layer,
+    // its close button shown.
+    static const auto poppedUp = [](const auto& panel) -> DisplayRef {
+        const auto close = panel ? panel->closeBtn() : nullptr;
+        return panel && panel->stage() && panel->parent()->name() == u"topLayer" && close && close->visible() ? DisplayRef(panel)
+                                                                                                              : nullptr;
+    };
+    // Its close button docks it again.
+    static const auto dock = [](R& t, const DisplayRef& close, const std::string& what) {
+        return t.tap(close, what + ": its close button");
+    };
+    static const std::vector<Row> table = {
+        {"NavigateOperationRecordsInfo", "the sea chart (the home harbour's sea chart button), its records panel's title",
+         [](R& t) {
+             if (!t.toSeaChart()) return false;
+             const auto records = rt::as<navigate::NavigateOperationRecordsInfo>(navigate::Navigate::instance()->nori());
+             return records && t.tapShown([records] { return DisplayRef(records->titleText); }, "the records panel's title");
+         },
+         [] { return poppedUp(rt::as<navigate::NavigateOperationRecordsInfo>(navigate::Navigate::instance()->nori())); },
+         [](R& t, rt::DisplayObject& p) {
+             return dock(t, dynamic_cast<navigate::NavigateOperationRecordsInfo&>(p).closeBtn(), "NavigateOperationRecordsInfo");
+         },
+         true},
+        {"CorsairInfoSprite", "the corsair map (the harbour's corsair button), its wanted list's touch area",
+         [](R& t) {
+             if (!t.toHarbourScene()) return false;
+             const auto bar = hudView()->getBottomBar();
+             if (!t.tapShown([bar] { return DisplayRef(bar->corsairBtn); }, "the bottom bar's corsair button")) return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             return t.tapShown(
+                 [&main] {
+                     const auto panel = main->nowScene() == static_cast<std::int32_t>(SceneName::CORSAIR)
+                                            ? testsupport::findIn<corsair::CorsairInfoSprite>(rt::Stage::getInstance())
+                                            : nullptr;
+                     return panel ? panel->touchArea() : nullptr;
+                 },
+                 "the wanted list's touch area");
+         },
+         [] { return poppedUp(testsupport::findIn<corsair::CorsairInfoSprite>(rt::Stage::getInstance())); },
+         [](R& t, rt::DisplayObject& p) { return dock(t, dynamic_cast<corsair::CorsairInfoSprite&>(p).closeBtn(), "CorsairInfoSprite"); },
+         true},
+        // The web build's voyage plays its animation (the voyage panel's skip box is not ticked
+        // there) and offers its skip link after 8 s; the application build shows none.
+        {"Navigate", "the sea chart's marker of Tunis, the voyage panel's OK: the voyage's skip link",
+         [](R& t) { return t.sailFromChart(6, false); },
+         [] {
+             const auto link = navigate::Navigate::exists() ? navigate::Navigate::existing()->textLink() : nullptr;
+             return link && link->stage() && link->visible() ? DisplayRef(link) : nullptr;
+         },
+         // The link skips the voyage: the fleet lands in Tunis.
+         [](R& t, rt::DisplayObject& link) {
+             return t.tap(link.self<rt::DisplayObject>(), "Navigate: the skip link") && t.inHarbour(6);
+         },
+         false, false, true},
+        // Tunis is the gambling harbour: the inn's tavern tab shows the gambling hall there.
+        {"ChangeGambleSprite", "Tunis (a voyage from the sea chart), its city's tavern button, the tavern tab's throwing spot",
+         [](R& t) {
+             if (!t.inHarbour(6) || !t.openTavern()) return false;
+             return t.tapShown(
+                 [] {
+                     const auto tab = inn::Inn::exists() ? inn::Inn::existing()->gambleTab() : nullptr;
+                     const auto hall = tab ? tab->gambleSprite() : nullptr;
+                     return hall && hall->visible() && hall->throwMc->hasEventListener(rt::MouseEvent::CLICK) ? DisplayRef(hall->throwMc)
+                                                                                                              : nullptr;
+                 },
+                 "the gambling hall's throwing spot");
+         },
+         [] {
+             const auto panel = testsupport::findIn<inn::ChangeGambleSprite>(rt::Stage::getInstance());
+             return panel && panel->stage() && panel->visible() && panel->alpha() == 1 ? DisplayRef(panel) : nullptr;
+         },
+         [](R& t, rt::DisplayObject& p) {
+             return t.tap(DisplayRef(dynamic_cast<inn::ChangeGambleSprite&>(p).goldBtn), "ChangeGambleSprite: its close button");
+         }},
+        // Last: the road sails to the boss harbour.
+        {"BossArenaListSprite", "the boss icon's voyage to the boss harbour, its ranking box's touch area",
+         [](R& t) {
+             using gameUI::worldActivity::activity::ActivityList;
+             const auto column = hudView() ? hudView()->getActivityList() : nullptr;
+             // The icon shows the boss's life share once the boss is known.
+             if (!column || !t.settle([&] {
+                     const auto icon = rt::as<gameUI::worldActivity::boss::BossActivity>(column->icon(ActivityList::Icon::bossActivity));
+                     return icon && icon->visible() && !icon->titleText->text().isEmpty();
+                 }))
+                 return t.tap(nullptr, "the boss icon");
+             if (!t.tapActivityIcon(ActivityList::Icon::bossActivity, u"activity")) return false;
+             using navigate::ToNavigatePanel;
+             if (!t.tapShown(
+                     [] {
+                         const auto panel = ToNavigatePanel::exists() ? ToNavigatePanel::existing() : nullptr;
+                         return panel && panel->stage() && panel->alpha() >= 1 && !game::common::Common::isZooming() ? DisplayRef(panel->okBtn)
+                                                                                                                      : nullptr;
+                     },
+                     "the voyage panel's OK button"))
+                 return false;
+             const auto& main = game::model::MainModelLocator::getInstance()->main;
+             if (!t.settle([&] {
+                     return main->harbor() && main->harbor()->harbor_id == 28 &&
+                            main->nowScene() == static_cast<std::int32_t>(SceneName::MAIN_HARBOR) && rt::Http::activeTransfers() == 0;
+                 }))
+                 return t.tap(nullptr, "the boss harbour");
+             t.quiet();
+             if (!t.closeVoyageReport()) return false;
+             return t.tapShown(
+                 [] {
+                     const auto& main = game::model::MainModelLocator::getInstance()->main;
+                     const auto box = main->harbor() && main->harbor()->harbor_id == 28
+                                          ? testsupport::findIn<gameUI::worldActivity::boss::BossArenaListSprite>(rt::Stage::getInstance())
+                                          : nullptr;
+                     return box ? box->touchArea() : nullptr;
+                 },
+                 "the ranking box's touch area");
+         },
+         [] { return poppedUp(testsupport::findIn<gameUI::worldActivity::boss::BossArenaListSprite>(rt::Stage::getInstance())); },
+         [](R& t, rt::DisplayObject& p) {
+             return dock(t, dynamic_cast<gameUI::worldActivity::boss::BossArenaListSprite&>(p).closeBtn(), "BossArenaListSprite");
+         },
+         true},
+    };
+    return table;
+}
+
 // The application build's full chat view (ChatNew's, on the top layer) is checked, both checks,
 // as the chat bar's button opens it, in the HUD reach test.
 const reach::Covers checkedWithTheHud{"ChatNew"};
@@ -1519,6 +1974,8 @@ const reach::Covers covered = [] {
     for (const auto& row : PopupReachTest::qqRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::promotionRows()) names.push_back(row.popup);
     for (const auto& row : PopupReachTest::storyRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::startRows()) names.push_back(row.popup);
+    for (const auto& row : PopupReachTest::seaRows()) names.push_back(row.popup);
     return reach::Covers(names);
 }();
 
@@ -1560,6 +2017,23 @@ TEST_P(PopupReachTest, EveryControlOfTheStoryMapsPopupsTakesAPlayersTap) {
     EXPECT_GT(checked_, 0u);
 }
 
+// The pop-ups of the bundled day's first minutes in the city, from the start on.
+TEST_P(PopupReachTest, EveryControlOfTheStartsPopupsTakesAPlayersTap) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : startRows()) checkRow(row);
+}
+
+// The pop-ups of the sea and its harbours, on the bundled day.
+TEST_P(PopupReachTest, EveryControlOfTheSeasPopupsTakesAPlayersTap) {
+    const auto& content = seaContent();
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    for (const auto& row : seaRows()) checkRow(row);
+}
+
 // The partner platform's gift panels: a web-build client on the platform's page (is_qq=true),
 // its member's login showing the new-player gift, its take showing the daily gift.
 class QQPopupReachTest : public PopupReachTest {};
@@ -1585,7 +2059,8 @@ std::string readSource(const std::filesystem::path& path) {
 }
 
 // The classes of src whose instances go on a pop-up layer (the panels' view-3 layer or the top
-// layer), by a call adding one there, with the place of the call: the class T of
+// layer), by a call adding one there (the application build's tip scaling included), with the
+// place of the call: the class T of
 // "addToTopLayer(self<T>())" (a runtime type: the file's own classes), else the class the file is
 // named for (its card, its clip, its text link, a child of a holder it fills: the pop-up is that
 // class's). Left out: the shared dim layer under a panel (ModalTransparency, the UI manager's
@@ -1593,7 +2068,9 @@ std::string readSource(const std::filesystem::path& path) {
 // class is its own row; a helper of the file, in its unnamed namespace, places the file's own).
 std::map<std::string, std::string> placedOnPopupLayers(const std::set<std::string>& registered) {
     std::map<std::string, std::string> placed;
-    const std::regex call(R"(addTo(?:View3|Top)Layer(?:At)?\(\s*([\w:.>-]+(?:<[\w:]+>\(\))?))");
+    // The layers' own calls, and the application build's tip scaling, which puts the object it
+    // fits on the top layer (AppManager::initTipScaleHandler; its definition is no call).
+    const std::regex call(R"((?:addTo(?:View3|Top)Layer(?:At)?|(?:->|\.)initTipScaleHandler)\(\s*([\w:.>-]+(?:<[\w:]+>\(\))?))");
     const std::regex defines(R"(RT_DEFINE_CLASS\((\w+),)");
     const std::regex self(R"(^(?:\w+->)?self<([\w:]+)>\(\)$)");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
@@ -1711,8 +2188,9 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
     const std::map<std::string, std::string> placed = placedOnPopupLayers(registered);
     ASSERT_FALSE(placed.empty()) << "no class of src puts a view on a pop-up layer: the scan finds nothing";
     // The scan finds what it looks for: a view putting itself there, another class's card, a
-    // text link of the story movie's.
-    for (const char* known : {"BuyTokenPanel", "ShowNewShipNotifyPanel", "MovieManager", "StoryMovieManager", "PeeragesUpdatePanel"})
+    // text link of the story movie's, a panel the application build's tip scaling puts there.
+    for (const char* known : {"BuyTokenPanel", "ShowNewShipNotifyPanel", "MovieManager", "StoryMovieManager", "PeeragesUpdatePanel",
+                              "NavigateOperationRecordsInfo"})
         EXPECT_TRUE(placed.count(known)) << known << ": the scan misses its call";
     EXPECT_FALSE(placed.count("AppManager")) << "an object a member function takes from its caller is the caller's";
     const auto onBase = [&](const rt::ClassInfo& c) {

@@ -31,6 +31,8 @@
 #include "rt/Sprite.h"
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
+#include "rt/Matrix.h"
+#include "rt/Rectangle.h"
 #include "rt/tween/TweenLite.h"
 #include "game/display/IGameSprite.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -197,6 +199,31 @@ void scaleObj(rt::DisplayObject& obj, double s) {
 
 bool largeApp() { return AppConfig::isApp() && AppConfig::is_hd(); }
 
+// The box of what d shows under m: its own drawing and its shown children's (a scroll rect
+// bounds what it shows); a hidden part takes no room.
+rt::Rectangle shownBox(const rt::DisplayObject& d, const rt::Matrix& m) {
+    if (const rt::Rectangle* sr = d.scrollRectPtr()) return m.transformRect(*sr);
+    const rt::Rectangle own = d.contentBounds();
+    rt::Rectangle box = own.isEmpty() ? rt::Rectangle() : m.transformRect(own);
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children())
+            if (child->visible()) box = box.unionWith(shownBox(*child, child->localMatrix().then(m)));
+    return box;
+}
+
+// Moves obj (on the top layer, the game stage's space) by what its shown box runs past the
+// stage's sides; a box larger than the stage keeps its left and top edges on it.
+void keepOnStage(rt::DisplayObject& obj) {
+    const rt::Rectangle box = shownBox(obj, obj.localMatrix());
+    if (box.isEmpty()) return;
+    const auto into = [](double from, double size, double room) {
+        if (from + size > room) return room - size - from < -from ? -from : room - size - from;
+        return from < 0 ? -from : 0.0;
+    };
+    obj.setX(obj.x() + into(box.x, box.width, W()));
+    obj.setY(obj.y() + into(box.y, box.height, H()));
+}
+
 }  // namespace
 
 void AppManager::setScale(double n, const Parts& arr) {
@@ -290,6 +317,8 @@ void AppManager::initTipScaleHandler(const rt::Ref<rt::DisplayObject>& obj, std:
     _tipScale = s;
     obj->setX((W() - initWidth * s) / 2 + pX * s);
     obj->setY((H() - initHeight * s) / 2 + pY * s);
+    // The offsets move the box within its design frame; what it shows stays on the stage.
+    keepOnStage(*obj);
     const auto& ui = Common::ui();
     if (!ui) return;
     ui->addToTopLayer(obj);

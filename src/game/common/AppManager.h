@@ -101,8 +101,9 @@ public:
 
     // ---- tool tips -----------------------------------------------------------------------
     // A tip of initWidth x initHeight fitted into 90 % of the screen (never above
-    // panelMaxScale), offset by (pX, pY) design pixels, made clickable and put on the top
-    // layer; with flag the panel dim layer goes under it and fades to 0.7 in 0.5 s.
+    // panelMaxScale), offset by (pX, pY) design pixels and moved in by what its shown parts
+    // would run past the stage's sides, made clickable and put on the top layer; with flag the
+    // panel dim layer goes under it and fades to 0.7 in 0.5 s.
     void initTipScaleHandler(const rt::Ref<rt::DisplayObject>& obj, std::uint32_t initWidth, std::uint32_t initHeight,
                              std::int32_t pX = 0, std::int32_t pY = 0, bool flag = true);
     double tipScale() const { return _tipScale; }

@@ -1,6 +1,8 @@
 // The application build's window and panel fitting over stage sizes, and the operations that do
 // nothing in the web build.
 #include <gtest/gtest.h>
+#include "rt/Sprite.h"
+#include "rt/Graphics.h"
 
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
@@ -318,6 +320,42 @@ TEST_F(AppManagerTest, PanelsAndTipsWithTheLargestScaleTwo) {
     auto tip = rt::make<rt::Sprite>();
     manager()->initTipScaleHandler(tip, 600, 500);
     EXPECT_EQ(tip->parent(), nullptr) << "the web build's tips stay where they are";
+}
+
+// A tip's design offset moves it within its frame, but what it shows stays on the stage: a box
+// lifted or pushed past a side comes back by what it runs past; a hidden part takes no room.
+TEST_F(AppManagerTest, ATipsOffsetKeepsWhatItShowsOnTheStage) {
+    AppConfig::panelMaxScale() = 2;
+    app();
+    setStageSize(1024, 768);
+    struct Case {
+        const char* what;
+        std::int32_t pX, pY;
+        bool hiddenPartBelow;
+        double x, y;  // where the tip lands (scale 2: a 600 x 400 box)
+    } cases[] = {{"centred", 0, 0, false, 212, 184},
+                 {"lifted past the top", 0, -150, false, 212, 0},
+                 {"pushed past the right side", 300, 0, false, 424, 184},
+                 {"pushed past the left and the bottom", -300, 300, false, 0, 368},
+                 {"a hidden part below the stage", 0, 0, true, 212, 184}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tip = rt::make<rt::Sprite>();
+        tip->graphics()->beginFill(0, 1);
+        tip->graphics()->drawRect(0, 0, 300, 200);
+        tip->graphics()->endFill();
+        if (c.hiddenPartBelow) {
+            auto part = rt::make<rt::Sprite>();
+            part->graphics()->beginFill(0, 1);
+            part->graphics()->drawRect(0, 0, 300, 200);
+            part->graphics()->endFill();
+            part->setY(600);
+            part->setVisible(false);
+            tip->addChild(part);
+        }
+        manager()->initTipScaleHandler(tip, 300, 200, c.pX, c.pY, false);
+        expectPlaced(*tip, 2, c.x, c.y);
+    }
 }
 
 TEST_F(AppManagerTest, TheGuideArrowInTheApplication) {

@@ -7,24 +7,27 @@
 //
 // Layout: Corps.xml "corps/corpsArenaInfo" (expandBtn, titleText, titleText2; corpsArena).
 //
+// A plain sprite, drawn as soon as the scene holds it (a view that fades in and out would take
+// itself off the scene until shown through its own show, which this panel's show is not).
+//
 // Lifetime: the handlers go with the panel.
 #include "game/Forward.h"
-#include "game/display/GameSprite.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
+#include "rt/Sprite.h"
 
 namespace game::module::corps {
 
 class CorpsRank;
 
-class CorpsRankInfo : public display::GameSprite {
-    RT_CLASS(CorpsRankInfo, display::GameSprite)
+class CorpsRankInfo : public rt::Sprite {
+    RT_CLASS(CorpsRankInfo, rt::Sprite)
 public:
     CorpsRankInfo();
 
     // Visible with the ranking view shown (and the tap area on top) / invisible with it hidden.
-    void show() override;
-    void hide() override;
+    void show();
+    void hide();
 
     rt::Ref<rt::DisplayObject> expandBtn;
     rt::Ref<display::GameTextField> titleText, titleText2;

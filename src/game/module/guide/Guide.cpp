@@ -2,6 +2,7 @@
 
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
+#include "game/module/guide/GuideArrow.h"
 #include "game/module/guide/GuideArrow1.h"
 #include "game/module/guide/GuideArrow2.h"
 #include "game/module/guide/GuideManager.h"
@@ -108,6 +109,7 @@ void Guide::review() {
     const auto& app = AppManager::getInstance();
     app->initAppGuidePositionHandler(step, *view);
     app->initAppGuideHandler(view);
+    if (const auto shown = rt::as<GuideArrow>(view)) shown->keepCaptionWithin(CommonNew::gameStageWidth());
     killYoyo();
     if (!check()) return;
     const bool alongX = _arrowType == 1;

@@ -13,7 +13,8 @@
 // application layout may replace them (AppManager::initAppUIGuideHandler, through
 // setArrowValue); the arrow of that kind gets them (setData), stands at the placement's arrowX,
 // arrowY (game-stage coordinates) when its direction is 1 to 4 (else where it stood), and is
-// moved and scaled by the application layout. An arrow within the game stage (bounds included)
+// moved and scaled by the application layout; its caption then moves in by what it would run
+// past the game stage's sides (an arrow at a button by the stage's edge). An arrow within the game stage (bounds included)
 // bobs 10 pixels along x (kind 1) or y, 0.5 s each way, for ever, and its first turn fades the
 // overlay in; one outside is neither faded in nor bobbed. A null placement or another kind
 // shows no arrow.

@@ -35,6 +35,18 @@ GuideArrow::GuideArrow(const rt::String& skinEntry) : _config(guideDocument()) {
 void GuideArrow::dressCaption(const rt::String& attribute) {
     const rt::Value properties = _config.entry(u"arrowText").json(attribute);
     if (!properties.isNullish()) Initialization::initObject(*_arrowGameTextField, properties);
+    _dressedX = _arrowGameTextField->x();
+}
+
+void GuideArrow::keepCaptionWithin(double width) {
+    const double s = scaleX();
+    if (!(s > 0)) return;
+    const double left = x() + _dressedX * s;
+    const double right = left + _arrowGameTextField->width() * s;
+    double shift = 0;
+    if (right > width) shift = width - right;
+    if (left + shift < 0) shift = -left;
+    _arrowGameTextField->setX(_dressedX + shift / s);
 }
 
 void GuideArrow::setData(const rt::Ref<vo::guide::GuidePositionVO>& value, std::uint32_t arrowType, std::uint32_t arow,

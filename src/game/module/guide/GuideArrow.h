@@ -29,6 +29,10 @@ public:
     void setData(const rt::Ref<vo::guide::GuidePositionVO>& value, std::uint32_t arrowType = 0, std::uint32_t arow = 0,
                  const rt::String& textID = u"") override;
     void drawTempSprite() override;
+    // Keeps the caption within x 0 to width of the arrow's parent (the game stage): a caption
+    // dressed beside an arrow near the stage's side moves in by what it would run past, from
+    // the place its dressing gave it.
+    void keepCaptionWithin(double width);
 
     // The skin (null without one), the caption and the snapshot (null until drawTempSprite).
     const rt::Ref<rt::DisplayObject>& arrow() const { return _arrow; }
@@ -53,6 +57,7 @@ private:
     rt::Ref<rt::DisplayObject> _arrow;
     rt::Ref<display::GameTextField> _arrowGameTextField;
     rt::Ref<rt::Sprite> _tempSprite;
+    double _dressedX = 0;  // the caption's x as the document dressed it
 };
 
 }  // namespace game::module::guide

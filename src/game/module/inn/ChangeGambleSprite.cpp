@@ -149,7 +149,7 @@ void ChangeGambleSprite::show() {
 void ChangeGambleSprite::startup() {
     read();
     goldMovieItem->clear();
-    goldMovieItem->bgShape->setVisible(false);
+    goldMovieItem->showTapArea(false);
     shown(goldMovieItem->openGold(), false);
     shown(goldMovieItem->closeGold(), _innGambleVO && _innGambleVO->is_allow_change);
     show();
@@ -225,7 +225,7 @@ void ChangeGambleSprite::initQuantity() {
     shown(reThrowText, !failed);
     shown(goldMc, !failed);
     shown(arrow, !failed);
-    if (!failed) goldMovieItem->bgShape->setVisible(false);
+    if (!failed) goldMovieItem->showTapArea(false);
     rt::String count = utils::StringUtil::substitute(lang(failed ? u"810449" : u"810448"), rt::Value(g->quantity));
     titleText->setHtmlText(utils::StringUtil::substitute(
         lang(u"810447"), rt::Value(vo::item::ItemBasicVO::getColor(rt::numberToString(g->quantity + 1), u"00fe00", false))));
@@ -268,7 +268,7 @@ void ChangeGambleSprite::showMovie(const rt::Ref<vo::inn::InnGambleVO>& flip) {
     shown(reThrowText, false);
     shown(arrow, false);
     shown(goldMc, false);
-    goldMovieItem->bgShape->setVisible(true);
+    goldMovieItem->showTapArea(true);
     goldMovieItem->startMovie();
     _innGambleVO->quantity = flip->quantity;
     _innGambleVO->is_allow_change = flip->is_allow_change;

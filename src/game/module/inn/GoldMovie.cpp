@@ -100,4 +100,9 @@ GoldMovie::GoldMovie() {
     addChild(goldMovieItem);
 }
 
+void GoldMovie::showTapArea(bool shown) {
+    bgShape->setVisible(shown);
+    setMouseEnabled(shown);
+}
+
 }  // namespace game::module::inn

@@ -5,7 +5,8 @@
 // open one, tweenReverse turns it from closed to open; either then calls callFun once. The
 // movie's tweens are kept so that clear can kill them; they hold the coin weakly.
 // GoldMovie holds the coin with an invisible 116 x 116 tap area centred on it; taps reach the
-// holder, not the coin.
+// holder, not the coin, and only while the tap area is shown (the coin spinning): at rest the
+// holder takes no tap.
 // Layout: Inn.xml "gambleTab/gambleSprite/changeGambleSprite/goldMovieItem" (openGold,
 // closeGold).
 #include <array>
@@ -64,6 +65,8 @@ public:
     void tweenReverse() { goldMovieItem->tweenReverse(); }
     void startMovie() { goldMovieItem->startMovie(); }
     void clear() { goldMovieItem->clear(); }
+    // The tap area shown (the holder taking taps) or hidden (the holder taking none).
+    void showTapArea(bool shown);
 
     rt::Ref<GoldMovieItem> goldMovieItem;
     rt::Ref<rt::Shape> bgShape;

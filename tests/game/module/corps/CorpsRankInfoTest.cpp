@@ -3,6 +3,7 @@
 // colours, the expand button, a missing ranking emptying its list, and the member rows read
 // from the reply.
 #include "game/module/corps/CorpsRankInfo.h"
+#include "rt/Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,24 @@ protected:
 
     rt::Ref<CorpsRankInfo> panel;
 };
+
+// The scene adds the panel and shows it as it starts up: the panel stays where the scene put it
+// and is drawn, after the scene's reset hid it too.
+TEST_F(CorpsRankInfoTest, TheSceneHoldsThePanelAndShowsIt) {
+    auto scene = rt::make<rt::Sprite>();
+    stage()->addChild(scene);
+    auto held = rt::make<CorpsRankInfo>();
+    scene->addChild(held);
+    for (const char* step : {"shown", "shown again after a reset"}) {
+        SCOPED_TRACE(step);
+        held->show();
+        advance(500);
+        EXPECT_EQ(held->parent(), scene);
+        EXPECT_TRUE(held->visible());
+        EXPECT_EQ(held->alpha(), 1);
+        held->setVisible(false);
+    }
+}
 
 TEST_F(CorpsRankInfoTest, TheFirstTenGuildsInTheOrderReceived) {
     vo()->ranksHashMap(guilds(14));

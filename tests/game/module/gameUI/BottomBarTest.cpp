@@ -551,10 +551,10 @@ TEST_F(BottomBarTest, AnchorsAreStagePointsOfTheirButtons) {
         EXPECT_EQ(text(bar->getBottomPointById(r.id, false)), onStage(x, y));
         EXPECT_EQ(text(bar->getBottomPointById(r.id)), onStage(x + r.button->width() / 2 - r.dx, y + r.dy));
     }
-    // The task button of the layout: the corner group at (760, -76), the button at its origin,
-    // 60 wide: 15 left of its centre on its top edge.
-    EXPECT_EQ(text(bar->getTaskBtnPoint()), onStage(760 + 30 - 15, -76));
-    EXPECT_EQ(text(bar->getTaskBtnPoint(false)), onStage(760, -76));
+    // The task button of the layout: the corner group at (760, -76), the button at its last
+    // third (x 120), 60 wide: 15 left of its centre on its top edge.
+    EXPECT_EQ(text(bar->getTaskBtnPoint()), onStage(760 + 120 + 30 - 15, -76));
+    EXPECT_EQ(text(bar->getTaskBtnPoint(false)), onStage(760 + 120, -76));
     // The scene switch: 20 left of the button's centre, at half its height, whatever isGuide.
     for (std::uint32_t id : {1u, 2u}) {
         const auto& s = id == 1 ? bar->outSideBtn() : bar->inSideBtn();

@@ -203,6 +203,32 @@ TEST_F(GuideOverlayTest, DirectionZeroKeepsTheArrowWhereItStood) {
     EXPECT_LE(hi, 110) << "the bobbing starts again from there";
 }
 
+// The bundled document dresses a downward arrow's caption 20 px left of the arrow: by the
+// stage's sides it moves in by what it would run past, and back to its place in the middle.
+TEST_F(GuideOverlayTest, TheCaptionStaysOnTheGameStageBesideAnArrowAtItsSide) {
+    const double W = CommonNew::gameStageWidth();
+    auto g = guide();
+    const auto caption = [&] { return g->guideArrow2()->arrowGameTextField(); };
+    g->guidePositionVO(placement(2, 3, 400, 300));
+    const double width = caption()->width();
+    ASSERT_GT(width, 40) << "a caption wider than the gap to the side";
+    struct Case {
+        const char* what;
+        double x;
+        double left;  // the caption's left in the overlay
+    } cases[] = {{"by the right side", W - 30, W - width},
+                 {"in the middle", 400, 380},
+                 {"by the left side", 5, 0},
+                 {"in the middle again", 400, 380}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g->guidePositionVO(placement(2, 3, static_cast<std::int32_t>(c.x), 300));
+        EXPECT_DOUBLE_EQ(g->guideArrow2()->x() + caption()->x(), c.left);
+        g->show();
+        EXPECT_DOUBLE_EQ(g->guideArrow2()->x() + g->guideArrow2()->tempSprite()->x(), c.left) << "its snapshot with it";
+    }
+}
+
 TEST_F(GuideOverlayTest, ThePlacementsCaptionAndTheSnapshotOutsideTheApplication) {
     auto g = guide();
     auto p = placement(1, 4, 100, 200, u"040219");

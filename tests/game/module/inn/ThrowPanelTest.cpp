@@ -165,7 +165,7 @@ TEST_F(ThrowPanelTest, AWinningThrowFliesOntoTheStack) {
     EXPECT_FALSE(panel->goldMc->visible());
     EXPECT_EQ(game::model::InnModelLocator::getInstance()->innGambleVO->quantity, 2u);
     advance(1000);
-    panel->showMovieComplete();
+    input().clickOn(*panel->goldMovieItem);  // the player's tap on the spinning coin
     ASSERT_TRUE(panel->tempSprite() && panel->tempSprite()->parent());
     EXPECT_EQ(coins().size(), 3u) << "not redrawn yet";
     advance(1900);
