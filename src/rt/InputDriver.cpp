@@ -134,14 +134,20 @@ bool takesTapsItself(DisplayObject& a) {
 // Whether a tap on `top`, which lies over d's point, is a tap on the row both are parts of: the
 // first object above top that takes taps itself is an ancestor of both that listens for the tap
 // (a list renderer, a plate listening for the click), top itself taking none, and neither d nor
-// anything between d and that row has a click of its own (which a tap on top would not make).
+// anything between d and that row acts on a click or a press of its own: the events of a tap on
+// top go to top and its ancestors, never to d. A press counts where no button hears it: a drag
+// strip acts on MOUSE_DOWN, while a sprite in button mode (a row's background button) listens for
+// its own press only to show its pressed look.
 bool tapOnTheSameRow(DisplayObject& top, DisplayObject& d) {
     if (takesTapsItself(top)) return false;
     DisplayObject* row = top.parentPtr();
     while (row && row->parentPtr() && !takesTapsItself(*row)) row = row->parentPtr();
     if (!row || !row->parentPtr() || !listensForTaps(*row) || !contains(*row, d)) return false;
-    for (DisplayObject* a = &d; a != row; a = a->parentPtr())
+    for (DisplayObject* a = &d; a != row; a = a->parentPtr()) {
         if (a->hasEventListener(MouseEvent::CLICK) || a->hasEventListener(MouseEvent::DOUBLE_CLICK)) return false;
+        Sprite* sp = a->asSprite();
+        if (a->hasEventListener(MouseEvent::MOUSE_DOWN) && !(sp && sp->buttonMode())) return false;
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 // The HUD within a player's reach and readable, in the application build and in the web build:
-// on the bundled content, in the main city and at sea, with no window over it, the HUD is put
-// in each of its states the way a player puts it there (the application build's toggle between
-// the bottom bar and the right-hand menu; the role panel folded from and unfolded by its head;
-// the chat opened and closed), with the activity column the bundled day fills and a chat of
+// on the bundled content, in the main city, the home harbour after a treasure-map voyage (the
+// discovery row counting down; the discovery scene on the way), at sea and in the boss harbour the
+// boss icon sails to, and in the main city of a day whose world games fill the activity column
+// beyond one row, with no window over it, the HUD is put in each of its states the way a player
+// puts it there (the application build's toggle between the bottom bar and the right-hand menu;
+// the role panel folded from and unfolded by its head; the chat opened and closed), with a chat of
 // several lines the player sent, and in each state
 //   - every visible, mouse-enabled control of the HUD is checked with a player's tap at its
 //     centre (reach::check): nothing of the HUD or the scene lies over it, it is on the stage;
@@ -18,12 +20,35 @@
 #include "e2e/BundledClient.h"
 #include "e2e/Look.h"
 #include "e2e/Reach.h"
+#include "e2e/WorldGames.h"
 #include "game/common/AppConfig.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/assistent/Assistent.h"
+#include "game/module/discover/Discover.h"
+#include "game/module/information/report/ReportInfo.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/discover/TreasureMapItem.h"
+#include "game/module/discover/TreasureMapWindow.h"
+#include "game/module/gameUI/BuyTokenPanel.h"
+#include "game/module/gameUI/TreasureMapCertainPanel.h"
+#include "game/module/gameUI/cdList/DiscoverCD.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/navigate/ToNavigatePanel.h"
+#include "game/components/Button.h"
+#include "game/components/CheckBox.h"
+#include "game/components/RadioButton.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/model/BossModelLocator.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -39,6 +64,7 @@
 #include "rt/Http.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace hud_reach {
@@ -80,9 +106,13 @@ protected:
         EXPECT_TRUE(closeAssistant()) << "the assistant stays over the HUD";
         quiet();
     }
-    // Taps as a player does; false (the failure recorded) when the tap cannot be made.
-    bool tap(const rt::Ref<rt::DisplayObject>& d, const std::string& what) {
+    // Taps as a player does, once what passes over the control (a line of feedback rising) has
+    // gone; false (the failure recorded) when the tap cannot be made.
+    template <class T>
+    bool tap(const rt::Ref<T>& d, const std::string& what) {
         closeAssistantOnItsOwn();
+        if (d)
+            settleNetwork([&] { return d->stage() && rt::Stage::getInstance()->input().whyOutOfReach(*d).isEmpty(); }, 50);
         if (!tapOrFail(d, what)) return false;
         quiet();
         return true;
@@ -198,6 +228,148 @@ protected:
         if (app) tap(c->appChatBody() ? c->appChatBody()->getChildByName(u"appChatBack") : nullptr, "the full chat's back button");
     }
 
+    // The boss harbour as a player reaches it: the activity column's boss icon opens the voyage
+    // panel toward the boss's harbour, whose OK (its box ticked) sails there; true once the home
+    // harbour of that harbour shows the boss panel.
+    bool sailToTheBoss() {
+        using game::module::navigate::ToNavigatePanel;
+        const auto column = hudView()->getActivityList();
+        const auto icon = column ? column->bossActivity() : nullptr;
+        if (!settle([&] { return icon && icon->visible() && icon->stage() && !icon->titleText->text().isEmpty(); })) {
+            ADD_FAILURE() << "HUD: the boss icon does not show";
+            return false;
+        }
+        if (!tap(icon->activity, "the boss icon")) return false;
+        rt::Ref<ToNavigatePanel> panel;
+        if (!settle([&] {
+                panel = ToNavigatePanel::existing();
+                return panel && panel->stage() && panel->okBtn && panel->okBtn->stage() && !game::common::Common::isZooming();
+            })) {
+            ADD_FAILURE() << "HUD: the boss icon opens no voyage panel";
+            return false;
+        }
+        quiet();
+        if (!panel->checkBox()->selected() && !tap(panel->checkBox(), "the voyage panel's box")) return false;
+        if (!tap(panel->okBtn, "the voyage panel's OK")) return false;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+        const auto arena = hudView()->getChildByName(u"_bossBattleArena");
+        const bool there = settle([&] {
+            return battle->bossVO() && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR) &&
+                   main->harbor() && main->harbor()->harbor_id == battle->bossVO()->harbor_id && arena && shows(*arena);
+        });
+        if (!there) ADD_FAILURE() << "HUD: the voyage does not land in the boss harbour with its panel";
+        quiet();
+        // The voyage's report opens over the harbour: closed by its close button.
+        using game::module::information::report::ReportInfo;
+        if (const auto report = ReportInfo::instance(); report && report->stage()) {
+            tap(report->closeBtn(), "the voyage report's close button");
+            EXPECT_FALSE(report->stage()) << "the voyage report stays over the HUD";
+        }
+        return there;
+    }
+
+    // A button acting on its press, pressed as a player presses it: what the press brings up lies
+    // under the finger when it lifts, so the release is a point action where it pressed.
+    template <class T>
+    bool pressAndLift(const rt::Ref<T>& button, const std::string& what) {
+        closeAssistantOnItsOwn();
+        try {
+            const auto at = testsupport::centreOnStage(*button);
+            player().pressOn(testsupport::namePath(*button));
+            testsupport::Player::driver().release(at.x, at.y);
+        } catch (const rt::Error& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+            return false;
+        }
+        quiet();
+        return true;
+    }
+    // A treasure-map voyage as a player makes one from the home harbour: a discovery token bought
+    // from the cool-down list's discovery row (its dialog's OK), the discovery scene from the
+    // bottom bar's map button (checked there: "place, discovery scene"), the scene's map choice,
+    // its map window's map, the sail button and the sure-find dialog's OK; the outcome the voyage
+    // brings is tapped away and the scene's cancel button goes back to the home harbour.
+    bool treasureMapVoyage(const std::string& place) {
+        using game::module::discover::Discover;
+        using game::module::discover::DiscoverInfoPanel;
+        using game::module::discover::TreasureMapItem;
+        using game::module::discover::TreasureMapWindow;
+        using game::module::gameUI::BuyTokenPanel;
+        using game::module::gameUI::TreasureMapCertainPanel;
+        const auto locator = game::model::MainModelLocator::getInstance();
+        const auto& main = locator->main;
+        if (GetParam() == Build::App) showBottomBar(true);
+        const auto row = hudView()->getCDList()->_discoverCD;
+        if (!tap(row->clearToken, "the discovery row's token button")) return false;
+        const auto dialog = BuyTokenPanel::existing();
+        if (!settle([&] { return dialog && dialog->stage() && dialog->okBtn->stage(); })) {
+            ADD_FAILURE() << "HUD: the discovery row's token button opens no token dialog";
+            return false;
+        }
+        if (!tap(dialog->okBtn, "the token dialog's OK")) return false;
+        if (!settle([&] { return locator->coolDown->discover() && locator->coolDown->discover()->tokens > 0; })) {
+            ADD_FAILURE() << "HUD: the token purchase brings no token";
+            return false;
+        }
+        if (!tap(bar()->mapBtn, "the bottom bar's map button")) return false;
+        rt::Ref<Discover> scene;
+        if (!settle([&] {
+                scene = Discover::existing();
+                return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::DISCOVER) && scene &&
+                       scene->discoverBtn && scene->discoverBtn->stage() && scene->slectScope() == u"SCOPE3";
+            })) {
+            ADD_FAILURE() << "HUD: the map button opens no discovery scene";
+            return false;
+        }
+        quiet();
+        checkHud(place + ", discovery scene");
+        if (!tap(scene->mapRaido, "the scene's treasure map choice")) return false;
+        if (!settle([&] { return scene->treasureMap->visible(); }) || !tap(scene->treasureMap, "the scene's treasure map"))
+            return false;
+        rt::Ref<TreasureMapWindow> maps;
+        if (!settle([&] {
+                maps = TreasureMapWindow::existing();
+                return maps && maps->stage() && maps->list() && maps->list()->numChildren() > 0;
+            })) {
+            ADD_FAILURE() << "HUD: the treasure map window does not show its maps";
+            return false;
+        }
+        const auto cell = testsupport::cellOf<TreasureMapItem>(*maps->list(), [](const rt::Value& v) {
+            const auto map = v.as<game::vo::item::ItemMapVO>();
+            return map && map->available;
+        });
+        if (!tap(cell, "a treasure map") || !settle([&] { return scene->itemMapVO() && !maps->stage(); })) return false;
+        if (!pressAndLift(scene->discoverBtn, "the discovery scene's sail button")) return false;
+        rt::Ref<TreasureMapCertainPanel> sure;
+        if (!settle([&] {
+                sure = TreasureMapCertainPanel::existing();
+                return sure && sure->stage() && sure->isShow();
+            }) ||
+            !tap(sure->okBtn, "the sure-find dialog's OK"))
+            return false;
+        rt::Ref<DiscoverInfoPanel> outcome;
+        if (!settle([&] {
+                outcome = DiscoverInfoPanel::existing();
+                return outcome && outcome->stage() && outcome->armed();
+            })) {
+            ADD_FAILURE() << "HUD: the voyage shows no outcome";
+            return false;
+        }
+        if (!tap(outcome, "the voyage's outcome")) return false;
+        if (!settle([&] { return !outcome->stage() && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::DISCOVER); }))
+            return false;
+        quiet();
+        // Back to the harbour: the scene's cancel button.
+        if (!pressAndLift(scene->cancelBtn, "the discovery scene's cancel button")) return false;
+        const bool back = settle([&] {
+            return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR) && testsupport::wheelZooms();
+        });
+        if (!back) ADD_FAILURE() << "HUD: the discovery scene's cancel button does not bring the home harbour back";
+        quiet();
+        return back;
+    }
+
     std::size_t checked_ = 0;
 };
 
@@ -222,10 +394,55 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
                bar()->theaterBtn->stage();
     }));
     quiet();
+    // A treasure-map voyage, and the harbour after it with the discovery row counting down.
+    ASSERT_TRUE(treasureMapVoyage("home harbour"));
+    const auto discover = game::model::MainModelLocator::getInstance()->coolDown->discover();
+    ASSERT_TRUE(discover && discover->left_time > 0) << "the voyage's cool-down";
+    EXPECT_TRUE(shows(*hudView()->getCDList()->_discoverCD->clearCDBtn)) << "the discovery row counts down with its clear button";
+    checkEveryState("home harbour after a voyage");
+    if (GetParam() == Build::App) showBottomBar(true);
+    ASSERT_TRUE(settle([&] { return bar()->theaterBtn && bar()->theaterBtn->stage(); }));
     ASSERT_TRUE(tap(bar()->theaterBtn, "the harbour's sea chart button"));
     ASSERT_TRUE(settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::NAVIGATE); }));
     quiet();
     checkEveryState("at sea");
+    EXPECT_GT(checked_, 0u);
+}
+
+// The harbour with the world boss up, as the bundled day has one: the activity column's boss icon
+// sails there, and the HUD shows the boss panel with its stage controls and ranking.
+TEST_P(HudReachTest, TheBossHarbourTakesAPlayersTapsAndReadsClear) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    closeWindows();
+    quiet();
+    ASSERT_TRUE(sailToTheBoss());
+    checkEveryState("the boss harbour");
+    EXPECT_GT(checked_, 0u);
+}
+
+// The activity column full: the day of the activity column road, whose games fill more than one
+// row, in the main city; every icon within reach is on the screen.
+TEST_P(HudReachTest, AFullActivityColumnKeepsEveryIconOnTheScreenWithinReach) {
+    testsupport::ContentCopy content;
+    namespace games = testsupport::worldGame;
+    testsupport::openWorldGames(content, {games::kArena, games::kForce, games::kFactor, games::kCarrier, games::kStory,
+                                          games::kTryoutPartner, games::kWarParticipate});
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
+    auto client = startBuild(GetParam(), server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    closeWindows();
+    quiet();
+    using Icon = game::module::gameUI::worldActivity::activity::ActivityList::Icon;
+    const auto column = hudView()->getActivityList();
+    ASSERT_TRUE(settle([&] {
+        for (const Icon which : {Icon::arena, Icon::factor, Icon::carrier, Icon::storyActivity, Icon::tryoutPartner,
+                                 Icon::warParticipateActivity})
+            if (!column->icon(which) || !column->icon(which)->visible()) return false;
+        return true;
+    })) << "the day's icons show";
+    checkEveryState("main city, a full activity column");
     EXPECT_GT(checked_, 0u);
 }
 

@@ -17,24 +17,27 @@
 //     running past its box by more than 4 px, a line half below its box, lines below the box
 //     with no scroll bar beside the field, or a wrapped line broken inside a word;
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
-//     (the web build's window figure stands beside it; a modal backdrop, covering the whole frame,
-//     is meant to reach past it);
+//     (the web build's window figure, game::module::NpcContainer, stands beside it; the modal
+//     backdrop, game::components::ModalTransparency, covers the whole stage by design; any other
+//     drawing covering the whole frame is a finding);
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
-//     nor both parts of one scroll bar; nor a button on a dialog's drag strip, its title bar);
+//     nor both parts of one scroll bar's skin, its thumb resting 2 px over its arrow where the
+//     layout puts it, while what the bar scrolls is checked; nor a button on a dialog's drag
+//     strip, its title bar);
 //   - rows: a list's row standing less than its drawn height below the one above it (by more
 //     than 3 px, as controls);
 //   - a picture drawn over a control of its view (more than 3 px each way), unless it lies wholly
 //     on its sibling control drawn before it (a cell's picture on the cell's skin);
 //   - a text under a control or a picture drawn after it: a part of it that hides what lies
-//     beneath (a skin, a bitmap, a fill or line at 10 % opacity or more: a hit area drawn nearly
-//     transparent hides nothing from the eye) covering a drawn line by more than 4 px across and
-//     over half the line's height. A control's own caption (a text it holds) and whatever holds
-//     the text are aside, and so is a text of a control already found under the same control or
-//     picture;
+//     beneath (a skin, a bitmap, a fill or line at 10 % opacity or more, its alphas and its
+//     ancestors' counted: a hit area drawn nearly transparent hides nothing from the eye)
+//     covering a drawn line by more than 4 px across and over half the line's height. A
+//     control's own caption (a text it holds) and whatever holds the text are aside, and so is a
+//     text of a control already found under the same control or picture;
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
-// Art at the catalogue's default 100 x 100 size (a stand-in's bounds, say nothing about real art)
-// is left out of the frame, overlap and picture checks.
+// Art at the catalogue's default 100 x 100 size (a stand-in: its bounds say nothing about real
+// art) is itself left out of the frame, overlap and picture checks; what it holds is checked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,9 +46,9 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <utility>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -56,6 +59,7 @@
 #include "game/common/Config.h"
 #include "game/common/Lang.h"
 #include "game/components/GameLoader.h"
+#include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
@@ -308,7 +312,8 @@ inline bool endsCut(const std::string& text) {
     static std::vector<std::regex> marked;
     std::vector<std::regex> fixture;
     const auto installed = game::common::CommonNew::config();
-    if (const auto* config = dynamic_cast<const game::common::Config*>(installed.get())) {
+    const auto* config = dynamic_cast<const game::common::Config*>(installed.get());
+    if (config) {
         const rt::XML* now = config->getLanguageXml().get();
         if (now != table) {
             table = now;
@@ -321,8 +326,7 @@ inline bool endsCut(const std::string& text) {
         for (const auto& [id, t] : f->texts)
             if (const std::string s = trimmed(t); endsMarked(s)) fixture.push_back(markedText(s));
     }
-    const bool client = dynamic_cast<const game::common::Config*>(installed.get()) != nullptr;
-    for (const auto& m : client ? marked : fixture)
+    for (const auto& m : config ? marked : fixture)
         if (std::regex_match(text, m)) return false;
     return true;
 }
@@ -446,7 +450,7 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
     if (dynamic_cast<const game::module::NpcContainer*>(&d) || (d.parentPtr() && seen.besideFrame.count(d.parentPtr())))
         seen.besideFrame.insert(&d);
     if (const auto* c = d.asContainer())
-        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit || art, order);
+        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit, order);
 }
 
 // Whether the later-drawn control b lies wholly on its sibling a, drawn before it: a part of one
@@ -456,11 +460,13 @@ inline bool liesOn(const Seen::Unit& b, const Seen::Unit& a) {
            b.box.y0 >= a.box.y0 - 1 && b.box.x1 <= a.box.x1 + 1 && b.box.y1 <= a.box.y1 + 1;
 }
 
-// The scroll bar both are parts of (its thumb rests on its arrows by the skin's overlap), or null.
-inline const rt::DisplayObject* sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
+// Whether both are parts of one scroll bar's skin (its thumb rests on its arrows by the skin's
+// overlap); what the bar scrolls is no part of it.
+inline bool sameScrollBar(const rt::DisplayObject& a, const rt::DisplayObject& b) {
     for (const rt::DisplayObject* p = a.parentPtr(); p; p = p->parentPtr())
-        if (dynamic_cast<const game::components::MyScrollBar*>(p)) return holds(*p, b) ? p : nullptr;
-    return nullptr;
+        if (const auto* bar = dynamic_cast<const game::components::MyScrollBar*>(p))
+            return bar->scrollBar && holds(*bar->scrollBar, a) && holds(*bar->scrollBar, b);
+    return false;
 }
 
 // Whether two fields draw the same text on the same place, line for line (within a pixel).
@@ -524,10 +530,12 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             all = {std::min(all.x0, l.box.x0), std::min(all.y0, l.box.y0), std::max(all.x1, l.box.x1), std::max(all.y1, l.box.y1)};
         if (!t.lines.empty() && past(all)) pastFrame(*t.field, all);
     }
-    const auto backdrop = [&](const Box& b) { return b.x0 <= frame.x0 && b.y0 <= frame.y0 && b.x1 >= frame.x1 && b.y1 >= frame.y1; };
+    // The modal backdrop behind a pop-up covers the whole stage by design; anything else
+    // reaching past the frame, however much of it it covers, is a finding.
+    const auto backdrop = [](const rt::DisplayObject& d) { return dynamic_cast<const game::components::ModalTransparency*>(&d) != nullptr; };
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
         for (const auto& u : *units)
-            if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(u.box)) pastFrame(*u.object, u.box);
+            if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(*u.object)) pastFrame(*u.object, u.box);
 
     // A control wholly on a drag strip is on the dialog's title bar, which holds it in effect.
     const auto onDragStrip = [](const Seen::Unit& strip, const Seen::Unit& c) {

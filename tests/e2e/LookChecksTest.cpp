@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "e2e/Look.h"
+#include "game/components/ModalTransparency.h"
+#include "game/components/MyScrollBar.h"
+#include "game/module/NpcContainer.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "rt/Shape.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
@@ -65,10 +69,10 @@ rt::Ref<rt::Bitmap> picture(rt::DisplayObjectContainer& in, double x, double y, 
     return p;
 }
 
-// A filled drawing of w x h from the frame's corner (a modal backdrop when it covers the frame).
-void backdrop(rt::DisplayObjectContainer& in, double w, double h) {
+// A filled drawing of w x h from the frame's corner.
+void drawing(rt::DisplayObjectContainer& in, double w, double h) {
     auto s = rt::make<rt::Shape>();
-    s->setName(u"backdrop");
+    s->setName(u"drawing");
     s->graphicsRef().beginFill(0x000000, 0.5);
     s->graphicsRef().drawRect(0, 0, w, h);
     s->graphicsRef().endFill();
@@ -110,6 +114,38 @@ Label label(rt::DisplayObjectContainer& in) {
     const rt::TextLine& l = f->layout().lines[0];
     const double y0 = 10 + rt::textmetrics::kGutter;
     return {f, 10 + l.x, y0, 10 + l.x + l.width, y0 + l.ascent + l.descent};
+}
+
+// Art at the catalogue's default size (100 x 100) at a place.
+rt::Ref<rt::Sprite> defaultArt(rt::DisplayObjectContainer& in, double x, double y) {
+    auto a = rt::make<rt::Sprite>();
+    a->setName(u"art");
+    a->graphicsRef().beginFill(0x999999);
+    a->graphicsRef().drawRect(0, 0, 100, 100);
+    a->graphicsRef().endFill();
+    a->setX(x);
+    a->setY(y);
+    in.addChild(a);
+    return a;
+}
+
+// A scroll bar at (300, 20) drawn at twice its size (a phone's stage scale), its skin's thumb
+// resting 2 px over its up arrow, as its layout puts it; `rows` lays what it scrolls.
+void scrollBar(rt::DisplayObjectContainer& in, const std::function<void(rt::DisplayObjectContainer&)>& rows = {}) {
+    auto bar = rt::make<game::components::MyScrollBar>(game::components::MyScrollBar::StandIn{});
+    bar->setName(u"scrollBar");
+    bar->setVisible(true);
+    bar->setX(300);
+    bar->setY(20);
+    bar->setScaleX(2);
+    bar->setScaleY(2);
+    bar->scrollBar = rt::make<rt::MovieClip>();
+    bar->scrollBar->setName(u"skin");
+    bar->addChild(bar->scrollBar);
+    button(*bar->scrollBar, 30, 0, 16, 16)->setName(u"Up");
+    button(*bar->scrollBar, 30, 14, 16, 60)->setName(u"Bar");
+    if (rows) rows(*bar);
+    in.addChild(bar);
 }
 
 struct Case {
@@ -195,8 +231,34 @@ const Case kCases[] = {
     {"a picture on its cell's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 29, 34, 46, 36); }, ""},
     {"a picture partly over its neighbour's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 60, 34, 46, 36); },
      "picture over view.button"},
-    {"a modal backdrop over the whole frame", [](rt::Sprite& r) { backdrop(r, 800, 600); }, ""},
-    {"a drawing past one edge of the frame", [](rt::Sprite& r) { backdrop(r, 420, 200); }, "past the frame"},
+    {"a modal backdrop over the whole stage", [](rt::Sprite& r) { r.addChild(rt::make<game::components::ModalTransparency>()); }, ""},
+    {"a drawing over the whole frame", [](rt::Sprite& r) { drawing(r, 800, 600); }, "past the frame"},
+    {"a drawing past one edge of the frame", [](rt::Sprite& r) { drawing(r, 420, 200); }, "past the frame"},
+    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 350, 250), 70, 70, 20, 20); },
+     "view.art.picture | past the frame"},
+    {"a label under a picture inside art at the default size",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         picture(*defaultArt(r, 0, 0), 60, 8, 40, 24);
+     },
+     "text under a picture"},
+    {"the web build's window figure beside the frame",
+     [](rt::Sprite& r) {
+         auto figure = rt::make<game::module::NpcContainer>();
+         figure->setX(300);
+         picture(*figure, 0, 0, 200, 300);
+         r.addChild(figure);
+     },
+     ""},
+    {"a scroll bar's thumb resting on its arrow", [](rt::Sprite& r) { scrollBar(r); }, ""},
+    {"the rows a scroll bar scrolls over each other",
+     [](rt::Sprite& r) {
+         scrollBar(r, [](rt::DisplayObjectContainer& bar) {
+             plate(bar, -120, 0, 100, 40);
+             plate(bar, -120, 30, 100, 40);
+         });
+     },
+     "control over control"},
     {"a close button on a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 24, 32, 32); }, ""},
     {"a button half off a dialog's drag strip", [](rt::Sprite& r) { dragStrip(r, 20, 20, 300, 40); button(r, 280, 44, 32, 32); },
      "control over control"},

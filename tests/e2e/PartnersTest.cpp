@@ -1,7 +1,8 @@
 // The partners window end to end: the bundled client reaches the main city, the right-hand
 // menu's partner button opens the partners window on its post tab, which fills from
 // "partners/getdata"; a free officer's cell dragged onto the vacant boatswain post is sent with
-// "partners/set_job" and the reply puts it there (its job_id and the posted cell "tempJ0"); a
+// "partners/set_job" and the reply puts it there (its job_id and the posted cell "tempJ0", over
+// the post's hidden title); a
 // second tap on a roster officer opens its menu, whose share entry sends the officer to the chat,
 // and the bundled chat server relays the line back under the account's nickname. The training
 // tab, reached by its tab button, fills from "partners/enhance"; an officer ready to awaken
@@ -89,6 +90,11 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
     ASSERT_EQ(tab->destionArry().size(), 8u);
     ASSERT_TRUE(settle([&] { return tab->posted(1) != nullptr; })) << "the navigator's officer";
     EXPECT_FALSE(tab->posted(0)) << "the boatswain's post is vacant";
+    // A post's title shows while no officer's cell lies over it; the officer's cell covers its
+    // place and names the post in its status line.
+    const auto titleShown = [&](std::size_t post) { return tab->destionArry()[post]->nameText->visible(); };
+    EXPECT_TRUE(titleShown(0));
+    EXPECT_FALSE(titleShown(1));
 
     // The free officer onto the vacant boatswain post.
     auto cell = rosterCell(*tab, u"p101");
@@ -108,6 +114,7 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
     EXPECT_EQ(tab->posted(0)->name(), u"tempJ0");
     EXPECT_EQ(tab->posted(0)->data().as<PartnerSimpleVO>()->role_partner_id, u"p101");
     EXPECT_FALSE(rosterCell(*tab, u"p101")) << "no longer in the roster";
+    EXPECT_FALSE(titleShown(0)) << "the boatswain's title under its new officer";
 
     // A second tap on a roster officer opens its menu; its share entry sends it to the chat.
     auto other = rosterCell(*tab, u"p106");

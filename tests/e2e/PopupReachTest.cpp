@@ -510,8 +510,12 @@ protected:
         if (!bar) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         showBottomBar();
-        settle([&] { return bar->inSideBtn() && bar->inSideBtn()->stage() && bar->inSideBtn()->visible(); });
         const auto harbour = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        // In the harbour already (an earlier row's road ends there) the harbour button stays hidden.
+        settle([&] {
+            return main->nowScene() == harbour ||
+                   (bar->inSideBtn() && bar->inSideBtn()->stage() && bar->inSideBtn()->visible());
+        });
         // A harbour button out of reach is recorded; the harbour then opens as the button opens it.
         if (main->nowScene() != harbour && !tap(bar->inSideBtn(), "the bottom bar's harbour button"))
             game::module::mainHarbor::showMainHarbor();

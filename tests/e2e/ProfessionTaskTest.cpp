@@ -3,10 +3,12 @@
 // profession cool-down of "role/cd"; a tap on a row shows its task, and the row's "set
 // profession" link opens the choice window with that profession's price, whose button sends the
 // switch ("tasks/set_profession") and closes it; the reply's profession then heads the list as the
-// role's own row, and the tab's back button closes the window.
+// role's own row, whose mark and link stand side by side inside the row, and the tab's back button
+// closes the window.
 #include <gtest/gtest.h>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
@@ -113,6 +115,18 @@ TEST_F(ProfessionTaskTest, TheProfessionTabListsTheTasksAndARowsLinkSwitchesTheP
     ASSERT_TRUE(profession->selectedTask());
     EXPECT_EQ(profession->selectedTask()->title, u"Merchant");
     EXPECT_EQ(tab->skillsSprite()->numChildren(), 1) << "its one effect";
+    // Rows of the role's profession show the current mark beside the link: each link inside its
+    // row, and nothing on the tab over another or cut.
+    const auto stage = rt::Stage::getInstance();
+    for (int i = 0; i < tab->list()->numChildren(); ++i) {
+        const auto row = rt::as<ActivityItem>(tab->list()->getChildAt(i));
+        if (!row || !row->setProfessionBtn()->visible()) continue;
+        const auto link = look::Box::of(row->setProfessionBtn()->getBounds(stage.get()));
+        const auto back = look::Box::of(row->bg1->getBounds(stage.get()));
+        EXPECT_TRUE(link.x0 >= back.x0 && link.x1 <= back.x1 && link.y0 >= back.y0 && link.y1 <= back.y1)
+            << row->nameText->text().toUtf8() << ": the link at " << look::describe(link) << ", the row at " << look::describe(back);
+    }
+    EXPECT_EQ(look::check(*window, "task", "professionTaskTab (own profession)", look::windowFrame(*window)), 0u);
     input.clickOn(namePath(*tab->cancelBtn));
     ASSERT_TRUE(settle([&] { return !window->stage(); }));
     channel->removeEventListener(SetProfessionEvent::EVENT_ID, token);

@@ -2,9 +2,18 @@
 // A player's reach over what shows on the stage, shared by the end-to-end reach tests (the
 // windows, the pop-ups, the HUD and the scenes): which objects are controls a player taps, which
 // of them show, and the check of each at its centre with the input driver's reach rule
-// (rt::InputDriver::whyOutOfReach). A finding reads "<what> | <state> | <name path> | <why>".
+// (rt::InputDriver::whyOutOfReach; src/rt/InputDriver.h gives its reasons and when a tap on one
+// part of a row reaches the row's other parts). A finding reads
+// "<what> | <state> | <name path> | <why>".
 //
 //   std::size_t n = reach::check(*panel, "ShopPanel", "opened");
+//
+// A control: a toolkit button, tab, check box or radio button, a simple button, or an object
+// listening for a click or a press, visible and mouse-enabled. Not checked: the modal backdrop;
+// what an ancestor's mask or scroll rect hides wholly (a list scrolled past it); the children of a
+// container that takes its children's taps; a listening container with nothing in it (a layer for
+// icons to come); a disabled toolkit button that hears no click (a tap on it does nothing); and
+// what the test's LeftOut names, with its reason beside it.
 //
 // The pop-up classes of src each have a row in one of the reach tests' tables; a table adds its
 // rows' class names to reach::coveredPopupClasses() (a reach::Covers at namespace scope), which
@@ -76,14 +85,22 @@ inline bool emptyContainer(const rt::DisplayObject& d) {
     return !s || (!s->hitAreaPtr() && (!s->hasGraphics() || s->graphicsRef().bounds().isEmpty()));
 }
 
-// The visible, mouse-enabled controls under root, depth first, but those leftOut names and a
-// listening container with nothing in it. Inside a container that keeps its children from the
-// mouse the container takes every tap, so its children are not controls.
+// Whether the object is a toolkit button, disabled, that hears no click: a tap on it does nothing
+// (its press handler shows no look while disabled; a row's background on the selected row).
+inline bool inertButton(const rt::DisplayObject& d) {
+    const auto* b = dynamic_cast<const game::components::Button*>(&d);
+    return b && !b->enabled() && !b->hasEventListener(rt::MouseEvent::CLICK) && !b->hasEventListener(rt::MouseEvent::DOUBLE_CLICK);
+}
+
+// The visible, mouse-enabled controls under root, depth first, but those leftOut names, a
+// listening container with nothing in it and a disabled button that hears no click. Inside a
+// container that keeps its children from the mouse the container takes every tap, so its
+// children are not controls.
 inline void collectControls(rt::DisplayObject& d, const rt::DisplayObject& root,
                             std::vector<rt::Ref<rt::DisplayObject>>& out, const LeftOut& leftOut = {}) {
     if (!d.visible() || d.maskedObject()) return;
-    if (const auto* io = d.asInteractive();
-        io && io->mouseEnabled() && isControl(*io) && !emptyContainer(d) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
+    if (const auto* io = d.asInteractive(); io && io->mouseEnabled() && isControl(*io) && !emptyContainer(d) &&
+                                            !inertButton(d) && !clippedAway(d, root) && !(leftOut && leftOut(d)))
         out.push_back(d.self<rt::DisplayObject>());
     auto* c = d.asContainer();
     if (!c || !c->mouseChildren()) return;

@@ -9,24 +9,27 @@
 //
 // Left out of the check:
 // - a control off the screen on a map a player pans (a scene's layer the map drag moves: the
-//   main city, the harbour, the story's fort map, ...) that a pan within the map's drag bounds
-//   brings onto the screen: it is reached by panning. Where the map rests, a control on the
-//   screen must lie clear of the HUD; one off the screen at every pan is a finding. The map
-//   itself takes a press anywhere it draws (to pan), so its own point is not checked. The sea
-//   chart's world map is left out whole: its layers pan with its big map, across a chart many
-//   screens wide;
+//   main city, the harbour, the story's fort map, the sea chart's big map with the layers above
+//   it) that a pan within the map's drag bounds brings onto the screen where a tap reaches it
+//   (whyOutOfReach gives no reason there): the pan that centres it, else one of a grid of places
+//   across the bounds. Where the map rests, a control on the screen must lie clear of the HUD;
+//   one off the screen that no pan brings clear of the HUD (under a HUD part at every pan, or
+//   beyond the farthest pan) is a finding. The map itself takes a press anywhere it draws (to
+//   pan), so its own point is not checked;
 // - a small panel under its enlarged touch target (the app build's "maskSprite" of
 //   AppManager::addMaskSprite): its first tap, on the target, expands it; the target is checked,
 //   the panel's own controls beneath it are not;
 // - what a row leaves out for a reason given beside it (a panel dragged whole, ships sailing).
 //
 // Every scene a bundled road reaches has a row (the harbour twice: the home harbour, and the
-// boss harbour the HUD's boss icon sails to). The road to the uncharted waters, the harbour war
+// boss harbour the HUD's boss icon sails to; the sea chart twice: as it opens, and zoomed in to
+// its big map by its zoom button). The road to the uncharted waters, the harbour war
 // and the guild battle goes through their world game's HUD icon, which the bundled day does not
 // open: each row opens its game in its own copy of the content (tests/e2e/WorldGames.h). The
 // battle is the harbour boss's, from the boss harbour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <functional>
@@ -41,6 +44,7 @@
 #include "game/common/Common.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
+#include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PanelBase.h"
@@ -78,11 +82,13 @@
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/MouseEvent.h"
+#include "rt/Rectangle.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/kit/DragManager.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
+#include "support/UiFixture.h"
 
 namespace scene_reach {
 
@@ -245,6 +251,16 @@ public:
             return false;
         return tap(GuildBattleInfoPanel::instance()->goToBattleBtn, "the schedule's go-to-battle button");
     }
+    // The sea chart's world map zoomed in to its big map by the chart's zoom button.
+    bool toBigSeaChart() {
+        if (!fromHarbour(bar()->theaterBtn, "the bottom bar's sea chart button")) return false;
+        if (!until([] { return inScene(SceneName::NAVIGATE); }, "the sea chart does not show")) return false;
+        quiet();
+        if (!tap(game::module::navigate::Navigate::instance()->zoomInBtn(), "the sea chart's zoom-in button")) return false;
+        using game::module::world::WorldManager;
+        return until([] { return WorldManager::existing() && WorldManager::existing()->isZoomIn() && !game::common::Common::isZooming(); },
+                     "the sea chart does not zoom in");
+    }
     bool toUncharted() {
         if (!tapActivity(u"uncharted", u"activity")) return false;
         using game::module::gameUI::worldActivity::chest::UnchartedActivityPanel;
@@ -258,39 +274,51 @@ public:
     // ---- the check -------------------------------------------------------------------------
 
     // Whether the object lies off the screen on a map a player pans, and a pan within the map's
-    // drag bounds brings it onto the screen (a grid of places across them, the map put back
-    // after): it is reached by panning. Where the map rests, a control on the screen lies clear
-    // of the HUD; one under a HUD part, or off the screen at every pan, is a finding.
+    // drag bounds brings it onto the screen where a tap reaches it (whyOutOfReach gives no
+    // reason): the pan that centres it, else one of a grid of places across the bounds; the map
+    // is put back after. Where the map rests, a control on the screen lies clear of the HUD; one
+    // off the screen that no pan brings clear of the HUD is a finding.
     static bool reachedByPanning(rt::DisplayObject& d, const rt::DisplayObject& root) {
         auto& input = rt::Stage::getInstance()->input();
-        const rt::String offStage = u"its point lies outside the stage";
-        for (rt::DisplayObject* a = &d; a && a != &root; a = a->parentPtr()) {
-            const auto b = rt::kit::DragManager::bounds(*a);
-            if (!b) continue;
-            if (input.whyOutOfReach(d) != offStage) return false;
-            const double x = a->x(), y = a->y();
-            bool reached = false;
-            for (int i = 0; i <= 4 && !reached; ++i)
-                for (int j = 0; j <= 4 && !reached; ++j) {
-                    a->setX(b->x + b->width * i / 4);
-                    a->setY(b->y + b->height * j / 4);
-                    reached = input.whyOutOfReach(d) != offStage;
-                }
-            a->setX(x);
-            a->setY(y);
-            return reached;
-        }
-        return false;
+        if (input.whyOutOfReach(d) != u"its point lies outside the stage") return false;
+        rt::DisplayObject* map = nullptr;
+        for (rt::DisplayObject* a = &d; a && a != &root && !map; a = a->parentPtr())
+            if (rt::kit::DragManager::bounds(*a)) map = a;
+        if (const auto world = game::module::world::WorldManager::existing(); !map && world && world->contains(&d))
+            map = world->bigMap().get();
+        if (!map) return false;
+        const auto b = rt::kit::DragManager::bounds(*map);
+        if (!b) return false;
+        const auto stage = rt::Stage::getInstance();
+        const double x = map->x(), y = map->y();
+        const auto reachedAt = [&](double px, double py) {
+            panTo(*map, std::clamp(px, b->x, b->x + b->width), std::clamp(py, b->y, b->y + b->height));
+            return input.whyOutOfReach(d).isEmpty();
+        };
+        // The pan that brings the object's point to the middle of the screen.
+        const rt::Rectangle at = d.getBounds(stage.get());
+        bool reached = reachedAt(x + stage->stageWidth() / 2 - (at.x + at.width / 2), y + stage->stageHeight() / 2 - (at.y + at.height / 2));
+        for (int i = 0; i <= 4 && !reached; ++i)
+            for (int j = 0; j <= 4 && !reached; ++j) reached = reachedAt(b->x + b->width * i / 4, b->y + b->height * j / 4);
+        panTo(*map, x, y);
+        return reached;
     }
-    // Whether the object is left out of the check: it lies on the sea chart's world map (its
-    // layers pan with its big map), it is reached by panning the map it lies on, or it lies
-    // under the enlarged touch target of a small panel that its first tap expands (named
-    // "maskSprite" by AppManager::addMaskSprite, "touchArea" by the corsair's panel).
+    // Puts a map a player pans at (x, y), as a drag leaves it; the sea chart's world map moves as
+    // a flick moves it (WorldManager::mapMove), its layers above the big map with it.
+    static void panTo(rt::DisplayObject& map, double x, double y) {
+        if (const auto world = game::module::world::WorldManager::existing(); world && &map == world->bigMap().get()) {
+            world->mapMove(x - map.x(), y - map.y());
+            return;
+        }
+        map.setX(x);
+        map.setY(y);
+    }
+    // Whether the object is left out of the check: it is reached by panning the map it lies on,
+    // or it lies under the enlarged touch target of a small panel that its first tap expands
+    // (named "maskSprite" by AppManager::addMaskSprite, "touchArea" by the corsair's panel).
     static bool leftOut(const rt::DisplayObject& d, const rt::DisplayObject& root) {
         // The map itself takes a press anywhere it draws, to pan.
         if (rt::kit::DragManager::isRegistered(d)) return true;
-        for (const rt::DisplayObject* a = &d; a && a != &root; a = a->parentPtr())
-            if (dynamic_cast<const game::module::world::WorldManager*>(a)) return true;
         for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr()) {
             const auto* c = a->asContainer();
             for (const char16_t* name : {u"maskSprite", u"touchArea"}) {
@@ -350,6 +378,7 @@ const std::vector<SceneRow>& SceneReachTest::rows() {
         {"boss harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toBossHarbour(); }},
         {"sea chart", SceneName::NAVIGATE, {},
          [](R& t, LocalServer&) { return t.fromHarbour(bar()->theaterBtn, "the bottom bar's sea chart button"); }},
+        {"sea chart zoomed in", SceneName::NAVIGATE, {}, [](R& t, LocalServer&) { return t.toBigSeaChart(); }},
         {"route map", SceneName::AUTO_TRADE, {},
          [](R& t, LocalServer&) { return t.fromHarbour(bar()->managedTradeBtn, "the bottom bar's managed trade button"); }},
         {"corsair map", SceneName::CORSAIR, {},
@@ -428,9 +457,83 @@ TEST(SceneReachControls, AListeningContainerCountsOnceItHoldsOrDrawsSomething) {
     }
 }
 
+// A control off the screen on a map a player pans is excused only where a pan within the map's
+// drag bounds brings it onto the screen clear of the HUD; one on the screen, or on no map, is
+// checked where it rests.
+class PanReachTest : public UiFixture {};
+
+TEST_F(PanReachTest, AnOffScreenControlIsExcusedOnlyWhereAPanBringsItWithinReach) {
+    setStageSize(1000, 600);
+    struct Case {
+        const char* what;
+        double x, y;  // the control's place on the map
+        bool onMap;
+        bool excused;
+    };
+    const Case cases[] = {
+        {"off the screen, a pan brings it clear of the HUD", 1500, 300, true, true},
+        {"off the screen, under the HUD's bar wherever a pan brings it", 1500, 580, true, false},
+        {"off the screen beyond the farthest pan", 2500, 300, true, false},
+        {"on the screen", 500, 300, true, false},
+        {"off the screen on no map", 1500, 300, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = rt::make<rt::Sprite>();
+        auto map = rt::make<rt::Sprite>();
+        map->graphicsRef().beginFill(0x336699);
+        map->graphicsRef().drawRect(0, 0, 2000, 600);
+        map->graphicsRef().endFill();
+        root->addChild(map);
+        stage()->addChild(root);
+        // The map pans 1000 px sideways; the HUD's bar lies across the stage's bottom.
+        if (c.onMap) rt::kit::DragManager::register_(map, {.bounds = rt::make<rt::Rectangle>(-1000, 0, 1000, 0)});
+        auto bar = rt::make<rt::Sprite>();
+        bar->graphicsRef().beginFill(0);
+        bar->graphicsRef().drawRect(0, 560, 1000, 40);
+        bar->graphicsRef().endFill();
+        stage()->addChild(bar);
+        auto control = rt::make<rt::Sprite>();
+        control->graphicsRef().beginFill(0xFFCC00);
+        control->graphicsRef().drawRect(-10, -10, 20, 20);
+        control->graphicsRef().endFill();
+        control->setX(c.x);
+        control->setY(c.y);
+        control->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+        map->addChild(control);
+        EXPECT_EQ(SceneReachTest::reachedByPanning(*control, *root), c.excused);
+        EXPECT_EQ(map->x(), 0) << "the map is put back";
+        rt::kit::DragManager::unregister(map);
+        stage()->removeChild(root);
+        stage()->removeChild(bar);
+    }
+}
+
+// A toolkit button is a control while enabled, and while disabled only when it hears a click
+// (a disabled button with a tip shows it on a tap); disabled with no click, a tap on it does
+// nothing (a row's background on the selected row).
+class ReachButtonsTest : public UiFixture {};
+
+TEST_F(ReachButtonsTest, ADisabledButtonCountsOnlyWhileItHearsAClick) {
+    setStyle("btn", "{}");
+    const std::vector<std::tuple<const char*, bool, bool, std::size_t>> cases = {
+        {"enabled", true, false, 1}, {"enabled, hearing a click", true, true, 1},
+        {"disabled", false, false, 0}, {"disabled, hearing a click", false, true, 1}};
+    for (const auto& [what, enabled, clicks, controls] : cases) {
+        auto root = rt::make<rt::Sprite>();
+        auto b = rt::make<game::components::Button>(config->getStyle(u"btn"), u"OK");
+        root->addChild(b);
+        if (clicks) b->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+        b->setEnabled(enabled);
+        std::vector<rt::Ref<rt::DisplayObject>> out;
+        reach::collectControls(*root, *root, out);
+        EXPECT_EQ(out.size(), controls) << what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneReachTest,
                          ::testing::Combine(::testing::Values(Build::App, Build::Web),
-                                            ::testing::Range<std::size_t>(0, 12)),
+                                            ::testing::Range<std::size_t>(0, 13)),
                          [](const ::testing::TestParamInfo<std::tuple<Build, std::size_t>>& info) {
                              std::string name = std::get<0>(info.param) == Build::App ? "App_" : "Web_";
                              for (const char c : std::string(SceneReachTest::rows()[std::get<1>(info.param)].scene))

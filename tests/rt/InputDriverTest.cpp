@@ -310,6 +310,26 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
              btn->addEventListener(MouseEvent::CLICK, [](Event&) {});
          },
          "\"hud.bottomBar.name\" lies over its point"},
+        {"a label of a row over a part acting on the press (a drag strip)",
+         [&] {
+             rowLabel();
+             btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+         },
+         "\"hud.bottomBar.name\" lies over its point"},
+        {"a label of a row over the grip of a part acting on the press",
+         [&] {
+             rowLabel();
+             btn->addChild(box(u"grip", 0, 0, 50, 30));
+             btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+         },
+         "\"hud.bottomBar.name\" lies over its point", u"hud.bottomBar.btnFleet.grip"},
+        {"a label of a row over a button showing its pressed look",
+         [&] {
+             rowLabel();
+             btn->setButtonMode(true);
+             btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+         },
+         "", u"hud.bottomBar.btnFleet", false, true},
         {"a link of a row over it",
          [&] { rowLabel()->addEventListener(MouseEvent::CLICK, [](Event&) {}); },
          "\"hud.bottomBar.name\" lies over its point"},

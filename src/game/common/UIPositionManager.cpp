@@ -324,7 +324,9 @@ void UIPositionManager::initGameUIHandler(const rt::Ref<rt::Array>& arr) {
     at(arr, 6)->setX((w - 360) / 2);
     auto bossArena = at(arr, 7);
     appScale(bossArena);
-    bossArena->setX(w - 244 * g);
+    // The application build's right-hand menu stands at the stage's right edge (x W - 60 s): the
+    // boss panel stands left of it.
+    bossArena->setX(w - 244 * g - (AppConfig::isApp() ? 60 * s : 0));
     auto changeID = at(arr, 8), musicOn = at(arr, 9), setting = at(arr, 10), musicOff = at(arr, 11);
     auto chat = at(arr, 12);
     if (!AppConfig::isApp()) {
@@ -360,7 +362,7 @@ void UIPositionManager::initGameUIHandler(const rt::Ref<rt::Array>& arr) {
         time->setX(timeParent ? timeParent->globalToLocal(rt::Point(w - 148 * s, 0)).x : w - 148 * s);
         if (field) {
             const double right = timeParent ? timeParent->globalToLocal(rt::Point(w - 4 * s, 0)).x : w - 4 * s;
-            time->setX(std::min(time->x(), right - field->width() * field->scaleX()));
+            time->setX(std::min(time->x(), right - field->width()));
         }
         time->setY(233 - 20 * s);
         // ... and above the stage's bottom.

@@ -386,6 +386,7 @@ TEST_F(GameUILayoutTest, TheAppButtonsFormARowFromTheRightAndTheChatTextsFollowT
     EXPECT_EQ(at(p(16)), "(864, 551)");
     EXPECT_EQ(at(p(15)), "(754, 555)");
     EXPECT_EQ(at(p(3)), "(940, 0)");
+    EXPECT_EQ(p(7)->x() + 244, p(2)->x()) << "the boss panel ends where the right-hand menu starts";
     EXPECT_EQ(at(chat), "(35, 371)");
     // The server time text at the stage's x of W - 148, in the chat's coordinates before the
     // chat itself moves.
@@ -397,6 +398,22 @@ TEST_F(GameUILayoutTest, TheAppButtonsFormARowFromTheRightAndTheChatTextsFollowT
     chat->timeText->setText(u"Server time 2026-12-31 21:08:33 Server time 2026-12-31 21:08:33");
     const auto clock = chat->timeText->getBounds(rt::Stage::getInstance().get());
     EXPECT_LE(clock.x + clock.width, 1000) << "the clock runs past the stage's right edge";
+}
+
+TEST_F(GameUILayoutTest, TheAppClockScaledWithTheHudEndsJustInsideTheStagesRightEdge) {
+    // At the HUD's scale 1.5 the clock (scaled with it) would pass the stage's edge from
+    // W - 148 x 1.5: it ends 4 x 1.5 before the edge, and no further left.
+    app();
+    stageOf(1000, 600);
+    Common::game_ui_scale() = 1.5;
+    makeParts();
+    chat->setX(35);
+    chat->timeText->setScaleX(1.5);
+    chat->timeText->setScaleY(1.5);
+    chat->timeText->setText(u"Server time 02:16:52 01/01 (+08:00)");
+    layout().initGameUIHandler(arr);
+    const auto clock = chat->timeText->getBounds(rt::Stage::getInstance().get());
+    EXPECT_DOUBLE_EQ(clock.x + clock.width, 1000 - 4 * 1.5);
 }
 
 TEST_F(GameUILayoutTest, MusicButtonsGoOnTopOfTheContainerAndHideInTheAppWhileTheBottomBarShows) {

@@ -68,9 +68,11 @@ ArenaTab::ArenaTab() {
     const auto config = ui::Layout::of(common::Constants::UIC_ARENA(), u"arenaTab");
     config.build(*this, *this);
     _list = config.place(rt::make<List>(10, 1, &ArenaItem::staticClassInfo()), u"list", *this, u"_list");
-    _selfLogList =
-        config.place(rt::make<List>(2, 1, &LogListItem::staticClassInfo()), u"seltLogList", *this, u"_selfLogList");
-    _logList = config.place(rt::make<List>(5, 1, &LogListItem::staticClassInfo()), u"logList", *this, u"_logList");
+    // A fight-log row takes a second line when its parts need it: the logs stack their rows by height.
+    _selfLogList = config.place(rt::make<List>(2, 1, &LogListItem::staticClassInfo(), 0, 0, u"", true), u"seltLogList",
+                                *this, u"_selfLogList");
+    _logList =
+        config.place(rt::make<List>(5, 1, &LogListItem::staticClassInfo(), 0, 0, u"", true), u"logList", *this, u"_logList");
     cdText = config.place(rt::make<components::TextLink>(true, rt::null, -1), u"cdText", *this, u"cdText");
     const auto normal = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"cdList/normal");
     _style1 = normal.json(u"style1");

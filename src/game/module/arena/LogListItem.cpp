@@ -46,6 +46,7 @@ LogListItem::LogListItem() {
     const auto layout = ui::Layout::of(common::Constants::UIC_ARENA(), u"logListItem");
     layout.build(*this, *this, {ui::Layout::Kind::Text});
     _lineWidth = layout.entry(u"line").integer(u"width");
+    _lineHeight = layout.entry(u"line").integer(u"height", 20);
     for (auto* f : {&challengerText, &extentText, &rivalText, &winsText})
         if (!*f) {
             *f = rt::make<display::GameTextField>();
@@ -76,22 +77,26 @@ void LogListItem::dataChanged() {
     const bool own = log->challenger_id == common::Common::uid();
     const rt::String attacker = own ? lang(u"200218") : escaped(log->challenger_nickname);
     const rt::String wins = utils::StringUtil::substitute(lang(u"200215"), log->winner_wins);
-    // The parts flow one after another in the line's room: a part that does not fit what is left
-    // is cut with "..." (its tip shows it whole); one with no room left shows nothing.
-    double x = challengerText->x();
+    // The parts flow one after another, 5 apart, in the line's room: a part that does not fit what
+    // is left of its line starts the next line, a line's height below, so every part shows whole;
+    // only a part wider than a whole line is cut with "..." (its tip shows it whole).
+    const double left = challengerText->x();
+    double x = left, y = challengerText->y();
     const auto flow = [&](display::GameTextField& field, const std::function<void()>& show) {
         field.setX(x);
-        if (_lineWidth > 0) {
-            const double room = _lineWidth - x;
-            if (room < 16) {
-                field.setText(u"");
-                return;
-            }
-            field.setWidth(room);
-        }
+        field.setY(y);
+        if (_lineWidth > 0) field.setWidth(_lineWidth - left);
         show();
-        // The box as wide as what it shows, so the next part takes its own taps.
-        if (_lineWidth > 0) field.setWidth(std::min(field.width(), field.textWidth() + 5));
+        if (_lineWidth > 0) {
+            // The box as wide as what it shows, so the next part takes its own taps.
+            field.setWidth(std::min(field.width(), field.textWidth() + 5));
+            if (x > left && x + field.width() > _lineWidth && !field.text().isEmpty()) {
+                x = left;
+                y += _lineHeight;
+                field.setX(x);
+                field.setY(y);
+            }
+        }
         x += field.width() + 5;
     };
     flow(*challengerText, [&] { challengerText->setHtmlText(withName(attacker)); });

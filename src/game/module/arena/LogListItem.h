@@ -1,10 +1,12 @@
 #pragma once
 // A line of an arena fight log (an ArenaLogoVO): attacker, outcome, defender and the winner's
-// count of wins in one flowing line. The player's own attack names the attacker "200218"; the
-// attacker's name opens the profile of another player, the defender's always. Names are escaped
-// before they go into the link markup. Layout: Arena.xml "logListItem" (challengerText,
-// extentText, rivalText, winsText; line@width, the line's room, in which a part that does not fit
-// is cut with "..." and shows whole in its tip).
+// count of wins flowing in one line, or two where the line's room ends. The player's own attack
+// names the attacker "200218"; the attacker's name opens the profile of another player, the
+// defender's always. Names are escaped before they go into the link markup. Layout: Arena.xml
+// "logListItem" (challengerText, extentText, rivalText, winsText; line@width, the line's room,
+// and line@height, the step to the next line, which a part that does not fit what is left of its
+// line starts; a part wider than a whole line is cut with "..." and shows whole in its tip). The
+// row is as high as its lines: its list stacks its rows by their heights.
 #include "game/Forward.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/vo/Forward.h"
@@ -31,7 +33,8 @@ private:
     void rivalClick(rt::MouseEvent& e);
 
     rt::Ref<vo::arena::ArenaLogoVO> _ArenaLogoVO;
-    double _lineWidth = 0;  // the line's room (0: none given, the wins uncut)
+    double _lineWidth = 0;    // the line's room (0: none given, one line, nothing cut)
+    double _lineHeight = 20;  // the step from one line to the next
     rt::Connections _listeners;
 };
 

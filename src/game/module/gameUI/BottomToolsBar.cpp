@@ -163,9 +163,11 @@ void BottomToolsBar::initPositionResize(rt::Event*) {
     bbsBtn->setX(x + label + home + gm + 30);
     // 4.
     gmQQBtn->setX(bbsBtn->x() + forum + 8);
-    // 5.
-    _timeGameTextfield->setX(0);
-    _timeGameTextfield->setWidth(W - 5);
+    // 5. (the app build's chat takes the clock over, and the HUD places it there)
+    if (_timeGameTextfield->parent().get() == this) {
+        _timeGameTextfield->setX(0);
+        _timeGameTextfield->setWidth(W - 5);
+    }
     // 6.
     qqID->setX(W - (qqID->width() + qqFriendLink->width() + 20));
     qqFriendLink->setX(W - (qqFriendLink->width() + 10));

@@ -41,10 +41,10 @@ public:
 
     rt::Ref<components::TextLink> toHomeBtn, gmBtn, bbsBtn, gmQQBtn, qqAdLink, qqFriendLink, qqID;
     rt::Ref<display::GameTextField> _inforTextfield, _timeGameTextfield, _maintainTimeText;
-
-private:
     // The server's wall clock as the bar shows it: "hh:mm:ss MM/DD (+hh:00)".
     static rt::String clockText();
+
+private:
     // One tick of the shared timer.
     void onTimer(rt::Event* e = nullptr);
     void onAddToStage(rt::Event& e);

@@ -151,7 +151,9 @@ void BuyTokenPanel::reset() {
 
 void BuyTokenPanel::cartsChanged(const rt::Value& v) {
     const auto carts = v.as<vo::main::CartsVO>();
-    if (!carts || !value) return;
+    // The offer a purchase's reply brings while the dialog fades out (closed by its OK) is not
+    // shown: the dialog stays closed.
+    if (!carts || !value || !isShow()) return;
     coinsCombo->removeAll();
     if (const auto& rows = carts->cartsHashMap ? carts->cartsHashMap->arr() : nullptr)
         for (std::size_t i = 0; i < rows->length(); ++i)
@@ -244,7 +246,7 @@ void BuyTokenPanel::click_closeBtn(rt::MouseEvent* e) {
 
 void BuyTokenPanel::roleChange(const rt::Value& v) {
     const auto role = v.as<vo::main::RoleVO>();
-    if (role && leveText) leveText->setText(number(role->vip));
+    if (role) leveText->setText(number(role->vip));
 }
 
 void BuyTokenPanel::toGold(rt::MouseEvent&) { vip::VipPanel::showPanel(); }

@@ -53,6 +53,7 @@
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
+#include "rt/Stage.h"
 #include "rt/TextEvent.h"
 #include "rt/kit/GBitmapMovieClip.h"
 #include "rt/tween/TweenMax.h"
@@ -99,16 +100,9 @@ void GameUI::place(const rt::Ref<rt::DisplayObject>& part, const rt::String& pat
 }
 
 rt::Ref<rt::SimpleButton> GameUI::makeButton(const rt::String& entry) {
-    const auto element = _layout.entry(entry);
-    if (element.empty()) return nullptr;
-    const rt::String className = element.key(u"view");
-    auto button = rt::as<rt::SimpleButton>(utils::Initialization::getInstance(className));
-    if (!button) {
-        utils::Log::print(u"GameUI", u"skin not made", className);
-        return nullptr;
-    }
-    button->setName(entry);
-    place(button, entry, rt::null);
+    // A library without the skin gives an unshown stand-in (logged), so the button needs no guard.
+    rt::Ref<rt::SimpleButton> button;
+    _layout.viewInto(button, entry, *this, entry);
     return button;
 }
 
@@ -175,22 +169,13 @@ void GameUI::init() {
     setting = makeButton(u"setting");
     appGoToWebGameLink->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(TEXT_WEB_GAME), u"#"));
     _listeners.on(*appGoToWebGameLink, rt::TextEvent::LINK, this, &GameUI::showAppGotoWebgame);
-    // A button is missing when the library lacks its skin.
-    auto hideIf = [](const auto& part) {
-        if (part) part->setVisible(false);
-    };
     if (AppConfig::isApp()) {
-        hideIf(setting);
-        hideIf(musicOff);
-        hideIf(musicOn);
-        hideIf(changeID);
-        hideIf(APPGmBtn);
-        hideIf(appGoToWebGameLink);
+        for (const auto& part : {setting, musicOff, musicOn, changeID, APPGmBtn}) part->setVisible(false);
+        appGoToWebGameLink->setVisible(false);
     } else {
-        hideIf(changeID);
-        hideIf(APPGmBtn);
-        hideIf(appGoToWebGameLink);
-        if (setting) _settingFeature = feature::FeatureBasic::creatFeature(setting, feature::FeatureViewKey::RIGHT_BOTTOM_BTN_SETTING);
+        for (const auto& part : {changeID, APPGmBtn}) part->setVisible(false);
+        appGoToWebGameLink->setVisible(false);
+        _settingFeature = feature::FeatureBasic::creatFeature(setting, feature::FeatureViewKey::RIGHT_BOTTOM_BTN_SETTING);
     }
 
     // 19: the activity column.
@@ -202,15 +187,14 @@ void GameUI::init() {
     utils::Initialization::init(_activityList, this, rt::Value(at));
 
     // 20: clicks and tips.
-    if (setting)
-        _listeners.add(*setting, rt::MouseEvent::CLICK, [](rt::Event&) { settingBtnClick(); });
-    if (changeID) utils::ToolTipUtil::getInstance(changeID)->setToolTip(common::lang(TIP_CHANGE_ID));
-    if (musicOn) utils::ToolTipUtil::getInstance(musicOn)->setToolTip(common::lang(TIP_MUSIC));
-    if (musicOff) utils::ToolTipUtil::getInstance(musicOff)->setToolTip(common::lang(TIP_MUSIC));
-    if (musicOff) _listeners.on(*musicOff, rt::MouseEvent::CLICK, this, &GameUI::musicOffBtnClick);
-    if (musicOn) _listeners.on(*musicOn, rt::MouseEvent::CLICK, this, &GameUI::musicOnBtnClick);
-    if (changeID) _listeners.on(*changeID, rt::MouseEvent::CLICK, this, &GameUI::changeIDBtnClick);
-    if (APPGmBtn) _listeners.on(*APPGmBtn, rt::MouseEvent::CLICK, this, &GameUI::APPGmBtnClick);
+    _listeners.add(*setting, rt::MouseEvent::CLICK, [](rt::Event&) { settingBtnClick(); });
+    utils::ToolTipUtil::getInstance(changeID)->setToolTip(common::lang(TIP_CHANGE_ID));
+    utils::ToolTipUtil::getInstance(musicOn)->setToolTip(common::lang(TIP_MUSIC));
+    utils::ToolTipUtil::getInstance(musicOff)->setToolTip(common::lang(TIP_MUSIC));
+    _listeners.on(*musicOff, rt::MouseEvent::CLICK, this, &GameUI::musicOffBtnClick);
+    _listeners.on(*musicOn, rt::MouseEvent::CLICK, this, &GameUI::musicOnBtnClick);
+    _listeners.on(*changeID, rt::MouseEvent::CLICK, this, &GameUI::changeIDBtnClick);
+    _listeners.on(*APPGmBtn, rt::MouseEvent::CLICK, this, &GameUI::APPGmBtnClick);
 
     // 21: the app build's scale, toggle and return button.
     if (AppConfig::isApp()) {
@@ -485,17 +469,19 @@ void GameUI::onReview(rt::Event*) { forward([](auto& list) { list.onReview(); })
 
 double GameUI::giftLeftTime() const { return _activityList ? _activityList->giftLeftTime() : 0; }
 
-// In the app build on a device of the "other" class the column follows the bottom bar.
+// In the app build on a device of the "other" class the column follows the bottom bar. The
+// column is laid out again: the right-hand menu the toggle shows or hides takes room from its rows.
 void GameUI::initActivityList() {
     if (AppConfig::isApp() && AppConfig::isOther() && _activityList && bottomBar)
         _activityList->setVisible(bottomBar->visible());
+    _activityList->onReview();
 }
 
 // ---- music -------------------------------------------------------------------------------
 
 void GameUI::playMusicHandler() {
     auto sound = common::GameSoundManager::getInstance();
-    if (musicOff && musicOff->parent().get() == this)
+    if (musicOff->parent().get() == this)
         sound->sceneChange(_main ? static_cast<std::uint32_t>(_main->nowScene()) : 0, true, true);
     else
         sound->playFight();
@@ -503,7 +489,7 @@ void GameUI::playMusicHandler() {
 }
 
 void GameUI::stopMusicHandler(bool flag) {
-    common::GameSoundManager::getInstance()->stopSound(flag && musicOn && musicOn->parent().get() == this);
+    common::GameSoundManager::getInstance()->stopSound(flag && musicOn->parent().get() == this);
     _isPlay = false;
 }
 
@@ -513,7 +499,7 @@ bool GameUI::isPlaying() {
 }
 
 bool GameUI::isOpenMusic() const {
-    if (musicOn && musicOn->visible()) return true;
+    if (musicOn->visible()) return true;
     return common::GameSoundManager::getInstance()->isDefaultPlaySound();
 }
 
@@ -525,14 +511,9 @@ void GameUI::showDefaultPlaySoundBtn() {
 void GameUI::showMusicButtons(bool on) {
     // The app build shows them with the right-hand menu only: the bottom bar lies over their
     // corner (the toggle shows them again).
-    if (AppConfig::isApp() && bottomBar && bottomBar->visible()) {
-        if (musicOn) musicOn->setVisible(false);
-        if (musicOff) musicOff->setVisible(false);
-        return;
-    }
-    // Either button is missing when the library lacks its skin.
-    if (musicOn) musicOn->setVisible(on);
-    if (musicOff) musicOff->setVisible(!on);
+    const bool hidden = AppConfig::isApp() && bottomBar->visible();
+    musicOn->setVisible(!hidden && on);
+    musicOff->setVisible(!hidden && !on);
 }
 
 void GameUI::musicOffBtnClick(rt::MouseEvent&) {
@@ -561,21 +542,17 @@ void GameUI::showAppGotoWebgame(rt::Event&) { AppGoToWebGamePanel::show(); }
 
 // ---- the app build's toggle and return button ---------------------------------------------
 
-void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
-    auto toggle = rt::as<rt::MovieClip>(e.target() ? e.target()->self<rt::Object>() : nullptr);
-    if (!toggle) toggle = _appChangeBottomBtn;
+// The toggle's click: it listens on the toggle alone.
+void GameUI::changeBottomBarHandler(rt::MouseEvent&) {
+    const auto& toggle = _appChangeBottomBtn;
     rightButtonBar->setY(CommonNew::gameStageHeight() - rightButtonBar->height() - 95);
-    // The HUD's own buttons are missing when the library lacks their skins.
-    auto show = [](const auto& part, bool v) {
-        if (part) part->setVisible(v);
-    };
+    auto show = [](const auto& part, bool v) { part->setVisible(v); };
     auto chat = chatnew::ChatNew::getInstance();
     auto chatChild = [&chat](const char16_t* name, bool v) {
         if (auto c = chat->getChildByName(name)) c->setVisible(v);
     };
     if (bottomBar->visible()) {
-        // The toggle is missing when the library lacks its skin.
-        if (toggle) toggle->gotoAndPlay(2);
+        toggle->gotoAndPlay(2);
         show(bottomBar, false);
         show(rightButtonBar, true);
         _notify->hide();
@@ -593,7 +570,7 @@ void GameUI::changeBottomBarHandler(rt::MouseEvent& e) {
         chatChild(u"seviceInforTxt", false);
         if (AppConfig::isHideGotoWeb()) show(appGoToWebGameLink, false);
     } else {
-        if (toggle) toggle->gotoAndPlay(1);
+        toggle->gotoAndPlay(1);
         show(bottomBar, true);
         show(rightButtonBar, false);
         _notify->show();
@@ -656,6 +633,17 @@ void GameUI::setLeftTopScale(double n) { common::AppManager::getInstance()->setL
 
 void GameUI::setStoryTargetScale(double n) { common::AppManager::getInstance()->setStoryTargetScale(n); }
 
-void GameUI::initPositionResize(rt::Event*) { common::UIPositionManager::getInstance()->initGameUIHandler(elementList()); }
+void GameUI::initPositionResize(rt::Event*) {
+    common::UIPositionManager::getInstance()->initGameUIHandler(elementList());
+    // The app build's chat bar keeps between the toggle and the bottom bar's corner group, which
+    // stand on its row.
+    if (!AppConfig::isApp()) return;
+    const auto stageBox = [](const rt::DisplayObject& d) { return d.getBounds(rt::Stage::getInstance().get()); };
+    const rt::Ref<rt::DisplayObject> corner = bottomBar->rightBackThreeBg;
+    const double left = ui::Layout::missing(_appChangeBottomBtn) ? 0 : stageBox(*_appChangeBottomBtn).right();
+    const double right =
+        ui::Layout::missing(corner) ? CommonNew::gameStageWidth() : stageBox(*corner).x;
+    _chatNew->fitAppChatBar(left, right);
+}
 
 }  // namespace game::module::gameUI

@@ -90,18 +90,25 @@ rt::Ref<T> childOf(const rt::Ref<rt::DisplayObject>& parent, const rt::String& n
     return c ? rt::as<T>(c->getChildByName(name)) : nullptr;
 }
 
+// A part of the skin: the skin's child of that name, else an unshown stand-in of its kind, kept
+// out of the display list (logged), so the panel's uses of it need no guard.
+template <class T>
+rt::Ref<T> partOf(const rt::Ref<rt::DisplayObject>& parent, const rt::String& name) {
+    if (auto found = childOf<T>(parent, name)) return found;
+    utils::Log::print(u"RoleInfo", u"the skin has no part \"" + name + u"\": an unshown stand-in takes its place");
+    return rt::as<T>(ui::Layout::standInFor(T::staticClassInfo(), name));
+}
+
 rt::String num(double n) { return rt::toString(rt::Value(n)); }
 
 void bold(const rt::Ref<rt::TextField>& field, const rt::Value& color = rt::null) {
-    if (field) field->setTextFormat(rt::make<rt::TextFormat>(rt::null, rt::null, color, true));
+    field->setTextFormat(rt::make<rt::TextFormat>(rt::null, rt::null, color, true));
 }
 
-void tip(const rt::Ref<rt::DisplayObject>& target, const rt::String& text) {
-    if (target) ToolTipUtil::bind(target, text);
-}
+void tip(const rt::Ref<rt::DisplayObject>& target, const rt::String& text) { ToolTipUtil::bind(target, text); }
 
 void gauge(const rt::Ref<rt::MovieClip>& clip, double value, double max) {
-    if (!clip || max == 0) return;
+    if (max == 0) return;
     clip->gotoAndStop(rt::Value(static_cast<double>(std::lround(value / max * 100))));
 }
 
@@ -142,30 +149,30 @@ RoleInfo::RoleInfo() {
     // game's update of the player's membership puts it there.
     yellowSprit->setVisible(false);
 
-    // 4. the skin's parts: a part the skin lacks is null, and each use of it below checks it
-    _roleInfoView = numChildren() > 0 ? rt::as<rt::MovieClip>(getChildAt(0)) : nullptr;
+    // 4. the skin's parts (the skin is the layout's first part, roleInfoView); a part the skin
+    // lacks is an unshown stand-in, but for the masks: without one the panel shows unmasked
     const rt::Ref<rt::DisplayObject> view = _roleInfoView;
-    headMsk = childOf<rt::DisplayObject>(view, u"headMsk");
-    roleHead = childOf<rt::DisplayObjectContainer>(headMsk, u"roleHead");
+    headMsk = partOf<rt::DisplayObject>(view, u"headMsk");
+    roleHead = partOf<rt::DisplayObjectContainer>(headMsk, u"roleHead");
     maskeLittle = childOf<rt::DisplayObject>(view, u"masklittle");
     maskeAll = childOf<rt::DisplayObject>(view, u"maskall");
-    goldIcon = childOf<rt::DisplayObject>(view, u"goldIcon");
-    coinsIcon = childOf<rt::DisplayObject>(view, u"coinsIcon");
-    militaryIcon = childOf<rt::DisplayObject>(view, u"militaryIcon");
-    suppliesBar = childOf<rt::MovieClip>(view, u"supplyBar");
-    sailorsBar = childOf<rt::MovieClip>(view, u"sailorsBar");
-    userName = childOf<rt::TextField>(view, u"usernameText");
-    coins = childOf<rt::TextField>(view, u"coinsText");
-    gold = childOf<rt::TextField>(view, u"goldText");
-    militaryText = childOf<rt::TextField>(view, u"militaryText");
-    achieveBtn = childOf<rt::InteractiveObject>(view, u"achieveBtn");
-    vipBtn = childOf<rt::DisplayObjectContainer>(view, u"vipBtn");
-    inforBtn = childOf<rt::InteractiveObject>(view, u"inforBtn");
-    pointBtn = childOf<rt::InteractiveObject>(view, u"pointBtn");
-    roleInfoBtn = childOf<rt::InteractiveObject>(view, u"lvBtn");
+    goldIcon = partOf<rt::DisplayObject>(view, u"goldIcon");
+    coinsIcon = partOf<rt::DisplayObject>(view, u"coinsIcon");
+    militaryIcon = partOf<rt::DisplayObject>(view, u"militaryIcon");
+    suppliesBar = partOf<rt::MovieClip>(view, u"supplyBar");
+    sailorsBar = partOf<rt::MovieClip>(view, u"sailorsBar");
+    userName = partOf<rt::TextField>(view, u"usernameText");
+    coins = partOf<rt::TextField>(view, u"coinsText");
+    gold = partOf<rt::TextField>(view, u"goldText");
+    militaryText = partOf<rt::TextField>(view, u"militaryText");
+    achieveBtn = partOf<rt::InteractiveObject>(view, u"achieveBtn");
+    vipBtn = partOf<rt::DisplayObjectContainer>(view, u"vipBtn");
+    inforBtn = partOf<rt::InteractiveObject>(view, u"inforBtn");
+    pointBtn = partOf<rt::InteractiveObject>(view, u"pointBtn");
+    roleInfoBtn = partOf<rt::InteractiveObject>(view, u"lvBtn");
     for (const auto& m : {maskeLittle, maskeAll})
         if (const auto io = rt::as<rt::InteractiveObject>(m)) io->setMouseEnabled(false);
-    if (roleHead) roleHead->setMouseChildren(false);
+    roleHead->setMouseChildren(false);
 
     // 5. collapsed in the app
     if (common::AppConfig::isApp()) {
@@ -175,7 +182,7 @@ RoleInfo::RoleInfo() {
             head->setButtonMode(true);
             head->setUseHandCursor(true);
         }
-        if (roleHead) _listeners.on(*roleHead, rt::MouseEvent::CLICK, this, &RoleInfo::changeRoleShowHandler);
+        _listeners.on(*roleHead, rt::MouseEvent::CLICK, this, &RoleInfo::changeRoleShowHandler);
     }
 
     // 6.
@@ -184,37 +191,30 @@ RoleInfo::RoleInfo() {
 
     // 7. the supply and sailor buttons, inside their bars
     const auto& cfg = CommonNew::config();
-    // (a bar the skin lacks leaves its button unplaced)
     const auto barButton = [&](const char16_t* name, const rt::Ref<rt::MovieClip>& bar) {
         auto btn = rt::make<components::Button>(cfg ? cfg->getStyle(layout.entry(name).key(u"style")) : rt::Value(rt::null));
         btn->setName(name);
-        if (bar) layout.place(btn, name, *bar);
+        layout.place(btn, name, *bar);
         return btn;
     };
     supplBtn = barButton(u"supplBtn", suppliesBar);
     sailorBtn = barButton(u"sailorBtn", sailorsBar);
 
     // 8.
-    suppliestext = childOf<rt::TextField>(suppliesBar, u"suppliesText");
-    sailorstext = childOf<rt::TextField>(sailorsBar, u"sailorsText");
-    supplies = childOf<rt::MovieClip>(suppliesBar, u"Supplies");
-    sailors = childOf<rt::MovieClip>(sailorsBar, u"Sailors");
-    // The level label is always there: a skin without it gets an unshown stand-in (logged).
-    levelText = childOf<rt::TextField>(view, u"level");
-    if (!levelText) {
-        utils::Log::print(u"RoleInfo", u"the skin has no level label; an unshown stand-in takes its place");
-        levelText = rt::make<rt::TextField>();
-        levelText->setName(u"level");
-    }
-    for (const auto& t : {levelText, userName, coins, gold, militaryText, suppliestext, sailorstext})
-        if (t) t->setSelectable(false);
+    suppliestext = partOf<rt::TextField>(suppliesBar, u"suppliesText");
+    sailorstext = partOf<rt::TextField>(sailorsBar, u"sailorsText");
+    supplies = partOf<rt::MovieClip>(suppliesBar, u"Supplies");
+    sailors = partOf<rt::MovieClip>(sailorsBar, u"Sailors");
+    levelText = partOf<rt::TextField>(view, u"level");
+    for (const auto& t : {levelText, userName, coins, gold, militaryText, suppliestext, sailorstext}) t->setSelectable(false);
     // The level's label lies on its button: a tap there is the button's.
     levelText->setMouseEnabled(false);
 
     // 9. feature gating
     using feature::FeatureBasic;
+    // (a stand-in for a part the skin lacks is not gated)
     const auto gate = [this](const rt::Ref<rt::DisplayObject>& target, const char16_t* key) {
-        if (target) _gates.push_back(FeatureBasic::creatFeature(target, key, true));
+        if (!ui::Layout::isStandIn(target)) _gates.push_back(FeatureBasic::creatFeature(target, key, true));
     };
     gate(achieveBtn, u"roleinfo_icon_achieve");
     gate(addCoinsBtn, u"left_top_buy_coin");
@@ -222,7 +222,7 @@ RoleInfo::RoleInfo() {
     gate(suppliesBar, u"left_top_supply_bar");
     gate(sailorsBar, u"left_top_inn_bar");
     if (CommonNew::language() == u"en") {
-        if (pointBtn) pointBtn->setVisible(false);
+        pointBtn->setVisible(false);
     } else {
         gate(pointBtn, u"roleinfo_icon_championshop");
     }
@@ -230,7 +230,7 @@ RoleInfo::RoleInfo() {
     // 10. the VIP link
     VIPTextLink = rt::make<components::TextLink>(true, rt::null, -1);
     VIPTextLink->setName(u"VIPTextLink");
-    if (vipBtn) layout.place(VIPTextLink, u"VIPLink", *vipBtn, u"VIPTextLink");
+    layout.place(VIPTextLink, u"VIPLink", *vipBtn, u"VIPTextLink");
 
     // 11. the role and the QQ membership
     const auto& model = model::MainModelLocator::getInstance();
@@ -241,7 +241,7 @@ RoleInfo::RoleInfo() {
 
     // 12. the clicks
     const auto click = [this](const rt::Ref<rt::DisplayObject>& target, void (RoleInfo::*fn)(rt::MouseEvent&)) {
-        if (target) _listeners.on(*target, rt::MouseEvent::CLICK, this, fn);
+        _listeners.on(*target, rt::MouseEvent::CLICK, this, fn);
     };
     click(userName, &RoleInfo::changeNameHandler);
     click(roleInfoBtn, &RoleInfo::lvBtnClick);
@@ -267,7 +267,7 @@ RoleInfo::RoleInfo() {
     headLoader->setX(60);
     headLoader->setY(4);
     headLoader->setScaleX(-1);
-    if (roleHead) roleHead->addChild(headLoader);
+    roleHead->addChild(headLoader);
 
     // 14.
     announcement = layout.place(rt::make<display::GameTextField>(0, false, false, u"left"), u"announcement", *this);
@@ -276,11 +276,11 @@ RoleInfo::RoleInfo() {
     tip(coinsIcon, lang(u"810406") + u"\n" + lang(u"040163"));
     tip(goldIcon, lang(u"810407"));
     tip(militaryIcon, lang(u"201112") + u"\n" + lang(u"040165"));
-    tip(childOf<rt::DisplayObject>(suppliesBar, u"suppliesIcon"), lang(u"1400321"));
-    tip(childOf<rt::DisplayObject>(sailorsBar, u"sailorsIcon"), lang(u"1400320"));
+    tip(partOf<rt::DisplayObject>(suppliesBar, u"suppliesIcon"), lang(u"1400321"));
+    tip(partOf<rt::DisplayObject>(sailorsBar, u"sailorsIcon"), lang(u"1400320"));
 
     // 16.
-    if (vipBtn) vipBtn->setVisible(CommonNew::is_pay());
+    vipBtn->setVisible(CommonNew::is_pay());
     addGoldBtn->setVisible(CommonNew::is_pay());
 
     // 17.
@@ -319,10 +319,8 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     if (!role) return;
     const rt::String nickname = rt::HtmlText::escape(role->nickname);
     // 1. name
-    if (userName) {
-        userName->setHtmlText(u"<a href='event:#'>" + nickname + u"</a>");
-        bold(userName);
-    }
+    userName->setHtmlText(u"<a href='event:#'>" + nickname + u"</a>");
+    bold(userName);
     // 2. the VIP link
     bool member = true;
     if (CommonNew::is_QQ()) {
@@ -334,7 +332,7 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     if (common::AppConfig::isApp())
         VIPTextLink->setHtmlText(lang(CommonNew::language() == u"zh_tw" ? u"2201016" : u"2201003"));
     if (CommonNew::language() == u"en") vipLink(role->vip, true);
-    if (vipBtn) VIPTextLink->setX((vipBtn->width() - VIPTextLink->width()) / 2);
+    VIPTextLink->setX((vipBtn->width() - VIPTextLink->width()) / 2);
     // 3. the summary tip
     rt::String summary = lang(u"040115") + nickname + u"\n";
     const auto peerage = role->peerage();
@@ -361,26 +359,19 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     tip(userName, summary);
     tip(headLoader, summary);
     // 4.-5. the bar texts
-    if (suppliestext) {
-        suppliestext->setHtmlText(StringUtil::substitute(lang(u"040131"), role->supplies, role->max_supplies));
-        bold(suppliestext);
-        tip(suppliestext, lang(u"040109") + suppliestext->text());
-    }
-    if (sailorstext) {
-        sailorstext->setHtmlText(StringUtil::substitute(lang(u"040131"), role->sailors, role->max_sailors));
-        bold(sailorstext);
-        tip(sailorstext, lang(u"040110") + sailorstext->text());
-    }
+    suppliestext->setHtmlText(StringUtil::substitute(lang(u"040131"), role->supplies, role->max_supplies));
+    bold(suppliestext);
+    tip(suppliestext, lang(u"040109") + suppliestext->text());
+    sailorstext->setHtmlText(StringUtil::substitute(lang(u"040131"), role->sailors, role->max_sailors));
+    bold(sailorstext);
+    tip(sailorstext, lang(u"040110") + sailorstext->text());
     // 6.-7. coins and military merit with their maxima
     const auto pair = [this](const rt::Ref<rt::TextField>& value, const rt::Ref<display::GameTextField>& cut,
                              const rt::Ref<display::GameTextField>& max, double v, double m, const char16_t* valueTip) {
         max->setText(GameFormat::getMyriadNumber2(m));
         cut->setText(lang(u"040125"));
-        // The value is the skin's, which may lack it.
-        if (value) {
-            value->setText(GameFormat::getMyriadNumber2(v));
-            cut->setX(value->x() + value->textWidth() + 3);
-        }
+        value->setText(GameFormat::getMyriadNumber2(v));
+        cut->setX(value->x() + value->textWidth() + 3);
         max->setX(cut->x() + cut->textWidth() + 3);
         tip(max, lang(u"040126") + num(m));
         tip(value, lang(valueTip) + num(v));
@@ -393,10 +384,8 @@ void RoleInfo::roleDataChange(const rt::Ref<vo::main::RoleVO>& role) {
     bold(levelText, rt::Value(0xFFF7D1));
     tip(levelText, lang(u"040113") + levelText->text());
     // 9. gold
-    if (gold) {
-        gold->setText(GameFormat::getMyriadNumber2(role->gold));
-        tip(gold, lang(u"040114") + num(role->gold));
-    }
+    gold->setText(GameFormat::getMyriadNumber2(role->gold));
+    tip(gold, lang(u"040114") + num(role->gold));
     // 10. gauges
     gauge(supplies, role->supplies, role->max_supplies);
     gauge(sailors, role->sailors, role->max_sailors);
@@ -424,14 +413,13 @@ rt::Ref<rt::Point> RoleInfo::stagePoint(double x, double y) const {
 }
 
 rt::Ref<rt::Point> RoleInfo::getRoleHeadPoint() const {
-    if (!headMsk || !roleHead || !_roleInfoView) return stagePoint(0, 0);
     return stagePoint(headMsk->x() + roleHead->x() + _roleInfoView->x() + roleHead->width(),
                       headMsk->y() + roleHead->y() + _roleInfoView->y() + roleHead->height() / 2);
 }
 
 #define ROLEINFO_ANCHOR(getter, part, dx, dy)                                              \
     rt::Ref<rt::Point> RoleInfo::getter() const {                                          \
-        return part ? stagePoint(part->x() + (dx), part->y() + (dy)) : stagePoint(0, 0); \
+        return stagePoint(part->x() + (dx), part->y() + (dy));                              \
     }
 ROLEINFO_ANCHOR(getachieveBtnPoint, achieveBtn, 0, 0)
 ROLEINFO_ANCHOR(getsailorIconPoint, sailorsBar, 0, 0)
@@ -442,9 +430,9 @@ ROLEINFO_ANCHOR(getGoldIconPoint, goldIcon, 0, 0)
 ROLEINFO_ANCHOR(getPointBtnIconPoint, pointBtn, 0, 0)
 ROLEINFO_ANCHOR(getCoinsPoint, addCoinsBtn, 0, 0)
 ROLEINFO_ANCHOR(getAddCoinsPoint, addCoinsBtn, 10, 7)
-ROLEINFO_ANCHOR(getAchievementPoint, achieveBtn, _roleInfoView ? _roleInfoView->x() : 0, _roleInfoView ? _roleInfoView->y() : 0)
-ROLEINFO_ANCHOR(getSailorsPoint, sailorsBar, _roleInfoView ? _roleInfoView->x() : 0, _roleInfoView ? _roleInfoView->y() : 0)
-ROLEINFO_ANCHOR(getSuppliesPoint, suppliesBar, _roleInfoView ? _roleInfoView->x() : 0, _roleInfoView ? _roleInfoView->y() : 0)
+ROLEINFO_ANCHOR(getAchievementPoint, achieveBtn, _roleInfoView->x(), _roleInfoView->y())
+ROLEINFO_ANCHOR(getSailorsPoint, sailorsBar, _roleInfoView->x(), _roleInfoView->y())
+ROLEINFO_ANCHOR(getSuppliesPoint, suppliesBar, _roleInfoView->x(), _roleInfoView->y())
 #undef ROLEINFO_ANCHOR
 
 void RoleInfo::changeNameHandler(rt::MouseEvent&) {

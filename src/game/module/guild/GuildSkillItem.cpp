@@ -18,8 +18,8 @@ RT_DEFINE_CLASS(GuildSkillItem, "game.module.guild.GuildSkillItem") {
 using components::velmarComponents::events::ItemRendererEvent;
 
 GuildSkillItem::GuildSkillItem() {
-    setItemWidth(62);
-    setItemHeight(62);
+    setItemWidth(WIDTH);
+    setItemHeight(HEIGHT);
     ui::Layout::of(common::Constants::UIC_GUILD(), u"guildSkillItem").build(*this, *this, {ui::Layout::Kind::Text});
     setButtonMode(true);
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &GuildSkillItem::mouseDownHandler);

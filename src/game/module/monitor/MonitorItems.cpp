@@ -67,11 +67,13 @@ MonitorItem::MonitorItem(const rt::String& tab, const rt::String& item) {
         _itemListeners.on(*link, rt::MouseEvent::CLICK, this, &MonitorItem::onClick);
         *links[i] = link;
     }
+    // The separator below the row's last line (a row of two lines names its own place).
+    const double separatorY = _layout.entry(u"line").integer(u"y", 24);
     auto line = rt::make<rt::Shape>();
     line->setName(u"line");
     line->graphics()->lineStyle(1, 0xBDB597, 1);
-    line->graphics()->moveTo(0, 24);
-    line->graphics()->lineTo(660, 24);
+    line->graphics()->moveTo(0, separatorY);
+    line->graphics()->lineTo(660, separatorY);
     addChild(line);
 }
 

@@ -60,4 +60,6 @@ JobsItem::JobsItem(const rt::Ref<vo::partners::JobSimpleVO>& job) : _jobVO(job) 
     }
 }
 
+void JobsItem::holderLaidOver() { nameText->setVisible(false); }
+
 }  // namespace game::module::partners

@@ -112,7 +112,7 @@ void PartnerUserWindow::setJobs(const rt::Ref<utils::HashMap>& value) {
     }
 }
 
-void PartnerUserWindow::setJobPosition(const rt::Ref<PartnerSimpleVO>& partner, const JobsItem& job, std::size_t index) {
+void PartnerUserWindow::setJobPosition(const rt::Ref<PartnerSimpleVO>& partner, JobsItem& job, std::size_t index) {
     while (auto old = posted(index)) removeChild(old);
     auto cell = rt::make<PostItem>();
     cell->setData(rt::Value(partner));
@@ -121,6 +121,7 @@ void PartnerUserWindow::setJobPosition(const rt::Ref<PartnerSimpleVO>& partner, 
     cell->setY(job.y() + _jobList->y());
     cell->nameText->setVisible(false);
     addChild(cell);
+    job.holderLaidOver();
     cell->setButtonMode(false);
     _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &PartnerUserWindow::mouseOver);
     _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OUT, this, &PartnerUserWindow::mouseOut);

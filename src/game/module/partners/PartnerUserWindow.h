@@ -3,7 +3,8 @@
 // that player's role): asks "partners/get_other" on the main channel at each opening and draws
 // the reply, which the partners model keeps in otherJobsHashMap apart from the player's own
 // posts. Each post is a JobsItem in jobList (placed by Partners.xml "jobsList"), its officer a
-// PostItem named "tempJ" + the post's index over it; pointing at a post shows the post tip, at
+// PostItem named "tempJ" + the post's index over it, naming the post in its status line in place
+// of the post's title (JobsItem::holderLaidOver); pointing at a post shows the post tip, at
 // an officer (web build) the officer card. Layout: GameUI.xml "partnerUserWindow/partner"
 // (nickNameText, backUpBtn, jobList).
 //
@@ -51,7 +52,7 @@ protected:
 
 private:
     void setJobs(const rt::Ref<utils::HashMap>& value);
-    void setJobPosition(const rt::Ref<vo::partners::PartnerSimpleVO>& partner, const JobsItem& job, std::size_t index);
+    void setJobPosition(const rt::Ref<vo::partners::PartnerSimpleVO>& partner, JobsItem& job, std::size_t index);
     void removePosted(std::size_t count);
     void backHandle(rt::MouseEvent& e);
     void mouseOver(rt::MouseEvent& e);

@@ -284,6 +284,7 @@ void PostTab::addPosted(std::size_t index, const rt::Ref<PartnerSimpleVO>& partn
     cell->setY(at.y);
     cell->nameText->setVisible(false);
     addChild(cell);
+    _destionArry[index]->holderLaidOver();
     _postedListeners.on(*cell, rt::MouseEvent::CLICK, this, &PostTab::mouseClick);
     _postedListeners.on(*cell, rt::MouseEvent::MOUSE_DOWN, this, &PostTab::mouseDown);
     _postedListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &PostTab::postedOver);

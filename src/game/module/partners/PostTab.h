@@ -1,7 +1,8 @@
 #pragma once
 // The partners window's post tab ("postTab"): the partners who hold no post as a roster of six
 // cells a page (PostItem, 2 rows by 3, under a pager) and the eight posts (JobsItem, in jobList),
-// each post's partner drawn over it as a posted cell named "tempJ" + the post's index.
+// each post's partner drawn over it as a posted cell named "tempJ" + the post's index, whose
+// status line names the post in place of the post's title (JobsItem::holderLaidOver).
 //
 // The tab holds no game state: it draws PartnersVO's partnersHashMap (the roster: job_id 0, in
 // the model's order) and jobsHashMap (the posts) through two bindings bound between startup and

@@ -46,8 +46,13 @@ StoryItem::StoryItem() {
     using ui::Layout;
     const auto config = Layout::of(common::Constants::UIC_STORY(), u"storyItem");
     config.build(*this, *this, {Layout::Kind::DisplayObject, Layout::Kind::Text});
-    // The document draws no picture frame of its own: the row makes the one it clicks on.
-    if (ui::Layout::missing(storyImage)) storyImage = config.place(rt::make<rt::Sprite>(), u"storyImage", *this);
+    // Without the document's picture frame the row makes the one it clicks on; either lies under
+    // the texts, so the progress on the picture's corner shows over it.
+    if (ui::Layout::missing(storyImage)) {
+        storyImage = config.place(rt::make<rt::Sprite>(), u"storyImage", *this);
+        setChildIndex(storyImage, 0);
+    }
+    progressText->setMouseEnabled(false);  // a tap on the progress is the picture's
     storyImage->setButtonMode(true);
     storyImage->setMouseChildren(false);
     setFilterList({rt::Ref<rt::BitmapFilter>(effects::ASStyle::GRAY_FILTER())});

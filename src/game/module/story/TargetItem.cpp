@@ -116,8 +116,7 @@ TargetItem::TargetItem() {
     layout.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Button, ui::Layout::Kind::Text});
     // The level line lies on the portrait's lower edge, over the fire button: the tap goes to
     // the button.
-    for (const auto& label : {itemText, itemLeve})
-        if (label) label->setMouseEnabled(false);
+    for (const auto& label : {itemText, itemLeve}) label->setMouseEnabled(false);
     embattleBtn->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"110603"), u"#"));
     attackBtn->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(common::lang(u"110604"), u"#"));
     _listeners.on(*embattleBtn, rt::MouseEvent::CLICK, this, &TargetItem::onEmbattleClick);

@@ -265,6 +265,57 @@ TEST_F(ArenaRowsTest, ALogLineNamesBothSidesTheOutcomeAndTheWins) {
     }
 }
 
+// In a line's room of 160 (parts 5 apart from x 5), a part that does not fit what is left of its
+// line starts the next line, 20 below, so two names of 12 letters show whole; only a part wider
+// than a whole line is cut, its tip holding it whole.
+TEST_F(ArenaRowsTest, ALogLineWrapsAPartThatDoesNotFitItsLineAndCutsOnlyOneWiderThanALine) {
+    Constants::UIC_ARENA() = rt::XML::parse(uR"(<Arena><logListItem><line width="160" height="20"/>
+        <text name="challengerText" property='{"x": 5, "y": 2, "autoSize": "left"}'/><text name="extentText" property='{"y": 2, "autoSize": "left"}'/>
+        <text name="rivalText" property='{"y": 2, "autoSize": "left"}'/><text name="winsText" property='{"y": 2, "autoSize": "left"}'/>
+        </logListItem></Arena>)");
+    using Field = rt::Ref<game::display::GameTextField> LogListItem::*;
+    const Field parts[] = {&LogListItem::challengerText, &LogListItem::extentText, &LogListItem::rivalText,
+                           &LogListItem::winsText};
+    struct Case {
+        const char* name;
+        std::string challenger, rival;
+        std::vector<double> y;  // of the four parts
+        Field cut;              // the part cut with "..." (null: none)
+    };
+    const std::string wide(30, 'W');
+    const std::vector<Case> cases = {
+        {"short names keep one line", "Ann", "Bo", {2, 2, 2, 2}, nullptr},
+        {"two names of 12 letters", "Abcdefghijkl", "Mnopqrstuvwx", {2, 2, 22, 22}, nullptr},
+        {"a name wider than a line takes a line of its own", "Ann", wide, {2, 2, 22, 42}, &LogListItem::rivalText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto line = rt::make<LogListItem>();
+        line->index = 2;
+        line->setData(rt::Value(ArenaLogoVO::getInstanceByObject(testsupport::json(
+            R"({"challenger_id": "u2", "challenger_nickname": ")" + c.challenger + R"(", "rival_id": "u3", "rival_nickname": ")" +
+            c.rival + R"(", "winner_id": "u2", "extent": "4", "winner_wins": 3})"))));
+        double right = 0;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto& f = (*line).*parts[k];
+            SCOPED_TRACE(f->name().toUtf8());
+            EXPECT_EQ(f->y(), c.y[k]);
+            if (k == 0 || c.y[k] != c.y[k - 1]) {
+                EXPECT_EQ(f->x(), 5) << "a line's first part at its left";
+            } else {
+                EXPECT_GE(f->x(), right + 5) << "after the part before it";
+            }
+            EXPECT_LE(f->x() + f->width(), 160) << "within the line's room";
+            right = f->x() + f->width();
+            const std::string shown = f->rt::TextField::text().toUtf8();
+            EXPECT_EQ(shown.size() >= 3 && shown.compare(shown.size() - 3, 3, "...") == 0, parts[k] == c.cut) << shown;
+        }
+        if (c.cut) {
+            EXPECT_EQ(((*line).*c.cut)->toolTip().toUtf8(), wide);
+        }
+    }
+}
+
 TEST_F(ArenaRowsTest, ALogLineOpensTheProfileOfAnotherPlayerOnly) {
     auto line = rt::make<LogListItem>();
     line->setData(rt::Value(ArenaLogoVO::getInstanceByObject(

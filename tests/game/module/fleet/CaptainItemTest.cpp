@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         setText("710068", "On a route");
-        setText("610058", "Navigator");
+        setText("7100681", "On a post");  // any post: its own text would not fit the cell
         game::common::Constants::UIC_FLEET() = testsupport::bundledUiConfig("Fleet.xml");
     }
     static rt::Ref<PartnerSimpleVO> partner(const char* row) {
@@ -58,8 +58,8 @@ TEST_F(CaptainItemTest, TheStatusLineShowsThePostOverTheRoute) {
         const char* status;
     } cases[] = {
         {R"({"role_partner_id": "p1", "header": "h", "route_id": 4})", "On a route"},
-        {R"({"role_partner_id": "p1", "header": "h", "job_id": 2})", "Navigator"},
-        {R"({"role_partner_id": "p1", "header": "h", "job_id": 2, "route_id": 4})", "Navigator"},
+        {R"({"role_partner_id": "p1", "header": "h", "job_id": 2})", "On a post"},
+        {R"({"role_partner_id": "p1", "header": "h", "job_id": 2, "route_id": 4})", "On a post"},
         {R"({"role_partner_id": "p1", "header": "h"})", ""},
     };
     for (const Case& c : cases) {

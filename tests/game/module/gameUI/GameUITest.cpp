@@ -48,6 +48,7 @@
 #include "game/utils/BitmapDataArrayCacheManager.h"
 #include "game/utils/SharedObjectManager.h"
 #include "game/utils/WorldGameActivityManager.h"
+#include "game/ui/Layout.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
@@ -600,7 +601,10 @@ TEST_F(GameUITest, ALayoutWithoutTheOptionalElementsLeavesPartsAtTheirDefaults) 
     layoutDoc("<GameUI><musicOn><view>no.such.Class</view></musicOn></GameUI>");
     build();
     IGameUI& ui = *hud;
-    EXPECT_EQ(ui.musicOnBtn(), nullptr);
+    // The button without its skin is an unshown stand-in outside the HUD.
+    ASSERT_TRUE(ui.musicOnBtn());
+    EXPECT_TRUE(game::ui::Layout::isStandIn(ui.musicOnBtn()));
+    EXPECT_FALSE(ui.musicOnBtn()->parent());
     EXPECT_EQ(ui.getRoleInfo()->x(), 0);
     EXPECT_EQ(ui.iPopular() != nullptr, true);
     EXPECT_NO_THROW(setStageSize(1280, 720));

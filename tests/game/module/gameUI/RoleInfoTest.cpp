@@ -124,8 +124,8 @@ TEST_F(RoleInfoTest, TheRoleIsDrawnWhenItIsReplacedNotBefore) {
     EXPECT_EQ(panel->gold->text().toUtf8(), "500");
 }
 
-// A skin without the level label: the panel still draws the role, and the level goes to an
-// unshown stand-in that says so in the log once.
+// A skin without the level label (and nearly every other part): the panel still draws the role,
+// and each part it lacks is an unshown stand-in that says so in the log once.
 class RoleInfoWithoutLevelTest : public RoleInfoTest {
 protected:
     void defineFirst() override {
@@ -142,8 +142,10 @@ TEST_F(RoleInfoWithoutLevelTest, TheRoleIsDrawnAndTheLevelShowsNowhere) {
     EXPECT_EQ(panel->gold->text().toUtf8(), "500");
     ASSERT_TRUE(panel->levelText);
     EXPECT_FALSE(panel->levelText->stage()) << "the stand-in is not shown";
+    EXPECT_FALSE(panel->suppliestext->stage());
+    EXPECT_EQ(panel->suppliestext->text().toUtf8(), "30/200") << "drawn where nobody sees it";
     EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
-                            [](const std::string& l) { return l.find("no level label") != std::string::npos; }),
+                            [](const std::string& l) { return l.find("no part \"level\"") != std::string::npos; }),
               1);
     game::utils::Log::setTraceSink(nullptr);
 }

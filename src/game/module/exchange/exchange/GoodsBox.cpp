@@ -83,17 +83,19 @@ void GoodsBox::greyOut(const rt::Ref<rt::DisplayObject>& target) {
 
 namespace {
 
-// The text in the field's box: one too long for it is cut with "..." and shown whole in the
-// field's tip.
+// The text in the field's box (its lines within its height when it wraps): one too long for it
+// is cut with "..." and shown whole in the field's tip.
 void showCut(rt::TextField& field, const rt::String& text) {
+    const auto fits = [&field] {
+        return field.textWidth() <= field.width() - 4 && (!field.wordWrap() || field.textHeight() <= field.height() - 4);
+    };
     field.setText(text);
-    const double room = field.width() - 4;
-    if (field.textWidth() <= room) return;
+    if (fits()) return;
     std::u16string kept(text.view());
     while (!kept.empty()) {
         kept.pop_back();
         field.setText(rt::String(kept + u"..."));
-        if (field.textWidth() <= room) break;
+        if (fits()) break;
     }
     utils::ToolTipUtil::getInstance(field.self<rt::DisplayObject>())->setToolTip(text);
 }
@@ -106,8 +108,13 @@ void GoodsBox::setData(const rt::Value& value) {
     if (_data->limit == LOCKED) {
         _numtext->setText(u"");
         _goodsTitle->setText(u"???");
+        // The locked line wraps on two lines from the empty count line's place to the box's bottom.
         _goodspriceout->setX(55);
         _goodspriceout->setWidth(90);
+        _goodspriceout->setY(_numtext->y());
+        _goodspriceout->setHeight(HEIGHT - _numtext->y());
+        _goodspriceout->setMultiline(true);
+        _goodspriceout->setWordWrap(true);
         showCut(*_goodspriceout, utils::StringUtil::substitute(common::lang(u"1500227"), rt::Value(_data->scale)));
         _goodspriceout->setTextColor(0xFF3300);
         if (_skin)

@@ -1,10 +1,11 @@
 #pragma once
 // One goods item of the harbour's market as a tile: its picture, name, the units still on offer
 // and the price of one unit with its tax; locked goods ("SCALE") show "???", the harbour scale
-// that unlocks them in #FF3300, the tinted lock mark and a greyed picture. The skin "goodsbox"
-// holds the text fields "goodspriceout", "goodsTitle", "numtext" and the picture "icon"; the lock
-// mark is "mainUI.result.HelpIcon". In the application build the small information button
-// ("increaseBtn") opens the exchange tip pinned. A box shows one goods for its life.
+// that unlocks them in #FF3300 (wrapped on two lines over the empty count line), the tinted lock
+// mark and a greyed picture. The skin "goodsbox" holds the text fields "goodspriceout",
+// "goodsTitle", "numtext" and the picture "icon"; the lock mark is "mainUI.result.HelpIcon". In
+// the application build the small information button ("increaseBtn") opens the exchange tip
+// pinned. A box shows one goods for its life.
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
 #include "rt/Forward.h"
@@ -21,6 +22,8 @@ public:
     // The most boxes a harbour goods column draws (two columns, 20 rows of 60: no stage shows the
     // column, which does not scroll, below them); the goods after them are not drawn.
     static constexpr std::size_t MAX_IN_COLUMN = 40;
+    // The height of a box (its skin's), the bottom of a locked box's wrapped price line.
+    static constexpr double HEIGHT = 56;
 
     // The display object that takes the tabs' click listener.
     const rt::Ref<rt::MovieClip>& skin() const { return _skin; }

@@ -60,7 +60,7 @@ void CaptainItem::dataChanged() {
     _gameLoader->setMouseEnabled(false);
     addChild(_gameLoader);
     if (partner->route_id != 0) statusText->setText(common::lang(u"710068"));
-    if (partner->job_id != 0) statusText->setHtmlText(partner->getStatusStringByJobId());
+    if (partner->job_id != 0) statusText->setHtmlText(common::lang(u"7100681"));
     addChild(statusText);
     if (increaseBtn && increaseBtn->parent()) {
         increaseBtn->setVisible(true);

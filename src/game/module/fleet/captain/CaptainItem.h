@@ -1,7 +1,8 @@
 #pragma once
 // The cell of one partner (PartnerSimpleVO) in the captain tab's lists, on its captain place and
-// in the shipyard's ship detail: the portrait (50 x 50), the status line (the post over the
-// trade route) and the "+" button that opens the partner's detail panel. A click reports
+// in the shipyard's ship detail: the portrait (50 x 50), the status line ("7100681" on a post
+// over "710068" on a trade route: a post's own name does not fit the cell's 52 px, the detail
+// panel names it) and the "+" button that opens the partner's detail panel. A click reports
 // ITEMRENDER_SELECTED until clear(); pointer over and out report ITEMRENDERER_ROLL_OVER / _OUT
 // in the web build only. Layout: Fleet.xml "captainTab" > "captainItem".
 #include "game/Forward.h"

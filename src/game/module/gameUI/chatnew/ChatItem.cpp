@@ -36,6 +36,7 @@
 #include "rt/HtmlText.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
+#include "rt/TextMetrics.h"
 #include "rt/XML.h"
 
 namespace game::module::gameUI::chatnew {
@@ -249,9 +250,18 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     // 16. Vertical placement.
     if (AppConfig::isApp()) {
         mChannel->setY(AppConfig::APP_CHANNEL_Y());
-        mName->setY(AppConfig::APP_NAME_Y());
         if (appChatItemLine() > 1) mBody->setY(AppConfig::APP_BODY_Y2());
+        // The name, of the body's size, stands on the body's first line (not 5 below it).
+        mName->setY(mBody->y());
         mBody->setX(mBody->x() + 10);
+        // The full view stacks its lines by their text lines (APP_CHAT_TEXT_LINE_HEIGHT each):
+        // a field's box ends with its text, and by the line's own height, so it takes no tap of
+        // the line below.
+        const double pitch = static_cast<double>(AppConfig::APP_CHAT_TEXT_LINE_HEIGHT()) * appChatItemLine();
+        for (const auto& field : {mBody, mChannel, mName}) {
+            const double fitted = field->textfield()->textHeight() + 2 * rt::textmetrics::kGutter;
+            field->setSize(field->fieldWidth(), std::max(0.0, std::min(fitted, pitch - field->y())));
+        }
     } else {
         double y = config.integer(u"inity");
         if (isHasEip(faced) && spriteLine() == 0) y += config.integer(u"initHeight");

@@ -511,6 +511,10 @@ void ChatNew::takeBarClock() {
         clock->setName(u"appSevicetimetext");
         clock->setStroke(0);
         clock->setSize(14);
+        // Its box follows its text here (the bar's width for it goes), and it shows the time
+        // from now on, so the HUD places it by its text.
+        clock->setWidth(0);
+        clock->setText(BottomToolsBar::clockText());
         clock->setVisible(false);
         addChildAt(clock, 0);
         _appSevicetimetext = clock;

@@ -221,6 +221,11 @@ public:
     const rt::Ref<components::MyScrollBar>& appscrollBar() const { return _appscrollBar; }
     const rt::Ref<rtf::RichTextField>& appInput() const { return _appChatInputText; }
     const rt::Ref<rt::Sprite>& appChatBar() const { return _appChatBar; }
+    // The app build's bar within the stretch of the stage between left and right (stage x) that
+    // the HUD leaves it beside its own parts: bottom centre of the stage as wide as 0.65 of the
+    // chat's width, narrowed and moved into the stretch where it would pass it; the chat's
+    // button column (clear, problem report, forum) stands right after it, clear of its lines.
+    void fitAppChatBar(double left, double right);
 
     // ---- sending -------------------------------------------------------------------------
     // Sends the input's text after its checks, in order: the developer console, the
@@ -317,6 +322,8 @@ private:
     void buildAppView();
     void buildAppBar();
     void placeAppChatBar();
+    // The stretch of the stage the bar keeps within (fitAppChatBar), the whole stage until told.
+    double _barLeft = -1e9, _barRight = 1e9;
     // The full view's buttons (app build, while shown) and the four tabs (while shown).
     void appClickHandlers(bool on);
     void tabClickHandlers(bool on);

@@ -137,8 +137,28 @@ void ChatNew::buildAppBar() {
     });
 }
 
+void ChatNew::fitAppChatBar(double left, double right) {
+    _barLeft = left;
+    _barRight = right;
+    placeAppChatBar();
+}
+
 void ChatNew::placeAppChatBar() {
-    const double x = (common::CommonNew::gameStageWidth() - _appChatBar->width()) / 2;
+    constexpr double gap = 5;
+    const double scale = std::fabs(_appChatBar->scaleX()) > 0 ? std::fabs(_appChatBar->scaleX()) : 1;
+    const bool app = common::AppConfig::isApp();
+    // The chat's button column beside the bar (app build): as wide as its widest button.
+    double column = 0;
+    if (app)
+        for (const auto& b : {_chatSetBtn, _gmBtn, _forumBtn}) column = std::max(column, b->width());
+    const double from = _barLeft + gap, to = _barRight - gap - (column > 0 ? column + gap : 0);
+    // The bar's width on the stage: 0.65 of the chat's width, the stretch's at most.
+    const double full = std::floor(common::AppConfig::APP_CHAT_USE_WIDTH() * 0.65) * scale;
+    const double width = std::max(0.0, std::min(full, to - from));
+    _appChatBg->setWidth(width / scale);
+    _appChatCentent->setScrollRect(
+        rt::make<rt::Rectangle>(0, 0, std::max(0.0, _appChatBg->width() - 22 - 5), _appChatBg->height()));
+    const double x = std::max(from, std::min((common::CommonNew::gameStageWidth() - width) / 2, to - width));
     // Above the bottom bar's reputation line (30 above the bar, which stands 44 above the
     // stage's bottom), with a gap.
     const double y = common::CommonNew::gameStageHeight() - 76 * common::AppConfig::guss() - _appChatBar->height();
@@ -146,6 +166,14 @@ void ChatNew::placeAppChatBar() {
     const rt::Point local = p ? p->globalToLocal(rt::Point(x, y)) : rt::Point(x, y);
     _appChatBar->setX(local.x);
     _appChatBar->setY(local.y);
+    if (column <= 0) return;
+    // The column keeps its layout's arrangement, its top at the bar's, its left edge after it.
+    const rt::Point top = globalToLocal(rt::Point(x + width + gap, y));
+    const double dx = top.x - _chatSetBtn->x(), dy = top.y - _chatSetBtn->y();
+    for (const auto& b : {_chatSetBtn, _gmBtn, _forumBtn}) {
+        b->setX(b->x() + dx);
+        b->setY(b->y() + dy);
+    }
 }
 
 void ChatNew::buildAppView() {

@@ -378,11 +378,11 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         _chatBG->setScaleY(bgScale);
         if (fadeBar) fadeScrollBar(false);
         // The tabs stand above the lines' area: an area grown upwards takes them up with its top.
-        if (_channelList) _channelList->setY(std::min(0.0, y) + _channelTabsY);
+        _channelList->setY(std::min(0.0, y) + _channelTabsY);
         // The strip rests 26.15 above the top of the area, and above the channel tabs where they
         // stand over it (in the fading mode at the top of the normal area's bottom).
         if (_announcement && !common::AppConfig::isApp()) {
-            const double tabs = _channelList && _channelList->y() < y + 1 ? _channelList->height() : 0;
+            const double tabs = _channelList->y() < y + 1 ? _channelList->height() : 0;
             _announcement->setY(height == 2 * initCmcMaxHeight ? initCmcMaxHeight - 26.15 : y - 26.15 - tabs);
         }
     }

@@ -20,6 +20,7 @@
 #include "game/module/gameUI/chatnew/rtf/RichTextField.h"
 #include "rt/MouseEvent.h"
 #include "rt/Singletons.h"
+#include "rt/Stage.h"
 #include "rt/Weakly.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
@@ -116,6 +117,43 @@ TEST_F(ChatNewConstructionTest, TheBarsStagePositionFollowsTheWindow) {
     chat->setY(chat->y() + 40);
     EXPECT_EQ(chat->appChatBarGlobalY(), before + 40);
     EXPECT_EQ(chat->appChatBar()->y(), barY);
+}
+
+// The app bar keeps within the stretch the HUD leaves it (between its toggle and its bottom bar's
+// corner group): centred on the stage while it fits there, else moved and narrowed into it; the
+// chat's button column (its layout's arrangement) right after it, from its top.
+TEST_F(ChatNewConstructionTest, TheAppBarKeepsWithinTheStretchTheHudLeavesIt) {
+    defineSymbols(R"([{"name": "test.ChatButton", "kind": "MovieClip", "bounds": [0, 0, 22, 22]}])");
+    game::common::Constants::UIC_GAME_UI() = rt::XML::parse(uR"(<GameUI><chatNew>
+        <displayObject view="test.ChatButton" name="chatSetBtn" property='{"x":322,"y":64}'/>
+        <displayObject view="test.ChatButton" name="gmBtn" property='{"x":322,"y":88}'/>
+        <displayObject view="test.ChatButton" name="forumBtn" property='{"x":322,"y":112}'/>
+        <input inity="190" initHeight="4"/><appinput height="34" siz="14"/></chatNew></GameUI>)");
+    setStageSize(1136, 640);
+    AppConfig::APP_CHAT_USE_WIDTH() = 1000;  // the bar 650 wide where it fits
+    AppConfig::APP_CHAT_SCALE() = 1;
+    auto chat = build(true);
+    const auto stage = rt::Stage::getInstance();
+    struct Case {
+        double left, right;
+        double barX, barWidth;
+    };
+    for (const Case& c : {Case{0, 1136, 243, 650},  // centred: (1136 - 650) / 2
+                          Case{95, 806, 124, 650},  // moved left: its column ends 5 before 806
+                          Case{95, 500, 100, 368}}) {  // narrowed: from 95 + 5 to 500 - 5 - 22 - 5
+        SCOPED_TRACE(std::to_string(c.left) + "-" + std::to_string(c.right));
+        chat->fitAppChatBar(c.left, c.right);
+        const auto bar = chat->appChatBar()->getChildByName(u"appChatBg")->getBounds(stage.get());
+        EXPECT_DOUBLE_EQ(bar.x, c.barX);
+        EXPECT_DOUBLE_EQ(bar.width, c.barWidth);
+        double y = bar.y;
+        for (const char16_t* name : {u"chatSetBtn", u"gmBtn", u"forumBtn"}) {
+            const auto button = chat->getChildByName(name)->getBounds(stage.get());
+            EXPECT_DOUBLE_EQ(button.x, bar.x + bar.width + 5) << rt::String(name).toUtf8();
+            EXPECT_DOUBLE_EQ(button.y, y) << rt::String(name).toUtf8();
+            y += 24;
+        }
+    }
 }
 
 TEST_F(ChatNewConstructionTest, OnlyAShownWindowAnswersTheMobileButtons) {

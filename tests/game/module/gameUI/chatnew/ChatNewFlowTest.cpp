@@ -597,6 +597,27 @@ std::vector<rt::DisplayObject*> childrenOf(const rt::Ref<rt::Sprite>& s) {
     return out;
 }
 
+// The app's full list stacks its lines by their text lines: no line's box reaches into the line
+// below it (a tap there is that line's), of one text line or two, with a sender's name or none.
+TEST_F(ChatNewFlowTest, TheAppListsLinesTakeNoTapOfTheLineBelow) {
+    chat.reset();
+    rt::Singletons::drop<ChatNew>();
+    app();
+    chat = ChatNew::getInstance();
+    chat->ShowMsg(record(11, u"a system tip", rt::null, rt::null, rt::Value(u"TIP")));
+    for (const char16_t* text : {u"short", u"a longer tail that wraps onto a second line of the app list, and on, and on, and on",
+                                 u"short again"})
+        chat->ShowMsg(record(1, text));
+    const auto list = chat->appChatInfoLayer();
+    ASSERT_GE(list->numChildren(), 3);
+    for (std::int32_t i = 0; i + 1 < list->numChildren(); ++i) {
+        const auto line = rt::as<ChatItem>(list->getChildAt(i));
+        SCOPED_TRACE(bodyOf(line));
+        EXPECT_LE(line->getBounds(list.get()).bottom(), list->getChildAt(i + 1)->y());
+        EXPECT_EQ(line->mName->y(), line->mBody->y()) << "the name on the body's first line";
+    }
+}
+
 // A new line in a full container: the app's list and the bar's preview keep the copies of the
 // lines that stay (the list moves them up) and build only the new line's, and the list reads as a
 // rebuild from the live container does.

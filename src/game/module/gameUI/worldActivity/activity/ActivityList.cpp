@@ -1,5 +1,8 @@
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 
+#include <algorithm>
+
+#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
@@ -7,7 +10,15 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/AssistentModelLocator.h"
+#include "game/common/interfaces/IUIManager.h"
+#include "game/module/gameUI/IGameUI.h"
+#include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/chatnew/notify/ISystemNotify.h"
+#include "game/module/gameUI/cdList/CDList.h"
 #include "game/module/gameUI/worldActivity/activity/AssistentGift.h"
+#include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/module/gameUI/worldActivity/popular/IPopular.h"
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/activity/OnlineGift.h"
 #include "game/module/gameUI/worldActivity/activity/SellEquipActivity.h"
@@ -42,6 +53,14 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/QQVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Matrix.h"
+#include "rt/MovieClip.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
+#include "rt/Stage.h"
+#include "rt/TextField.h"
+#include "rt/TextMetrics.h"
+
 
 namespace game::module::gameUI::worldActivity::activity {
 
@@ -246,6 +265,17 @@ void ActivityList::makeIcon(Icon which) {
     const Kind* kind = kindOf(which);
     if (slot || !kind) return;
     auto made = kind->make();
+    // The icon and its captions take no tap: the picture takes the icon's taps and shows its tip,
+    // and what the captions lie over (the scene, a part of the HUD) keeps its own.
+    made->setMouseEnabled(false);
+    std::vector<rt::DisplayObject*> parts{made.get()};
+    while (!parts.empty()) {
+        rt::DisplayObject* part = parts.back();
+        parts.pop_back();
+        if (auto* field = dynamic_cast<rt::TextField*>(part)) field->setMouseEnabled(false);
+        if (const auto* c = part->asContainer())
+            for (const auto& child : c->children()) parts.push_back(child.get());
+    }
     rt::String name = kind->field;
     if (name.startsWith(u"_")) name = name.substring(1);
     made->setName(name);
@@ -289,17 +319,130 @@ void ActivityList::hideIcon(Icon which) {
     onReview();
 }
 
+namespace {
+
+// What the object shows on the stage: its own content and its visible children's (a hidden part
+// takes no room; a text field its drawn lines, not the rest of its box); empty when nothing shows.
+rt::Rectangle shownBounds(const rt::DisplayObject& d) {
+    if (!d.visible()) return {};
+    rt::Rectangle box;
+    const auto add = [&box](const rt::Rectangle& r) {
+        if (!(r.width > 0 && r.height > 0)) return;
+        box = box.width > 0 && box.height > 0 ? box.unionWith(r) : r;
+    };
+    rt::Rectangle own = d.contentBounds();
+    if (const auto* field = dynamic_cast<const rt::TextField*>(&d)) {
+        // The lines as drawn, their gutters round them.
+        own = {};
+        double x0 = 1e9, x1 = -1e9;
+        for (const auto& line : field->layout().lines)
+            if (line.width > 0) {
+                x0 = std::min(x0, line.x);
+                x1 = std::max(x1, line.x + line.width);
+            }
+        if (x1 > x0) {
+            const double g = rt::textmetrics::kGutter;
+            own = rt::Rectangle(x0 - g, 0, x1 - x0 + 2 * g, std::min(d.contentBounds().height, field->textHeight() + 2 * g));
+        }
+    }
+    add(d.concatenatedMatrix().transformRect(own));
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children()) add(shownBounds(*child));
+    return box;
+}
+
+// Whether the object and its ancestors show.
+bool showing(const rt::DisplayObject& d) {
+    for (const rt::DisplayObject* o = &d; o; o = o->parentPtr())
+        if (!o->visible() || o->alpha() <= 0) return false;
+    return true;
+}
+
+// How far two boxes overlap each way (0 where they do not meet).
+double overlap(double a0, double a1, double b0, double b1) { return std::max(0.0, std::min(a1, b1) - std::max(a0, b0)); }
+
+}  // namespace
+
+std::vector<rt::Rectangle> ActivityList::heldRoom() const {
+    std::vector<rt::Rectangle> boxes;
+    const auto hud = common::Common::ui()->iGameUI();
+    if (!stage() || !hud) return boxes;
+    const auto role = hud->getRoleInfo();
+    // Each part by what its shown children take (a list's rows one by one, not the box round them).
+    const rt::Ref<rt::DisplayObject> parts[] = {role ? rt::Ref<rt::DisplayObject>(role->roleInfoView()) : nullptr,
+                                                hud->getCDList(),
+                                                rt::as<rt::DisplayObject>(hud->bossInfo()),
+                                                rt::as<rt::DisplayObject>(hud->iPopular()),
+                                                rt::as<rt::DisplayObject>(hud->notify()),
+                                                hud->getRightButtenBar()};
+    for (const auto& part : parts) {
+        if (!part || !part->stage() || !showing(*part)) continue;
+        const auto* c = part->asContainer();
+        if (!c || c->numChildren() == 0) {
+            if (const auto box = shownBounds(*part); box.width > 0 && box.height > 0) boxes.push_back(box);
+            continue;
+        }
+        for (const auto& child : c->children())
+            if (const auto box = shownBounds(*child); box.width > 0 && box.height > 0) boxes.push_back(box);
+    }
+    return boxes;
+}
+
 void ActivityList::onReview() {
     std::uint32_t placed = 0;
     std::array<rt::Sprite*, kIcons> shown{};
     for (Icon which : kReviewOrder)
         if (const auto& s = icon(which); s && s->visible()) shown[placed++] = s.get();
     length = placed;
+    const auto config = _config.entry(u"config");
+    const double step = config.integer(u"width");
+    const double rowHeight = config.integer(u"height");
+    const double top = config.integer(u"top");
+    const auto stage = this->stage();
+    const auto held = heldRoom();
+    enum class Fit { Fits, Held, PastTheEdge };
+    // Where an icon stands now: on the stage and clear of what the HUD shows (within the 3 px two
+    // neighbours may share), over something of the HUD, or past the stage's left edge.
+    const auto fit = [&](const rt::Sprite& icon) {
+        if (!stage || !(step > 0)) return Fit::Fits;
+        const auto box = shownBounds(icon);
+        if (!(box.width > 0 && box.height > 0)) return Fit::Fits;
+        if (box.x < -kShared) return Fit::PastTheEdge;
+        for (const auto& b : held)
+            if (overlap(box.x, box.x + box.width, b.x, b.x + b.width) > kShared &&
+                overlap(box.y, box.y + box.height, b.y, b.y + b.height) > kShared)
+                return Fit::Held;
+        return Fit::Fits;
+    };
+    // Each icon takes the next slot of its row that fits, passing over what the HUD shows; past
+    // the stage's edge the next row begins. A row with no slot that fits, below the stage, takes
+    // the icon at its first slot all the same.
+    std::int32_t row = 0, slot = 0;
+    bool rowTaken = false;
     for (std::uint32_t i = 0; i < placed; ++i) {
-        const std::int32_t step = _config.entry(u"config").integer(u"width");
-        shown[i]->setX(0 - static_cast<double>(step) * i);
-        shown[i]->setAlpha(1);
-        shown[i]->setVisible(true);
+        auto& icon = *shown[i];
+        icon.setAlpha(1);
+        icon.setVisible(true);
+        for (;;) {
+            icon.setX(0 - step * slot);
+            icon.setY(top + rowHeight * row);
+            const Fit f = fit(icon);
+            if (f == Fit::Fits) break;
+            if (f == Fit::Held) {
+                ++slot;
+                continue;
+            }
+            if (!rowTaken && stage && icon.localToGlobal(rt::Point(0, 0)).y > stage->stageHeight()) {
+                slot = 0;
+                icon.setX(0);
+                break;
+            }
+            ++row;
+            slot = 0;
+            rowTaken = false;
+        }
+        rowTaken = true;
+        ++slot;
     }
 }
 

@@ -2,18 +2,24 @@
 // The HUD's column of timed world-activity icons. It holds one field per icon kind, makes each
 // icon the first time its gate in the model holds (initIconHandler, after every server reply),
 // asks the icons to show when the HUD refreshes it (show, in the main city and the home harbour
-// only, never in a boss harbour) and lays the visible ones out in one row that grows to the left
-// (onReview: x = -step x i in a fixed priority order; the step is the layout's config width).
-// It holds no timers and no activity data: each icon decides its own visibility.
+// only, never in a boss harbour) and lays the visible ones out in a fixed priority order, in rows
+// that grow to the left (onReview): each icon takes the next slot of its row (a step apart, the
+// layout's config width) where it covers nothing the HUD shows (the role panel, the cool-down
+// list's rows, the boss and popular-goods widgets, the notice buttons, the right-hand buttons);
+// past the stage's left edge the next row begins, a row height (config height) lower. The first
+// row stands config top below the origin, clear of the notice board's lines. The icons' captions
+// take no tap. It holds no timers and no
+// activity data: each icon decides its own visibility.
 //
 // The creation steps, the review order and the show order are row tables naming the fields
 // (ActivityList.cpp); an icon kind joins the column with its rows. An icon, once made, stays for
 // the column's life; its display name is its field's name (a leading underscore dropped), so
 // the HUD's road to an icon is "gameUI._activityList.<field>".
 //
-// Layout: GameUI.xml "roleInfo/activityList" (config width).
+// Layout: GameUI.xml "roleInfo/activityList" (config width, height, top).
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "game/display/GameSprite.h"
 #include "game/module/Forward.h"
@@ -109,6 +115,10 @@ public:
     rt::Ref<guildBattle::GuildBattleBid> guildBattleBid() const;
 
 private:
+    // The stage boxes of what the HUD shows that the icons keep clear of (none off the HUD).
+    std::vector<rt::Rectangle> heldRoom() const;
+    // The pixels two neighbours may share.
+    static constexpr double kShared = 3;
     // The gift icons, once the item model has a selected gift.
     void initGiftHandler();
     void makeIcon(Icon which);

@@ -1,6 +1,7 @@
 #include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 
@@ -16,6 +17,7 @@
 #include "game/ui/Layout.h"
 #include "game/utils/Log.h"
 #include "rt/Event.h"
+#include "rt/Reflection.h"
 #include "rt/MouseEvent.h"
 
 namespace game::module::gameUI::worldActivity::boss {
@@ -47,13 +49,22 @@ BossArenaListSprite::BossArenaListSprite() {
     boundMask();
     _listeners.add(*_bossAttackList, rt::Event::CHANGE, this, u"rows", [this](rt::Event&) { boundMask(); });
     if (common::AppConfig::isApp() && _mask) _mask->setVisible(true);
-    // A stand-in sits in no container.
-    if (auto parent = expandBtn->parent()) parent->setChildIndex(expandBtn, parent->numChildren() - 1);
+    // The expand button above the touch area, so it takes its own tap; the title's taps go to the
+    // touch area, which runs the title's handler. (A stand-in sits in no container; the parent is
+    // read by pointer, as the box is not yet held while it is made.)
+    if (expandBtn->parentPtr() == this) setChildIndex(expandBtn, numChildren() - 1);
+    if (_mask) titleText->setMouseEnabled(false);
+}
+
+double BossArenaListSprite::dockedY() {
+    const auto property = ui::Layout::of(common::Constants::UIC_GAME_UI(), u"bossBattleArena").entry(u"BossArenaListSprite").json(u"property");
+    const double y = rt::toNumber(rt::getProperty(property, u"y"));
+    return std::isnan(y) ? 0 : y;
 }
 
 void BossArenaListSprite::maskRule() {
     if (!common::AppConfig::isApp() || !_mask) return;
-    _mask->setVisible(_bossAttackList->visible() && y() == 80 * common::AppConfig::APP_GOLBA_SCALE());
+    _mask->setVisible(_bossAttackList->visible() && y() == dockedY() * common::AppConfig::APP_GOLBA_SCALE());
     boundMask();
 }
 
@@ -76,7 +87,7 @@ void BossArenaListSprite::titleHandler() {
         setScaleX(1);
         setScaleY(1);
         setX(0);
-        setY(80);
+        setY(dockedY());
         return;
     }
     auto app = common::AppManager::getInstance();
@@ -94,7 +105,7 @@ void BossArenaListSprite::titleHandler() {
         setScaleX(scale);
         setScaleY(scale);
         setX(common::CommonNew::gameStageWidth() - 234 * scale);
-        setY(80 * scale);
+        setY(dockedY() * scale);
         maskRule();
         _closeBtn->setVisible(false);
         app->hideModalTransparency();

@@ -2,9 +2,10 @@
 // The boss battle panel's ranking box: the expand button toggles the ranking list; the title
 // link toggles it too in the web build, and in the application moves the box between its HUD
 // place and a centred, scaled pop-up with a close button (title, close button and touch area
-// each run the title handler). Layout: GameUI.xml "bossBattleArena/BossArenaListSprite"
-// (titleText, expandBtn; BossAttackList). The touch area covers what the docked box shows: its
-// title row, and the list's rows while it shows them.
+// each run the title handler); docked, the box stands at its layout entry's y, below the stage
+// controls. Layout: GameUI.xml "bossBattleArena/BossArenaListSprite" (titleText, expandBtn;
+// BossAttackList). The touch area covers what the docked box shows: its title row, and the
+// list's rows while it shows them; it takes the title's taps, and the expand button lies above it.
 #include "game/Forward.h"
 #include "rt/Connections.h"
 #include "rt/Forward.h"
@@ -28,6 +29,8 @@ public:
     void titleHandler();
 
 private:
+    // Where the box stands docked below the stage controls: its layout entry's y.
+    static double dockedY();
     void maskRule();
     void boundMask();
     void titleClick(rt::MouseEvent& e);

@@ -77,8 +77,7 @@ Popular::Popular() {
     // Only the title (the harbour's link) takes taps; the widget and its quantity and time lines
     // leave a tap to the scene's control below them.
     setMouseEnabled(false);
-    for (const auto& label : {leftText, timeText})
-        if (label) label->setMouseEnabled(false);
+    for (const auto& label : {leftText, timeText}) label->setMouseEnabled(false);
 }
 
 rt::Ref<Popular> Popular::create() {

@@ -1,8 +1,10 @@
 // The HUD's activity column: the icons made by the reply's icon check in step order and only
-// once, the row laid out in its priority order at the layout's step, the refresh only in the
-// main city and the home harbour outside a boss harbour, and the hide operations.
+// once, the rows laid out in the priority order at the layout's step (an icon passing over a widget
+// the HUD shows, a new row at the stage's edge), the refresh only in the main city and the home
+// harbour outside a boss harbour, and the hide operations.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ActivityFixture.h"
@@ -10,7 +12,9 @@
 #include "game/module/gameUI/worldActivity/activity/Fatigue.h"
 #include "game/module/gameUI/worldActivity/operate/ArenaActivity.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "rt/Graphics.h"
 #include "rt/Stage.h"
+#include "support/NoticeStandIns.h"
 
 namespace {
 
@@ -24,6 +28,7 @@ protected:
         ActivityFixture::SetUp();
         column = rt::make<ActivityList>();
         stage()->addChild(column);
+        column->setX(922);  // where the HUD puts it, room for a row of icons to its left
     }
     // The world game of the field's property, running for an hour.
     static void running(Icon which) {
@@ -45,6 +50,11 @@ protected:
             if (r.icon == which) rt::setProperty(*main(), r.property, rt::Value(game(r.category, 3600000)));
     }
     double x(Icon which) const { return column->icon(which)->x(); }
+    // Where the icon stands in the column, "(x, y)".
+    std::string at(Icon which) const {
+        const auto& i = column->icon(which);
+        return "(" + std::to_string(static_cast<int>(i->x())) + ", " + std::to_string(static_cast<int>(i->y())) + ")";
+    }
 
     rt::Ref<ActivityList> column;
 };
@@ -213,6 +223,52 @@ TEST_F(ActivityColumnTest, ThePriorityOrderOverTheIconsItHas) {
         SCOPED_TRACE(ActivityList::fieldName(order[i]).toUtf8());
         EXPECT_EQ(x(order[i]), -60.0 * static_cast<double>(i));
         EXPECT_EQ(column->icon(order[i])->alpha(), 1);
+    }
+}
+
+// An icon passes over a widget the HUD shows (here the popular-goods widget, covering more than
+// the 3 px neighbours may share) to the next slot clear of it; where it would pass the stage's
+// left edge it starts the next row, a row height lower; every row starts a top below the origin.
+TEST_F(ActivityColumnTest, AnIconPassesOverAShownWidgetAndStartsTheNextRowAtTheStagesEdge) {
+    const std::vector<Icon> order = {Icon::reputation, Icon::force, Icon::invest, Icon::arena, Icon::factor};
+    for (Icon which : order) running(which);
+    column->initIconHandler();
+    column->show();
+    for (Icon which : order) column->icon(which)->setVisible(true);
+
+    struct Case {
+        const char* name;
+        double columnX;
+        bool widget;  // the popular-goods widget shown over the third and fourth slots
+        std::vector<std::string> places;
+    };
+    for (const Case& c : {Case{"room for all", 922, false, {"(0, 10)", "(-60, 10)", "(-120, 10)", "(-180, 10)", "(-240, 10)"}},
+                          Case{"the stage's edge past the third", 130, false, {"(0, 10)", "(-60, 10)", "(-120, 10)", "(0, 110)", "(-60, 110)"}},
+                          Case{"a widget over two slots", 922, true, {"(0, 10)", "(-60, 10)", "(-240, 10)", "(-300, 10)", "(-360, 10)"}}}) {
+        SCOPED_TRACE(c.name);
+        column->setX(c.columnX);
+        auto popular = rt::make<testsupport::RecordingPopular>();
+        popular->isAutoRemove(false);  // on the stage while the test holds it shown
+        if (c.widget) {
+            popular->graphics()->beginFill(0xffffff, 1);
+            popular->graphics()->drawRect(0, 0, 40, 60);
+            popular->setX(780);
+            popular->setY(15);
+            popular->setVisible(true);
+            popular->setAlpha(1);
+            stage()->addChild(popular);
+            hud->popular = popular;
+        }
+        column->onReview();
+        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(at(order[i]), c.places[i]) << ActivityList::fieldName(order[i]).toUtf8();
+        if (c.widget) {
+            // Hidden, the widget takes no room.
+            popular->setVisible(false);
+            column->onReview();
+            EXPECT_EQ(at(Icon::invest), "(-120, 10)");
+            stage()->removeChild(popular);
+            hud->popular = nullptr;
+        }
     }
 }
 

@@ -30,7 +30,7 @@
 namespace testsupport {
 
 inline constexpr const char* kActivityLayout = R"(<GameUI>
-  <roleInfo><activityList><config width="60"/></activityList></roleInfo>
+  <roleInfo><activityList><config width="60" height="100" top="10"/></activityList></roleInfo>
   <popular><text name="titleText"/><text name="leftText"/><text name="timeText"/></popular>
   <worldActivity><displayObject view="skin.topLink.activity" name="activity"/><text name="titleText"/></worldActivity>
   <arena><displayObject view="skin.topLink.activity" name="activity"/><text name="titleText"/></arena>

@@ -140,6 +140,20 @@ TEST_F(BossRankingTest, TheBoxTogglesItsList) {
     EXPECT_EQ(box->y(), 80);
 }
 
+// The application build's touch area covers the box's title row: the expand button lies above it
+// and takes a player's tap, the title's tap reaches the touch area.
+TEST_F(BossRankingTest, InTheApplicationTheExpandButtonTakesItsTapAboveTheTouchArea) {
+    app();
+    testsupport::defineWindowSkins(*config);  // the application's close button
+    auto box = rt::make<BossArenaListSprite>();
+    stage()->addChild(box);
+    ASSERT_TRUE(box->touchArea() && box->touchArea()->visible());
+    const bool before = box->bossAttackList()->visible();
+    input().clickOn(*box->expandBtn);
+    EXPECT_NE(box->bossAttackList()->visible(), before) << "the tap reaches the expand button";
+    EXPECT_FALSE(box->titleText->mouseEnabled()) << "the title's taps go to the touch area";
+}
+
 TEST_F(BossRankingTest, InTheApplicationThreeTitleClicksPopUpReturnAndPopUpAgain) {
     app();
     testsupport::defineWindowSkins(*config);  // the application's close button

@@ -224,6 +224,7 @@ TEST_F(ChestActivityTest, AtTheEndEachIconClosesItsGame) {
 TEST_F(ChestActivityTest, BothIconsStandSideBySideInTheColumn) {
     auto column = rt::make<ActivityList>();
     stage()->addChild(column);
+    column->setX(922);  // where the HUD puts it, room for the row to its left
     main()->unchartedWorldGameSimpleVO(game(u"GAME_CATEGORY_UNCHARTED", 3600000));
     main()->chestWorldGameSimpleVO(chestGame(u""));
     column->initIconHandler();
