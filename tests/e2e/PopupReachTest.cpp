@@ -1970,16 +1970,16 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::seaRows() {
 const std::vector<PopupReachTest::Row>& PopupReachTest::newRoleRows() {
     using R = PopupReachTest;
     using game::common::Common;
-    // The top layer while the cinematic is up, a line shown: its bars, its veil, its lines (the
-    // text clip, on the layer until the cinematic takes its views away) and, in the web build
-    // once it has faded in, its skip link.
+    // The cinematic's lines (its text clip on the top layer, a line shown) while it is up; in the
+    // web build once its skip link has faded in. (Its bars and veil lie beside the clip on the
+    // top layer, with whatever else it holds: the lines are what the check reads.)
     static const auto cinematic = []() -> DisplayRef {
         const auto top = rt::as<rt::DisplayObjectContainer>(game::common::UIManager::getInstance()->getChildByName(u"topLayer"));
         const auto lines = top ? top->getChildByName(u"textFieldMc") : nullptr;
         if (!Common::IS_SHOW_START_MOVIE() || !lines || !lines->visible()) return nullptr;
         const auto link = top->getChildByName(u"skipTxt");
         const bool linkIn = game::common::AppConfig::isApp() || (link && link->visible() && link->alpha() == 1);
-        return linkIn ? DisplayRef(top) : nullptr;
+        return linkIn ? lines : nullptr;
     };
     static const std::vector<Row> table = {
         // The role created, the city opens under the cinematic; the web build offers its skip
@@ -1989,9 +1989,9 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::newRoleRows() {
          // The web build's skip link hands over to the first story dialogue at once; the
          // application build's veil lifts to its talk-mode dimness and the dialogue follows (the
          // role creation's first battle's). The dialogue takes the cinematic's views away.
-         [](R& t, rt::DisplayObject& top) {
+         [](R& t, rt::DisplayObject& lines) {
              if (!game::common::AppConfig::isApp()) {
-                 const auto link = top.asContainer()->getChildByName(u"skipTxt");
+                 const auto link = lines.parentPtr() ? lines.parentPtr()->getChildByName(u"skipTxt") : nullptr;
                  if (!t.tap(link, "MovieManager: its skip link")) return false;
              }
              return t.settle([] {
