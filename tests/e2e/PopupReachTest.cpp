@@ -4,13 +4,17 @@
 // layer) has a row that opens it the way a player does (a window's button, a row of a list, a
 // reply), or by its opener with bundled data where no bundled road leads to it (the row says
 // why). Every visible, mouse-enabled control under it is then checked at its centre with the
-// input driver's reach rule (reach::check: "pop-up | state | name path | why"), and the pop-up is
-// closed as a player closes it (its close button, an alert's cancel button).
+// input driver's reach rule (reach::check: "pop-up | state | name path | why"), what it shows with
+// the look check (look::check), and the pop-up is closed as a player closes it (its close button,
+// an alert's cancel button) or ends as it ends by itself. Tables beside the bundled day's take the
+// start's first minutes, the sea and its harbours, a day of world games, a promotion, the story
+// map, the partner platform and a new role's first entry.
 //
 // The class-list check beside it finds every pop-up class of src (the classes on the pop-up bases,
-// each class whose instance src puts on the view-3 or top layer, by itself or by another class, a
-// shared base src makes one of its own, every panel row of the opener table) and fails once per
-// class without a row in one of the reach tests' tables (reach::coveredPopupClasses()).
+// each class whose instance src puts on the view-3 or top layer, by itself or by another class or
+// through the application build's tip scaling, a shared base src makes one of its own, every
+// panel row of the opener table) and fails once per class without a row in one of the reach
+// tests' tables (reach::coveredPopupClasses()).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +33,6 @@
 #include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
-#include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
@@ -162,7 +165,6 @@
 #include "game/vo/story/StoryVO.h"
 #include "game/module/SinglePanel1.h"
 #include "game/common/GameUpdateManager.h"
-#include "game/common/MovieManager.h"
 #include "game/components/TextTime.h"
 #include "game/module/mainHarbor/MainHarbor.h"
 #include "game/module/story/Story.h"
@@ -274,7 +276,6 @@
 #include "rt/MovieClip.h"
 #include "rt/Reflection.h"
 #include "rt/Stage.h"
-#include "rt/TextField.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
