@@ -61,7 +61,6 @@
 #include "rt/TextField.h"
 #include "rt/TextMetrics.h"
 
-
 namespace game::module::gameUI::worldActivity::activity {
 
 RT_DEFINE_CLASS(ActivityList, "game.module.gameUI.worldActivity.activity.ActivityList") {
@@ -432,7 +431,8 @@ void ActivityList::onReview() {
                 ++slot;
                 continue;
             }
-            if (!rowTaken && stage && icon.localToGlobal(rt::Point(0, 0)).y > stage->stageHeight()) {
+            // A layout with no row height has no next row: the icon takes the row's first slot.
+            if (!(rowHeight > 0) || (!rowTaken && stage && icon.localToGlobal(rt::Point(0, 0)).y > stage->stageHeight())) {
                 slot = 0;
                 icon.setX(0);
                 break;

@@ -272,4 +272,21 @@ TEST_F(ActivityColumnTest, AnIconPassesOverAShownWidgetAndStartsTheNextRowAtTheS
     }
 }
 
+// A layout that gives no row height has no next row: an icon past the stage's edge takes the
+// row's first slot again, and the review ends.
+TEST_F(ActivityColumnTest, WithNoRowHeightAnIconPastTheEdgeStaysInTheOneRow) {
+    game::common::Constants::UIC_GAME_UI()->descendants(u"config")->at(0)->setAttribute(u"height", u"0");
+    column = rt::make<ActivityList>();
+    stage()->addChild(column);
+    const std::vector<Icon> order = {Icon::reputation, Icon::force, Icon::invest, Icon::arena, Icon::factor};
+    for (Icon which : order) running(which);
+    column->initIconHandler();
+    column->show();
+    for (Icon which : order) column->icon(which)->setVisible(true);
+    column->setX(130);
+    column->onReview();
+    const std::vector<std::string> places = {"(0, 10)", "(-60, 10)", "(-120, 10)", "(0, 10)", "(-60, 10)"};
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(at(order[i]), places[i]) << ActivityList::fieldName(order[i]).toUtf8();
+}
+
 }  // namespace
