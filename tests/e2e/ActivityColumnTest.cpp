@@ -44,9 +44,7 @@ std::string classOf(const rt::Ref<rt::Object>& obj) { return rt::getQualifiedCla
 TEST_F(ActivityColumnRoadTest, ThePopularIconLeadsIntoTheExchangeWithTheWidgetsCount) {
     // The day opens the operation, story, carrier, tryout and war games too.
     testsupport::ContentCopy content;
-    namespace games = testsupport::worldGame;
-    testsupport::openWorldGames(content, {games::kArena, games::kForce, games::kFactor, games::kCarrier, games::kStory,
-                                          games::kTryoutPartner, games::kWarParticipate});
+    testsupport::openActivityColumnDay(content);
     LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

@@ -426,9 +426,7 @@ TEST_P(HudReachTest, TheBossHarbourTakesAPlayersTapsAndReadsClear) {
 // row, in the main city; every icon within reach is on the screen.
 TEST_P(HudReachTest, AFullActivityColumnKeepsEveryIconOnTheScreenWithinReach) {
     testsupport::ContentCopy content;
-    namespace games = testsupport::worldGame;
-    testsupport::openWorldGames(content, {games::kArena, games::kForce, games::kFactor, games::kCarrier, games::kStory,
-                                          games::kTryoutPartner, games::kWarParticipate});
+    testsupport::openActivityColumnDay(content);
     LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
     auto client = startBuild(GetParam(), server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

@@ -56,4 +56,12 @@ inline void openWorldGames(const ContentCopy& content, std::initializer_list<con
     content.replace("server/replies/login/getlogininfo.json", "\"games\": [", "\"games\": [\n" + listed);
 }
 
+// The activity column road's day: beside the bundled day's games, the operation, story, carrier,
+// tryout and war games, more than one row of the column.
+inline void openActivityColumnDay(const ContentCopy& content) {
+    namespace games = worldGame;
+    openWorldGames(content, {games::kArena, games::kForce, games::kFactor, games::kCarrier, games::kStory,
+                             games::kTryoutPartner, games::kWarParticipate});
+}
+
 }  // namespace testsupport

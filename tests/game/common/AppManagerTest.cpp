@@ -340,15 +340,16 @@ TEST_F(AppManagerTest, ATipsOffsetKeepsWhatItShowsOnTheStage) {
                  {"a hidden part below the stage", 0, 0, true, 212, 184}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto tip = rt::make<rt::Sprite>();
-        tip->graphics()->beginFill(0, 1);
-        tip->graphics()->drawRect(0, 0, 300, 200);
-        tip->graphics()->endFill();
+        const auto box = [] {
+            auto s = rt::make<rt::Sprite>();
+            s->graphics()->beginFill(0, 1);
+            s->graphics()->drawRect(0, 0, 300, 200);
+            s->graphics()->endFill();
+            return s;
+        };
+        auto tip = box();
         if (c.hiddenPartBelow) {
-            auto part = rt::make<rt::Sprite>();
-            part->graphics()->beginFill(0, 1);
-            part->graphics()->drawRect(0, 0, 300, 200);
-            part->graphics()->endFill();
+            auto part = box();
             part->setY(600);
             part->setVisible(false);
             tip->addChild(part);

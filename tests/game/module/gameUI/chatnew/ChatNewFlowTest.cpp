@@ -62,6 +62,13 @@ protected:
         game::common::CommonNew::service() = u"http://s1.example.com/";
         chat = ChatNew::getInstance();  // built with these settings
     }
+    // The window built again in the application build.
+    void rebuildInTheApp() {
+        chat.reset();
+        rt::Singletons::drop<ChatNew>();
+        app();
+        chat = ChatNew::getInstance();
+    }
     static rt::Value record(std::uint32_t channel, const rt::String& body, const rt::Value& name = rt::Value(u"bob"),
                             const rt::Value& sid = rt::Value(u"s1"), const rt::Value& tip = rt::Value()) {
         auto r = rt::make<rt::DynObject>();
@@ -600,10 +607,7 @@ std::vector<rt::DisplayObject*> childrenOf(const rt::Ref<rt::Sprite>& s) {
 // The app's full list stacks its lines by their text lines: no line's box reaches into the line
 // below it (a tap there is that line's), of one text line or two, with a sender's name or none.
 TEST_F(ChatNewFlowTest, TheAppListsLinesTakeNoTapOfTheLineBelow) {
-    chat.reset();
-    rt::Singletons::drop<ChatNew>();
-    app();
-    chat = ChatNew::getInstance();
+    rebuildInTheApp();
     chat->ShowMsg(record(11, u"a system tip", rt::null, rt::null, rt::Value(u"TIP")));
     for (const char16_t* text : {u"short", u"a longer tail that wraps onto a second line of the app list, and on, and on, and on",
                                  u"short again"})
@@ -622,10 +626,7 @@ TEST_F(ChatNewFlowTest, TheAppListsLinesTakeNoTapOfTheLineBelow) {
 // lines that stay (the list moves them up) and build only the new line's, and the list reads as a
 // rebuild from the live container does.
 TEST_F(ChatNewFlowTest, ANewLineBuildsOnlyItsOwnCopies) {
-    chat.reset();
-    rt::Singletons::drop<ChatNew>();
-    app();
-    chat = ChatNew::getInstance();
+    rebuildInTheApp();
     chat->ShowMsg(record(11, u"tip", rt::null, rt::null, rt::Value(u"TIP")));
     for (int i = 0; i < 99; ++i)
         chat->ShowMsg(record(i % 3 == 0 ? 2 : 1, rt::String::fromUtf8("line " + std::to_string(i) + (i % 7 ? "" : " and a longer tail that wraps onto a second line of the app list"))));
