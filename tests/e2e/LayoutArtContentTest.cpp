@@ -699,6 +699,7 @@ protected:
                 if (node) nodes.push_back(node);
             }
             const std::string part = partName(e, name.text + (name.prefix ? "*" : ""));
+            _seen.insert(part);
             if (nodes.empty()) _findings.push_back({part, "no such part", where});
             for (const auto& node : nodes) {
                 const std::string art = keyOf(node, key);
@@ -740,6 +741,7 @@ protected:
         for (const Element& e : layouts)
             if (e.known && _layouts.element(e)) known.push_back(e);
         if (known.empty() || known.size() < layouts.size()) return;
+        for (const Element& e : known) _seen.insert(partName(e, field));
         for (const Element& e : known) {
             for (auto child : _layouts.element(e)->children()) {
                 if (builtKind(child.name()) && field == child.attribute("name").value()) {
@@ -826,6 +828,7 @@ protected:
 
     Layouts _layouts;
     std::vector<Finding> _findings;
+    std::set<std::string> _seen;  // every part checked
 };
 
 TEST_F(LayoutArtContentTest, EveryPartTakenForItsArtIsInTheBundledLayouts) {
@@ -836,6 +839,19 @@ TEST_F(LayoutArtContentTest, EveryPartTakenForItsArtIsInTheBundledLayouts) {
         scanFallbacks(file);
         scanStandIns(file);
     }
+    // The scan follows each way a use gives its layout and name.
+    const std::pair<const char*, const char*> followed[] = {
+        {"Information.xml PublicMailUI/MailTab/list/MailRenderer/roleHead", "a literal entry of a local layout"},
+        {"Information.xml PublicMailUI/ReportItem/mailTrade", "a name chosen by a ternary into a local"},
+        {"Shipyard.xml shipCreateTab/stuffItem/itemIcon", "a helper's layout, its path built from its parameter"},
+        {"Information.xml friendview/list/MailRenderer/roleImg", "a path given to a base class's constructor"},
+        {"Information.xml friendview/topInput", "a path given to a method by another file"},
+        {"Shipyard.xml shipInheritTab/sparkBoxParent", "a layout handed to a method by another file"},
+        {"Partners.xml jobItem/partner*", "a name built of a prefix and a number"},
+        {"Shipyard.xml shipSkillSprite/sailorBar", "a fallback over a loop of fields"},
+        {"Exchange.xml popularsTab/bgimg", "a stand-in of build"},
+    };
+    for (const auto& [part, how] : followed) EXPECT_TRUE(_seen.count(part)) << part << ": " << how;
     std::vector<Finding> unexpected;
     std::set<std::string> allowedSeen;
     for (const auto& f : _findings) {
