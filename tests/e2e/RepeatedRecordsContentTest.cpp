@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

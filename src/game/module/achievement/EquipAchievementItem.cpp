@@ -82,7 +82,9 @@ EquipAchievementItem::EquipAchievementItem() {
     setItemHeight(52);
     config = ui::Layout::of(common::Constants::UIC_ACHIEVEMENT(), u"equipAchievementItem");
     config.build(*this, *this, {ui::Layout::Kind::DisplayObject, ui::Layout::Kind::Text});
-    _itemIcon = config.place(rt::make<rt::Sprite>(), u"itemIcon", *this, u"itemIcon");
+    // The picture's holder: the frame the layout names, a plain holder without one.
+    _itemIcon = rt::as<rt::Sprite>(config.view(u"itemIcon", *this, u"itemIcon"));
+    if (!_itemIcon) _itemIcon = config.place(rt::make<rt::Sprite>(), u"itemIcon", *this, u"itemIcon");
     _listeners.on(*this, rt::MouseEvent::CLICK, this, &P::clickHandler);
     _listeners.on(*achievementItem, rt::MouseEvent::ROLL_OVER, this, &P::overHandler);
     _listeners.on(*achievementItem, rt::MouseEvent::ROLL_OUT, this, &P::outHandler);

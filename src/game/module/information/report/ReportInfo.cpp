@@ -1,5 +1,6 @@
 #include "game/module/information/report/ReportInfo.h"
 
+#include "assets/SymbolRegistry.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -119,7 +120,10 @@ void ReportInfo::initSpriteLine(std::int32_t count) {
     if (count <= 0) return;
     const auto entry = layout().entry(u"lineSprite");
     const std::int32_t distant = entry.integer(u"distant", 0);
-    if (!entry.key(u"view").isEmpty())
+    // After a voyage the report opens before the mailbox library has been loaded: without the
+    // line's symbol the body has no ruled lines.
+    const auto& symbols = assets::SymbolRegistry::getInstance();
+    if (const rt::String view = entry.key(u"view"); !view.isEmpty() && symbols && symbols->definitionOf(view))
         for (std::int32_t i = 0; i < count; ++i)
             if (auto line = layout().view(u"lineSprite", *lineSprite, u"line" + rt::numberToString(i))) {
                 line->setX(0);
