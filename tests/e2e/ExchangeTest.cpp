@@ -3,7 +3,8 @@
 // first harbour goods box stages a purchase, and the deal comes back as the model's exchange
 // information with the bought line on the cargo page. The trade information tab sorts the
 // harbours by the cargo cell tapped and the close button closes the window; the popular tab's
-// purchase button buys the activity's goods.
+// purchase button buys the activity's goods. In the application build the hot-goods title, on
+// its two lines, ends above the trends list's scroll bar: each takes the taps on its own box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,10 +26,12 @@
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/navigate/Navigate.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/exchange/ExchangeInformationSimpleVO.h"
@@ -42,6 +45,7 @@
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/JSON.h"
+#include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
@@ -271,6 +275,42 @@ TEST_F(ExchangeTest, ThePopularTabsPurchaseButtonBuysTheActivitysGoods) {
         const auto info = main->exchangeInfoVO();
         return count(server, "exchange/auto_purchase") == 1u && info && lines(rt::Value(info->cargoes())) == expected;
     })) << "the cargo as the purchase's reply has it";
+}
+
+TEST_F(ExchangeTest, TheHotGoodsTitleEndsAboveTheTrendsListsUpArrow) {
+    // In the application build the hot-goods title, wrapped on two lines, stands just above the
+    // soared list's scroll bar: a tap on the up arrow's top scrolls the list back, a tap on the
+    // title's last row right above the arrow opens the sea chart toward the wanted goods' harbour.
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openTradingTab());
+    const auto window = Exchange::instance();
+    ASSERT_TRUE(window->_hotSprit->visible() && window->titleTxt->numLines() == 2)
+        << "the bundled market's hot goods, wanted in another harbour: " << window->titleTxt->text().toUtf8();
+    EXPECT_EQ(window->titleTxt->showText(), window->titleTxt->text()) << "both lines show whole in the title's box";
+    for (const auto& b : window->tabBtnBar()->list())
+        if (b->name() == u"exchangeMarketTab") player().clickOn(namePath(*b));
+    const auto market = window->marketTab();
+    ASSERT_TRUE(settle([&] { return market->stage() && market->soaredRows().size() == 4; }));
+    const auto& bar = market->upScrollbar;
+    ASSERT_TRUE(bar->scrollBar->visible()) << "four rows run past the list's height";
+    const auto list = bar->displaySprite();
+    const double top = list->y();
+    player().clickOn(namePath(*bar->down()));
+    ASSERT_LT(list->y(), top) << "the down arrow scrolls the list";
+
+    const auto* stage = rt::Stage::getInstance().get();
+    const auto arrow = bar->up()->getBounds(stage);
+    const double x = arrow.x + arrow.width / 2;
+    player().click(x, arrow.y + 1);
+    EXPECT_EQ(list->y(), top) << "the tap on the up arrow's top scrolls the list back";
+
+    const auto title = window->titleTxt->getBounds(stage);
+    ASSERT_GT(x, title.x);
+    ASSERT_LT(x, title.x + title.width);
+    player().click(x, title.y + title.height - 1);
+    EXPECT_TRUE(settle([] { return game::module::navigate::Navigate::exists(); })) << "the up arrow took the title's tap";
 }
 
 }  // namespace
