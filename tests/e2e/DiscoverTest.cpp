@@ -5,12 +5,13 @@
 // model's cool-downs, leaves the found harbour waiting for the map and keeps no report of a
 // harbour; the home harbour's scene switch shows the outcome panel with the harbour's picture,
 // which types the reply's text; a tap on it returns to the discovery scene, where the found
-// harbour is presented and its new-harbour panel shows its name. In each build the scene shows
-// the world map under its harbour points, the ring under the current harbour and the panel's
-// box, and a drag on bare map pans it.
+// harbour is presented and its new-harbour panel shows its name on its name plate under the
+// panel style's headings. In each build the scene shows the world map under its harbour points,
+// the ring under the current harbour and the panel's box, and a drag on bare map pans it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "e2e/BundledClient.h"
 #include "game/common/SceneName.h"
@@ -155,6 +156,22 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     EXPECT_NE(found->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
     EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon12"));
     EXPECT_EQ(locator->discoverHarborList->length(), 0u);
+    // Its headings are the panel style's title plate, its name on the name plate, each centred
+    // on the panel's background.
+    const auto stage = rt::Stage::getInstance();
+    const rt::Rectangle back = found->mainMc->getChildByName(u"mainbg")->getBounds(stage.get());
+    for (const auto& [plate, symbol, field] :
+         {std::tuple{found->title1, "font.panel::Title", u"titletxt"}, std::tuple{found->title2, "font.panel::Title", u"titletxt"},
+          std::tuple{found->harbortitleMc, "font::DiscoverNewHarborTitle", u"title"}}) {
+        SCOPED_TRACE(symbol);
+        EXPECT_EQ(classOf(*plate), symbol);
+        const auto text = rt::as<rt::TextField>(plate->getChildByName(field));
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->text().indexOf(plate == found->harbortitleMc ? u"Far Cove" : u"New harbour"), -1) << text->text().toUtf8();
+        const rt::Rectangle b = plate->getBounds(stage.get());
+        EXPECT_NEAR(b.x + b.width / 2, back.x + back.width / 2, 1) << "centred on the panel";
+        EXPECT_TRUE(b.x >= back.x && b.right() <= back.right() && b.y >= back.y) << "on its background";
+    }
 }
 
 // A voyage with a treasure map, end to end, where the bundled login opens the treasure maps (the
