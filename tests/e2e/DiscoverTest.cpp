@@ -5,10 +5,13 @@
 // model's cool-downs, leaves the found harbour waiting for the map and keeps no report of a
 // harbour; the home harbour's scene switch shows the outcome panel with the harbour's picture,
 // which types the reply's text; a tap on it returns to the discovery scene, where the found
-// harbour is presented and its new-harbour panel shows its name.
+// harbour is presented and its new-harbour panel shows its name on its name plate under the
+// panel style's headings. In each build the scene shows the world map under its harbour points,
+// the ring under the current harbour and the panel's box, and a drag on bare map pans it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "e2e/BundledClient.h"
 #include "game/common/SceneName.h"
@@ -45,6 +48,14 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "rt/InputDriver.h"
+#include "rt/kit/DragManager.h"
+#include "rt/Rectangle.h"
+#include "rt/Reflection.h"
+#include "rt/TextField.h"
+#include "game/vo/discover/DiscoverHarborsVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "rt/MovieClip.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/ContentCopy.h"
@@ -54,6 +65,10 @@ namespace {
 
 using testsupport::LocalServer;
 using testsupport::namePath;
+
+std::string classOf(const rt::DisplayObject& d) {
+    return rt::getQualifiedClassName(rt::Value(const_cast<rt::DisplayObject&>(d).self<rt::Object>())).toUtf8();
+}
 
 class DiscoverVoyageTest : public BundledClientFixture {
 protected:
@@ -141,6 +156,22 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     EXPECT_NE(found->harborTitleText->htmlText().indexOf(u"Far Cove"), -1);
     EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon12"));
     EXPECT_EQ(locator->discoverHarborList->length(), 0u);
+    // Its headings are the panel style's title plate, its name on the name plate, each centred
+    // on the panel's background.
+    const auto stage = rt::Stage::getInstance();
+    const rt::Rectangle back = found->mainMc->getChildByName(u"mainbg")->getBounds(stage.get());
+    for (const auto& [plate, symbol, field] :
+         {std::tuple{found->title1, "font.panel::Title", u"titletxt"}, std::tuple{found->title2, "font.panel::Title", u"titletxt"},
+          std::tuple{found->harbortitleMc, "font::DiscoverNewHarborTitle", u"title"}}) {
+        SCOPED_TRACE(symbol);
+        EXPECT_EQ(classOf(*plate), symbol);
+        const auto text = rt::as<rt::TextField>(plate->getChildByName(field));
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->text().indexOf(plate == found->harbortitleMc ? u"Far Cove" : u"New harbour"), -1) << text->text().toUtf8();
+        const rt::Rectangle b = plate->getBounds(stage.get());
+        EXPECT_NEAR(b.x + b.width / 2, back.x + back.width / 2, 1) << "centred on the panel";
+        EXPECT_TRUE(b.x >= back.x && b.right() <= back.right() && b.y >= back.y) << "on its background";
+    }
 }
 
 // A voyage with a treasure map, end to end, where the bundled login opens the treasure maps (the
@@ -215,5 +246,108 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     ASSERT_TRUE(settle([&] { return !dialog->stage(); })) << "the dialog closes once the voyage is sent";
     EXPECT_EQ(locator->discoverEvent, u"EVENT_HARBOR") << "the bundled reply's outcome";
 }
+
+}  // namespace
+
+namespace {
+
+// The discovery scene as the player sees it, in each build, opened from the home harbour's bottom
+// bar: the map is the world map's picture (its art 2560 by 1600, covering the screen) with the
+// marker layer over it; every listed harbour is a harbour-point clip named in its postName; the
+// ring lies under the current harbour's marker, which the map centres; the panel is its box,
+// its controls and texts on it, wholly on the screen. A press on bare map, where no marker, panel
+// or HUD part lies, drags the map and its markers with the finger.
+class DiscoverSceneTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {};
+
+TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(settle([&] { return scene->sailLayer->numChildren() > 0 && rt::Http::activeTransfers() == 0; }));
+    advance(1000);
+    const auto stage = rt::Stage::getInstance();
+    const double W = stage->stageWidth(), H = stage->stageHeight();
+
+    const auto& map = *scene->display;
+    EXPECT_EQ(classOf(map), "WorldMap");
+    const rt::Rectangle art = map.getBounds(&map);
+    EXPECT_EQ(art.width, 2560);
+    EXPECT_EQ(art.height, 1600);
+    const rt::Rectangle onStage = map.getBounds(stage.get());
+    EXPECT_TRUE(onStage.x <= 0 && onStage.y <= 0 && onStage.right() >= W && onStage.bottom() >= H)
+        << "the map covers the screen: " << onStage.x << "," << onStage.y << " " << onStage.width << "x" << onStage.height;
+    EXPECT_EQ(scene->sailLayer->parent().get(), scene->display.get()) << "the markers lie on the map, over its art";
+
+    const auto harbours = main->discoverHarborsVO();
+    ASSERT_TRUE(harbours && harbours->harbors->length() > 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(scene->sailLayer->numChildren()), harbours->harbors->length());
+    for (const rt::Value& entry : harbours->harbors->items()) {
+        const auto harbour = entry.as<game::vo::discover::DiscoverSimpleHarborVO>();
+        ASSERT_TRUE(harbour);
+        SCOPED_TRACE(harbour->title.toUtf8());
+        const auto marker = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon" + rt::numberToString(harbour->harbor_id)));
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(classOf(*marker), "mainHarbor::HarborPoint");
+        const auto name = rt::as<rt::TextField>(marker->getChildByName(u"postName"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text(), harbour->title);
+        EXPECT_TRUE(name->visible());
+    }
+
+    const auto home = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon" + rt::numberToString(main->harbor()->harbor_id)));
+    ASSERT_TRUE(home);
+    const auto& ring = *scene->roundArea;
+    EXPECT_EQ(classOf(ring), "discover::RoundArea");
+    EXPECT_EQ(ring.parent().get(), home.get());
+    EXPECT_EQ(home->getChildIndex(scene->roundArea), 0) << "under the marker's art";
+    EXPECT_TRUE(ring.visible() && ring.isPlaying());
+    const rt::Rectangle r = ring.getBounds(stage.get());
+    EXPECT_NEAR(r.x + r.width / 2, W / 2, 0.05 * W) << "the current harbour is centred";
+    EXPECT_NEAR(r.y + r.height / 2, H / 2, 0.05 * H);
+
+    const auto& panel = *scene->panel;
+    EXPECT_EQ(classOf(panel), "discover::Infobox");
+    ASSERT_TRUE(panel.visible());
+    const rt::Point corner = panel.localToGlobal(rt::Point(0, 0));
+    const rt::Point far = panel.localToGlobal(rt::Point(260, 180));
+    EXPECT_TRUE(corner.x >= 0 && corner.y >= 0 && far.x <= W && far.y <= H) << "the box on the screen";
+    for (const rt::Ref<rt::DisplayObject>& part :
+         {rt::Ref<rt::DisplayObject>(scene->harborName), rt::Ref<rt::DisplayObject>(scene->normalRaido),
+          rt::Ref<rt::DisplayObject>(scene->mapRaido), rt::Ref<rt::DisplayObject>(scene->supplyText),
+          rt::Ref<rt::DisplayObject>(scene->cdTime), rt::Ref<rt::DisplayObject>(scene->discoverBtn),
+          rt::Ref<rt::DisplayObject>(scene->cancelBtn)}) {
+        SCOPED_TRACE(part->name().toUtf8());
+        ASSERT_TRUE(part->visible());
+        const rt::Rectangle b = part->getBounds(stage.get());
+        EXPECT_TRUE(b.x >= corner.x - 0.5 && b.y >= corner.y - 0.5 && b.right() <= far.x + 0.5 && b.bottom() <= far.y + 0.5)
+            << "on the box: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    }
+
+    // A press on bare map: a point the map itself takes.
+    auto& input = player();
+    rt::Point bare(-1, -1);
+    for (double y = H * 0.2; y < H * 0.8 && bare.x < 0; y += 20)
+        for (double x = W * 0.1; x < W * 0.9 && bare.x < 0; x += 20)
+            if (input.driver().hitTarget(x, y) == scene->display.get()) bare = rt::Point(x, y);
+    ASSERT_GE(bare.x, 0) << "no bare map on the screen";
+    const auto bounds = rt::kit::DragManager::bounds(map);
+    ASSERT_TRUE(bounds);
+    // Toward the middle of the drag bounds, where there is room.
+    const double dx = map.x() > bounds->x + bounds->width / 2 ? -60 : 60;
+    const double dy = map.y() > bounds->y + bounds->height / 2 ? -40 : 40;
+    const double x0 = map.x(), y0 = map.y(), homeX = home->getBounds(stage.get()).x;
+    input.press(bare.x, bare.y);
+    for (int i = 1; i <= 5; ++i) input.move(bare.x + dx * i / 5, bare.y + dy * i / 5);
+    input.release(bare.x + dx, bare.y + dy);
+    EXPECT_EQ(map.x(), x0 + dx) << "dragged by the finger";
+    EXPECT_EQ(map.y(), y0 + dy);
+    EXPECT_EQ(home->getBounds(stage.get()).x, homeX + dx) << "the markers move with the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DiscoverSceneTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace

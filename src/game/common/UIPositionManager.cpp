@@ -175,7 +175,7 @@ void UIPositionManager::initDiscoverHandler(const rt::Ref<rt::Array>& arr) {
     if (auto panel = at(arr, 2)) {
         const double g = G();
         scale(panel, g);
-        // The panel (228 high) ends above the web build's bottom bar, which shows with the
+        // The panel (180 high) ends above the web build's bottom bar, which shows with the
         // scene there (the application's hides it).
         place(panel, W() - 445 * g, H() - (AppConfig::isApp() ? 290 : 374) * g);
     }

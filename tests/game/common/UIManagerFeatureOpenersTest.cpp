@@ -469,18 +469,18 @@ TEST_F(UIManagerFeatureOpenersTest, TheSceneOpeners) {
          [&](UIManager& u) { return obj(u.getCorsair()); }, [&] { return obj(m::corsair::Corsair::instance()); }},
         {"uncharted", [](UIManager&) { game::module::uncharted::showUncharted(); }, {"unchartedView", "uncharted"}, SceneName::UNCHARTED,
          [&](UIManager& u) { return obj(u.getUncharted()); }, [&] { return obj(m::uncharted::Uncharted::instance()); }},
+        {"discover", [](UIManager&) { game::module::discover::showDiscover(true); },
+         {"mainHarborView", "mainHarbor", "discoverView", "discover", "worldMapView"}, SceneName::DISCOVER,
+         [&](UIManager& u) { return obj(u.getDiscover()); }, [&] { return obj(m::discover::Discover::instance()); }},
         {"auto trade", [](UIManager&) { game::module::autotrade::showAutoTrade(); },
-         {"mainHarborView", "exchangeView", "autoTradeView", "autoTrade", "worldMapView"}, SceneName::AUTO_TRADE, nullptr,
+         {"exchangeView", "autoTradeView", "autoTrade"}, SceneName::AUTO_TRADE, nullptr,
          [&] { return obj(m::autotrade::AutoTrade::instance()); }},
-        {"discover", [](UIManager&) { game::module::discover::showDiscover(true); }, {"mainHarbor", "discoverView", "discover"},
-         SceneName::DISCOVER, [&](UIManager& u) { return obj(u.getDiscover()); },
-         [&] { return obj(m::discover::Discover::instance()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         advance(400);
         c.open(*mgr);
-        // (The home harbour's view came with the auto trade.)
+        // (The home harbour's view and the world map land came with the discovery.)
         EXPECT_EQ(takeQueued(), c.queued);
         EXPECT_TRUE(ui->loading);
         queue->finish();

@@ -35,6 +35,7 @@
 #include "game/module/gameUI/setting/AutoBuySettingManager.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/module/navigate/HarborToolTip.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/module/world/NavigateManager.h"
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -152,7 +153,7 @@ void AutoTrade::init() {
 
     const ui::Layout harbour(Constants::UIC_MAIN_HARBOR());
     const ui::Layout autoTrade(Constants::UIC_AUTOTRADE());
-    _display = symbol<rt::Sprite>(harbour.entry(u"worldMap").key(u"view"));
+    _display = world::worldMapView();
     _display->setName(u"display");
     addChild(_display);
     const auto layer = [this](const char16_t* name) {
@@ -307,7 +308,6 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
     const auto harbors = value.as<vo::harbor::HarborsVO>();
     if (!harbors || !harbors->harborHashMap || !harbors->harborHashMap->arr()) return;
     const auto& own = _main ? _main->harbor() : nullptr;
-    const rt::String className = ui::Layout(Constants::UIC_MAIN_HARBOR()).entry(u"harborPoint").key(u"view");
     const auto& rows = harbors->harborHashMap->arr()->items();
     // The points of one harbour lie on each other: only the last one (on top) is made, so the map
     // holds at most one point per harbour of the graph, however long the list.
@@ -325,15 +325,10 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
         const auto shown = shownRow.find(harbor->harbor_id);
         if (shown == shownRow.end() || shown->second != i) continue;
         const auto* p = mapPoint(harbor->harbor_id);
-        auto point = symbol<rt::MovieClip>(className);
+        auto point = world::harborPointView();
         point->setName(u"harbor_" + idText(harbor->harbor_id));
         _sailLayer->addChild(point);
-        auto name = rt::as<rt::TextField>(point->getChildByName(u"postName"));
-        if (!name) {
-            name = rt::make<rt::TextField>();
-            name->setName(u"postName");
-            point->addChild(name);
-        }
+        const auto name = world::postName(*point);
         name->setText(harbor->title);
         name->setVisible(true);
         _points[point.get()] = harbor;

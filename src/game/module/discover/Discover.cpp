@@ -43,6 +43,7 @@
 #include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/mainHarbor/MainHarborOpener.h"
 #include "game/module/navigate/NavigateBtnScene.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/module/world/NavigateManager.h"
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -52,6 +53,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/IHashMap.h"
 #include "game/utils/ImgUrlUtil.h"
+#include "game/utils/Initialization.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/PageData.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -127,6 +129,11 @@ rt::Ref<vo::harbor::HarborSimpleVO> staticHarbor(const rt::Value& id) {
     }
 }
 
+// An instance of the clip class a layout names; null when it names none or none can be made.
+rt::Ref<rt::MovieClip> viewClip(const rt::String& className) {
+    return className.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
+}
+
 template <class T>
 rt::Ref<T> named(const rt::Ref<T>& made, const char16_t* name) {
     made->setName(name);
@@ -156,34 +163,25 @@ void Discover::onCreated(Token) {
 }
 
 void Discover::buildMap() {
-    display = named(rt::make<rt::Sprite>(), u"worldMap");
-    addChild(display);
+    display = named(world::worldMapView(), u"worldMap");
+    utils::Initialization::init(display, this);
+    display->setVisible(true);
     sailLayer = named(rt::make<rt::Sprite>(), u"sailLayer");
     display->addChild(sailLayer);
 }
 
 void Discover::buildPanel() {
+    using Kind = ui::Layout::Kind;
     const auto layout = panelLayout();
-    panel = named(rt::make<rt::Sprite>(), u"discoverPanel");
+    panel = viewClip(layout.key(u"view"));
+    roundArea = viewClip(ui::Layout::of(Constants::UIC_DISCOVER(), u"discoverArea").key(u"view"));
+    layout.build(*this, *this, {Kind::DisplayObject});
+    if (!panel) panel = rt::make<rt::MovieClip>();
+    panel->setName(u"discoverPanel");
     addChild(panel);
-    roundArea = named(rt::make<rt::MovieClip>(), u"discoverArea");
-    layout.build(*panel, *this, {ui::Layout::Kind::Button, ui::Layout::Kind::Text});
-    for (auto* text : {&harborName, &supplyText, &cdTime, &selectMapTxt, &detectionRateText}) {
-        if (*text) continue;
-        *text = rt::make<display::GameTextField>();
-        panel->addChild(*text);
-    }
-    harborName->setName(u"harborName");
-    supplyText->setName(u"supplyText");
-    cdTime->setName(u"cdTime");
-    selectMapTxt->setName(u"selectMapTxt");
-    detectionRateText->setName(u"detectionRateText");
-    for (auto* button : {&discoverBtn, &cancelBtn}) {
-        if (*button) continue;
-        *button = rt::make<components::Button>();
-        (*button)->setName(button == &discoverBtn ? u"discoverBtn" : u"cancelBtn");
-        panel->addChild(*button);
-    }
+    if (!roundArea) roundArea = rt::make<rt::MovieClip>();
+    roundArea->setName(u"discoverArea");
+    layout.build(*panel, *this, {Kind::Button, Kind::StaticText, Kind::Text});
     const auto& config = common::CommonNew::config();
     const auto style = [&](const char16_t* node) {
         const rt::String name = layout.entry(node).key(u"itemStyle");
@@ -494,15 +492,13 @@ void Discover::onDiscoverHarborsUpdate(const rt::Value& value) {
         for (const rt::Value& entry : harbors->harbors->items()) {
             const auto harbor = entry.as<vo::discover::DiscoverSimpleHarborVO>();
             if (!harbor) continue;
-            auto marker = rt::make<rt::MovieClip>();
+            auto marker = world::harborPointView();
             marker->setName(rt::String(u"portIcon") + rt::numberToString(harbor->harbor_id));
             sailLayer->addChild(marker);
             if (current && current->harbor_id == harbor->harbor_id) marker->addChildAt(roundArea, 0);
-            auto postName = rt::make<display::GameTextField>();
-            postName->setName(u"postName");
-            postName->setText(harbor->title);
-            postName->setVisible(true);
-            marker->addChild(postName);
+            const auto name = world::postName(*marker);
+            name->setText(harbor->title);
+            name->setVisible(true);
             if (const auto point = navigateManager->getHarborPoint(harbor->harbor_id)) {
                 marker->setX(point->x + 8);
                 marker->setY(point->y + 12);

@@ -23,8 +23,14 @@
 //
 //   auto m = Discover::instance();   // made on first access, kept for the run
 //
-// Layout: Discover.xml "discoverPanel" (its buttons discoverBtn, cancelBtn, texts harborName,
-// supplyText, cdTime, selectMapTxt, detectionRateText; nodes normalRaido, mapRaido, checkBox,
+// The map is the world map's picture (the class MainHarbor.xml's worldMap names), its markers
+// harbour points (harborPoint's class, the name in their postName), both as the other harbour
+// maps make them (world/HarborMapParts.h); a press anywhere on it drags it.
+//
+// Layout: Discover.xml "discoverArea" (view: the ring under the current harbour) and
+// "discoverPanel" (view: the panel's box, an empty clip without one; its display objects go into
+// the scene, its buttons discoverBtn, cancelBtn, static texts and texts harborName, supplyText,
+// cdTime, selectMapTxt, detectionRateText into the panel; nodes normalRaido, mapRaido, checkBox,
 // mapBox with property).
 #include <cstddef>
 
@@ -77,8 +83,8 @@ public:
     // Whether the new-harbour panel is still to open.
     bool panelPending() const { return _panelTimer != 0; }
 
-    rt::Ref<rt::Sprite> display, sailLayer, panel, treasureMap;
-    rt::Ref<rt::MovieClip> roundArea;
+    rt::Ref<rt::Sprite> display, sailLayer, treasureMap;
+    rt::Ref<rt::MovieClip> panel, roundArea;
     rt::Ref<components::Button> discoverBtn, cancelBtn;
     rt::Ref<display::GameTextField> harborName, supplyText, cdTime, selectMapTxt, detectionRateText;
     rt::Ref<components::RadioButton> normalRaido, mapRaido;

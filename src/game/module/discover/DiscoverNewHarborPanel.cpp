@@ -24,6 +24,7 @@
 #include "game/module/guide/GuideManager.h"
 #include "game/module/navigate/INavigate.h"
 #include "game/module/navigate/NavigateOpener.h"
+#include "game/module/WindowParts.h"
 #include "game/ui/Layout.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Initialization.h"
@@ -38,6 +39,7 @@
 #include "rt/MovieClip.h"
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
+#include "rt/TextField.h"
 #include "rt/tween/TweenMax.h"
 #include "rt/tween/TweenVars.h"
 
@@ -53,13 +55,21 @@ using common::lang;
 
 ui::Layout layout() { return ui::Layout::of(common::Constants::UIC_DISCOVER(), u"discoverNewHarbor"); }
 
-// The clip named name inside parent; a new empty one (added there) when the art has none.
-rt::Ref<rt::MovieClip> clipIn(rt::DisplayObjectContainer& parent, const char16_t* name) {
-    if (auto found = rt::as<rt::MovieClip>(parent.getChildByName(name))) return found;
-    auto made = rt::make<rt::MovieClip>();
+// The part named name inside parent; a new Made (added there) when the art has none.
+template <class T, class Made = T>
+rt::Ref<T> partIn(rt::DisplayObjectContainer& parent, const char16_t* name) {
+    if (auto found = rt::as<T>(parent.getChildByName(name))) return found;
+    auto made = rt::make<Made>();
     made->setName(name);
     parent.addChild(made);
     return made;
+}
+// An empty clip, a text field ready for the panel's texts.
+rt::Ref<rt::MovieClip> clipIn(rt::DisplayObjectContainer& parent, const char16_t* name) {
+    return partIn<rt::MovieClip>(parent, name);
+}
+rt::Ref<rt::TextField> textIn(rt::DisplayObjectContainer& parent, const char16_t* name) {
+    return partIn<rt::TextField, display::GameTextField>(parent, name);
 }
 
 rt::Ref<rt::MovieClip> asset(const rt::String& className) {
@@ -106,23 +116,21 @@ void DiscoverNewHarborPanel::onCreated(Token) {
     if (!harbortitleMc) harbortitleMc = rt::make<rt::MovieClip>();
     harbortitleMc->setName(u"harbortitleMc");
     clipIn(*part(u"harborTitleMain"), u"harborTitle")->addChild(harbortitleMc);
-    harborTitleText = rt::as<display::GameTextField>(harbortitleMc->getChildByName(u"title"));
-    if (!harborTitleText) {
-        harborTitleText = rt::make<display::GameTextField>();
-        harborTitleText->setName(u"title");
-        harbortitleMc->addChild(harborTitleText);
-    }
+    harborTitleText = textIn(*harbortitleMc, u"title");
+    // The headings are the title plate of the panel style "singlePanel2", dressed as the layout
+    // dresses the harbour's name.
+    const rt::Value headingView = WindowParts::key(WindowParts::key(common::style(u"singlePanel2"), u"topTitle"), u"view");
+    const rt::String headingProperty = l.entry(u"harborTitle").property();
     const auto titleMain = part(u"titleMain");
     for (auto* heading : {&title1, &title2}) {
         const char16_t* name = heading == &title1 ? u"title1" : u"title2";
-        *heading = rt::make<rt::MovieClip>();
+        *heading = rt::as<rt::MovieClip>(WindowParts::skin(headingView));
+        if (!*heading) *heading = rt::make<rt::MovieClip>();
         (*heading)->setName(u"heading");
-        auto text = rt::make<display::GameTextField>();
-        text->setName(u"titletxt");
+        utils::Initialization::init(*heading, clipIn(*titleMain, name).get(), rt::null, headingProperty);
+        const auto text = textIn(**heading, u"titletxt");
         text->setText(lang(u"110525"));
         text->setSelectable(false);
-        (*heading)->addChild(text);
-        clipIn(*titleMain, name)->addChild(*heading);
         (*heading)->setMouseEnabled(false);
         (*heading)->setMouseChildren(false);
     }

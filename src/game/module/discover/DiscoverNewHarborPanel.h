@@ -19,8 +19,9 @@
 //   DiscoverNewHarborPanel::setNewHarbor(rt::Value(harbour));   // the map's choice
 //   DiscoverNewHarborPanel::showPanel(rt::Value(harbour));      // a HarborSimpleVO
 //
-// Layout: Discover.xml "discoverNewHarbor" (mainbg view and property, harborTitle view,
-// goodslist, harborinfor, goodstitle property, cancelBtn and goHarborBtn style).
+// Layout: Discover.xml "discoverNewHarbor" (mainbg view and property, harborTitle view and the
+// headings' property, goodslist, harborinfor, goodstitle property, cancelBtn and goHarborBtn
+// style); the two headings are the title plate (topTitle view) of the style "singlePanel2".
 #include <cstdint>
 #include <vector>
 
@@ -62,7 +63,9 @@ public:
     rt::Ref<rt::MovieClip> mainMc, harbortitleMc, title1, title2;
     rt::Ref<rt::InteractiveObject> closeBtn;
     rt::Ref<components::Button> cancelBtn, goHarborBtn;
-    rt::Ref<display::GameTextField> harborinfor, harborTitleText;
+    rt::Ref<display::GameTextField> harborinfor;
+    // The harbour's name: the text field "title" of harbortitleMc.
+    rt::Ref<rt::TextField> harborTitleText;
     rt::Ref<rt::Sprite> goodsListsp;
     const std::vector<rt::Ref<rt::MovieClip>>& goodListArr() const { return _goodListArr; }
 

@@ -18,7 +18,9 @@ const UIManager::Opener discoverOpener{UIManager::OpenerRow{
     .libraries = {{u"mainHarborView", u"0020118"},
                   {u"mainHarbor", u"0020117"},
                   {u"discoverView", u"0020120"},
-                  {u"discover", u"0020119"}},
+                  {u"discover", u"0020119"},
+                  // The map is the world map land's picture, as the sea chart's and the route map's.
+                  {u"worldMapView", nullptr}},
     .className = common::Constants::MN_DISCOVER,
     .kind = UIManager::OpenerKind::Scene,
     .scene = common::SceneName::DISCOVER,

@@ -5,11 +5,9 @@
 #include <limits>
 
 #include "assets/Symbols.h"
-#include "game/common/Constants.h"
 #include "game/model/MainModelLocator.h"
-#include "game/ui/Layout.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/utils/Glow.h"
-#include "game/utils/Initialization.h"
 #include "game/utils/Log.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/main/MainVO.h"
@@ -50,18 +48,11 @@ HarborPointMC::HarborPointMC()
       y1(std::numeric_limits<double>::quiet_NaN()),
       x2(std::numeric_limits<double>::quiet_NaN()),
       y2(std::numeric_limits<double>::quiet_NaN()) {
-    const auto className = ui::Layout::of(common::Constants::UIC_MAIN_HARBOR(), u"harborPoint").key(u"view");
-    target = rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
-    if (!target) target = rt::make<rt::MovieClip>();
+    // A view without its name label still gets one, so the marker never works on nothing.
+    target = world::harborPointView();
     target->setName(u"target");
     addChild(target);
-    _postName = rt::as<rt::TextField>(target->getChildByName(u"postName"));
-    if (!_postName) {
-        // A view without its name label still gets one, so the marker never works on nothing.
-        _postName = rt::make<rt::TextField>();
-        _postName->setName(u"postName");
-        target->addChild(_postName);
-    }
+    _postName = world::postName(*target);
     _btnIcon = target->getChildByName(u"btnIcon");
     if (!_btnIcon) {
         _btnIcon = rt::make<rt::Sprite>();

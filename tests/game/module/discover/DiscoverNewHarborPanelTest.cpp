@@ -26,6 +26,8 @@
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/XML.h"
+#include "rt/Reflection.h"
+#include "rt/TextField.h"
 #include "support/OpenerRecorder.h"
 #include "support/MarkupTexts.h"
 
@@ -53,9 +55,16 @@ protected:
             {"name": "harborTitleMain", "type": "MovieClip", "instanceOf": "nh.Name", "at": [120, 40]},
             {"name": "btn", "type": "MovieClip", "instanceOf": "nh.Btn", "at": [120, 270]},
             {"name": "titleMain", "type": "MovieClip", "instanceOf": "nh.Title", "at": [120, 5]},
-            {"name": "mainbg", "type": "MovieClip", "instanceOf": "nh.Bg"}]}])");
+            {"name": "mainbg", "type": "MovieClip", "instanceOf": "nh.Bg"}]},
+          {"name": "nh.Plate", "kind": "MovieClip", "bounds": [0, 0, 240, 32],
+           "children": [{"name": "titletxt", "type": "TextField", "art": true, "bounds": [20, 6, 200, 20]}]},
+          {"name": "nh.NamePlate", "kind": "MovieClip", "bounds": [0, 0, 260, 48],
+           "children": [{"name": "title", "type": "TextField", "art": true, "bounds": [20, 12, 220, 24]}]}])");
+        // The headings: the title plate of the panel style "singlePanel2".
+        setStyle("singlePanel2", R"({"topTitle": {"view": "nh.Plate"}})");
         game::common::Constants::UIC_DISCOVER() = rt::XML::parse(uR"(<Discover><discoverNewHarbor>
             <mainbg view="nh.Main" property='{"x":0,"y":0}'/>
+            <harborTitle view="nh.NamePlate"/>
             <goodslist property='{"x":0,"y":200}'/>
             <harborinfor property='{"x":0,"y":0,"width":360}'/>
           </discoverNewHarbor></Discover>)");
@@ -124,6 +133,33 @@ TEST_F(DiscoverNewHarborPanelTest, TheTimelineHandsOverToTheGoodsAtFrame37ThenTh
         EXPECT_TRUE(p->harborinfor->visible());
         p->close();
     }
+}
+
+// The two headings are the panel style's title plate, each reading the heading in its own text
+// field, centred on their places by the plate's width; the harbour's name shows in its name
+// plate's own field.
+TEST_F(DiscoverNewHarborPanelTest, TheHeadingsAreTheStylesTitlePlateAndTheNameItsPlate) {
+    const auto classOf = [](const rt::Ref<rt::MovieClip>& clip) {
+        return rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(clip))).toUtf8();
+    };
+    const auto fields = [](const rt::MovieClip& clip, const char16_t* name) {
+        std::vector<std::string> texts;
+        for (std::int32_t i = 0; i < clip.numChildren(); ++i)
+            if (const auto t = rt::as<rt::TextField>(clip.getChildAt(i)); t && t->name() == name) texts.push_back(t->text().toUtf8());
+        return texts;
+    };
+    DiscoverNewHarborPanel::showPanel(rt::Value(harbour({})));
+    const auto p = DiscoverNewHarborPanel::getInstance();
+    for (const auto& heading : {p->title1, p->title2}) {
+        EXPECT_EQ(classOf(heading), "nh::Plate");
+        EXPECT_EQ(fields(*heading, u"titletxt"), std::vector<std::string>{"New harbour"});
+        EXPECT_EQ(heading->x(), -120);
+        EXPECT_FALSE(heading->mouseEnabled() || heading->mouseChildren());
+    }
+    EXPECT_EQ(classOf(p->harbortitleMc), "nh::NamePlate");
+    EXPECT_EQ(fields(*p->harbortitleMc, u"title"), std::vector<std::string>{"Far Cove"});
+    EXPECT_EQ(p->harbortitleMc->x(), -130);
+    p->close();
 }
 
 TEST_F(DiscoverNewHarborPanelTest, TheHarboursTitleShowsAsWritten) {

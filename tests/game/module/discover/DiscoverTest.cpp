@@ -51,6 +51,8 @@
 #include "rt/MovieClip.h"
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
+#include "rt/TextField.h"
+#include "rt/Reflection.h"
 #include "game/utils/GoogleGuideManager.h"
 #include "support/GuideWatch.h"
 #include "support/Analytics.h"
@@ -62,6 +64,8 @@ using game::module::discover::DiscoverNewHarborPanel;
 using game::vo::item::ItemMapVO;
 
 namespace {
+
+std::string classOf(const rt::Ref<rt::DisplayObject>& d) { return rt::getQualifiedClassName(rt::Value(rt::Ref<rt::Object>(d))).toUtf8(); }
 
 // The resource queue as the map uses it: every queued address, and the loads it was asked for.
 class PictureQueue : public testsupport::JsonResource {
@@ -93,11 +97,28 @@ protected:
         game::common::Common::uid() = u"u42";
         defineSymbols(testsupport::SCROLL_BAR_SYMBOLS);
         game::common::Constants::UIC_GAME_UI()->appendChild(rt::XML::parse(rt::String::fromUtf8(testsupport::SCROLL_BAR_ELEMENT)));
-        // The treasure-map box: its art, then the chosen map's picture.
+        // The treasure-map box: its art, then the chosen map's picture. The panel's box, the ring
+        // with its three loops, a seal the layout places in the scene; the home harbour layout's
+        // world map and harbour point.
         defineSymbols(R"([{"name": "test.MapBox", "kind": "MovieClip", "bounds": [0, 0, 56, 56],
-            "children": [{"name": "boxArt", "type": "Shape", "art": true, "bounds": [0, 0, 56, 56]}]}])");
-        game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(
-            uR"(<discoverPanel><mapBox view="test.MapBox" property='{"x": 20, "y": 118}'/></discoverPanel>)"));
+            "children": [{"name": "boxArt", "type": "Shape", "art": true, "bounds": [0, 0, 56, 56]}]},
+            {"name": "test.Infobox", "kind": "MovieClip", "bounds": [0, 0, 260, 180]},
+            {"name": "test.RoundArea", "kind": "MovieClip", "frames": 90, "bounds": [-40, -40, 80, 80],
+             "scripts": {"29": {"gotoAndPlay": 1}, "59": {"gotoAndPlay": 30}, "90": {"gotoAndPlay": 60}}},
+            {"name": "test.Seal", "kind": "MovieClip", "bounds": [0, 0, 30, 30]},
+            {"name": "test.WorldMap", "kind": "MovieClip", "bounds": [0, 0, 2560, 1600]},
+            {"name": "test.HarborPoint", "kind": "MovieClip", "bounds": [0, 0, 80, 40], "children": [
+                {"name": "postName", "type": "TextField", "art": true, "bounds": [0, 20, 80, 20]},
+                {"name": "btnIcon", "type": "MovieClip", "art": true, "bounds": [30, 0, 20, 20]}]}])");
+        game::common::Constants::UIC_MAIN_HARBOR() = rt::XML::parse(
+            uR"(<MainHarbor><worldMap view="test.WorldMap"/><harborPoint view="test.HarborPoint"/></MainHarbor>)");
+        game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<discoverArea view="test.RoundArea"/>)"));
+        game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<discoverPanel view="test.Infobox">
+            <displayObject view="test.Seal" property='{"x": 600, "y": 20}'/>
+            <text name="harborName" property='{"x": 20, "y": 6, "width": 220, "height": 20}'/>
+            <button name="discoverBtn" labelID="110501" property='{"x": 30, "y": 142}'/>
+            <staticText style="gameTextField" textID="110500" property='{"x": 20, "y": 150, "width": 120, "height": 20}'/>
+            <mapBox view="test.MapBox" property='{"x": 20, "y": 118}'/></discoverPanel>)"));
         game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<treasureMapWindow>
             <list property='{"x":10,"y":40}' lineHeight="80" lwidth="230"/><scrollBar/><woringTxt/></treasureMapWindow>)"));
         pictures = rt::make<PictureQueue>();
@@ -106,7 +127,7 @@ protected:
             {"harbor_id": 12, "title": "Far Cove", "region_id": 1}, {"harbor_id": 30, "title": "North", "region_id": 3}])");
         game::common::StaticData::getInstance()->initStaticData();
         advance(1000);
-        for (const char* id : {"110512", "110513", "110517", "110518", "110519", "110521"})
+        for (const char* id : {"110500", "110512", "110513", "110517", "110518", "110519", "110521"})
             setText(id, std::string("[") + id + (std::string(id) == "110513" ? " {0}]" : "]"));
         const auto locator = game::model::MainModelLocator::getInstance();
         main = locator->main;
@@ -333,15 +354,37 @@ TEST_F(DiscoverTest, EnteringAsksForTheHarbourListOnlyWhenStale) {
     EXPECT_FALSE(game::model::MainModelLocator::getInstance()->needDiscoverRefurbish);
 }
 
+// The map is the home harbour layout's world map, its marker layer over the map's art; each
+// marker is the layout's harbour point showing its harbour's name, the current one carrying the
+// ring, which plays its loop of known scopes.
 TEST_F(DiscoverTest, MarkersPerHarbourTheCurrentOneMarkedAndANewRegionLoadsItsPicture) {
     enter();
     main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
+    EXPECT_EQ(classOf(scene->display), "test::WorldMap");
+    EXPECT_EQ(scene->display->parent().get(), scene.get());
+    EXPECT_EQ(scene->display->getBounds(scene->display.get()).width, 2560) << "the map's art, not its markers' bounds";
+    EXPECT_EQ(scene->sailLayer->parent().get(), scene->display.get());
     ASSERT_EQ(scene->sailLayer->numChildren(), 2);
     const auto home = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon5"));
     const auto far = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon12"));
     ASSERT_TRUE(home && far);
+    for (const auto& [marker, title] : {std::pair{home, "Home"}, std::pair{far, "Far Cove"}}) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(classOf(marker), "test::HarborPoint");
+        const auto name = rt::as<rt::TextField>(marker->getChildByName(u"postName"));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->text().toUtf8(), title);
+        EXPECT_TRUE(name->visible());
+        std::int32_t names = 0;
+        for (std::int32_t i = 0; i < marker->numChildren(); ++i) names += marker->getChildAt(i)->name() == u"postName";
+        EXPECT_EQ(names, 1) << "the art's own name field, no second one";
+    }
     EXPECT_EQ(home->getChildAt(0).get(), scene->roundArea.get()) << "the area mark lies under the current marker";
     EXPECT_FALSE(far->contains(scene->roundArea));
+    EXPECT_EQ(classOf(scene->roundArea), "test::RoundArea");
+    advance(2000);
+    EXPECT_GE(scene->roundArea->currentFrame(), 30) << "the loop of known scopes";
+    EXPECT_LE(scene->roundArea->currentFrame(), 59);
     EXPECT_TRUE(pictures->queued.empty()) << "the region shown";
 
     game::module::navigate::NavigateBtnScene::region_id() = 3;
@@ -354,6 +397,29 @@ TEST_F(DiscoverTest, MarkersPerHarbourTheCurrentOneMarkedAndANewRegionLoadsItsPi
         << "the markers stay above the picture";
 }
 
+// The panel is its layout's box, holding the layout's controls and static texts over its art;
+// the layout's display objects go into the scene, outside the panel.
+TEST_F(DiscoverTest, ThePanelIsItsLayoutsBoxWithItsPartsAndTheSceneTakesTheDisplayObjects) {
+    EXPECT_EQ(classOf(scene->panel), "test::Infobox");
+    EXPECT_EQ(scene->panel->parent().get(), scene.get());
+    for (const rt::Ref<rt::DisplayObject>& part :
+         {rt::Ref<rt::DisplayObject>(scene->discoverBtn), rt::Ref<rt::DisplayObject>(scene->harborName),
+          rt::Ref<rt::DisplayObject>(scene->normalRaido), rt::Ref<rt::DisplayObject>(scene->treasureMap)}) {
+        SCOPED_TRACE(part->name().toUtf8());
+        EXPECT_EQ(part->parent().get(), scene->panel.get());
+    }
+    std::int32_t statics = 0;
+    for (std::int32_t i = 0; i < scene->panel->numChildren(); ++i)
+        if (const auto text = rt::as<rt::TextField>(scene->panel->getChildAt(i))) statics += text->text() == u"[110500]";
+    EXPECT_EQ(statics, 1) << "the static text, in the panel";
+    std::vector<std::string> seals;
+    for (const auto& [where, holder] : {std::pair{"scene", rt::Ref<rt::DisplayObjectContainer>(scene)},
+                                       std::pair{"panel", rt::Ref<rt::DisplayObjectContainer>(scene->panel)}})
+        for (std::int32_t i = 0; i < holder->numChildren(); ++i)
+            if (classOf(holder->getChildAt(i)) == "test::Seal") seals.push_back(where);
+    EXPECT_EQ(seals, std::vector<std::string>{"scene"});
+}
+
 // A found harbour of the shown region glows at once, is handed to the panel, and the panel opens
 // 1000 ms later; the found list is emptied so a later update presents nothing again.
 TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
@@ -362,7 +428,7 @@ TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
     found = rt::make<rt::Array>();
     found->push(rt::Value(12));
     const auto newHarbour = DiscoverNewHarborPanel::getInstance();
-    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
     const auto handed = DiscoverNewHarborPanel::getInstance()->newHarborSimpleVO().as<game::vo::harbor::HarborSimpleVO>();
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->harbor_id, 12u);
@@ -375,7 +441,7 @@ TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
     EXPECT_EQ(newHarbour->harborId(), 12u);
     EXPECT_TRUE(newHarbour->parent());
     newHarbour->close();
-    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
     advance(2000);
     EXPECT_FALSE(newHarbour->isStartup) << "presented once";
 }
@@ -391,9 +457,9 @@ TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePane
         std::size_t pending;  // found ids left
     };
     const std::vector<Case> cases = {
-        {"another region: its list first", 30, R"([{"harbor_id": 5}])", {"region:3"}, 1},
-        {"no static record", 99, R"([{"harbor_id": 5}, {"harbor_id": 99}])", {}, 1},
-        {"no marker", 12, R"([{"harbor_id": 5}])", {}, 1},
+        {"another region: its list first", 30, R"([{"harbor_id": 5, "title": "Home"}])", {"region:3"}, 1},
+        {"no static record", 99, R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 99, "title": "Nowhere"}])", {}, 1},
+        {"no marker", 12, R"([{"harbor_id": 5, "title": "Home"}])", {}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -408,7 +474,7 @@ TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePane
 
     found = rt::make<rt::Array>();
     found->push(rt::Value(12));
-    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5}, {"harbor_id": 12}])"));
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
     ASSERT_TRUE(scene->panelPending());
     leave();
     EXPECT_FALSE(scene->panelPending());
