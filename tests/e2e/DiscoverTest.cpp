@@ -307,6 +307,11 @@ TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans)
     const rt::Rectangle r = ring.getBounds(stage.get());
     EXPECT_NEAR(r.x + r.width / 2, W / 2, 0.05 * W) << "the current harbour is centred";
     EXPECT_NEAR(r.y + r.height / 2, H / 2, 0.05 * H);
+    const auto icon = home->getChildByName(u"btnIcon");
+    ASSERT_TRUE(icon);
+    const rt::Rectangle i = icon->getBounds(stage.get());
+    EXPECT_NEAR(r.x + r.width / 2, i.x + i.width / 2, 1) << "the ring round the harbour's icon";
+    EXPECT_NEAR(r.y + r.height / 2, i.y + i.height / 2, 1);
 
     const auto& panel = *scene->panel;
     EXPECT_EQ(classOf(panel), "discover::Infobox");
