@@ -349,6 +349,13 @@ bool EventDispatcher::hasEventListener(const String& type) const {
     return false;
 }
 
+bool EventDispatcher::hasEventListenerBesides(const String& type, const ListenerId& id) const {
+    if (!table_) return false;
+    for (const Entry& e : table_->entries)
+        if (!e.removed() && sameType(e.type, type) && !e.dead() && e.id != id) return true;
+    return false;
+}
+
 bool EventDispatcher::hasListenerIn(const String& type, bool capture) const {
     if (!table_) return false;
     for (const Entry& e : table_->entries)

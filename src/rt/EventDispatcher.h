@@ -179,6 +179,8 @@ public:
     // Any listener for type on this object (either phase); listeners of owners that are gone
     // do not count.
     bool hasEventListener(const String& type) const;
+    // Any listener for type on this object (either phase) but the registration under id.
+    bool hasEventListenerBesides(const String& type, const ListenerId& id) const;
     // A listener for type on this object or on an ancestor (eventParent chain).
     bool willTrigger(const String& type) const;
 

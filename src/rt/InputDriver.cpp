@@ -131,13 +131,22 @@ bool takesTapsItself(DisplayObject& a) {
     return !f || !f->hasLinks() || f->willTrigger(TextEvent::LINK);
 }
 
+// Whether the object acts on a press of its own: a MOUSE_DOWN listener but for the one through
+// which a button only shows its pressed look (Sprite::pressLookListener).
+bool actsOnPress(DisplayObject& a) {
+    if (Sprite* sp = a.asSprite(); sp && !sp->pressLookListener().isNull())
+        return sp->hasEventListenerBesides(MouseEvent::MOUSE_DOWN, sp->pressLookListener());
+    return a.hasEventListener(MouseEvent::MOUSE_DOWN);
+}
+
 // Whether a tap on `top`, which lies over d's point, is a tap on the row both are parts of: the
 // first object above top that takes taps itself is an ancestor of both that listens for the tap
 // (a list renderer, a plate listening for the click), top itself taking none, and neither d nor
 // anything between d and that row acts on a click or a press of its own: the events of a tap on
-// top go to top and its ancestors, never to d. A press counts where no button hears it: a drag
-// strip acts on MOUSE_DOWN, while a sprite in button mode (a row's background button) listens for
-// its own press only to show its pressed look.
+// top go to top and its ancestors, never to d. A press counts where anything but a button's own
+// pressed look hears it: a drag strip acts on MOUSE_DOWN, and so does a button that sails or
+// cancels on the press, while a row's background button may listen for its press only to show
+// its pressed look.
 bool tapOnTheSameRow(DisplayObject& top, DisplayObject& d) {
     if (takesTapsItself(top)) return false;
     DisplayObject* row = top.parentPtr();
@@ -145,8 +154,7 @@ bool tapOnTheSameRow(DisplayObject& top, DisplayObject& d) {
     if (!row || !row->parentPtr() || !listensForTaps(*row) || !contains(*row, d)) return false;
     for (DisplayObject* a = &d; a != row; a = a->parentPtr()) {
         if (a->hasEventListener(MouseEvent::CLICK) || a->hasEventListener(MouseEvent::DOUBLE_CLICK)) return false;
-        Sprite* sp = a->asSprite();
-        if (a->hasEventListener(MouseEvent::MOUSE_DOWN) && !(sp && sp->buttonMode())) return false;
+        if (actsOnPress(*a)) return false;
     }
     return true;
 }

@@ -42,10 +42,11 @@
 // on it or above it takes: a title styled as a link), and the first object above it that does
 // listens itself for a tap's events (a list renderer, a plate listening for the click) and
 // holds the object, the action reaches the object unless the object or something between it
-// and the row has a CLICK or DOUBLE_CLICK of its own, or a MOUSE_DOWN while it is no sprite in
-// button mode (the events go to the target and bubble to the row, so a part acting on the press,
-// a drag strip, never hears it; a button's own press only shows its pressed look; a label on a
-// row's background keeps the mouse for its tip). Otherwise:
+// and the row has a CLICK or DOUBLE_CLICK of its own, or a MOUSE_DOWN listener other than a
+// sprite's pressLookListener (the events go to the target and bubble to the row, so a part acting
+// on the press, a drag strip or a button sailing on it, never hears it; a button whose press only
+// shows its pressed look marks that listener so; a label on a row's background keeps the mouse
+// for its tip). Otherwise:
 // ArgumentError "Cannot send mouse events to "<name>": <why>.", why being whyOutOfReach's
 // reason: "it is not on the stage", "it is not visible", "its point lies outside the stage",
 // "clipped by "<path>"'s mask" (or "'s scroll rect": the object's or an ancestor's), ""<path>"

@@ -6,6 +6,7 @@
 // parent's space) clamp x and y. One sprite drags at a time; stopDrag ends it and sets
 // dropTarget to the topmost object under the pointer (the dragged sprite left out).
 #include "rt/DisplayObjectContainer.h"
+#include "rt/EventDispatcher.h"
 #include "rt/Graphics.h"
 
 namespace rt {
@@ -22,6 +23,11 @@ public:
 
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool v) { buttonMode_ = v; }
+    // The sprite's own MOUSE_DOWN listener that does nothing but show its pressed look (a skinned
+    // button's press skin), null when it has none: the input driver tells by it a button whose
+    // press only shows a look from one that acts on the press.
+    const ListenerId& pressLookListener() const { return pressLook_; }
+    void setPressLookListener(const ListenerId& id) { pressLook_ = id; }
     bool useHandCursor() const { return useHandCursor_; }
     void setUseHandCursor(bool v) { useHandCursor_ = v; }
     // Another sprite whose shape is this sprite's hit region (its visibility does not matter).
@@ -46,6 +52,7 @@ private:
     mutable Ref<Graphics> graphics_;  // made on first use
     Ref<Sprite> hitArea_;
     std::weak_ptr<Object> dropTarget_;
+    ListenerId pressLook_;
     bool buttonMode_ = false;
     bool useHandCursor_ = true;
 };

@@ -29,15 +29,19 @@
 //     than 3 px, as controls);
 //   - a picture drawn over a control of its view (more than 3 px each way), unless it lies wholly
 //     on its sibling control drawn before it (a cell's picture on the cell's skin);
-//   - a text under a control or a picture drawn after it: a part of it that hides what lies
-//     beneath (a skin, a bitmap, a fill or line at 10 % opacity or more, its alphas and its
-//     ancestors' counted: a hit area drawn nearly transparent hides nothing from the eye)
-//     covering a drawn line by more than 4 px across and over half the line's height. A
-//     control's own caption (a text it holds) and whatever holds the text are aside, and so is a
-//     text of a control already found under the same control or picture;
+//   - a text under a control, a picture or a symbol's art drawn after it: a part of it that
+//     hides what lies beneath (a skin, a bitmap, a fill or line at 10 % opacity or more, the
+//     placeholder art a clip or sprite symbol of an asset library draws at its catalogue size
+//     (assets::StubArt), its alphas and its ancestors' counted: a hit area drawn nearly
+//     transparent hides nothing from the eye) covering a drawn line by more than 4 px across and
+//     over half the line's height. A control's own caption (a text it holds) and whatever holds
+//     the text are aside, and so is a text of a control already found under the same control or
+//     picture;
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
-// Art at the catalogue's default 100 x 100 size (a stand-in: its bounds say nothing about real
-// art) is itself left out of the frame, overlap and picture checks; what it holds is checked.
+// Art at the catalogue's default 100 x 100 size (a symbol the catalogue gives no bounds) is what
+// the client draws: it is checked for the frame and for a text it covers like any art (the mend
+// is its size in the catalogue), and left out of the overlap, picture and row checks, which its
+// stand-in bounds would decide; what it holds is checked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +55,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/SymbolMovieClip.h"
+#include "assets/SymbolSprite.h"
 #include "e2e/BundledClient.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
@@ -163,6 +169,12 @@ inline bool isDefaultArt(const rt::DisplayObject& d) {
     return b.x == 0 && b.y == 0 && b.width == 100 && b.height == 100;
 }
 
+// An instance of a clip or sprite symbol of an asset library: it draws the symbol's art (the
+// placeholder of its catalogue bounds) under what it holds.
+inline bool isSymbolArt(const rt::DisplayObject& d) {
+    return dynamic_cast<const assets::SymbolMovieClip*>(&d) || dynamic_cast<const assets::SymbolSprite*>(&d);
+}
+
 // The opacity of the most opaque fill or line the graphics draw (a bitmap or gradient fill is
 // opaque); 0 when they draw nothing.
 inline double inkOpacity(const rt::Graphics& g) {
@@ -219,20 +231,19 @@ inline double inkIn(const rt::DisplayObject& d) {
 }
 
 // The stage boxes of the parts under d that hide what lies beneath them: a bitmap, a picture, a
-// fill or a line at an opacity of kHidingOpacity or more, inside the clips below root (texts,
-// art at the catalogue's default size and hidden parts aside).
+// fill or a line (a symbol's art, at its catalogue size or the default one) at an opacity of
+// kHidingOpacity or more, inside the clips below root (texts and hidden parts aside).
 inline void hidingParts(const rt::DisplayObject& d, const rt::DisplayObject& root, double opacity, std::vector<Box>& out) {
     if (!d.visible() || d.maskedObject() || dynamic_cast<const rt::TextField*>(&d)) return;
     opacity *= d.alpha();
     if (opacity < kHidingOpacity) return;
-    const bool art = isDefaultArt(d);
     if (const auto* b = dynamic_cast<const rt::SimpleButton*>(&d)) {
         const auto state = b->currentState();
-        if (!art && state && opacity * inkIn(*state) >= kHidingOpacity)
+        if (state && opacity * inkIn(*state) >= kHidingOpacity)
             out.push_back(onStage(d, d.contentBounds()).meet(shownArea(d, root)));
         return;
     }
-    if (!art && opacity * ownInk(d) >= kHidingOpacity) {
+    if (opacity * ownInk(d) >= kHidingOpacity) {
         const Box b = onStage(d, d.contentBounds()).meet(shownArea(d, root));
         if (!b.empty()) out.push_back(b);
     }
@@ -416,12 +427,19 @@ struct Seen {
     };
     std::vector<Text> texts;
     std::vector<Unit> controls, pictures, drawings;
+    // The controls, pictures and drawings of art at the catalogue's default size: checked for the
+    // frame, and the first two for a text they cover.
+    std::vector<Unit> standInControls, standInPictures, standInDrawings;
+    // A symbol's art lying in no control or picture (the outermost symbol: what it holds is its
+    // art), checked for a text it covers.
+    std::vector<Unit> art;
     // The web build's window figure stands beside the window's frame, not inside it.
     std::set<const rt::DisplayObject*> besideFrame;
     std::vector<const game::components::velmarComponents::List*> lists;
 };
 
-inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Seen& seen, bool inUnit, std::size_t& order) {
+inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Seen& seen, bool inUnit, std::size_t& order,
+                   bool inArt = false) {
     if (!d.visible() || d.alpha() <= 0 || d.maskedObject()) return;
     if (reach::clippedAway(d, root)) return;
     ++order;
@@ -436,21 +454,26 @@ inline void gather(const rt::DisplayObject& d, const rt::DisplayObject& root, Se
         hidingParts(d, root, opacityAbove(d), parts);
         return parts;
     };
-    bool unit = false;
+    bool unit = false, symbol = false;
     if (const auto* io = const_cast<rt::DisplayObject&>(d).asInteractive(); io && reach::isControl(*io) && io->mouseEnabled()) {
-        if (!art) seen.controls.push_back({&d, box(), order, hiding()});
+        (art ? seen.standInControls : seen.controls).push_back({&d, box(), order, hiding()});
         unit = true;
     } else if (isPicture(d)) {
-        if (!art && !inUnit) seen.pictures.push_back({&d, box(), order, hiding()});
+        if (!inUnit) (art ? seen.standInPictures : seen.pictures).push_back({&d, box(), order, hiding()});
         unit = true;
-    } else if (!inUnit && !art && drawsItself(d)) {
-        seen.drawings.push_back({&d, onStage(d, d.contentBounds()).meet(shownArea(d, root)), order});
+    } else {
+        if (!inUnit && drawsItself(d))
+            (art ? seen.standInDrawings : seen.drawings).push_back({&d, onStage(d, d.contentBounds()).meet(shownArea(d, root)), order});
+        if (!inUnit && !inArt && isSymbolArt(d)) {
+            seen.art.push_back({&d, box(), order, hiding()});
+            symbol = true;
+        }
     }
     if (const auto* list = dynamic_cast<const game::components::velmarComponents::List*>(&d)) seen.lists.push_back(list);
     if (dynamic_cast<const game::module::NpcContainer*>(&d) || (d.parentPtr() && seen.besideFrame.count(d.parentPtr())))
         seen.besideFrame.insert(&d);
     if (const auto* c = d.asContainer())
-        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit, order);
+        for (const auto& child : c->children()) gather(*child, root, seen, inUnit || unit, order, inArt || symbol);
 }
 
 // Whether the later-drawn control b lies wholly on its sibling a, drawn before it: a part of one
@@ -533,7 +556,8 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     // The modal backdrop behind a pop-up covers the whole stage by design; anything else
     // reaching past the frame, however much of it it covers, is a finding.
     const auto backdrop = [](const rt::DisplayObject& d) { return dynamic_cast<const game::components::ModalTransparency*>(&d) != nullptr; };
-    for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings})
+    for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings, &seen.standInControls, &seen.standInPictures,
+                              &seen.standInDrawings})
         for (const auto& u : *units)
             if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(*u.object)) pastFrame(*u.object, u.box);
 
@@ -574,14 +598,18 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
         if (!covered.empty()) fail(*p.object, "picture over " + covered);
     }
 
-    // A text under a control or a picture drawn after it: a part of it that hides what lies
-    // beneath covers a drawn line by more than 4 px across and over half the line's height. One
-    // finding per text, naming what covers it; a control's own caption, and what holds the text,
-    // aside.
+    // A text under a control, a picture or a symbol's art drawn after it (art at the default size
+    // too): a part of it that hides what lies beneath covers a drawn line by more than 4 px across
+    // and over half the line's height. One finding per text, naming what covers it; a control's
+    // own caption, and what holds the text, aside.
+    enum Under { aControl, aPicture, aSymbol };
+    const std::pair<const std::vector<Seen::Unit>*, Under> coverings[] = {
+        {&seen.controls, aControl}, {&seen.standInControls, aControl}, {&seen.pictures, aPicture},
+        {&seen.standInPictures, aPicture}, {&seen.art, aSymbol}};
     for (const auto& t : seen.texts) {
         std::string over;
-        bool controls = false, pictures = false;
-        for (const auto* units : {&seen.controls, &seen.pictures})
+        bool under[3] = {false, false, false};
+        for (const auto& [units, kind] : coverings)
             for (const auto& u : *units) {
                 if (u.order < t.order || holds(*u.object, *t.field)) continue;
                 bool named = false;
@@ -597,11 +625,14 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
                         }
                 if (!(ox > 0)) continue;
                 over += (over.empty() ? "" : ", ") + reach::pathOf(*u.object) + " (" + px(ox) + " x " + px(oy) + " px)";
-                (units == &seen.controls ? controls : pictures) = true;
+                under[kind] = true;
             }
-        if (!over.empty())
-            fail(*t.field, std::string("text under ") + (controls && pictures ? "a control and a picture" : controls ? "a control" : "a picture") +
-                               ": " + quoted(*t.field) + " under " + over);
+        if (over.empty()) continue;
+        std::string kinds;
+        static const char* const words[] = {"a control", "a picture", "a symbol's art"};
+        for (const Under kind : {aControl, aPicture, aSymbol})
+            if (under[kind]) kinds += (kinds.empty() ? "" : " and ") + std::string(words[kind]);
+        fail(*t.field, "text under " + kinds + ": " + quoted(*t.field) + " under " + over);
     }
 
     // Rows of a list: each at least its height below the one above it in its column.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Symbols.h"
 #include "e2e/Look.h"
 #include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
@@ -25,6 +26,7 @@
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/TextMetrics.h"
+#include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
 
 namespace look_checks {
@@ -129,6 +131,20 @@ rt::Ref<rt::Sprite> defaultArt(rt::DisplayObjectContainer& in, double x, double 
     return a;
 }
 
+// The clip symbols of the cases' asset library: a frame of 120 x 24 and a symbol its catalogue
+// gives no bounds (its placeholder art at the default 100 x 100).
+constexpr const char* kSymbols = R"([{"name": "look.Frame", "kind": "MovieClip", "bounds": [0, 0, 120, 24]},
+                                     {"name": "look.StandIn", "kind": "MovieClip"}])";
+// An instance of one of them at a place.
+rt::Ref<rt::MovieClip> symbol(rt::DisplayObjectContainer& in, const char16_t* name, double x, double y) {
+    auto s = assets::Symbols::create<rt::MovieClip>(name);
+    s->setName(u"art");
+    s->setX(x);
+    s->setY(y);
+    in.addChild(s);
+    return s;
+}
+
 // A scroll bar at (300, 20) drawn at twice its size (a phone's stage scale), its skin's thumb
 // resting 2 px over its up arrow, as its layout puts it; `rows` lays what it scrolls.
 void scrollBar(rt::DisplayObjectContainer& in, const std::function<void(rt::DisplayObjectContainer&)>& rows = {}) {
@@ -164,6 +180,7 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     // Bundled texts that themselves end with the cut marker.
     setText("100001", "Reconnecting to the chat...");
     setText("100002", "Sailing to {0}...");
+    testsupport::defineSymbols(kSymbols, "look");
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -213,7 +230,7 @@ const Case kCases[] = {
     {"a picture over the buttons", [](rt::Sprite& r) { button(r, 200, 250); picture(r, 150, 100, 200, 190); },
      "picture over view.button"},
     {"a picture below the buttons", [](rt::Sprite& r) { picture(r, 150, 100, 200, 190); button(r, 200, 250); }, ""},
-    {"art at the catalogue's default size past the frame", [](rt::Sprite& r) { picture(r, 350, 250, 100, 100); }, ""},
+    {"art at the catalogue's default size past the frame", [](rt::Sprite& r) { picture(r, 350, 250, 100, 100); }, "past the frame"},
     {"a moving label past the frame", [](rt::Sprite& r) { text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour"); },
      "past the frame"},
     {"a moving label masked to its strip inside the frame",
@@ -234,7 +251,7 @@ const Case kCases[] = {
     {"a modal backdrop over the whole stage", [](rt::Sprite& r) { r.addChild(rt::make<game::components::ModalTransparency>()); }, ""},
     {"a drawing over the whole frame", [](rt::Sprite& r) { drawing(r, 800, 600); }, "past the frame"},
     {"a drawing past one edge of the frame", [](rt::Sprite& r) { drawing(r, 420, 200); }, "past the frame"},
-    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 350, 250), 70, 70, 20, 20); },
+    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 290, 190), 100, 100, 20, 20); },
      "view.art.picture | past the frame"},
     {"a label under a picture inside art at the default size",
      [](rt::Sprite& r) {
@@ -300,6 +317,31 @@ const Case kCases[] = {
          picture(r, 60, std::floor(l.y1 - 0.6 * (l.y1 - l.y0)), 40, 40);
      },
      "text under a picture"},
+    {"a symbol's art drawn over a label",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         symbol(r, u"look.Frame", 120, 8);
+     },
+     "text under a symbol's art: \"Enlist sailors for 1500 coins\" under view.art"},
+    {"a symbol's art drawn below a label",
+     [](rt::Sprite& r) {
+         symbol(r, u"look.Frame", 120, 8);
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+     },
+     ""},
+    {"a symbol's art holding its label", [](rt::Sprite& r) { text(*symbol(r, u"look.Frame", 10, 8), 4, 2, 110, 20, "Enlist"); }, ""},
+    {"a symbol's art at the default size drawn over a label",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         symbol(r, u"look.StandIn", 100, 0);
+     },
+     "text under a symbol's art"},
+    {"a cell at the default size drawn over a label",
+     [](rt::Sprite& r) {
+         text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");
+         plate(r, 100, 0, 100, 100);
+     },
+     "text under a control"},
     {"a hit area a player cannot see drawn over a label",
      [](rt::Sprite& r) {
          text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");

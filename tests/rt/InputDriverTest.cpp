@@ -172,7 +172,8 @@ TEST_F(InputTest, NamePathsAndTheirErrors) {
 // a container that passes the tap on, a point where the object draws nothing and a cover raised
 // by the press; a label without the mouse, something inside the object, an ancestor on top
 // that is a control the object is part of, or a label of the row the object is part of when the
-// row takes the tap, lets it through. whyOutOfReach tells the same reason.
+// row takes the tap (and nothing under the label acts on the press but a button's pressed look),
+// lets it through. whyOutOfReach tells the same reason.
 TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
     struct Case {
         const char* what;
@@ -327,9 +328,24 @@ TEST_F(InputTest, ByNameActionsReachOnlyWhatATapAtThePointReaches) {
          [&] {
              rowLabel();
              btn->setButtonMode(true);
-             btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+             btn->setPressLookListener(btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {}));
          },
          "", u"hud.bottomBar.btnFleet", false, true},
+        {"a label of a row over a button acting on the press (sailing)",
+         [&] {
+             rowLabel();
+             btn->setButtonMode(true);
+             btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+         },
+         "\"hud.bottomBar.name\" lies over its point"},
+        {"a label of a row over a button showing its pressed look whose owner acts on the press",
+         [&] {
+             rowLabel();
+             btn->setButtonMode(true);
+             btn->setPressLookListener(btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {}));
+             btn->addEventListener(MouseEvent::MOUSE_DOWN, [](Event&) {});
+         },
+         "\"hud.bottomBar.name\" lies over its point"},
         {"a link of a row over it",
          [&] { rowLabel()->addEventListener(MouseEvent::CLICK, [](Event&) {}); },
          "\"hud.bottomBar.name\" lies over its point"},

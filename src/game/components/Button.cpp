@@ -107,7 +107,8 @@ Button::Button(const rt::Value& style, const rt::String& label, const rt::String
 
     on(rt::MouseEvent::MOUSE_OVER, this, &Button::mouseOverHandler);
     on(rt::MouseEvent::MOUSE_OUT, this, &Button::mouseOutHandler);
-    on(rt::MouseEvent::MOUSE_DOWN, this, &Button::mouseDownHandler);
+    // The press shows the down skin and nothing else: what acts on it listens besides.
+    setPressLookListener(on(rt::MouseEvent::MOUSE_DOWN, this, &Button::mouseDownHandler));
     on(rt::Event::REMOVED_FROM_STAGE, this, &Button::removedFromStage);
     _labelListeners.add(*_textField, rt::Event::CHANGE, this, u"updateLabel", [this](rt::Event&) { updateLabel(); });
 

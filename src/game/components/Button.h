@@ -11,6 +11,9 @@
 // remove of CLICK silences the button) and calls it only while enabled; a disabled button with a
 // tip (its ToolTipUtil binding's toolTip) shows "3@@" + tip as a floating message on each click.
 //
+// The button's own press listener shows the down skin and does nothing else (its
+// pressLookListener; a subclass's mouseDownHandler only changes the look too): an owner acting on
+// the press adds a MOUSE_DOWN listener of its own, which the input driver's reach rule sees.
 // A press listens on the stage for the release. The release handler does nothing while the
 // button is disabled, so a button disabled while pressed keeps that listener until the next
 // release while enabled; it is dropped when the button leaves the stage and when it goes away.
