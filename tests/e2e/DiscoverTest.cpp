@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "game/common/SceneName.h"
 #include "game/components/Button.h"
 #include "game/components/RadioButton.h"
@@ -255,8 +256,9 @@ namespace {
 // bar: the map is the world map's picture (its art 2560 by 1600, covering the screen) with the
 // marker layer over it; every listed harbour is a harbour-point clip named in its postName; the
 // ring lies under the current harbour's marker, which the map centres; the panel is its box,
-// its controls and texts on it, wholly on the screen. A press on bare map, where no marker, panel
-// or HUD part lies, drags the map and its markers with the finger.
+// its controls and texts on it, wholly on the screen and read as a player reads them. A press
+// on bare map, where no marker, panel or HUD part lies, drags the map and its markers with the
+// finger.
 class DiscoverSceneTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {};
 
 TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans) {
@@ -330,6 +332,10 @@ TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans)
         EXPECT_TRUE(b.x >= corner.x - 0.5 && b.y >= corner.y - 0.5 && b.right() <= far.x + 0.5 && b.bottom() <= far.y + 0.5)
             << "on the box: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
     }
+
+    // The panel reads as a player sees it: no text cut, over or under another part, nothing past
+    // the screen.
+    look::check(panel, "discovery", "opened", look::stageFrame());
 
     // A press on bare map: a point the map itself takes.
     auto& input = player();

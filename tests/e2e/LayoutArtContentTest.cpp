@@ -168,39 +168,11 @@ std::size_t skipString(const std::string& t, std::size_t i) {
     return j + 1;
 }
 
-// The arguments of the call whose "(" ends just before i, and the position of its ")".
-std::pair<std::vector<std::string>, std::size_t> readArgs(const std::string& t, std::size_t i) {
-    std::vector<std::string> out;
-    int depth = 0;
-    std::size_t start = i;
-    for (std::size_t j = i; j < t.size();) {
-        const char c = t[j];
-        if (c == '"') {
-            j = skipString(t, j);
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{') ++depth;
-        if (c == ')' || c == ']' || c == '}') {
-            if (depth == 0) {
-                if (!trim(t.substr(start, j - start)).empty() || !out.empty()) out.push_back(trim(t.substr(start, j - start)));
-                return {out, j};
-            }
-            --depth;
-        }
-        if (c == ',' && depth == 0) {
-            out.push_back(trim(t.substr(start, j - start)));
-            start = j + 1;
-        }
-        ++j;
-    }
-    return {out, t.size()};
-}
-
-// The expression from i to the first ";" or "," outside brackets (or an unmatched closer).
-std::string readExpr(const std::string& t, std::size_t i) {
+// Where the expression from i ends: at the first ";" or "," outside brackets, or at an unmatched closer.
+std::size_t exprEnd(const std::string& t, std::size_t i) {
     int depth = 0;
     std::size_t j = i;
-    for (; j < t.size();) {
+    while (j < t.size()) {
         const char c = t[j];
         if (c == '"') {
             j = skipString(t, j);
@@ -214,8 +186,29 @@ std::string readExpr(const std::string& t, std::size_t i) {
         if ((c == ';' || c == ',') && depth == 0) break;
         ++j;
     }
-    return trim(t.substr(i, j - i));
+    return std::min(j, t.size());
 }
+
+// The arguments of the call whose "(" ends just before i, and the position of its ")".
+std::pair<std::vector<std::string>, std::size_t> readArgs(const std::string& t, std::size_t i) {
+    std::vector<std::string> out;
+    for (std::size_t start = i; start < t.size();) {
+        const std::size_t j = exprEnd(t, start);
+        const std::string arg = trim(t.substr(start, j - start));
+        if (j < t.size() && t[j] == ',') {
+            out.push_back(arg);
+            start = j + 1;
+            continue;
+        }
+        if (j >= t.size()) break;
+        if (!arg.empty() || !out.empty()) out.push_back(arg);
+        return {out, j};
+    }
+    return {out, t.size()};
+}
+
+// The expression from i to the first ";" or "," outside brackets (or an unmatched closer).
+std::string readExpr(const std::string& t, std::size_t i) { return trim(t.substr(i, exprEnd(t, i) - i)); }
 
 // The braced block that opens at i ("{"), its braces included.
 std::string readBraces(const std::string& t, std::size_t i) {
