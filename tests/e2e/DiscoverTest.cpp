@@ -256,9 +256,9 @@ namespace {
 // bar: the map is the world map's picture (its art 2560 by 1600, covering the screen) with the
 // marker layer over it; every listed harbour is a harbour-point clip named in its postName; the
 // ring lies under the current harbour's marker, which the map centres; the panel is its box,
-// its controls and texts on it, wholly on the screen and read as a player reads them. A press
-// on bare map, where no marker, panel or HUD part lies, drags the map and its markers with the
-// finger.
+// its controls and texts on it (the scope's supplies and cool-down after their labels), wholly
+// on the screen and read as a player reads them. A press on bare map, where no marker, panel or
+// HUD part lies, drags the map and its markers with the finger.
 class DiscoverSceneTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {};
 
 TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans) {
@@ -331,6 +331,24 @@ TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans)
         const rt::Rectangle b = part->getBounds(stage.get());
         EXPECT_TRUE(b.x >= corner.x - 0.5 && b.y >= corner.y - 0.5 && b.right() <= far.x + 0.5 && b.bottom() <= far.y + 0.5)
             << "on the box: " << b.x << "," << b.y << " " << b.width << "x" << b.height;
+    }
+
+    // The far-sea scope's supplies and cool-down, each after its label on one line.
+    struct Labelled {
+        const char16_t* label;
+        rt::Ref<game::display::GameTextField> value;
+        const char16_t* shown;
+    };
+    for (const Labelled& l : {Labelled{u"Supplies: ", scene->supplyText, u"40"}, Labelled{u"Cool-down: ", scene->cdTime, u"15:00"}}) {
+        SCOPED_TRACE(rt::String(l.label).toUtf8());
+        rt::Ref<rt::TextField> label;
+        for (std::int32_t n = 0; n < scene->panel->numChildren() && !label; ++n)
+            if (const auto t = rt::as<rt::TextField>(scene->panel->getChildAt(n)); t && t.get() != l.value.get() && t->text() == l.label) label = t;
+        ASSERT_TRUE(label && label->visible());
+        EXPECT_EQ(l.value->text(), l.shown);
+        const rt::Rectangle a = label->getBounds(stage.get()), b = l.value->getBounds(stage.get());
+        EXPECT_LE(a.x, b.x) << "the label first";
+        EXPECT_NEAR(a.y, b.y, 1) << "on the value's line";
     }
 
     // The panel reads as a player sees it: no text cut, over or under another part, nothing past
