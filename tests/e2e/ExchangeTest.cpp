@@ -83,6 +83,12 @@ protected:
         return rt::JSON::parse(std::string_view(testsupport::readFileBytes(
             testsupport::bundledContent() / ("server/replies/" + action + ".json"))));
     }
+    // The window's tab button named name; null when its bar has none.
+    static rt::Ref<game::components::TabButton> tabButton(const char16_t* name) {
+        for (const auto& b : Exchange::instance()->tabBtnBar()->list())
+            if (b->name() == name) return b;
+        return nullptr;
+    }
     // Opens the exchange window from the HUD's market button and waits for the trading tab.
     bool openTradingTab() {
         auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
@@ -200,11 +206,6 @@ TEST_F(ExchangeTest, TheTrendsAndTheTradeInformationTabsShowTheServersMarket) {
     ASSERT_TRUE(openTradingTab());
     const auto window = Exchange::instance();
     auto& input = player();
-    auto tabButton = [&](const char16_t* name) -> rt::Ref<game::components::TabButton> {
-        for (const auto& b : window->tabBtnBar()->list())
-            if (b->name() == name) return b;
-        return nullptr;
-    };
 
     // Trends: one row per soared goods and per slumped category, in the order the reply first names them.
     const auto trendsButton = tabButton(u"exchangeMarketTab");
@@ -258,9 +259,7 @@ TEST_F(ExchangeTest, ThePopularTabsPurchaseButtonBuysTheActivitysGoods) {
     ASSERT_TRUE(openTradingTab());
     const auto window = Exchange::instance();
     const auto tab = window->popularsTab();
-    rt::Ref<game::components::TabButton> popular;
-    for (const auto& b : window->tabBtnBar()->list())
-        if (b->name() == u"popularsTab") popular = b;
+    const auto popular = tabButton(u"popularsTab");
     ASSERT_TRUE(popular && popular->visible()) << "the bundled player has the popular goods open";
     player().clickOn(namePath(*popular));
     ASSERT_TRUE(settle([&] {
@@ -289,8 +288,9 @@ TEST_F(ExchangeTest, TheHotGoodsTitleEndsAboveTheTrendsListsUpArrow) {
     ASSERT_TRUE(window->_hotSprit->visible() && window->titleTxt->numLines() == 2)
         << "the bundled market's hot goods, wanted in another harbour: " << window->titleTxt->text().toUtf8();
     EXPECT_EQ(window->titleTxt->showText(), window->titleTxt->text()) << "both lines show whole in the title's box";
-    for (const auto& b : window->tabBtnBar()->list())
-        if (b->name() == u"exchangeMarketTab") player().clickOn(namePath(*b));
+    const auto trends = tabButton(u"exchangeMarketTab");
+    ASSERT_TRUE(trends);
+    player().clickOn(namePath(*trends));
     const auto market = window->marketTab();
     ASSERT_TRUE(settle([&] { return market->stage() && market->soaredRows().size() == 4; }));
     const auto& bar = market->upScrollbar;

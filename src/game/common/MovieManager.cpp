@@ -144,7 +144,7 @@ void MovieManager::init() {
     _middleLine = getLine(H() > 0 ? static_cast<std::uint32_t>(H()) : 0);
     _middleLine->setName(u"middleLine");
     const rt::String view = _movie.entry(u"text1").key(u"view");
-    _textFieldMc = view.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(view));
+    _textFieldMc = utils::Initialization::instanceOf<rt::MovieClip>(view);
     if (_textFieldMc) {
         _textFieldMc->setName(u"textFieldMc");
         _textFieldMc->gotoAndStop(1);

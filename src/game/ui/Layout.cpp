@@ -211,7 +211,7 @@ rt::Ref<rt::DisplayObject> Layout::view(const rt::String& entryName, rt::Display
                                         const rt::String& name) const {
     const Layout at = entry(entryName);
     const rt::String className = at.empty() ? rt::String() : at.key(u"view");
-    auto made = className.isEmpty() ? nullptr : rt::as<rt::DisplayObject>(utils::Initialization::getInstance(className));
+    auto made = utils::Initialization::instanceOf<rt::DisplayObject>(className);
     if (!made) {
         utils::Log::print(kTag, u"no view for the layout entry", entryName);
         return nullptr;

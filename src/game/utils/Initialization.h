@@ -49,6 +49,12 @@ public:
     // A new instance of the named class (made with no arguments); null when no known class
     // bears the name or its constructor fails.
     static rt::Ref<rt::Object> getInstance(const rt::String& className);
+    // The same as a T, for a class a layout or style may leave unnamed: null (nothing asked for,
+    // nothing reported) for "", and null when the instance is no T.
+    template <class T>
+    static rt::Ref<T> instanceOf(const rt::String& className) {
+        return className.isEmpty() ? nullptr : rt::as<T>(getInstance(className));
+    }
 
 private:
     static void copyMembers(rt::Object* targetObject, const rt::Value& object);

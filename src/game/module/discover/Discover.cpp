@@ -129,11 +129,6 @@ rt::Ref<vo::harbor::HarborSimpleVO> staticHarbor(const rt::Value& id) {
     }
 }
 
-// An instance of the clip class a layout names; null when it names none or none can be made.
-rt::Ref<rt::MovieClip> viewClip(const rt::String& className) {
-    return className.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
-}
-
 template <class T>
 rt::Ref<T> named(const rt::Ref<T>& made, const char16_t* name) {
     made->setName(name);
@@ -173,8 +168,8 @@ void Discover::buildMap() {
 void Discover::buildPanel() {
     using Kind = ui::Layout::Kind;
     const auto layout = panelLayout();
-    panel = viewClip(layout.key(u"view"));
-    roundArea = viewClip(ui::Layout::of(Constants::UIC_DISCOVER(), u"discoverArea").key(u"view"));
+    panel = utils::Initialization::instanceOf<rt::MovieClip>(layout.key(u"view"));
+    roundArea = utils::Initialization::instanceOf<rt::MovieClip>(ui::Layout::of(Constants::UIC_DISCOVER(), u"discoverArea").key(u"view"));
     layout.build(*this, *this, {Kind::DisplayObject});
     if (!panel) panel = rt::make<rt::MovieClip>();
     panel->setName(u"discoverPanel");

@@ -73,7 +73,7 @@ rt::Ref<rt::TextField> textIn(rt::DisplayObjectContainer& parent, const char16_t
 }
 
 rt::Ref<rt::MovieClip> asset(const rt::String& className) {
-    return className.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(className));
+    return utils::Initialization::instanceOf<rt::MovieClip>(className);
 }
 
 void checkGuide() {

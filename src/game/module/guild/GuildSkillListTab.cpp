@@ -113,7 +113,7 @@ GuildSkillListTab::GuildSkillListTab() {
     _vo = locator->guildSkillListVO;
     _guildVO = locator->guildVO;
     const auto barClass = config.entry(u"expBar").key(u"view");
-    _expBar = barClass.isEmpty() ? nullptr : rt::as<rt::MovieClip>(utils::Initialization::getInstance(barClass));
+    _expBar = utils::Initialization::instanceOf<rt::MovieClip>(barClass);
     if (_expBar)
         config.place(_expBar, u"expBar", *this, u"expBar");
     else  // without the bar's class: an empty clip, out of the display list

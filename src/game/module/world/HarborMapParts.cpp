@@ -15,7 +15,7 @@ namespace {
 template <class T>
 rt::Ref<T> viewOf(const char16_t* entry) {
     const rt::String className = ui::Layout::of(common::Constants::UIC_MAIN_HARBOR(), entry).key(u"view");
-    return className.isEmpty() ? nullptr : rt::as<T>(utils::Initialization::getInstance(className));
+    return utils::Initialization::instanceOf<T>(className);
 }
 
 }  // namespace

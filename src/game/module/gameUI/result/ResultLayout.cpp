@@ -32,7 +32,7 @@ void dressFrom(rt::Object& target, const rt::String& text) {
 void drawGrid9(rt::Sprite& layer, const ui::Layout& bg, double w, double h) {
     layer.graphics()->clear();
     const rt::String data = bg.key(u"data");
-    auto skin = data.isEmpty() ? nullptr : rt::as<rt::BitmapData>(utils::Initialization::getInstance(data));
+    auto skin = utils::Initialization::instanceOf<rt::BitmapData>(data);
     if (!skin) return;
     auto inner = jsonOf(bg.property()).as<rt::DynObject>();
     rt::Rectangle grid;
