@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "game/commands/common/ReplyStep.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
@@ -206,16 +207,9 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     const rt::String action = rt::toString(data->get(u"action"));
     auto has = [&](const char16_t* key) { return data->hasOwn(key); };
     auto get = [&](const char16_t* key) { return data->get(key); };
-    // Each step is contained: one that fails (a record builder meeting a missing static
-    // table, say) is logged with its name, and the later steps and the command's own result
-    // still run.
-    auto step = [&](const char16_t* name, bool when, const std::function<void()>& apply) {
-        if (!when) return;
-        try {
-            apply();
-        } catch (const std::exception& e) {
-            utils::Log::print(u"UpdateCommand", u"step failed:", name, e);
-        }
+    // Each step is contained (ReplyStep.h): the later steps and the command's own result still run.
+    auto step = [](const char16_t* name, bool when, const std::function<void()>& apply) {
+        replyStep(u"UpdateCommand", name, when, apply);
     };
     // Rarity and level compare as numbers, so that level 10 sorts above level 9.
     const unsigned descNumeric = rt::Array::DESCENDING | rt::Array::NUMERIC;

@@ -1,5 +1,9 @@
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 
+#include <functional>
+
+#include "game/commands/common/ReplyStep.h"
+
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/ItemModelLocator.h"
@@ -79,37 +83,41 @@ rt::Ref<rt::DynObject> DiscoverGetHarborsCommand::params() {
     return p;
 }
 
-void DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache) {
+void DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache,
+                                                std::optional<std::uint32_t> region) {
     if (!data) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    auto harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors"));
-    if (!isCache && data->hasOwn(u"cargoes")) {
+    const auto has = [&](const char16_t* key) { return data->hasOwn(key); };
+    const auto step = [](const char16_t* name, bool when, const std::function<void()>& apply) {
+        common::replyStep(u"DiscoverGetHarborsCommand", name, when, apply);
+    };
+    rt::Ref<vo::discover::DiscoverHarborsVO> harbors;
+    step(u"harbors", true, [&] { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")); });
+    step(u"cargoes", !isCache && has(u"cargoes"), [&] {
         // The market of the fleet's harbour, with that harbour's specialties.
         auto info = vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data));
-        if (const auto& harbor = main->harbor())
-            for (const rt::Value& entry : harbors->harbors->items())
-                if (auto h = entry.as<vo::discover::DiscoverSimpleHarborVO>(); h && h->harbor_id == harbor->harbor_id) {
-                    info->specialties = h->specialties;
-                    break;
-                }
+        if (const auto& harbor = main->harbor(); harbor && harbors)
+            if (const auto own = harbors->getDiscoverSimpleHarborVOById(harbor->harbor_id)) info->specialties = own->specialties;
         main->exchangeInfoVO(info);
-    }
-    if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
-    main->discoverHarborsVO(harbors);
-    if (!isCache) {
-        if (data->hasOwn(u"trades")) main->tradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"trades")));
-        if (data->hasOwn(u"valid_trades"))
-            main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"valid_trades")));
-        if (data->hasOwn(u"cargo_spaces")) main->cargo_spaces = rt::toUint32(data->get(u"cargo_spaces"));
-        if (data->hasOwn(u"champion") && !data->get(u"champion").isNull())
-            main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion")));
-    }
-    if (data->hasOwn(u"maps")) {
+    });
+    // The region first: the maps that redraw on the list read it.
+    if (region) module::navigate::NavigateBtnScene::region_id() = *region;
+    else if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
+    step(u"discoverHarborsVO", static_cast<bool>(harbors), [&] { main->discoverHarborsVO(harbors); });
+    step(u"trades", !isCache && has(u"trades"),
+         [&] { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"trades"))); });
+    step(u"valid_trades", !isCache && has(u"valid_trades"),
+         [&] { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"valid_trades"))); });
+    step(u"cargo_spaces", !isCache && has(u"cargo_spaces"),
+         [&] { main->cargo_spaces = rt::toUint32(data->get(u"cargo_spaces")); });
+    step(u"champion", !isCache && has(u"champion") && !data->get(u"champion").isNull(),
+         [&] { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion"))); });
+    step(u"maps", has(u"maps"), [&] {
         const auto items = model::ItemModelLocator::getInstance();
         items->mapsItems->itemList->showList(items->getMapList(data->get(u"maps")));
-    }
-    if (data->hasOwn(u"scopes"))
-        main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes")));
+    });
+    step(u"scopes", has(u"scopes"),
+         [&] { main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes"))); });
 }
 
 void DiscoverGetHarborsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

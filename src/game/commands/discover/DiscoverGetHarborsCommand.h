@@ -13,6 +13,9 @@
 // reply), "maps" the item model's treasure maps and "scopes" the discovery scopes. A request
 // that ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply,
 // failed or not. setNewDataTime refreshes the kept reply with the harbour list of an arrival.
+#include <cstdint>
+#include <optional>
+
 #include "game/events/discover/DiscoverGetHarborsEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 
@@ -36,8 +39,12 @@ public:
     // a value that is no object); the time stamp stays.
     static void setHarborsTradesInfoCache(const rt::Value& autoTrades);
     // The model side of a successful harbour-list reply (see above); isCache: an answer from the
-    // kept reply (no exchange, routes, cargo spaces or champion).
-    static void applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache);
+    // kept reply (no exchange, routes, cargo spaces or champion). The chart's region
+    // (NavigateBtnScene::region_id) becomes region, without one the fleet's harbour's, before the
+    // harbours are stored, so the maps redrawing on them read the list's region. Each key is its
+    // own step: one that throws is logged and the others are still applied.
+    static void applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache,
+                                std::optional<std::uint32_t> region = std::nullopt);
 
 protected:
     rt::Ref<rt::DynObject> params() override;

@@ -4,15 +4,13 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/module/navigate/INavigate.h"
-#include "game/module/navigate/NavigateBtnScene.h"
 #include "rt/DynObject.h"
 
 namespace game::commands::discover {
 
 void NavigateGetHarborsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    DiscoverGetHarborsCommand::applyHarborList(data, false);
-    module::navigate::NavigateBtnScene::region_id() = event().region_id;
+    DiscoverGetHarborsCommand::applyHarborList(data, false, event().region_id);
     if (const auto& ui = game::common::Common::ui())
         if (const auto chart = ui->iNavigate()) chart->setUpdateHarbor();
 }

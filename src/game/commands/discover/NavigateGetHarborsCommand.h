@@ -1,8 +1,9 @@
 #pragma once
 // "navigate/get_harbors" for one sea region (is_include_scope, region_id), never from the kept
 // list: a successful reply is handled like the discovery's harbour list
-// (DiscoverGetHarborsCommand::applyHarborList, as a fresh reply), the chart's region becomes the
-// requested one and the sea chart redraws its harbours (setUpdateHarbor) when it exists. It
+// (DiscoverGetHarborsCommand::applyHarborList, as a fresh reply) with the chart's region set to
+// the requested one before the harbours, and the sea chart redraws its harbours (setUpdateHarbor)
+// when it exists. It
 // shares the "navigate1" requester with the discovery's list, so a new request of either closes
 // the other's pending one.
 #include "game/events/discover/NavigateGetHarborsEvent.h"

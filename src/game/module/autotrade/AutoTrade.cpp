@@ -275,10 +275,7 @@ void AutoTrade::moveToCenter(bool flag) {
 // ---------------------------------------------------------------------------------------------
 // Harbour points and route geometry
 
-void AutoTrade::noPointFor(std::uint32_t harborId) {
-    if (_loggedMissing.insert(harborId).second)
-        utils::Log::print(this, u"no map point for the harbour", harborId);
-}
+void AutoTrade::noPointFor(std::uint32_t harborId) { _unplaced.note(this, u"no map point for the harbour", harborId); }
 
 const rt::Point* AutoTrade::mapPoint(std::uint32_t id) const {
     // The graph is the run's; each harbour's point is asked of it once.
@@ -328,9 +325,7 @@ void AutoTrade::onHarborsUpdate(const rt::Value& value) {
         auto point = world::harborPointView();
         point->setName(u"harbor_" + idText(harbor->harbor_id));
         _sailLayer->addChild(point);
-        const auto name = world::postName(*point);
-        name->setText(harbor->title);
-        name->setVisible(true);
+        world::showName(*world::postName(*point), harbor->title);
         _points[point.get()] = harbor;
         point->setX(p->x);
         point->setY(p->y);

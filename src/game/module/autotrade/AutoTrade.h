@@ -30,6 +30,7 @@
 #include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/autotrade/IAutoTrade.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
@@ -177,7 +178,8 @@ private:
     mutable std::unordered_map<std::uint32_t, std::optional<rt::Point>> _mapPoints;
     std::unordered_map<const rt::DisplayObject*, rt::Ref<vo::harbor::HarborSimpleVO>> _points;
     std::unordered_map<const rt::DisplayObject*, LineTag> _items;
-    std::unordered_set<std::uint32_t> _loggedMissing;
+    // The harbours without a map point, each logged once.
+    world::UnplacedHarbours _unplaced;
     // Listeners of the points (gone with clearMap) and the module's own (the layers', which hear
     // the routes' items).
     rt::Connections _pointListeners;

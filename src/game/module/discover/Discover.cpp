@@ -1,5 +1,7 @@
 #include "game/module/discover/Discover.h"
 
+#include <unordered_set>
+
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/CDRequestManager.h"
@@ -249,6 +251,7 @@ void Discover::startup() {
 
 void Discover::reset() {
     Module::reset();
+    _regionsAsked.clear();
     common::Common::ui()->stopMapDrag(display);
     _isceten = false;
     clearMap();
@@ -292,7 +295,7 @@ void Discover::initPositionResize(rt::Event*) {
 
 void Discover::onDiscoverScopesUpdate(const rt::Value& value) {
     addChild(panel);
-    if (const auto harbor = currentHarbor()) harborName->setText(harbor->title);
+    if (const auto harbor = currentHarbor()) harborName->setText(harbor->title.isNull() ? rt::String::empty() : harbor->title);
     if (const auto scopes = value.as<vo::discover::DiscoverScopesVO>())
         for (const rt::Value& entry : scopes->scopes->items()) {
             const auto item = entry.as<vo::discover::DiscoverScopeItemVO>();
@@ -483,21 +486,25 @@ void Discover::onDiscoverHarborsUpdate(const rt::Value& value) {
     const auto bossBattle = model::BossModelLocator::getInstance()->bossBattleVO;
     const rt::Ref<vo::boss::BossVO> boss = bossBattle ? bossBattle->bossVO() : nullptr;
     const auto navigateManager = world::NavigateManager::getInstance();
-    if (harbors)
+    // One marker per harbour, from its first row (as the harbour lookup finds it); a harbour the
+    // map has no point for has none.
+    std::unordered_set<std::uint32_t> drawn;
+    if (harbors && harbors->harbors)
         for (const rt::Value& entry : harbors->harbors->items()) {
             const auto harbor = entry.as<vo::discover::DiscoverSimpleHarborVO>();
-            if (!harbor) continue;
+            if (!harbor || !drawn.insert(harbor->harbor_id).second) continue;
+            const auto point = navigateManager->getHarborPoint(harbor->harbor_id);
+            if (!point) {
+                _unplaced.note(this, u"no map point for the harbour", harbor->harbor_id);
+                continue;
+            }
             auto marker = world::harborPointView();
             marker->setName(rt::String(u"portIcon") + rt::numberToString(harbor->harbor_id));
             sailLayer->addChild(marker);
             if (current && current->harbor_id == harbor->harbor_id) marker->addChildAt(roundArea, 0);
-            const auto name = world::postName(*marker);
-            name->setText(harbor->title);
-            name->setVisible(true);
-            if (const auto point = navigateManager->getHarborPoint(harbor->harbor_id)) {
-                marker->setX(point->x + 8);
-                marker->setY(point->y + 12);
-            }
+            world::showName(*world::postName(*marker), harbor->title);
+            marker->setX(point->x + 8);
+            marker->setY(point->y + 12);
             marker->setMouseChildren(false);
             if (boss && boss->harbor_id == harbor->harbor_id)
                 marker->setVisible(false);
@@ -555,8 +562,11 @@ void Discover::onDiscoverNewHarbors() {
         if (!record) return;  // stays pending
         _portIcon = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(rt::toUint32(id)));
         if (record->region_id != navigate::NavigateBtnScene::region_id()) {
-            mvc::control::MvcEventDispatcher::dispatchEvent(
-                Constants::MAIN, rt::make<events::discover::NavigateGetHarborsEvent>(true, record->region_id));
+            // Each region's list is asked for once while the scene is shown: its reply presents
+            // the harbour, and no reply, however late or repeated, asks for it again.
+            if (_regionsAsked.insert(record->region_id).second)
+                mvc::control::MvcEventDispatcher::dispatchEvent(
+                    Constants::MAIN, rt::make<events::discover::NavigateGetHarborsEvent>(true, record->region_id));
             return;
         }
         if (!_portIcon) return;  // stays pending

@@ -17,7 +17,11 @@
 // sea picture through the resource queue when the region changed, and presents the harbours a
 // voyage found (discoverHarborList): a found harbour of the shown region glows, tints and bobs,
 // DiscoverNewHarborPanel gets it at once and its panel 1000 ms later; one of another region first
-// asks for that region's list. A found harbour without a static record or marker stays pending.
+// asks for that region's list, once per region while the scene is shown (the reply stores that
+// region before its harbours, so the redraw presents the harbour there). A found harbour without
+// a static record or marker stays pending. One marker per harbour id (its first row); a harbour
+// the navigation manager has no point for gets none (logged once), and a marker shows whatever
+// title its row gives.
 // Leaving the scene kills the tweens and cancels the pending panel; the stage-resize and drag
 // listeners belong to the scene.
 //
@@ -33,10 +37,13 @@
 // cdTime, selectMapTxt, detectionRateText into the panel; nodes normalRaido, mapRaido, checkBox,
 // mapBox with property).
 #include <cstddef>
+#include <cstdint>
+#include <unordered_set>
 
 #include "game/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/discover/IDiscover.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
@@ -130,6 +137,9 @@ private:
     rt::Ref<rt::DisplayObject> _portIcon;
     rt::tween::Held<> _yoyoTweenMaxGl, _yoyoTweenMaxCl, _yoyoTweenMaxUD;
     rt::Timers::Id _panelTimer = 0;
+    // The regions whose harbour lists the scene asked for since it was shown.
+    std::unordered_set<std::uint32_t> _regionsAsked;
+    world::UnplacedHarbours _unplaced;
     rt::Timers _timers;
     utils::bind::Bindings _bindings;
     rt::Connections _listeners;  // last: goes first

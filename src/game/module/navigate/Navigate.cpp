@@ -109,7 +109,6 @@ rt::Ref<rt::DisplayObject> viewOf(const ui::Layout& entry, rt::DisplayObjectCont
 Navigate::Navigate(Token) {
     setName(u"navigate");
     harborarr = rt::make<rt::Array>();
-    _loggedMissing = rt::make<rt::Array>();
 }
 
 void Navigate::onCreated(Token) { init(); }

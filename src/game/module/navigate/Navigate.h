@@ -1,7 +1,9 @@
 #pragma once
 // The sea chart scene (scene 5) over the world map: the map (WorldManager, in "worldLayer") with
 // one marker per discovered harbour on its harbour layer ("harbor" + id, laid in harbor_id order,
-// the fleet's own glowing and bobbing, the boss harbour's with the boss icon), a drifting cloud
+// from the harbour's first row, named with whatever title it gives; none for a harbour with no
+// point on either map, logged once; the fleet's own glowing and bobbing, the boss harbour's with
+// the boss icon), a drifting cloud
 // field over the zoomed-in map, the zoom buttons (the Mediterranean only), the refresh link
 // ("updateHarborsText"), the hot-goods tip on one marker ("hotImg"), the region switch, the
 // records and champion panels, and the voyage's skip link ("textLink", on the top layer).
@@ -25,6 +27,7 @@
 #include "game/module/Forward.h"
 #include "game/module/Module.h"
 #include "game/module/navigate/INavigate.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/utils/bind/Bindings.h"
 #include "game/vo/Forward.h"
 #include "rt/Connections.h"
@@ -176,8 +179,8 @@ private:
     double _timeAdd = 0;
     // Bound while the chart is open.
     rt::Ref<utils::bind::BindUtils> populerBind, onChampionChangeBind;
-    // Harbours whose missing big-map point was logged (once each).
-    rt::Ref<rt::Array> _loggedMissing;
+    // Harbours placed without a point of one map or both (each logged once).
+    world::UnplacedHarbours _unplaced;
     rt::Timers _timers;
     rt::Connections _markerListeners;
     rt::Connections _listeners;

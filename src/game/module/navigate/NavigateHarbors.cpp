@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "com/norrik/utils/MyDisplayObject.h"
@@ -38,6 +39,7 @@
 #include "game/module/navigate/NavigateGuildInfo.h"
 #include "game/module/navigate/NavigateOperationRecordsInfo.h"
 #include "game/module/navigate/ToNavigatePanel.h"
+#include "game/module/world/HarborMapParts.h"
 #include "game/module/world/NavigateManager.h"
 #include "game/module/world/WorldManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -171,62 +173,55 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
     const ui::Layout bossIcon = namedEntry(Constants::UIC_MAIN_HARBOR(), u"bossIcon1");
     const auto& model = model::MainModelLocator::getInstance();
 
-    // The layer was emptied above, so the markers getHarbor can find are the ones made here: kept
-    // by harbour id, each list entry looks its marker up at once.
-    std::unordered_map<std::uint32_t, rt::Ref<HarborPointMC>> made;
+    // One marker per harbour, from its first row: the layer was emptied above, so the markers
+    // getHarbor can find are the ones made here. A harbour with no point on either map has none.
+    std::unordered_set<std::uint32_t> made;
     made.reserve(list.size());
     for (const auto& vo : list) {
-        const auto found = made.find(vo->harbor_id);
-        auto hp = found != made.end() ? found->second : nullptr;
-        const bool reused = hp != nullptr;
-        if (!hp) {
-            hp = rt::make<HarborPointMC>();
-            made.emplace(vo->harbor_id, hp);
-            hp->harborId(static_cast<std::int32_t>(vo->harbor_id));
-            map->harborLayer->addChild(hp);
-            harborarr->push(hp);
-            hp->setNewMc(!_isBig);
-            if (!_isBig) hp->zoomOut(0, true);
-            if (boss && vo->harbor_id == boss->harbor_id) {
-                viewOf(bossIcon, hp.get(), u"bossMc");
-                hp->btnIcon()->setVisible(false);
-            }
-            hp->postName()->setText(vo->title);
-            hp->postName()->setVisible(true);
-            hp->postInfo = vo;
-            const auto p = map->getHarborPoint(vo->harbor_id);
-            const auto b = NavigateManager::getInstance()->getBigHarborPoint(vo->harbor_id);
-            hp->x1 = p ? p->x + 140 : (b ? b->x : 0);
-            hp->y1 = p ? p->y + 100 : (b ? b->y : 0);
-            if (b) {
-                hp->x2 = b->x;
-                hp->y2 = b->y;
-            } else {
-                // Without a big-map point the marker keeps its small-map place on both maps.
-                hp->x2 = hp->x1;
-                hp->y2 = hp->y1;
-                if (_loggedMissing->indexOf(rt::Value(vo->harbor_id)) < 0) {
-                    _loggedMissing->push(rt::Value(vo->harbor_id));
-                    Log::print(this, u"no big-map point for the harbour", vo->harbor_id);
-                }
-            }
-            if (hp->isBossMc()) {
-                hp->x2 += 35;
-                hp->y2 += 35;
-            }
-            hp->setX(_isBig ? hp->x2 : hp->x1);
-            hp->setY(_isBig ? hp->y2 : hp->y1);
-            if (auto btn = hp->target->getChildByName(u"btn")) hp->setHitArea(rt::as<rt::Sprite>(btn));
-            _markerListeners.on(*hp, rt::MouseEvent::MOUSE_OVER, this, &Navigate::onOverHarbor);
-            _markerListeners.on(*hp, rt::MouseEvent::MOUSE_OUT, this, &Navigate::onOutHarbor);
-            _markerListeners.on(*hp, rt::MouseEvent::CLICK, this, &Navigate::onSailBtnClick);
+        if (!made.insert(vo->harbor_id).second) continue;
+        const auto p = map->getHarborPoint(vo->harbor_id);
+        const auto b = NavigateManager::getInstance()->getBigHarborPoint(vo->harbor_id);
+        if (!p && !b) {
+            _unplaced.note(this, u"no map point for the harbour", vo->harbor_id);
+            continue;
         }
+        auto hp = rt::make<HarborPointMC>();
+        hp->harborId(static_cast<std::int32_t>(vo->harbor_id));
+        map->harborLayer->addChild(hp);
+        harborarr->push(hp);
+        hp->setNewMc(!_isBig);
+        if (!_isBig) hp->zoomOut(0, true);
+        if (boss && vo->harbor_id == boss->harbor_id) {
+            viewOf(bossIcon, hp.get(), u"bossMc");
+            hp->btnIcon()->setVisible(false);
+        }
+        world::showName(*hp->postName(), vo->title);
+        hp->postInfo = vo;
+        hp->x1 = p ? p->x + 140 : b->x;
+        hp->y1 = p ? p->y + 100 : b->y;
+        if (b) {
+            hp->x2 = b->x;
+            hp->y2 = b->y;
+        } else {
+            // Without a big-map point the marker keeps its small-map place on both maps.
+            hp->x2 = hp->x1;
+            hp->y2 = hp->y1;
+            _unplaced.note(this, u"no big-map point for the harbour", vo->harbor_id);
+        }
+        if (hp->isBossMc()) {
+            hp->x2 += 35;
+            hp->y2 += 35;
+        }
+        hp->setX(_isBig ? hp->x2 : hp->x1);
+        hp->setY(_isBig ? hp->y2 : hp->y1);
+        if (auto btn = hp->target->getChildByName(u"btn")) hp->setHitArea(rt::as<rt::Sprite>(btn));
+        _markerListeners.on(*hp, rt::MouseEvent::MOUSE_OVER, this, &Navigate::onOverHarbor);
+        _markerListeners.on(*hp, rt::MouseEvent::MOUSE_OUT, this, &Navigate::onOutHarbor);
+        _markerListeners.on(*hp, rt::MouseEvent::CLICK, this, &Navigate::onSailBtnClick);
         if (boss && vo->harbor_id == boss->harbor_id) {
             bossHarborPoint = hp;
             bossFlag = false;
         }
-        // A marker made just now has no highlight, filter or tint to clear.
-        if (reused) hp->clear();
         if (own && vo->harbor_id == own->harbor_id) {
             const auto& icon = hp->btnIcon();
             hp->yoyoTweenMaxGl = TweenMax::to(icon, 1, {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))},
@@ -244,10 +239,11 @@ void Navigate::onDiscoverHarborsUpdate(const rt::Value& value) {
         }
         map->checkExchangeHarbor(hp, map->isZoomIn(), true);
         map->checkNavigateHarbor(hp, map->isZoomIn(), true);
-        if (sailBossHarborId > 0 && model->isDiscover(static_cast<std::uint32_t>(sailBossHarborId))) {
-            bossRecord = staticRecord(static_cast<std::uint32_t>(sailBossHarborId));
-            if (bossRecord) model->setDiscoverHarborById(static_cast<std::uint32_t>(sailBossHarborId), bossRecord);
-        }
+    }
+    // The boss harbour the chart sails to by itself, once it is among the discovered harbours.
+    if (sailBossHarborId > 0 && model->isDiscover(static_cast<std::uint32_t>(sailBossHarborId))) {
+        bossRecord = staticRecord(static_cast<std::uint32_t>(sailBossHarborId));
+        if (bossRecord) model->setDiscoverHarborById(static_cast<std::uint32_t>(sailBossHarborId), bossRecord);
     }
 
     marketInfoUpdate(_main->exchangeMarkets());

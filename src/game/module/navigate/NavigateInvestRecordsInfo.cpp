@@ -1,6 +1,8 @@
 #include "game/module/navigate/NavigateInvestRecordsInfo.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "game/common/Constants.h"
@@ -49,10 +51,12 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
     if (!harbors || !harbors->harbors || harbors->harbors->length() == 0) return;
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
     const auto boss = battle ? battle->bossVO() : nullptr;
+    // One row per harbour, its first (as the chart's markers).
     std::vector<rt::Ref<vo::discover::DiscoverSimpleHarborVO>> rows;
+    std::unordered_set<std::uint32_t> listed;
     for (const rt::Value& v : harbors->harbors->items()) {
         const auto h = v.as<vo::discover::DiscoverSimpleHarborVO>();
-        if (!h || (boss && h->harbor_id == boss->harbor_id)) continue;
+        if (!h || (boss && h->harbor_id == boss->harbor_id) || !listed.insert(h->harbor_id).second) continue;
         rows.push_back(h);
     }
     // Numbers, descending: the largest holdings first (9 below 10, 125 below 1000).
@@ -63,7 +67,7 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
     _hashMap = rt::make<utils::HashMap>();
     for (const auto& h : rows) _hashMap->add(rt::Value(h));
     const auto l = layout();
-    _list = l.place(rt::make<components::velmarComponents::List>(static_cast<std::int32_t>(harbors->harbors->length()), 1,
+    _list = l.place(rt::make<components::velmarComponents::List>(static_cast<std::int32_t>(rows.size()), 1,
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
     _list->setData(_hashMap);

@@ -1,6 +1,6 @@
 #pragma once
-// The investment records of the sea chart: one row (InvestRecordItem) per discovered harbour but
-// the one a live harbour boss holds, the largest holdings first (invested equity, then challenge
+// The investment records of the sea chart: one row (InvestRecordItem) per discovered harbour (its
+// first row of the list) but the one a live harbour boss holds, the largest holdings first (invested equity, then challenge
 // equity, both compared as numbers, descending), rebuilt whenever the discovered harbours change.
 // An empty or missing harbour list leaves no list. Layout: "navigateOperationRecordsInfo/
 // navigateInvestRecordsInfo" of the navigation layout (scrollBar, config.scrollHeight,

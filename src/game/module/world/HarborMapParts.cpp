@@ -2,6 +2,7 @@
 
 #include "game/common/Constants.h"
 #include "game/ui/Layout.h"
+#include "game/utils/Log.h"
 #include "game/utils/Initialization.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
@@ -38,6 +39,15 @@ rt::Ref<rt::MovieClip> harborPointView() {
 
 rt::Ref<rt::TextField> postName(const rt::MovieClip& point) {
     return rt::as<rt::TextField>(point.getChildByName(u"postName"));
+}
+
+void showName(rt::TextField& name, const rt::String& title) {
+    name.setText(title.isNull() ? rt::String::empty() : title);
+    name.setVisible(true);
+}
+
+void UnplacedHarbours::note(const rt::Object* map, const char16_t* what, std::uint32_t id) {
+    if (_logged.insert(id).second) utils::Log::print(map, what, id);
 }
 
 }  // namespace game::module::world

@@ -38,6 +38,9 @@
 #include "rt/Array.h"
 #include "game/utils/HashMap.h"
 #include "rt/DynObject.h"
+#include "rt/Connections.h"
+#include "rt/Error.h"
+#include "game/utils/bind/DataChangeEvent.h"
 #include "support/GameServerFixture.h"
 #include "support/GuideWatch.h"
 #include "support/Json.h"
@@ -196,8 +199,16 @@ TEST_F(DiscoverCommandsTest, AnAnswerFromTheKeptReplyRestoresHarboursAndScopesOn
     EXPECT_EQ(game::module::navigate::NavigateBtnScene::region_id(), 1u);
 }
 
-// The region list is never answered from the kept reply, sends its region and moves the chart to it.
+// The region list is never answered from the kept reply, sends its region and moves the chart to
+// it; each list's region is stored before its harbours, so what redraws on them reads the region
+// of the list it draws (the fleet's harbour's for the discovery's own list).
 TEST_F(DiscoverCommandsTest, TheRegionListSendsItsRegionAndMovesTheChartThere) {
+    std::vector<std::uint32_t> seen;
+    rt::Connections listening;
+    listening.add(*main, game::utils::bind::DataChangeEvent::CHANGE, [&seen](rt::Event& e) {
+        const auto* change = dynamic_cast<game::utils::bind::DataChangeEvent*>(&e);
+        if (change && change->valueName == u"discoverHarborsVO") seen.push_back(game::module::navigate::NavigateBtnScene::region_id());
+    });
     exchange("navigate/get_harbors", GameReply().raw("harbors", kHarbors), Constants::MAIN,
              rt::make<DiscoverGetHarborsEvent>(true, false));
     exchange("navigate/get_harbors", GameReply().raw("harbors", R"([{"harbor_id":30,"region_id":3}])"), Constants::MAIN,
@@ -205,6 +216,32 @@ TEST_F(DiscoverCommandsTest, TheRegionListSendsItsRegionAndMovesTheChartThere) {
     EXPECT_EQ(sentParameters(), R"({"is_include_scope":true,"region_id":3})");
     EXPECT_EQ(game::module::navigate::NavigateBtnScene::region_id(), 3u);
     EXPECT_EQ(harbourCount(main->discoverHarborsVO()), 1u);
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 3}));
+}
+
+// A key whose handling throws (here a view redrawing on the harbours) is logged, and the reply's
+// other keys are still applied.
+TEST_F(DiscoverCommandsTest, AHarbourListThatAViewCannotDrawStillBringsItsMapsAndScopes) {
+    rt::Connections listening;
+    listening.add(*main, game::utils::bind::DataChangeEvent::CHANGE, [](rt::Event& e) {
+        const auto* change = dynamic_cast<game::utils::bind::DataChangeEvent*>(&e);
+        if (change && change->valueName == u"discoverHarborsVO") throw rt::TypeError(u"a row the view cannot show");
+    });
+    const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
+    for (const auto& event : {rt::Ref<MvcEvent>(rt::make<DiscoverGetHarborsEvent>(true, true)),
+                              rt::Ref<MvcEvent>(rt::make<NavigateGetHarborsEvent>(true, 2))}) {
+        SCOPED_TRACE(event->type().toUtf8());
+        main->discoverScopesVO(nullptr);
+        const auto oldMaps = rt::make<game::utils::HashMap>();
+        maps->showList(oldMaps);
+        exchange("navigate/get_harbors", GameReply().raw("harbors", kHarbors).raw("maps", "[]").raw("scopes", kScopes),
+                 Constants::MAIN, event);
+        EXPECT_TRUE(main->discoverScopesVO());
+        EXPECT_NE(maps->showList().get(), oldMaps.get()) << "the maps replaced";
+    }
+    bool logged = false;
+    for (const auto& line : logLines()) logged |= line.find("step failed: discoverHarborsVO") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 // The voyage and the scope request go on the exploration's channel once its controller is made,

@@ -476,6 +476,26 @@ TEST_F(AutoTradeTest, AHarbourListedOverAndOverIsOnePointWithItsLastRow) {
     EXPECT_EQ(locator->selectHaboar->title.toUtf8(), "Seville");
 }
 
+// A point names its harbour with whatever title its row gives (the harbour lacking a static row
+// that would name it), and the other points are drawn.
+TEST_F(AutoTradeTest, APointTakesAnyTitleAsText) {
+    const auto& m = open();
+    struct Case {
+        const char* name;
+        const char* title;  // JSON
+        const char* shown;
+    };
+    for (const Case& c : {Case{"null", "null", ""}, Case{"a number", "12", "12"}, Case{"missing", "", ""}}) {
+        SCOPED_TRACE(c.name);
+        const std::string row = c.title[0] ? std::string(R"({"harbor_id": 2, "title": )") + c.title + "}" : R"({"harbor_id": 2})";
+        harbours(("[" + row + R"(, {"harbor_id": 3, "title": "London"}])").c_str());
+        EXPECT_EQ(names(m->_sailLayer), (Strings{"harbor_2", "harbor_3"}));
+        const auto point = rt::as<rt::MovieClip>(child(m->_sailLayer, "harbor_2"));
+        ASSERT_TRUE(point);
+        EXPECT_EQ(rt::as<rt::TextField>(point->getChildByName(u"postName"))->text().toUtf8(), c.shown);
+    }
+}
+
 TEST_F(AutoTradeTest, ATakeIconGoesAtOnceAndAsksForTheProfit) {
     const auto& m = open();
     harbours(kFive);

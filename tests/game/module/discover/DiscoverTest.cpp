@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,10 @@
 #include "support/Analytics.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/HttpTestServer.h"
+#include "support/TraceRecorder.h"
+#include "game/GameWiring.h"
+#include "game/module/world/NavigateManager.h"
 
 using game::module::discover::Discover;
 using game::module::discover::DiscoverNewHarborPanel;
@@ -112,6 +118,12 @@ protected:
                 {"name": "btnIcon", "type": "MovieClip", "art": true, "bounds": [30, 0, 20, 20]}]}])");
         game::common::Constants::UIC_MAIN_HARBOR() = rt::XML::parse(
             uR"(<MainHarbor><worldMap view="test.WorldMap"/><harborPoint view="test.HarborPoint"/></MainHarbor>)");
+        // The navigation manager's points: 40 has no static row; 99 has neither a row nor a point.
+        game::common::Constants::UIC_MAIN_CITY() = rt::XML::parse(uR"(<MainCity><worldMapNew>
+            <harbor id="5" x="600" y="500" bigX="1900" bigY="1500"/><harbor id="12" x="900" y="700" bigX="2800" bigY="2100"/>
+            <harbor id="30" x="700" y="200" bigX="2200" bigY="600"/><harbor id="31" x="300" y="900" bigX="900" bigY="2800"/>
+            <harbor id="40" x="1200" y="400" bigX="3700" bigY="1200"/>
+            </worldMapNew><anchors/><lines/><builds/></MainCity>)");
         game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<discoverArea view="test.RoundArea"/>)"));
         game::common::Constants::UIC_DISCOVER()->appendChild(rt::XML::parse(uR"(<discoverPanel view="test.Infobox">
             <displayObject view="test.Seal" property='{"x": 600, "y": 20}'/>
@@ -124,7 +136,8 @@ protected:
         pictures = rt::make<PictureQueue>();
         game::common::CommonNew::res() = pictures;
         pictures->json[u"HarborsStaticData"] = testsupport::json(R"([{"harbor_id": 5, "title": "Home", "region_id": 1},
-            {"harbor_id": 12, "title": "Far Cove", "region_id": 1}, {"harbor_id": 30, "title": "North", "region_id": 3}])");
+            {"harbor_id": 12, "title": "Far Cove", "region_id": 1}, {"harbor_id": 30, "title": "North", "region_id": 3},
+            {"harbor_id": 31, "title": "Ice Bay", "region_id": 4}])");
         game::common::StaticData::getInstance()->initStaticData();
         advance(1000);
         for (const char* id : {"110500", "110512", "110513", "110517", "110518", "110519", "110521"})
@@ -630,6 +643,187 @@ TEST_F(DiscoverTest, TheVoyageReportsTheDiscoveryFunnel) {
             if (views[i].find("/newbie_nav/discover_click_button/") != std::string::npos) ++clicks;
         EXPECT_EQ(clicks, c.reported ? 1u : 0u);
         EXPECT_EQ(GoogleGuideManager::getInstance()->is_discover_task, c.done);
+    }
+}
+
+// A harbour listed again and again has one marker, from its first row; one the navigation
+// manager has no point for has none (nothing piled in the map's corner) and is logged once.
+TEST_F(DiscoverTest, OneMarkerPerHarbourAndNoneWithoutAPoint) {
+    testsupport::TraceRecorder trace;
+    enter();
+    std::string rows = "[";
+    for (int i = 0; i < 5000; ++i)
+        rows += R"({"harbor_id": 12, "title": "Far Cove )" + std::to_string(i) + R"("}, {"harbor_id": 99, "title": "Nowhere"},)";
+    rows += R"({"harbor_id": 5, "title": "Home"}])";
+    for (int update = 0; update < 2; ++update) {
+        SCOPED_TRACE(update);
+        main->discoverHarborsVO(harbours(rows.c_str()));
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < scene->sailLayer->numChildren(); ++i) names.push_back(scene->sailLayer->getChildAt(i)->name().toUtf8());
+        EXPECT_EQ(names, (std::vector<std::string>{"portIcon12", "portIcon5"}));
+        const auto far = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon12"));
+        ASSERT_TRUE(far);
+        EXPECT_EQ(rt::as<rt::TextField>(far->getChildByName(u"postName"))->text(), u"Far Cove") << "its static title";
+        const auto point = game::module::world::NavigateManager::getInstance()->getHarborPoint(12);
+        EXPECT_EQ(far->x(), point->x + 8);
+        EXPECT_EQ(far->y(), point->y + 12);
+    }
+    std::size_t logged = 0;
+    for (const auto& line : trace.tagged("Discover")) logged += line.text.find("no map point for the harbour 99") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
+}
+
+// The scene against a game server that answers "navigate/get_harbors" by the region it is asked
+// for (the fleet's list, region 1, when none is named), each region's reply scripted by the test.
+class DiscoverRegionVoyageTest : public DiscoverTest {
+protected:
+    void SetUp() override {
+        DiscoverTest::SetUp();
+        game::common::CommonNew::service() = rt::String::fromUtf8(server.baseUrl());
+        game::wireClient();
+        server.setResponder("/navigate/get_harbors", [this](const testsupport::RecordedRequest& r) {
+            int region = 1;
+            for (int n = 2; n < 10; ++n)
+                if (r.body.find("\"region_id\":" + std::to_string(n)) != std::string::npos) region = n;
+            std::lock_guard<std::mutex> hold(lock);
+            const auto found = lists.find(region);
+            return testsupport::HttpReply::json(found != lists.end() ? found->second : R"({"harbors": []})");
+        });
+    }
+    void script(int region, const std::string& reply) {
+        std::lock_guard<std::mutex> hold(lock);
+        lists[region] = reply;
+    }
+    // Until nothing is in flight, then a few seconds on, as a player who waits.
+    void waitOut() {
+        const auto quiet = [] { return rt::Http::activeTransfers() == 0; };
+        settleNetwork(quiet, 30);
+        advance(3000);
+        settleNetwork(quiet, 30);
+    }
+    // The "navigate/get_harbors" requests by the region they named ("fleet" for none).
+    std::vector<std::string> harbourRequests() const {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests()) {
+            if (r.path != "/navigate/get_harbors") continue;
+            const auto at = r.body.find("\"region_id\":");
+            out.push_back(at == std::string::npos ? "fleet" : "region " + r.body.substr(at + 12, 1));
+        }
+        return out;
+    }
+    void found(std::initializer_list<double> ids) {
+        auto& list = game::model::MainModelLocator::getInstance()->discoverHarborList;
+        list = rt::make<rt::Array>();
+        for (double id : ids) list->push(rt::Value(id));
+    }
+
+    testsupport::HttpTestServer server;
+    std::mutex lock;
+    std::map<int, std::string> lists;
+};
+
+// A voyage that found harbours of other sea regions: returning to the scene asks for the fleet's
+// list, then once for each found harbour's region. The region's reply moves the map there and, when
+// it lists the harbour, presents it; the request is never sent again, whatever comes after.
+TEST_F(DiscoverRegionVoyageTest, AFoundHarbourOfAnotherRegionAsksForThatRegionOnce) {
+    const std::string fleet = R"({"harbors": [{"harbor_id": 5}, {"harbor_id": 12}], "scopes": [{"scope": "SCOPE3", "need_supplies": 40}]})";
+    const std::string north = R"({"harbors": [{"harbor_id": 30}, {"harbor_id": 5}]})";
+    const std::string bare = R"({"harbors": [{"harbor_id": 5}]})";
+    struct Case {
+        const char* name;
+        std::vector<double> found;
+        std::map<int, std::string> replies;
+        bool fleetListAfter;  // the fleet's list asked for again once the region's has come
+        std::vector<std::string> requests;
+        std::uint32_t presented;  // 0: nothing presented
+        std::uint32_t region;     // the chart's region at the end
+    };
+    const std::vector<Case> cases = {
+        {"its region lists it", {30}, {{1, fleet}, {3, north}}, false, {"fleet", "region 3"}, 30, 3},
+        {"its region lacks it", {30}, {{1, fleet}, {3, bare}}, false, {"fleet", "region 3"}, 0, 3},
+        {"the fleet's list comes after the region's", {30}, {{1, fleet}, {3, bare}}, true,
+         {"fleet", "region 3", "fleet"}, 0, 1},
+        // The first is on its region's map but waits for the second, whose region lacks it: each
+        // region is asked for once, not in turn for ever.
+        {"two harbours of two regions", {30, 31}, {{1, fleet}, {3, north}, {4, bare}}, false,
+         {"fleet", "region 3", "region 4"}, 0, 4},
+    };
+    const auto panel = DiscoverNewHarborPanel::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [region, reply] : c.replies) script(region, reply);
+        const std::size_t before = server.requests().size();
+        panel->setNewHarbor(rt::Value(rt::null));
+        found({});
+        for (double id : c.found) game::model::MainModelLocator::getInstance()->discoverHarborList->push(rt::Value(id));
+        enter();
+        waitOut();
+        if (c.fleetListAfter) {
+            game::mvc::control::MvcEventDispatcher::dispatchEvent(
+                game::common::Constants::MAIN, rt::make<game::events::discover::DiscoverGetHarborsEvent>(true, true, true));
+            waitOut();
+        }
+        auto requests = harbourRequests();
+        requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(std::min(before, requests.size())));
+        EXPECT_EQ(requests, c.requests);
+        EXPECT_EQ(game::module::navigate::NavigateBtnScene::region_id(), c.region) << "the region asked for is the one stored";
+        const auto handed = panel->newHarborSimpleVO().as<game::vo::harbor::HarborSimpleVO>();
+        EXPECT_EQ(handed ? handed->harbor_id : 0u, c.presented);
+        EXPECT_EQ(panel->isStartup, c.presented != 0) << "the new-harbour panel";
+        if (c.presented) {
+            EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon30")) << "the marker on the region's map";
+            EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), 0u);
+            EXPECT_EQ(pictures->queued.back(), "assets/img/seaBg/3.jpg") << "the region's picture";
+        } else {
+            EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), c.found.size())
+                << "still to present";
+        }
+        if (panel->isStartup) panel->close();
+        leave();
+        game::module::navigate::NavigateBtnScene::region_id() = 1;
+    }
+}
+
+// A marker names its harbour with whatever title its row gives (a harbour without a static row
+// that would name it), and the rest of the reply is applied: the other markers, the treasure maps
+// and the scopes the panel shows.
+TEST_F(DiscoverRegionVoyageTest, AMarkerTakesAnyTitleAndTheReplysScopesAndMapsStillApply) {
+    const std::string huge(1 << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string title;  // JSON; "" leaves the key out
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"null", "null", ""},
+        {"missing", "", ""},
+        {"a number", "7", "7"},
+        {"an object", R"({"en": "Bay"})", "[object Object]"},
+        {"a huge text", "\"" + huge + "\"", huge},
+    };
+    const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
+    int supplies = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++supplies;
+        const std::string row = c.title.empty() ? R"({"harbor_id": 40})" : R"({"harbor_id": 40, "title": )" + c.title + "}";
+        script(1, R"({"harbors": [)" + row + R"(, {"harbor_id": 12}], "maps": [],
+            "scopes": [{"scope": "SCOPE3", "need_supplies": )" + std::to_string(supplies) + R"(, "cooldown": "9:00"}]})");
+        const auto oldMaps = rt::make<game::utils::HashMap>();
+        maps->showList(oldMaps);
+        main->discoverScopesVO(nullptr);
+        game::model::MainModelLocator::getInstance()->needDiscoverRefurbish = true;
+        enter();
+        waitOut();
+        const auto marker = rt::as<rt::MovieClip>(scene->sailLayer->getChildByName(u"portIcon40"));
+        ASSERT_TRUE(marker);
+        const auto name = rt::as<rt::TextField>(marker->getChildByName(u"postName"));
+        EXPECT_TRUE(name->text().toUtf8() == c.shown) << name->text().length();
+        EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon12"));
+        EXPECT_NE(maps->showList().get(), oldMaps.get()) << "the treasure maps";
+        EXPECT_EQ(scene->supplyText->text().toUtf8(), std::to_string(supplies)) << "the scopes";
+        EXPECT_EQ(scene->cdTime->text(), u"9:00");
+        leave();
     }
 }
 

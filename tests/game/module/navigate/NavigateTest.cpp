@@ -50,6 +50,7 @@
 #include "rt/tween/TweenMax.h"
 #include "support/FeedbackLog.h"
 #include "support/Json.h"
+#include "support/TraceRecorder.h"
 #include "game/module/WindowSkins.h"
 #include "support/UiFixture.h"
 
@@ -116,12 +117,13 @@ protected:
             <guild property='{"x": 1075}'/><btnScene property='{"y": 8}'/>
             <skipTxt property='{"x": 1196, "y": 675}'/><updateHarborsText property='{"x": 955, "y": 590}'/>
             <cloud view="test.Cloud"/></Navigate>)");
-        // Harbours 1 to 4 in the Mediterranean's graph; 5 has a small-map point only.
+        // Harbours 1 to 4 and 6 (which has no static row) in the Mediterranean's graph; 5 has no point.
         Constants::UIC_MAIN_CITY() = rt::XML::parseUtf8(R"(<MainCity><worldMapNew>
               <harbor id="1" x="300" y="300" bigX="1000" bigY="900"/>
               <harbor id="2" x="500" y="400" bigX="1600" bigY="1300"/>
               <harbor id="3" x="640" y="400" bigX="2000" bigY="1200"/>
               <harbor id="4" x="700" y="420" bigX="2200" bigY="1300"/>
+              <harbor id="6" x="760" y="440" bigX="2400" bigY="1400"/>
               </worldMapNew><anchors/><lines/><builds/></MainCity>)");
         for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
                  {"200135", "Skip"}, {"200136", "Refresh"}, {"200137", "Refreshed"}, {"200129", "Not found: {0}"},
@@ -304,7 +306,7 @@ TEST_F(NavigateTest, TheAnchorOverlayOnlyInDebug) {
     close();
     CommonNew::debug() = true;
     open(false);
-    EXPECT_EQ(map->bigMap()->numChildren(), before + 4);
+    EXPECT_EQ(map->bigMap()->numChildren(), before + 5) << "one per harbour of the graph";
     EXPECT_TRUE(map->bigMap()->getChildByName(u"harbor3"));
     CommonNew::debug() = false;
 }
@@ -336,16 +338,49 @@ TEST_F(NavigateTest, MarkersInHarbourOrderTheOwnGlowingAndTheBossIcon) {
     game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(nullptr);
 }
 
-TEST_F(NavigateTest, ADuplicateReusesTheFirstMarkerAndAMissingPointUsesTheSmallMap) {
+// A harbour listed again keeps the marker of its first row; one the graph has no point for gets
+// no marker (none piled in the map's corner), and is logged once however often it comes.
+TEST_F(NavigateTest, ADuplicateKeepsTheFirstMarkerAndAHarbourWithoutAPointHasNone) {
+    testsupport::TraceRecorder trace;
     open(false);
-    mainVO()->discoverHarborsVO(list(R"([{"harbor_id": 2, "invest_equity": 1}, {"harbor_id": 2, "invest_equity": 2},
-                                           {"harbor_id": 5, "title": "Far"}])"));
-    EXPECT_EQ(markers(), (Strings{"harbor2", "harbor5"}));
-    ASSERT_TRUE(marker(2)->postInfo);
-    EXPECT_EQ(marker(2)->postInfo->invest_equity, 1u) << "the second entry does not set it again";
-    const auto far = marker(5);
-    EXPECT_EQ(far->x2, far->x1);
-    EXPECT_EQ(far->y2, far->y1);
+    for (int update = 0; update < 2; ++update) {
+        SCOPED_TRACE(update);
+        mainVO()->discoverHarborsVO(list(R"([{"harbor_id": 2, "invest_equity": 1}, {"harbor_id": 2, "invest_equity": 2},
+                                               {"harbor_id": 5, "title": "Far"}, {"harbor_id": 5, "title": "Far"}])"));
+        EXPECT_EQ(markers(), (Strings{"harbor2"}));
+        ASSERT_TRUE(marker(2)->postInfo);
+        EXPECT_EQ(marker(2)->postInfo->invest_equity, 1u) << "the second entry does not set it again";
+    }
+    std::size_t logged = 0;
+    for (const auto& line : trace.tagged("Navigate")) logged += line.text.find("no map point for the harbour 5") != std::string::npos;
+    EXPECT_EQ(logged, 1u);
+}
+
+// A marker names its harbour with whatever title its row gives (the harbour lacking a static row
+// that would name it), and the rest of the list is drawn.
+TEST_F(NavigateTest, AMarkerTakesAnyTitleAsText) {
+    open(false);
+    const std::string huge(1 << 20, 'x');
+    struct Case {
+        const char* name;
+        std::string title;  // JSON
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"null", "null", ""},
+        {"a number", "7.5", "7.5"},
+        {"a Boolean", "true", "true"},
+        {"a huge text", "\"" + huge + "\"", huge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mainVO()->discoverHarborsVO(list(R"([{"harbor_id": 6, "title": )" + c.title + R"(}, {"harbor_id": 2}])"));
+        EXPECT_EQ(markers(), (Strings{"harbor2", "harbor6"}));
+        ASSERT_TRUE(marker(6));
+        EXPECT_TRUE(marker(6)->postName()->text().toUtf8() == c.shown);
+        EXPECT_TRUE(marker(6)->postName()->visible());
+        EXPECT_EQ(marker(2)->postName()->text().toUtf8(), "Seville");
+    }
 }
 
 TEST_F(NavigateTest, BadListsLeaveTheLayerEmpty) {
