@@ -109,7 +109,7 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     const auto& cells = market->list();
     for (int i = 0; i < cells->numChildren(); ++i)
         if (auto c = rt::as<ShipItem>(cells->getChildAt(i))) shownNames.push_back(c->nameText->text().toUtf8());
-    EXPECT_EQ(shownNames, (std::vector<std::string>{"Royal galleon", "Galleon", "Carrack", "Cog", "Hulk", "Pinnace"}));
+    EXPECT_EQ(shownNames, (std::vector<std::string>{"Argosy", "Galleon", "Carrack", "Cog", "Hulk", "Pinnace"}));
 
     const auto cell = testsupport::cellOf<ShipItem>(*market->list(), [](const rt::Value& d) {
         auto s = d.as<game::vo::shipyard::ShipSimpleVO>();
