@@ -103,8 +103,13 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
         return Shipyard::exists() && Shipyard::existing()->shipBuildingTab()->list()->numChildren() > 0;
     }));
     const auto market = Shipyard::existing()->shipBuildingTab();
-    // The scripted offers by rarity, the owned design 2 left out.
+    // The scripted offers by rarity, the owned design 2 left out, each named by its title.
     EXPECT_EQ(offered(*market), (std::vector<std::uint32_t>{8, 7, 6, 3, 4, 5}));
+    std::vector<std::string> shownNames;
+    const auto& cells = market->list();
+    for (int i = 0; i < cells->numChildren(); ++i)
+        if (auto c = rt::as<ShipItem>(cells->getChildAt(i))) shownNames.push_back(c->nameText->text().toUtf8());
+    EXPECT_EQ(shownNames, (std::vector<std::string>{"Argosy", "Galleon", "Carrack", "Cog", "Hulk", "Pinnace"}));
 
     const auto cell = testsupport::cellOf<ShipItem>(*market->list(), [](const rt::Value& d) {
         auto s = d.as<game::vo::shipyard::ShipSimpleVO>();

@@ -53,7 +53,8 @@ TEST_F(TaskLinkTest, TheStoryLinkOfATaskOpensTheStorySceneOfItsStory) {
     ASSERT_TRUE(settle([&] { return main->selectedTask() && main->selectedTask()->task_id == 1 && rt::Http::activeTransfers() == 0; }));
     advance(1000);
 
-    // The description shows the story's word as a link (the harbour's word stays as written).
+    // The description shows the story's word as a link, the detail the harbour's; neither shows
+    // a link mark.
     const auto description = tab->descriptionText;
     ASSERT_TRUE(description);
     // The first unit under a link, and the link's text.
@@ -62,7 +63,11 @@ TEST_F(TaskLinkTest, TheStoryLinkOfATaskOpensTheStorySceneOfItsStory) {
         if (!description->linkAt(i).isEmpty()) at = i;
     ASSERT_GE(at, 0) << description->htmlText().toUtf8();
     EXPECT_EQ(description->linkAt(at), u"event:showLinkGuidestory_1_The first voyage");
-    EXPECT_NE(description->htmlText().indexOf(u"|Seville|"), -1) << "the harbour's word stays as written";
+    // The words as drawn (the runtime field's plain text).
+    EXPECT_EQ(description->rt::TextField::text(), u"Begin The first voyage.");
+    EXPECT_EQ(tab->introText->rt::TextField::text(), u"Set sail for Seville on the world map.");
+    EXPECT_NE(tab->introText->htmlText().indexOf(u"event:showLinkGuideharbor_2_Seville"), -1)
+        << tab->introText->htmlText().toUtf8();
 
     // A press and release on the word.
     const auto box = description->getCharBoundaries(at + 2);

@@ -54,7 +54,9 @@ void HarborItem::setData(const rt::Value& value) {
     ItemRendererBase::setData(value);
     const auto harbor = data().as<vo::harbor::HarborSimpleVO>();
     if (!harbor) return;
-    nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->name), u"#"));
+    // The link reads the harbour's title, as every other screen names it; the tap finds the
+    // discovered harbour by its system name.
+    nicknameTxt->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(harbor->title), u"#"));
     _name = harbor->name;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One harbour of the tavern's list of bar girl harbours (a HarborSimpleVO): its name as a link
-// that sails there when the player has discovered a harbour of that name, else the tip
+// One harbour of the tavern's list of bar girl harbours (a HarborSimpleVO): its title as a link
+// that sails there when the player has discovered a harbour of that (system) name, else the tip
 // "810413".
 // Layout: Inn.xml "bargirl/harborList" (its texts; nicknameTxt places the link).
 #include "game/Forward.h"

@@ -191,10 +191,11 @@ TEST_F(TavernTabTest, PointerViewAndItsLinks) {
     ASSERT_EQ(ui->calls("showNavigate").size(), 1u);
     EXPECT_EQ(ui->calls("showNavigate")[0].rfind("3|", 0), 0u) << ui->calls("showNavigate")[0];
 
-    // A harbour name sails when a discovered harbour has that name, else refuses.
+    // A harbour link reads the harbour's title and sails when a discovered harbour has its
+    // system name, else refuses.
     const auto names = rows<HarborItem>(other->harborList());
     ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[0]->nicknameTxt->currentText().toUtf8(), "<a href='event:#'>Tortuga</a>");
+    EXPECT_EQ(names[0]->nicknameTxt->currentText().toUtf8(), "<a href='event:#'>Port of Tortuga</a>");
     feedback.lines.clear();
     advance(10000);  // the first tip has gone
     names[0]->nicknameTxt->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));

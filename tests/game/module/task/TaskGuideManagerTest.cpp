@@ -3,6 +3,7 @@
 // (its openers' calls recorded) with a recording resource queue as CommonNew::res().
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "game/module/navigate/INavigate.h"
 #include "game/module/task/TaskGuideManager.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/HashMap.h"
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
@@ -31,6 +33,7 @@
 #include "game/vo/story/StorySimpleVO.h"
 #include "game/vo/task/DictKeySimpleVO.h"
 #include "game/vo/task/MainTaskVO.h"
+#include "game/vo/task/TaskBasicVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/task/TaskTargetVO.h"
 #include "rt/Array.h"
@@ -38,6 +41,8 @@
 #include "rt/Singletons.h"
 #include "rt/Sprite.h"
 #include "support/Json.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -138,6 +143,38 @@ TEST_F(TaskGuideManagerTest, MarkingLinksEveryOccurrenceOfTheFirstDictionaryWord
     for (const auto& c : cases) {
         SCOPED_TRACE(rt::String(c.text).toUtf8());
         EXPECT_EQ(guide()->getTransferString(c.text, u"ff0000"), c.marked);
+    }
+}
+
+// The bundled tasks' texts as the link views show them: the main task tab's introduction,
+// detail and title, an activity task's title in the assistant: every marked word is a link (a
+// text links one dictionary word, so a text marks one), and no mark shows.
+TEST_F(TaskGuideManagerTest, TheBundledTaskTextsShowNoLinkMark) {
+    rt::Singletons::drop<game::common::StaticData>();  // the tables are built once per instance
+    const auto bundled = [](const char* file) {
+        return testsupport::json(testsupport::readFileBytes(testsupport::bundledContent() / "static" / file));
+    };
+    queue->json[u"DictStaticData"] = bundled("dicts.json");
+    queue->json[u"TaskStaticData"] = bundled("tasks.json");
+    game::common::StaticData::getInstance()->initStaticData();
+    advance(10);
+    const auto tasks = game::common::StaticData::getInstance()->tasksStaticData();
+    ASSERT_TRUE(tasks && tasks->length() > 0);
+    // The text a field shows of the marked markup: the tags dropped.
+    const auto shown = [](const rt::String& html) {
+        return std::regex_replace(html.toUtf8(), std::regex("<[^>]*>"), "");
+    };
+    for (int i = 0; i < tasks->length(); ++i) {
+        const auto task = tasks->getValueByIndex(i).as<game::vo::task::TaskBasicVO>();
+        ASSERT_TRUE(task);
+        std::vector<std::pair<const char*, rt::String>> texts;
+        if (task->category == game::vo::task::TaskSimpleVO::TASK_CATEGORY_MAIN)
+            texts = {{"introduction", task->introduction}, {"detail", task->detail}, {"title", task->title}};
+        else if (task->activity > 0)
+            texts = {{"title", task->title}};
+        for (const auto& [field, text] : texts)
+            EXPECT_EQ(shown(guide()->getTransferString(text, u"2f70b4")).find('|'), std::string::npos)
+                << "task " << task->task_id << " " << field << ": " << text.toUtf8();
     }
 }
 

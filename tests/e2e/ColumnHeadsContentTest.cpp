@@ -1,0 +1,112 @@
+// The bundled layouts' column heads stand over their own columns: for each list with heads, the
+// head (a fixed text by its text id, or a part placed by name) starts inside the column of the
+// row it names, the list's place counted, so a head cannot drift over a neighbour's figures. The
+// trade information's cargo strip is the head row of its price columns: goods k of the strip (a
+// cell 56 on from the one before) stands over price k of a harbour row (56 apart from x 120 of
+// the row).
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/SourceDir.h"
+
+namespace {
+
+// A placed part: its x and, where the layout gives it, its width.
+struct Box {
+    double x = 0, width = 0;
+};
+
+std::optional<double> number(const std::string& json, const char* key) {
+    std::smatch m;
+    if (!std::regex_search(json, m, std::regex(std::string("\"") + key + "\"\\s*:\\s*(-?[0-9.]+)"))) return std::nullopt;
+    return std::stod(m[1].str());
+}
+
+Box boxOf(const pugi::xml_node& node) {
+    const std::string json = node.attribute("property").as_string();
+    return {number(json, "x").value_or(0), number(json, "width").value_or(0)};
+}
+
+pugi::xml_node element(const pugi::xml_document& doc, const std::string& path) {
+    return doc.document_element().first_element_by_path(path.c_str());
+}
+
+// The element of `parent` a head or column is: a child named by its `name` attribute, a fixed
+// text by its text id ("#id"), or a child element of that tag.
+pugi::xml_node part(const pugi::xml_node& parent, const std::string& key) {
+    for (const auto& child : parent.children()) {
+        if (key[0] == '#' ? std::string(child.attribute("textID").as_string()) == key.substr(1)
+                          : std::string(child.attribute("name").as_string()) == key || child.name() == key)
+            return child;
+    }
+    return {};
+}
+
+struct Heads {
+    const char* document;                            // under content/assets/xml/UIConfigs/
+    const char* tab;                                 // the element holding the heads and the list
+    const char* list;                                // the list's element in the tab
+    const char* row;                                 // the row's element
+    std::vector<std::pair<std::string, std::string>> heads;  // head -> the row's column it heads
+};
+
+TEST(ColumnHeadsContentTest, EachHeadStartsInsideItsColumn) {
+    const std::vector<Heads> tables = {
+        {"Arena.xml", "personalRanking", "list", "rankingItem",
+         {{"#810402", "rankNumText"}, {"#810404", "userName"}, {"levelText", "roleLevelText"},
+          {"reputationText", "reputationText"}, {"militaryText", "militaryText"}, {"coinsText", "coinsText"},
+          {"#110805", "guildText"}}},
+        {"Arena.xml", "arenaTab", "list", "arenaItem",
+         {{"#810402", "rankNumText"}, {"#810404", "userName"}, {"#050437", "levelText"}, {"#710087", "waitText"}}},
+        {"Governor.xml", "investTab", "list", "investItem",
+         {{"#810402", "rankText"}, {"#810404", "nicknameText"}, {"#200917", "coinsText"}, {"#200916", "equityText"}}},
+        {"Governor.xml", "harborArenaTab", "rankList", "harborArenaRankItem",
+         {{"#810402", "rankText"}, {"#810404", "nicknameText"}, {"#050437", "levelText"}, {"#200916", "equityText"}}},
+        {"Guild.xml", "guildList", "list", "guildItem",
+         {{"#200090", "guildName"}, {"#110824", "guildLevelText"}, {"#200078", "guildLeader"}, {"#200068", "guildNumText"}}},
+        {"Guild.xml", "guildPlayerList", "list", "playerItem",
+         {{"#810404", "guildName"}, {"#190204", "guildTitleText"}, {"#110824", "guildLevelText"},
+          {"#3000065", "guildDonationsText"}, {"#3000071", "guildScoreText"}, {"#200092", "guildOffice"}}},
+    };
+    for (const auto& t : tables) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((testsupport::bundledContent() / "assets/xml/UIConfigs" / t.document).c_str())) << t.document;
+        const auto tab = element(doc, t.tab), row = element(doc, t.row);
+        ASSERT_TRUE(tab && row) << t.document << " " << t.tab << " " << t.row;
+        const auto list = part(tab, t.list);
+        ASSERT_TRUE(list) << t.tab << " " << t.list;
+        const double listX = boxOf(list).x;
+        for (const auto& [headKey, columnKey] : t.heads) {
+            SCOPED_TRACE(std::string(t.tab) + ": " + headKey + " over " + columnKey);
+            const auto head = part(tab, headKey), column = part(row, columnKey);
+            ASSERT_TRUE(head && column);
+            const Box h = boxOf(head), c = boxOf(column);
+            ASSERT_GT(c.width, 0) << "a column gives its width";
+            EXPECT_GE(h.x, listX + c.x - 2);
+            EXPECT_LT(h.x, listX + c.x + c.width / 2);
+        }
+    }
+}
+
+TEST(ColumnHeadsContentTest, TheCargoStripStandsOverThePriceColumns) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((testsupport::bundledContent() / "assets/xml/UIConfigs/Exchange.xml").c_str()));
+    const auto tab = element(doc, "exchangeInformationTab");
+    ASSERT_TRUE(tab);
+    const double strip = boxOf(part(tab, "shipList")).x, rows = boxOf(part(tab, "harborList")).x;
+    // A cell is its background's width (skin.bg.Bg50X50, 52) plus the list's column gap, 4: the
+    // prices' step.
+    constexpr double cell = 52, step = 56, firstPrice = 120, priceWidth = 30;
+    for (int k = 0; k < 9; ++k) {
+        const double cellLeft = strip + step * k, price = rows + firstPrice + step * k;
+        EXPECT_GE(price, cellLeft) << "goods " << k;
+        EXPECT_LE(price + priceWidth, cellLeft + cell) << "goods " << k;
+    }
+}
+
+}  // namespace
