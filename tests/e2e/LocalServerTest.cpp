@@ -504,6 +504,50 @@ TEST(LocalServerGame, ASequenceAnswersEachAccountInTurnAndRepeatsItsLast) {
     }
 }
 
+// A reply by parameter answers by the value the request sends, a sequence under a value in turn
+// for that value alone; a value without a reply (or none sent) gets the error object.
+TEST(LocalServerGame, AReplyByParameterAnswersByTheValueSentEachSequenceInItsOwnTurn) {
+    TempContent c;
+    c.write("server/replies/skills/getdata.json",
+            R"({"byParameter": "category", "replies": {"SN": {"skills": [{"skill_id": 26}]},)"
+            R"( "SM": {"sequence": [{"skills": [{"skill_id": 65}]}, {"skills": [{"skill_id": "${param:category}"}]}]},)"
+            R"( "7": {"skills": [{"skill_id": 7}]}}})");
+    LocalServer s(c.options());
+    auto ask = [&](const char* body) {
+        const auto r = json(post(s.gamePort(), "/skills/getdata?1", body).body);
+        if (r.IsObject() && r.HasMember("skills")) return serialize(r["skills"][0]["skill_id"]);
+        return r.IsObject() && r.HasMember("error") ? std::string(r["error"]["message"].GetString()) : std::string("-");
+    };
+    struct Ask {
+        const char* body;
+        const char* answer;
+    };
+    const Ask asks[] = {
+        {R"({"u_uid": "10001", "category": "SM"})", "65"},
+        {R"({"u_uid": "10001", "category": "SN"})", "26"},     // another value: its own reply
+        {R"({"u_uid": "10001", "category": "SM"})", "\"SM\""},  // the value's sequence goes on
+        {R"({"u_uid": "10001", "category": "SN"})", "26"},
+        {R"({"u_uid": "10001", "category": 7})", "7"},         // a number as its JSON text
+        {R"({"u_uid": "10001", "category": "SB"})", "localserver has no scripted reply for skills/getdata with category \"SB\""},
+        {R"({"u_uid": "10001"})", "localserver has no scripted reply for skills/getdata with category \"\""},
+    };
+    for (const Ask& a : asks) EXPECT_EQ(ask(a.body), a.answer) << a.body;
+
+    for (const char* bad : {R"({"byParameter": "category", "replies": {}})", R"({"byParameter": "", "replies": {"SN": {}}})",
+                            R"({"byParameter": "category", "replies": {"SN": 3}})", R"({"byParameter": "category"})",
+                            R"({"byParameter": "category", "replies": {"SN": {}}, "role": {}})",
+                            R"({"byParameter": "category", "replies": {"SN": {"sequence": []}}})"}) {
+        TempContent b;
+        b.write("server/replies/skills/getdata.json", bad);
+        try {
+            LocalServer failed(b.options());
+            ADD_FAILURE() << bad << " started";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("getdata.json"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) {
     TempContent c;
     c.write("server/accounts.json",
