@@ -151,9 +151,9 @@ TEST_F(ArenaTest, EveryFightLogLineSaysHowTheFightWent) {
             const auto line = rt::as<game::module::arena::LogListItem>(list->getChildAt(i));
             if (!line || line->data().isNullish()) continue;
             SCOPED_TRACE(line->challengerText->text().toUtf8() + " / " + line->rivalText->text().toUtf8());
-            EXPECT_FALSE(line->challengerText->text().empty());
-            EXPECT_FALSE(line->extentText->text().empty()) << "the outcome";
-            EXPECT_FALSE(line->rivalText->text().empty());
+            EXPECT_FALSE(line->challengerText->text().isEmpty());
+            EXPECT_FALSE(line->extentText->text().isEmpty()) << "the outcome";
+            EXPECT_FALSE(line->rivalText->text().isEmpty());
         }
     }
 }

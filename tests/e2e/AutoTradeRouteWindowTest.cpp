@@ -44,6 +44,7 @@
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/FeedbackLog.h"
+#include "support/ButtonLabel.h"
 #include "support/LocalServer.h"
 
 namespace {

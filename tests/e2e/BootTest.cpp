@@ -1766,7 +1766,7 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
     // The holder line names the harbour's top investor under its caption.
     EXPECT_EQ(board->vipLabeText->text(), game::common::lang(u"9100002"));
     EXPECT_EQ(board->vipUserText->text(), rt::toString(rt::getProperty(harbour, u"top_user_nickname")));
-    EXPECT_FALSE(board->vipUserText->text().empty());
+    EXPECT_FALSE(board->vipUserText->text().isEmpty());
 
     // The pointer on the middle of the harbour's name: the level, placed after the name's text,
     // leaves the name's box free there.

@@ -59,7 +59,6 @@
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
-#include "game/components/TextLink.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/debug/Debug.h"
 #include "game/module/assistent/Assistent.h"
@@ -146,17 +145,6 @@ inline rt::Ref<game::components::Button> alertButton(const game::components::Ale
 inline rt::Ref<game::components::Button> shownAlertButton(const rt::String& label) {
     const auto alert = findIn<game::components::Alert>(rt::Stage::getInstance());
     return alert && alert->visible() ? alertButton(*alert, label) : nullptr;
-}
-
-// Whether a button's label lies whole inside the mask that clips it (the room between the
-// button's paddings): a label wider than that room is centred past the mask's edges.
-inline bool labelWhole(game::components::Button& b) {
-    const auto& label = b.textField();
-    const auto mask = label->mask();
-    if (!mask) return true;
-    const rt::Rectangle room = mask->getBounds(&b);
-    const rt::Rectangle box = label->getBounds(&b);
-    return box.x >= room.x && box.x + box.width <= room.x + room.width;
 }
 
 // True once the client has asked the game server for the record's action and that request is

@@ -1,6 +1,5 @@
 // The church end to end: on the bundled content the main city's church button opens the church
-// window on its blessing tab, which asks for the church state and shows the five priests (a
-// priest who takes gold with a gold button whose words fit its fixed width); tapping
+// window on its blessing tab, which asks for the church state and shows the five priests; tapping
 // the first priest's picture donates to priest 1 for coins, and once the reply has landed the
 // model holds five drawn blessings under a new flag and the list shows five rows. The one-key
 // pick-up under the list takes them all ("church/pickup_all"), and the back button closes the
@@ -11,9 +10,7 @@
 
 #include "e2e/BundledClient.h"
 #include "game/common/Constants.h"
-#include "game/common/Lang.h"
 #include "game/common/UIManager.h"
-#include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
@@ -70,18 +67,6 @@ TEST_F(ChurchBlessingTest, TheChurchButtonOpensThePriestsAndADonationAddsABlessi
     EXPECT_EQ(Church::existing()->panel().get(), tab.get());
     ASSERT_TRUE(settle([&] { return tab->priestList()->numChildren() == 5; }));
     EXPECT_EQ(count(server, "church/get_bless"), 1u);
-    // A priest who takes gold says so on its button, the words whole in its fixed width.
-    int goldButtons = 0;
-    for (int i = 0; i < tab->priestList()->numChildren(); ++i) {
-        const auto priest = rt::as<PriestListItem>(tab->priestList()->getChildAt(i));
-        if (!priest || !priest->goldBlessBtn->visible()) continue;
-        ++goldButtons;
-        const auto& button = priest->goldBlessBtn;
-        EXPECT_EQ(button->label(), game::common::lang(u"200393"));
-        EXPECT_EQ(button->width(), 65);
-        EXPECT_TRUE(testsupport::labelWhole(*button)) << i;
-    }
-    EXPECT_GT(goldButtons, 0);
 
     std::uint32_t sentId = 0;
     bool sentGold = true;

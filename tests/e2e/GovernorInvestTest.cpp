@@ -115,7 +115,7 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
             EXPECT_EQ(promotion->nextPeeragesText->text(), u"Squire(1)");
             EXPECT_EQ(promotion->NShipText->text(), u"3");
             EXPECT_EQ(promotion->PShipText->text(), u"4");
-            EXPECT_FALSE(promotion->peerageInfoText->text().empty());
+            EXPECT_FALSE(promotion->peerageInfoText->text().isEmpty());
         }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "peeragesTab", "investTab", "harborArenaTab"}))

@@ -167,6 +167,18 @@ private:
     fs::path dir_;
 };
 
+// Content whose reply file `rel` holds `text` fails the servers' start, naming the file.
+void expectReplyRefused(const std::string& rel, const char* text) {
+    TempContent b;
+    b.write(rel, text);
+    try {
+        LocalServer failed(b.options());
+        ADD_FAILURE() << text << " started";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(fs::path(rel).filename().string()), std::string::npos) << e.what();
+    }
+}
+
 // The documents the client's layout loader asks for, in its order.
 const std::vector<std::string> kLayoutDocuments = {
     "UIConfig", "Component", "MainUI",  "GameUI",      "MainCity",   "MainHarbor", "Discover", "Navigate",
@@ -492,16 +504,8 @@ TEST(LocalServerGame, ASequenceAnswersEachAccountInTurnAndRepeatsItsLast) {
     }
 
     for (const char* bad : {R"({"sequence": []})", R"({"sequence": [{}, 3]})", R"({"sequence": {}})",
-                            R"({"sequence": [{}], "role": {}})"}) {
-        TempContent b;
-        b.write("server/replies/navigate/sail.json", bad);
-        try {
-            LocalServer failed(b.options());
-            ADD_FAILURE() << bad << " started";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("sail.json"), std::string::npos) << e.what();
-        }
-    }
+                            R"({"sequence": [{}], "role": {}})"})
+        expectReplyRefused("server/replies/navigate/sail.json", bad);
 }
 
 // A reply by parameter answers by the value the request sends, a sequence under a value in turn
@@ -536,16 +540,8 @@ TEST(LocalServerGame, AReplyByParameterAnswersByTheValueSentEachSequenceInItsOwn
     for (const char* bad : {R"({"byParameter": "category", "replies": {}})", R"({"byParameter": "", "replies": {"SN": {}}})",
                             R"({"byParameter": "category", "replies": {"SN": 3}})", R"({"byParameter": "category"})",
                             R"({"byParameter": "category", "replies": {"SN": {}}, "role": {}})",
-                            R"({"byParameter": "category", "replies": {"SN": {"sequence": []}}})"}) {
-        TempContent b;
-        b.write("server/replies/skills/getdata.json", bad);
-        try {
-            LocalServer failed(b.options());
-            ADD_FAILURE() << bad << " started";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("getdata.json"), std::string::npos) << e.what();
-        }
-    }
+                            R"({"byParameter": "category", "replies": {"SN": {"sequence": []}}})"})
+        expectReplyRefused("server/replies/skills/getdata.json", bad);
 }
 
 TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) {

@@ -41,6 +41,7 @@
 #include "rt/KeyboardEvent.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ButtonLabel.h"
 #include "support/LocalServer.h"
 
 namespace {
