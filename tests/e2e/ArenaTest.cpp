@@ -2,7 +2,8 @@
 // right-hand menu, its arena button opens the arena window on its arena tab with the bundled
 // ladder, and the chest link of the player's own row collects the chest: the reward reply is in
 // the arena model and the refilled row shows the chest grey. The last row's name link opens the
-// profile window, filled from the "role/get_other" reply, and so does a fight log's rival link.
+// profile window, filled from the "role/get_other" reply, and so does a fight log's rival link;
+// every fight log line says how its fight went.
 #include <gtest/gtest.h>
 
 #include "game/common/Common.h"
@@ -134,6 +135,27 @@ TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
     ASSERT_TRUE(line);
     player().clickOn(namePath(*line->rivalText));
     ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 2u && w->stage(); }));
+}
+
+// Every line of both fight logs the bundled ladder brings says who fought whom and how it went:
+// an outcome band the lines know, so no line stands without its verb.
+TEST_F(ArenaTest, EveryFightLogLineSaysHowTheFightWent) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto tab = openArena();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(settle([&] { return tab->stage() && tab->_logList->numChildren() > 0 && tab->_selfLogList->numChildren() > 0; }));
+    for (const auto& list : {tab->_selfLogList, tab->_logList}) {
+        for (int i = 0; i < list->numChildren(); ++i) {
+            const auto line = rt::as<game::module::arena::LogListItem>(list->getChildAt(i));
+            if (!line || line->data().isNullish()) continue;
+            SCOPED_TRACE(line->challengerText->text().toUtf8() + " / " + line->rivalText->text().toUtf8());
+            EXPECT_FALSE(line->challengerText->text().isEmpty());
+            EXPECT_FALSE(line->extentText->text().isEmpty()) << "the outcome";
+            EXPECT_FALSE(line->rivalText->text().isEmpty());
+        }
+    }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/FeedbackLog.h"
+#include "support/ButtonLabel.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -115,6 +116,8 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     EXPECT_EQ(tab->port1Btn()->rt::TextField::text(), game::common::lang(u"9200115"));
     EXPECT_EQ(tab->port2Btn()->rt::TextField::text(), game::common::lang(u"9200116"));
     for (const std::string& text : texts) EXPECT_EQ(text.find("error id"), std::string::npos) << text;
+    for (const auto& button : {tab->autoCommissionBtn, tab->commissionBtn, tab->cancelBtn})
+        EXPECT_TRUE(testsupport::labelWhole(*button)) << button->label().toUtf8();
 
     // The last captain of the page, in the list's second row above the pager, is busy: a double
     // click on it is refused with the line that says so.

@@ -1745,7 +1745,8 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
 
 // The notice board's harbour tip on the running client (the application build, as the headless
 // client is): the pointer onto the board's title by its name path shows the tip on the top layer
-// 0.3 s later with the login information's harbour, and moving off takes it away.
+// 0.3 s later with the login information's harbour, and moving off takes it away; the board's
+// holder line names the harbour's top investor.
 TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation) {
     using game::module::gameUI::HarborInforToolTip;
     LocalServer server(bundledOptions());
@@ -1762,6 +1763,10 @@ TEST_F(RunningClientTest, TheNoticeBoardShowsTheHarbourTipOfTheLoginInformation)
     auto reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(
         bundledContent() / "server/replies/login/getlogininfo.json")));
     rt::Value harbour = rt::getProperty(reply, u"harbor");
+    // The holder line names the harbour's top investor under its caption.
+    EXPECT_EQ(board->vipLabeText->text(), game::common::lang(u"9100002"));
+    EXPECT_EQ(board->vipUserText->text(), rt::toString(rt::getProperty(harbour, u"top_user_nickname")));
+    EXPECT_FALSE(board->vipUserText->text().isEmpty());
 
     // The pointer on the middle of the harbour's name: the level, placed after the name's text,
     // leaves the name's box free there.

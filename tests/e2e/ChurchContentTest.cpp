@@ -29,6 +29,7 @@
 #include "rt/JSON.h"
 #include "rt/Stage.h"
 #include "rt/XML.h"
+#include "support/ButtonLabel.h"
 #include "support/JsonResource.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
@@ -132,9 +133,10 @@ TEST_F(ChurchContentTest, TheBundledTablesHoldEveryKindTheChurchShows) {
     }
 }
 
-// A priest's gold button of the bundled layout says what it does, in each language.
-TEST_F(ChurchContentTest, APriestsGoldButtonReadsGoldBlessingInBothLanguages) {
-    for (const auto& [language, label] : {std::pair{"en", "Gold blessing"}, std::pair{"zh_cn", "金币祝福"}}) {
+// A priest's gold button of the bundled layout says what it does, in each language, its words
+// whole in the button's fixed width.
+TEST_F(ChurchContentTest, APriestsGoldButtonSaysItPaysInGoldWholeInBothLanguages) {
+    for (const auto& [language, label] : {std::pair{"en", "Use gold"}, std::pair{"zh_cn", "金币祝福"}}) {
         SCOPED_TRACE(language);
         loadContentTexts(language);
         auto cell = rt::make<game::module::church::PriestListItem>();
@@ -143,6 +145,8 @@ TEST_F(ChurchContentTest, APriestsGoldButtonReadsGoldBlessingInBothLanguages) {
             std::string_view(R"({"id":2,"require_golds":20,"is_allow_coins":true,"is_allow_golds":true})")))));
         ASSERT_TRUE(cell->goldBlessBtn && cell->goldBlessBtn->visible());
         EXPECT_EQ(cell->goldBlessBtn->label().toUtf8(), label);
+        EXPECT_EQ(cell->goldBlessBtn->width(), 65);
+        EXPECT_TRUE(testsupport::labelWhole(*cell->goldBlessBtn));
         stage()->removeChild(cell);
     }
 }

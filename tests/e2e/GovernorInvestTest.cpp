@@ -2,7 +2,8 @@
 // governor button opens the governor window, the player picks the investment tab from its bar,
 // types an amount into the amount box and invests; the "governor/invest" reply's invested total
 // is in the investment model and, after the count-up, in the tab's total, and the cool-down row
-// shows the reply's time. Every shown tab opens from its button; the harbour arena tab's ranking
+// shows the reply's time. Every shown tab opens from its button (the promotion tab with the
+// bundled role's rung beside the next); the harbour arena tab's ranking
 // button switches its ladder to the top ten and its cancel button closes the window.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "game/module/governor/HarborArenaRankItem.h"
 #include "game/module/governor/HarborArenaTab.h"
 #include "game/module/governor/InvestTab.h"
+#include "game/module/governor/PromotionPeerageTab.h"
 #include "game/vo/governor/HarborArenaRankSimpleVO.h"
 #include "game/vo/governor/HarborArenaVO.h"
 #include "game/utils/GameFormat.h"
@@ -106,6 +108,15 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
         ASSERT_TRUE(settle([&] { return w->panel() && w->panel()->name() == b->name() && w->panel()->stage(); }))
             << b->name().toUtf8();
         shown.push_back(b->name().toUtf8());
+        if (b->name() == u"promotionPeerageTab") {
+            // The bundled role's rung (peerage 0) beside the next one, each with its limits.
+            const auto promotion = w->promotionPeerageTab();
+            EXPECT_EQ(promotion->nowPeeragesText->text(), u"Commoner(0)");
+            EXPECT_EQ(promotion->nextPeeragesText->text(), u"Squire(1)");
+            EXPECT_EQ(promotion->NShipText->text(), u"3");
+            EXPECT_EQ(promotion->PShipText->text(), u"4");
+            EXPECT_FALSE(promotion->peerageInfoText->text().isEmpty());
+        }
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"promotionPeerageTab", "peeragesTab", "investTab", "harborArenaTab"}))
         << "the bundled login opens features 10, 33, 34 and 41";

@@ -1,5 +1,6 @@
 // The guild founding end to end, in both builds: on the bundled content the guild window's list
-// tab opens the founding panel, which lies on the screen; the player types the name and the
+// tab opens the founding panel, which lies on the screen with its name box's caption before the
+// box; the player types the name and the
 // declaration into their fields and confirms, "guilds/create" goes with them, and the panel
 // closes.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "e2e/BundledClient.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Constants.h"
+#include "game/common/Lang.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -20,6 +22,7 @@
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildListTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
@@ -31,6 +34,17 @@ using game::module::guild::CreateGuild;
 using game::module::guild::Guild;
 using testsupport::LocalServer;
 using testsupport::namePath;
+
+// The text field under root showing text, or null.
+rt::Ref<rt::TextField> findText(const rt::Ref<rt::DisplayObjectContainer>& root, const rt::String& text) {
+    if (!root) return nullptr;
+    for (int i = 0; i < root->numChildren(); ++i) {
+        const auto child = root->getChildAt(i);
+        if (auto field = rt::as<rt::TextField>(child); field && field->text() == text) return field;
+        if (auto found = findText(rt::as<rt::DisplayObjectContainer>(child), text)) return found;
+    }
+    return nullptr;
+}
 
 // The parameter: the web build.
 class GuildFoundingTest : public BundledClientFixture, public ::testing::WithParamInterface<bool> {};
@@ -65,6 +79,11 @@ TEST_P(GuildFoundingTest, TheFoundingPanelTakesTheNameAndDeclarationAndSendsThem
         EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= stage->stageWidth() && b.y + b.height <= stage->stageHeight())
             << part->name().toUtf8() << " at " << b.x << ", " << b.y;
     }
+    // The name box's caption says what goes in it and ends before the box.
+    const auto caption = findText(rt::as<rt::DisplayObjectContainer>(panel), game::common::lang(u"200099"));
+    ASSERT_TRUE(caption);
+    EXPECT_LE(caption->getBounds(stage.get()).x + caption->getBounds(stage.get()).width,
+              panel->searchName->getBounds(stage.get()).x);
     rt::String sentTitle, sentDeclaration;
     auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_GUILD);
     channel->addEventListener(game::events::guild::CreatGuildEvent::EVENT_ID, this, u"e2e", [&](rt::Event& e) {

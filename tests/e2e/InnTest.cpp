@@ -2,8 +2,9 @@
 // main city's tavern button opens the inn window on its partner tab, the tab bar switches to the
 // sailors tab and back; the partner tab's refresh, confirmed over its star candidates, brings new
 // candidates and its cancel button closes the window. The recruiting road: the partner tab shows the
-// bundled candidates, the first row's recruit button recruits it and the reply takes it off the
-// list; then the sailors tab enlists volunteers for free and shows the reply's sailors.
+// bundled candidates, each saying which posts suit it, the first row's recruit button recruits it
+// and the reply takes it off the list; then the sailors tab names its two skills and enlists
+// volunteers for free and shows the reply's sailors.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,6 +26,7 @@
 #include "game/module/inn/PartnerTab.h"
 #include "game/module/inn/RecruitPartnerItem.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/StringUtil.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/module/inn/SailorsTab.h"
 #include "main/Launch.h"
@@ -103,6 +105,14 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
     auto first = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(0));
     ASSERT_TRUE(first && first->buyBtn);
     EXPECT_EQ(first->candidateId(), u"cand-1");
+    // Each candidate says which posts suit it: more than the caption.
+    const rt::String caption = game::utils::StringUtil::substitute(game::common::lang(u"810309"), u"");
+    for (int i = 0; i < tab->partnerlist()->numChildren(); ++i) {
+        const auto row = rt::as<game::module::inn::RecruitPartnerItem>(tab->partnerlist()->getChildAt(i));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->fitText->text().startsWith(caption) && row->fitText->text().length() > caption.length())
+            << row->candidateId().toUtf8() << ": " << row->fitText->text().toUtf8();
+    }
 
     input.clickOn(namePath(*first->buyBtn));
     ASSERT_TRUE(settle([&] { return tab->partnerlist()->numChildren() == 5; }));
@@ -115,6 +125,9 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
     input.clickOn(namePath(*inn->tabButton(u"sailorsTab")));
     const auto sailors = inn->sailorsTab();
     ASSERT_TRUE(settle([&] { return sailors->silorsNumText && sailors->silorsNumText->text() == u"120"; }));
+    // Both skill links name their skill and its level: the navigation skill and the commander's.
+    EXPECT_EQ(sailors->leverText->text(), u"Sailing Lv.3");
+    EXPECT_EQ(sailors->upText->text(), u"Recruiting Lv.1");
     ASSERT_TRUE(sailors->sailorRaisedBtn->enabled()) << "the bundled fleet has room";
     ASSERT_EQ(rt::toString(sailors->group()->selectedValue()), u"FREE") << "the volunteers are ready";
     input.clickOn(namePath(*sailors->sailorRaisedBtn));

@@ -167,6 +167,18 @@ private:
     fs::path dir_;
 };
 
+// Content whose reply file `rel` holds `text` fails the servers' start, naming the file.
+void expectReplyRefused(const std::string& rel, const char* text) {
+    TempContent b;
+    b.write(rel, text);
+    try {
+        LocalServer failed(b.options());
+        ADD_FAILURE() << text << " started";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(fs::path(rel).filename().string()), std::string::npos) << e.what();
+    }
+}
+
 // The documents the client's layout loader asks for, in its order.
 const std::vector<std::string> kLayoutDocuments = {
     "UIConfig", "Component", "MainUI",  "GameUI",      "MainCity",   "MainHarbor", "Discover", "Navigate",
@@ -492,16 +504,44 @@ TEST(LocalServerGame, ASequenceAnswersEachAccountInTurnAndRepeatsItsLast) {
     }
 
     for (const char* bad : {R"({"sequence": []})", R"({"sequence": [{}, 3]})", R"({"sequence": {}})",
-                            R"({"sequence": [{}], "role": {}})"}) {
-        TempContent b;
-        b.write("server/replies/navigate/sail.json", bad);
-        try {
-            LocalServer failed(b.options());
-            ADD_FAILURE() << bad << " started";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find("sail.json"), std::string::npos) << e.what();
-        }
-    }
+                            R"({"sequence": [{}], "role": {}})"})
+        expectReplyRefused("server/replies/navigate/sail.json", bad);
+}
+
+// A reply by parameter answers by the value the request sends, a sequence under a value in turn
+// for that value alone; a value without a reply (or none sent) gets the error object.
+TEST(LocalServerGame, AReplyByParameterAnswersByTheValueSentEachSequenceInItsOwnTurn) {
+    TempContent c;
+    c.write("server/replies/skills/getdata.json",
+            R"({"byParameter": "category", "replies": {"SN": {"skills": [{"skill_id": 26}]},)"
+            R"( "SM": {"sequence": [{"skills": [{"skill_id": 65}]}, {"skills": [{"skill_id": "${param:category}"}]}]},)"
+            R"( "7": {"skills": [{"skill_id": 7}]}}})");
+    LocalServer s(c.options());
+    auto ask = [&](const char* body) {
+        const auto r = json(post(s.gamePort(), "/skills/getdata?1", body).body);
+        if (r.IsObject() && r.HasMember("skills")) return serialize(r["skills"][0]["skill_id"]);
+        return r.IsObject() && r.HasMember("error") ? std::string(r["error"]["message"].GetString()) : std::string("-");
+    };
+    struct Ask {
+        const char* body;
+        const char* answer;
+    };
+    const Ask asks[] = {
+        {R"({"u_uid": "10001", "category": "SM"})", "65"},
+        {R"({"u_uid": "10001", "category": "SN"})", "26"},     // another value: its own reply
+        {R"({"u_uid": "10001", "category": "SM"})", "\"SM\""},  // the value's sequence goes on
+        {R"({"u_uid": "10001", "category": "SN"})", "26"},
+        {R"({"u_uid": "10001", "category": 7})", "7"},         // a number as its JSON text
+        {R"({"u_uid": "10001", "category": "SB"})", "localserver has no scripted reply for skills/getdata with category \"SB\""},
+        {R"({"u_uid": "10001"})", "localserver has no scripted reply for skills/getdata with category \"\""},
+    };
+    for (const Ask& a : asks) EXPECT_EQ(ask(a.body), a.answer) << a.body;
+
+    for (const char* bad : {R"({"byParameter": "category", "replies": {}})", R"({"byParameter": "", "replies": {"SN": {}}})",
+                            R"({"byParameter": "category", "replies": {"SN": 3}})", R"({"byParameter": "category"})",
+                            R"({"byParameter": "category", "replies": {"SN": {}}, "role": {}})",
+                            R"({"byParameter": "category", "replies": {"SN": {"sequence": []}}})"})
+        expectReplyRefused("server/replies/skills/getdata.json", bad);
 }
 
 TEST(LocalServerGame, TheAccountsSignInCreateRolesAndAnswerTheLoginInformation) {

@@ -23,6 +23,7 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/information/Information.h"
+#include "game/module/information/mail/MailRenderer.h"
 #include "game/module/information/mail/MailTab.h"
 #include "game/module/information/mail/ReplyMail.h"
 #include "game/module/information/friend/BlackListItem.h"
@@ -40,6 +41,7 @@
 #include "rt/KeyboardEvent.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ButtonLabel.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -104,6 +106,13 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->from_nickname, u"Rosa");
     EXPECT_TRUE(tab->mailtReadCPBtn->visible()) << "unread mails under the unread filter";
+    // The page-wide buttons say they act on the page: none reads as a row's own link.
+    const auto mailRow = rt::as<game::module::information::mail::MailRenderer>(tab->list()->getChildAt(0));
+    ASSERT_TRUE(mailRow);
+    EXPECT_NE(tab->deleteCPBtn->label(), mailRow->delet->text());
+    EXPECT_NE(tab->mailtReadCPBtn->label(), mailRow->detail->text());
+    for (const auto& button : {tab->deleteCPBtn, tab->mailtReadCPBtn})
+        EXPECT_TRUE(testsupport::labelWhole(*button)) << button->label().toUtf8();
 
     ASSERT_TRUE(tab->writeBtn->visible());
     input.clickOn(namePath(*tab->writeBtn));
@@ -162,6 +171,14 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     ASSERT_TRUE(trade());
     EXPECT_FALSE(trade()->is_taken);
     ASSERT_TRUE(tab->oneGetBtn->visible()) << "the trade report's reward waits";
+    // The page-wide buttons say they act on the page: none reads as a row's own link.
+    const auto reportRow = rt::as<game::module::information::report::ReportItemList>(tab->list()->getChildAt(0));
+    ASSERT_TRUE(reportRow);
+    EXPECT_NE(tab->oneGetBtn->label(), reportRow->receive->text());
+    EXPECT_NE(tab->deleteCPBtn->label(), reportRow->delet->text());
+    EXPECT_NE(tab->reportReadCPBtn->label(), reportRow->detail->text());
+    for (const auto& button : {tab->oneGetBtn, tab->deleteCPBtn, tab->reportReadCPBtn})
+        EXPECT_TRUE(testsupport::labelWhole(*button)) << button->label().toUtf8();
 
     input.clickOn(namePath(*tab->oneGetBtn));
     ASSERT_TRUE(settle([&] { return count(server, "mailbox/report_reward") == 1 && trade() && trade()->is_taken; }));

@@ -1,9 +1,9 @@
 // The bundled replies read side by side: a ship, an officer or an item the login gives has the
 // login's values in every reply that repeats it, and any record keeps its kind (item_id,
 // ship_id, candidate_id) in every reply, so a local run never changes what the player saw by
-// opening another window. The player's role a reply gives is taken for the whole role, so it
-// has every key of the login's role, with the login's values. A value may differ only where the
-// reply's own action changes it (kActionChanges).
+// opening another window. The player's role a reply gives is taken for the whole role, and the
+// harbour it gives for the whole harbour, so each has every key of the login's, with the login's
+// values. A value may differ only where the reply's own action changes it (kActionChanges).
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -27,9 +27,10 @@ namespace fs = std::filesystem;
 const std::string kLogin = "login/getlogininfo";
 
 // The replies whose action changes a value of the records they give, and that value (a field
-// name, for every record of the reply; "role.KEY" for the player's role): an integration makes
-// another blessing, an inheritance hands a ship's experience to another, a purchase spends gold
-// or coins, a voyage spends supplies and lands in another harbour.
+// name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
+// harbour): an integration makes another blessing, an inheritance hands a ship's experience to
+// another, a purchase spends gold or coins, a voyage spends supplies and lands in another
+// harbour, a celebration ends the harbour's.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
@@ -39,6 +40,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"dock/supplies", "role.supplies"},           {"exchange/auto_purchase", "role.coins"},
     {"exchange/auto_sell", "role.coins"},         {"exchange/auto_trade", "role.coins"},
     {"exchange/trade", "role.coins"},             {"fleet/enhance_upgrade", "role.coins"},
+    {"harbor/celebrate", "harbor.celebration"},
     {"fleet/take_golden_boat", "role.gold"},      {"fleet/take_golden_equip", "role.gold"},
     {"governor/invest", "role.coins"},            {"harbor/celebrate", "role.coins"},
     {"items/takepack", "role.gold"},              {"navigate/auto_trade", "role.coins"},
@@ -134,19 +136,20 @@ std::vector<Seen> everyRecord() {
     return out;
 }
 
-// The player's role each reply gives: its "role", or the "role" of each entry of its sequence
-// ("navigate/sail" and its own name for the reply, "navigate/sail [2]" for the entry).
-struct GivenRole {
+// The whole record under `key` ("role", "harbor") each reply gives: its own, or that of each
+// entry of its sequence ("navigate/sail" and its own name for the reply, "navigate/sail [2]" for
+// the entry).
+struct GivenRecord {
     std::string reply, entry;
-    const rapidjson::Value* role;
+    const rapidjson::Value* record;
 };
 
-std::vector<GivenRole> everyGivenRole() {
-    std::vector<GivenRole> out;
+std::vector<GivenRecord> everyGiven(const char* key) {
+    std::vector<GivenRecord> out;
     const auto take = [&](const rapidjson::Value& answer, const std::string& reply, const std::string& entry) {
         if (!answer.IsObject()) return;
-        const auto role = answer.FindMember("role");
-        if (role != answer.MemberEnd()) out.push_back({reply, entry, &role->value});
+        const auto given = answer.FindMember(key);
+        if (given != answer.MemberEnd()) out.push_back({reply, entry, &given->value});
     };
     for (const auto& [reply, doc] : bundledReplies()) {
         const auto sequence = doc.IsObject() ? doc.FindMember("sequence") : doc.MemberEnd();
@@ -195,43 +198,63 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
 }
 
 // The client takes a reply's "role" for the player's whole role (a key it lacks reads as 0 or
-// empty: no flagship, no harbour, no spirit), so every role a reply gives has each key of the
-// login's role and the login's value for it, placeholders included, but where the reply's own
-// action changes it. Keys of its own (a guild founded, a title set) are the action's.
-TEST(RepeatedRecordsContentTest, EveryRoleAReplyGivesIsTheLoginsWholeRole) {
-    const auto roles = everyGivenRole();
-    const auto login = std::find_if(roles.begin(), roles.end(), [](const GivenRole& r) { return r.reply == kLogin; });
-    ASSERT_NE(login, roles.end());
-    ASSERT_TRUE(login->role->IsObject());
-    const rapidjson::Value& whole = *login->role;
-    EXPECT_TRUE(whole.HasMember("flagship_id") && whole.HasMember("spirit") && whole.HasMember("uid"));
-    // The scan finds what it looks for: a reply's role and a sequence entry's.
-    const auto given = [&](const std::string& entry) {
-        return std::any_of(roles.begin(), roles.end(), [&](const GivenRole& r) { return r.entry == entry; });
-    };
-    EXPECT_TRUE(given("role/clear_cd"));
-    EXPECT_TRUE(given("assistant/take_game_chests [2]"));
+// empty: no flagship, no harbour, no spirit) and its "harbor" for the whole harbour (no scale,
+// no top investor), so every role a reply gives, and every harbour it gives of the login's
+// harbour, has each key of the login's and the login's value for it, placeholders included,
+// but where the reply's own action changes it. Keys of its own (a guild founded, a title set, a
+// harbour's details) are the action's.
+struct WholeRecord {
+    const char* key;
+    const char* identity;  // the field naming the login's record, or null: every one given is it
+    std::vector<const char*> loginHas, givenBy;  // the scan finds what it looks for
+};
 
-    std::set<std::string> faults;
-    for (const GivenRole& r : roles) {
-        if (r.reply == kLogin) continue;
-        if (!r.role->IsObject()) {
-            faults.insert(r.entry + ": a role that is not an object");
-            continue;
-        }
-        std::string missing;
-        for (const auto& key : whole.GetObject()) {
-            const std::string name = key.name.GetString();
-            const auto own = r.role->FindMember(key.name);
-            if (own == r.role->MemberEnd()) {
-                missing += (missing.empty() ? "" : ", ") + name;
-            } else if (text(own->value) != text(key.value) && !kActionChanges.contains({r.reply, "role." + name})) {
-                faults.insert(r.entry + " role." + name + ": " + text(own->value) + ", " + text(key.value) + " in " + kLogin);
+TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWhole) {
+    const std::vector<WholeRecord> rows = {
+        {"role", nullptr, {"flagship_id", "spirit", "uid"}, {"role/clear_cd", "assistant/take_game_chests [2]"}},
+        {"harbor", "harbor_id", {"scale", "top_user_id", "top_user_nickname"}, {"harbor/get", "harbor/celebrate"}},
+    };
+    for (const WholeRecord& row : rows) {
+        SCOPED_TRACE(row.key);
+        const auto records = everyGiven(row.key);
+        const auto login =
+            std::find_if(records.begin(), records.end(), [](const GivenRecord& r) { return r.reply == kLogin; });
+        ASSERT_NE(login, records.end());
+        ASSERT_TRUE(login->record->IsObject());
+        const rapidjson::Value& whole = *login->record;
+        for (const char* k : row.loginHas) EXPECT_TRUE(whole.HasMember(k)) << k;
+        const auto given = [&](const std::string& entry) {
+            return std::any_of(records.begin(), records.end(), [&](const GivenRecord& r) { return r.entry == entry; });
+        };
+        for (const char* entry : row.givenBy) EXPECT_TRUE(given(entry)) << entry;
+
+        std::set<std::string> faults;
+        for (const GivenRecord& r : records) {
+            if (r.reply == kLogin) continue;
+            if (!r.record->IsObject()) {
+                faults.insert(r.entry + ": a " + row.key + " that is not an object");
+                continue;
             }
+            if (row.identity) {
+                const auto own = r.record->FindMember(row.identity);
+                if (own == r.record->MemberEnd() || text(own->value) != text(whole[row.identity])) continue;
+            }
+            std::string missing;
+            for (const auto& key : whole.GetObject()) {
+                const std::string name = key.name.GetString();
+                const auto own = r.record->FindMember(key.name);
+                if (own == r.record->MemberEnd()) {
+                    missing += (missing.empty() ? "" : ", ") + name;
+                } else if (text(own->value) != text(key.value) &&
+                           !kActionChanges.contains({r.reply, std::string(row.key) + "." + name})) {
+                    faults.insert(r.entry + " " + row.key + "." + name + ": " + text(own->value) + ", " +
+                                  text(key.value) + " in " + kLogin);
+                }
+            }
+            if (!missing.empty()) faults.insert(r.entry + " lacks " + missing);
         }
-        if (!missing.empty()) faults.insert(r.entry + " lacks " + missing);
+        EXPECT_EQ(faults, std::set<std::string>{});
     }
-    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 }  // namespace

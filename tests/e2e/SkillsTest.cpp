@@ -1,17 +1,22 @@
 // The captain's skills end to end: the bundled client reaches the main city, the HUD's right-hand
 // menu opens the skills window on its navigation tab with the bundled server's skills, each in its
 // own place of the grid, where a tap chooses it; a study passes the cool-down check and raises the
-// shown level with the server's answer.
+// shown level with the server's answer. Each tab lists its own category's skills.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/common/Common.h"
 #include "game/common/UIManager.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
@@ -93,6 +98,46 @@ TEST_F(SkillsTest, TheRightMenuOpensTheSkillsAndAStudyRaisesTheShownLevel) {
     EXPECT_EQ(main->selectedSkill()->skill_id, 26u);
     EXPECT_EQ(tab->lvText->text(), u"Level 4");
     EXPECT_TRUE(tab->getChildByName(u"upview")) << "the success mark";
+}
+
+// Each tab lists its own category's skills, at the places the layout gives them.
+TEST_F(SkillsTest, EachTabListsItsOwnCategorysSkills) {
+    using game::module::skills::Skills;
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openNavigationTab());
+    const auto window = Skills::existing();
+    struct Row {
+        const char16_t* tab;
+        std::vector<std::string> skills;
+    };
+    const Row rows[] = {
+        {u"commanderTab", {"command", "crew", "stowage", "discipline"}},
+        {u"tradeTab", {"haggling", "bookkeeping", "appraisal"}},
+        {u"battleTab", {"broadside", "gunnery", "boarding"}},
+        {u"skillFormationTab", {"lineAhead", "wedge", "crescent"}},
+        {u"navigationTab", {"sailing", "victualling", "engineering", "provision", "charts", "rigging"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(rt::String(row.tab).toUtf8());
+        const auto button = testsupport::findIn<game::components::TabButton>(window->tabBtnBar(), row.tab);
+        ASSERT_TRUE(button);
+        player().clickOn(namePath(*button));
+        const auto tab = window->tab(row.tab);
+        ASSERT_TRUE(tab);
+        const auto names = [&] {
+            std::vector<std::string> out;
+            for (const auto& i : tab->items()) out.push_back(i->name().toUtf8());
+            return out;
+        };
+        ASSERT_TRUE(settle([&] { return window->panel().get() == tab.get() && names() == row.skills; }))
+            << testing::PrintToString(names());
+        // Laid out apart: no two items at one place.
+        std::set<std::pair<double, double>> places;
+        for (const auto& i : tab->items()) places.insert({i->x(), i->y()});
+        EXPECT_EQ(places.size(), row.skills.size());
+    }
 }
 
 // A server (or a machine) that takes seconds of real time to answer: the client's clock waits

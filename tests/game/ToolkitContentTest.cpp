@@ -617,7 +617,7 @@ TEST_F(ToolkitContentTest, SkillsWindowFromTheBundledLayout) {
         EXPECT_TRUE(tab->upgradeBtn && tab->backUpBtn && tab->cancleAutoBtn && tab->nameText && tab->lvText &&
                     tab->explainText && tab->demandTitleText && tab->demandCoinsText && tab->demandMilitaryText &&
                     tab->demandCdText && tab->woringText && tab->taskSkillInfo && tab->coinsIcon && tab->militaryIcon);
-        EXPECT_EQ(tab->_checkBox->label(), u"Study automatically");
+        EXPECT_EQ(tab->_checkBox->label(), u"Auto-repeat");
     }
     const auto& tip = game::module::skills::SkillIconTip::getInstance();
     ASSERT_TRUE(tip->tooltip());

@@ -227,12 +227,27 @@ std::map<std::string, rapidjson::Document> loadReplies(const fs::path& dir, cons
         if (out.size() >= o.maxReplies) fail(dir.string() + " holds more than " + std::to_string(o.maxReplies) + " replies");
         auto doc = parseJson(readFile(f, o.maxFileBytes), f);
         if (!doc.IsObject()) fail(f.string() + ": a reply is a JSON object");
-        if (doc.HasMember("sequence")) {
-            const auto& seq = doc["sequence"];
-            bool replies = doc.MemberCount() == 1 && seq.IsArray() && !seq.Empty();
+        const auto checkSequence = [&](const rapidjson::Value& answer) {
+            if (!answer.HasMember("sequence")) return;
+            const auto& seq = answer["sequence"];
+            bool replies = answer.MemberCount() == 1 && seq.IsArray() && !seq.Empty();
             if (replies)
                 for (const auto& r : seq.GetArray()) replies = replies && r.IsObject();
             if (!replies) fail(f.string() + ": a sequence is {\"sequence\": [reply, ...]}, one or more reply objects alone");
+        };
+        if (doc.HasMember("byParameter")) {
+            const auto replies = doc.FindMember("replies");
+            bool valid = doc.MemberCount() == 2 && doc["byParameter"].IsString() &&
+                         doc["byParameter"].GetStringLength() > 0 && replies != doc.MemberEnd() &&
+                         replies->value.IsObject() && replies->value.MemberCount() > 0;
+            if (valid)
+                for (const auto& r : replies->value.GetObject()) valid = valid && r.value.IsObject();
+            if (!valid)
+                fail(f.string() + ": a reply by parameter is {\"byParameter\": name, \"replies\": {value: reply, ...}}, "
+                                  "one or more reply objects alone");
+            for (const auto& r : replies->value.GetObject()) checkSequence(r.value);
+        } else {
+            checkSequence(doc);
         }
         out.emplace(action, std::move(doc));
     }
@@ -292,6 +307,16 @@ std::string jsonEscaped(const std::string& s) {
     return quoted.substr(1, quoted.size() - 2);
 }
 
+// The request's member `name` as a text (a text as it is, any other value as its JSON text);
+// none for a missing or null member.
+std::optional<std::string> memberText(const rapidjson::Value& body, const std::string& name) {
+    // Found: before the end (rapidjson's iterators compare by != ambiguously under C++20).
+    const auto it = body.FindMember(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
+    if (!(it < body.MemberEnd()) || it->value.IsNull()) return std::nullopt;
+    if (it->value.IsString()) return std::string(it->value.GetString(), it->value.GetStringLength());
+    return serialize(it->value);
+}
+
 }  // namespace
 
 std::string echoParams(const std::string& reply, const std::string& requestBody) {
@@ -314,21 +339,7 @@ std::string echoParams(const std::string& reply, const std::string& requestBody)
             continue;
         }
         const std::string name = reply.substr(at + open.size(), close - at - open.size());
-        std::string value;
-        if (members) {
-            // Found: before the end (rapidjson's iterators compare by != ambiguously under C++20).
-            const auto it = body.FindMember(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size())));
-            const bool found = it < body.MemberEnd();
-            if (found && it->value.IsString()) {
-                value.assign(it->value.GetString(), it->value.GetStringLength());
-            } else if (found && !it->value.IsNull()) {
-                rapidjson::StringBuffer buf;
-                rapidjson::Writer<rapidjson::StringBuffer> w(buf);
-                it->value.Accept(w);
-                value.assign(buf.GetString(), buf.GetSize());
-            }
-        }
-        out += jsonEscaped(value);
+        out += jsonEscaped(members ? memberText(body, name).value_or("") : std::string());
         from = close + 1;
     }
     out.append(reply, from, std::string::npos);
@@ -529,17 +540,23 @@ struct GameContent {
     std::string version;
     std::string archive;
     std::map<std::string, std::string> tables;
-    // action -> its replies as JSON texts (may hold "${now}"): one, or a sequence's in turn
-    std::map<std::string, std::vector<std::string>> replies;
+    // An action's replies as JSON texts (may hold "${now}"): one, or a sequence's in turn, by the
+    // value of the request's parameter `parameter` (none: every request's, under "").
+    struct Script {
+        std::string parameter;
+        std::map<std::string, std::vector<std::string>> byValue;
+    };
+    std::map<std::string, Script> replies;  // by action
     AccountsSeed accounts;
 };
 
-std::string unknownActionReply(const std::string& action) {
+// The error reply of a request no script answers ("<action>", or "<action> with <name> \"<value>\"").
+std::string noScriptedReply(const std::string& what) {
     rapidjson::Document d(rapidjson::kObjectType);
     auto& a = d.GetAllocator();
     rapidjson::Value err(rapidjson::kObjectType);
     err.AddMember("type", "ERROR_NO_SCRIPTED_REPLY", a);
-    const std::string msg = "localserver has no scripted reply for " + action;
+    const std::string msg = "localserver has no scripted reply for " + what;
     err.AddMember("message", rapidjson::Value(msg.c_str(), static_cast<rapidjson::SizeType>(msg.size()), a), a);
     d.AddMember("error", err, a);
     return serialize(d);
@@ -612,10 +629,7 @@ private:
             }
             if (auto delay = replyDelayMs_.find(path); delay != replyDelayMs_.end())
                 std::this_thread::sleep_for(std::chrono::milliseconds(delay->second));
-            auto it = content_.replies.find(path);
-            const std::string scripted = it == content_.replies.end()
-                                             ? unknownActionReply(path)
-                                             : withReplyTime(inTurn(path, req.body, it->second), wallClockMs_());
+            const std::string scripted = scriptedReply(path, req.body);
             std::string reply = scripted;
             if (path.starts_with("login/") && path != "login/time" && path != "login/keep_alive") {
                 rapidjson::Document body;
@@ -641,8 +655,28 @@ private:
         }
     }
 
+    // The action's scripted reply to this request, its time filled in: the one for the value of
+    // the script's parameter, in its turn.
+    std::string scriptedReply(const std::string& action, const std::string& requestBody) {
+        const auto it = content_.replies.find(action);
+        if (it == content_.replies.end()) return noScriptedReply(action);
+        const GameContent::Script& script = it->second;
+        std::string value;
+        if (!script.parameter.empty()) {
+            rapidjson::Document body;
+            body.Parse(requestBody.data(), requestBody.size());
+            if (!body.HasParseError() && body.IsObject()) value = memberText(body, script.parameter).value_or("");
+        }
+        const auto replies = script.byValue.find(value);
+        if (replies == script.byValue.end())
+            return noScriptedReply(action + " with " + script.parameter + " \"" + value + "\"");
+        const std::string turn = script.parameter.empty() ? action : action + "?" + script.parameter + "=" + value;
+        return withReplyTime(inTurn(turn, requestBody, replies->second), wallClockMs_());
+    }
+
     // The reply of a sequence whose turn it is for the requesting account (its "u_uid"; none is
-    // an account of its own) and action; the last one repeats.
+    // an account of its own) and action (with the parameter's value it was chosen by); the last
+    // one repeats.
     const std::string& inTurn(const std::string& action, const std::string& requestBody,
                               const std::vector<std::string>& replies) {
         if (replies.size() == 1) return replies.front();
@@ -1088,18 +1122,30 @@ struct LocalServer::Impl {
         gc.version = staticVersion;
         gc.archive = std::move(t.archive);
         gc.tables = std::move(t.json);
-        for (auto& [action, doc] : replyDocs) {
-            std::vector<std::string> texts;
-            if (doc.HasMember("sequence")) {
-                for (auto& r : doc["sequence"].GetArray()) {
-                    rapidjson::Document one;
-                    one.CopyFrom(r, one.GetAllocator());
-                    texts.push_back(ph.render(one));
-                }
+        // One reply or a sequence's, each rendered on its own.
+        const auto texts = [&](const rapidjson::Value& answer) {
+            std::vector<std::string> out;
+            const auto render = [&](const rapidjson::Value& r) {
+                rapidjson::Document one;
+                one.CopyFrom(r, one.GetAllocator());
+                out.push_back(ph.render(one));
+            };
+            if (answer.HasMember("sequence")) {
+                for (const auto& r : answer["sequence"].GetArray()) render(r);
             } else {
-                texts.push_back(ph.render(doc));
+                render(answer);
             }
-            gc.replies.emplace(action, std::move(texts));
+            return out;
+        };
+        for (auto& [action, doc] : replyDocs) {
+            GameContent::Script script;
+            if (doc.HasMember("byParameter")) {
+                script.parameter = doc["byParameter"].GetString();
+                for (const auto& r : doc["replies"].GetObject()) script.byValue.emplace(r.name.GetString(), texts(r.value));
+            } else {
+                script.byValue.emplace("", texts(doc));
+            }
+            gc.replies.emplace(action, std::move(script));
         }
         gc.accounts = std::move(accounts);
         tables = gc.tables.size();
