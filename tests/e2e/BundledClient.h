@@ -20,9 +20,9 @@
 // `count(server, action)` counts an action's requests.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
-// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openGuild`, `openDiscover`,
-// `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a road a second test
-// takes becomes one); the app build's folded role panel first unfolds
+// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`, `openGuild`,
+// `openDiscover`, `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a
+// road a second test takes becomes one); the app build's folded role panel first unfolds
 // (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
 // its next step, so the order of two answers cannot change what it sees; a road checking a role
@@ -63,6 +63,7 @@
 #include "game/utils/debug/Debug.h"
 #include "game/module/assistent/Assistent.h"
 #include "game/module/discover/Discover.h"
+#include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -442,6 +443,23 @@ protected:
         if (!button) return false;
         player().clickOn(testsupport::namePath(*button));
         return true;
+    }
+    // Opens the dock supply panel as a player does: the role panel's supply button (the app
+    // build's folded panel unfolded first); the panel once it is shown with the answer to
+    // "dock/supply_dialog", else null.
+    rt::Ref<game::module::dock::DockSupplyPanel> openDockSupply(const testsupport::LocalServer& server) {
+        const auto hud = hudView();
+        const auto info = hud ? hud->getRoleInfo() : nullptr;
+        if (!info || !info->supplBtn) return nullptr;
+        testsupport::unfoldRolePanel(player(), *info);
+        player().clickOn(testsupport::namePath(*info->supplBtn));
+        using game::module::dock::DockSupplyPanel;
+        if (!settle([&] {
+                return DockSupplyPanel::exists() && DockSupplyPanel::existing()->stage() &&
+                       testsupport::answered(server, game::common::ServiceList::GET_DOCK_SUPPLY);
+            }))
+            return nullptr;
+        return DockSupplyPanel::existing();
     }
     // Opens the shipyard from the HUD's bottom bar as a player does; true once a tab shows.
     bool openShipyard() {

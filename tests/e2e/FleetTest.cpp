@@ -107,13 +107,10 @@ TEST_F(FleetTest, AShipDraggedOntoAFreeSlotIsSavedAndTheDockLoadsTheFleet) {
     input.clickOn(namePath(*fleet->closeBtn()));
     ASSERT_TRUE(settle([&] { return !fleet->stage(); }));
     auto info = hud->getRoleInfo();
-    ASSERT_TRUE(info && info->supplBtn && info->suppliestext);
-    testsupport::unfoldRolePanel(input, *info);
-    input.clickOn(namePath(*info->supplBtn));  // inside the role panel's supply bar
-    using game::module::dock::DockSupplyPanel;
-    ASSERT_TRUE(settle([&] { return DockSupplyPanel::exists() && DockSupplyPanel::existing()->stage() && count(server, "dock/supply_dialog") == 1u; }));
-    const auto panel = DockSupplyPanel::existing();
-    ASSERT_TRUE(panel->supplyBtn);
+    ASSERT_TRUE(info && info->suppliestext);
+    const auto panel = openDockSupply(server);  // the role panel's supply button
+    ASSERT_TRUE(panel && panel->supplyBtn);
+    EXPECT_EQ(count(server, "dock/supply_dialog"), 1u);
     ASSERT_TRUE(settle([&] { return panel->supplyBtn->enabled(); })) << "supplies below the maximum";
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     input.clickOn(namePath(*panel->supplyBtn));

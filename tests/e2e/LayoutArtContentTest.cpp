@@ -52,7 +52,6 @@ struct Allowed {
 const std::vector<Allowed> kAllowedAbsent = {
     {"Church.xml fragmentComposeTab/blessImage",
      "the fragment tab's blessing picture: no asset library names its art"},
-    {"MainCity.xml dock/clearCDBtn", "the dock supply panel's clear button: no asset library names its art"},
     {"Exchange.xml popularsTab/bgimg", "a background of the purchase view: no asset library names its art"},
     {"Exchange.xml popularsTab/bgline", "a background of the purchase view: no asset library names its art"},
     {"Fleet.xml captainTab/captainItem/exclamation", "a captain row's mark: no asset library of the fleet window names its art"},

@@ -112,6 +112,9 @@ void DockSupplyPanel::onCreated(Token) {
     _bindings.setter(info, u"supplies", this, &DockSupplyPanel::suppliesChanged);
     _bindings.setter(info, u"coins", this, &DockSupplyPanel::coinsChanged);
     _bindings.setter(model::MainModelLocator::getInstance()->coolDown, u"supply", this, &DockSupplyPanel::supplyCDChange);
+    // A reply applies its cool-downs before its role: the fleet's supplies and the load button
+    // follow the role too, or the load's own reply would leave them as they were.
+    _bindings.setter(model::MainModelLocator::getInstance()->main, u"role", this, &DockSupplyPanel::roleChanged);
     followResize();
 }
 
@@ -186,6 +189,8 @@ void DockSupplyPanel::review() {
 }
 
 void DockSupplyPanel::suppliesChanged(const rt::Value&) { review(); }
+
+void DockSupplyPanel::roleChanged(const rt::Value&) { review(); }
 
 void DockSupplyPanel::coinsChanged(const rt::Value&) {
     review();

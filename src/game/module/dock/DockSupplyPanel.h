@@ -11,9 +11,11 @@
 // Layout: MainCity.xml "dock" (canSuppleyText, needMemoyText, leftTimesText, leverText,
 // upSuppleyText, holdText, supplyBtn, cancelBtn, clearCDBtn, clearToken; "cdText" places the
 // count-down); the count-down's styles are GameUI.xml "cdList/normal" style1..style3.
-// The count-down ticks on the shared one-second timer under the panel's class name while the
-// supply cool-down has time left (also while the panel is closed). Without a queue in the
-// supply cool-down the load and clear buttons do nothing (logged).
+// It redraws on the dock's supplies and coins, the supply cool-down and the role (a reply
+// applies its cool-downs before its role). The count-down ticks on the shared one-second timer
+// under the panel's class name while the supply cool-down has time left (also while the panel
+// is closed). Without a queue in the supply cool-down the load and clear buttons do nothing
+// (logged).
 #include <cstdint>
 
 #include "game/Forward.h"
@@ -58,6 +60,7 @@ private:
     void click_lever2(rt::MouseEvent& e);
     void review();
     void suppliesChanged(const rt::Value& value);
+    void roleChanged(const rt::Value& value);
     void coinsChanged(const rt::Value& value);
     void supplyCDChange(const rt::Value& value);
     void onTimer(rt::TimerEvent& e);

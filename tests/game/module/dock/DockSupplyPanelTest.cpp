@@ -1,6 +1,6 @@
-// The dock supply panel: the supplies against their maximum, the count-down's styles on the
-// shared timer, its one timer key, the placement on resize, the skill lines following the
-// coins, and the load button without a queue.
+// The dock supply panel: the supplies against their maximum (redrawn by the role too), the
+// count-down's styles on the shared timer, its one timer key, the placement on resize, the
+// skill lines following the coins, and the load button without a queue.
 #include <gtest/gtest.h>
 
 #include "game/common/CommonNew.h"
@@ -75,7 +75,9 @@ TEST_F(DockSupplyPanelTest, TheLoadButtonIsOffWhileTheSuppliesAreFull) {
     game::model::DockModelLocator::getInstance()->dockInfo->supplies(7);
     EXPECT_EQ(p->upSuppleyText->text().toUtf8(), "80 / 100");
     EXPECT_TRUE(p->supplyBtn->enabled());
-    role(100, 100);
+    role(100, 100);  // the role alone redraws: a reply applies its cool-downs before its role
+    EXPECT_EQ(p->upSuppleyText->text().toUtf8(), "100 / 100");
+    EXPECT_FALSE(p->supplyBtn->enabled());
     game::model::DockModelLocator::getInstance()->dockInfo->supplies(8);
     EXPECT_FALSE(p->supplyBtn->enabled());
     EXPECT_EQ(game::utils::ToolTipUtil::getInstance(p->supplyBtn)->toolTip().toUtf8(), "Full");
