@@ -4,7 +4,8 @@
 // the runtime lays them out (rt::TextField's layout, its scrolling and its box), every control,
 // picture and drawing at its stage bounds inside its ancestors' masks and scroll rects. A finding
 // reads "<what> | <state> | <name path> | <why>"; look::check records each one as a failure and
-// answers how many there were.
+// answers how many there were. When NAVAL_LOOK_PICTURES names a folder it also writes the
+// picture of the state there (tests/e2e/LookPicture.h, the findings' parts marked).
 //
 //   look::check(*window, "fleet", "enhanceSoul", look::windowFrame(*window));
 //
@@ -58,6 +59,7 @@
 #include "assets/SymbolMovieClip.h"
 #include "assets/SymbolSprite.h"
 #include "e2e/BundledClient.h"
+#include "e2e/LookPicture.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
@@ -119,14 +121,29 @@ inline Box onStage(const rt::DisplayObject& d, const rt::Rectangle& local) {
     return Box::of(d.concatenatedMatrix().transformRect(local));
 }
 
+// A clip d lies in: d's own mask (by is d, mask the mask) or an ancestor's mask or scroll rect
+// (by is the ancestor), and the part of the stage it lets show.
+struct Clip {
+    const rt::DisplayObject* by;
+    const rt::DisplayObject* mask;
+    Box area;
+};
+// The clips of d's own mask and of d's ancestors below root (d's own scroll rect already bounds
+// what d shows), nearest first.
+inline std::vector<Clip> clipsOf(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+    const auto stage = rt::Stage::getInstance();
+    std::vector<Clip> clips;
+    if (const rt::DisplayObject* m = d.maskPtr()) clips.push_back({&d, m, Box::of(m->getBounds(stage.get()))});
+    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr())
+        if (a->scrollRectPtr() || a->maskPtr()) clips.push_back({a, a->maskPtr(), Box::of(a->getBounds(stage.get()))});
+    return clips;
+}
+
 // The part of the stage that d's own mask and d's ancestors below root let show (their masks and
 // scroll rects; d's own scroll rect already bounds what d shows).
 inline Box shownArea(const rt::DisplayObject& d, const rt::DisplayObject& root) {
-    const auto stage = rt::Stage::getInstance();
     Box area = Box::everywhere();
-    if (const rt::DisplayObject* m = d.maskPtr()) area = Box::of(m->getBounds(stage.get()));
-    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr())
-        if (a->scrollRectPtr() || a->maskPtr()) area = area.meet(Box::of(a->getBounds(stage.get())));
+    for (const Clip& c : clipsOf(d, root)) area = area.meet(c.area);
     return area;
 }
 
@@ -503,14 +520,40 @@ inline bool sameDrawing(const Seen::Text& a, const Seen::Text& b) {
     return true;
 }
 
+// The picture of what shows (tests/e2e/LookPicture.h), the parts the findings name marked.
+inline void drawPicture(const Seen& seen, const rt::DisplayObject& root, const Box& frame,
+                        const std::vector<const rt::DisplayObject*>& named, const std::string& what, const std::string& state) {
+    using picture::Kind;
+    const auto area = [](const Box& b) { return picture::Sketch::Area{b.x0, b.y0, b.x1, b.y1}; };
+    picture::Sketch sketch;
+    const std::pair<const std::vector<Seen::Unit>*, Kind> units[] = {
+        {&seen.drawings, Kind::drawing}, {&seen.standInDrawings, Kind::standIn}, {&seen.art, Kind::art},
+        {&seen.pictures, Kind::picture}, {&seen.standInPictures, Kind::standIn}, {&seen.controls, Kind::control},
+        {&seen.standInControls, Kind::standIn}};
+    for (const auto& [list, kind] : units)
+        for (const auto& u : *list) sketch.box(kind, area(u.box));
+    for (const auto& t : seen.texts) {
+        const Box clip = shownArea(*t.field, root);
+        sketch.box(Kind::textBox, area(onStage(*t.field, t.field->contentBounds()).meet(clip)));
+        sketch.text(*t.field, area(clip));
+    }
+    for (const rt::DisplayObject* d : named) {
+        const auto* f = dynamic_cast<const rt::TextField*>(d);
+        sketch.box(Kind::finding, area((f ? onStage(*f, f->contentBounds()) : shownBox(*d)).meet(shownArea(*d, root))));
+    }
+    sketch.write(area(frame), what, state);
+}
+
 // Records every finding of the checks above under root against its frame; answers their number.
 inline std::size_t check(const rt::DisplayObject& root, const std::string& what, const std::string& state, const Box& frame) {
     Seen seen;
     std::size_t order = 0;
     gather(root, root, seen, false, order);
     std::size_t found = 0;
+    std::vector<const rt::DisplayObject*> named;  // what the findings name, for the picture
     const auto fail = [&](const rt::DisplayObject& d, const std::string& why) {
         ++found;
+        named.push_back(&d);
         ADD_FAILURE() << what << " | " << state << " | " << reach::pathOf(d) << " | " << why;
     };
     const auto quoted = [](const rt::TextField& f) {
@@ -667,6 +710,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             }
         }
     }
+    if (!picture::folder().empty()) drawPicture(seen, root, frame, named, what, state);
     return found;
 }
 
