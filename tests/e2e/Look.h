@@ -4,7 +4,8 @@
 // the runtime lays them out (rt::TextField's layout, its scrolling and its box), every control,
 // picture and drawing at its stage bounds inside its ancestors' masks and scroll rects. A finding
 // reads "<what> | <state> | <name path> | <why>"; look::check records each one as a failure and
-// answers how many there were.
+// answers how many there were. When NAVAL_LOOK_PICTURES names a folder it also writes the
+// picture of the state there (tests/e2e/LookPicture.h, the findings' parts marked).
 //
 //   look::check(*window, "fleet", "enhanceSoul", look::windowFrame(*window));
 //
@@ -16,6 +17,19 @@
 //     tip; a bundled language text that itself ends so aside), a line of an unwrapped field
 //     running past its box by more than 4 px, a line half below its box, lines below the box
 //     with no scroll bar beside the field, or a wrapped line broken inside a word;
+//   - a label cut by a clip: a line losing more than 4 px across or up and down to the clip of
+//     something the text lies in (its own mask, an ancestor's mask or scroll rect: a toolkit
+//     button's label window, a panel's, a list's), or lines of it hidden by the clip while others
+//     show. The clips that cut on purpose are aside: the HUD's marquee (textGo::TextGo), the
+//     application build's chat bar preview (ChatNew's appChatBar.appChatCentent), the folded
+//     role panel (RoleInfo's mask while folded), and, up and down only, the bulletin strip's
+//     slides (announcement::Announcement) and a scroll bar's view (the content a shown
+//     MyScrollBar masks);
+//   - a button that says nothing: a toolkit button (game::components::Button) showing a plain
+//     plate of the skin library (skin.button<N>$...) with no label, holding nothing else that
+//     draws, with no text, picture, symbol's art, drawing or control drawn after it lying on it
+//     (a list row's background plate, under its row's texts, says what they say; a skin button,
+//     a SimpleButton symbol or a game::ui::GameButton around one, shows its own art);
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
 //     (the web build's window figure, game::module::NpcContainer, stands beside it; the modal
 //     backdrop, game::components::ModalTransparency, covers the whole stage by design; any other
@@ -58,12 +72,14 @@
 #include "assets/SymbolMovieClip.h"
 #include "assets/SymbolSprite.h"
 #include "e2e/BundledClient.h"
+#include "e2e/LookPicture.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
 #include "game/common/AppManager.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Lang.h"
+#include "game/components/Button.h"
 #include "game/components/GameLoader.h"
 #include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
@@ -71,6 +87,10 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/SingleWindow.h"
+#include "game/module/gameUI/RoleInfo.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
+#include "game/module/gameUI/chatnew/announcement/Announcement.h"
+#include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/DisplayObject.h"
@@ -119,14 +139,29 @@ inline Box onStage(const rt::DisplayObject& d, const rt::Rectangle& local) {
     return Box::of(d.concatenatedMatrix().transformRect(local));
 }
 
+// A clip d lies in: d's own mask (by is d, mask the mask) or an ancestor's mask or scroll rect
+// (by is the ancestor), and the part of the stage it lets show.
+struct Clip {
+    const rt::DisplayObject* by;
+    const rt::DisplayObject* mask;
+    Box area;
+};
+// The clips of d's own mask and of d's ancestors below root (d's own scroll rect already bounds
+// what d shows), nearest first.
+inline std::vector<Clip> clipsOf(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+    const auto stage = rt::Stage::getInstance();
+    std::vector<Clip> clips;
+    if (const rt::DisplayObject* m = d.maskPtr()) clips.push_back({&d, m, Box::of(m->getBounds(stage.get()))});
+    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr())
+        if (a->scrollRectPtr() || a->maskPtr()) clips.push_back({a, a->maskPtr(), Box::of(a->getBounds(stage.get()))});
+    return clips;
+}
+
 // The part of the stage that d's own mask and d's ancestors below root let show (their masks and
 // scroll rects; d's own scroll rect already bounds what d shows).
 inline Box shownArea(const rt::DisplayObject& d, const rt::DisplayObject& root) {
-    const auto stage = rt::Stage::getInstance();
     Box area = Box::everywhere();
-    if (const rt::DisplayObject* m = d.maskPtr()) area = Box::of(m->getBounds(stage.get()));
-    for (const rt::DisplayObject* a = d.parentPtr(); a && a != &root; a = a->parentPtr())
-        if (a->scrollRectPtr() || a->maskPtr()) area = area.meet(Box::of(a->getBounds(stage.get())));
+    for (const Clip& c : clipsOf(d, root)) area = area.meet(c.area);
     return area;
 }
 
@@ -401,6 +436,97 @@ inline std::string cutOf(const rt::TextField& f) {
     return "";
 }
 
+// Whether the clip is its view's design, cutting what it holds on purpose: the HUD's marquee
+// (textGo::TextGo) sliding its text through its window, the application build's chat bar
+// showing the chat's last lines in its one-line strip (ChatNew's appChatBar.appChatCentent), the
+// role panel folded to its head (RoleInfo's mask while it is not shown whole); and, up and down
+// only, the bulletin strip above the chat (announcement::Announcement) sliding one bulletin out
+// and the next in, and the content of a scroll bar's view (MyScrollBar) while the bar shows, its
+// rows scrolling through the window.
+inline bool clipByDesign(const Clip& c, bool upOrDown) {
+    namespace chat = game::module::gameUI::chatnew;
+    for (const rt::DisplayObject* p = c.by; p; p = p->parentPtr())
+        if (dynamic_cast<const chat::textGo::TextGo*>(p)) return true;
+    if (const auto* role = dynamic_cast<const game::module::gameUI::RoleInfo*>(c.by); role && !role->isShow()) return true;
+    if (c.by->name() == u"appChatCentent" && c.by->parentPtr() && c.by->parentPtr()->name() == u"appChatBar")
+        for (const rt::DisplayObject* p = c.by->parentPtr(); p; p = p->parentPtr())
+            if (dynamic_cast<const chat::ChatNew*>(p)) return true;
+    if (upOrDown)
+        for (const rt::DisplayObject* p = c.by; p; p = p->parentPtr())
+            if (dynamic_cast<const chat::announcement::Announcement*>(p)) return true;
+    if (upOrDown)
+        if (const auto* bar = dynamic_cast<const game::components::MyScrollBar*>(c.by->parentPtr());
+            bar && bar->visible() && (!bar->scrollBar || bar->scrollBar->visible()))
+            return true;
+    return false;
+}
+
+// The text of a line that shows inside a stage box (its units whose cell's middle lies in it).
+inline std::string partIn(const rt::TextField& f, const rt::TextLine& line, const Box& in) {
+    const rt::TextLayout& l = f.layout();
+    const rt::Matrix m = f.concatenatedMatrix();
+    const std::u16string all = std::u16string(f.text().view());
+    std::u16string shown;
+    for (std::uint32_t i = line.begin; i < line.contentEnd && i < all.size(); ++i) {
+        const Box cell = Box::of(m.transformRect(rt::Rectangle(l.unitX[i] - f.scrollH(), line.y, l.unitAdvance[i], 1)));
+        if ((cell.x0 + cell.x1) / 2 >= in.x0 && (cell.x0 + cell.x1) / 2 <= in.x1) shown += all[i];
+    }
+    return rt::String(shown).toUtf8();
+}
+
+// A text cut by the clip of something it lies in (its own mask, an ancestor's mask or scroll
+// rect below root: a button's label window, a panel's, a list's) where its box would show it: a
+// line losing more than 4 px across or up and down to the clip, or lines of it hidden by the
+// clip while others show; "" when none (clips by design aside, clipByDesign).
+inline std::string clipCutOf(const rt::TextField& f, const rt::DisplayObject& root) {
+    if (f.type() == u"input") return "";
+    const rt::TextLayout& l = f.layout();
+    const rt::Rectangle box = f.contentBounds();
+    const std::size_t top = static_cast<std::size_t>(f.scrollV() - 1);
+    const double dy = l.lines[top].y - rt::textmetrics::kGutter, dx = f.scrollH();
+    const rt::Matrix m = f.concatenatedMatrix();
+    const Box field = onStage(f, box);
+    std::vector<std::pair<const rt::TextLine*, Box>> lines;  // each line inside its box
+    for (std::size_t k = top; k < l.lines.size(); ++k) {
+        const rt::TextLine& line = l.lines[k];
+        const double y = line.y - dy;
+        if (y >= box.height) break;
+        if (!(line.width > 0)) continue;
+        const Box inBox = Box::of(m.transformRect(rt::Rectangle(line.x - dx, y, line.width, line.ascent + line.descent))).meet(field);
+        if (!inBox.empty()) lines.push_back({&line, inBox});
+    }
+    const Box all = [&] {
+        Box a = Box::everywhere();
+        for (const Clip& c : clipsOf(f, root)) a = a.meet(c.area);
+        return a;
+    }();
+    std::size_t shownLines = 0;
+    for (const auto& [line, inBox] : lines)
+        if (!inBox.meet(all).empty()) ++shownLines;
+    if (shownLines == 0) return "";  // nothing of it shows: no text a player reads cut
+    for (const Clip& c : clipsOf(f, root)) {
+        const std::string by = reach::pathOf(c.mask ? *c.mask : *c.by);
+        std::size_t hidden = 0;
+        for (const auto& [line, inBox] : lines) {
+            const Box shown = inBox.meet(c.area);
+            if (shown.empty()) {
+                const bool acrossOnly = overlapY(inBox, c.area) > 0;
+                if (!clipByDesign(c, !acrossOnly)) ++hidden;
+                continue;
+            }
+            if (inBox.width() - shown.width() > 4 && !clipByDesign(c, false))
+                return "cut by the clip of " + by + ": a line of " + px(inBox.width()) + " px shows " + px(shown.width()) + " px, \"" +
+                       partIn(f, *line, shown) + "\"";
+            if (inBox.height() - shown.height() > 4 && !clipByDesign(c, true))
+                return "cut by the clip of " + by + ": a line of " + px(inBox.height()) + " px high shows " + px(shown.height()) + " px";
+        }
+        if (hidden > 0)
+            return "cut by the clip of " + by + ": " + std::to_string(hidden) + " of " + std::to_string(lines.size()) +
+                   " lines hidden by it";
+    }
+    return "";
+}
+
 // A raw text the field shows; "" when none.
 inline std::string rawOf(const rt::TextField& f) {
     const std::string text = trimmed(f.text());
@@ -503,14 +629,80 @@ inline bool sameDrawing(const Seen::Text& a, const Seen::Text& b) {
     return true;
 }
 
+// Whether the toolkit button's skin is a plain plate of the skin library (skin.button<N>$<state>),
+// no art of its own that shows what it does.
+inline bool plainPlate(const game::components::Button& b) {
+    static const std::regex plate(R"(skin\.button\d+\$\w+)");
+    const auto& up = b.upState();
+    return !up || !isSymbolArt(*up) || std::regex_match(up->classInfo().name().toUtf8(), plate);
+}
+
+// Whether the toolkit button says nothing: it shows a plain plate (drawn, not a hit area a
+// player sees nothing of) with no label, holds nothing else that draws, and no text, picture,
+// symbol's art, drawing or other control drawn after it lies over it by more than 4 px each way
+// (a row's background plate under its row's texts says what the row's texts say).
+inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
+    const auto* b = dynamic_cast<const game::components::Button*>(u.object);
+    if (!b || !trimmed(b->label()).empty() || !plainPlate(*b) || !b->states() || inkIn(*b->states()) < kHidingOpacity) return false;
+    for (const auto& child : b->children())
+        if (child != b->states() && child != b->textField() && !child->maskedObject() && inkIn(*child) >= kHidingOpacity) return false;
+    // A part of a list row's background (a row's plates side by side): its row's texts, drawn
+    // after it, say what the row is.
+    for (const rt::DisplayObject* row = b->parentPtr(); row; row = row->parentPtr())
+        if (dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(row)) {
+            for (const auto& t : seen.texts)
+                if (t.order > u.order && holds(*row, *t.field)) return false;
+            break;
+        }
+    const auto over = [&](const Box& o) { return overlapX(o, u.box) > 4 && overlapY(o, u.box) > 4; };
+    for (const auto& t : seen.texts)
+        if (t.order > u.order || holds(*b, *t.field))
+            for (const auto& l : t.lines)
+                if (over(l.box)) return false;
+    // Anything else lies mostly on the button (an icon on it), not round it (a frame over the view).
+    for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings, &seen.art, &seen.standInControls,
+                              &seen.standInPictures, &seen.standInDrawings})
+        for (const auto& o : *units)
+            if (o.order > u.order && !holds(*b, *o.object) && over(o.box) &&
+                overlapX(o.box, u.box) * overlapY(o.box, u.box) >= 0.5 * o.box.width() * o.box.height())
+                return false;
+    return true;
+}
+
+// The picture of what shows (tests/e2e/LookPicture.h), the parts the findings name marked.
+inline void drawPicture(const Seen& seen, const rt::DisplayObject& root, const Box& frame,
+                        const std::vector<const rt::DisplayObject*>& named, const std::string& what, const std::string& state) {
+    using picture::Kind;
+    const auto area = [](const Box& b) { return picture::Sketch::Area{b.x0, b.y0, b.x1, b.y1}; };
+    picture::Sketch sketch;
+    const std::pair<const std::vector<Seen::Unit>*, Kind> units[] = {
+        {&seen.drawings, Kind::drawing}, {&seen.standInDrawings, Kind::standIn}, {&seen.art, Kind::art},
+        {&seen.pictures, Kind::picture}, {&seen.standInPictures, Kind::standIn}, {&seen.controls, Kind::control},
+        {&seen.standInControls, Kind::standIn}};
+    for (const auto& [list, kind] : units)
+        for (const auto& u : *list) sketch.box(kind, area(u.box));
+    for (const auto& t : seen.texts) {
+        const Box clip = shownArea(*t.field, root);
+        sketch.box(Kind::textBox, area(onStage(*t.field, t.field->contentBounds()).meet(clip)));
+        sketch.text(*t.field, area(clip));
+    }
+    for (const rt::DisplayObject* d : named) {
+        const auto* f = dynamic_cast<const rt::TextField*>(d);
+        sketch.box(Kind::finding, area((f ? onStage(*f, f->contentBounds()) : shownBox(*d)).meet(shownArea(*d, root))));
+    }
+    sketch.write(area(frame), what, state);
+}
+
 // Records every finding of the checks above under root against its frame; answers their number.
 inline std::size_t check(const rt::DisplayObject& root, const std::string& what, const std::string& state, const Box& frame) {
     Seen seen;
     std::size_t order = 0;
     gather(root, root, seen, false, order);
     std::size_t found = 0;
+    std::vector<const rt::DisplayObject*> named;  // what the findings name, for the picture
     const auto fail = [&](const rt::DisplayObject& d, const std::string& why) {
         ++found;
+        named.push_back(&d);
         ADD_FAILURE() << what << " | " << state << " | " << reach::pathOf(d) << " | " << why;
     };
     const auto quoted = [](const rt::TextField& f) {
@@ -523,6 +715,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     for (const auto& t : seen.texts) {
         if (const auto raw = rawOf(*t.field); !raw.empty()) fail(*t.field, raw);
         if (const auto cut = cutOf(*t.field); !cut.empty()) fail(*t.field, cut);
+        else if (const auto clipped = clipCutOf(*t.field, root); !clipped.empty()) fail(*t.field, clipped);
     }
     for (std::size_t i = 0; i < seen.texts.size(); ++i)
         for (std::size_t j = i + 1; j < seen.texts.size(); ++j) {
@@ -539,6 +732,11 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
                 fail(*b.field, "text over text: " + quoted(*b.field) + " over " + quoted(*a.field) + " (" +
                                    reach::pathOf(*a.field) + ")");
         }
+
+    // Buttons that say nothing.
+    for (const auto* units : {&seen.controls, &seen.standInControls})
+        for (const auto& u : *units)
+            if (saysNothing(seen, u)) fail(*u.object, "a button that says nothing: no label, no icon, no text over it");
 
     // Past the frame.
     const auto past = [&](const Box& b) {
@@ -667,6 +865,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             }
         }
     }
+    if (!picture::folder().empty()) drawPicture(seen, root, frame, named, what, state);
     return found;
 }
 

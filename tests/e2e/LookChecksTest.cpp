@@ -12,6 +12,9 @@
 
 #include "assets/Symbols.h"
 #include "e2e/Look.h"
+#include "game/common/CommonNew.h"
+#include "game/components/Button.h"
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
 #include "game/module/NpcContainer.h"
@@ -20,6 +23,7 @@
 #include "rt/BitmapData.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
+#include "rt/Rectangle.h"
 #include "rt/Shape.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
@@ -131,10 +135,65 @@ rt::Ref<rt::Sprite> defaultArt(rt::DisplayObjectContainer& in, double x, double 
     return a;
 }
 
-// The clip symbols of the cases' asset library: a frame of 120 x 24 and a symbol its catalogue
-// gives no bounds (its placeholder art at the default 100 x 100).
+// The clip symbols of the cases' asset library: a frame of 120 x 24, a symbol its catalogue
+// gives no bounds (its placeholder art at the default 100 x 100), the skin library's plain
+// button plate and an icon skin.
 constexpr const char* kSymbols = R"([{"name": "look.Frame", "kind": "MovieClip", "bounds": [0, 0, 120, 24]},
-                                     {"name": "look.StandIn", "kind": "MovieClip"}])";
+                                     {"name": "look.StandIn", "kind": "MovieClip"},
+                                     {"name": "skin.button3${up,over,down,disabled}", "kind": "MovieClip", "bounds": [0, 0, 96, 32]},
+                                     {"name": "look.AddIcon", "kind": "MovieClip", "bounds": [0, 0, 18, 18]}])";
+// The toolkit button's styles: the bundled "button1" (the plain plate, a label window 8 px in
+// from each side) and a button whose skin is its icon.
+constexpr const char* kPlateStyle = R"({"upSkin": "skin.button3$up", "overSkin": "skin.button3$over", "downSkin": "skin.button3$down",
+    "disabledSkin": "skin.button3$disabled", "paddingLeft": 8, "paddingRight": 8, "paddingTop": 4, "paddingBottom": 4, "size": 12})";
+constexpr const char* kIconStyle = R"({"upSkin": "look.AddIcon", "overSkin": "look.AddIcon", "downSkin": "look.AddIcon"})";
+
+// A toolkit button of a style ("plate" or "icon") at a place, w x h, with a label.
+rt::Ref<game::components::Button> toolkitButton(rt::DisplayObjectContainer& in, double x, double y, double w, double h,
+                                                const char* label, const char16_t* style = u"plate") {
+    auto b = rt::make<game::components::Button>(game::common::CommonNew::config()->getStyle(style), rt::String::fromUtf8(label));
+    b->setName(u"toolkitButton");
+    b->setWidth(w);
+    b->setHeight(h);
+    b->setX(x);
+    b->setY(y);
+    b->addEventListener(rt::MouseEvent::CLICK, [](rt::Event&) {});
+    in.addChild(b);
+    return b;
+}
+
+// A sprite at (20, 20) showing only its w x h from its corner (a panel's scroll rect).
+rt::Ref<rt::Sprite> window(rt::DisplayObjectContainer& in, double w, double h) {
+    auto s = rt::make<rt::Sprite>();
+    s->setName(u"panel");
+    s->setX(20);
+    s->setY(20);
+    s->setScrollRect(rt::make<rt::Rectangle>(0, 0, w, h));
+    in.addChild(s);
+    return s;
+}
+
+// A scroll bar's view at (20, 20): rows of labels 30 px apart, masked to a window of w x h,
+// the bar beside it showing.
+void scrolledRows(rt::DisplayObjectContainer& in, double w, double h, const char* row) {
+    auto bar = rt::make<game::components::MyScrollBar>(game::components::MyScrollBar::StandIn{});
+    bar->setName(u"scrollBar");
+    bar->setVisible(true);
+    bar->setX(20);
+    bar->setY(20);
+    auto content = rt::make<rt::Sprite>();
+    content->setName(u"rows");
+    for (int k = 0; k < 4; ++k) text(*content, 0, 30 * k, 200, 20, row);
+    auto mask = rt::make<rt::Shape>();
+    mask->setName(u"window");
+    mask->graphicsRef().beginFill(0xFFCC00);
+    mask->graphicsRef().drawRect(0, 0, w, h);
+    mask->graphicsRef().endFill();
+    bar->addChild(content);
+    bar->addChild(mask);
+    content->setMask(mask);
+    in.addChild(bar);
+}
 // An instance of one of them at a place.
 rt::Ref<rt::MovieClip> symbol(rt::DisplayObjectContainer& in, const char16_t* name, double x, double y) {
     auto s = assets::Symbols::create<rt::MovieClip>(name);
@@ -181,6 +240,8 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     setText("100001", "Reconnecting to the chat...");
     setText("100002", "Sailing to {0}...");
     testsupport::defineSymbols(kSymbols, "look");
+    setStyle("plate", kPlateStyle);
+    setStyle("icon", kIconStyle);
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -236,6 +297,7 @@ const Case kCases[] = {
     {"a moving label masked to its strip inside the frame",
      [](rt::Sprite& r) {
          auto strip = rt::make<rt::Shape>();
+         strip->setName(u"strip");
          strip->graphicsRef().beginFill(0xFFCC00);
          strip->graphicsRef().drawRect(0, 0, 380, 24);
          strip->graphicsRef().endFill();
@@ -244,7 +306,7 @@ const Case kCases[] = {
          r.addChild(strip);
          text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour")->setMask(strip);
      },
-     ""},
+     "cut by the clip of view.strip"},
     {"a picture on its cell's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 29, 34, 46, 36); }, ""},
     {"a picture partly over its neighbour's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 60, 34, 46, 36); },
      "picture over view.button"},
@@ -350,6 +412,51 @@ const Case kCases[] = {
      ""},
     {"a cell drawn over a label", [](rt::Sprite& r) { text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins"); plate(r, 0, 0, 200, 40); },
      "text under a control"},
+    // A toolkit button that says nothing.
+    {"a plain button with no label", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 96, 32, ""); }, "a button that says nothing"},
+    {"a plain button with its label", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 96, 32, "Load"); }, ""},
+    {"a plain button with a label beside it",
+     [](rt::Sprite& r) {
+         toolkitButton(r, 20, 20, 60, 24, "");
+         text(r, 90, 22, 100, 20, "Buy a token");
+     },
+     "a button that says nothing"},
+    {"a plain button with an icon on it",
+     [](rt::Sprite& r) {
+         toolkitButton(r, 20, 20, 24, 24, "");
+         symbol(r, u"look.AddIcon", 23, 23);
+     },
+     ""},
+    {"a button whose skin is its icon", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 18, 18, "", u"icon"); }, ""},
+    {"the second plate of a list row, under none of its texts",
+     [](rt::Sprite& r) {
+         auto row = rt::make<game::components::velmarComponents::abstract::ItemRendererBase>();
+         row->setName(u"row");
+         r.addChild(row);
+         toolkitButton(*row, 20, 20, 160, 26, "");
+         toolkitButton(*row, 180, 20, 50, 26, "");
+         text(*row, 28, 24, 150, 20, "Visit three harbours");
+     },
+     ""},
+    {"a row's plate under its row's texts",
+     [](rt::Sprite& r) {
+         toolkitButton(r, 20, 20, 300, 24, "");
+         text(r, 24, 22, 120, 20, "Lisbon");
+         text(r, 160, 22, 120, 20, "1200 coins");
+     },
+     ""},
+    // A text cut by the clip of what it lies in.
+    {"a label cut by its button's label window", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 65, 24, "Gold blessing"); },
+     "cut by the clip of view.toolkitButton.mask: a line of 78 px shows 49 px, \"ld blessi\""},
+    {"a label inside its button's label window", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 96, 24, "Gold blessing"); }, ""},
+    {"a label cut by its panel's scroll rect", [](rt::Sprite& r) { text(*window(r, 100, 40), 0, 0, 180, 20, "Enlist sailors for 1500 coins"); },
+     "cut by the clip of view.panel"},
+    {"a second line hidden by its panel's scroll rect",
+     [](rt::Sprite& r) { text(*window(r, 200, 17), 0, 0, 180, 40, "Enlist sailors\rfor 1500 coins", true); },
+     "1 of 2 lines hidden by it"},
+    {"rows scrolling through their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 160, 75, "Lisbon"); }, ""},
+    {"rows cut across by their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 60, 25, "Enlist sailors for 1500 coins"); },
+     "cut by the clip of view.scrollBar.window"},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };
