@@ -251,7 +251,7 @@ const Case kCases[] = {
     {"a modal backdrop over the whole stage", [](rt::Sprite& r) { r.addChild(rt::make<game::components::ModalTransparency>()); }, ""},
     {"a drawing over the whole frame", [](rt::Sprite& r) { drawing(r, 800, 600); }, "past the frame"},
     {"a drawing past one edge of the frame", [](rt::Sprite& r) { drawing(r, 420, 200); }, "past the frame"},
-    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 290, 190), 100, 100, 20, 20); },
+    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 320, 220), 70, 70, 20, 20); },
      "view.art.picture | past the frame"},
     {"a label under a picture inside art at the default size",
      [](rt::Sprite& r) {
