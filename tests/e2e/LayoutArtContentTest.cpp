@@ -43,6 +43,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -441,11 +442,6 @@ struct ParamSite {
     std::string fallback;  // the default value ("" none)
 };
 
-const std::regex& signatureRx() {
-    static const std::regex signature(
-        R"re((\w+)\s*(?:<[^<>;{}]*>)?\s*\(([^(){};]*)\)\s*(?:const\s*)?(?:override\s*)?(?:->[^{;]*)?(?::[^{;]*)?\{)re");
-    return signature;
-}
 
 std::vector<std::string> paramsOf(const std::string& list) {
     std::vector<std::string> params;
@@ -454,34 +450,104 @@ std::vector<std::string> paramsOf(const std::string& list) {
     return params;
 }
 
-std::optional<ParamSite> paramSite(const std::string& t, const std::string& v, std::size_t pos) {
-    static const std::regex lambda(R"re((\w+)\s*=\s*\[[^\]]*\]\s*\(([^(){};]*)\)\s*(?:->[^{;]*)?\{)re");
-    std::optional<ParamSite> best;
-    const std::regex param("(?:^|[\\s&*])" + v + R"re(\s*(?:=.*)?$)re");
-    // (up to the body's "{": an argument of a constructor's initialiser list is inside its signature)
-    const auto open = t.find('{', pos);
-    const std::string before = t.substr(0, open == std::string::npos ? pos : open + 1);
-    for (const std::regex* rx : {&signatureRx(), &lambda})
-        for (std::sregex_iterator m(before.begin(), before.end(), *rx), end; m != end; ++m) {
-            if (static_cast<std::size_t>(m->position()) >= pos) continue;
-            const auto params = paramsOf((*m)[2].str());
-            std::size_t required = 0;
-            for (const auto& p : params) required += p.find('=') == std::string::npos ? 1 : 0;
-            for (std::size_t k = 0; k < params.size(); ++k)
-                if (params[k] != v && std::regex_search(params[k], param) &&
-                    (!best || static_cast<std::size_t>(m->position()) > best->at))
-                    best = ParamSite{(*m)[1].str(), k, required, params.size(), static_cast<std::size_t>(m->position()), ""};
+// The function signatures (and lambdas) of a text, and its declarations, in order: read once per text.
+struct Signature {
+    std::string function;
+    std::vector<std::string> params;
+    std::size_t at = 0;
+};
+struct Signatures {
+    std::vector<Signature> definitions, declarations;
+};
+const Signatures& signaturesOf(const std::string& t) {
+    static std::map<std::size_t, Signatures> cache;
+    auto& out = cache[std::hash<std::string>{}(t)];
+    if (!out.definitions.empty() || !out.declarations.empty()) return out;
+    // Each "name(params)" (no bracket or ";" inside): a definition when a body follows (after
+    // const, override, "-> type" or an initialiser list), a declaration when ";", "{" or ":" does;
+    // "name = [...](params) {" a lambda.
+    const std::size_t n = t.size();
+    auto skipSpace = [&](std::size_t a) {
+        while (a < n && std::isspace(static_cast<unsigned char>(t[a]))) ++a;
+        return a;
+    };
+    auto identifierBefore = [&](std::size_t k) -> std::pair<std::string, std::size_t> {
+        while (k > 0 && std::isspace(static_cast<unsigned char>(t[k - 1]))) --k;
+        const std::size_t end = k;
+        while (k > 0 && word(t[k - 1])) --k;
+        return {t.substr(k, end - k), k};
+    };
+    for (std::size_t i = t.find('('); i != std::string::npos; i = t.find('(', i + 1)) {
+        std::size_t j = i + 1;
+        while (j < n && std::string_view("(){};").find(t[j]) == std::string_view::npos) ++j;
+        if (j >= n || t[j] != ')') continue;
+        std::size_t k = i;
+        while (k > 0 && std::isspace(static_cast<unsigned char>(t[k - 1]))) --k;
+        bool lambda = false;
+        if (k > 0 && t[k - 1] == '>') {  // name<T>(
+            std::size_t a = k - 1;
+            while (a > 0 && std::string_view("<>;{}").find(t[a - 1]) == std::string_view::npos) --a;
+            if (a == 0 || t[a - 1] != '<') continue;
+            k = a - 1;
+        } else if (k > 0 && t[k - 1] == ']') {  // v = [...](
+            std::size_t a = k - 1;
+            while (a > 0 && t[a - 1] != '[' && t[a - 1] != ']') --a;
+            if (a == 0 || t[a - 1] != '[') continue;
+            a = a - 1;
+            while (a > 0 && std::isspace(static_cast<unsigned char>(t[a - 1]))) --a;
+            if (a == 0 || t[a - 1] != '=') continue;
+            k = a - 1;
+            lambda = true;
         }
+        const auto [name, at] = identifierBefore(k);
+        if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::size_t a = skipSpace(j + 1);
+        if (!lambda) {
+            if (t.compare(a, 5, "const") == 0 && (a + 5 >= n || !word(t[a + 5]))) a = skipSpace(a + 5);
+            if (t.compare(a, 8, "override") == 0 && (a + 8 >= n || !word(t[a + 8]))) a = skipSpace(a + 8);
+        }
+        if (a >= n) continue;
+        const char c = t[a];
+        const auto params = paramsOf(t.substr(i + 1, j - i - 1));
+        if (!lambda && (c == ';' || c == '{' || c == ':')) out.declarations.push_back({name, params, at});
+        bool body = c == '{';
+        if (!body && ((c == '-' && a + 1 < n && t[a + 1] == '>') || (c == ':' && !lambda))) {
+            const std::size_t b = t.find_first_of("{;", a);
+            body = b != std::string::npos && t[b] == '{';
+        }
+        if (body) out.definitions.push_back({name, params, at});
+    }
+    out.declarations.push_back({});  // (a text with none is read once too)
+    return out;
+}
+
+// Whether a parameter declaration declares v ("const rt::String& v = u\"x\"").
+bool declares(const std::string& param, const std::string& v) {
+    if (param == v) return false;  // an argument, no declaration
+    std::string p = param.substr(0, param.find('='));
+    p = trim(p);
+    if (p.size() <= v.size() || p.compare(p.size() - v.size(), v.size(), v) != 0) return false;
+    const char c = p[p.size() - v.size() - 1];
+    return c == ' ' || c == '\t' || c == '\n' || c == '&' || c == '*';
+}
+
+std::optional<ParamSite> paramSite(const std::string& t, const std::string& v, std::size_t pos) {
+    const Signatures& all = signaturesOf(t);
+    std::optional<ParamSite> best;
+    for (const Signature& sig : all.definitions) {
+        if (sig.at >= pos || (best && sig.at <= best->at)) continue;
+        std::size_t required = 0;
+        for (const auto& p : sig.params) required += p.find('=') == std::string::npos ? 1 : 0;
+        for (std::size_t k = 0; k < sig.params.size(); ++k)
+            if (declares(sig.params[k], v)) best = ParamSite{sig.function, k, required, sig.params.size(), sig.at, ""};
+    }
     if (!best) return best;
     // A default of a declaration (the header's): "name(..., const T& v = u"x")".
-    static const std::regex declaration(R"re((\w+)\s*\(([^(){};]*)\)\s*(?:const\s*)?(?:override\s*)?[;{:])re");
-    for (std::sregex_iterator m(t.begin(), t.end(), declaration), end; m != end; ++m) {
-        if ((*m)[1].str() != best->function) continue;
-        const auto params = paramsOf((*m)[2].str());
-        if (params.size() != best->count) continue;
-        const auto eq = params[best->index].find('=');
+    for (const Signature& d : all.declarations) {
+        if (d.function != best->function || d.params.size() != best->count) continue;
+        const auto eq = d.params[best->index].find('=');
         if (eq == std::string::npos) continue;
-        best->fallback = trim(params[best->index].substr(eq + 1));
+        best->fallback = trim(d.params[best->index].substr(eq + 1));
         best->required = std::min(best->required, best->index);
     }
     return best;
@@ -491,6 +557,7 @@ std::optional<ParamSite> paramSite(const std::string& t, const std::string& v, s
 // with its position (a call leaving it out gives the default); a declaration's own list is left out.
 std::vector<std::pair<std::string, std::size_t>> callArgs(const std::string& t, const ParamSite& site) {
     std::vector<std::pair<std::string, std::size_t>> out;
+    if (t.find(site.function) == std::string::npos) return out;
     const std::regex call("(?:(?:^|[^\\w.:>])(?:\\w+::)*" + site.function + R"re(\s*(?:<[^<>;]*>)?|make<(?:\w+::)*)re" + site.function + ">)\\(");
     static const std::regex declared(R"re((?:const\s+)?[\w:<>]+(?:\s*[&*]\s*|\s+)\w+(?:\s*=[\s\S]*)?)re");
     for (std::sregex_iterator m(t.begin(), t.end(), call), end; m != end; ++m) {
@@ -1429,6 +1496,23 @@ private:
         }
     }
 
+    // Whether the text from from sets member: "member = ...", "viewInto(member" or "&member".
+    static bool setIn(const std::string& t, std::size_t from, const std::string& member) {
+        for (std::size_t at = t.find(member, from); at != std::string::npos; at = t.find(member, at + 1)) {
+            const std::size_t end = at + member.size();
+            if (end < t.size() && word(t[end])) continue;
+            std::size_t b = at;
+            while (b > 0 && std::isspace(static_cast<unsigned char>(t[b - 1]))) --b;
+            if (b > 0 && t[b - 1] == '&') return true;
+            if (b >= 9 && t.compare(b - 9, 9, "viewInto(") == 0) return true;
+            if (at > 0 && (word(t[at - 1]) || t[at - 1] == '.' || t[at - 1] == '>')) continue;
+            std::size_t a = end;
+            while (a < t.size() && std::isspace(static_cast<unsigned char>(t[a]))) ++a;
+            if (a + 1 < t.size() && t[a] == '=' && t[a + 1] != '=') return true;
+        }
+        return false;
+    }
+
     // The display-object fields of the class table that the file's `build` calls leave to the
     // stand-ins: no code of the file sets them.
     void scanStandIns(const Source& file) {
@@ -1457,8 +1541,7 @@ private:
         for (const std::string& member : members) {
             const auto named = table.find(member);
             if (named == table.end()) continue;
-            const std::regex set("(?:^|[^\\w.>])" + member + R"re(\s*=(?!=)|viewInto\(\s*)re" + member + R"re(\b|&\s*)re" + member + "\\b");
-            if (std::regex_search(t.begin() + static_cast<std::ptrdiff_t>(file.fileStart), t.end(), set)) continue;
+            if (setIn(t, file.fileStart, member)) continue;
             expectBuilt(built, named->second, file.where(*first), true);
         }
     }
