@@ -227,33 +227,28 @@ std::string readBraces(const std::string& t, std::size_t i) {
     return t.substr(i);
 }
 
+// Where the bracket pair that closes just before i opens (t[i - 1] is close).
+std::size_t backOver(const std::string& t, std::size_t i, char open, char close) {
+    int depth = 0;
+    std::size_t j = i;
+    while (j > 0) {
+        --j;
+        if (t[j] == close) ++depth;
+        if (t[j] == open && --depth == 0) break;
+    }
+    return j;
+}
+
 // The receiver chain before the "." (or "->") at dot: "config", "layout()", "Layout::of(...).entry(u\"a\")".
 std::string receiverBefore(const std::string& t, std::size_t dot) {
     std::size_t i = dot;
     while (true) {
         while (i > 0 && std::isspace(static_cast<unsigned char>(t[i - 1]))) --i;
-        if (i > 0 && t[i - 1] == ')') {  // a call: back over its arguments
-            int depth = 0;
-            std::size_t j = i;
-            while (j > 0) {
-                --j;
-                if (t[j] == ')') ++depth;
-                if (t[j] == '(' && --depth == 0) break;
-            }
-            i = j;
-            // a template's arguments: make<X>(...)
+        if (i > 0 && t[i - 1] == ')') {  // a call: back over its arguments, and a template's: make<X>(...)
+            i = backOver(t, i, '(', ')');
             std::size_t k = i;
             while (k > 0 && std::isspace(static_cast<unsigned char>(t[k - 1]))) --k;
-            if (k > 0 && t[k - 1] == '>') {
-                int angle = 0;
-                std::size_t a = k;
-                while (a > 0) {
-                    --a;
-                    if (t[a] == '>') ++angle;
-                    if (t[a] == '<' && --angle == 0) break;
-                }
-                i = a;
-            }
+            if (k > 0 && t[k - 1] == '>') i = backOver(t, k, '<', '>');
         }
         while (i > 0 && (word(t[i - 1]) || t[i - 1] == ':')) --i;
         std::size_t k = i;
@@ -637,6 +632,20 @@ Source substituted(const Source& file, const Definition& d, const std::vector<st
     return out;
 }
 
+// One step deeper into a chain of definitions for as long as it lives; a chain of more than 24
+// is given up.
+class Deeper {
+public:
+    explicit Deeper(int& depth) : _depth(++depth) {}
+    ~Deeper() { --_depth; }
+    Deeper(const Deeper&) = delete;
+    Deeper& operator=(const Deeper&) = delete;
+    bool tooDeep() const { return _depth > 24; }
+
+private:
+    int& _depth;
+};
+
 struct Scan {
     const Corpus& corpus;
     const Source& file;
@@ -676,11 +685,8 @@ struct Scan {
     }
 
     std::vector<Name> namesOf(const std::string& expr, std::size_t pos) {
-        if (++depth > 24) return {};
-        struct Leave {
-            int& d;
-            ~Leave() { --d; }
-        } leave{depth};
+        const Deeper deeper(depth);
+        if (deeper.tooDeep()) return {};
         std::vector<Name> out;
         static const std::regex joined(R"re(^(?:rt::String\()?u"([^"]*)"\)?\s*\+[\s\S]*)re");
         std::smatch m;
@@ -835,11 +841,8 @@ struct LayoutScan : Scan {
 
     // The elements a layout or element expression stands for.
     std::set<Element> resolve(std::string e, std::size_t pos) {
-        if (++depth > 24) return {};
-        struct Leave {
-            int& d;
-            ~Leave() { --d; }
-        } leave{depth};
+        const Deeper deeper(depth);
+        if (deeper.tooDeep()) return {};
         e = trim(e);
         for (const char* tail : {".xml()", "->xml()"})
             if (endsWith(e, tail)) e = trim(e.substr(0, e.size() - std::string(tail).size()));
@@ -1019,11 +1022,8 @@ struct StyleRef {
 
 struct StyleScan : LayoutScan {
     std::set<StyleRef> resolveStyle(std::string e, std::size_t pos) {
-        if (++depth > 24) return {};
-        struct Leave {
-            int& d;
-            ~Leave() { --d; }
-        } leave{depth};
+        const Deeper deeper(depth);
+        if (deeper.tooDeep()) return {};
         e = trim(e);
         static const std::regex cast(R"re(^([\s\S]*\S)\s*\.\s*as\s*<[^<>]*>\s*\(\s*\)$)re");
         std::smatch m;
