@@ -227,6 +227,7 @@ struct Case {
     const char* what;
     std::function<void(rt::Sprite&)> lay;
     const char* finding;  // the kind the findings name; "" for none
+    std::size_t count = 1;  // the findings when there are any
 };
 
 class LookChecksTest : public UiFixture, public ::testing::WithParamInterface<Case> {};
@@ -255,7 +256,7 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     EXPECT_EQ(found, static_cast<std::size_t>(results.size()));
     if (std::string(c.finding).empty()) EXPECT_EQ(found, 0u) << all;
     else {
-        EXPECT_EQ(found, 1u) << all;
+        EXPECT_EQ(found, c.count) << all;
         EXPECT_NE(all.find(c.finding), std::string::npos) << all;
         EXPECT_NE(all.find("view | " + std::string(c.what) + " | "), std::string::npos) << all;
     }
@@ -313,8 +314,9 @@ const Case kCases[] = {
     {"a modal backdrop over the whole stage", [](rt::Sprite& r) { r.addChild(rt::make<game::components::ModalTransparency>()); }, ""},
     {"a drawing over the whole frame", [](rt::Sprite& r) { drawing(r, 800, 600); }, "past the frame"},
     {"a drawing past one edge of the frame", [](rt::Sprite& r) { drawing(r, 420, 200); }, "past the frame"},
-    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 290, 190), 100, 100, 20, 20); },
-     "view.art.picture | past the frame"},
+    // The art is checked for the frame (its own finding) and so is what it holds.
+    {"a picture inside art at the default size past the frame", [](rt::Sprite& r) { picture(*defaultArt(r, 320, 220), 70, 70, 20, 20); },
+     "view.art.picture | past the frame", 2},
     {"a label under a picture inside art at the default size",
      [](rt::Sprite& r) {
          text(r, 10, 10, 180, 20, "Enlist sailors for 1500 coins");

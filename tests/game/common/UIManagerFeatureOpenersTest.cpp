@@ -473,14 +473,16 @@ TEST_F(UIManagerFeatureOpenersTest, TheSceneOpeners) {
          {"mainHarborView", "mainHarbor", "discoverView", "discover", "worldMapView"}, SceneName::DISCOVER,
          [&](UIManager& u) { return obj(u.getDiscover()); }, [&] { return obj(m::discover::Discover::instance()); }},
         {"auto trade", [](UIManager&) { game::module::autotrade::showAutoTrade(); },
-         {"exchangeView", "autoTradeView", "autoTrade"}, SceneName::AUTO_TRADE, nullptr,
+         {"mainHarborView", "exchangeView", "autoTradeView", "autoTrade", "worldMapView"}, SceneName::AUTO_TRADE, nullptr,
          [&] { return obj(m::autotrade::AutoTrade::instance()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         advance(400);
+        // Each opener on a queue holding none of its libraries, so its row shows them all (the
+        // map scenes share the home harbour's view and the world map land).
+        queue->held.clear();
         c.open(*mgr);
-        // (The home harbour's view and the world map land came with the discovery.)
         EXPECT_EQ(takeQueued(), c.queued);
         EXPECT_TRUE(ui->loading);
         queue->finish();

@@ -39,6 +39,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/debug/Debug.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
 #include "rt/Array.h"
@@ -500,6 +501,21 @@ TEST_F(ReportInfoTest, TheLayoutFollowsTheRewardBlock) {
     auto p = open(R"({"mail_id":6,"body":")" + body(40) + R"("})");
     EXPECT_EQ(p->lineSprite->numChildren(), 30);
     EXPECT_DOUBLE_EQ(p->lineSprite->getChildAt(29)->y(), 29 * 20);
+}
+
+// After a voyage a report opens before the mailbox library is in: it reads whole without its
+// ruled lines and without a failure over the game.
+TEST_F(ReportInfoTest, AReportOpenedBeforeItsLineSymbolIsLoadedReadsWithoutLines) {
+    const auto lineSprite = Constants::UIC_INFORMATION()->descendants(u"lineSprite");
+    ASSERT_TRUE(lineSprite && lineSprite->length() == 1);
+    lineSprite->at(0)->setAttribute(u"view", u"test.LateLine");
+    game::utils::debug::Debug::clear();
+    auto p = open(R"({"mail_id":1,"subject":"Voyage","body":"Arrived at Lisbon"})");
+    ASSERT_TRUE(p && p->isShow());
+    EXPECT_EQ(p->titl->text(), u"Voyage");
+    EXPECT_EQ(p->content->text(), u"Arrived at Lisbon");
+    EXPECT_EQ(p->lineSprite->numChildren(), 0);
+    EXPECT_EQ(game::utils::debug::Debug::text(), u"") << "no failure shows over the game";
 }
 
 TEST_F(ReportInfoTest, TakeLinksAndTipsOnClose) {
