@@ -29,6 +29,8 @@ struct Block {
 };
 
 const char* const kReport = "game.vo.information.report.ReportSimpleVO";
+// The officer's lists its maker turns into records of their own.
+const std::set<std::string> kPartnerByHand = {"attributes", "captain_effects", "enhances", "max_attributes_add", "potential_info", "train"};
 
 const std::vector<Block>& blocks() {
     static const std::vector<Block> rows = {
@@ -57,8 +59,8 @@ const std::vector<Block>& blocks() {
         {"harbor/boss_killer_rank", "boss", "game.vo.boss.BossVO"},
         {"role/get_other", "role_info", "game.vo.main.RoleVO"},
         {"corps/use_props", "target", "game.vo.main.RoleVO"},
-        {"partners/set_job", "partner", "game.vo.partners.PartnerSimpleVO"},
-        {"partners/enhance_preview", "partner", "game.vo.partners.PartnerSimpleVO"},
+        {"partners/set_job", "partner", "game.vo.partners.PartnerSimpleVO", kPartnerByHand},
+        {"partners/enhance_preview", "partner", "game.vo.partners.PartnerSimpleVO", kPartnerByHand},
         {"tasks/profession", "profession", "game.vo.task.CurrentProfessionVO"},
         {"tasks/set_profession", "profession", "game.vo.task.CurrentProfessionVO"},
         {"war/get_data", "declare_info", "game.vo.war.WarDeclareInfoSimpleVO"},

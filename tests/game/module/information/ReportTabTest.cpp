@@ -102,7 +102,7 @@ protected:
             u"<mailReport view='test.Report'/></ReportItem>"
             u"<ReportInfo><config rewardHeight='30' buttonHeight='45' textHeight='6' listY='10' rewardBGHeight='20' "
             u"titleY='24' rewardTitleY='4'/>"
-            u"<text style='gameTextField' name='content' property='{\"x\":45,\"y\":100,\"width\":434,\"height\":20,"
+            u"<text style='gameTextField' name='content' property='{\"x\":45,\"y\":100,\"width\":434,"
             u"\"multiline\":true,\"wordWrap\":true,\"autoSize\":\"left\"}'/>"
             u"<button style='button1' name='save' property='{\"x\":160,\"y\":300}'/>"
             u"<button style='button1' name='mailBack' property='{\"x\":280,\"y\":300}'/>"
@@ -550,6 +550,7 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
         const double areaHeight = game::common::CommonNew::gameStageHeight();
         const bool block = !c.extra.empty();
         EXPECT_EQ(p->content->parent() != p, c.scrolls) << "the body is held by the scroll bar only when it scrolls";
+        EXPECT_EQ(p->scrollBar->parent() == p, c.scrolls) << "the scroll bar is on the panel only while it scrolls";
         EXPECT_EQ(p->scrollBar->scrollBar->visible(), c.scrolls);
         const double below = block ? 140 + p->rewardIcon->height() : 90;
         const double clip = p->lineSprite->scrollRect()->height;
@@ -559,7 +560,7 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
             EXPECT_LE(p->initHeight, areaHeight);
             EXPECT_GT(p->initHeight, areaHeight - 20) << "the room is used to the last whole line";
             EXPECT_EQ(std::fmod(clip, 20), 0) << clip;
-            EXPECT_GT(p->content->height(), clip);
+            EXPECT_GT(p->content->textHeight(), clip);
         } else {
             EXPECT_DOUBLE_EQ(p->content->y(), 100);
             EXPECT_EQ(p->initHeight, static_cast<std::int32_t>(p->content->y() + p->content->height() + below));

@@ -219,10 +219,9 @@ double ReportInfo::fitBody(double below, std::int32_t lineHeight) {
         content->setScrollRect(rt::make<rt::Rectangle>(0, 0, content->width(), shown));
         return shown;
     }
-    const std::int32_t at = getChildIndex(content);
+    addChildAt(scrollBar, getChildIndex(content));
     scrollBar->setHeight(static_cast<std::int32_t>(shown), static_cast<std::uint32_t>(line));
     scrollBar->source(content);
-    setChildIndex(scrollBar, std::min(at, numChildren() - 1));
     return shown;
 }
 
@@ -234,7 +233,10 @@ void ReportInfo::unscrollBody() {
     content->setScrollRect(nullptr);
     content->setX(_bodyX);
     content->setY(_bodyY);
+    // Off the panel while the body fits: its mask and wheel area neither count in the panel's
+    // bounds nor take a tap.
     scrollBar->clear();
+    if (scrollBar->parentPtr() == this) removeChild(scrollBar);
 }
 
 void ReportInfo::startup() {
