@@ -112,6 +112,7 @@
 #include "game/module/gameUI/chatnew/textGo/TextGo.h"
 #include "game/module/rank/RankUserInfoWindow.h"
 #include "game/display/GameTextField.h"
+#include "game/module/information/report/ReportInfo.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "rt/MovieClip.h"
@@ -1670,7 +1671,8 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
 // Two voyages end to end (the application build): from the home harbour the bottom bar's sea
 // chart button, a click on another discovered harbour's marker, the skip box ticked and okBtn:
 // the "navigate/sail" reply lands at once, the target's home harbour shows and the role panel
-// the spent supplies. A second voyage without the skip box sails the zoomed-in map and hands
+// the spent supplies, and the voyage's report opens with the reply's subject and body, closed by
+// its close button. A second voyage without the skip box sails the zoomed-in map and hands
 // over once.
 TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
     using game::module::navigate::HarborPointMC;
@@ -1722,6 +1724,16 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
     EXPECT_EQ(main->role()->harbor_id, 2u);
     EXPECT_NE(hud->getRoleInfo()->suppliestext->text().indexOf(u"170"), -1)
         << hud->getRoleInfo()->suppliestext->text().toUtf8();
+    using game::module::information::report::ReportInfo;
+    rt::Ref<ReportInfo> report;
+    ASSERT_TRUE(settle([&] {
+        report = ReportInfo::instance();
+        return report && report->stage() && report->isShow();
+    })) << "the voyage's report";
+    EXPECT_EQ(report->titl->text(), u"Fair wind");
+    EXPECT_EQ(report->content->text(), u"A fair wind carried the fleet to Seville.");
+    input.clickOn(namePath(*report->closeBtn()));
+    ASSERT_TRUE(settle([&] { return !report->isShow(); })) << "closed by its close button";
     auto actions = server.gameActions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/sail"), 1);
 

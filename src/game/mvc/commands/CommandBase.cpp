@@ -44,6 +44,13 @@ void CommandBase::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data, 
     result(isSuccessful, data);
 }
 
+bool CommandBase::answer(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String& text) {
+    if (!event_) event_ = blankEvent();
+    if (!event_) return false;
+    onReply(isSuccessful, data, text);
+    return true;
+}
+
 void CommandBase::onReply(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String& text) {
     result(isSuccessful, data, text);
     if (!isSuccessful) confirmAcquireExceed(data);

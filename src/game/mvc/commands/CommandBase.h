@@ -24,6 +24,15 @@ class CommandBase : public rt::Object, public ICommand {
 public:
     void execute(control::MvcEvent& event) override;
 
+    // The command's server action.
+    const common::ServiceList::Record& action() const { return record(); }
+    // Handles a reply as if this command had sent its request: the reply handling the network
+    // would run (the result, then the acquire-exceed question). A command never executed answers
+    // for a blank event of its class; without one (an event class the blank cannot be made of)
+    // nothing runs and false comes back. For the reply fuzz target, which hands the commands its
+    // bytes with the client wired as it runs.
+    bool answer(bool isSuccessful, const rt::Ref<rt::DynObject>& data, const rt::String& text = u"");
+
 protected:
     using Record = common::ServiceList::Record;
 
@@ -50,6 +59,9 @@ protected:
 
     // A copy of the event with ignore_acquire_warn set; null when the event has no such flag.
     virtual rt::Ref<control::MvcEvent> acquireExceedCopy() const { return nullptr; }
+    // An event of the command's class with every constructor argument its type's empty value
+    // (0, false, an empty text, null); null when none can be made.
+    virtual rt::Ref<control::MvcEvent> blankEvent() const { return nullptr; }
 
     // The event being served and the channel it was dispatched on (null when executed directly).
     rt::Ref<control::MvcEvent> event_;

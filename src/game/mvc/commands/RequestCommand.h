@@ -9,10 +9,40 @@
 // event() gives the event with its own type. The confirm-and-send-again of
 // "ERROR_ACQUIRE_EXCEED" (ConfirmResend.h) applies to every event class with a Boolean
 // `ignore_acquire_warn`: its repeat is a copy of the event with the flag set.
+#include <cstddef>
+#include <type_traits>
+
 #include "game/mvc/commands/CommandBase.h"
+#include "rt/Event.h"
 #include "rt/Reflection.h"
 
 namespace game::mvc::commands {
+
+namespace blank {
+
+// Becomes the empty value of any parameter type but an event's own (so a copy constructor is
+// never what it calls).
+struct Arg {
+    template <class T>
+        requires(!std::is_base_of_v<rt::Event, std::remove_cvref_t<T>>)
+    operator T() const {
+        return T();
+    }
+};
+
+// An E made of empty arguments: the fewest that one constructor takes unambiguously (up to
+// eight); null when there is none.
+template <class E, class... A>
+rt::Ref<E> of(A... args) {
+    if constexpr (std::is_constructible_v<E, A...>)
+        return rt::make<E>(args...);
+    else if constexpr (sizeof...(A) < 8)
+        return of<E>(args..., Arg{});
+    else
+        return nullptr;
+}
+
+}  // namespace blank
 
 template <class E, const common::ServiceList::Record& R>
 class RequestCommand : public CommandBase {
@@ -26,6 +56,7 @@ public:
 protected:
     const Record& record() const override { return R; }
     E& event() const { return static_cast<E&>(*event_); }
+    rt::Ref<control::MvcEvent> blankEvent() const override { return blank::of<E>(); }
 
     rt::Ref<control::MvcEvent> acquireExceedCopy() const override {
         if constexpr (requires(E& e) { e.ignore_acquire_warn = true; }) {

@@ -1,5 +1,6 @@
 #include "game/mvc/control/FrontController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "game/mvc/commands/ICommand.h"
@@ -16,11 +17,22 @@ struct InstalledControllers {
     std::vector<rt::Ref<FrontController>> all;
 };
 
+InstalledControllers& installedControllers() {
+    return *rt::Singletons::instance<InstalledControllers>([] { return rt::make<InstalledControllers>(); });
+}
+
 }  // namespace
 
-void FrontController::keep(const rt::Ref<FrontController>& controller) {
-    rt::Singletons::instance<InstalledControllers>([] { return rt::make<InstalledControllers>(); })
-        ->all.push_back(controller);
+void FrontController::keep(const rt::Ref<FrontController>& controller) { installedControllers().all.push_back(controller); }
+
+std::vector<rt::Ref<FrontController>> FrontController::installed() { return installedControllers().all; }
+
+std::vector<rt::String> FrontController::commandTypes() const {
+    std::vector<rt::String> types;
+    for (const auto& [type, make] : commands)
+        if (make) types.push_back(type);
+    std::sort(types.begin(), types.end());
+    return types;
 }
 
 FrontController::FrontController() = default;

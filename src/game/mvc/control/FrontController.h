@@ -11,9 +11,13 @@
 //       }
 //   };
 //   FrontController::install<GuildController>();   // lives for the rest of the run
+//
+// installed() and commandTypes() list what the run has registered: the reply fuzz target answers
+// each registered command with the bytes it is given.
 #include <functional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "game/Forward.h"
 #include "rt/Connections.h"
@@ -58,13 +62,18 @@ public:
     }
     // Drops the registration of type and stops listening for it.
     void removeCommand(const rt::String& type);
+    // The event types with a command class, in name order.
+    std::vector<rt::String> commandTypes() const;
+    // The class registered for type; empty when there is none.
+    CommandClass getCommand(const rt::String& type) const;
+
+    // Every controller installed in this run (until a registry reset), in installation order.
+    static std::vector<rt::Ref<FrontController>> installed();
 
 protected:
     // The listener: one new command for the event (an event that is not an MvcEvent, or a
     // class that makes no command, fails with a type error and nothing runs).
     void executeCommand(rt::Event& e);
-    // The class registered for type; empty when there is none.
-    CommandClass getCommand(const rt::String& type) const;
 
     std::unordered_map<rt::String, CommandClass> commands;
 

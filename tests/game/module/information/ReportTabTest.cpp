@@ -5,6 +5,8 @@
 // panel's layout, take and body links, and the filter for server-written report markup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/RadioButton.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -100,12 +103,13 @@ protected:
             u"<mailReport view='test.Report'/></ReportItem>"
             u"<ReportInfo><config rewardHeight='30' buttonHeight='45' textHeight='6' listY='10' rewardBGHeight='20' "
             u"titleY='24' rewardTitleY='4'/>"
-            u"<text style='gameTextField' name='content' property='{\"x\":45,\"y\":100,\"width\":434,\"height\":20,"
+            u"<text style='gameTextField' name='content' property='{\"x\":45,\"y\":100,\"width\":434,"
             u"\"multiline\":true,\"wordWrap\":true,\"autoSize\":\"left\"}'/>"
             u"<button style='button1' name='save' property='{\"x\":160,\"y\":300}'/>"
             u"<button style='button1' name='mailBack' property='{\"x\":280,\"y\":300}'/>"
             u"<rewardIcon property='{\"x\":60,\"y\":200}'/><lineSprite view='test.Line' distant='20' "
-            u"property='{\"x\":45,\"y\":100}'/><mailIcon property='{\"x\":40,\"y\":45}'/></ReportInfo>"
+            u"property='{\"x\":45,\"y\":100}'/><mailIcon property='{\"x\":40,\"y\":45}'/>"
+            u"<scrollBar property='{\"x\":484,\"y\":100}'/></ReportInfo>"
             u"</PublicMailUI></Information>");
         defineSymbols(R"([{"name": "test.Battle", "kind": "Sprite", "bounds": [0, 0, 40, 40]},
             {"name": "test.Trade", "kind": "Sprite", "bounds": [0, 0, 40, 40]},
@@ -452,6 +456,16 @@ TEST_F(ReportTabTest, TheShareChooserLeavesOneStageListenerThatGoesWithTheClosin
 
 class ReportInfoTest : public ReportTabTest {
 protected:
+    void SetUp() override {
+        ReportTabTest::SetUp();
+        defineSymbols(R"([{"name": "test.Scroll", "kind": "MovieClip", "bounds": [0, 0, 16, 16], "children": [
+            {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 16, 16]},
+            {"name": "BG", "type": "MovieClip", "bounds": [0, 0, 16, 100]},
+            {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 16, 16]},
+            {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 16, 30]}]}])", "scroll");
+        Constants::UIC_GAME_UI() =
+            rt::XML::parse(uR"(<GameUI><scrollBar view="test.Scroll" bgHeight="32" barInstance="0" bgInstance="0"/></GameUI>)");
+    }
     rt::Ref<ReportInfo> open(const std::string& json, bool tips = false) {
         ReportInfo::show(ReportSimpleVO::getInstanceByObject(testsupport::json(json)), tips);
         advance(1000);
@@ -516,6 +530,78 @@ TEST_F(ReportInfoTest, AReportOpenedBeforeItsLineSymbolIsLoadedReadsWithoutLines
     EXPECT_EQ(p->content->text(), u"Arrived at Lisbon");
     EXPECT_EQ(p->lineSprite->numChildren(), 0);
     EXPECT_EQ(game::utils::debug::Debug::text(), u"") << "no failure shows over the game";
+}
+
+// However long the body, the panel stays within the game area in both builds: a body that fits
+// lays out as it always has; a longer one shows whole ruled lines in the room left and scrolls
+// behind the scroll bar, and the close button takes a tap. Each row reopens the one panel, so
+// an ordinary report after a tall one is laid out afresh.
+TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) {
+    const std::string reward = R"(,"is_rewards":true,"rewards":{"changes":[{"type":"GOLD","amount":100}]})";
+    std::string huge;
+    while (huge.size() < (1u << 20)) huge += "A long voyage, day after day.<br>";
+    struct Case {
+        const char* name;
+        bool app;
+        std::string body;
+        std::string extra;
+        bool scrolls;
+    };
+    const std::vector<Case> cases = {
+        {"ordinary, web", false, body(5), "", false},
+        {"ordinary with reward, web", false, body(5), reward, false},
+        {"just too tall, web", false, body(24), "", true},
+        {"1 MiB, web", false, huge, "", true},
+        {"ordinary after the tall one, web", false, body(3), "", false},
+        {"1 MiB with reward, app", true, huge, reward, true},
+        {"ordinary, app", true, body(5), "", false},
+        {"40 lines, app", true, body(40), "", true},
+    };
+    const auto stage = rt::Stage::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.app ? app() : web();
+        auto p = open(R"({"mail_id":9,"body":")" + c.body + "\"" + c.extra + "}");
+        ASSERT_TRUE(p && p->isShow());
+        const double areaHeight = game::common::CommonNew::gameStageHeight();
+        const bool block = !c.extra.empty();
+        EXPECT_EQ(p->content->parent() != p, c.scrolls) << "the body is held by the scroll bar only when it scrolls";
+        EXPECT_EQ(p->scrollBar->parent() == p, c.scrolls) << "the scroll bar is on the panel only while it scrolls";
+        EXPECT_EQ(p->scrollBar->scrollBar->visible(), c.scrolls);
+        const double below = block ? 140 + p->rewardIcon->height() : 90;
+        const double clip = p->lineSprite->scrollRect()->height;
+        if (c.scrolls) {
+            // The ruled lines cover the part of the body shown: whole lines in the room left.
+            EXPECT_EQ(p->initHeight, static_cast<std::int32_t>(100 + clip + below));
+            EXPECT_LE(p->initHeight, areaHeight);
+            EXPECT_GT(p->initHeight, areaHeight - 20) << "the room is used to the last whole line";
+            EXPECT_EQ(std::fmod(clip, 20), 0) << clip;
+            EXPECT_GT(p->content->textHeight(), clip);
+        } else {
+            EXPECT_DOUBLE_EQ(p->content->y(), 100);
+            EXPECT_EQ(p->initHeight, static_cast<std::int32_t>(p->content->y() + p->content->height() + below));
+            EXPECT_DOUBLE_EQ(clip, p->content->textHeight());
+        }
+        EXPECT_DOUBLE_EQ(p->mailBack->y(), p->initHeight - 45);
+        // On the stage, whole: the panel, its close buttons.
+        for (const rt::DisplayObject* part : {static_cast<const rt::DisplayObject*>(p.get()),
+                                              static_cast<const rt::DisplayObject*>(p->closeBtn().get()),
+                                              static_cast<const rt::DisplayObject*>(p->mailBack.get())}) {
+            const rt::Rectangle b = const_cast<rt::DisplayObject*>(part)->getBounds(stage.get());
+            EXPECT_GE(b.y, 0) << part->name().toUtf8();
+            EXPECT_LE(b.y + b.height, stage->stageHeight()) << part->name().toUtf8();
+            EXPECT_GT(b.height, 10) << part->name().toUtf8() << ": not scaled away";
+        }
+        if (c.scrolls) {
+            // The down arrow moves the body up by a line.
+            const double top = p->content->y();
+            input().clickOn(*p->scrollBar->down());
+            EXPECT_DOUBLE_EQ(p->content->y(), top - 20);
+        }
+        input().clickOn(*p->closeBtn());
+        advance(1000);
+        EXPECT_FALSE(p->isShow()) << "the close button takes the tap";
+    }
 }
 
 TEST_F(ReportInfoTest, TakeLinksAndTipsOnClose) {

@@ -8,6 +8,7 @@
 #include "game/common/WindowName.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
+#include "game/components/MyScrollBar.h"
 #include "game/display/GameTextField.h"
 #include "game/events/information/report/RewardReportEvent.h"
 #include "game/model/InformationModelLocator.h"
@@ -24,6 +25,9 @@
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
+#include <algorithm>
+#include <cmath>
+
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
@@ -104,6 +108,9 @@ void ReportInfo::onCreated(Token) {
             (*button)->setName(name);
             addChild(*button);
         }
+    scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    _bodyX = content->x();
+    _bodyY = content->y();
     receiveText->setText(lang(u"1300014"));
     initSpriteLine(30);
 }
@@ -135,6 +142,7 @@ void ReportInfo::initSpriteLine(std::int32_t count) {
 void ReportInfo::setValue(const rt::Value& value) {
     _reVo = value.as<ReportSimpleVO>();
     if (!_reVo) return;
+    unscrollBody();
     fromName->setHtmlText(reportHtml(_reVo->from_nickname));
     titl->setHtmlText(reportHtml(_reVo->subject));
     content->setHtmlText(reportHtml(_reVo->body));
@@ -165,7 +173,10 @@ void ReportInfo::autoSetSize() {
     const bool block = hasRewardBlock(*_reVo);
     save->setVisible(block && !_reVo->is_taken);
     content->setHtmlText(reportHtml(_reVo->body));
-    const double bodyBottom = content->y() + content->height();
+    if (block) rewardIcon->setList(_reVo->rewards);
+    const double below = block ? 140 + rewardIcon->height() : 90;
+    const double shown = fitBody(below, layout().entry(u"lineSprite").integer(u"distant", 20));
+    const double bodyBottom = _bodyY + shown;
     const auto buttonLine = [&] {
         const double y = initHeight - buttonHeight;
         receiveText->setY(y);
@@ -173,17 +184,14 @@ void ReportInfo::autoSetSize() {
         save->setY(y);
         receiveText->setY(receiveText->y() + textHeight);
     };
+    initHeight = static_cast<std::int32_t>(bodyBottom + below);
+    buttonLine();
     if (!block) {
-        initHeight = static_cast<std::int32_t>(bodyBottom + 90);
-        buttonLine();
         rewardBG->setVisible(false);
         titleBG->setVisible(false);
         rewardTitleText->setText(u"");
     } else {
-        rewardIcon->setList(_reVo->rewards);
-        initHeight = static_cast<std::int32_t>(bodyBottom + 140 + rewardIcon->height());
         rewardIcon->setY(bodyBottom + rewardHeight);
-        buttonLine();
         rewardBG->setY(rewardIcon->y() - listY);
         rewardBG->setHeight(rewardIcon->height() + rewardBGHeight);
         titleBG->setY(rewardBG->y() - titleY);
@@ -192,12 +200,43 @@ void ReportInfo::autoSetSize() {
         titleBG->setVisible(true);
         rewardTitleText->setText(lang(u"1300019"));
     }
-    lineSprite->setScrollRect(rt::make<rt::Rectangle>(0, 0, LINE_CLIP_WIDTH, content->textHeight()));
+    lineSprite->setScrollRect(rt::make<rt::Rectangle>(0, 0, LINE_CLIP_WIDTH, std::min(content->textHeight(), shown)));
     setSize(PANEL_WIDTH, initHeight);
     const double layerWidth = bgLayer() ? bgLayer()->width() : PANEL_WIDTH;
     const double layerHeight = bgLayer() ? bgLayer()->height() : initHeight;
     setX((common::CommonNew::gameStageWidth() - layerWidth) / 2);
     setY((common::CommonNew::gameStageHeight() - layerHeight) / 2);
+}
+
+double ReportInfo::fitBody(double below, std::int32_t lineHeight) {
+    const double whole = content->height();
+    const double stageHeight = common::CommonNew::gameStageHeight();
+    const double room = stageHeight - below - _bodyY;
+    if (stageHeight <= 0 || _bodyY + whole + below <= stageHeight) return whole;
+    const double line = lineHeight > 0 ? lineHeight : 20;
+    const double shown = std::max(line, std::floor(room / line) * line);
+    if (scrollBar->isStandIn()) {
+        content->setScrollRect(rt::make<rt::Rectangle>(0, 0, content->width(), shown));
+        return shown;
+    }
+    addChildAt(scrollBar, getChildIndex(content));
+    scrollBar->setHeight(static_cast<std::int32_t>(shown), static_cast<std::uint32_t>(line));
+    scrollBar->source(content);
+    return shown;
+}
+
+void ReportInfo::unscrollBody() {
+    if (content->parentPtr() != this) {
+        content->setMask(nullptr);
+        addChild(content);
+    }
+    content->setScrollRect(nullptr);
+    content->setX(_bodyX);
+    content->setY(_bodyY);
+    // Off the panel while the body fits: its mask and wheel area neither count in the panel's
+    // bounds nor take a tap.
+    scrollBar->clear();
+    if (scrollBar->parentPtr() == this) removeChild(scrollBar);
 }
 
 void ReportInfo::startup() {

@@ -5,7 +5,11 @@
 // (30 lines at most), and, when the report carries a reward (is_rewards with a non-empty
 // changes list), the reward block: the items (RewardSprite), the take button while the reward
 // waits, or "1300014" once taken. The panel grows with its body and reward block and stays
-// centred on the game area. A second take of a taken reward is refused with "1300011".
+// centred on the game area, but never grows taller than the game area: a body that would make it
+// so shows whole lines of the ruled spacing in the room left (one line at least) and scrolls
+// behind the scroll bar beside it (scrollBar, MyScrollBar; without its skin the body is cut at
+// that height), so the close buttons stay on the stage. A second take of a taken reward is
+// refused with "1300011".
 //
 // One panel for the run (instance(), null before the first opening); every report opened
 // replaces its content. Opened by the reading reply (no tips), by the home harbour after a
@@ -17,7 +21,7 @@
 // Layout: Information.xml "PublicMailUI/ReportInfo" (fromName, titl, content, receiveText,
 // rewardTitleText, save, mailBack, rewardBG, titleBG; config holds rewardHeight, buttonHeight,
 // textHeight, listY, rewardBGHeight, titleY and rewardTitleY; rewardIcon, lineSprite (view: one
-// ruled line, distant: the spacing) and mailIcon place those sprites); the icons come from
+// ruled line, distant: the spacing), mailIcon and scrollBar place those parts); the icons come from
 // "PublicMailUI/ReportItem" (mailBattle, mailTrade, mailReport).
 #include <utility>
 #include <vector>
@@ -66,6 +70,8 @@ public:
     rt::Ref<rt::Sprite> mailIcon, lineSprite;
     rt::Ref<inn::RewardSprite> rewardIcon;
     rt::Ref<rt::DisplayObject> rewardBG, titleBG;
+    // Scrolls a body taller than the room the game area leaves (it holds content meanwhile).
+    rt::Ref<components::MyScrollBar> scrollBar;
 
 protected:
     void startup() override;
@@ -74,11 +80,17 @@ protected:
 
 private:
     void autoSetSize();
+    // The height the body shows with `below` pixels of the panel under it: the whole body, or
+    // the room left, the rest scrolled.
+    double fitBody(double below, std::int32_t lineHeight);
+    // The body back in the panel at its place, unclipped.
+    void unscrollBody();
     void closeHandler(rt::MouseEvent& e);
     void saveHandler(rt::MouseEvent& e);
     void linkHandler(rt::TextEvent& e);
 
     int _closes = 0;
+    double _bodyX = 0, _bodyY = 0;  // the body's place in the panel
     rt::Connections _shownListeners;  // from startup to reset
 };
 
