@@ -123,6 +123,7 @@ TEST(ColumnHeadsContentTest, EachRowCaptionIsTheNearestPartBeforeItsValue) {
          {{"#201206", "NTopText"}, {"#201207", "NShipText"}, {"#201208", "NPartnerText"}, {"#201209", "NRouteNumText"},
           {"#201206", "PTopText"}, {"#201207", "PShipText"}, {"#201208", "PPartnerText"}, {"#201209", "PRouteNumText"}}},
         {"Guild.xml", "guildSkillList", {{"#3000065", "guildSkillExpText"}}},
+        {"Fleet.xml", "enhance", {{"#201325", "enhanceText"}}},
     };
     for (const auto& t : tables) {
         pugi::xml_document doc;
