@@ -3,7 +3,7 @@
 // row it names, the list's place counted, so a head cannot drift over a neighbour's figures. The
 // trade information's cargo strip is the head row of its price columns: goods k of the strip (a
 // cell 56 on from the one before) stands over price k of a harbour row (56 apart from x 120 of
-// the row).
+// the row). A value's caption on its row is the nearest part before the value on that line.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -31,6 +31,8 @@ Box boxOf(const pugi::xml_node& node) {
     const std::string json = node.attribute("property").as_string();
     return {number(json, "x").value_or(0), number(json, "width").value_or(0)};
 }
+
+double yOf(const pugi::xml_node& node) { return number(node.attribute("property").as_string(), "y").value_or(0); }
 
 pugi::xml_node element(const pugi::xml_document& doc, const std::string& path) {
     return doc.document_element().first_element_by_path(path.c_str());
@@ -67,6 +69,7 @@ TEST(ColumnHeadsContentTest, EachHeadStartsInsideItsColumn) {
          {{"#810402", "rankText"}, {"#810404", "nicknameText"}, {"#200917", "coinsText"}, {"#200916", "equityText"}}},
         {"Governor.xml", "harborArenaTab", "rankList", "harborArenaRankItem",
          {{"#810402", "rankText"}, {"#810404", "nicknameText"}, {"#050437", "levelText"}, {"#200916", "equityText"}}},
+        {"Governor.xml", "peeragesTab", "list", "reportItem", {{"#209910", "militaryText"}, {"#201213", "reputationText"}}},
         {"Guild.xml", "guildList", "list", "guildItem",
          {{"#200090", "guildName"}, {"#110824", "guildLevelText"}, {"#200078", "guildLeader"}, {"#200068", "guildNumText"}}},
         {"Guild.xml", "guildPlayerList", "list", "playerItem",
@@ -106,6 +109,44 @@ TEST(ColumnHeadsContentTest, TheCargoStripStandsOverThePriceColumns) {
         const double cellLeft = strip + step * k, price = rows + firstPrice + step * k;
         EXPECT_GE(price, cellLeft) << "goods " << k;
         EXPECT_LE(price + priceWidth, cellLeft + cell) << "goods " << k;
+    }
+}
+
+TEST(ColumnHeadsContentTest, EachRowCaptionIsTheNearestPartBeforeItsValue) {
+    struct Captions {
+        const char* document;
+        const char* tab;
+        std::vector<std::pair<std::string, std::string>> rows;  // caption -> the value it names
+    };
+    const std::vector<Captions> tables = {
+        {"Governor.xml", "promotionPeerageTab",
+         {{"#201206", "NTopText"}, {"#201207", "NShipText"}, {"#201208", "NPartnerText"}, {"#201209", "NRouteNumText"},
+          {"#201206", "PTopText"}, {"#201207", "PShipText"}, {"#201208", "PPartnerText"}, {"#201209", "PRouteNumText"}}},
+        {"Guild.xml", "guildSkillList", {{"#3000065", "guildSkillExpText"}}},
+        {"Fleet.xml", "enhance", {{"#201325", "enhanceText"}}},
+    };
+    for (const auto& t : tables) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((testsupport::bundledContent() / "assets/xml/UIConfigs" / t.document).c_str())) << t.document;
+        const auto tab = element(doc, t.tab);
+        ASSERT_TRUE(tab) << t.document << " " << t.tab;
+        for (const auto& [captionKey, valueKey] : t.rows) {
+            SCOPED_TRACE(std::string(t.tab) + ": " + captionKey + " before " + valueKey);
+            const auto value = part(tab, valueKey);
+            ASSERT_TRUE(value);
+            const double x = boxOf(value).x, y = yOf(value);
+            // The caption of a value is the text or part whose left edge is the closest before the
+            // value's on the value's line.
+            pugi::xml_node nearest;
+            for (const auto& child : tab.children()) {
+                if (child == value || !child.attribute("property") || yOf(child) != y) continue;
+                const double cx = boxOf(child).x;
+                if (cx < x && (!nearest || cx > boxOf(nearest).x)) nearest = child;
+            }
+            ASSERT_TRUE(nearest) << "no caption before the value";
+            const std::string id = captionKey.substr(1);
+            EXPECT_EQ(std::string(nearest.attribute("textID").as_string()), id);
+        }
     }
 }
 
