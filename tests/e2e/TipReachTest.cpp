@@ -23,6 +23,7 @@
 #include "e2e/Look.h"
 #include "e2e/Reach.h"
 #include "game/common/AppConfig.h"
+#include "game/common/Config.h"
 #include "game/common/UIManager.h"
 #include "game/common/StaticData.h"
 #include "game/module/achievement/Achievement.h"
@@ -717,6 +718,49 @@ TEST_P(TipReachTest, ACutRowTitleShowsItsTipAndATapOnItIsTheRows) {
             ADD_FAILURE() << row.what << ": " << e.what();
         }
         if (const auto tip = game::components::ToolTip::existing()) tip->hide();
+        closeWindows();
+    }
+}
+
+// A tip's value stands on the line of the caption that says what it counts, just left of it, in
+// both builds: a caption left out of the layout, or one on another line, leaves a bare number.
+TEST_P(TipReachTest, EachValueOfATipStandsRightOfItsCaption) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    closeWindows();
+    struct Caption {
+        const char* tip;    // the row of the tips' table that shows it
+        const char* value;  // the value's text field
+        const char* text;   // the caption's text id
+    };
+    const Caption captions[] = {
+        {"ShipTipPanel", "loadText", "209940"},         {"ShipTipPanel", "speedText", "209941"},
+        {"RoleInfoToolTip", "forceText", "209942"},     {"RoleInfoToolTip", "tagText", "209943"},
+        {"GuildFortToolTip", "rankText", "3000102"},    {"GuildFortToolTip", "lifeText", "209945"},
+        {"HarborInforToolTip", "nowNumText", "209946"}, {"ShipInfoToolTip", "sailorText", "1400320"},
+        {"ShipInfoToolTip", "defendText", "1400323"},   {"ShipInfoToolTip", "cargoNumText", "380210"},
+    };
+    const auto config = game::common::Config::getInstance();
+    for (const auto& c : captions) {
+        SCOPED_TRACE(std::string(c.tip) + " | " + c.value);
+        const auto row = std::find_if(tips().begin(), tips().end(), [&](const TipRow& r) { return std::string(r.tip) == c.tip; });
+        ASSERT_NE(row, tips().end());
+        const auto tip = row->show(*this);
+        ASSERT_TRUE(tip);
+        pastShowDelay();
+        const auto value = shownIn<rt::TextField>(*tip, rt::String::fromUtf8(c.value));
+        ASSERT_TRUE(value);
+        EXPECT_FALSE(value->text().isEmpty()) << "the bundled state gives the value";
+        const rt::String words = config->getLanguage(rt::String::fromUtf8(c.text));
+        rt::Ref<rt::TextField> caption;
+        for (const auto& child : tip->asContainer()->children())
+            if (auto f = rt::as<rt::TextField>(child); f && f->visible() && f->text() == words) caption = f;
+        ASSERT_TRUE(caption) << "no caption \"" << words.toUtf8() << "\"";
+        EXPECT_NEAR(caption->y(), value->y(), 4) << "the caption stands on another line";
+        EXPECT_LE(caption->x() + caption->textWidth(), value->x()) << "the caption runs into its value";
+        EXPECT_LT(caption->x(), value->x());
+        if (auto t = rt::as<gameUI::ToolTipInfo>(tip)) t->removeEvent();
         closeWindows();
     }
 }
