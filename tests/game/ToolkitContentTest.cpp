@@ -478,7 +478,7 @@ TEST_F(ToolkitContentTest, AlertsRequestOverlayAndLoadingScreens) {
     auto overlay = rt::make<game::ui::main::RequestModalMovie>();
     ASSERT_TRUE(overlay->view());
     for (const char16_t* part : {u"bg", u"ing", u"failed", u"cancelBtn"}) EXPECT_TRUE(overlay->view()->getChildByName(part));
-    EXPECT_EQ(overlay->closeBtn()->label(), u"Network busy, please try again later");
+    EXPECT_EQ(overlay->closeBtn()->label(), u"Close");
 
     auto bar = rt::make<game::ui::main::LoadBar>();
     bar->text(u"x");

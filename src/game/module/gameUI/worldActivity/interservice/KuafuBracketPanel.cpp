@@ -95,7 +95,7 @@ void KuafuBracketPanel::initTeamText(bool withGuess) {
     _vsDic[u"3_1"] = final;
     final->setGuanjun();
     championitem = rt::make<KuafuTeamItem>();
-    championitem->setName(u"championitem");
+    championitem->rt::DisplayObject::setName(u"championitem");
     championitem->setX(438);
     championitem->setY(220);
     _mainPanel->addChild(championitem);
@@ -112,7 +112,8 @@ void KuafuBracketPanel::createTxt(std::int32_t round, bool withGuess) {
         for (std::size_t row = 0; row < columns[column].size(); ++row) {
             const std::int32_t slot = columns[column][row];
             auto marker = rt::make<KuafuTeamItem>();
-            marker->setName(u"team" + key(round, slot));
+            // The display name only: the marker's own setName writes its team link.
+            marker->rt::DisplayObject::setName(u"team" + key(round, slot));
             marker->setX(left ? r.leftX : r.rightX);
             marker->setY(r.firstY + static_cast<double>(row) * r.rowGap);
             _mainPanel->addChild(marker);

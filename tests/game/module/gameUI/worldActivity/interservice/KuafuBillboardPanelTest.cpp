@@ -77,6 +77,12 @@ TEST_F(KuafuBillboardPanelTest, TheFirstPreparationStepOpensTheSixteenToGuess) {
         << "only round 0's buttons, all clickable";
     EXPECT_EQ(frames(p, 0), std::vector<int>(16, 3)) << "the round being prepared is neutral";
     EXPECT_EQ(frames(p, 1), std::vector<int>(8, 4)) << "later rounds are empty";
+    for (int round = 1; round < 4; ++round)
+        for (const auto& m : p->teamTxt(round)) {
+            EXPECT_TRUE(m->nameTxt()->text().isEmpty()) << "an empty slot shows no name: " << m->nameTxt()->text().toUtf8();
+            EXPECT_TRUE(m->name().startsWith(u"team")) << m->name().toUtf8();
+        }
+    EXPECT_TRUE(p->championitem->nameTxt()->text().isEmpty());
     EXPECT_FALSE(p->championitem->visible());
     EXPECT_EQ(p->teamTxt(0)[2]->nameTxt()->htmlText().toUtf8(), "<a href='event:#'>N3#S3</a>");
     EXPECT_EQ(button(p, "0_3")->name().toUtf8(), "r_0_3");
