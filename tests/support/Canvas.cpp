@@ -2,12 +2,14 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_ADVANCES_H
 #include <png.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "rt/Error.h"
 #include "rt/String.h"
@@ -17,17 +19,33 @@ namespace testsupport {
 namespace {
 
 constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+// The font a unit the first lacks is drawn from (the ideographs of the Chinese texts); the
+// collection's first face, WenQuanYi Micro Hei.
+constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-// The font, loaded once for the process.
+// The fonts, loaded once for the process.
 class Font {
 public:
     static Font& get() {
         static Font font;
         return font;
     }
-    FT_Face face() const { return face_; }
-    // The advance of the monospaced font's glyphs, in ems.
-    double advancePerEm() const { return advancePerEm_; }
+    // The face holding the unit's glyph and the glyph's index in it: the first font's, else the
+    // fallback's; index 0 when neither has one.
+    std::pair<FT_Face, FT_UInt> glyph(char16_t u) const {
+        if (u >= 0xD800 && u <= 0xDFFF) return {face_, 0};
+        if (const FT_UInt i = FT_Get_Char_Index(face_, u); i != 0) return {face_, i};
+        if (fallback_)
+            if (const FT_UInt i = FT_Get_Char_Index(fallback_, u); i != 0) return {fallback_, i};
+        return {face_, 0};
+    }
+    // The glyph's advance in ems (the face's widest advance for a glyph of none).
+    static double advancePerEm(FT_Face face, FT_UInt index) {
+        if (face->units_per_EM <= 0) return 0.6;
+        FT_Fixed units = 0;
+        if (FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units) != 0 || units <= 0) units = face->max_advance_width;
+        return units > 0 ? static_cast<double>(units) / face->units_per_EM : 0.6;
+    }
 
 private:
     Font() {
@@ -36,17 +54,16 @@ private:
         if (FT_Init_FreeType(&library_) != 0) throw rt::Error(u"FreeType does not start");
         if (FT_New_Face(library_, path, 0, &face_) != 0)
             throw rt::Error(u"no font at " + rt::String::fromUtf8(path) + u" (scripts/deps installs fonts-dejavu-core)");
-        advancePerEm_ = face_->units_per_EM > 0 && face_->max_advance_width > 0
-                            ? static_cast<double>(face_->max_advance_width) / face_->units_per_EM
-                            : 0.6;
+        if (FT_New_Face(library_, kFallbackFont, 0, &fallback_) != 0) fallback_ = nullptr;  // units it lacks: boxes
     }
     ~Font() {
+        if (fallback_) FT_Done_Face(fallback_);
         if (face_) FT_Done_Face(face_);
         if (library_) FT_Done_FreeType(library_);
     }
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
-    double advancePerEm_ = 0.6;
+    FT_Face fallback_ = nullptr;
 };
 
 std::mutex& fontLock() {
@@ -115,10 +132,7 @@ void Canvas::unit(char16_t u, double x, double baseline, double advance, double 
         if (px >= cx0 && px < cx1 && py >= cy0 && py < cy1) blend(px, py, rgb, opacity);
     };
     std::lock_guard<std::mutex> lock(fontLock());
-    Font& font = Font::get();
-    FT_Face face = font.face();
-    const bool surrogate = u >= 0xD800 && u <= 0xDFFF;
-    const FT_UInt index = surrogate ? 0 : FT_Get_Char_Index(face, u);
+    const auto [face, index] = Font::get().glyph(u);
     if (index == 0) {  // no glyph: a hollow box of the cell
         const int bx0 = floorPx(x + 1), bx1 = ceilPx(x + advance - 1) - 1;
         const int by0 = floorPx(baseline - size * 0.8), by1 = floorPx(baseline) - 1;
@@ -134,7 +148,7 @@ void Canvas::unit(char16_t u, double x, double baseline, double advance, double 
     }
     // The em that makes the glyph's advance the cell's, and a height that leaves the descender
     // inside the line's descent (a quarter of the size).
-    const double emAcross = advance / font.advancePerEm(), emUp = size * 0.9;
+    const double emAcross = advance / Font::advancePerEm(face, index), emUp = size * 0.9;
     if (FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(emAcross * 64)), static_cast<FT_F26Dot6>(std::lround(emUp * 64)),
                          72, 72) != 0 ||
         FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0)

@@ -1,9 +1,10 @@
 #pragma once
 // A picture the tests draw and keep as a PNG file: outlined boxes, faint fills and text units,
-// each unit's glyph (DejaVu Sans Mono, through FreeType) squeezed into the cell the text metric
-// model gives it (src/rt/TextMetrics.h: its advance across, its size from the baseline up), so a
-// text's wrapping and cut read as the runtime lays them out. A unit the font has no glyph for
-// (an ideograph) is drawn as a hollow box of its cell. Coordinates are the picture's pixels.
+// each unit's glyph (DejaVu Sans Mono, through FreeType; a unit it lacks, such as an ideograph,
+// from WenQuanYi Micro Hei) squeezed into the cell the text metric model gives it
+// (src/rt/TextMetrics.h: its advance across, its size from the baseline up), so a text's
+// wrapping and cut read as the runtime lays them out. A unit neither font has a glyph for is
+// drawn as a hollow box of its cell. Coordinates are the picture's pixels.
 //
 //   testsupport::Canvas c(400, 300);
 //   c.outline({10, 10, 106, 42}, 0x2060D0);
@@ -11,7 +12,8 @@
 //   c.writePng("/tmp/a.png");
 //
 // The font file: NAVAL_LOOK_FONT, else the one scripts/deps installs (fonts-dejavu-core); a
-// missing font or a file that cannot be written is an rt::Error.
+// missing font or a file that cannot be written is an rt::Error. The second font is the one
+// fonts-wqy-microhei installs; without it the units the first lacks stay boxes.
 #include <cstdint>
 #include <string>
 #include <vector>
