@@ -75,6 +75,14 @@ TEST(ColumnHeadsContentTest, EachHeadStartsInsideItsColumn) {
         {"Guild.xml", "guildPlayerList", "list", "playerItem",
          {{"#810404", "guildName"}, {"#190204", "guildTitleText"}, {"#110824", "guildLevelText"},
           {"#3000065", "guildDonationsText"}, {"#3000071", "guildScoreText"}, {"#200092", "guildOffice"}}},
+        {"Navigate.xml", "navigateOperationRecordsInfo/navigateExchangeRecordsInfo", "list",
+         "navigateOperationRecordsInfo/navigateExchangeRecordsInfo/exchangeRecordItem",
+         {{"#209922", "purchaseHarborText"}, {"#209923", "sellHarborText"}, {"#1500103", "commoditiesText"},
+          {"#209924", "profitText"}}},
+        {"Navigate.xml", "navigateOperationRecordsInfo/navigateInvestRecordsInfo", "list",
+         "navigateOperationRecordsInfo/navigateInvestRecordsInfo/investRecordItem",
+         {{"#0020155", "harborNameText"}, {"#110802", "investEquityText"}, {"#201004", "challengeEquityText"},
+          {"#209920", "totalText"}}},
     };
     for (const auto& t : tables) {
         pugi::xml_document doc;

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Caption.h"
 #include "e2e/Look.h"
 #include "game/common/SceneName.h"
 #include "game/components/Button.h"
@@ -64,6 +65,7 @@
 
 namespace {
 
+using e2e::captionLeftOf;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
@@ -235,6 +237,7 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     }));
     EXPECT_TRUE(voyages.empty()) << "nothing goes before the dialog's OK";
     EXPECT_EQ(dialog->ratioText->text(), u"60%");
+    EXPECT_EQ(captionLeftOf(*dialog->ratioText), "Success chance:");
     EXPECT_FALSE(dialog->line11HBox->visible()) << "no price before the certain result is chosen";
     input.clickOn(namePath(*dialog->checkBox()));
     EXPECT_TRUE(dialog->checkBox()->selected());

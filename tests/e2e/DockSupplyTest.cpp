@@ -9,6 +9,7 @@
 #include <string>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Caption.h"
 #include "e2e/Look.h"
 #include "game/components/Button.h"
 #include "game/components/TextLink.h"
@@ -33,24 +34,7 @@ using testsupport::namePath;
 
 class DockSupplyTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {};
 
-// The shown text field of the panel nearest left of value on value's line: what a player reads
-// as its caption ("" when there is none).
-std::string captionOf(const DockSupplyPanel& panel, const rt::DisplayObject& value) {
-    const auto stage = rt::Stage::getInstance();
-    const rt::Rectangle v = value.getBounds(stage.get());
-    std::string caption;
-    double nearest = 1e9;
-    for (std::int32_t n = 0; n < panel.numChildren(); ++n) {
-        const auto t = rt::as<rt::TextField>(panel.getChildAt(n));
-        if (!t || t.get() == &value || !t->visible() || t->text().isEmpty()) continue;
-        const rt::Rectangle b = t->getBounds(stage.get());
-        const double right = b.x + t->textWidth();
-        if (std::abs(b.y - v.y) > 1 || right > v.x || v.x - right >= nearest) continue;
-        nearest = v.x - right;
-        caption = t->text().toUtf8();
-    }
-    return caption;
-}
+using e2e::captionOf;
 
 TEST_P(DockSupplyTest, EachValueHasItsCaptionAndTheCoolDownOffersItsClearing) {
     LocalServer server(bundledServer());

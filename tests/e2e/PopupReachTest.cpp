@@ -46,6 +46,7 @@
 #include "game/components/TabButtonBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
+#include "game/model/FightModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/EventInfoPanel.h"
 #include "game/module/PanelBase.h"
@@ -247,6 +248,7 @@
 #include "game/module/corps/CorpsRankInfo.h"
 #include "game/module/war/WarInfoPanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleResultVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/item/ItemMapVO.h"
@@ -265,6 +267,7 @@
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -1257,8 +1260,16 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
         {"FinishView", "opener: a fight's end (a fight played to its end needs a boss or a target the bundled day leaves out)",
          [](R& t) {
              if (!t.loadLibrariesOf(u"fight")) return false;
-             // The bundled battle's result (a win; the force rating done, the others not).
-             const auto reply = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/server/replies/battle/show.json"));
+             // The bundled battle's result (a win; the force rating done, the others not), with its
+             // report as the fight leaves it: the player on the left, so the view is the player's own.
+             std::string text = testsupport::readFileBytes(testsupport::sourceDir() / "content/server/replies/battle/show.json");
+             const auto main = game::model::MainModelLocator::getInstance()->main;
+             const std::string me = main && main->role() ? main->role()->nickname.toUtf8() : std::string("Captain");
+             for (auto at = text.find("${nickname}"); at != std::string::npos; at = text.find("${nickname}", at + me.size()))
+                 text.replace(at, 11, me);
+             const auto reply = rt::JSON::parse(text);
+             game::model::FightModelLocator::getInstance()->battleReportData =
+                 game::vo::battle::BattleReportVO::getInstanceByObject(rt::getProperty(reply, u"battle"), true);
              fight::FinishView::show(rt::Value(game::vo::battle::BattleResultVO::getInstanceByObject(
                  rt::getProperty(rt::getProperty(reply, u"battle"), u"result"))));
              return true;
