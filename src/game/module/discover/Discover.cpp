@@ -295,7 +295,7 @@ void Discover::initPositionResize(rt::Event*) {
 
 void Discover::onDiscoverScopesUpdate(const rt::Value& value) {
     addChild(panel);
-    if (const auto harbor = currentHarbor()) harborName->setText(harbor->title.isNull() ? rt::String::empty() : harbor->title);
+    if (const auto harbor = currentHarbor()) world::showName(*harborName, harbor->title);
     if (const auto scopes = value.as<vo::discover::DiscoverScopesVO>())
         for (const rt::Value& entry : scopes->scopes->items()) {
             const auto item = entry.as<vo::discover::DiscoverScopeItemVO>();

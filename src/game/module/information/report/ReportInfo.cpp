@@ -1,5 +1,8 @@
 #include "game/module/information/report/ReportInfo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/SymbolRegistry.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -25,9 +28,6 @@
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
-#include <algorithm>
-#include <cmath>
-
 #include "rt/Array.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
