@@ -23,7 +23,6 @@
 #include "game/module/achievement/AchievementRank.h"
 #include "game/module/achievement/EquipAchievementItem.h"
 #include "game/module/achievement/EquipAchievementTab.h"
-#include "game/module/gameUI/GameUI.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/achievement/AchievementManageVO.h"
 #include "game/vo/achievement/AchievementVO.h"
@@ -53,12 +52,9 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.achievementBtn");
-    ASSERT_TRUE(settle([&] { return Achievement::exists() && Achievement::existing()->panel(); }));
-    const auto window = Achievement::existing();
+    const auto window = openAchievements();
+    ASSERT_TRUE(window);
     const auto tab = window->titleAchievementTab();
     EXPECT_EQ(window->panel().get(), static_cast<game::display::GameSprite*>(tab.get())) << "the title tab by default";
     ASSERT_TRUE(settle([&] { return ids(*tab) == "1311,1312,1313" && count(server, "achieves/achieve_rank") == 1; }));
@@ -100,12 +96,9 @@ TEST_F(AchievementWindowTest, EverySubClassOfEveryTabListsItsAchievements) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.achievementBtn");
-    ASSERT_TRUE(settle([&] { return Achievement::exists() && Achievement::existing()->panel(); }));
-    const auto window = Achievement::existing();
+    const auto window = openAchievements();
+    ASSERT_TRUE(window);
     using game::common::WindowName;
     const std::pair<const char16_t*, rt::Ref<EquipAchievementTab>> tabs[] = {
         {WindowName::ACHIEVEMENT_EQUIPMENT_TAB, window->itemAchievementTab()},
@@ -115,9 +108,7 @@ TEST_F(AchievementWindowTest, EverySubClassOfEveryTabListsItsAchievements) {
     };
     for (const auto& [name, tab] : tabs) {
         SCOPED_TRACE(rt::String(name).toUtf8());
-        rt::Ref<game::components::TabButton> button;
-        for (const auto& b : window->tabBtnBar()->list())
-            if (b->name() == name) button = b;
+        const auto button = testsupport::findIn<game::components::TabButton>(window->tabBtnBar(), name);
         ASSERT_TRUE(button && button->stage());
         ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
         input.clickOn(namePath(*button));
