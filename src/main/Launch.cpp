@@ -296,6 +296,8 @@ struct Launch::Impl : std::enable_shared_from_this<Impl> {
         if (step == "config") {
             // The boot loader has set the chosen server's language again; the run's wins.
             if (!settings.language.empty()) CommonNew::setLanguage(text(settings.language));
+            // So does a debug run over the configuration's "debug" (the shipped one is off).
+            if (settings.debug) CommonNew::debug() = true;
             // The account key of the environment, when one is given, signs in.
             if (const std::string key = accountKey(); !key.empty())
                 game::common::Version::initData()->set(u"passkey", text(key));

@@ -28,7 +28,8 @@ struct Settings {
     double server = 0;             // --server ID: the server the headless player picks (0: the preselected one)
     std::string user;              // --user NAME: typed into the user-name field of a server without login
     std::string createRole;        // --create-role NAME: typed and submitted on the role-creation screen
-    bool debug = false;            // --debug: a debug run (test regions and their servers without login listed)
+    bool debug = false;            // --debug: a debug run (test regions and their servers without login
+                                   // listed; debug mode over the configuration's "debug")
     // --login-sign-key K, else NAVAL_LOGIN_SIGN_KEY: the web login's signing key, shared with the
     // login service. Never printed; empty: the web login fails with a clear message.
     std::string loginSignKey;

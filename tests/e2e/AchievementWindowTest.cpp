@@ -6,9 +6,14 @@
 // its way: the reply lands harmlessly.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "e2e/BundledClient.h"
 #include "game/common/UIManager.h"
+#include "game/common/WindowName.h"
 #include "game/components/RadioButton.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
@@ -18,7 +23,6 @@
 #include "game/module/achievement/AchievementRank.h"
 #include "game/module/achievement/EquipAchievementItem.h"
 #include "game/module/achievement/EquipAchievementTab.h"
-#include "game/module/gameUI/GameUI.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/achievement/AchievementManageVO.h"
 #include "game/vo/achievement/AchievementVO.h"
@@ -48,18 +52,15 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.achievementBtn");
-    ASSERT_TRUE(settle([&] { return Achievement::exists() && Achievement::existing()->panel(); }));
-    const auto window = Achievement::existing();
+    const auto window = openAchievements();
+    ASSERT_TRUE(window);
     const auto tab = window->titleAchievementTab();
     EXPECT_EQ(window->panel().get(), static_cast<game::display::GameSprite*>(tab.get())) << "the title tab by default";
     ASSERT_TRUE(settle([&] { return ids(*tab) == "1311,1312,1313" && count(server, "achieves/achieve_rank") == 1; }));
     EXPECT_EQ(count(server, "achieves/get_achieves"), 1u);
     const auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
-    EXPECT_EQ(model.equipComplate(), u"25%") << "two of the eight completed";
+    EXPECT_EQ(model.equipComplate(), u"16%") << "one of the six title achievements completed";
     ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && tab->rank()->list()->numChildren() == 3; }));
     EXPECT_EQ(model.achievementFirstRankList()->length(), 3);
 
@@ -89,6 +90,49 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
         return !window->stage() && count(server, "achieves/achieve_rank") == 2 && rt::Http::activeTransfers() == 0;
     }));
     EXPECT_TRUE(model.achievementRankDict.count(1312) == 1) << "the late reply is only kept";
+}
+
+TEST_F(AchievementWindowTest, EverySubClassOfEveryTabListsItsAchievements) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = player();
+    const auto window = openAchievements();
+    ASSERT_TRUE(window);
+    using game::common::WindowName;
+    const std::pair<const char16_t*, rt::Ref<EquipAchievementTab>> tabs[] = {
+        {WindowName::ACHIEVEMENT_EQUIPMENT_TAB, window->itemAchievementTab()},
+        {WindowName::ACHIEVEMENT_SHIP_TAB, window->shipAchievementTab()},
+        {WindowName::ACHIEVEMENT_OTHER_TAB, window->otherAchievementTab()},
+        {WindowName::ACHIEVEMENT_TITLE_TAB, window->titleAchievementTab()},
+    };
+    for (const auto& [name, tab] : tabs) {
+        SCOPED_TRACE(rt::String(name).toUtf8());
+        const auto button = testsupport::findIn<game::components::TabButton>(window->tabBtnBar(), name);
+        ASSERT_TRUE(button && button->stage());
+        ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0; }));
+        input.clickOn(namePath(*button));
+        ASSERT_TRUE(settle([&] {
+            return window->panel().get() == static_cast<game::display::GameSprite*>(tab.get()) && !tab->rows().empty() &&
+                   rt::Http::activeTransfers() == 0;
+        }));
+        const auto& codes = tab->subClasses();
+        ASSERT_EQ(tab->radioList()->numChildren(), static_cast<int>(codes.size()));
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            SCOPED_TRACE(codes[i].toUtf8());
+            const auto radio = rt::as<game::module::achievement::AchievementRadio>(tab->radioList()->getChildAt(static_cast<int>(i)));
+            ASSERT_TRUE(radio);
+            input.clickOn(namePath(*radio));
+            ASSERT_TRUE(settle([&] {
+                const auto rows = tab->rows();
+                return !rows.empty() && rows[0]->achievement() && rows[0]->achievement()->target_type == codes[i];
+            }));
+            for (const auto& row : tab->rows()) {
+                EXPECT_EQ(row->achievement()->target_type, codes[i]);
+                EXPECT_FALSE(row->nameText->text().isEmpty()) << row->achievement()->task_id << ": its target's name";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The assistant end to end: the HUD's assistant button opens the window on the daily tasks,
-// which ask "assistant/get_data"; the 2 of 3 task's redeem icon opens the payment, whose OK
-// redeems the offer's category; the reply's finished task stands among the finished ones at the
-// end of the list with 3 / 3 and the finished icon, and the bar shows the reply's points. The back
-// button below the list closes the window.
+// which ask "assistant/get_data" and show its points after their caption, the bar and the
+// chests; the 2 of 3 task's redeem icon opens the payment, whose OK redeems the offer's
+// category; the reply's finished task stands among the finished ones at the end of the list with
+// 3 / 3 and the finished icon, and the bar shows the reply's points. The back button below the
+// list closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Caption.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
@@ -18,6 +20,7 @@
 #include "game/model/AssistentModelLocator.h"
 #include "game/module/PayPanel.h"
 #include "game/module/assistent/Assistent.h"
+#include "game/module/assistent/AssistentActivityItem.h"
 #include "game/module/assistent/AssistentItem.h"
 #include "game/module/assistent/AssistentTab.h"
 #include "game/module/gameUI/GameUI.h"
@@ -66,6 +69,15 @@ TEST_F(AssistantTest, TheAssistantButtonOpensTheDailyTasksAndARedeemFinishesTheT
     const auto linked = rt::as<AssistentItem>(tab->list()->getChildByName(u"task201"));
     ASSERT_TRUE(linked);
     EXPECT_GE(linked->titleText->htmlText().indexOf(u"875d38"), 0) << "the unfinished task's link colour";
+    // The reply's points after their caption, the bar at their share of the highest chest's, and
+    // the chests at 20 (taken), 50 and 100 (not reached).
+    ASSERT_TRUE(settle([&] { return tab->activityText->text() == u"45" && tab->chests().size() == 3u; }));
+    EXPECT_EQ(e2e::captionLeftOf(*tab->activityText), "Today's activity");
+    EXPECT_EQ(tab->activityProcessBG->currentFrame(), 45);
+    const auto chests = tab->chests();
+    EXPECT_TRUE(chests[0]->openChestBtn->visible() && !chests[0]->chestBtn->visible()) << "taken";
+    for (const auto& chest : {chests[1], chests[2]})
+        EXPECT_TRUE(chest->chestBtn->visible() && chest->chestBtn->filters()->length() == 1) << "grey, not reached";
 
     input.clickOn(namePath(*row->redeemIcon));
     ASSERT_TRUE(settle([] { return game::module::PayPanel::exists() && game::module::PayPanel::existing()->isShow(); }));

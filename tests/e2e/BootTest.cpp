@@ -2242,6 +2242,7 @@ TEST_F(RunningClientTest, ARoadWithAFailedLookupOrEndingWithTheConsoleFails) {
     LocalServer server(bundledOptions());
     Settings s = settingsFor(bundledContent(), server);
     s.until = "homeScene";
+    s.debug = true;  // the debug console shows in a debug run
     auto client = start(s);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     expectTheRoadChecksToFail([this] { checkRoadEnd(); }, [this] { expectConsole(); });
@@ -2253,7 +2254,7 @@ class BundledRoadChecksTest : public BundledClientFixture {};
 
 TEST_F(BundledRoadChecksTest, ARoadWithAFailedLookupOrEndingWithTheConsoleFails) {
     LocalServer server(bundledServer());
-    auto client = start(server);
+    auto client = start(server, [](Settings& s) { s.debug = true; });  // the debug console shows in a debug run
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     expectTheRoadChecksToFail([this] { checkRoadEnd(); }, [this] { expectConsole(); });
 }

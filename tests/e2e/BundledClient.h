@@ -20,10 +20,10 @@
 // `count(server, action)` counts an action's requests.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
-// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`, `openGuild`,
-// `openDiscover`, `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a
-// road a second test takes becomes one); the app build's folded role panel first unfolds
-// (`testsupport::unfoldRolePanel`).
+// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`,
+// `openAchievements`, `openGuild`, `openDiscover`, `clickRightMenu`, `closeAssistant` for the
+// assistant that opens on its own; a road a second test takes becomes one); the app build's
+// folded role panel first unfolds (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
 // its next step, so the order of two answers cannot change what it sees; a road checking a role
 // figure first waits for the role refresh the chat's role notice asks (`settleRoleRefresh(server)`,
@@ -61,6 +61,7 @@
 #include "game/components/TabButtonBar.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/debug/Debug.h"
+#include "game/module/achievement/Achievement.h"
 #include "game/module/assistent/Assistent.h"
 #include "game/module/discover/Discover.h"
 #include "game/module/dock/DockSupplyPanel.h"
@@ -468,6 +469,16 @@ protected:
         player().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
         using game::module::shipyard::Shipyard;
         return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
+    }
+    // Opens the achievements window from the HUD's bottom bar; the window once a tab shows, else
+    // null.
+    rt::Ref<game::module::achievement::Achievement> openAchievements() {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->achievementBtn) return nullptr;
+        player().clickOn(testsupport::namePath(*hud->getBottomBar()->achievementBtn));
+        using game::module::achievement::Achievement;
+        if (!settle([&] { return Achievement::exists() && Achievement::existing()->panel(); })) return nullptr;
+        return Achievement::existing();
     }
     // Opens the guild window from the HUD's bottom bar once its chamber button shows; true once a
     // tab shows.

@@ -27,9 +27,12 @@
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Page1.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/church/BlessManageVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
 #include "rt/InputDriver.h"
+#include "rt/Sprite.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
@@ -95,9 +98,9 @@ TEST_F(ChurchBlessingTest, TheChurchButtonOpensThePriestsAndADonationAddsABlessi
     channel->removeEventListener(game::events::church::DonateBlessEvent::EVENT_ID, this, u"e2e");
 }
 
-// The warehouse on the slot tab and the fragments on the fragment tab, each reached by its tab
-// button: the bundled warehouse's 14 entries less the fragment item on two pages of 12, and the
-// 25 fragments it holds.
+// The warehouse and the ships on the slot tab and the fragments on the fragment tab, each reached
+// by its tab button: the bundled warehouse's 14 entries less the fragment item on two pages of 12,
+// the reply's three ships with the shown one's slots, and the 25 fragments it holds.
 TEST_F(ChurchBlessingTest, TheSlotAndFragmentTabsShowTheWarehouseAndTheFragmentsOwned) {
     LocalServer server(bundledServer());
     auto client = start(server);
@@ -123,6 +126,14 @@ TEST_F(ChurchBlessingTest, TheSlotAndFragmentTabsShowTheWarehouseAndTheFragments
     EXPECT_EQ(tab->blessData()->length(), 23);  // 13 blessings, 10 places
     EXPECT_EQ(tab->blessList()->numChildren(), 12);
     EXPECT_EQ(game::model::ChurchModelLocator::getInstance()->bless->haveFragments(), 25u);
+    // The reply's ships on one page, and the shown ship's slots: as many open as it has, the
+    // rest locked, its blessing on its slot.
+    ASSERT_TRUE(settle([&] { return tab->shipList()->numChildren() == 3 && tab->shownShip(); }));
+    EXPECT_EQ(tab->shipPage()->numText()->text(), u"1  /  1");
+    const auto& ship = tab->shownShip();
+    for (std::size_t i = 0; i < tab->lockItems().size(); ++i)
+        EXPECT_EQ(tab->lockItems()[i]->visible(), i >= ship->blessing_lattice) << i;
+    EXPECT_EQ(tab->equipList()->numChildren(), ship->blessings->length());
 
     const auto fragments = button(u"fragmentTab");
     ASSERT_TRUE(fragments);

@@ -68,7 +68,8 @@ TEST(ClientExecutablesTest, DeveloperClientRunsConsoleLinesAfterItsStartUp) {
                         " --language en --content " + quoted(testsupport::bundledContent().string()) +
                         " --storage " + quoted((storage.path() / "state").string()) + " --platform " +
                         quoted(server.platformUrl()) + " --game " + quoted(server.gameUrl()) +
-                        " --headless --until serverTime --console @@help@@ --console @@ping@@ --console hello");
+                        " --headless --debug --until serverTime" +  // the console answers in a debug run
+                        " --console @@help@@ --console @@ping@@ --console hello");
     ASSERT_EQ(dev.status, 0) << dev.output;
     const std::string& out = dev.output;
     const auto help = out.find("console: @@help@@ (command)\ndebug console:\n@@ctid@@  改变当前任务id(id)\n");

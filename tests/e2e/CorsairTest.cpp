@@ -1,7 +1,8 @@
 // The corsair scene end to end: from the main city into the home harbour, whose bottom bar's
 // corsair button loads the corsair scene; its data reply draws four route ships and seven wanted
-// rows, a tap on the ship of route 1 plunders it, the reply's battle id plays the plunder scene
-// (the two ships on the battle layer) and then the battle report of that id.
+// rows, each with its warrant's title; a tap on the ship of route 1 plunders it, the reply's
+// battle id plays the plunder scene (the two ships on the battle layer) and then the battle
+// report of that id.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/components/velmarComponents/List.h"
+#include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/corsair/ArrestWarrantRecordInfo.h"
+#include "game/module/corsair/ArrestWarrantRecordItem.h"
 #include "game/module/corsair/Corsair.h"
 #include "game/module/corsair/CorsairInfoSprite.h"
 #include "game/module/corsair/CorsairModelLocator.h"
@@ -67,6 +70,11 @@ TEST_F(CorsairTest, TheCorsairButtonOpensTheSeaMapWhereATappedShipIsPlundered) {
     const auto& wanted = scene->info()->wanted()->list();
     ASSERT_TRUE(wanted);
     EXPECT_EQ(wanted->numChildren(), 7);
+    for (int i = 0; i < wanted->numChildren(); ++i) {
+        const auto row = rt::as<game::module::corsair::ArrestWarrantRecordItem>(wanted->getChildAt(i));
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->arrestWarrantTitleText->text().isEmpty()) << "rank " << i + 1 << " reads its warrant's title";
+    }
     ASSERT_TRUE(settle([&] { return scene->routeItems().front()->tween() != nullptr; })) << "the ships sail";
 
     // The player taps route 1's ship once it has sailed onto the screen.

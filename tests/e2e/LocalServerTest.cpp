@@ -236,6 +236,9 @@ TEST_F(BundledContent, StartUpFilesHoldWhatTheClientReads) {
     ASSERT_TRUE(config.HasMember("config") && config["config"].IsObject());
     for (const char* key : {"service_url", "config_type", "debug", "is_pay", "net_ing_time", "net_fail_time"})
         EXPECT_TRUE(config["config"].HasMember(key)) << key;
+    // A debug build shows the developer's ids to the player (a harbour tip's "Lisbon(1)"); a
+    // test that needs one asks for a debug run.
+    EXPECT_TRUE(config["config"]["debug"].IsFalse()) << "the shipped configuration is no debug build";
 
     for (const char* lang : {"en", "zh_cn"}) {
         pugi::xml_document doc;

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "e2e/BundledClient.h"
-#include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
@@ -17,7 +16,6 @@
 #include "game/module/achievement/Achievement.h"
 #include "game/module/achievement/finding/FindingItem.h"
 #include "game/module/achievement/finding/FindingTab.h"
-#include "game/module/gameUI/GameUI.h"
 #include "game/vo/information/finding/FindingCatalogVO.h"
 #include "game/vo/information/finding/FindingClassVO.h"
 #include "game/vo/information/finding/FindingVO.h"
@@ -40,12 +38,9 @@ TEST_F(MiracleCatalogueTest, TheCompleteClassShowsAndItsRewardIsTaken) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.achievementBtn");
-    ASSERT_TRUE(settle([&] { return Achievement::exists() && Achievement::existing()->panel(); }));
-    const auto window = Achievement::existing();
+    const auto window = openAchievements();
+    ASSERT_TRUE(window);
     const auto button = testsupport::findIn<game::components::TabButton>(window->tabBtnBar(), u"findingTab");
     ASSERT_TRUE(button && button->visible());
     EXPECT_EQ(button->name(), u"findingTab");

@@ -1,7 +1,7 @@
 // The story list end to end: the bundled client reaches the main city, the HUD's story button
 // opens the story window on its main tab, the tab asks the bundled server for the story states,
 // story 1's cell shows the player's progress and its reward chest, a hover shows the story
-// tip, and a click chooses the story, closes the window and asks for the story's fort map.
+// tip, one over the chest its reward tip, and a click chooses the story, closes the window and asks for the story's fort map.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,8 @@
 #include "game/model/MainModelLocator.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RewardTipPanel.h"
+#include "game/module/inn/RewardSprite.h"
 #include "game/module/story/StoryItem.h"
 #include "game/module/story/StoryTab.h"
 #include "game/module/story/StoryToolTip.h"
@@ -32,6 +34,7 @@
 #include "rt/Point.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
 
@@ -86,6 +89,22 @@ TEST_F(StoryListTest, TheStoryButtonOpensTheListAndAChosenStoryOpensItsMap) {
     using game::module::story::StoryToolTip;
     ASSERT_TRUE(settle([&] { return StoryToolTip::exists() && StoryToolTip::existing()->isShow(); }));
     EXPECT_EQ(StoryToolTip::existing()->nameText->text(), u"The first voyage");
+
+    // The chest's tip: its title over what it holds (the coins' amount under their icon).
+    const auto chestAt = cell->chestbox()->localToGlobal(rt::Point(10, 10));
+    input.move(chestAt.x, chestAt.y);
+    using game::module::gameUI::RewardTipPanel;
+    ASSERT_TRUE(settle([&] {
+        const auto t = RewardTipPanel::existing();
+        return t && t->isShow();
+    }));
+    const auto chestTip = RewardTipPanel::existing();
+    EXPECT_EQ(chestTip->titleTxt->text(), u"Wooden chest");
+    std::vector<std::string> amounts;
+    const auto& drawn = chestTip->rewardIcon->rewardIcon();
+    for (int i = 0; i < drawn->numChildren(); ++i)
+        if (const auto t = rt::as<rt::TextField>(drawn->getChildAt(i))) amounts.push_back(t->text().toUtf8());
+    EXPECT_EQ(amounts, std::vector<std::string>{"500"});
 
     input.clickOn(namePath(*cell->storyImage));
     const auto& main = game::model::MainModelLocator::getInstance()->main;

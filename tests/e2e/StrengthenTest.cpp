@@ -1,7 +1,8 @@
 // The forge from the HUD: the bottom bar's switch, the right bar's goods button opens the item
-// window on its strengthen tab, which loads "items/getequips" and shows the first piece; a tap on
-// the page's last cell, above the pager, shows that piece, and one on the first brings it back. Two
-// clicks on the strengthen button strengthen it to +1 and +2 (the upgrade mark each time); with
+// window on its strengthen tab, which loads "items/getequips" and shows the first piece with its
+// effects now and after the next level; a tap on the page's last cell, above the pager, shows that
+// piece, and one on the first brings it back. Two clicks on the strengthen button strengthen it to
+// +1 and +2 (the upgrade mark and the grown effects each time); with
 // the automatic box ticked, the third reply gains three levels: the label counts up to +5 and no
 // request follows.
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "rt/MouseEvent.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
+#include "rt/Value.h"
 #include "e2e/BundledClient.h"
 #include "support/LocalServer.h"
 
@@ -72,6 +74,12 @@ TEST_F(StrengthenTest, APieceStrengthenedFromTheHUDByClicksAndThenSeveralLevelsA
     EXPECT_EQ(tab->selectEquip->role_item_id, id) << "the panel shows the first piece";
     EXPECT_EQ(tab->nameText->text(), first->equipment()->title);
     ASSERT_EQ(first->equipment()->level, 0u);
+    const auto reads = [](const rt::Ref<game::display::GameTextField>& box, const rt::String& line) {
+        return box->text().indexOf(line) >= 0;
+    };
+    EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + 45") && reads(tab->nowinfoText, u"Trick attack + 10"))
+        << "its effects now: " << tab->nowinfoText->text().toUtf8();
+    EXPECT_TRUE(reads(tab->afterinfoText, u"Attack + 50")) << "after the next level: " << tab->afterinfoText->text().toUtf8();
     ASSERT_EQ(tab->list()->numChildren(), 12) << "a full page";
     const auto last = rt::as<game::module::item::EquipmentItem>(tab->list()->getChildAt(11));
     ASSERT_TRUE(last && last->equipment());
@@ -104,6 +112,8 @@ TEST_F(StrengthenTest, APieceStrengthenedFromTheHUDByClicksAndThenSeveralLevelsA
             return count(server, "items/strengthen_confim") == static_cast<std::size_t>(level) && levelOf() == level;
         })) << levelOf();
         EXPECT_EQ(label(), "+" + std::to_string(level));
+        EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + " + rt::numberToString(static_cast<double>(45 + 5 * level))))
+            << "the reply's piece with its grown effects: " << tab->nowinfoText->text().toUtf8();
         EXPECT_TRUE(tab->getChildByName(u"upview")) << "the upgrade mark";
         EXPECT_EQ(main->selectedEquipments()->role_item_id, id);
     }

@@ -1183,22 +1183,29 @@ TEST_F(ToolkitContentTest, AchievementWindowFromTheBundledLayout) {
     for (const auto& tab : {window->itemAchievementTab(), window->shipAchievementTab(), window->titleAchievementTab(),
                             window->otherAchievementTab()})
         EXPECT_TRUE(tab->backBtn && tab->rank()) << tab->type();
-    auto rows = rt::make<game::utils::HashMap>();
+    // The reply of each category (its first sub-class shown).
     const rt::Value reply = testsupport::json(
         testsupport::readFileBytes(testsupport::bundledContent() / "server/replies/achieves/get_achieves.json"));
-    const auto entries = reply.as<rt::DynObject>()->get(u"achieves").as<rt::Array>();
-    ASSERT_TRUE(entries);
-    for (const rt::Value& entry : entries->items())
-        rows->add(rt::Value(game::vo::achievement::AchievementVO::getInstanceByObject(entry)));
+    const auto rowsOf = [&](const char16_t* category) {
+        auto rows = rt::make<game::utils::HashMap>();
+        const auto entries = rt::getProperty(rt::getProperty(rt::getProperty(reply, u"replies"), category), u"achieves").as<rt::Array>();
+        if (entries)
+            for (const rt::Value& entry : entries->items())
+                rows->add(rt::Value(game::vo::achievement::AchievementVO::getInstanceByObject(entry)));
+        return rows;
+    };
     auto& model = *game::model::TaskModelLocator::getInstance()->achievementManageVO;
-    ASSERT_EQ(rows->length(), 8);
-    EXPECT_EQ(rows->getValueByIndex(0).as<game::vo::achievement::AchievementVO>()->target_type, u"QA_T1");
-    model.achievementListTitle(rows);
-    model.achievementList(rows);
-    model.achievementListShip(rows);
+    const auto titles = rowsOf(u"TITLE");
+    ASSERT_EQ(titles->length(), 6);
+    EXPECT_EQ(titles->getValueByIndex(0).as<game::vo::achievement::AchievementVO>()->target_type, u"QA_T1");
+    model.achievementListTitle(titles);
+    model.achievementList(rowsOf(u"EQUIP"));
+    model.achievementListShip(rowsOf(u"SHIP"));
+    model.achievementListOther(rowsOf(u"OTHER"));
     EXPECT_EQ(window->titleAchievementTab()->rows().size(), 3u);
     EXPECT_EQ(window->itemAchievementTab()->rows().size(), 3u);
     EXPECT_EQ(window->shipAchievementTab()->rows().size(), 2u);
+    EXPECT_EQ(window->otherAchievementTab()->rows().size(), 1u);
     for (const auto& row : window->itemAchievementTab()->rows()) EXPECT_TRUE(row->nameText && row->tipText && row->achievementItem);
     for (std::size_t i = setUpLogs; i < logs().size(); ++i) ADD_FAILURE() << logs()[i];
     EXPECT_TRUE(config->missingTexts.empty()) << (config->missingTexts.empty() ? "" : config->missingTexts[0].toUtf8());
