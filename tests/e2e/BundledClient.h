@@ -20,8 +20,8 @@
 // `count(server, action)` counts an action's requests.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
-// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`, `openGuild`,
-// `openDiscover`, `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a
+// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`, `openGovernor`,
+// `openGuild`, `openDiscover`, `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a
 // road a second test takes becomes one); the app build's folded role panel first unfolds
 // (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
@@ -30,7 +30,8 @@
 // `testsupport::answered(server, record)`).
 // World games on the client's clock: `bundledServerOnTestClock()` (`onTestClock(options)` for a
 // content copy); the bundled day opens a few, so a road about another opens it in its own content
-// copy (`testsupport::openWorldGames`, tests/e2e/WorldGames.h).
+// copy (`testsupport::openWorldGames`, tests/e2e/WorldGames.h). `promotionServer()`: the bundled
+// content on a day on which the server allows the player's promotion.
 // At its end every road over the bundled client (`BundledRoadFixture`) fails when a screen asked
 // for a class that was not there (name every symbol as its library defines it, ask for it once
 // that library has loaded) or when the debug console shows over the game (the client's own
@@ -67,6 +68,7 @@
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/governor/Governor.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -88,6 +90,7 @@
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -309,6 +312,18 @@ protected:
         o.wallClockMs = [startedAt] { return startedAt; };
         return o;
     }
+    // The bundled content on a day on which the server allows the player's promotion to the next
+    // peerage (on the test's clock): the governor's promotion tab offers it, and its answer raises
+    // the role's peerage.
+    testsupport::LocalServer::Options promotionServer() {
+        static const testsupport::ContentCopy content;
+        static const bool written = [] {
+            content.replace("server/replies/governor/peerages.json", "\"is_allow_promote\": false", "\"is_allow_promote\": true");
+            return true;
+        }();
+        (void)written;
+        return onTestClock(content.options(testsupport::kBundledSignKey));
+    }
     // The HUD of the started client, or null.
     static rt::Ref<game::module::gameUI::GameUI> hudView() {
         return rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
@@ -468,6 +483,14 @@ protected:
         player().clickOn(testsupport::namePath(*hud->getBottomBar()->battleReportBtn));
         using game::module::shipyard::Shipyard;
         return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
+    }
+    // Opens the governor window from the HUD's bottom bar as a player does; true once a tab shows.
+    bool openGovernor() {
+        const auto hud = hudView();
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->officialBtn) return false;
+        player().clickOn(testsupport::namePath(*hud->getBottomBar()->officialBtn));
+        using game::module::governor::Governor;
+        return settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); });
     }
     // Opens the guild window from the HUD's bottom bar once its chamber button shows; true once a
     // tab shows.
