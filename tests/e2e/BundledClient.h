@@ -21,7 +21,7 @@
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
 // fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`, `openGovernor`,
-// `openGuild`, `openDiscover`, `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a
+// `openGuild`, `openDiscover`, `openTreasureMaps`, `clickRightMenu`, `closeAssistant` for the assistant that opens on its own; a
 // road a second test takes becomes one); the app build's folded role panel first unfolds
 // (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
@@ -58,12 +58,15 @@
 #include "game/common/Version.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
+#include "game/components/RadioButton.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/debug/Debug.h"
 #include "game/module/assistent/Assistent.h"
 #include "game/module/discover/Discover.h"
+#include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
@@ -85,6 +88,7 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
@@ -525,6 +529,21 @@ protected:
                    scene->slectScope() == u"SCOPE3";
         });
         return shown ? scene : nullptr;
+    }
+    // Opens the treasure map window from the discovery scene (openDiscover) as a player does: its
+    // treasure map choice, then its map box; the window once it has played in with its maps
+    // listed, else null.
+    rt::Ref<game::module::discover::TreasureMapWindow> openTreasureMaps(const game::module::discover::Discover& scene) {
+        player().clickOn(testsupport::namePath(*scene.mapRaido));
+        if (!settle([&] { return scene.treasureMap->visible() && !rt::Http::activeTransfers(); })) return nullptr;
+        player().clickOn(testsupport::namePath(*scene.treasureMap));
+        using game::module::discover::TreasureMapWindow;
+        rt::Ref<TreasureMapWindow> window;
+        const bool shown = settle([&] {
+            window = TreasureMapWindow::existing();
+            return window && window->stage() && window->alpha() == 1 && window->list() && window->list()->numChildren() > 0;
+        });
+        return shown ? window : nullptr;
     }
     // Closes the assistant window as a player does when it has opened on its own over the HUD
     // (a role above level 10 gets it FirstJoinManager::ASSISTENT_DELAY_MS after arriving, unless

@@ -189,7 +189,6 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
 // result, and the bundled reply's cool-down reaches the model. The dialog then closes.
 TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) {
     using game::module::discover::TreasureMapItem;
-    using game::module::discover::TreasureMapWindow;
     using game::module::gameUI::TreasureMapCertainPanel;
     testsupport::ContentCopy content;
     content.replace("server/replies/login/getlogininfo.json",
@@ -211,14 +210,9 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     const auto scene = openDiscover();
     ASSERT_TRUE(scene);
     ASSERT_TRUE(scene->mapRaido->visible()) << "the treasure maps are open";
-    input.clickOn(namePath(*scene->mapRaido));
-    ASSERT_TRUE(settle([&] { return scene->treasureMap->visible() && !rt::Http::activeTransfers(); }));
-    input.clickOn(namePath(*scene->treasureMap));
-    rt::Ref<TreasureMapWindow> window;
-    ASSERT_TRUE(settle([&] {
-        window = TreasureMapWindow::existing();
-        return window && window->stage() && window->list() && window->list()->numChildren() == 2;
-    }));
+    const auto window = openTreasureMaps(*scene);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->list()->numChildren(), 2);
     const auto cell = testsupport::cellOf<TreasureMapItem>(*window->list(), [](const rt::Value& v) {
         const auto map = v.as<game::vo::item::ItemMapVO>();
         return map && map->role_item_id == u"rm-1";
@@ -388,21 +382,14 @@ TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans)
 // what the window shows passes the look check against that box.
 TEST_P(DiscoverSceneTest, TheTreasureMapWindowsCellsLieInItsBody) {
     using game::module::discover::TreasureMapItem;
-    using game::module::discover::TreasureMapWindow;
     LocalServer server(bundledServer());
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     const auto scene = openDiscover();
     ASSERT_TRUE(scene);
-    auto& input = player();
-    input.clickOn(namePath(*scene->mapRaido));
-    ASSERT_TRUE(settle([&] { return scene->treasureMap->visible() && !rt::Http::activeTransfers(); }));
-    input.clickOn(namePath(*scene->treasureMap));
-    rt::Ref<TreasureMapWindow> window;
-    ASSERT_TRUE(settle([&] {
-        window = TreasureMapWindow::existing();
-        return window && window->stage() && window->alpha() == 1 && window->list() && window->list()->numChildren() == 2;
-    }));
+    const auto window = openTreasureMaps(*scene);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->list()->numChildren(), 2);
     const look::Box body = look::onStage(*window, rt::Rectangle(0, 0, window->initWidth, window->initHeight));
     for (std::int32_t i = 0; i < window->list()->numChildren(); ++i) {
         const auto cell = rt::as<TreasureMapItem>(window->list()->getChildAt(i));
