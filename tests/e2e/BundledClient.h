@@ -17,8 +17,8 @@
 // `startQQWebBuild` on the partner platform's page (is_qq=true); `startBuild(build, server)` for a
 // road run in both builds. `settle(done)` runs the manual clock and the real network until `done`
 // (the clock stands still while an HTTP request or a chat exchange is on the way);
-// `count(server, action)` counts an action's requests. Roads to the governor window and the
-// discovery scene's treasure maps: `openGovernor`, `openTreasureMaps` (more roads below).
+// `count(server, action)` counts an action's requests. `openGovernor` and `openTreasureMaps` are
+// the roads to the governor window and to the discovery scene's treasure maps.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
 // fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`, `openGuild`,
