@@ -489,14 +489,6 @@ protected:
         using game::module::shipyard::Shipyard;
         return settle([&] { return Shipyard::exists() && Shipyard::existing()->panel(); });
     }
-    // Opens the governor window from the HUD's bottom bar as a player does; true once a tab shows.
-    bool openGovernor() {
-        const auto hud = hudView();
-        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->officialBtn) return false;
-        player().clickOn(testsupport::namePath(*hud->getBottomBar()->officialBtn));
-        using game::module::governor::Governor;
-        return settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); });
-    }
     // Opens the guild window from the HUD's bottom bar once its chamber button shows; true once a
     // tab shows.
     bool openGuild() {
@@ -530,6 +522,14 @@ protected:
                    scene->slectScope() == u"SCOPE3";
         });
         return shown ? scene : nullptr;
+    }
+    // Opens the governor window from the HUD's bottom bar as a player does; true once a tab shows.
+    bool openGovernor() {
+        const auto hud = hudView();
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->officialBtn) return false;
+        player().clickOn(testsupport::namePath(*hud->getBottomBar()->officialBtn));
+        using game::module::governor::Governor;
+        return settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); });
     }
     // Opens the treasure map window from the discovery scene (openDiscover) as a player does: its
     // treasure map choice, then its map box; the window once it has played in with its maps
