@@ -17,7 +17,8 @@
 // `startQQWebBuild` on the partner platform's page (is_qq=true); `startBuild(build, server)` for a
 // road run in both builds. `settle(done)` runs the manual clock and the real network until `done`
 // (the clock stands still while an HTTP request or a chat exchange is on the way);
-// `count(server, action)` counts an action's requests.
+// `count(server, action)` counts an action's requests. `openGovernor` and `openTreasureMaps` are
+// the roads to the governor window and to the discovery scene's treasure maps.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
 // fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`,
@@ -30,7 +31,8 @@
 // `testsupport::answered(server, record)`).
 // World games on the client's clock: `bundledServerOnTestClock()` (`onTestClock(options)` for a
 // content copy); the bundled day opens a few, so a road about another opens it in its own content
-// copy (`testsupport::openWorldGames`, tests/e2e/WorldGames.h).
+// copy (`testsupport::openWorldGames`, tests/e2e/WorldGames.h). `promotionServer()`: the bundled
+// content on a day on which the server allows the player's promotion.
 // At its end every road over the bundled client (`BundledRoadFixture`) fails when a screen asked
 // for a class that was not there (name every symbol as its library defines it, ask for it once
 // that library has loaded) or when the debug console shows over the game (the client's own
@@ -57,17 +59,21 @@
 #include "game/common/Version.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
+#include "game/components/RadioButton.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/debug/Debug.h"
 #include "game/module/achievement/Achievement.h"
 #include "game/module/assistent/Assistent.h"
 #include "game/module/discover/Discover.h"
+#include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/governor/Governor.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -84,11 +90,13 @@
 #include "rt/DisplayObjectContainer.h"
 #include "rt/DynObject.h"
 #include "rt/Error.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -310,6 +318,18 @@ protected:
         o.wallClockMs = [startedAt] { return startedAt; };
         return o;
     }
+    // The bundled content on a day on which the server allows the player's promotion to the next
+    // peerage (on the test's clock): the governor's promotion tab offers it, and its answer raises
+    // the role's peerage.
+    testsupport::LocalServer::Options promotionServer() {
+        static const testsupport::ContentCopy content;
+        static const bool written = [] {
+            content.replace("server/replies/governor/peerages.json", "\"is_allow_promote\": false", "\"is_allow_promote\": true");
+            return true;
+        }();
+        (void)written;
+        return onTestClock(content.options(testsupport::kBundledSignKey));
+    }
     // The HUD of the started client, or null.
     static rt::Ref<game::module::gameUI::GameUI> hudView() {
         return rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
@@ -513,6 +533,29 @@ protected:
                    scene->slectScope() == u"SCOPE3";
         });
         return shown ? scene : nullptr;
+    }
+    // Opens the governor window from the HUD's bottom bar as a player does; true once a tab shows.
+    bool openGovernor() {
+        const auto hud = hudView();
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->officialBtn) return false;
+        player().clickOn(testsupport::namePath(*hud->getBottomBar()->officialBtn));
+        using game::module::governor::Governor;
+        return settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); });
+    }
+    // Opens the treasure map window from the discovery scene (openDiscover) as a player does: its
+    // treasure map choice, then its map box; the window once it has played in with its maps
+    // listed, else null.
+    rt::Ref<game::module::discover::TreasureMapWindow> openTreasureMaps(const game::module::discover::Discover& scene) {
+        player().clickOn(testsupport::namePath(*scene.mapRaido));
+        if (!settle([&] { return scene.treasureMap->visible() && !rt::Http::activeTransfers(); })) return nullptr;
+        player().clickOn(testsupport::namePath(*scene.treasureMap));
+        using game::module::discover::TreasureMapWindow;
+        rt::Ref<TreasureMapWindow> window;
+        const bool shown = settle([&] {
+            window = TreasureMapWindow::existing();
+            return window && window->stage() && window->alpha() == 1 && window->list() && window->list()->numChildren() > 0;
+        });
+        return shown ? window : nullptr;
     }
     // Closes the assistant window as a player does when it has opened on its own over the HUD
     // (a role above level 10 gets it FirstJoinManager::ASSISTENT_DELAY_MS after arriving, unless

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
@@ -22,10 +23,12 @@
 #include "main/Settings.h"
 #include "rt/InputDriver.h"
 #include "rt/Navigate.h"
+#include "rt/DisplayObjectContainer.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
@@ -124,6 +127,50 @@ TEST_F(ChatTest, ALineGoesOutAndComesBackRelayedAndAPrivateLineToOneselfOnce) {
     EXPECT_FALSE(chat->appChatLayer()->visible());
     ASSERT_EQ(chat->appChatCentent()->numChildren(), 2);
     EXPECT_TRUE(rt::as<ChatItem>(chat->appChatCentent()->getChildAt(1))->mBody->text().toUtf8().starts_with("psst"));
+}
+
+// The full view's send-channel button names the channel a typed line goes to, drawn on the
+// stage: "World" as the view opens, then the channel the button's chooser picks, and the channel
+// of each tab tapped (the tips tab's too: a tab chooses the send channel in this view).
+TEST_F(ChatTest, TheChannelButtonNamesTheSendChannelAtOpenAndAfterEachChange) {
+    LocalServer server(bundledServer());
+    auto client = start(server, [](Settings& s) { s.deviceId = "e2e-chat-channel"; });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto hud = hudView();
+    ASSERT_TRUE(hud);
+    const auto chat = ChatNew::getInstance();
+    auto& input = player();
+    input.clickOn(namePath(*hud) + u"._chatNew.appChatBar.appChatShowBtn");
+    ASSERT_TRUE(chat->appChatLayer()->visible());
+    const rt::String view = namePath(*chat->appChatBody());
+    const auto button = rt::as<rt::DisplayObjectContainer>(chat->appChatBody()->getChildByName(u"appChannelBtn"));
+    ASSERT_TRUE(button);
+    const auto name = rt::as<rt::TextField>(button->getChildByName(u"channelName"));
+    ASSERT_TRUE(name);
+    const auto reads = [&](const char16_t* channel) {
+        EXPECT_EQ(name->text().toUtf8(), game::common::lang(channel).toUtf8());
+        EXPECT_EQ(look::notDrawn(*name), "");
+    };
+    {
+        SCOPED_TRACE("at open");
+        reads(u"200803");
+    }
+    input.clickOn(view + u".appChannelBtn");
+    const auto chooser = game::module::gameUI::chatnew::ChatUserOptionTipPanel::getInstance()->sendChannelOption();
+    ASSERT_TRUE(chooser && chooser->stage());
+    input.clickOn(namePath(*chooser) + u".C2");
+    {
+        SCOPED_TRACE("the chooser's guild channel");
+        EXPECT_EQ(chat->sendChannelId, 2u);
+        reads(u"200804");
+    }
+    const std::pair<const char16_t*, const char16_t*> tabs[] = {
+        {u"personalchatBtn", u"200806"}, {u"gmchatBtn", u"200807"}, {u"worldchatBtn", u"200803"}};
+    for (const auto& [tab, channel] : tabs) {
+        SCOPED_TRACE(rt::String(tab).toUtf8());
+        input.clickOn(view + u"." + tab);
+        reads(channel);
+    }
 }
 
 // The chat's buttons the app build keeps beside its bar, tapped where a player's finger lands:

@@ -7,7 +7,8 @@
 // which types the reply's text; a tap on it returns to the discovery scene, where the found
 // harbour is presented and its new-harbour panel shows its name on its name plate under the
 // panel style's headings. In each build the scene shows the world map under its harbour points,
-// the ring under the current harbour and the panel's box, and a drag on bare map pans it.
+// the ring under the current harbour and the panel's box, and a drag on bare map pans it; its
+// treasure map choice opens the map window with every map cell in the window's body.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -188,7 +189,6 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
 // result, and the bundled reply's cool-down reaches the model. The dialog then closes.
 TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) {
     using game::module::discover::TreasureMapItem;
-    using game::module::discover::TreasureMapWindow;
     using game::module::gameUI::TreasureMapCertainPanel;
     testsupport::ContentCopy content;
     content.replace("server/replies/login/getlogininfo.json",
@@ -210,14 +210,9 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     const auto scene = openDiscover();
     ASSERT_TRUE(scene);
     ASSERT_TRUE(scene->mapRaido->visible()) << "the treasure maps are open";
-    input.clickOn(namePath(*scene->mapRaido));
-    ASSERT_TRUE(settle([&] { return scene->treasureMap->visible() && !rt::Http::activeTransfers(); }));
-    input.clickOn(namePath(*scene->treasureMap));
-    rt::Ref<TreasureMapWindow> window;
-    ASSERT_TRUE(settle([&] {
-        window = TreasureMapWindow::existing();
-        return window && window->stage() && window->list() && window->list()->numChildren() == 2;
-    }));
+    const auto window = openTreasureMaps(*scene);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->list()->numChildren(), 2);
     const auto cell = testsupport::cellOf<TreasureMapItem>(*window->list(), [](const rt::Value& v) {
         const auto map = v.as<game::vo::item::ItemMapVO>();
         return map && map->role_item_id == u"rm-1";
@@ -380,6 +375,31 @@ TEST_P(DiscoverSceneTest, TheMapItsMarkersTheRingAndThePanelShowAndABareMapPans)
     EXPECT_EQ(map.x(), x0 + dx) << "dragged by the finger";
     EXPECT_EQ(map.y(), y0 + dy);
     EXPECT_EQ(home->getBounds(stage.get()).x, homeX + dx) << "the markers move with the map";
+}
+
+// The scene's treasure map choice opens the map window over it: every map cell lies in the
+// window's body (its box as the frame draws it), with its count drawn, and
+// what the window shows passes the look check against that box.
+TEST_P(DiscoverSceneTest, TheTreasureMapWindowsCellsLieInItsBody) {
+    using game::module::discover::TreasureMapItem;
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    const auto window = openTreasureMaps(*scene);
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->list()->numChildren(), 2);
+    const look::Box body = look::onStage(*window, rt::Rectangle(0, 0, window->initWidth, window->initHeight));
+    for (std::int32_t i = 0; i < window->list()->numChildren(); ++i) {
+        const auto cell = rt::as<TreasureMapItem>(window->list()->getChildAt(i));
+        ASSERT_TRUE(cell);
+        const look::Box box = look::shownBox(*cell);
+        EXPECT_TRUE(!box.empty() && box.x0 >= body.x0 && box.y0 >= body.y0 && box.x1 <= body.x1 && box.y1 <= body.y1)
+            << "cell " << i << ": " << look::describe(box) << " in the body " << look::describe(body);
+        EXPECT_EQ(look::notDrawn(*cell->numbTxt), "") << "cell " << i;
+    }
+    look::check(*window, "TreasureMapWindow", "opened", body);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DiscoverSceneTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

@@ -13,14 +13,12 @@
 #include <vector>
 
 #include "game/common/Lang.h"
-#include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/GovernorModelLocator.h"
-#include "game/module/gameUI/GameUI.h"
 #include "game/module/governor/Governor.h"
 #include "game/module/governor/HarborArenaRankItem.h"
 #include "game/module/governor/HarborArenaTab.h"
@@ -57,11 +55,8 @@ TEST_F(GovernorInvestTest, TheHudsGovernorButtonLeadsToAnInvestmentCountedUpInTh
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
-    ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
+    ASSERT_TRUE(openGovernor());
     const auto w = Governor::existing();
 
     rt::Ref<game::components::TabButton> investButton;
@@ -95,11 +90,8 @@ TEST_F(GovernorInvestTest, EachShownTabButtonShowsItsTabAndTheArenaShowsTheServe
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
-    ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
+    ASSERT_TRUE(openGovernor());
     const auto w = Governor::existing();
     std::vector<std::string> shown;
     for (const auto& b : w->tabBtnBar()->list()) {

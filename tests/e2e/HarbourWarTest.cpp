@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "e2e/BundledClient.h"
-#include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/components/MyComboBox.h"
 #include "game/components/TabButton.h"
@@ -17,7 +16,6 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/WarModelLocator.h"
-#include "game/module/gameUI/GameUI.h"
 #include "game/module/governor/Governor.h"
 #include "game/module/governor/HarborWarEventItem.h"
 #include "game/module/governor/HarborWarTab.h"
@@ -50,11 +48,8 @@ TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedL
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(game::model::MainModelLocator::getInstance()->isNewSea());
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.cityLayer.officialBtn");
-    ASSERT_TRUE(settle([] { return Governor::exists() && Governor::existing()->stage() && Governor::existing()->panel(); }));
+    ASSERT_TRUE(openGovernor());
     const auto w = Governor::existing();
     const auto warButton = testsupport::findIn<game::components::TabButton>(w->tabBtnBar(), u"harborWarTab");
     ASSERT_TRUE(warButton && warButton->visible()) << "the war tab is shown in the new sea";

@@ -327,6 +327,24 @@ inline std::vector<DrawnLine> drawnLines(const rt::TextField& f, const Box& clip
     return out;
 }
 
+// Why a player does not see the text field: off the stage, empty, hidden or transparent (it or
+// an ancestor: invisible, alpha 0, a mask), or every line of it outside its masks and scroll
+// rects; "" when it draws a line on the stage. A value a screen fills but never shows reads so.
+inline std::string notDrawn(const rt::TextField& f) {
+    const auto stage = rt::Stage::getInstance();
+    if (!f.stage()) return "not on the stage";
+    if (trimmed(f.text()).empty()) return "no text";
+    for (const rt::DisplayObject* d = &f; d && d != stage.get(); d = d->parentPtr()) {
+        const std::string who = d == &f ? "itself" : reach::pathOf(*d);
+        if (!d->visible()) return "hidden (" + who + ")";
+        if (d->alpha() <= 0) return "transparent: alpha 0 (" + who + ")";
+        if (d->maskedObject()) return "a mask (" + who + ")";
+    }
+    if (drawnLines(f, shownArea(f, *stage)).empty())
+        return "outside its clips: " + describe(onStage(f, f.contentBounds())) + " outside " + describe(shownArea(f, *stage));
+    return "";
+}
+
 // The text the field shows of a line cut at its box's right edge.
 inline std::string shownPart(const rt::TextField& f, const rt::TextLine& line) {
     const rt::TextLayout& l = f.layout();

@@ -651,9 +651,6 @@ protected:
     // The bundled content with the partner platform's login: the yellow member of the QQ fixture
     // (four new-player packs, a takeable daily pack), whose first take leaves no new-player pack.
     testsupport::LocalServer::Options qqServer();
-    // The bundled content on a day on which the server allows the player's promotion to the next
-    // peerage: the governor's promotion tab offers it, and its answer raises the role's peerage.
-    testsupport::LocalServer::Options promotionServer();
     bool tapActivityIcon(game::module::gameUI::worldActivity::activity::ActivityList::Icon icon, const rt::String& part);
     // The contest's bracket, from the contest icon (the day's step shows the bracket).
     bool openContestBracket();
@@ -1635,16 +1632,6 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::qqRows() {
          [](PopupReachTest& t) { return t.tapActivityIcon(Icon::qqDailyGift, u"activity"); }, panel<QQDailyGiftPanel>()},
     };
     return table;
-}
-
-testsupport::LocalServer::Options PopupReachTest::promotionServer() {
-    static const testsupport::ContentCopy content;
-    static const bool written = [] {
-        content.replace("server/replies/governor/peerages.json", "\"is_allow_promote\": false", "\"is_allow_promote\": true");
-        return true;
-    }();
-    (void)written;
-    return onTestClock(content.options(testsupport::kBundledSignKey));
 }
 
 const std::vector<PopupReachTest::Row>& PopupReachTest::promotionRows() {

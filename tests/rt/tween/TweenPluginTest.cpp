@@ -13,6 +13,7 @@
 #include "rt/Sprite.h"
 #include "rt/tween/ColorMatrix.h"
 #include "rt/tween/TweenMax.h"
+#include "rt/tween/TweenVars.h"
 #include "support/ManualClockFixture.h"
 
 using namespace rt;
@@ -138,6 +139,34 @@ TEST_F(TweenPluginTest, TintFlashWithYoyoAndAnOddRepeatEndsUntinted) {
     EXPECT_NEAR(s->colorTransform().redMultiplier, 0.4, 1e-9);
     advance(5000);
     EXPECT_TRUE(s->colorTransform().isIdentity());
+}
+
+// A text shown (autoAlpha to 1) as its flash starts, both made while it was hidden at alpha 0:
+// the flash tints it and leaves it shown. A colour transform that names the alpha still drives it.
+TEST_F(TweenPluginTest, AFlashKeepsTheAlphaItDoesNotName) {
+    for (const char16_t* key : {u"colorTransform", u"tint"}) {
+        SCOPED_TRACE(rt::String(key).toUtf8());
+        Ref<Sprite> s = make<Sprite>();
+        s->setVisible(false);
+        s->setAlpha(0);
+        TweenVars shown{{u"autoAlpha", 1}};
+        shown.delay = 0.5;
+        TweenMax::to(s, 0, shown);
+        const Value to = key == std::u16string_view(u"tint") ? Value(0xFF73C7) : props({{u"tint", 0xFF73C7}, {u"tintAmount", 0.6}});
+        const Value from = key == std::u16string_view(u"tint") ? Value(0xFFFFFF) : props({{u"tint", 0}, {u"tintAmount", 0}});
+        TweenVars flash{{key, to}, {u"yoyo", true}, {u"repeat", 1}};
+        flash.delay = 0.5;
+        TweenMax::fromTo(s, 0.2, {{key, from}}, flash);
+        advance(600);
+        EXPECT_TRUE(s->visible());
+        EXPECT_DOUBLE_EQ(s->alpha(), 1) << "mid-flash";
+        advance(400);
+        EXPECT_DOUBLE_EQ(s->alpha(), 1) << "after the flash";
+    }
+    Ref<Sprite> s = make<Sprite>();
+    TweenMax::to(s, 1, {{u"colorTransform", props({{u"alphaMultiplier", 0}})}, {u"ease", Linear::easeNone}});
+    advance(500);
+    EXPECT_NEAR(s->alpha(), 0.5, 1e-9);
 }
 
 TEST_F(TweenPluginTest, GlowAndDropShadowFilters) {

@@ -8,7 +8,10 @@
 namespace game::module::vip {
 
 RT_DEFINE_CLASS(VipTipItem, "game.module.vip.VipTipItem") {
-    c.var(u"vipTxt", &VipTipItem::vipTxt).var(u"itemBg", &VipTipItem::itemBg).var(u"itemBg1", &VipTipItem::itemBg1);
+    c.var(u"vipTxt", &VipTipItem::vipTxt)
+        .var(u"itemBg", &VipTipItem::itemBg)
+        .var(u"itemBg1", &VipTipItem::itemBg1)
+        .constructible();  // the privilege list makes its rows by the class
 }
 
 VipTipItem::VipTipItem() {

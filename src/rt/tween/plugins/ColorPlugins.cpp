@@ -96,7 +96,10 @@ public:
                     u"redMultiplier", u"greenMultiplier", u"blueMultiplier", u"alphaMultiplier",
                     u"redOffset",     u"greenOffset",     u"blueOffset",     u"alphaOffset"};
                 for (int i = 0; i < 8; ++i)
-                    if (numberOf(value, names[i], v)) end_[i] = v;
+                    if (numberOf(value, names[i], v)) {
+                        end_[i] = v;
+                        if (i == 3 || i == 7) drivesAlpha_ = true;
+                    }
                 break;
             }
         }
@@ -104,14 +107,23 @@ public:
         return true;
     }
     void render(Object& target, double ratio) override {
+        auto& d = static_cast<DisplayObject&>(target);
         CT f;
         for (int i = 0; i < 8; ++i) f[i] = ratio >= 1 ? end_[i] : start_[i] + (end_[i] - start_[i]) * ratio;
-        static_cast<DisplayObject&>(target).setColorTransform(transformOf(f));
+        // A tint that names no alpha part leaves the alpha as it stands now (another tween or a
+        // setter may have changed it since this one began), not as it stood then.
+        if (!drivesAlpha_) {
+            const CT now = fieldsOf(d.colorTransform());
+            f[3] = now[3];
+            f[7] = now[7];
+        }
+        d.setColorTransform(transformOf(f));
     }
 
 private:
     Mode mode_;
     CT start_{}, end_{};
+    bool drivesAlpha_ = false;  // the tween names alphaMultiplier or alphaOffset
 };
 
 template <ColorTransformPlugin::Mode M>

@@ -239,6 +239,7 @@ ChatNew::~ChatNew() {
 
 void ChatNew::onCreated(Token) {
     buildAppView();
+    refreshSendChannel();  // the app view's channel button, made just now, names the channel too
     initChannel();
     initIcon();
     initChatEip();

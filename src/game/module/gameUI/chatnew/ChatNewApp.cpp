@@ -200,10 +200,14 @@ void ChatNew::buildAppView() {
     _appChannelBtn->setMouseChildren(false);
     _appChannelBtn->setX(5);
     _appChannelBtn->setY(h - 42);
-    _appChannelName = rt::make<rt::TextField>();
-    _appChannelName->setName(u"channelName");
+    // The send channel's name: the skin's own field, one made where the skin has none.
+    _appChannelName = rt::as<rt::TextField>(_appChannelBtn->getChildByName(u"channelName"));
+    if (!_appChannelName) {
+        _appChannelName = rt::make<rt::TextField>();
+        _appChannelName->setName(u"channelName");
+        _appChannelBtn->addChild(_appChannelName);
+    }
     _appChannelName->setMouseEnabled(false);
-    _appChannelBtn->addChild(_appChannelName);
     fitCaptions(*_appChannelBtn);
     _appChatBody->addChild(_appChannelBtn);
     _appFaceIcon = part(u"appFaceIcon", u"app.chat.FaceIcon", 30, 30);
@@ -349,6 +353,7 @@ void ChatNew::setAppShowClick(const rt::Ref<rt::DisplayObject>& target) {
         if (clip != target) continue;
         showChannelId = channel;
         sendChannelId = channel;
+        refreshSendChannel();  // the channel button names where the input goes now
     }
     if (common::AppConfig::isApp()) setAppShowBtn();
 }

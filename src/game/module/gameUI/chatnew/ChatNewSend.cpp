@@ -259,7 +259,7 @@ void ChatNew::refreshSendChannel() {
     if (!_sendChannel) return;
     const rt::String name = getChannelName(sendChannelId);
     _sendChannel->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(name.isNull() ? rt::String::empty() : name));
-    // The app view's channel name is made after the window's first channel.
+    // The app view's channel button (made once the window is, after its first channel).
     if (_appChannelName) _appChannelName->setHtmlText(_sendChannel->htmlText());
 }
 
