@@ -132,6 +132,21 @@ TEST(ColumnHeadsContentTest, EachRowCaptionIsTheNearestPartBeforeItsValue) {
           {"#201206", "PTopText"}, {"#201207", "PShipText"}, {"#201208", "PPartnerText"}, {"#201209", "PRouteNumText"}}},
         {"Guild.xml", "guildSkillList", {{"#3000065", "guildSkillExpText"}}},
         {"Fleet.xml", "enhance", {{"#201325", "enhanceText"}}},
+        {"Fleet.xml", "spiritTab",
+         {{"#1400385", "spiritLevelText"}, {"#1400400", "shipSpiritValueText"}, {"#1500204", "addValueText"}}},
+        {"Shipyard.xml", "shipDetailTab",
+         {{"#110824", "levelText"}, {"#201325", "tejiText"}, {"#380208", "maxSailorText"}, {"#380211", "maxAltText"},
+          {"#380209", "maxSupplyText"}, {"#380210", "maxCargoText"}}},
+        {"Shipyard.xml", "shipDetail",
+         {{"#380097", "tejiText"}, {"#380208", "maxSailorText"}, {"#380211", "maxAltText"}, {"#380209", "maxSupplyText"},
+          {"#380210", "maxCargoText"}}},
+        {"Shipyard.xml", "shipCreateTab", {{"#1400321", "supplyText"}, {"#1400328", "weightText"}}},
+        {"Governor.xml", "investTab", {{"#200910", "developmentalText"}, {"#1500305", "cdText"}}},
+        {"Governor.xml", "harborArenaTab", {{"#1500305", "cdText"}}},
+        {"Exchange.xml", "exchangeTab", {{"#1500108", "_limitNum"}}},
+        {"Partners.xml", "trainingTab/trainPotentialPanel", {{"#610129", "numText"}}},
+        {"GameUI.xml", "guildBattle/guildBattleInfoPanel", {{"#3000180", "applyTimeText"}, {"#3000181", "startTimeText"}}},
+        {"Kuafu.xml", "uesrinfopanel", {{"#110825", "serverText"}}},
     };
     for (const auto& t : tables) {
         pugi::xml_document doc;

@@ -740,6 +740,7 @@ TEST_P(TipReachTest, EachValueOfATipStandsRightOfItsCaption) {
         {"GuildFortToolTip", "rankText", "3000102"},    {"GuildFortToolTip", "lifeText", "209945"},
         {"HarborInforToolTip", "nowNumText", "209946"}, {"ShipInfoToolTip", "sailorText", "1400320"},
         {"ShipInfoToolTip", "defendText", "1400323"},   {"ShipInfoToolTip", "cargoNumText", "380210"},
+        {"HarborToolTip", "specialtyText", "200111"},
     };
     const auto config = game::common::Config::getInstance();
     for (const auto& c : captions) {

@@ -63,7 +63,8 @@ void MyTeamItem::setValue(const rt::Value& value, std::int32_t side) {
     if (!value.as<rt::Object>()) return;
     pname->setText(text(value, u"nickname") + u"#" + text(value, u"server_title"));
     servername->setText(lang(u"200208") + u":" + text(value, u"force"));
-    lvtxt->setText(lang(u"380007") + u"Lv." + text(value, u"level"));
+    // The caption and the level apart by a blank.
+    lvtxt->setText(lang(u"380007") + u" Lv." + text(value, u"level"));
     // One portrait: the earlier one goes.
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     auto head =

@@ -319,7 +319,9 @@ TEST_F(GoldenBoatTest, TheOfferPanelShowsTheOfferedShipPriceAndPartner) {
     EXPECT_EQ(panel->goldText1->text(), u"888");
     EXPECT_TRUE(panel->tipTextField->visible());
     std::string tip = testsupport::bundledText("en", "010619");
-    if (auto at = tip.find("{0}"); at != std::string::npos) tip.replace(at, 3, "3");
+    const auto at = tip.find("{0}");
+    ASSERT_NE(at, std::string::npos) << "the tip names the VIP level the offer needs";
+    tip.replace(at, 3, "3");
     EXPECT_EQ(panel->tipTextField->htmlText().toUtf8(), tip);
     EXPECT_EQ(panel->okBtn->label(), rt::String::fromUtf8(testsupport::bundledText("en", "810308")));
     // The partner placed as the layout's config says (GameUI.xml goldenBoat/shipDetail/config).
@@ -416,7 +418,9 @@ TEST_F(GoldenBoatTest, TheSalePanelLeavesTheCellOfAMissingItemEmpty) {
     EXPECT_EQ(logsContaining("2147"), 1u);
     EXPECT_EQ(panel->goldText1->text(), u"500");
     std::string tip = testsupport::bundledText("en", "010619");
-    if (auto at = tip.find("{0}"); at != std::string::npos) tip.replace(at, 3, "2");
+    const auto at = tip.find("{0}");
+    ASSERT_NE(at, std::string::npos) << "the tip names the VIP level the offer needs";
+    tip.replace(at, 3, "2");
     EXPECT_EQ(panel->tipTextField->htmlText().toUtf8(), tip);
 
     // Shown again: the cells are not filled (nor logged) again.

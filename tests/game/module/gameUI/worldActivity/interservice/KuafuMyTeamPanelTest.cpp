@@ -36,7 +36,7 @@ protected:
             <myteamitem><roleHead property='{"x": 5, "y": 5}'/><text name="title"/><text name="pname"/>
               <text name="servername"/><text name="lvtxt"/><text name="atktxt"/></myteamitem></Kuafu>)");
         for (const auto& [id, text] : std::vector<std::pair<std::string, std::string>>{
-                 {"3400026", "Mine"}, {"3400023", "Rival"}, {"200208", "Force"}, {"380007", "Level "}, {"3400024", "Team"}})
+                 {"3400026", "Mine"}, {"3400023", "Rival"}, {"200208", "Force"}, {"380007", "Level"}, {"3400024", "Team"}})
             setText(id, text);
         const auto channel = game::mvc::control::MvcEventDispatcher::getInstance(Constants::MAIN);
         channel->addEventListener(kuafu::KuafuResignEvent::EVENT_ID, this, u"sent", [this](rt::Event&) {
