@@ -8,7 +8,6 @@
 
 #include "game/utils/Log.h"
 #include "rt/Array.h"
-#include "rt/Error.h"
 #include "rt/Singletons.h"
 
 namespace game::commands::common {
@@ -55,15 +54,16 @@ void replyStep(const char16_t* owner, const char16_t* name, bool when, const std
 
 void replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
                const std::function<void()>& apply) {
-    replyStep(owner, key, when, [&] {
-        if (reply.data && reply.data->hasOwn(key)) {
-            const rt::Value value = reply.data->get(key);
-            if (!hasShape(value, shape))
-                throw rt::TypeError(reply.action + u" \"" + key + u"\": " + expected(shape) + u" expected, met " +
-                                    kindOf(value));
+    if (!when) return;
+    if (reply.data && reply.data->hasOwn(key)) {
+        const rt::Value value = reply.data->get(key);
+        if (!hasShape(value, shape)) {
+            utils::Log::print(owner, u"step failed:", key,
+                              reply.action + u" \"" + key + u"\": " + expected(shape) + u" expected, met " + kindOf(value));
+            return;
         }
-        apply();
-    });
+    }
+    replyStep(owner, key, true, apply);
 }
 
 bool hasShape(const rt::Value& value, ReplyShape shape) {

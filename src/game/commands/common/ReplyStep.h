@@ -12,8 +12,9 @@
 //   replyStep(u"DiscoverGetHarborsCommand", {u"navigate/get_harbors", data}, u"harbors",
 //             ReplyShape::List, true, [&] { ... });
 //
-// A failure of either kind is reported to the hook onReplyStepFailure sets as well (the reply
-// fuzz target aborts on it); there is none after each reset.
+// A step that throws is reported to the hook onReplyStepFailure sets as well (the reply fuzz
+// target aborts on it); there is none after each reset. A value of another shape is not: it is
+// the step's answer to a reply it cannot read, not a fault of the client.
 #include <exception>
 #include <functional>
 
@@ -36,8 +37,8 @@ struct ReplyOf {
 
 // The step of one key read as shape. A key the reply does not hold is the step's own affair
 // (`when` says whether it runs then); a key it holds with a value of another shape (null
-// included) is not applied and is logged as a failure: "step failed: harbors of
-// navigate/get_harbors: a list expected, met an object".
+// included) is not applied and is logged as a failure: "[DiscoverGetHarborsCommand] step failed:
+// harbors navigate/get_harbors "harbors": a list expected, met an object".
 void replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
                const std::function<void()>& apply);
 
@@ -47,8 +48,7 @@ bool hasShape(const rt::Value& value, ReplyShape shape);
 // anything else (a blank text, a truth value, a list, NaN) is NaN.
 double replyNumber(const rt::Value& value);
 
-// Told of every failed step (owner, step name, the error; a shape failure comes as an
-// rt::TypeError naming what was met), after its log line.
+// Told of every step that threw (owner, step name, the error), after its log line.
 using ReplyStepFailure = std::function<void(const char16_t* owner, const char16_t* name, const std::exception& error)>;
 void onReplyStepFailure(ReplyStepFailure hook);
 

@@ -1,7 +1,6 @@
 #include "game/commands/common/UpdateCommand.h"
 
 #include <cmath>
-#include <exception>
 #include <functional>
 
 #include "game/commands/common/ReplyStep.h"
@@ -435,11 +434,7 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     s.activations = activations;
     features->shows = copyOf(shows);
     features->activations = copyOf(activations);
-    try {
-        module::feature::FeatureManager::getInstance()->updateStateDict();
-    } catch (const std::exception& e) {
-        utils::Log::print(u"UpdateCommand", u"step failed:", u"uiconfig", e);
-    }
+    replyStep(u"UpdateCommand", u"uiconfig", true, [] { module::feature::FeatureManager::getInstance()->updateStateDict(); });
     // The bottom bar's home-region buttons after the feature switches changed.
     module::gameUI::showHomeRegionButtons(!model::MainModelLocator::getInstance()->isNewSea());
 }
