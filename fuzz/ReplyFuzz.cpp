@@ -2,21 +2,19 @@
 // server reply to an action the first two bytes choose (little-endian, modulo the number of
 // actions, so every action is reachable); it is decoded as the requester decodes it and handed
 // to the reply handling with the whole client wired (common update, errors, rewards) and, as the
-// result function, the reply handling of a command registered for that action: the client is
-// wired as the game's start wires it (a resource queue, the front controllers and the UI manager on the stage as
-// Common::ui), the controllers the windows install are installed too, and the discovery scene is
-// built, so its bindings hear the harbour and scope lists a reply sets. The rest of the two bytes' value (divided by the number of actions)
-// chooses among the commands of the action, in event type order. An action no command sends
-// gets a result function that does nothing.
+// result function, the reply handling of a command registered for that action. The client is
+// fuzz/ReplyClient.h's: wired as the game's start wires it, with the bundled layouts and static
+// tables loaded (so the discovery scene draws its markers and the records that read a table find
+// it), the controllers the windows install and the discovery scene built. The rest of the two
+// bytes' value (divided by the number of actions) chooses among the commands of the action, in
+// event type order. An action no command sends gets a result function that does nothing.
 //
-// The client is fuzz/ReplyClient.h's. A command's result that throws leaves its reply half-applied (what it had assigned stays, the
+// A command's result that throws leaves its reply half-applied (what it had assigned stays, the
 // rest is never read); the response layer only logs it, so the target treats any exception out
 // of a command's result, an rt::Error included, as a fault and aborts, naming the action and the
 // error. A reply step (game/commands/common/ReplyStep.h) contains its throw and logs it; the
-// target hears it through the steps' failure hook and aborts on it too, naming the step. A reply
-// that is no JSON object is the decoder's refusal, as before. The bundled layouts and static
-// tables are loaded (fuzz/BundledClient.h), so the discovery scene draws its markers and the
-// records that read a table find it: no action is let off.
+// target hears it through the steps' failure hook and aborts on it too, naming the step. No
+// action is let off. A reply that is no JSON object is the decoder's refusal, as before.
 #include <cstdio>
 #include <exception>
 #include <string>
