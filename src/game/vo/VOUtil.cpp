@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace game::vo {
@@ -30,6 +31,8 @@ struct PreviousRow {
     std::uint64_t used = 0;  // when this class was last copied
 };
 
+thread_local VOUtil::RowCopied rowCopied;
+
 constexpr std::size_t kRememberedClasses = 4;
 thread_local PreviousRow previousRows[kRememberedClasses];
 thread_local std::uint64_t copies = 0;
@@ -48,6 +51,7 @@ void VOUtil::copyRowByName(rt::Object& target, const rt::Value& row, std::initia
     auto o = row.as<rt::DynObject>();
     if (!o) return;
     const rt::ClassInfo& ci = target.classInfo();
+    if (rowCopied) rowCopied(*o, ci, skip);
     PreviousRow* slot = nullptr;
     for (PreviousRow& p : previousRows) {
         if (p.classInfo == &ci && sameSkip(p.skip, skip)) {
@@ -117,6 +121,8 @@ void VOUtil::overlayByName(rt::Object& target, const rt::Value& entry, std::init
         m->set(target, m->get(*e));
     }
 }
+
+void VOUtil::onRowCopied(RowCopied listener) { rowCopied = std::move(listener); }
 
 rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     auto o = row.as<rt::DynObject>();

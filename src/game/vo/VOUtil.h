@@ -4,6 +4,7 @@
 //   auto vo = rt::make<ShipSimpleVO>();
 //   VOUtil::copyRow(*vo, row);                              // the row's members, by name
 //   VOUtil::completeFrom(*vo, ships->getValueByKey(vo->hashMapKey()), row);
+#include <functional>
 #include <initializer_list>
 
 #include "rt/Array.h"
@@ -65,6 +66,14 @@ public:
     static rt::Ref<rt::Array> listMember(const rt::Value& row, const rt::String& name, const char16_t* owner);
     // The same by a literal name, without making a text of it unless it logs.
     static rt::Ref<rt::Array> listMember(const rt::Value& row, const char16_t* name, const char16_t* owner);
+
+    // Told of every plain-object row copyRow copies: the row, the target's class and the names
+    // skipped (the maker reads those itself). None by default; the content test of the bundled
+    // replies listens, to hold every copied block to its class. One listener on this thread;
+    // null stops it.
+    using RowCopied =
+        std::function<void(const rt::DynObject& row, const rt::ClassInfo& target, std::initializer_list<const char16_t*> skip)>;
+    static void onRowCopied(RowCopied listener);
 
 private:
     // The copies, on the object's own class table.

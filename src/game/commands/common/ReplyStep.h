@@ -4,10 +4,52 @@
 // and name, and the steps after it still run.
 //
 //   replyStep(u"UpdateCommand", u"harbor", data->hasOwn(u"harbor"), [&] { ... });
+//
+// A step that reads one key of the reply as one shape says so, and a value of another shape is
+// a failure too (logged with the action, the key and what it met); the step is then not applied,
+// so the model keeps what it held for that key:
+//
+//   replyStep(u"DiscoverGetHarborsCommand", {u"navigate/get_harbors", data}, u"harbors",
+//             ReplyShape::List, true, [&] { ... });
+//
+// A step that throws is reported to the hook onReplyStepFailure sets as well (the reply fuzz
+// target aborts on it); there is none after each reset. A value of another shape is not: it is
+// the step's answer to a reply it cannot read, not a fault of the client.
+#include <exception>
 #include <functional>
+
+#include "rt/DynObject.h"
+#include "rt/String.h"
+#include "rt/Value.h"
 
 namespace game::commands::common {
 
 void replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply);
+
+// What a step reads its key as. Number: a number, or a text that reads wholly as one.
+enum class ReplyShape { List, Object, Number };
+
+// The reply a step reads: its action ("navigate/get_harbors") and its data.
+struct ReplyOf {
+    rt::String action;
+    const rt::Ref<rt::DynObject>& data;
+};
+
+// The step of one key read as shape. A key the reply does not hold is the step's own affair
+// (`when` says whether it runs then); a key it holds with a value of another shape (null
+// included) is not applied and is logged as a failure: "[DiscoverGetHarborsCommand] step failed:
+// harbors navigate/get_harbors "harbors": a list expected, met an object".
+void replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
+               const std::function<void()>& apply);
+
+// Whether value has the shape.
+bool hasShape(const rt::Value& value, ReplyShape shape);
+// A number as the server may write it: a finite number, or a text that reads wholly as one;
+// anything else (a blank text, a truth value, a list, NaN) is NaN.
+double replyNumber(const rt::Value& value);
+
+// Told of every step that threw (owner, step name, the error), after its log line.
+using ReplyStepFailure = std::function<void(const char16_t* owner, const char16_t* name, const std::exception& error)>;
+void onReplyStepFailure(ReplyStepFailure hook);
 
 }  // namespace game::commands::common

@@ -1,11 +1,7 @@
 #include "game/commands/common/UpdateCommand.h"
 
-#include <algorithm>
 #include <cmath>
-#include <exception>
 #include <functional>
-#include <limits>
-#include <string_view>
 
 #include "game/commands/common/ReplyStep.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
@@ -75,16 +71,9 @@ using game::common::ServiceList;
 
 namespace {
 
-// A boss's life as the server wrote it: a finite number, or a text that reads wholly as one;
-// anything else (none, null, a blank text, a truth value, a list, NaN) is no life, NaN. A text
-// without a digit is blank or a word, never a number, though `rt::toNumber` reads a blank as 0.
-double lifeOf(const rt::Value& life) {
-    if (life.isNumber()) return life.asNumber();
-    if (!life.isString()) return std::numeric_limits<double>::quiet_NaN();
-    const std::u16string_view text = life.asString().view();
-    const bool digits = std::ranges::any_of(text, [](char16_t c) { return c >= u'0' && c <= u'9'; });
-    return digits ? rt::toNumber(life.asString()) : std::numeric_limits<double>::quiet_NaN();
-}
+// A boss's life as the server wrote it (replyNumber): anything else (none, null, a blank text,
+// a truth value, a list, NaN) is no life, NaN.
+double lifeOf(const rt::Value& life) { return replyNumber(life); }
 
 // Every open window closed through the UI manager; nothing while there is none.
 void closeAllWindow() {
@@ -445,11 +434,7 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     s.activations = activations;
     features->shows = copyOf(shows);
     features->activations = copyOf(activations);
-    try {
-        module::feature::FeatureManager::getInstance()->updateStateDict();
-    } catch (const std::exception& e) {
-        utils::Log::print(u"UpdateCommand", u"step failed:", u"uiconfig", e);
-    }
+    replyStep(u"UpdateCommand", u"uiconfig", true, [] { module::feature::FeatureManager::getInstance()->updateStateDict(); });
     // The bottom bar's home-region buttons after the feature switches changed.
     module::gameUI::showHomeRegionButtons(!model::MainModelLocator::getInstance()->isNewSea());
 }

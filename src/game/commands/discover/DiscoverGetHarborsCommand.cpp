@@ -91,8 +91,16 @@ void DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
     const auto step = [](const char16_t* name, bool when, const std::function<void()>& apply) {
         common::replyStep(u"DiscoverGetHarborsCommand", name, when, apply);
     };
+    // A key held with a value of another shape is logged and not applied: the model keeps what
+    // it held for it (a "harbors" that is no list leaves the markers as they are).
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    using Shape = common::ReplyShape;
+    const auto read = [&reply](const char16_t* key, Shape shape, bool when, const std::function<void()>& apply) {
+        common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, when, apply);
+    };
     rt::Ref<vo::discover::DiscoverHarborsVO> harbors;
-    step(u"harbors", true, [&] { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")); });
+    read(u"harbors", Shape::List, true,
+         [&] { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")); });
     step(u"cargoes", !isCache && has(u"cargoes"), [&] {
         // The market of the fleet's harbour, with that harbour's specialties.
         auto info = vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data));
@@ -104,19 +112,19 @@ void DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
     if (region) module::navigate::NavigateBtnScene::region_id() = *region;
     else if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
     step(u"discoverHarborsVO", static_cast<bool>(harbors), [&] { main->discoverHarborsVO(harbors); });
-    step(u"trades", !isCache && has(u"trades"),
+    read(u"trades", Shape::List, !isCache && has(u"trades"),
          [&] { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"trades"))); });
-    step(u"valid_trades", !isCache && has(u"valid_trades"),
+    read(u"valid_trades", Shape::List, !isCache && has(u"valid_trades"),
          [&] { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"valid_trades"))); });
-    step(u"cargo_spaces", !isCache && has(u"cargo_spaces"),
+    read(u"cargo_spaces", Shape::Number, !isCache && has(u"cargo_spaces"),
          [&] { main->cargo_spaces = rt::toUint32(data->get(u"cargo_spaces")); });
-    step(u"champion", !isCache && has(u"champion") && !data->get(u"champion").isNull(),
+    read(u"champion", Shape::Object, !isCache && has(u"champion") && !data->get(u"champion").isNull(),
          [&] { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion"))); });
-    step(u"maps", has(u"maps"), [&] {
+    read(u"maps", Shape::List, has(u"maps"), [&] {
         const auto items = model::ItemModelLocator::getInstance();
         items->mapsItems->itemList->showList(items->getMapList(data->get(u"maps")));
     });
-    step(u"scopes", has(u"scopes"),
+    read(u"scopes", Shape::List, has(u"scopes"),
          [&] { main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes"))); });
 }
 

@@ -3,7 +3,9 @@
 // channel.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@
 #include "support/GameServerFixture.h"
 #include "support/GuideWatch.h"
 #include "support/Json.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -493,6 +496,76 @@ TEST_F(DiscoverCommandsTest, TheRegionListStoresExchangeRoutesAndChampion) {
         EXPECT_EQ(main->champion()->title, rt::String::fromUtf8(c.champion));
         EXPECT_EQ(game::model::ItemModelLocator::getInstance()->mapsItems->itemList->showList().get() != maps.get(), c.maps);
         EXPECT_EQ(static_cast<bool>(main->discoverScopesVO()), c.scopes);
+    }
+}
+
+// A key held with a value of another shape is a failure logged with the action, the key and
+// what it met; the model keeps what it held for that key, and the reply's other keys are
+// applied. The fresh list carries every key; each case spoils one.
+TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld) {
+    const auto& items = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
+    const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); };
+    struct Key {
+        const char* name;
+        const char* good;
+        std::function<std::string()> held;  // what the model holds for the key, as an identity
+    };
+    const std::vector<Key> keys = {
+        {"harbors", kHarbors, [&] { return id(main->discoverHarborsVO().get()); }},
+        {"trades", "[]", [&] { return id(main->tradesVO().get()); }},
+        {"valid_trades", "[]", [&] { return id(main->validTradesVO().get()); }},
+        {"cargo_spaces", "6", [&] { return std::to_string(main->cargo_spaces); }},
+        {"champion", R"({"title":"Tide Wardens"})", [&] { return id(main->champion().get()); }},
+        {"maps", "[]", [&] { return id(items->showList().get()); }},
+        {"scopes", kScopes, [&] { return id(main->discoverScopesVO().get()); }},
+    };
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* met;
+    };
+    const std::vector<Case> cases = {
+        {"harbors", R"({"harbor_id":9})", "an object"},
+        {"harbors", R"("none")", "a text"},
+        {"harbors", "null", "null"},
+        {"harbors", "12", "a number"},
+        {"trades", R"({"trades":[]})", "an object"},
+        {"valid_trades", "true", "a truth value"},
+        {"cargo_spaces", "[6]", "a list"},
+        {"cargo_spaces", R"("")", "an empty text"},
+        {"champion", R"("Tide Wardens")", "a text"},
+        {"champion", R"([{"title":"Tide Wardens"}])", "a list"},
+        {"maps", R"({"item_id":1})", "an object"},
+        {"scopes", R"("SCOPE3")", "a text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " as " + c.value);
+        main->discoverHarborsVO(rt::make<game::vo::discover::DiscoverHarborsVO>());
+        main->tradesVO(rt::make<game::vo::discover::TradesVO>());
+        main->validTradesVO(rt::make<game::vo::discover::TradesVO>());
+        main->cargo_spaces = 99;
+        main->champion(rt::make<game::vo::guild::GuildInfoVO>());
+        items->showList(rt::make<game::utils::HashMap>());
+        main->discoverScopesVO(rt::make<game::vo::discover::DiscoverScopesVO>());
+        std::map<std::string, std::string> before;
+        GameReply reply;
+        for (const Key& k : keys) {
+            before[k.name] = k.held();
+            reply.raw(k.name, k.name == std::string(c.key) ? c.value : k.good);
+        }
+        testsupport::TraceRecorder trace;
+        exchange("navigate/get_harbors", reply, Constants::MAIN, rt::make<DiscoverGetHarborsEvent>(true, true));
+        for (const Key& k : keys) {
+            if (k.name == std::string(c.key)) EXPECT_EQ(k.held(), before[k.name]) << k.name << " kept";
+            else EXPECT_NE(k.held(), before[k.name]) << k.name << " applied";
+        }
+        std::vector<std::string> failures;
+        for (const auto& line : trace.tagged("DiscoverGetHarborsCommand"))
+            if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("navigate/get_harbors"), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(std::string("\"") + c.key + "\""), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(std::string("met ") + c.met), std::string::npos) << failures[0];
     }
 }
 

@@ -273,7 +273,8 @@ TEST_F(HarborCommandsTest, TheHarbourListStoresItsRoutesAndAutoTradesPatchTheKep
         {"a failure", GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).error("ERROR_TEST", "TIP", "no"), 99,
          -1, -1},
         {"no route keys", GameReply().raw("harbors", "[]"), 99, -1, -1},
-        {"a route list that is no list", GameReply().raw("trades", "7").raw("valid_trades", "null"), 99, 0, 0},
+        // A route list that is no list is logged and keeps the lists held.
+        {"a route list that is no list", GameReply().raw("trades", "7").raw("valid_trades", "null"), 99, -1, -1},
         {"all keys", GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).raw("valid_trades", "[{\"purchase_harbor_id\":3}]"),
          12, 2, 1},
     };
