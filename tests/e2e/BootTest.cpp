@@ -1628,20 +1628,20 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
     ASSERT_TRUE(settle([&] {
         const auto world = WorldManager::existing();
-        return main->nowScene() == chartScene && world && world->harborLayer->numChildren() == 8 &&
+        return main->nowScene() == chartScene && world && world->harborLayer->numChildren() == 9 &&
                !game::common::Common::isZooming();
     })) << "the harbour list's markers";
     const auto actions = server.gameActions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/get_harbors"), 1);
     const auto list = rt::as<game::vo::discover::DiscoverHarborsVO>(main->discoverHarborsVO());
     ASSERT_TRUE(list && list->harbors);
-    EXPECT_EQ(list->harbors->length(), 8u) << "the reply's harbours in the model";
+    EXPECT_EQ(list->harbors->length(), 9u) << "the reply's harbours in the model";
     const auto world = WorldManager::existing();
     std::vector<std::string> names;
     for (int i = 0; i < world->harborLayer->numChildren(); ++i)
         names.push_back(world->harborLayer->getChildAt(i)->name().toUtf8());
     EXPECT_EQ(names, (std::vector<std::string>{"harbor1", "harbor2", "harbor4", "harbor6", "harbor7", "harbor8", "harbor9",
-                                               "harbor28"}))
+                                               "harbor12", "harbor28"}))
         << "in harbour order";
     const auto own = rt::as<HarborPointMC>(world->harborLayer->getChildByName(u"harbor1"));
     ASSERT_TRUE(own);
@@ -1661,7 +1661,7 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     EXPECT_EQ(record->harbor_id, 2u);
     EXPECT_EQ(record->title, u"Seville");
     EXPECT_EQ(record->type, u"1") << "chosen on the small map";
-    EXPECT_EQ(record->scale, u"MEDIUM");
+    EXPECT_EQ(record->scale, u"2");
     EXPECT_EQ(record->investments, u"local-11");
     EXPECT_EQ(record->invest_equity, 1500u);
     ASSERT_TRUE(record->specialties);

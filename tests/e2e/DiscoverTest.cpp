@@ -90,17 +90,6 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     content.replace("server/replies/login/getlogininfo.json",
                     "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
                     "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
-    // A harbour still to be found: in the static table, on the map's graph and, once found, in
-    // the harbour list.
-    content.replace("assets/xml/UIConfigs/MainCity.xml", "  </worldMapNew>",
-                    "    <harbor id=\"12\" x=\"575\" y=\"350\" bigX=\"1800\" bigY=\"1090\"/>\n  </worldMapNew>");
-    content.replace("static/harbors.json", "[\n {\n  \"harbor_id\": 1,",
-                    "[\n {\"harbor_id\": 12, \"name\": \"farcove\", \"title\": \"Far Cove\", \"region_id\": 1, "
-                    "\"coordinate_x\": 1150, \"coordinate_y\": 860, \"scale\": \"SMALL\", \"introduction\": \"A quiet cove.\", "
-                    "\"template\": \"city1\", \"bargirl_id\": 1, \"specialties\": []},\n {\n  \"harbor_id\": 1,");
-    content.replace("server/replies/navigate/get_harbors.json", "\"harbors\": [\n",
-                    "\"harbors\": [\n    {\"harbor_id\": 12, \"region_id\": 1, \"title\": \"Far Cove\", \"specialties\": [], "
-                    "\"need_supplies\": 20, \"carry_supplies\": 120},\n");
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

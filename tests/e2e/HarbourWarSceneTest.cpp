@@ -125,7 +125,7 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
     EXPECT_EQ(own->combobox->selectedIndex(), 3) << "harbour 15 is in both lists: its defence entry";
     const rt::String chosen = own->combobox->getItemLabelAt(0);
 
-    // The player enlists on the first attack war's harbour (21).
+    // The player enlists on the first attack war's harbour (16).
     const std::size_t enlisted = count(server, "war/participate");
     input.clickOn(namePath(*own->combobox) + u".button");
     ASSERT_TRUE(own->combobox->isOpen());
@@ -136,11 +136,11 @@ TEST_F(HarbourWarSceneTest, TheParticipationIconOpensTheSceneAndTheOwnCellsBoxEn
         const auto first = members && members->length() > 0
                                ? members->getValueByIndex(0).as<game::vo::war::WarMemberSimpleVO>()
                                : nullptr;
-        return first && first->harbor_id == 21;
+        return first && first->harbor_id == 16;
     })) << "the reply's harbour is in the player's member";
     const auto redrawn = rt::as<WarFleetItem>(grid->list()->getChildAt(0));
     ASSERT_TRUE(redrawn && redrawn->combobox);
-    EXPECT_EQ(redrawn->vo()->harbor_id, 21);
+    EXPECT_EQ(redrawn->vo()->harbor_id, 16);
     EXPECT_EQ(redrawn->combobox->selectedIndex(), 0) << "the cell's box shows the reply's harbour";
     EXPECT_EQ(redrawn->combobox->getItemLabelAt(redrawn->combobox->selectedIndex()), chosen);
     EXPECT_EQ(prepare->members->length(), 11);

@@ -30,6 +30,7 @@
 #include "game/module/discover/Discover.h"
 #include "game/module/information/report/ReportInfo.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/discover/TreasureMapItem.h"
 #include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/gameUI/BuyTokenPanel.h"
@@ -289,7 +290,8 @@ protected:
     // from the cool-down list's discovery row (its dialog's OK), the discovery scene from the
     // bottom bar's map button (checked there: "place, discovery scene"), the scene's map choice,
     // its map window's map, the sail button and the sure-find dialog's OK; the outcome the voyage
-    // brings is tapped away and the scene's cancel button goes back to the home harbour.
+    // brings is tapped away and the scene's cancel button goes back to the home harbour (after a
+    // found harbour, whose panel hides the scene's: that panel's close box and the HUD's way back).
     bool treasureMapVoyage(const std::string& place) {
         using game::module::discover::Discover;
         using game::module::discover::DiscoverInfoPanel;
@@ -360,12 +362,36 @@ protected:
         if (!settle([&] { return !outcome->stage() && main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::DISCOVER); }))
             return false;
         quiet();
-        // Back to the harbour: the scene's cancel button.
-        if (!pressAndLift(scene->cancelBtn, "the discovery scene's cancel button")) return false;
+        using game::module::discover::DiscoverNewHarborPanel;
+        rt::Ref<DiscoverNewHarborPanel> found;
+        if (settle([&] {
+                found = DiscoverNewHarborPanel::existing();
+                return found && found->isStartup && found->stage();
+            })) {
+            // The voyage found a harbour: its panel shows over the scene, whose own panel hides.
+            // Its close box, then the way out of the scene: the application build's return
+            // button, the web build's city button and the city's harbour button.
+            quiet();
+            if (!tap(found->closeBtn, "the found harbour's close box")) return false;
+            if (!settle([&] { return !found->stage(); })) return false;
+            quiet();
+            if (GetParam() == Build::App) {
+                if (!tap(hudView()->returnOldSecneBtn(), "the HUD's return button")) return false;
+            } else {
+                if (!tap(bar()->outSideBtn(), "the bottom bar's city button")) return false;
+                if (!settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_CITY); }))
+                    return false;
+                quiet();
+                if (!tap(bar()->inSideBtn(), "the bottom bar's harbour button")) return false;
+            }
+        } else {
+            // Back to the harbour: the scene's cancel button.
+            if (!pressAndLift(scene->cancelBtn, "the discovery scene's cancel button")) return false;
+        }
         const bool back = settle([&] {
             return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR) && testsupport::wheelZooms();
         });
-        if (!back) ADD_FAILURE() << "HUD: the discovery scene's cancel button does not bring the home harbour back";
+        if (!back) ADD_FAILURE() << "HUD: the voyage's way back does not bring the home harbour back";
         quiet();
         return back;
     }

@@ -3,20 +3,26 @@
 // ship_id, candidate_id) in every reply, so a local run never changes what the player saw by
 // opening another window. The player's role a reply gives is taken for the whole role, and the
 // harbour it gives for the whole harbour, so each has every key of the login's, with the login's
-// values. A value may differ only where the reply's own action changes it (kActionChanges).
+// values; so is every ship a reply gives the fleet. A value may differ only where the reply's own
+// action changes it (kActionChanges). And the static tables the records name: every ship design
+// with its values, cabins and skill; every harbour a reply names in the harbour table, the
+// harbour list's on the world map, the bar girl in the one harbour whose inn has her.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/common/Common.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 
@@ -29,7 +35,7 @@ const std::string kLogin = "login/getlogininfo";
 // The replies whose action changes a value of the records they give, and that value (a field
 // name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
 // harbour): an integration makes another blessing, an inheritance hands a ship's experience to
-// another, a purchase spends gold or coins, a voyage spends supplies and lands in another
+// another, a training adds to a ship's, a purchase spends gold or coins, a voyage spends supplies and lands in another
 // harbour, a celebration ends the harbour's.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
@@ -40,7 +46,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"dock/supplies", "role.supplies"},           {"exchange/auto_purchase", "role.coins"},
     {"exchange/auto_sell", "role.coins"},         {"exchange/auto_trade", "role.coins"},
     {"exchange/trade", "role.coins"},             {"fleet/enhance_upgrade", "role.coins"},
-    {"harbor/celebrate", "harbor.celebration"},
+    {"fleet/enhance_exp", "experience"},          {"harbor/celebrate", "harbor.celebration"},
     {"fleet/take_golden_boat", "role.gold"},      {"fleet/take_golden_equip", "role.gold"},
     {"governor/invest", "role.coins"},            {"harbor/celebrate", "role.coins"},
     {"items/takepack", "role.gold"},              {"navigate/auto_trade", "role.coins"},
@@ -54,6 +60,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"shipyard/auto_reform", "role.coins"},       {"shipyard/construct", "role.coins"},
     {"shipyard/inherit", "role.coins"},           {"shipyard/reform_add", "role.gold"},
     {"shipyard/reform_update", "role.coins"},     {"shipyard/ship_buy", "role.coins"},
+    {"shipyard/ship_buy", "role.gold"},
     {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
     {"spirit/conversion", "role.spirit"},         {"spirit/feed_ship", "role.spirit"},
     {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
@@ -255,6 +262,267 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
         }
         EXPECT_EQ(faults, std::set<std::string>{});
     }
+}
+
+// Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
+// reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
+void eachAnswer(const rapidjson::Value& doc, const std::string& reply,
+                const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
+    if (!doc.IsObject()) return;
+    if (const auto by = doc.FindMember("replies"); doc.HasMember("byParameter") && by != doc.MemberEnd() && by->value.IsObject()) {
+        for (const auto& m : by->value.GetObject())
+            eachAnswer(m.value, reply + " [" + doc["byParameter"].GetString() + "=" + m.name.GetString() + "]", take);
+        return;
+    }
+    if (const auto seq = doc.FindMember("sequence"); seq != doc.MemberEnd() && seq->value.IsArray()) {
+        int n = 0;
+        for (const auto& answer : seq->value.GetArray()) take(answer, reply + " [" + std::to_string(++n) + "]");
+        return;
+    }
+    take(doc, reply);
+}
+
+// Each ship a reply gives the fleet (a record with its role_ship_id and ship_id under the answer's
+// "ship", "ships" or "ship_briefs"), with the answer's name and the key it stands under.
+void eachFleetShip(const rapidjson::Value& doc, const std::string& reply,
+                   const std::function<void(const std::string&, const char*, const rapidjson::Value&)>& take) {
+    eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+        if (!answer.IsObject()) return;
+        for (const char* key : {"ship", "ships", "ship_briefs"}) {
+            const auto given = answer.FindMember(key);
+            if (given == answer.MemberEnd()) continue;
+            const auto one = [&](const rapidjson::Value& ship) {
+                if (ship.IsObject() && ship.HasMember("role_ship_id") && ship.HasMember("ship_id")) take(entry, key, ship);
+            };
+            if (given->value.IsArray())
+                for (const auto& ship : given->value.GetArray()) one(ship);
+            else
+                one(given->value);
+        }
+    });
+}
+
+// A reply's "ship", "ships" and "ship_briefs" replace the fleet's records (the ship detail panel,
+// the formation tab and the training tab read them), so each such ship has what the ship's
+// screens draw: its base values (the sailors and supplies), its cabins, its experience and its
+// sale price; and a ship of the login has each key of the login's record (its state of the spirit
+// apart: the client keeps that one where a reply leaves it out).
+TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
+    const std::vector<std::string> shown = {"base", "spaces", "equipments", "experience", "upgrade_exp", "sell_price"};
+    std::map<std::string, const rapidjson::Value*> login;
+    for (const auto& [reply, doc] : bundledReplies())
+        if (reply == kLogin)
+            eachFleetShip(doc, reply, [&](const std::string&, const char*, const rapidjson::Value& ship) {
+                login.emplace(text(ship["role_ship_id"]), &ship);
+            });
+    EXPECT_EQ(login.size(), 3u) << "the login's ships";
+    std::set<std::string> faults;
+    std::size_t checked = 0;
+    for (const auto& [reply, doc] : bundledReplies()) {
+        if (reply == kLogin) continue;
+        eachFleetShip(doc, reply, [&](const std::string& entry, const char* key, const rapidjson::Value& ship) {
+            ++checked;
+            const std::string id = text(ship["role_ship_id"]);
+            for (const auto& k : shown)
+                if (!ship.HasMember(k.c_str())) faults.insert(entry + " " + key + " " + id + " lacks " + k);
+            const auto own = login.find(id);
+            if (own == login.end()) return;
+            for (const auto& m : own->second->GetObject())
+                if (std::string(m.name.GetString()) != "spirit_info" && !ship.HasMember(m.name))
+                    faults.insert(entry + " " + key + " " + id + " lacks the login's " + m.name.GetString());
+        });
+    }
+    EXPECT_GT(checked, 50u) << "the scan finds the replies' ships";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+rapidjson::Document staticTable(const char* name) {
+    rapidjson::Document doc;
+    const std::string bytes = testsupport::readFileBytes(testsupport::bundledContent() / "static" / name);
+    doc.Parse(bytes.data(), bytes.size());
+    EXPECT_FALSE(doc.HasParseError()) << name;
+    return doc;
+}
+
+// Every design of the ship table (the market, the new-ship notice, the ship tips read it): its
+// five base values, each within what the stat bars draw; its cabins, as many of each kind as its
+// maxima say; its skill with its introduction; its own introduction and title.
+TEST(RepeatedRecordsContentTest, EveryStaticShipHasItsValuesCabinsAndSkill) {
+    const auto ships = staticTable("ships.json");
+    ASSERT_TRUE(ships.IsArray());
+    EXPECT_EQ(ships.Size(), 54u);
+    std::set<std::string> faults;
+    const auto number = [](const rapidjson::Value& o, const char* key) {
+        const auto m = o.FindMember(key);
+        return m != o.MemberEnd() && m->value.IsNumber() ? m->value.GetDouble() : -1.0;
+    };
+    for (const auto& ship : ships.GetArray()) {
+        const std::string id = "ship " + text(ship["ship_id"]) + " ";
+        for (const char* key : {"title", "introduction", "magic", "magic_intro", "source"})
+            if (!ship.HasMember(key) || !ship[key].IsString() || ship[key].GetStringLength() == 0) faults.insert(id + "lacks " + key);
+        const auto base = ship.FindMember("base");
+        if (base == ship.MemberEnd() || !base->value.IsObject()) {
+            faults.insert(id + "lacks base");
+        } else {
+            // The stat bars' maxima (ShipSimpleVO): sailors and supplies 1500, attack and defence
+            // 100, speed 9 to 25.
+            const struct {
+                const char* key;
+                double low, high;
+            } values[] = {{"sailors", 1, 1500}, {"supplies", 1, 1500}, {"attack", 1, 100}, {"defence", 1, 100}, {"speed", 9, 25}};
+            for (const auto& v : values) {
+                const double n = number(base->value, v.key);
+                if (n < v.low || n > v.high) faults.insert(id + "base " + v.key + " " + std::to_string(n));
+            }
+        }
+        std::map<std::string, double> cabins;
+        const auto original = ship.FindMember("original");
+        if (original != ship.MemberEnd() && original->value.IsObject() && original->value.HasMember("spaces") &&
+            original->value["spaces"].IsArray())
+            for (const auto& space : original->value["spaces"].GetArray())
+                if (space.IsObject() && space.HasMember("category") && space["category"].IsString()) ++cabins[space["category"].GetString()];
+        double all = 0;
+        for (const auto& [kind, n] : cabins) all += n;
+        const struct {
+            const char* category;
+            const char* maximum;
+        } kinds[] = {{"SAILOR", "max_sailor_room"}, {"ARTILLERY", "max_artilleries"}, {"SUPPLY", "max_supply_space"}, {"CARGO", "max_cargo_space"}};
+        for (const auto& k : kinds)
+            if (cabins[k.category] < 1 || cabins[k.category] != number(ship, k.maximum))
+                faults.insert(id + k.category + " cabins " + std::to_string(cabins[k.category]) + ", " + k.maximum + " " +
+                              std::to_string(number(ship, k.maximum)));
+        if (all != number(ship, "max_space")) faults.insert(id + "cabins " + std::to_string(all) + " of max_space " + std::to_string(number(ship, "max_space")));
+    }
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// A harbour's scale as the login and the notice board give it, a level in decimal ("3"), which
+// every screen shows as it stands ("Lv.3", "Scale: 3").
+bool scaleLevel(const rapidjson::Value& v) {
+    if (!v.IsString() || v.GetStringLength() == 0) return false;
+    const std::string t = v.GetString();
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every harbour a reply names (a "harbor_id", a list of found harbours) is a row of the static
+// harbour table, which the screens read its name from; a harbour record a reply gives keeps the
+// table's title and sea; every scale is a level. Every harbour of the harbour list has a point on the world map, so a
+// found one can be shown there. The bar girl stands in the one harbour whose inn has her, and
+// that harbour lies in the home sea, where the inn shows its tavern tab.
+TEST(RepeatedRecordsContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndTheListsOnTheMap) {
+    const auto harbours = staticTable("harbors.json");
+    ASSERT_TRUE(harbours.IsArray());
+    std::map<std::uint32_t, const rapidjson::Value*> table;
+    std::set<std::string> faults;
+    for (const auto& h : harbours.GetArray()) {
+        table.emplace(h["harbor_id"].GetUint(), &h);
+        if (!scaleLevel(h["scale"])) faults.insert("static harbour " + text(h["harbor_id"]) + " scale " + text(h["scale"]));
+    }
+    std::set<std::uint32_t> named;
+    const std::function<void(const rapidjson::Value&, const std::string&, bool)> scan =
+        [&](const rapidjson::Value& v, const std::string& reply, bool harbourRecord) {
+            if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) scan(e, reply, harbourRecord);
+                return;
+            }
+            if (!v.IsObject()) return;
+            if (const auto id = v.FindMember("harbor_id"); id != v.MemberEnd() && id->value.IsUint() && id->value.GetUint() != 0) {
+                const std::uint32_t h = id->value.GetUint();
+                named.insert(h);
+                const auto row = table.find(h);
+                if (row == table.end()) {
+                    faults.insert(reply + ": harbour " + std::to_string(h) + " is not in the table");
+                } else if (harbourRecord) {
+                    for (const char* key : {"title", "region_id"})
+                        if (v.HasMember(key) && text(v[key]) != text((*row->second)[key]))
+                            faults.insert(reply + ": harbour " + std::to_string(h) + " " + key + " " + text(v[key]));
+                    if (v.HasMember("scale") && !scaleLevel(v["scale"]))
+                        faults.insert(reply + ": harbour " + std::to_string(h) + " scale " + text(v["scale"]));
+                }
+            }
+            for (const auto& m : v.GetObject()) {
+                const std::string key = m.name.GetString();
+                if (key == "harbors" && m.value.IsArray())
+                    for (const auto& e : m.value.GetArray())
+                        if (e.IsUint()) {
+                            named.insert(e.GetUint());
+                            if (!table.contains(e.GetUint()))
+                                faults.insert(reply + ": found harbour " + std::to_string(e.GetUint()) + " is not in the table");
+                        }
+                scan(m.value, reply, key == "harbor" || key == "harbors");
+            }
+        };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply, false);
+    EXPECT_TRUE(named.contains(12u)) << "the discovery voyage's harbour";
+
+    pugi::xml_document city;
+    ASSERT_TRUE(city.load_file((testsupport::bundledContent() / "assets/xml/UIConfigs/MainCity.xml").c_str()));
+    std::set<std::uint32_t> points;
+    for (const auto& h : city.child("MainCity").child("worldMapNew").children("harbor")) points.insert(h.attribute("id").as_uint());
+    ASSERT_FALSE(points.empty());
+    for (const auto& [reply, doc] : bundledReplies())
+        if (reply == "navigate/get_harbors")
+            for (const auto& h : doc["harbors"].GetArray())
+                if (!points.contains(h["harbor_id"].GetUint()))
+                    faults.insert("harbour " + std::to_string(h["harbor_id"].GetUint()) + " of the harbour list has no map point");
+
+    std::vector<std::uint32_t> withGirl;
+    for (const auto& [id, row] : table)
+        if ((*row)["bargirl_id"].GetUint() != 0) withGirl.push_back(id);
+    EXPECT_EQ(withGirl, std::vector<std::uint32_t>{game::common::Common::BARGIRL_HARBOR_ID()});
+    ASSERT_TRUE(table.contains(game::common::Common::BARGIRL_HARBOR_ID()));
+    EXPECT_EQ((*table[game::common::Common::BARGIRL_HARBOR_ID()])["region_id"].GetUint(),
+              game::common::Common::MEDITERRANEAN_REGION_ID);
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// A world game that gives its end gives the one its seconds left say (a ten-minute boss ends ten
+// minutes after the reply, "${nowSeconds+600}"), so the count-downs of the HUD and the activity
+// list agree. And the bundled role's rung (peerage 0 without a "peerage_level") allows as many
+// trade routes as the automatic trade replies give ("Routes: 2/3").
+TEST(RepeatedRecordsContentTest, EveryGameEndsWhenItsSecondsSayAndTheRungHoldsTheRoutes) {
+    std::set<std::string> faults;
+    std::size_t games = 0, routeLists = 0;
+    rapidjson::SizeType routes = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                       const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) scan(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        if (v.HasMember("stop_time") && v.HasMember("left_seconds")) {
+            ++games;
+            const std::string wanted = "${nowSeconds+" + text(v["left_seconds"]) + "}";
+            if (!v["stop_time"].IsString() || v["stop_time"].GetString() != wanted)
+                faults.insert(reply + " " + text(v.HasMember("category") ? v["category"] : v["stop_time"]) + ": stop_time " +
+                              text(v["stop_time"]) + " for " + text(v["left_seconds"]) + " seconds");
+        }
+        for (const auto& m : v.GetObject()) {
+            if (reply.rfind("autotrade/", 0) == 0 && std::string(m.name.GetString()) == "routes" && m.value.IsArray()) {
+                ++routeLists;
+                routes = std::max(routes, m.value.Size());
+            }
+            scan(m.value, reply);
+        }
+    };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    EXPECT_GT(games, 3u);
+    EXPECT_GT(routeLists, 3u);
+
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    const auto rungOf = login["role"].FindMember("peerage_level");
+    const unsigned rung = rungOf == login["role"].MemberEnd() ? 0 : rungOf->value.GetUint();
+    const auto peerages = staticTable("peerages.json");
+    bool found = false;
+    for (const auto& row : peerages.GetArray())
+        if (row["level"].GetUint() == rung) {
+            found = true;
+            EXPECT_GE(row["max_traderoute"].GetUint(), routes) << "the rung's routes against the replies' " << routes;
+        }
+    EXPECT_TRUE(found) << "the role's rung " << rung;
+    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 }  // namespace

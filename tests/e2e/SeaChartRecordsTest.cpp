@@ -152,8 +152,8 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
         totals.push_back(r->totalText->text().toUtf8());
     }
     EXPECT_EQ(harbours,
-              (std::vector<std::string>{"Seville", "Lisbon", "Tunis", "Cadiz", "Malaga", "Valencia", "Kraken Bay"}));
-    EXPECT_EQ(totals, (std::vector<std::string>{"250%", "0%", "0%", "0%", "0%", "0%", "0%"}));
+              (std::vector<std::string>{"Seville", "Lisbon", "Tunis", "Cadiz", "Malaga", "Valencia", "Far Cove", "Kraken Bay"}));
+    EXPECT_EQ(totals, (std::vector<std::string>{"250%", "0%", "0%", "0%", "0%", "0%", "0%", "0%"}));
     ASSERT_FALSE(invest.empty());
     EXPECT_EQ(invest[0]->investEquityText->text(), u"150%");
     EXPECT_EQ(invest[0]->challengeEquityText->text(), u"100%");

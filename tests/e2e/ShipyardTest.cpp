@@ -3,10 +3,12 @@
 // in their order, the tab bar switches to the detail tab, and a "close" on the shipyard's
 // channel closes the window. The purchase road: the market lists the scripted offers less the
 // owned design, a chosen offer is bought through the pay panel, the reply's ship becomes the
-// player's selected ship with the reply's coins, every window closes and the new-ship notice
-// shows the ship; reopened, the market (the sequence's second answer) no longer lists it.
+// player's selected ship with the reply's coins beside every ship the fleet had, every window
+// closes and the new-ship notice shows the ship with its design's introduction, skill and values
+// and its cabins; reopened, the market (the sequence's second answer) no longer lists it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "game/module/PayPanel.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/Shipyard.h"
+#include "game/module/shipyard/ShipSkillSprite.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
@@ -135,12 +138,14 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     }));
     EXPECT_EQ(count(server, "shipyard/ship_buy"), 1u);
     ASSERT_TRUE(main->selectShip());
-    EXPECT_EQ(main->selectShip()->role_ship_id, u"rs10");
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"rs105");
     EXPECT_EQ(main->selectShip()->ship_id, 5u);
-    bool held = false;
+    // The fleet holds the new ship beside every ship it had.
+    std::vector<std::string> held;
     for (int i = 0; i < main->ships()->length(); ++i)
-        held = held || main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id == u"rs10";
-    EXPECT_TRUE(held);
+        held.push_back(main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id.toUtf8());
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(held, (std::vector<std::string>{"rs1", "rs105", "rs2", "rs3"}));
     EXPECT_EQ(main->role()->coins, 7000);
     EXPECT_FALSE(Shipyard::existing()->stage()) << "every window closed";
     const auto notice = ShowNewShipNotifyPanel::existing();
@@ -148,6 +153,15 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     EXPECT_EQ(notice->movie()->parent()->name(), u"topLayer");
     EXPECT_EQ(notice->titleText->text(), main->selectShip()->title);
     EXPECT_FALSE(main->selectShip()->title.isEmpty());
+    // The design's introduction, skill and values, and the bought ship's cabins by kind.
+    EXPECT_NE(notice->_introductionText->text().indexOf(u"A small, fast tender"), -1) << notice->_introductionText->text().toUtf8();
+    EXPECT_EQ(notice->shipSkillSprite()->magicText->text(), u"Fleet Runner");
+    EXPECT_EQ(notice->shipSkillSprite()->sailorText->text(), u"83");
+    EXPECT_EQ(notice->shipSkillSprite()->supplyText->text(), u"78");
+    EXPECT_EQ(notice->shipSkillSprite()->speedText->text(), u"17");
+    for (const auto& [clip, shown] : {std::pair{u"sailorMc", u"x 2"}, std::pair{u"paocangMc", u"x 2"},
+                                      std::pair{u"supplyMc", u"x 3"}, std::pair{u"cargoMc", u"x 4"}})
+        EXPECT_EQ(notice->cabinText(clip), shown) << rt::String(clip).toUtf8();
 
     // Closed and reopened: the second answer's list, without the design bought.
     input.clickOn(namePath(*notice->singlePanel()->closeBtn()));

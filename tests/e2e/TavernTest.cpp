@@ -43,9 +43,6 @@ TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     testsupport::ContentCopy content;
     content.replace("server/replies/login/getlogininfo.json", "\"harbor\": {\n    \"harbor_id\": 1,",
                     "\"harbor\": {\n    \"harbor_id\": 3,");
-    // The tavern tab shows in the home sea: the bar girl's harbour is placed there.
-    content.replace("static/harbors.json", "\"title\": \"London\",\n  \"region_id\": 2,",
-                    "\"title\": \"London\",\n  \"region_id\": 1,");
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;

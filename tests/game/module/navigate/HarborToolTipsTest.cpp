@@ -84,7 +84,7 @@ protected:
         auto h = rt::make<HarborSimpleVO>();
         h->harbor_id = id;
         h->title = u"Lisbon";
-        h->scale = u"LARGE";
+        h->scale = u"3";
         h->equity = 125;
         h->investments = u"Anna, Ben";
         h->specialties = rt::make<rt::Array>();
@@ -118,7 +118,7 @@ TEST_F(HarborToolTipsTest, TheLayoutOfEachKindOfHarbour) {
         const auto& tip = HarborToolTip::getInstance();
         tip->setData(h);
         EXPECT_EQ(tip->nameText->text(), u"Lisbon");
-        EXPECT_EQ(tip->scaleText->text(), u"Scale： LARGE");
+        EXPECT_EQ(tip->scaleText->text(), u"Scale： 3");
         EXPECT_EQ(tip->occupantText->text().toUtf8(), c.occupant);
         EXPECT_EQ(tip->investLabe->text().toUtf8(), c.investLabel);
         EXPECT_EQ(tip->investText->text().toUtf8(), c.invest);

@@ -132,10 +132,10 @@ protected:
             setText(id, text);
         res = rt::make<testsupport::QueueRecorder>();
         res->json[u"HarborsStaticData"] = testsupport::json(R"([
-            {"harbor_id": 1, "title": "Lisbon", "region_id": 1, "scale": "LARGE"},
-            {"harbor_id": 2, "title": "Seville", "region_id": 1, "scale": "MEDIUM"},
-            {"harbor_id": 3, "title": "London", "region_id": 2, "scale": "LARGE"},
-            {"harbor_id": 4, "title": "Porto", "region_id": 1, "scale": "SMALL"},
+            {"harbor_id": 1, "title": "Lisbon", "region_id": 1, "scale": "3"},
+            {"harbor_id": 2, "title": "Seville", "region_id": 1, "scale": "2"},
+            {"harbor_id": 3, "title": "London", "region_id": 2, "scale": "3"},
+            {"harbor_id": 4, "title": "Porto", "region_id": 1, "scale": "1"},
             {"harbor_id": 28, "title": "Boss Bay", "region_id": 1}])");
         res->json[u"CommoditiesStaticData"] = testsupport::json(R"([
             {"id": 101, "name": "wine", "title": "Wine"}, {"id": 103, "name": "oil", "title": "Oil"}])");

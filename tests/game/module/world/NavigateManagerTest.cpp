@@ -163,7 +163,7 @@ TEST_F(NavigateManagerTest, TheBundledGraphJoinsEveryBundledHarbour) {
     game::common::Constants::UIC_MAIN_CITY() =
         rt::XML::parseUtf8(testsupport::readFileBytes(testsupport::bundledContent() / "assets/xml/UIConfigs/MainCity.xml"));
     const auto& navigate = NavigateManager::getInstance();
-    EXPECT_EQ(navigate->pointNameList->join(u",").toUtf8(), "1,2,3,4,5,6,7,8,9,28");
+    EXPECT_EQ(navigate->pointNameList->join(u",").toUtf8(), "1,2,3,4,5,6,7,8,9,12,28");
     EXPECT_EQ(joined(navigate->getLine(1, 6)), "harbor1,anchor1,harbor6");
     EXPECT_EQ(joined(navigate->getLine(1, 2)), "harbor1,anchor1,harbor2");
     EXPECT_EQ(joined(navigate->getLine(3, 1)), "harbor3,anchor3,anchor2,harbor1");
@@ -171,6 +171,7 @@ TEST_F(NavigateManagerTest, TheBundledGraphJoinsEveryBundledHarbour) {
     EXPECT_EQ(joined(navigate->getLine(2, 3)), "harbor2,anchor1,harbor1,anchor2,anchor3,harbor3");
     EXPECT_EQ(navigate->getPointLine(2, 3)->length(), 6);
     EXPECT_EQ(joined(navigate->getLine(28, 9)), "harbor28,harbor1,anchor1,harbor8,harbor9");
+    EXPECT_EQ(joined(navigate->getLine(1, 12)), "harbor1,anchor1,harbor8,harbor9,harbor12") << "the found cove beyond Valencia";
 }
 
 }  // namespace
