@@ -72,9 +72,9 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
     _list = l.place(rt::make<components::velmarComponents::List>(static_cast<std::int32_t>(rows.size()), 1,
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
-    // The rows the scroll bar shows are built, however many harbours the list holds (without the
-    // bar's skin every row shows, unscrolled).
-    if (!scrollBar->isStandIn()) _list->setViewHeight(l.entry(u"config").integer(u"scrollHeight"));
+    // The rows the view shows are built, however many harbours the list holds (without the bar's
+    // skin those rows show, unscrolled, and no more).
+    _list->setViewHeight(l.entry(u"config").integer(u"scrollHeight"));
     _list->setData(_hashMap);
     scrollBar->source(_list, rt::toInt32(_list->wholeHeight()));
 }
