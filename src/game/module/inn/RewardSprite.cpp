@@ -71,10 +71,18 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
     const auto& data = common::StaticData::getInstance();
     const auto numProperty = gameUI::rewardAmountProperty();
     double column = 0, row = 0;
-    // Whether the row at y is in the window.
-    const auto shown = [this](double y) {
-        const double at = y / PITCH;
-        return _shownRows == 0 || (at >= _firstRow && at < static_cast<double>(_firstRow) + _shownRows);
+    // The next drawn entry's place, after the row break its index asks for: whether its row is in
+    // the window (else the place is passed over).
+    const auto place = [&](bool breaks) {
+        if (breaks) {
+            row += PITCH;
+            column = 0;
+        }
+        _rowCount = static_cast<std::int32_t>(row / PITCH) + 1;
+        const double at = row / PITCH;
+        if (_shownRows == 0 || (at >= _firstRow && at < static_cast<double>(_firstRow) + _shownRows)) return true;
+        column += PITCH;
+        return false;
     };
     std::int32_t index = -1;
     for (const rt::Value& v : value->changes->items()) {
@@ -86,15 +94,7 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         if (isResource(*entry)) {
             if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
                 entry->title = gameUI::recordText(record, u"title");
-            if (breaks) {
-                row += PITCH;
-                column = 0;
-            }
-            _rowCount = static_cast<std::int32_t>(row / PITCH) + 1;
-            if (!shown(row)) {
-                column += PITCH;
-                continue;
-            }
+            if (!place(breaks)) continue;
             const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
             utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
@@ -106,15 +106,7 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
             continue;
         }
         if (!record) continue;  // a thing without its record
-        if (breaks) {
-            row += PITCH;
-            column = 0;
-        }
-        _rowCount = static_cast<std::int32_t>(row / PITCH) + 1;
-        if (!shown(row)) {
-            column += PITCH;
-            continue;
-        }
+        if (!place(breaks)) continue;
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
         if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(gameUI::recordText(record, u"name"));

@@ -471,6 +471,17 @@ protected:
         advance(1000);
         return ReportInfo::instance();
     }
+    // On the stage, whole: the panel, its close buttons.
+    static void expectWholeOnTheStage(ReportInfo& p) {
+        const auto stage = rt::Stage::getInstance();
+        for (rt::DisplayObject* part : {static_cast<rt::DisplayObject*>(&p), static_cast<rt::DisplayObject*>(p.closeBtn().get()),
+                                        static_cast<rt::DisplayObject*>(p.mailBack.get())}) {
+            const rt::Rectangle b = part->getBounds(stage.get());
+            EXPECT_GE(b.y, 0) << part->name().toUtf8();
+            EXPECT_LE(b.y + b.height, stage->stageHeight()) << part->name().toUtf8();
+            EXPECT_GT(b.height, 10) << part->name().toUtf8() << ": not scaled away";
+        }
+    }
     static std::string body(int lines) {
         std::string b;
         for (int i = 0; i < lines; ++i) b += (i ? "<br>" : "") + std::string("line");
@@ -557,7 +568,6 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
         {"ordinary, app", true, body(5), "", false},
         {"40 lines, app", true, body(40), "", true},
     };
-    const auto stage = rt::Stage::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.app ? app() : web();
@@ -583,15 +593,7 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
             EXPECT_DOUBLE_EQ(clip, p->content->textHeight());
         }
         EXPECT_DOUBLE_EQ(p->mailBack->y(), p->initHeight - 45);
-        // On the stage, whole: the panel, its close buttons.
-        for (const rt::DisplayObject* part : {static_cast<const rt::DisplayObject*>(p.get()),
-                                              static_cast<const rt::DisplayObject*>(p->closeBtn().get()),
-                                              static_cast<const rt::DisplayObject*>(p->mailBack.get())}) {
-            const rt::Rectangle b = const_cast<rt::DisplayObject*>(part)->getBounds(stage.get());
-            EXPECT_GE(b.y, 0) << part->name().toUtf8();
-            EXPECT_LE(b.y + b.height, stage->stageHeight()) << part->name().toUtf8();
-            EXPECT_GT(b.height, 10) << part->name().toUtf8() << ": not scaled away";
-        }
+        expectWholeOnTheStage(*p);
         if (c.scrolls) {
             // The down arrow moves the body up by a line.
             const double top = p->content->y();
@@ -665,14 +667,7 @@ TEST_F(ReportInfoTest, AReportWithManyRewardsStaysOnTheStageAndCloses) {
             EXPECT_EQ(p->rewardIcon->rewardIcon()->numChildren(), 2 * c.rewards);
         }
         EXPECT_DOUBLE_EQ(p->mailBack->y(), p->initHeight - 45);
-        for (const rt::DisplayObject* part : {static_cast<const rt::DisplayObject*>(p.get()),
-                                              static_cast<const rt::DisplayObject*>(p->closeBtn().get()),
-                                              static_cast<const rt::DisplayObject*>(p->mailBack.get())}) {
-            const rt::Rectangle b = const_cast<rt::DisplayObject*>(part)->getBounds(stage.get());
-            EXPECT_GE(b.y, 0) << part->name().toUtf8();
-            EXPECT_LE(b.y + b.height, stage->stageHeight()) << part->name().toUtf8();
-            EXPECT_GT(b.height, 10) << part->name().toUtf8() << ": not scaled away";
-        }
+        expectWholeOnTheStage(*p);
         input().clickOn(*p->closeBtn());
         advance(1000);
         EXPECT_FALSE(p->isShow()) << "the close button takes the tap";
