@@ -12,6 +12,18 @@
 // size before it (counters decode_ms, apply_ms, frame_ms, worst_ms, peak_MiB), the markers drawn
 // and the record rows made (records); after the runs, each map's time per row at its largest size
 // against its next largest (a cost that grows linearly with its rows keeps that near 1).
+//
+// One reading (the shared 15-core machine, default preset, each row run alone, load about 12):
+//   sea chart, 100,000 unplaced   web: worst step 534 ms (apply), +198 MiB, 6 record rows;
+//                                 app: 521 ms, +198 MiB, 6 rows; process peak 287 MB against
+//                                 62 MB at 100 rows (the records making a row per harbour,
+//                                 before: 4.9 s and 1,236 MB for the whole run)
+//   sea chart, 100,000 repeated   web and app: worst step 303 / 309 ms, +164 MiB, 6 rows
+//   sea chart, 100,000 placed     web: 2,241 ms, +841 MiB; app: 1,665 ms: the graph's 100,000
+//                                 points each draw their marker (100,000 markers); the records
+//                                 stay at 6 rows
+// A benchmark fails (SkipWithError) when the records make more rows than their view shows or
+// the map draws more markers than harbours with a point; the times are only printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
