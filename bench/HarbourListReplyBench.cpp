@@ -2,12 +2,28 @@
 // discovery scene and the shown sea chart, in the web build and the application build, step by
 // step as the client takes it: the reply text decoded, the reply applied (the harbour records
 // built, the list stored, whose binding redraws the map's markers, then the maps and scopes),
-// and the next frame. The rows are the kind a careless or hostile server sends: the graph's 60
-// harbours over and over, one row in ten of a harbour the graph has no point for, one in
-// seven without a title, about 240 bytes a row. Printed per map, build and size: each step's
-// time and peak resident size above the size before it (counters decode_ms, apply_ms, frame_ms,
-// worst_ms, peak_MiB) and the markers drawn; after the runs, each map's time per row at its
-// largest size against its next largest (a cost that grows linearly with its rows keeps that near 1).
+// and the next frame. Three kinds of rows, about 240 bytes a row, one in seven without a title:
+//   Repeated  the kind a careless or hostile server sends: the graph's 60 harbours over and over,
+//             one row in ten of a harbour the graph has no point for;
+//   Unplaced  every row a harbour of its own, none with a point on the map;
+//   Placed    every row a harbour of its own, each with its point (the graph as large as the list).
+// The sea chart's investment records list every harbour once, in the shipped layout's 88-pixel
+// view. Printed per map, kind, build and size: each step's time and peak resident size above the
+// size before it (counters decode_ms, apply_ms, frame_ms, worst_ms, peak_MiB), the markers drawn
+// and the record rows made (records); after the runs, each map's time per row at its largest size
+// against its next largest (a cost that grows linearly with its rows keeps that near 1).
+//
+// One reading (the shared 15-core machine, default preset, each row run alone, load about 12):
+//   sea chart, 100,000 unplaced   web: worst step 534 ms (apply), +198 MiB, 6 record rows;
+//                                 app: 521 ms, +198 MiB, 6 rows; process peak 287 MB against
+//                                 62 MB at 100 rows (the records making a row per harbour,
+//                                 before: 4.9 s and 1,236 MB for the whole run)
+//   sea chart, 100,000 repeated   web and app: worst step 303 / 309 ms, +164 MiB, 6 rows
+//   sea chart, 100,000 placed     web: 2,241 ms, +841 MiB; app: 1,665 ms: the graph's 100,000
+//                                 points each draw their marker (100,000 markers); the records
+//                                 stay at 6 rows
+// A benchmark fails (SkipWithError) when the records make more rows than their view shows or
+// the map draws more markers than harbours with a point; the times are only printed.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,8 +43,11 @@
 #include "game/common/StaticData.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/Discover.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/module/navigate/Navigate.h"
 #include "game/module/navigate/NavigateBtnScene.h"
+#include "game/module/navigate/NavigateInvestRecordsInfo.h"
+#include "game/module/navigate/NavigateOperationRecordsInfo.h"
 #include "game/module/world/WorldManager.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/main/MainVO.h"
@@ -46,10 +65,25 @@ namespace {
 
 constexpr int kGraph = 60;
 
-// The HUD fixture in the asked build with a graph of 60 harbours, their static rows, the
-// home-harbour layout's map and marker, and the fleet in harbour 7.
+enum class Kind { Repeated, Unplaced, Placed };
+
+// The investment records as the bundled navigation layout gives them: rows 22 high in an 88-pixel
+// view.
+constexpr const char* kRecordsLayout = R"(<Navigate><navigateOperationRecordsInfo>
+  <navigateInvestRecordsInfo><scrollBar property='{"x": 430, "y": 0}'/><config scrollHeight="88"/>
+    <list lineHeight="22" property='{"x": 4, "y": 22}'/>
+    <investRecordItem><config width="420" height="22"/>
+      <text style="gameTextField" name="harborNameText" property='{"x": 4, "y": 1, "width": 120, "height": 20}'/>
+      <text style="gameTextField" name="investEquityText" property='{"x": 150, "y": 1, "width": 80, "height": 20}'/>
+      <text style="gameTextField" name="challengeEquityText" property='{"x": 240, "y": 1, "width": 80, "height": 20}'/>
+      <text style="gameTextField" name="totalText" property='{"x": 330, "y": 1, "width": 80, "height": 20}'/>
+    </investRecordItem></navigateInvestRecordsInfo></navigateOperationRecordsInfo></Navigate>)";
+constexpr int kViewRows = 88 / 22 + 2;  // the rows in view and one more
+
+// The HUD fixture in the asked build with a graph of graphSize harbours (60 at least), their static
+// rows, the home-harbour layout's map and marker, and the fleet in harbour 7.
 struct MapClient : benchsupport::HudClient {
-    explicit MapClient(bool app) {
+    MapClient(bool app, int graphSize) {
         testsupport::defineWindowSkins(*config);  // the chart's panels' frames
         if (!app) {
             web();
@@ -66,9 +100,12 @@ struct MapClient : benchsupport::HudClient {
         Constants::UIC_MAIN_HARBOR() = rt::XML::parseUtf8(
             R"(<MainHarbor><worldMap view="test.WorldMap"/><harborPoint view="test.HarborPoint"/></MainHarbor>)");
         Constants::UIC_DISCOVER() = rt::XML::parseUtf8("<Discover/>");
-        Constants::UIC_NAVIGATE() = rt::XML::parseUtf8("<Navigate/>");
+        Constants::UIC_NAVIGATE() = rt::XML::parseUtf8(kRecordsLayout);
         std::string graph = "<MainCity><worldMapNew>", table = "[";
-        for (int i = 1; i <= kGraph; ++i) {
+        const int graphed = std::max(kGraph, graphSize);
+        graph.reserve(static_cast<std::size_t>(graphed) * 80);
+        table.reserve(static_cast<std::size_t>(graphed) * 110);
+        for (int i = 1; i <= graphed; ++i) {
             const std::string id = std::to_string(i);
             graph += "<harbor id=\"" + id + "\" x=\"" + std::to_string(20 * i) + "\" y=\"" + std::to_string(10 * i) +
                      "\" bigX=\"" + std::to_string(60 * i) + "\" bigY=\"" + std::to_string(35 * i) + "\"/>";
@@ -91,12 +128,22 @@ struct MapClient : benchsupport::HudClient {
     rt::Ref<game::vo::main::MainVO> main;
 };
 
-std::string reply(int rows) {
+// The harbour of a kind's row i (from 1): the unplaced ones lie past any graph.
+int harbourOf(Kind kind, int i) {
+    switch (kind) {
+        case Kind::Repeated: return i % 10 ? 1 + i % kGraph : 1000 + i;
+        case Kind::Unplaced: return 1000000 + i;
+        case Kind::Placed: return i;
+    }
+    return i;
+}
+
+std::string reply(Kind kind, int rows) {
     std::string text = R"({"harbors": [)";
     text.reserve(static_cast<std::size_t>(rows) * 250 + 400);
     for (int i = 1; i <= rows; ++i) {
         if (i > 1) text += ',';
-        const int id = i % 10 ? 1 + i % kGraph : 1000 + i;
+        const int id = harbourOf(kind, i);
         text += R"({"harbor_id": )" + std::to_string(id) + R"(, "region_id": 1, "title": )";
         text += i % 7 ? "\"Harbour " + std::to_string(i) + "\"" : std::string("null");
         text += R"(, "scale": "SMALL", "equity": 1200, "investments": "local-12", "invest_equity": 800,)"
@@ -117,10 +164,14 @@ std::map<std::string, std::map<int, double>>& perRow() {
 
 enum class Map { Discovery, SeaChart };
 
-void run(benchmark::State& state, Map which, bool app) {
+const char* nameOf(Kind kind) {
+    return kind == Kind::Repeated ? "repeated" : kind == Kind::Unplaced ? "unplaced" : "placed";
+}
+
+void run(benchmark::State& state, Map which, Kind kind, bool app) {
     const int rows = static_cast<int>(state.range(0));
     rt::Singletons::reset();
-    MapClient client(app);
+    MapClient client(app, kind == Kind::Placed ? rows : 0);
     rt::Ref<rt::Sprite> layer;
     if (which == Map::Discovery) {
         client.main->nowScene(static_cast<std::int32_t>(game::common::SceneName::DISCOVER));
@@ -133,7 +184,7 @@ void run(benchmark::State& state, Map which, bool app) {
         client.showView(chart);
         layer = game::module::world::WorldManager::getInstance()->harborLayer;
     }
-    const std::string text = reply(rows);
+    const std::string text = reply(kind, rows);
     double decodeMs = 0, applyMs = 0, frameMs = 0, peakMiB = 0;
     for (auto _ : state) {
         rt::Ref<rt::DynObject> data;
@@ -155,19 +206,34 @@ void run(benchmark::State& state, Map which, bool app) {
     state.counters["worst_ms"] = std::max({decodeMs, applyMs, frameMs});
     state.counters["peak_MiB"] = peakMiB;
     state.counters["markers"] = layer->numChildren();
-    if (layer->numChildren() > kGraph) state.SkipWithError("more markers than harbours with a point");
-    perRow()[(which == Map::Discovery ? "discovery " : "sea chart ") + std::string(app ? "app" : "web")][rows] =
-        (decodeMs + applyMs + frameMs) / rows;
+    const int placed = kind == Kind::Placed ? std::max(kGraph, rows) : kGraph;
+    if (layer->numChildren() > placed) state.SkipWithError("more markers than harbours with a point");
+    if (which == Map::SeaChart) {
+        const auto& records = game::module::navigate::Navigate::instance()->records();
+        const auto& list = records ? records->niri()->list() : nullptr;
+        const int made = list ? list->numChildren() : 0;
+        state.counters["records"] = made;
+        if (made > kViewRows) state.SkipWithError("more record rows made than the records' view shows");
+    }
+    perRow()[(which == Map::Discovery ? "discovery " : "sea chart ") + std::string(nameOf(kind)) + " " + (app ? "app" : "web")]
+            [rows] = (decodeMs + applyMs + frameMs) / rows;
 }
 
-void DiscoveryWeb(benchmark::State& state) { run(state, Map::Discovery, false); }
-void DiscoveryApp(benchmark::State& state) { run(state, Map::Discovery, true); }
-void SeaChartWeb(benchmark::State& state) { run(state, Map::SeaChart, false); }
-void SeaChartApp(benchmark::State& state) { run(state, Map::SeaChart, true); }
-BENCHMARK(DiscoveryWeb)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(DiscoveryApp)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SeaChartWeb)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(SeaChartApp)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+#define HARBOUR_LIST_BENCH(name, map, kind, app)                                  \
+    void name(benchmark::State& state) { run(state, Map::map, Kind::kind, app); } \
+    BENCHMARK(name)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)
+HARBOUR_LIST_BENCH(DiscoveryWeb, Discovery, Repeated, false);
+HARBOUR_LIST_BENCH(DiscoveryApp, Discovery, Repeated, true);
+HARBOUR_LIST_BENCH(DiscoveryUnplacedWeb, Discovery, Unplaced, false);
+HARBOUR_LIST_BENCH(DiscoveryUnplacedApp, Discovery, Unplaced, true);
+HARBOUR_LIST_BENCH(DiscoveryPlacedWeb, Discovery, Placed, false);
+HARBOUR_LIST_BENCH(DiscoveryPlacedApp, Discovery, Placed, true);
+HARBOUR_LIST_BENCH(SeaChartWeb, SeaChart, Repeated, false);
+HARBOUR_LIST_BENCH(SeaChartApp, SeaChart, Repeated, true);
+HARBOUR_LIST_BENCH(SeaChartUnplacedWeb, SeaChart, Unplaced, false);
+HARBOUR_LIST_BENCH(SeaChartUnplacedApp, SeaChart, Unplaced, true);
+HARBOUR_LIST_BENCH(SeaChartPlacedWeb, SeaChart, Placed, false);
+HARBOUR_LIST_BENCH(SeaChartPlacedApp, SeaChart, Placed, true);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 // square, whose geyser comes from the city library.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "game/common/SceneName.h"
 #include "game/components/Alert.h"
 #include "game/components/CheckBox.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
@@ -144,8 +146,22 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     EXPECT_FALSE(trades->checkBox->selected());
     EXPECT_EQ(profits(rows), (std::vector<std::string>{"240", "-35"})) << "all routes, the loss with its sign";
 
-    // The investments: the boss's harbour (Porto) has no row; the largest holding first.
-    const auto invest = rowsOf<InvestRecordItem, game::vo::discover::DiscoverSimpleHarborVO>(records->niri()->list());
+    // The investments: the boss's harbour (Porto) has no row; the largest holding first. Only the
+    // rows in the list's view (and one more) are made; its down arrow brings the others.
+    const auto& investments = records->niri();
+    std::map<std::int32_t, rt::Ref<InvestRecordItem>> made;
+    for (int step = 0; step < 10; ++step) {
+        const auto shown = rowsOf<InvestRecordItem, game::vo::discover::DiscoverSimpleHarborVO>(investments->list());
+        EXPECT_LE(shown.size(), 88u / 22 + 2) << "the rows of the 88-pixel view";
+        for (const auto& r : shown) made.emplace(r->index, r);
+        const auto& scroll = investments->scrollBar;
+        if (!scroll->scrollBar->visible()) break;
+        const auto before = scroll->scrolled();
+        input.clickOn(namePath(*scroll->down()));
+        if (scroll->scrolled() == before) break;
+    }
+    std::vector<rt::Ref<InvestRecordItem>> invest;
+    for (const auto& [index, r] : made) invest.push_back(r);
     std::vector<std::string> harbours, totals;
     for (const auto& r : invest) {
         harbours.push_back(r->data().as<game::vo::discover::DiscoverSimpleHarborVO>()->title.toUtf8());

@@ -22,7 +22,7 @@ namespace game::components {
 RT_DEFINE_CLASS(MyScrollBar, "game.components.MyScrollBar") {
     c.var(u"scrollBar", &MyScrollBar::scrollBar)
         .setter(u"lineHeight", static_cast<void (MyScrollBar::*)(std::int32_t)>(&MyScrollBar::lineHeight))
-        .setter(u"source", &MyScrollBar::source)
+        .setter(u"source", static_cast<void (MyScrollBar::*)(const rt::Ref<rt::DisplayObject>&)>(&MyScrollBar::source))
         .constructible();
 }
 
@@ -149,7 +149,9 @@ void MyScrollBar::setHeight(std::int32_t maxHeight, std::uint32_t lineHeight) {
     _lineHeight = static_cast<std::int32_t>(lineHeight);
 }
 
-void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) {
+void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) { source(value, -1); }
+
+void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value, std::int32_t totalHeight) {
     if (isStandIn()) return;
     if (!value) return;
     if (value->parentPtr() == this) {
@@ -165,7 +167,7 @@ void MyScrollBar::source(const rt::Ref<rt::DisplayObject>& value) {
     // Measured without the mask, which would clip the content's bounds to the visible height
     // (content handed over again still wears the mask of the last time).
     value->setMask(nullptr);
-    const std::int32_t total = rt::toInt32(value->height());
+    const std::int32_t total = totalHeight >= 0 ? totalHeight : rt::toInt32(value->height());
     _displaySprite = value;
     createMask();
     setDisplayObject(value, total, _displayHeight, _lineHeight);
@@ -268,6 +270,17 @@ void MyScrollBar::setDisplayObject(const rt::Ref<rt::DisplayObject>& sprite, std
 
 // ---- scrolling ----
 
+std::int32_t MyScrollBar::scrolled() const {
+    if (isStandIn() || !_displaySprite) return 0;
+    return std::max(0, _cmcNowY - rt::toInt32(_displaySprite->y()));
+}
+
+void MyScrollBar::moveTo(double y) {
+    _displaySprite->setY(y);
+    rt::Event e(rt::Event::SCROLL);
+    dispatchEvent(e);
+}
+
 double MyScrollBar::travel() const { return _scrollBarMaxHeight - _bar->height(); }
 
 std::int32_t MyScrollBar::step() const {
@@ -282,9 +295,9 @@ void MyScrollBar::setSpriteInitY(std::int32_t currentY) {
     double y = currentY;
     if (y < _cmcMaxY) y = _cmcMaxY;
     if (y > _cmcNowY) y = _cmcNowY;
-    _displaySprite->setY(y);
     const double span = _dataTotalHeight - _displayHeight;
     _bar->setY(span > 0 && travel() > 0 ? _barDefaultY - (y - _cmcNowY) * travel() / span : _barDefaultY);
+    moveTo(y);
 }
 
 void MyScrollBar::setMaxY() { setSpriteInitY(_cmcMaxY); }
@@ -298,7 +311,7 @@ void MyScrollBar::ScrollIt(rt::MouseEvent*) {
     const double room = _scrollBarMaxHeight, h = _bar->height();
     if (!(room - h > 0)) {  // no room to travel: the top
         _bar->setY(_bg->y() - 2);
-        _displaySprite->setY(_cmcNowY);
+        moveTo(_cmcNowY);
         return;
     }
     if (_bar->y() - _bg->y() + h >= room) _bar->setY(room - h + _bg->y());
@@ -308,7 +321,7 @@ void MyScrollBar::ScrollIt(rt::MouseEvent*) {
         y = _cmcNowY;
     }
     if (y <= _cmcMaxY) y = _cmcMaxY;
-    _displaySprite->setY(y);
+    moveTo(y);
 }
 
 void MyScrollBar::ScrollDown(rt::MouseEvent*) {
@@ -328,7 +341,7 @@ void MyScrollBar::ScrollDown(rt::MouseEvent*) {
     _bar->setY(_bar->y() + s);
     double y = _displaySprite->y() - line();
     if (y <= _cmcMaxY) y = _cmcMaxY;
-    _displaySprite->setY(y);
+    moveTo(y);
 }
 
 void MyScrollBar::ScrollUp(rt::MouseEvent*) {
@@ -339,7 +352,7 @@ void MyScrollBar::ScrollUp(rt::MouseEvent*) {
         return;
     }
     if (_bar->y() <= _bg->y()) {
-        _displaySprite->setY(_cmcNowY);
+        moveTo(_cmcNowY);
         return;
     }
     const std::int32_t s = step();
@@ -354,7 +367,7 @@ void MyScrollBar::ScrollUp(rt::MouseEvent*) {
         _bar->setY(_bg->y() - 2);
         y = _cmcNowY;
     }
-    _displaySprite->setY(y);
+    moveTo(y);
 }
 
 void MyScrollBar::MouseWheel(rt::MouseEvent& e) {

@@ -20,6 +20,10 @@
 // do nothing, so content handed to it stays where it is, unscrolled, and its view needs no
 // check of its own.
 //
+// Each move of the content (arrows, wheel, thumb, setSpriteInitY) dispatches rt::Event::SCROLL on
+// the bar; scrolled() is how far the content has moved up from its top. Content that builds only
+// what is in view (a List with a view height) is handed over with the whole height it stands for.
+//
 // While the pointer is over the bar, SystemManager::IS_IN_SCROLLBAR is true (the scene's wheel
 // zoom stays off); leaving the stage or going away while hovered clears it. A press on the thumb
 // drags it until a release on the thumb or anywhere on the stage; the stage listeners go when the
@@ -66,6 +70,10 @@ public:
     // Hands over content that stays where it was on the screen (or, already a child, goes back
     // to where it was handed over).
     void source(const rt::Ref<rt::DisplayObject>& value);
+    // As source(value), measured as totalHeight pixels high.
+    void source(const rt::Ref<rt::DisplayObject>& value, std::int32_t totalHeight);
+    // How far the content is scrolled past its top (0 at the top, without content or skin).
+    std::int32_t scrolled() const;
     // Hands over content placed beside the skin: left of it (at -lWidth, or -its width when
     // lWidth is 0) or right of it; y 0.
     void setSource(const rt::Ref<rt::DisplayObject>& sprite, std::int32_t lineHeight = 20, std::int32_t lWidth = 0,
@@ -119,6 +127,8 @@ private:
     double travel() const;
     std::int32_t configInt(const char16_t* attribute) const;
     void leaveStage();
+    // Moves the content to y, then SCROLL.
+    void moveTo(double y);
 
     ui::Layout _layout;
     rt::Ref<rt::MovieClip> _bar;

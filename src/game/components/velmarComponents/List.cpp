@@ -116,6 +116,12 @@ void List::unlisten(ItemRendererBase& r) {
 }
 
 void List::clearList() {
+    removeRenderers();
+    _data = nullptr;
+    clearSelected();
+}
+
+void List::removeRenderers() {
     while (numChildren() > 0) {
         auto child = removeChildAt(0);
         if (auto r = rt::as<ItemRendererBase>(child)) {
@@ -123,19 +129,31 @@ void List::clearList() {
             unlisten(*r);
         }
     }
-    _data = nullptr;
-    clearSelected();
+    _built = 0;
+}
+
+std::int64_t List::mapRows() const {
+    if (!_data) return 0;
+    const std::int64_t columns = std::max(1, _columnsNum);
+    return std::min<std::int64_t>(std::max(0, _rowsNum), (_data->length() + columns - 1) / columns);
 }
 
 void List::createList(const rt::Ref<utils::IHashMap>& value) {
     clearList();
     _data = value;
+    _firstRow = 0;
+    build();
+}
+
+void List::build() {
+    const std::int64_t columns = std::max(1, _columnsNum);
+    const std::int64_t first = static_cast<std::int64_t>(_firstRow) * columns;
     const std::int64_t cells = static_cast<std::int64_t>(_rowsNum) * _columnsNum;
-    const std::int64_t count = std::min<std::int64_t>(cells, value->length());
+    std::int64_t count = std::min<std::int64_t>(cells, _data->length()) - first;
     double m = 0;       // the running x of a one-row list
     double offset = 0;  // the running correction of renderers that are not all equal in height
     rt::Ref<ItemRendererBase> previous;
-    for (std::int64_t i = 0; i < count; ++i) {
+    for (std::int64_t i = first; i < first + count; ++i) {
         auto r = rt::as<ItemRendererBase>(_itemRendererClass->create());
         if (!r) {
             utils::Log::print(u"List", rt::Value(rt::String(u"no item renderer made of ") + _itemRendererClass->name()));
@@ -143,7 +161,13 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
         }
         const auto index = static_cast<std::int32_t>(i);
         r->index = index;
-        r->setData(value->getValueByIndex(index));
+        r->setData(_data->getValueByIndex(index));
+        if (!previous) {
+            // The first renderer gives the pitch, and with a view height the rows to build.
+            _rowPitch = r->itemHeight() + _rowGap;
+            _windowRows = _viewHeight > 0 && _rowPitch > 0 ? _viewHeight / _rowPitch + 2 : _rowsNum;
+            count = std::min<std::int64_t>(count, static_cast<std::int64_t>(_windowRows) * columns);
+        }
         if (_rowsNum == 1) {
             r->setX(m);
             m = rt::toInt32(m + r->itemWidth() + _columnGap);
@@ -151,7 +175,7 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
             r->setX(static_cast<double>(index % _columnsNum) * (r->itemWidth() + _columnGap));
         }
         if (_addHeight) {
-            r->setY(previous ? previous->y() + previous->height() : 0);
+            r->setY(previous ? previous->y() + previous->height() : static_cast<double>(_firstRow) * _rowPitch);
         } else {
             double y = static_cast<double>(index / _columnsNum) * (r->itemHeight() + _rowGap);
             if (previous && !r->equal) {
@@ -165,7 +189,33 @@ void List::createList(const rt::Ref<utils::IHashMap>& value) {
         takesTapsInItsBox(*r);
         listen(*r);
         previous = r;
+        ++_built;
     }
+}
+
+void List::setFirstRow(std::int32_t row) {
+    if (!_data || !_itemRendererClass) return;
+    // The last window still full.
+    const std::int64_t last = std::max<std::int64_t>(0, mapRows() - _windowRows);
+    row = static_cast<std::int32_t>(std::clamp<std::int64_t>(row, 0, last));
+    if (row == _firstRow) return;
+    removeRenderers();
+    clearSelected();
+    _firstRow = row;
+    build();
+}
+
+double List::wholeHeight() {
+    if (!_data) return 0;
+    if (_firstRow == 0 && _built >= std::min<std::int64_t>(static_cast<std::int64_t>(_rowsNum) * _columnsNum, _data->length()))
+        return height();
+    return static_cast<double>(mapRows()) * _rowPitch - _rowGap;
+}
+
+rt::Ref<ItemRendererBase> List::builtAt(std::int32_t index) {
+    const std::int64_t at = index - static_cast<std::int64_t>(_firstRow) * std::max(1, _columnsNum);
+    if (at < 0 || at >= numChildren()) return nullptr;
+    return rt::as<ItemRendererBase>(getChildAt(static_cast<std::int32_t>(at)));
 }
 
 void List::clearSelected() {
@@ -220,8 +270,8 @@ void List::setSelectedItem(const rt::Value& value) {
     clearSelected();
     if (value.isNull() || value.isUndefined() || !_data) return;
     const std::int32_t index = _data->getIndexByHashData(value);
-    if (index < 0 || index >= numChildren()) return;
-    itemSelected(nullptr, rt::as<ItemRendererBase>(getChildAt(index)));
+    if (index < 0) return;
+    if (auto r = builtAt(index)) itemSelected(nullptr, r);
 }
 
 std::int32_t List::getValueIndex(const rt::Value& item) const { return _data ? _data->getIndexByValue(item) : -1; }
@@ -230,8 +280,8 @@ void List::setSelectedIndex(std::int32_t value) {
     clearSelected();
     if (!_data) return;
     rt::Value v = _data->getValueByIndex(value);
-    if (v.isNull() || v.isUndefined() || value < 0 || value >= numChildren()) return;
-    itemSelected(nullptr, rt::as<ItemRendererBase>(getChildAt(value)));
+    if (v.isNull() || v.isUndefined() || value < 0) return;
+    if (auto r = builtAt(value)) itemSelected(nullptr, r);
 }
 
 void List::doWithView() {

@@ -9,6 +9,20 @@
 //   list->on(ListEvent::ITEM_SELECTED, this, &MailTab::onPick);
 //   list->setData(model->mails);                 // rebuilds: new renderers, selection cleared
 //
+// A long map under a scroll bar: with a view height the list builds only the rows a view of that
+// height shows (those in view and one more, at most rows of them), from its first row; each
+// renderer sits where it would in the whole list, and wholeHeight() is the whole list's, so the
+// bar measures all of it and the cost stays that of the rows shown, however long the map:
+//
+//   list->setViewHeight(200);
+//   list->setData(records);
+//   bar->source(list, rt::toInt32(list->wholeHeight()));
+//   // on the bar's Event::SCROLL:
+//   list->setFirstRow(bar->scrolled() / list->rowPitch());   // rebuilds when the row changes
+//
+// A windowed list's rows are equal in height (the first renderer's itemHeight and rowGap give the
+// pitch); moving the window clears the selection, as a rebuild does.
+//
 // Layout: one row places renderers side by side by their own itemWidth; otherwise column
 // i mod columns at (itemWidth + columnGap) steps and row i / columns at (itemHeight + rowGap)
 // steps, a renderer with equal false corrected by the real height of the one before; addHeight
@@ -67,6 +81,18 @@ public:
     // Takes effect at the next rebuild.
     void setRowGap(std::int32_t value) { _rowGap = value; }
 
+    // The height of the view over the list (0, the default: every row up to rows is built).
+    // Takes effect at the next rebuild.
+    void setViewHeight(std::int32_t value) { _viewHeight = value; }
+    // Shows the window from that row (at most the first row of the last full window); nothing
+    // when it is already there.
+    void setFirstRow(std::int32_t row);
+    std::int32_t firstRow() const { return _firstRow; }
+    // A row's height and the gap after it (0 before a renderer was made).
+    std::int32_t rowPitch() const { return _rowPitch; }
+    // The height of every row of the map, built or not: the list's own height while all are built.
+    double wholeHeight();
+
 private:
     void clearList();
     void itemRollOverHandler(events::ItemRendererEvent& e);
@@ -75,8 +101,15 @@ private:
     void itemClickHandler(events::ItemRendererEvent& e);
     void itemRollOutHandler(events::ItemRendererEvent& e);
     void createList(const rt::Ref<utils::IHashMap>& value);
+    // Makes the renderers from the first row's first value.
+    void build();
+    void removeRenderers();
     void listen(abstract::ItemRendererBase& render);
     void unlisten(abstract::ItemRendererBase& render);
+    // The map's rows (columns a row).
+    std::int64_t mapRows() const;
+    // The renderer of the map's value at index, when it is built.
+    rt::Ref<abstract::ItemRendererBase> builtAt(std::int32_t index);
 
     std::int32_t _columnsNum;
     rt::Ref<utils::IHashMap> _data;
@@ -88,6 +121,11 @@ private:
     std::int32_t _selectedIndex = -1;
     std::int32_t _rowGap;
     bool _addHeight;
+    std::int32_t _viewHeight = 0;
+    std::int32_t _firstRow = 0;
+    std::int32_t _rowPitch = 0;
+    std::int32_t _windowRows = 0;  // the rows made at most
+    std::int64_t _built = 0;  // values shown from the first row's first one
 };
 
 }  // namespace game::components::velmarComponents

@@ -24,7 +24,7 @@ using vo::common::ResourceResultVO;
 
 namespace {
 
-constexpr double PITCH = 60;
+constexpr double PITCH = RewardSprite::PITCH;
 constexpr double TEXT_Y = 35;
 
 bool isResource(const ResourceResultVO& e) {
@@ -47,6 +47,17 @@ RewardSprite::RewardSprite() {
 void RewardSprite::clear() {
     _cellListeners.clear();
     while (_rewardIcon->numChildren() > 0) _rewardIcon->removeChildAt(0);
+    _value = nullptr;
+    _rowCount = 0;
+}
+
+void RewardSprite::setShownRows(std::int32_t first, std::int32_t count) {
+    first = std::max(0, first);
+    count = std::max(0, count);
+    if (first == _firstRow && count == _shownRows) return;
+    _firstRow = first;
+    _shownRows = count;
+    if (const auto value = _value) setList(value);
 }
 
 void RewardSprite::setLineNum(std::uint32_t num) {
@@ -56,9 +67,23 @@ void RewardSprite::setLineNum(std::uint32_t num) {
 void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
     clear();
     if (!value || !value->changes || value->changes->length() == 0) return;
+    _value = value;
     const auto& data = common::StaticData::getInstance();
     const auto numProperty = gameUI::rewardAmountProperty();
     double column = 0, row = 0;
+    // The next drawn entry's place, after the row break its index asks for: whether its row is in
+    // the window (else the place is passed over).
+    const auto place = [&](bool breaks) {
+        if (breaks) {
+            row += PITCH;
+            column = 0;
+        }
+        _rowCount = static_cast<std::int32_t>(row / PITCH) + 1;
+        const double at = row / PITCH;
+        if (_shownRows == 0 || (at >= _firstRow && at < static_cast<double>(_firstRow) + _shownRows)) return true;
+        column += PITCH;
+        return false;
+    };
     std::int32_t index = -1;
     for (const rt::Value& v : value->changes->items()) {
         ++index;
@@ -69,13 +94,10 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         if (isResource(*entry)) {
             if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
                 entry->title = gameUI::recordText(record, u"title");
+            if (!place(breaks)) continue;
             const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
             text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
             utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
-            if (breaks) {
-                row += PITCH;
-                column = 0;
-            }
             bg->setX(column);
             bg->setY(row);
             text->setX(column);
@@ -84,6 +106,7 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
             continue;
         }
         if (!record) continue;  // a thing without its record
+        if (!place(breaks)) continue;
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
         if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(gameUI::recordText(record, u"name"));
@@ -91,10 +114,6 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(gameUI::recordText(record, u"header"));
         else cell->setImage(gameUI::recordText(record, u"name"), false);
         if (record->classInfo().findMember(u"amount")) cell->setNum(entry->amount);
-        if (breaks) {
-            row += PITCH;
-            column = 0;
-        }
         cell->setX(column);
         cell->setY(row);
         _rewardIcon->addChild(cell);

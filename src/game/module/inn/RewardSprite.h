@@ -10,6 +10,14 @@
 //   reward->setLineNum(3);
 //   reward->setList(stage->rewards);
 //
+// A long list under a scroll bar: with a row window only the icons of those rows are made, each
+// at its place in the whole grid (the rows are laid out as ever, the others only counted), so
+// the cost is that of the rows shown however many rewards the block holds; rowCount() counts
+// them all.
+//
+//   reward->setShownRows(0, 4);             // before setList; then on the bar's SCROLL:
+//   reward->setShownRows(bar->scrolled() / RewardSprite::PITCH, 5);
+//
 // Layout: GameUI.xml "qqGiftItem/numtxt" (the amount text's property); the background skin
 // "skin.bg.Bg50X50_2" (a plain sprite without it, logged).
 #include <cstdint>
@@ -27,6 +35,9 @@ namespace game::module::inn {
 class RewardSprite : public rt::Sprite {
     RT_CLASS(RewardSprite, rt::Sprite)
 public:
+    // The grid's pitch across and down.
+    static constexpr double PITCH = 60;
+
     RewardSprite();
 
     // Empties the grid.
@@ -36,6 +47,11 @@ public:
     std::uint32_t lineNum() const { return _lineNum; }
     // Replaces the icons (null or no changes: none).
     void setList(const rt::Ref<vo::common::ResultVO>& value);
+    // Makes only the icons of count rows from first (count 0, the default: every row); the list
+    // shown is drawn again when the window moves.
+    void setShownRows(std::int32_t first, std::int32_t count);
+    // The rows of the list laid out, made or not (0 without icons).
+    std::int32_t rowCount() const { return _rowCount; }
 
     // The container of every drawn icon, text and cell.
     const rt::Ref<rt::Sprite>& rewardIcon() const { return _rewardIcon; }
@@ -44,7 +60,11 @@ private:
     void itemMouseOver(rt::MouseEvent& e);
     void itemMouseOut(rt::MouseEvent& e);
 
+    void draw();
+
     std::uint32_t _lineNum = 6;
+    std::int32_t _firstRow = 0, _shownRows = 0, _rowCount = 0;
+    rt::Ref<vo::common::ResultVO> _value;  // the list shown
     rt::Ref<rt::Sprite> _rewardIcon;
     rt::Connections _cellListeners;  // on the cells drawn; the last member: it goes first
 };

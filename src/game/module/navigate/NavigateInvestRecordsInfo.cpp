@@ -19,6 +19,7 @@
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
+#include "rt/Event.h"
 #include "rt/Weakly.h"
 
 namespace game::module::navigate {
@@ -41,6 +42,7 @@ NavigateInvestRecordsInfo::NavigateInvestRecordsInfo() {
     scrollBar = l.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
     scrollBar->setHeight(l.entry(u"config").integer(u"scrollHeight"),
                          static_cast<std::uint32_t>(std::max(0, l.entry(u"list").integer(u"lineHeight"))));
+    _listeners.on(*scrollBar, rt::Event::SCROLL, this, &NavigateInvestRecordsInfo::onScroll);
     const auto& main = model::MainModelLocator::getInstance()->main;
     _bindings.setter(main, u"discoverHarborsVO", this, &NavigateInvestRecordsInfo::onDiscoverHarborsUpdate);
 }
@@ -70,8 +72,15 @@ void NavigateInvestRecordsInfo::onDiscoverHarborsUpdate(const rt::Value& value) 
     _list = l.place(rt::make<components::velmarComponents::List>(static_cast<std::int32_t>(rows.size()), 1,
                                                                   &InvestRecordItem::staticClassInfo(), 0, 0, u"", false),
                     u"list", *this, u"list");
+    // The rows the view shows are built, however many harbours the list holds (without the bar's
+    // skin those rows show, unscrolled, and no more).
+    _list->setViewHeight(l.entry(u"config").integer(u"scrollHeight"));
     _list->setData(_hashMap);
-    scrollBar->source(_list);
+    scrollBar->source(_list, rt::toInt32(_list->wholeHeight()));
+}
+
+void NavigateInvestRecordsInfo::onScroll(rt::Event&) {
+    if (_list && _list->rowPitch() > 0) _list->setFirstRow(scrollBar->scrolled() / _list->rowPitch());
 }
 
 }  // namespace game::module::navigate

@@ -1,10 +1,13 @@
 // The list through real clicks and rolls on its renderers: how many renderers a map gives, the
 // rebuild on every data, the selection and noEvent, the list events and what they carry, the
-// layouts (one row, a grid, addHeight, unequal heights), and clearing that leaves no listener.
+// layouts (one row, a grid, addHeight, unequal heights), clearing that leaves no listener, and a
+// long list under a scroll bar that makes only the rows in view.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/common/Constants.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/velmarComponents/events/ItemRendererEvent.h"
@@ -12,10 +15,12 @@
 #include "game/utils/HashData.h"
 #include "game/utils/HashMap.h"
 #include "rt/Array.h"
+#include "rt/Event.h"
 #include "rt/Graphics.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
+#include "rt/XML.h"
 #include "support/UiFixture.h"
 
 namespace listtest {
@@ -443,5 +448,59 @@ TEST_F(ListTest, TheTapFillKeepsEveryRowsMeasureAndLeavesDisplayOnlyRowsTranspar
         EXPECT_EQ(list->selectedIndex(), c.takesGapTaps ? 1 : -1);
         ui->view3Layer->removeChild(list);
         ui->view3Layer->removeChild(background);
+    }
+}
+
+// Under a scroll bar a list with a view height makes only the rows in view (and one more), each at
+// its place in the whole list, so the bar measures the whole list; the bar's moves bring the
+// others, and a tap on a row reached so selects that row's value. A list that fits is made whole.
+TEST_F(ListTest, AListWithAViewHeightMakesOnlyTheRowsInViewAndTheBarBringsTheRest) {
+    defineSymbols(R"([{"name": "test.Scroll", "kind": "MovieClip", "bounds": [0, 0, 16, 16], "children": [
+        {"name": "Up", "type": "MovieClip", "bounds": [0, 0, 16, 16]},
+        {"name": "BG", "type": "MovieClip", "bounds": [0, 0, 16, 100]},
+        {"name": "Down", "type": "MovieClip", "bounds": [0, 0, 16, 16]},
+        {"name": "Bar", "type": "MovieClip", "bounds": [0, 0, 16, 30]}]}])", "scroll");
+    game::common::Constants::UIC_GAME_UI() =
+        rt::XML::parse(uR"(<GameUI><scrollBar view="test.Scroll" bgHeight="32" barInstance="0" bgInstance="0"/></GameUI>)");
+    struct Case {
+        int values;
+        int made;          // renderers on the list at the top
+        double whole;      // what the bar measures
+        int lastFirstRow;  // the window's first row at the end
+    };
+    // Rows 20 high under a view of 100: five in view, seven made at most; the last window is full.
+    for (const Case& c : {Case{3, 3, 60, 0}, Case{7, 7, 140, 0}, Case{10000, 7, 200000, 9993}}) {
+        SCOPED_TRACE(c.values);
+        auto bar = game::components::MyScrollBar::create();
+        ASSERT_FALSE(bar->isStandIn());
+        bar->setName(u"bar");
+        bar->setX(100);
+        ui->view3Layer->addChild(bar);
+        bar->setHeight(100, 20);
+        auto list = placed(c.values, 1);
+        list->setViewHeight(100);
+        auto map = cells(c.values);
+        list->setData(map);
+        EXPECT_EQ(list->numChildren(), c.made);
+        EXPECT_DOUBLE_EQ(list->wholeHeight(), c.whole);
+        bar->source(list, rt::toInt32(list->wholeHeight()));
+        bar->addEventListener(rt::Event::SCROLL, [&](rt::Event&) { list->setFirstRow(bar->scrolled() / list->rowPitch()); });
+        ASSERT_EQ(bar->scrollBar->visible(), c.values > 5) << "the bar shows while the list is longer than its view";
+        if (bar->scrollBar->visible()) input().clickOn(*bar->down());
+        EXPECT_EQ(bar->scrolled(), c.values > 5 ? 20 : 0) << "a line down";
+        EXPECT_EQ(list->firstRow(), c.values > 7 ? 1 : 0) << "a list made whole stays so";
+        bar->setMaxY();
+        EXPECT_EQ(list->firstRow(), c.lastFirstRow);
+        EXPECT_LE(list->numChildren(), 7);
+        const auto last = renderer(*list, list->numChildren() - 1);
+        EXPECT_EQ(last->index, c.values - 1) << "the last row made at the end";
+        EXPECT_DOUBLE_EQ(last->y(), (c.values - 1) * 20.0) << "at its place in the whole list";
+        EXPECT_TRUE(rt::strictEquals(last->data(), map->getValueByIndex(c.values - 1)));
+        // The last row in view takes the tap: its value selected.
+        input().clickOn(*last);
+        EXPECT_EQ(list->selectedIndex(), c.values - 1);
+        list->setSelectedIndex(0);
+        EXPECT_EQ(list->selectedIndex(), c.values > 7 ? -1 : 0) << "a row not made is not selected";
+        ui->view3Layer->removeChild(bar);
     }
 }

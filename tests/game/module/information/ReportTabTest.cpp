@@ -471,6 +471,17 @@ protected:
         advance(1000);
         return ReportInfo::instance();
     }
+    // On the stage, whole: the panel, its close buttons.
+    static void expectWholeOnTheStage(ReportInfo& p) {
+        const auto stage = rt::Stage::getInstance();
+        for (rt::DisplayObject* part : {static_cast<rt::DisplayObject*>(&p), static_cast<rt::DisplayObject*>(p.closeBtn().get()),
+                                        static_cast<rt::DisplayObject*>(p.mailBack.get())}) {
+            const rt::Rectangle b = part->getBounds(stage.get());
+            EXPECT_GE(b.y, 0) << part->name().toUtf8();
+            EXPECT_LE(b.y + b.height, stage->stageHeight()) << part->name().toUtf8();
+            EXPECT_GT(b.height, 10) << part->name().toUtf8() << ": not scaled away";
+        }
+    }
     static std::string body(int lines) {
         std::string b;
         for (int i = 0; i < lines; ++i) b += (i ? "<br>" : "") + std::string("line");
@@ -557,7 +568,6 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
         {"ordinary, app", true, body(5), "", false},
         {"40 lines, app", true, body(40), "", true},
     };
-    const auto stage = rt::Stage::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.app ? app() : web();
@@ -583,15 +593,7 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
             EXPECT_DOUBLE_EQ(clip, p->content->textHeight());
         }
         EXPECT_DOUBLE_EQ(p->mailBack->y(), p->initHeight - 45);
-        // On the stage, whole: the panel, its close buttons.
-        for (const rt::DisplayObject* part : {static_cast<const rt::DisplayObject*>(p.get()),
-                                              static_cast<const rt::DisplayObject*>(p->closeBtn().get()),
-                                              static_cast<const rt::DisplayObject*>(p->mailBack.get())}) {
-            const rt::Rectangle b = const_cast<rt::DisplayObject*>(part)->getBounds(stage.get());
-            EXPECT_GE(b.y, 0) << part->name().toUtf8();
-            EXPECT_LE(b.y + b.height, stage->stageHeight()) << part->name().toUtf8();
-            EXPECT_GT(b.height, 10) << part->name().toUtf8() << ": not scaled away";
-        }
+        expectWholeOnTheStage(*p);
         if (c.scrolls) {
             // The down arrow moves the body up by a line.
             const double top = p->content->y();
@@ -602,6 +604,75 @@ TEST_F(ReportInfoTest, ABodyTallerThanTheGameAreaScrollsAndThePanelStillCloses) 
         advance(1000);
         EXPECT_FALSE(p->isShow()) << "the close button takes the tap";
     }
+}
+
+// However many rewards a report carries, the panel stays within the game area in both builds: a
+// grid that fits beside the body lays out as it always has; a longer one shows whole rows of the
+// room the body leaves it behind its own scroll bar, only the rows in view made, and the close
+// button takes a tap.
+TEST_F(ReportInfoTest, AReportWithManyRewardsStaysOnTheStageAndCloses) {
+    const auto rewards = [](int n) {
+        std::string list;
+        for (int i = 0; i < n; ++i) list += std::string(i ? "," : "") + R"({"type":"GOLD","amount":)" + std::to_string(i + 1) + "}";
+        return R"(,"is_rewards":true,"rewards":{"changes":[)" + list + "]}";
+    };
+    struct Case {
+        const char* name;
+        bool app;
+        double stageHeight;  // 0: the fixture's
+        int rewards, lines;
+        bool scrolls;
+    };
+    const std::vector<Case> cases = {
+        {"one reward, web", false, 0, 1, 3, false},
+        {"one reward, app", true, 0, 1, 3, false},
+        {"13 rewards, web", false, 0, 13, 3, false},
+        {"13 rewards in a 430-pixel area, app", true, 430, 13, 3, true},
+        {"13 rewards in a 430-pixel area, web", false, 430, 13, 3, true},
+        {"10,000 rewards, web", false, 0, 10000, 3, true},
+        {"10,000 rewards, app", true, 0, 10000, 3, true},
+        {"10,000 rewards and 40 lines, app", true, 0, 10000, 40, true},
+        {"one reward after them, app", true, 0, 1, 3, false},
+    };
+    const auto stage = rt::Stage::getInstance();
+    const double width = stage->stageWidth(), height = stage->stageHeight();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setStageSize(width, c.stageHeight > 0 ? c.stageHeight : height);
+        c.app ? app() : web();
+        auto p = open(R"({"mail_id":9,"body":")" + body(c.lines) + "\"" + rewards(c.rewards) + "}");
+        ASSERT_TRUE(p && p->isShow());
+        const double areaHeight = game::common::CommonNew::gameStageHeight();
+        EXPECT_LE(p->initHeight, areaHeight);
+        EXPECT_EQ(p->rewardScrollBar->parent() == p, c.scrolls) << "the grid's bar is on the panel only while it scrolls";
+        EXPECT_EQ(p->rewardIcon->parent() != p, c.scrolls);
+        if (c.scrolls) {
+            // The bar stands where the grid does, 30 below the body; 140 more below the grid.
+            const double grid = p->initHeight - 140 - (p->rewardScrollBar->y() - 30);
+            EXPECT_DOUBLE_EQ(p->titleBG->y(), p->rewardScrollBar->y() - 10 - 24) << "the block's title over the grid";
+            EXPECT_TRUE(p->rewardScrollBar->scrollBar->visible());
+            EXPECT_EQ(std::fmod(grid, 60), 0) << "whole rows: " << grid;
+            const int rows = static_cast<int>(grid / 60);
+            EXPECT_LE(p->rewardIcon->rewardIcon()->numChildren(), 2 * 6 * (rows + 1)) << "only the rows in view made";
+            EXPECT_EQ(p->rewardIcon->rowCount(), (c.rewards + 5) / 6);
+            // The grid's down arrow shows the next row, made as it comes into view.
+            input().clickOn(*p->rewardScrollBar->down());
+            EXPECT_EQ(p->rewardScrollBar->scrolled(), 60);
+            const auto first = p->rewardIcon->rewardIcon()->getChildAt(0);
+            EXPECT_DOUBLE_EQ(first->y(), 60) << "the window from the second row";
+        } else {
+            const double bottom = p->content->y() + p->content->height();
+            EXPECT_EQ(p->initHeight, static_cast<std::int32_t>(bottom + 140 + p->rewardIcon->height())) << "as ever";
+            EXPECT_DOUBLE_EQ(p->rewardIcon->y(), bottom + 30);
+            EXPECT_EQ(p->rewardIcon->rewardIcon()->numChildren(), 2 * c.rewards);
+        }
+        EXPECT_DOUBLE_EQ(p->mailBack->y(), p->initHeight - 45);
+        expectWholeOnTheStage(*p);
+        input().clickOn(*p->closeBtn());
+        advance(1000);
+        EXPECT_FALSE(p->isShow()) << "the close button takes the tap";
+    }
+    setStageSize(width, height);
 }
 
 TEST_F(ReportInfoTest, TakeLinksAndTipsOnClose) {

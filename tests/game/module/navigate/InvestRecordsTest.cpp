@@ -1,11 +1,14 @@
 // The investment records: one row per discovered harbour but the live boss's, the equities in
-// percent, the numeric descending order, the sail link and the rows of bad data.
+// percent, the numeric descending order, the sail link, the rows of bad data and a list of any
+// length that makes only the rows in view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/common/Constants.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/BossModelLocator.h"
@@ -181,6 +184,38 @@ TEST_F(InvestRecordsTest, TheNameSailsToItsHarbour) {
     EXPECT_EQ(rows()[0]->harborNameText->htmlText(), u"<a href='event:#'>H7</a>");
     input().clickOn(u"topLayer.navigateInvestRecordsInfo.scrollBar.list.1.harborNameText");
     EXPECT_EQ(chart->sailed, (std::vector<std::uint32_t>{4}));
+    ui->navigate = nullptr;
+}
+
+// However many harbours the list holds, the rows made are those of the 100-pixel view (five rows
+// of 20) and one more; the bar brings the rest, whose name still sails.
+TEST_F(InvestRecordsTest, OnlyTheRowsInViewAreMadeAndTheBarBringsTheRest) {
+    auto chart = rt::make<testsupport::SailingChart>();
+    ui->navigate = chart;
+    struct Case {
+        std::uint32_t harbours;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{3, false}, Case{100000, true}}) {
+        SCOPED_TRACE(c.harbours);
+        std::vector<Harbour> list;
+        for (std::uint32_t i = 1; i <= c.harbours; ++i) list.push_back({i, c.harbours - i, 0});  // in order
+        mainVO()->discoverHarborsVO(harbours(list));
+        EXPECT_EQ(rows().size(), std::min<std::size_t>(c.harbours, 7));
+        ASSERT_EQ(panel->scrollBar->scrollBar->visible(), c.scrolls);
+        if (c.scrolls) {
+            input().clickOn(*panel->scrollBar->down());
+            EXPECT_EQ(ids().front(), 2u) << "a line down: the window from the second row";
+            panel->scrollBar->setMaxY();
+        }
+        const auto shown = rows();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_LE(shown.size(), 7u);
+        EXPECT_EQ(ids().back(), c.harbours) << "the last row made at the end";
+        chart->sailed.clear();
+        input().clickOn(*shown.back()->harborNameText);
+        EXPECT_EQ(chart->sailed, (std::vector<std::uint32_t>{c.harbours}));
+    }
     ui->navigate = nullptr;
 }
 

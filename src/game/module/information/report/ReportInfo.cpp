@@ -29,6 +29,7 @@
 #include "game/vo/information/report/ReportSimpleVO.h"
 #include "game/vo/information/report/ReportsVO.h"
 #include "rt/Array.h"
+#include "rt/Event.h"
 #include "rt/MouseEvent.h"
 #include "rt/Rectangle.h"
 #include "rt/Singletons.h"
@@ -109,8 +110,12 @@ void ReportInfo::onCreated(Token) {
             addChild(*button);
         }
     scrollBar = config.place(components::MyScrollBar::create(), u"scrollBar", *this, u"scrollBar");
+    rewardScrollBar = components::MyScrollBar::create();
+    rewardScrollBar->setName(u"rewardScrollBar");
+    _rewardListeners.on(*rewardScrollBar, rt::Event::SCROLL, this, &I::rewardsScrolled);
     _bodyX = content->x();
     _bodyY = content->y();
+    _rewardX = rewardIcon->x();
     receiveText->setText(lang(u"1300014"));
     initSpriteLine(30);
 }
@@ -143,6 +148,7 @@ void ReportInfo::setValue(const rt::Value& value) {
     _reVo = value.as<ReportSimpleVO>();
     if (!_reVo) return;
     unscrollBody();
+    unscrollRewards();
     fromName->setHtmlText(reportHtml(_reVo->from_nickname));
     titl->setHtmlText(reportHtml(_reVo->subject));
     content->setHtmlText(reportHtml(_reVo->body));
@@ -173,8 +179,8 @@ void ReportInfo::autoSetSize() {
     const bool block = hasRewardBlock(*_reVo);
     save->setVisible(block && !_reVo->is_taken);
     content->setHtmlText(reportHtml(_reVo->body));
-    if (block) rewardIcon->setList(_reVo->rewards);
-    const double below = block ? 140 + rewardIcon->height() : 90;
+    const double gridHeight = block ? fitRewards() : 0;
+    const double below = block ? 140 + gridHeight : 90;
     const double shown = fitBody(below, layout().entry(u"lineSprite").integer(u"distant", 20));
     const double bodyBottom = _bodyY + shown;
     const auto buttonLine = [&] {
@@ -191,9 +197,11 @@ void ReportInfo::autoSetSize() {
         titleBG->setVisible(false);
         rewardTitleText->setText(u"");
     } else {
-        rewardIcon->setY(bodyBottom + rewardHeight);
-        rewardBG->setY(rewardIcon->y() - listY);
-        rewardBG->setHeight(rewardIcon->height() + rewardBGHeight);
+        const double gridY = bodyBottom + rewardHeight;
+        rewardIcon->setY(gridY);
+        scrollRewards(gridHeight);
+        rewardBG->setY(gridY - listY);
+        rewardBG->setHeight(gridHeight + rewardBGHeight);
         titleBG->setY(rewardBG->y() - titleY);
         rewardTitleText->setY(titleBG->y() - rewardTitleY);
         rewardBG->setVisible(true);
@@ -223,6 +231,61 @@ double ReportInfo::fitBody(double below, std::int32_t lineHeight) {
     scrollBar->setHeight(static_cast<std::int32_t>(shown), static_cast<std::uint32_t>(line));
     scrollBar->source(content);
     return shown;
+}
+
+double ReportInfo::fitRewards() {
+    const double stageHeight = common::CommonNew::gameStageHeight();
+    // The room the body and the reward grid share.
+    const double room = stageHeight - _bodyY - 140;
+    const double pitch = inn::RewardSprite::PITCH;
+    // No more rows are made than the room could ever show.
+    const auto mostRows = static_cast<std::int32_t>(std::max(1.0, std::floor(room / pitch)));
+    rewardIcon->setShownRows(0, stageHeight > 0 ? mostRows : 0);
+    rewardIcon->setList(_reVo->rewards);
+    _rewardRows = 0;
+    const double whole = rewardIcon->height();
+    const double body = content->height();
+    if (stageHeight <= 0 || (rewardIcon->rowCount() <= mostRows && body + whole <= room)) return whole;
+    // Too tall together: the body keeps up to half the room, the grid whole rows of the rest
+    // (one at least); a grid longer than that scrolls.
+    const double bodyRoom = std::min(body, std::max(20.0, std::floor(room / 2)));
+    const auto rows = static_cast<std::int32_t>(std::max(1.0, std::floor((room - bodyRoom) / pitch)));
+    if (rewardIcon->rowCount() <= rows) return whole;
+    _rewardRows = rows;
+    rewardIcon->setShownRows(0, rows + 1);
+    return rows * pitch;
+}
+
+void ReportInfo::scrollRewards(double gridHeight) {
+    if (_rewardRows == 0) return;
+    const auto shown = static_cast<std::int32_t>(gridHeight);
+    const double whole = rewardIcon->rowCount() * inn::RewardSprite::PITCH;
+    if (rewardScrollBar->isStandIn()) {
+        rewardIcon->setScrollRect(rt::make<rt::Rectangle>(0, 0, rewardIcon->width(), shown));
+        return;
+    }
+    rewardScrollBar->setX(scrollBar->x());
+    rewardScrollBar->setY(rewardIcon->y());
+    addChildAt(rewardScrollBar, getChildIndex(rewardIcon));
+    rewardScrollBar->setHeight(shown, static_cast<std::uint32_t>(inn::RewardSprite::PITCH));
+    rewardScrollBar->source(rewardIcon, static_cast<std::int32_t>(whole));
+}
+
+void ReportInfo::rewardsScrolled(rt::Event&) {
+    const auto first = static_cast<std::int32_t>(rewardScrollBar->scrolled() / inn::RewardSprite::PITCH);
+    rewardIcon->setShownRows(first, _rewardRows + 1);
+}
+
+void ReportInfo::unscrollRewards() {
+    if (rewardIcon->parentPtr() != this) {
+        rewardIcon->setMask(nullptr);
+        addChild(rewardIcon);
+    }
+    rewardIcon->setScrollRect(nullptr);
+    rewardIcon->setX(_rewardX);
+    rewardScrollBar->clear();
+    if (rewardScrollBar->parentPtr() == this) removeChild(rewardScrollBar);
+    _rewardRows = 0;
 }
 
 void ReportInfo::unscrollBody() {

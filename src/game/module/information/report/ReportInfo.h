@@ -8,8 +8,12 @@
 // centred on the game area, but never grows taller than the game area: a body that would make it
 // so shows whole lines of the ruled spacing in the room left (one line at least) and scrolls
 // behind the scroll bar beside it (scrollBar, MyScrollBar; without its skin the body is cut at
-// that height), so the close buttons stay on the stage. A second take of a taken reward is
-// refused with "1300011".
+// that height), so the close buttons stay on the stage. A reward grid that would not fit beside
+// the body shares the room with it: the body keeps up to half of it, the grid shows whole rows of
+// the rest (one at least) behind a scroll bar of its own (rewardScrollBar, beside the grid where
+// the body's bar stands; without its skin the grid is cut there), and only the rows in view are
+// made, however many rewards the report carries. A second take of a taken reward is refused with
+// "1300011".
 //
 // One panel for the run (instance(), null before the first opening); every report opened
 // replaces its content. Opened by the reading reply (no tips), by the home harbour after a
@@ -72,6 +76,8 @@ public:
     rt::Ref<rt::DisplayObject> rewardBG, titleBG;
     // Scrolls a body taller than the room the game area leaves (it holds content meanwhile).
     rt::Ref<components::MyScrollBar> scrollBar;
+    // Scrolls a reward grid taller than its room (it holds rewardIcon meanwhile).
+    rt::Ref<components::MyScrollBar> rewardScrollBar;
 
 protected:
     void startup() override;
@@ -85,13 +91,24 @@ private:
     double fitBody(double below, std::int32_t lineHeight);
     // The body back in the panel at its place, unclipped.
     void unscrollBody();
+    // Lays the reward grid out and gives the height it shows: the whole grid, or whole rows of
+    // the room the body leaves it (the rest made as they scroll into view).
+    double fitRewards();
+    // A grid cut by fitRewards behind its scroll bar, at the grid's place (rewardIcon placed).
+    void scrollRewards(double gridHeight);
+    void rewardsScrolled(rt::Event& e);
+    // The grid back in the panel at its place, whole.
+    void unscrollRewards();
     void closeHandler(rt::MouseEvent& e);
     void saveHandler(rt::MouseEvent& e);
     void linkHandler(rt::TextEvent& e);
 
     int _closes = 0;
     double _bodyX = 0, _bodyY = 0;  // the body's place in the panel
-    rt::Connections _shownListeners;  // from startup to reset
+    double _rewardX = 0;            // the grid's x in the panel
+    std::int32_t _rewardRows = 0;   // the grid's rows shown while it scrolls, else 0
+    rt::Connections _rewardListeners;  // on rewardScrollBar
+    rt::Connections _shownListeners;   // from startup to reset
 };
 
 }  // namespace game::module::information::report
