@@ -607,9 +607,8 @@ void Discover::newHarborTweenHandler(const rt::Ref<rt::DisplayObject>& marker,
     _timers.cancel(_panelTimer);
     _panelTimer = _timers.after(NEW_HARBOR_PANEL_DELAY, this, [this, record] {
         _panelTimer = 0;
-        const auto shown = DiscoverNewHarborPanel::getInstance();
-        if (!_watchingNewHarborPanel) {
-            _watchingNewHarborPanel = true;
+        if (const auto shown = DiscoverNewHarborPanel::getInstance(); shown != _newHarborPanel) {
+            _newHarborPanel = shown;
             _listeners.on(*shown, rt::Event::CLOSE, this, &Discover::onNewHarborPanelClosed);
         }
         DiscoverNewHarborPanel::showPanel(rt::Value(record));

@@ -56,6 +56,8 @@
 
 namespace game::module::discover {
 
+class DiscoverNewHarborPanel;
+
 class Discover : public Module, public IDiscover, public rt::Singleton<Discover> {
     RT_CLASS(Discover, Module)
 public:
@@ -146,7 +148,7 @@ private:
     // is left; _presentedId is that harbour.
     bool _presenting = false;
     std::uint32_t _presentedId = 0;
-    bool _watchingNewHarborPanel = false;
+    rt::Ref<DiscoverNewHarborPanel> _newHarborPanel;  // the one whose CLOSE is heard
     // The regions whose harbour lists the scene asked for since it was shown.
     std::unordered_set<std::uint32_t> _regionsAsked;
     world::UnplacedHarbours _unplaced;
