@@ -8,11 +8,16 @@
 // harbour is presented and its new-harbour panel shows its name on its name plate under the
 // panel style's headings. In each build the scene shows the world map under its harbour points,
 // the ring under the current harbour and the panel's box, and a drag on bare map pans it; its
-// treasure map choice opens the map window with every map cell in the window's body.
+// treasure map choice opens the map window with every map cell in the window's body. Right
+// after a voyage that found a harbour of another sea region, the cancel button leaves while the
+// queue retries that region's sea picture or gives it up.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "e2e/Caption.h"
@@ -37,7 +42,10 @@
 #include "game/events/discover/DiscoverSailEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/item/ItemMapVO.h"
+#include "game/common/CommonNew.h"
+#include "game/common/interfaces/IResource.h"
 #include "game/common/Constants.h"
+#include "game/events/core/LoadResEvent.h"
 #include "rt/Connections.h"
 #include "rt/Http.h"
 #include "rt/Event.h"
@@ -83,13 +91,17 @@ protected:
         player().pressOn(testsupport::namePath(button));
         testsupport::Player::driver().release(at.x, at.y);
     }
+    // This copy of the login gives the player two discovery tokens.
+    static void giveDiscoveryTokens(const testsupport::ContentCopy& content) {
+        content.replace("server/replies/login/getlogininfo.json",
+                        "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
+                        "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
+    }
 };
 
 TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
     testsupport::ContentCopy content;
-    content.replace("server/replies/login/getlogininfo.json",
-                    "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
-                    "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
+    giveDiscoveryTokens(content);
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -180,9 +192,7 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     using game::module::discover::TreasureMapItem;
     using game::module::gameUI::TreasureMapCertainPanel;
     testsupport::ContentCopy content;
-    content.replace("server/replies/login/getlogininfo.json",
-                    "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 0,",
-                    "\"discover\": {\n      \"left_time\": 0,\n      \"bound_time\": 1800,\n      \"tokens\": 2,");
+    giveDiscoveryTokens(content);
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -237,6 +247,76 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     ASSERT_TRUE(settle([&] { return !dialog->stage(); })) << "the dialog closes once the voyage is sent";
     EXPECT_EQ(locator->discoverEvent, u"EVENT_HARBOR") << "the bundled reply's outcome";
 }
+
+// Right after a voyage that found a harbour of another sea region (region 2, whose list lacks
+// it: the find stays pending), the map moves there and asks the resource queue for the region's
+// sea picture, missing from the content. Once the home harbour's return has taken the loading
+// bar down, the player taps the cancel button while the picture's first read has failed and its
+// retry waits 2 s: the home harbour opens once the picture is back for the retry, and also when
+// the third failure gives the queue up (which drops the tap's completion with the rest).
+struct LeaveCase {
+    const char* name;
+    bool backForRetry;  // the picture written back before the retry
+    int tries;          // the queue's tries of it in all
+};
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+const LeaveCase kLeaveCases[] = {
+    {"RetriedThenLoaded", true, 2},
+    {"RetriedThenGivenUp", false, 3},
+};
+
+class DiscoverLeaveTest : public DiscoverVoyageTest,
+                          public ::testing::WithParamInterface<std::tuple<testsupport::Build, LeaveCase>> {};
+
+TEST_P(DiscoverLeaveTest, TheCancelTapLeavesWhileTheRegionsPictureIsRetriedOrGivenUp) {
+    const auto& [build, c] = GetParam();
+    const std::string picture = "assets/img/seaBg/2.jpg";
+    testsupport::ContentCopy content;
+    giveDiscoveryTokens(content);
+    content.replace("server/replies/discover/sail.json", "\"harbors\": [12],", "\"harbors\": [3],");
+    const std::string bytes = testsupport::readFileBytes(content.dir() / picture);
+    content.remove(picture);
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(build, server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    // The queue's tries of the picture: each starts with its PROGRESS (a file read sends no other).
+    int tries = 0;
+    rt::Connections queue;
+    queue.add(*rt::as<rt::EventDispatcher>(game::common::CommonNew::res()), game::events::core::LoadResEvent::PROGRESS,
+              [&](rt::Event& e) { tries += static_cast<game::events::core::LoadResEvent&>(e).name.toUtf8() == picture; });
+    const auto locator = game::model::MainModelLocator::getInstance();
+    const auto& main = locator->main;
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    player().clickOn(namePath(*scene->normalRaido));
+    pressAndLift(*scene->discoverBtn);
+    rt::Ref<game::module::discover::DiscoverInfoPanel> outcome;
+    ASSERT_TRUE(settle([&] {
+        outcome = game::module::discover::DiscoverInfoPanel::existing();
+        return outcome && outcome->stage() && outcome->armed();
+    }));
+    player().clickOn(namePath(*outcome));
+    ASSERT_TRUE(settle([&] { return tries > 1 || (tries == 1 && !game::common::Common::IS_SHOW_LOAD_BAR()); }));
+    ASSERT_EQ(tries, 1) << "the loading bar down while its retry is still to come";
+    ASSERT_EQ(main->nowScene(), static_cast<std::int32_t>(game::common::SceneName::DISCOVER));
+    EXPECT_EQ(locator->discoverHarborList->length(), 1u) << "the find pending";
+    if (c.backForRetry) content.write(picture, bytes);
+    pressAndLift(*scene->cancelBtn);
+    EXPECT_TRUE(settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR); }))
+        << "the home harbour opens";
+    EXPECT_TRUE(settle([&] { return tries == c.tries; }));
+    advance(5000);
+    EXPECT_EQ(tries, c.tries);
+    EXPECT_EQ(scene->regionShown() == 2, c.backForRetry) << "the picture shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiscoverLeaveTest,
+                         ::testing::Combine(::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                                            ::testing::ValuesIn(kLeaveCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == testsupport::Build::App ? "App" : "Web") +
+                                    std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 

@@ -84,6 +84,8 @@ const std::vector<Rule>& rules() {
         {"static/skills.json", "name", "skill_id", {ImgUrlUtil::getSkillPic}},
         {"static/guild_skills.json", "name", "guild_skill_id", {ImgUrlUtil::getSkillPic}},
         {"static/miracles.json", "name", "", {ImgUrlUtil::getMiraclesPic}},
+        // A harbour's sea region: the discovery map shows its sea picture when it moves there.
+        {"static/harbors.json", "region_id", "harbor_id", {ImgUrlUtil::getSeaImage}},
         // A kind of goods of the exchange's market list shows as a skill picture.
         {"static/category.json", "name", "", {ImgUrlUtil::getSkillPic}},
         {"static/spirit.json", "name", "card_id", {ImgUrlUtil::getCardImg}},

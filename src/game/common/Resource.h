@@ -32,7 +32,8 @@
 // so a silent peer holds the queue no longer than the run allows. Giving
 // up empties the waiting list, stops the check and sends one ERROR (the item's name; with the
 // suffix "_SecurityErrorHandler!" for a security error); the completion functions are dropped
-// and never called. A success clears the failure count of its URL.
+// and never called: a caller that must go on listens for ERROR (the UI manager asks for its
+// waiting scene or window again, UIManager.h). A success clears the failure count of its URL.
 //
 // Documents (xml, json, text) fetched over the network are fetched ahead: when an item starts,
 // up to kFetchAhead of the documents waiting after it are requested at once, each on a loader of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/app/AppLauncherAlert.h"
 #include "game/common/AppConfig.h"
@@ -612,6 +613,7 @@ void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args
             return;
         }
         if (row->bar && row->bar(*this)) showLoadBar(true);
+        waitForQueue(*row, args, token, {});
         res->load(completion);
         return;
     }
@@ -625,7 +627,47 @@ void UIManager::open(const OpenerRow& opener, const rt::Ref<rt::DynObject>& args
     }
     if (!loaded && row->beforeLoad) row->beforeLoad(*this);
     watchHomeSceneLoad(*row, args, libraries);
+    waitForQueue(*row, args, token, libraries);
     res->load(completion);
+}
+
+static bool namesLibrary(const rt::String& failed, const rt::String& key) {
+    // The item's name, with the suffix of a security error: "guideView" is not "guide".
+    return failed == key || failed == key + u"_SecurityErrorHandler!";
+}
+
+void UIManager::waitForQueue(const OpenerRow& row, const rt::Ref<rt::DynObject>& args, std::uint64_t token,
+                             const std::vector<OpenerLibrary>& libraries) {
+    Waiting& waiting = _waiting[static_cast<int>(row.kind)];
+    waiting = Waiting{&row, args, token, {}};
+    for (const auto& lib : libraries) waiting.libraries.push_back(lib.key);
+    auto queue = rt::as<rt::EventDispatcher>(CommonNew::res());
+    if (!queue) return;
+    _queueGaveUp.clear();
+    _queueGaveUp.on(*queue, events::core::LoadResEvent::ERROR, this, &UIManager::onQueueGaveUp);
+}
+
+// Every completion waiting was dropped. A request whose own library failed ends there; the others
+// are asked for again once the queue's other listeners have heard the failure (the loading bar
+// goes down on it), unless a newer request of their kind came meanwhile.
+void UIManager::onQueueGaveUp(rt::Event& e) {
+    const rt::String failed = static_cast<events::core::LoadResEvent&>(e).name;
+    std::vector<Waiting> again;
+    for (Waiting& waiting : _waiting) {
+        if (!waiting.row) continue;
+        const Waiting dropped = std::exchange(waiting, Waiting{});
+        if (std::none_of(dropped.libraries.begin(), dropped.libraries.end(),
+                         [&](const rt::String& key) { return namesLibrary(failed, key); }))
+            again.push_back(dropped);
+    }
+    if (again.empty()) return;
+    rt::callLater(rt::weakly(this, [this, again, failed] {
+        for (const Waiting& waiting : again) {
+            if (waiting.token != _latest[static_cast<int>(waiting.row->kind)]) continue;
+            Log::print(u"UIManager", waiting.row->key, u"asked for again: the queue gave up", failed);
+            open(*waiting.row, waiting.args);
+        }
+    }));
 }
 
 // A home scene whose libraries cannot load leaves the player nowhere: the queue giving up is a
@@ -641,13 +683,16 @@ void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynOb
     const OpenerRow* opener = &row;
     _homeSceneLoad.add(*queue, events::core::LoadResEvent::ERROR,
                        rt::weakly(this, [this, opener, args, libraries](rt::Event& e) {
-        hideLoadBar();
         const rt::String name = static_cast<events::core::LoadResEvent&>(e).name;
-        rt::String what = u"\"" + name + u"\"";
-        // The item's name, with the suffix of a security error: "guideView" is not "guide".
-        for (const auto& lib : libraries)
-            if (name == lib.key || name == lib.key + u"_SecurityErrorHandler!")
-                what = (lib.key == lib.url ? u"" : lib.key + u" ") + u"\"" + lib.url + u"\"";
+        const auto own = std::find_if(libraries.begin(), libraries.end(),
+                                      [&](const OpenerLibrary& lib) { return namesLibrary(name, lib.key); });
+        // Another's load: the scene is asked for again (onQueueGaveUp).
+        if (own == libraries.end()) {
+            _homeSceneLoad.clear();  // last: this listener's own captures go with it
+            return;
+        }
+        hideLoadBar();
+        const rt::String what = (own->key == own->url ? u"" : own->key + u" ") + u"\"" + own->url + u"\"";
         rt::String message = u"The game could not load the library " + what + u" of its home scene";
         if (auto q = rt::as<Resource>(CommonNew::res()); q && !q->lastError().isNull()) message += u": " + q->lastError();
         Log::print(u"UIManager", message);
@@ -660,6 +705,7 @@ void UIManager::watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynOb
 }
 
 void UIManager::complete(const OpenerRow& row, std::uint64_t token) {
+    if (Waiting& waiting = _waiting[static_cast<int>(row.kind)]; waiting.token == token) waiting = Waiting{};
     // Only the latest request of its kind opens; an earlier one only takes the bar down.
     if (token != _latest[static_cast<int>(row.kind)]) {
         hideLoadBar();

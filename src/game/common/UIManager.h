@@ -31,6 +31,10 @@
 // found by its class name (its static instance through the class registry), the bar hidden and
 // the window opened, the scene switched or the panel shown. Only the latest window request
 // and the latest scene request open: an earlier one that completes later only hides the bar.
+// The latest request of each kind that waits for the queue is asked for again when the queue
+// gives up a load that is not one of its libraries (giving up drops every completion waiting);
+// when it is one of them the loading bar's error text tells the player (a home scene: the
+// launcher alert with its retry).
 // With a recorder installed (the tests' main installs one; the client none), every opener call
 // is handed to it, in order (openerRecorder()).
 //
@@ -372,6 +376,10 @@ private:
     // Hears the queue giving up while a home scene's libraries load (see open).
     void watchHomeSceneLoad(const OpenerRow& row, const rt::Ref<rt::DynObject>& args,
                             const std::vector<OpenerLibrary>& libraries);
+    // The request waits for the queue's completion: kept until it completes or the queue gives up.
+    void waitForQueue(const OpenerRow& row, const rt::Ref<rt::DynObject>& args, std::uint64_t token,
+                      const std::vector<OpenerLibrary>& libraries);
+    void onQueueGaveUp(rt::Event& e);
 
     rt::Ref<rt::Sprite> _bgLayer, _view1Layer, _view2Layer, _uiFeatureLayer, _windowLayer, _tabFeatureLayer,
         _view3Layer, _topLayer, _guideLayer, _rimLayer;
@@ -414,6 +422,16 @@ private:
     rt::Connections _sceneListener;
     // The queue's ERROR and COMPLETE while a home scene loads.
     rt::Connections _homeSceneLoad;
+    // The latest request of each kind waiting for the queue's completion (no row: none), with
+    // the resource ids it queued; and the queue's ERROR.
+    struct Waiting {
+        const OpenerRow* row = nullptr;
+        rt::Ref<rt::DynObject> args;
+        std::uint64_t token = 0;
+        std::vector<rt::String> libraries;
+    };
+    Waiting _waiting[3];
+    rt::Connections _queueGaveUp;
 
     // ---- the wheel zoom between the map scenes and the map drag (MapWheel.h) -----------------
 public:

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/AppLauncherAlert.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -19,6 +20,7 @@
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
 #include "game/display/GameSprite.h"
+#include "game/events/core/LoadResEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/IWindow.h"
 #include "game/module/Module.h"
@@ -424,6 +426,50 @@ TEST_F(UIManagerOpenersTest, TheScenesKeepOnlyTheLatestRequest) {
     EXPECT_EQ(mainVO()->nowScene(), static_cast<std::int32_t>(SceneName::MAIN_CITY));
     EXPECT_FALSE(m->iMainHarbor()) << "the harbour stays not loaded";
     EXPECT_FALSE(ui->loading);
+}
+
+// The queue giving up drops every completion waiting (its Part's rule). A request that did not
+// queue the item that failed is asked for again and opens; one whose own library failed stays
+// closed and is not asked again (the loading bar's error text tells the player why; a home scene
+// shows the launcher alert with its retry).
+TEST_F(UIManagerOpenersTest, AGiveUpAsksAgainForTheRequestsWhoseLibraryDidNotFail) {
+    using game::events::core::LoadResEvent;
+    struct Case {
+        const char* name;
+        const char* opener;    // "church", "inn" or "harbour" (the home harbour's first entry)
+        const char16_t* failed;
+        bool opens, alert;
+    };
+    const std::vector<Case> cases = {
+        {"a window, another's load", "church", u"assets/img/seaBg/2.jpg", true, false},
+        {"a window, its own library", "inn", u"innView", false, false},
+        {"a window, its own library's security error", "inn", u"inn_SecurityErrorHandler!", false, false},
+        {"the home harbour, another's load", "harbour", u"assets/img/seaBg/2.jpg", true, false},
+        {"the home harbour, its own library", "harbour", u"mainHarborView", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string opener = c.opener;
+        queue->held.clear();
+        m->modules().mainHarbor = nullptr;
+        mainVO()->nowScene(static_cast<std::int32_t>(SceneName::NAVIGATE));
+        if (opener == "harbour") game::module::mainHarbor::showMainHarbor();
+        else m->open(windowRow(c.opener), tab(u"t"));
+        const auto queued = queue->queued;
+        ASSERT_FALSE(queued.empty());
+        // Given up: the waiting list and every completion dropped, then ERROR.
+        queue->queued.clear();
+        queue->waiting.clear();
+        queue->dispatchEvent(rt::make<LoadResEvent>(LoadResEvent::ERROR, c.failed));
+        advance(100);
+        EXPECT_EQ(queue->queued, c.opens ? queued : std::vector<std::string>{}) << "its libraries queued again";
+        queue->finish();
+        settleScene();
+        const bool opened = opener == "harbour" ? static_cast<bool>(m->iMainHarbor()) : static_cast<bool>(kept(c.opener));
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(m->alert() && m->alert()->stage(), c.alert) << "the launcher alert";
+        if (const auto shown = rt::as<rt::DisplayObject>(m->nowWindow())) m->closeWindow(shown);
+    }
 }
 
 // ---- the game entry's small members ----------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "game/module/discover/Discover.h"
 
+#include <optional>
 #include <unordered_set>
 
 #include "game/common/AppConfig.h"
@@ -257,9 +258,15 @@ void Discover::reset() {
     clearMap();
     _itemMapVO = nullptr;
     killTweens();
-    // Leaving the scene drops a new-harbour panel still to open.
+    // Leaving the scene drops a new-harbour panel still to open; its harbour, not seen, waits
+    // first in the list for the next visit.
+    if (_panelTimer) {
+        if (const auto& list = model::MainModelLocator::getInstance()->discoverHarborList)
+            list->unshift(rt::Value(_presentedId));
+    }
     _timers.cancel(_panelTimer);
     _panelTimer = 0;
+    _presenting = false;
     panel->setVisible(false);
     mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = true;
     moveToCenter(false);
@@ -510,9 +517,7 @@ void Discover::onDiscoverHarborsUpdate(const rt::Value& value) {
                 marker->setVisible(false);
         }
     moveToCenter(true);
-    newHarborTweenHandler();
-    const auto list = model::MainModelLocator::getInstance()->discoverHarborList;
-    if (list && list->length() > 0) onDiscoverNewHarbors();
+    onDiscoverNewHarbors();
     checkGuide();
 }
 
@@ -552,66 +557,73 @@ void Discover::moveToCenter(bool sceneCondition) {
     }
 }
 
+// One found harbour at a time: the first of the region shown whose marker is on the map; without
+// one, the list of the first found harbour's region not yet asked for this visit (its reply
+// redraws the map there and comes back here). The rest wait for the player to close the
+// presented harbour's panel; a harbour without a static record or marker stays in the list.
 void Discover::onDiscoverNewHarbors() {
-    if (!inScene()) return;
+    if (!inScene() || _presenting) return;
     const auto list = model::MainModelLocator::getInstance()->discoverHarborList;
     if (!list) return;
-    for (std::size_t i = 0; list->length() > 0 && i < list->length(); ++i) {
-        const rt::Value id = list->get(i);
-        const auto record = staticHarbor(id);
-        if (!record) return;  // stays pending
-        _portIcon = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(rt::toUint32(id)));
-        if (record->region_id != navigate::NavigateBtnScene::region_id()) {
-            // Each region's list is asked for once while the scene is shown: its reply presents
-            // the harbour, and no reply, however late or repeated, asks for it again.
-            if (_regionsAsked.insert(record->region_id).second)
-                mvc::control::MvcEventDispatcher::dispatchEvent(
-                    Constants::MAIN, rt::make<events::discover::NavigateGetHarborsEvent>(true, record->region_id));
+    const std::uint32_t shown = navigate::NavigateBtnScene::region_id();
+    std::optional<std::uint32_t> elsewhere;
+    for (std::size_t i = 0; i < list->length(); ++i) {
+        const std::uint32_t id = rt::toUint32(list->get(i));
+        const auto record = staticHarbor(rt::Value(id));
+        if (!record) continue;
+        if (record->region_id != shown) {
+            if (!elsewhere && !_regionsAsked.contains(record->region_id)) elsewhere = record->region_id;
+            continue;
+        }
+        if (const auto marker = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(id))) {
+            list->splice(static_cast<double>(i), 1);
+            newHarborTweenHandler(marker, record, id);
             return;
         }
-        if (!_portIcon) return;  // stays pending
-        newHarborTweenHandler();
     }
+    if (!elsewhere) return;
+    _regionsAsked.insert(*elsewhere);
+    mvc::control::MvcEventDispatcher::dispatchEvent(
+        Constants::MAIN, rt::make<events::discover::NavigateGetHarborsEvent>(true, *elsewhere));
 }
 
-void Discover::newHarborTweenHandler() {
-    const auto list = model::MainModelLocator::getInstance()->discoverHarborList;
-    const auto current = currentHarbor();
-    rt::Ref<vo::harbor::HarborSimpleVO> record;
-    if (list)
-        for (const rt::Value& id : list->items()) {
-            record = staticHarbor(id);
-            if (!record) return;
-            if (!current || record->region_id != current->region_id)
-                _portIcon = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(rt::toUint32(id)));
-            if (!_portIcon) break;
-        }
-    if (!_portIcon || !record) return;
+void Discover::newHarborTweenHandler(const rt::Ref<rt::DisplayObject>& marker,
+                                     const rt::Ref<vo::harbor::HarborSimpleVO>& record, std::uint32_t id) {
+    _presenting = true;
+    _presentedId = id;
     DiscoverNewHarborPanel::setNewHarbor(rt::Value(record));
     killTweens();
     using rt::tween::TweenMax;
     _yoyoTweenMaxGl =
-        TweenMax::to(_portIcon, 1, {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))}, {u"yoyo", true}, {u"repeat", -1}});
+        TweenMax::to(marker, 1, {{u"glowFilter", rt::Value(utils::glow::attentionVars(1))}, {u"yoyo", true}, {u"repeat", -1}});
     _yoyoTweenMaxCl =
-        TweenMax::to(_portIcon, 1, {{u"tint", 0x33CC00}, {u"tintAmount", 0.5}, {u"yoyo", true}, {u"repeat", -1}});
-    _yoyoTweenMaxUD = TweenMax::to(_portIcon, 1,
-                                   {{u"x", _portIcon->x()},
-                                    {u"y", _portIcon->y() - 5},
+        TweenMax::to(marker, 1, {{u"tint", 0x33CC00}, {u"tintAmount", 0.5}, {u"yoyo", true}, {u"repeat", -1}});
+    _yoyoTweenMaxUD = TweenMax::to(marker, 1,
+                                   {{u"x", marker->x()},
+                                    {u"y", marker->y() - 5},
                                     {u"yoyo", true},
                                     {u"repeat", -1},
                                     {u"ease", rt::tween::Sine::easeIn}});
-    _portIcon = nullptr;
     _timers.cancel(_panelTimer);
     _panelTimer = _timers.after(NEW_HARBOR_PANEL_DELAY, this, [this, record] {
         _panelTimer = 0;
+        if (const auto shown = DiscoverNewHarborPanel::getInstance(); shown != _newHarborPanel) {
+            _newHarborPanel = shown;
+            _listeners.on(*shown, rt::Event::CLOSE, this, &Discover::onNewHarborPanelClosed);
+        }
         DiscoverNewHarborPanel::showPanel(rt::Value(record));
     });
     hidePanel();
 }
 
-void Discover::hidePanel() {
-    if (const auto list = model::MainModelLocator::getInstance()->discoverHarborList) list->setLength(0);
-    panel->setVisible(false);
+void Discover::onNewHarborPanelClosed(rt::Event&) {
+    if (!_presenting || _panelTimer) return;
+    _presenting = false;
+    // The panel's way to the harbour leaves the scene: the rest wait for the next visit.
+    if (common::Common::IS_GO_TO_NEW_HARBOR()) return;
+    onDiscoverNewHarbors();
 }
+
+void Discover::hidePanel() { panel->setVisible(false); }
 
 }  // namespace game::module::discover

@@ -15,15 +15,17 @@
 // The map: every new discoverHarborsVO redraws the markers ("portIcon" + id, at the navigation
 // manager's harbour point + (8, 12); a harbour whose boss is out is hidden), loads the region's
 // sea picture through the resource queue when the region changed, and presents the harbours a
-// voyage found (discoverHarborList): a found harbour of the shown region glows, tints and bobs,
-// DiscoverNewHarborPanel gets it at once and its panel 1000 ms later; one of another region first
-// asks for that region's list, once per region while the scene is shown (the reply stores that
-// region before its harbours, so the redraw presents the harbour there). A found harbour without
-// a static record or marker stays pending. One marker per harbour id (its first row); a harbour
-// the navigation manager has no point for gets none (logged once), and a marker shows whatever
-// title its row gives.
-// Leaving the scene kills the tweens and cancels the pending panel; the stage-resize and drag
-// listeners belong to the scene.
+// voyage found (discoverHarborList), one at a time, each leaving the list as it starts: a found
+// harbour of the shown region glows, tints and bobs, DiscoverNewHarborPanel gets it at once and
+// its panel 1000 ms later; the next one comes once the player has closed that panel (unless the
+// panel's button took the fleet to the harbour, which leaves the scene). With none of the shown
+// region on the map, the list of the first found harbour's other region is asked for, once per
+// region while the scene is shown (the reply stores that region before its harbours, so the
+// redraw presents the harbour there). A found harbour without a static record or marker stays
+// pending. One marker per harbour id (its first row); a harbour the navigation manager has no
+// point for gets none (logged once), and a marker shows whatever title its row gives.
+// Leaving the scene kills the tweens and cancels the pending panel (its harbour goes back first
+// into the list for the next visit); the stage-resize and drag listeners belong to the scene.
 //
 //   auto m = Discover::instance();   // made on first access, kept for the run
 //
@@ -53,6 +55,8 @@
 #include "rt/tween/Held.h"
 
 namespace game::module::discover {
+
+class DiscoverNewHarborPanel;
 
 class Discover : public Module, public IDiscover, public rt::Singleton<Discover> {
     RT_CLASS(Discover, Module)
@@ -89,6 +93,8 @@ public:
     std::uint32_t regionShown() const { return _regionId; }
     // Whether the new-harbour panel is still to open.
     bool panelPending() const { return _panelTimer != 0; }
+    // Whether a found harbour is being presented (its panel still to open or open).
+    bool presenting() const { return _presenting; }
 
     rt::Ref<rt::Sprite> display, sailLayer, treasureMap;
     rt::Ref<rt::MovieClip> panel, roundArea;
@@ -122,7 +128,9 @@ private:
     void loadMapComplete(const rt::String& url);
     void onStageResize(rt::Event& e);
     void moveToCenter(bool sceneCondition = true);
-    void newHarborTweenHandler();
+    void newHarborTweenHandler(const rt::Ref<rt::DisplayObject>& marker, const rt::Ref<vo::harbor::HarborSimpleVO>& record,
+                               std::uint32_t id);
+    void onNewHarborPanelClosed(rt::Event& e);
     void hidePanel();
     void killTweens();
     bool inScene() const;
@@ -134,9 +142,13 @@ private:
     std::uint32_t _currentHarborId = 0;
     rt::String _slectScope;
     rt::Ref<vo::item::ItemMapVO> _itemMapVO;
-    rt::Ref<rt::DisplayObject> _portIcon;
     rt::tween::Held<> _yoyoTweenMaxGl, _yoyoTweenMaxCl, _yoyoTweenMaxUD;
     rt::Timers::Id _panelTimer = 0;
+    // A found harbour is being presented: from its highlight until its panel closes or the scene
+    // is left; _presentedId is that harbour.
+    bool _presenting = false;
+    std::uint32_t _presentedId = 0;
+    rt::Ref<DiscoverNewHarborPanel> _newHarborPanel;  // the one whose CLOSE is heard
     // The regions whose harbour lists the scene asked for since it was shown.
     std::unordered_set<std::uint32_t> _regionsAsked;
     world::UnplacedHarbours _unplaced;

@@ -351,6 +351,7 @@ void DiscoverNewHarborPanel::stopPresentation() {
 }
 
 void DiscoverNewHarborPanel::reset() {
+    const bool shown = isStartup;
     checkGuide();
     if (const auto p = parent()) p->removeChild(self<rt::DisplayObject>());
     if (const auto dim = common::Common::ui()->panelModalTransparency()) dim->setVisible(false);
@@ -365,6 +366,7 @@ void DiscoverNewHarborPanel::reset() {
     goHarborBtn->setVisible(false);
     mainMc->gotoAndStop(1);
     isStartup = false;
+    if (shown) dispatchEvent(rt::make<rt::Event>(rt::Event::CLOSE));
 }
 
 rt::Ref<rt::Point> DiscoverNewHarborPanel::getHarborBtnPoint() const {

@@ -13,7 +13,8 @@
 //
 // goHarborBtn: outside the navigation scene it raises Common::IS_GO_TO_NEW_HARBOR and shows the
 // navigation scene towards the harbour; in it, the chart sails there at once with the harbour's
-// discovery record. Every way out closes the panel (Common::IS_SHOW_NEW_HARBOR_PANEL down).
+// discovery record. Every way out closes the panel (Common::IS_SHOW_NEW_HARBOR_PANEL down) and
+// sends rt::Event::CLOSE on it (once per showing: the discovery map presents its next harbour).
 // Pointing at a goods picture shows its item in the item tip; leaving it closes the tip.
 //
 //   DiscoverNewHarborPanel::setNewHarbor(rt::Value(harbour));   // the map's choice

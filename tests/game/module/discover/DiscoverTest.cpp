@@ -195,6 +195,26 @@ protected:
     static rt::Ref<game::vo::discover::DiscoverHarborsVO> harbours(const char* json) {
         return game::vo::discover::DiscoverHarborsVO::getInstanceByObject(testsupport::json(json));
     }
+    // A region's harbour list as its reply stores it: the region first, then the harbours.
+    void regionList(std::uint32_t region, const char* json) {
+        game::module::navigate::NavigateBtnScene::region_id() = region;
+        main->discoverHarborsVO(harbours(json));
+    }
+    void foundHarbours(std::initializer_list<double> ids) {
+        auto& list = game::model::MainModelLocator::getInstance()->discoverHarborList;
+        list = rt::make<rt::Array>();
+        for (double id : ids) list->push(rt::Value(id));
+    }
+    // A second on: the harbour whose new-harbour panel then shows (0: none), which the player
+    // closes with its close box.
+    std::uint32_t seeAndClose() {
+        advance(1000);
+        const auto panel = DiscoverNewHarborPanel::getInstance();
+        if (!panel->isStartup) return 0;
+        const std::uint32_t id = panel->harborId();
+        click(rt::as<rt::DisplayObject>(panel->closeBtn));
+        return id;
+    }
 
     rt::Ref<game::vo::main::MainVO> main;
     rt::Ref<Discover> scene;
@@ -495,6 +515,92 @@ TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePane
     EXPECT_FALSE(DiscoverNewHarborPanel::getInstance()->isStartup) << "no panel after leaving";
 }
 
+// Two found harbours of two other regions, whichever region's list comes first: each is presented
+// on its region's map, its marker glowing and its panel a second later, the second only once the
+// player has closed the first's panel; no region's list is asked for twice in the visit.
+TEST_F(DiscoverTest, FoundHarboursOfTwoRegionsArePresentedInTurnWhicheverListComesFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> lists;  // the regions whose lists come, in turn, after the fleet's
+        std::vector<std::uint32_t> presented;
+        std::vector<std::string> asked;
+    };
+    const std::vector<Case> cases = {
+        {"the first's region first", {3, 4}, {30, 31}, {"region:3", "region:4"}},
+        {"the second's region first", {4, 3}, {31, 30}, {"region:3"}},
+        {"a region's list twice", {3, 3, 4}, {30, 31}, {"region:3", "region:4"}},
+    };
+    const std::map<std::uint32_t, const char*> lists = {
+        {3, R"([{"harbor_id": 30, "title": "North"}, {"harbor_id": 5, "title": "Home"}])"},
+        {4, R"([{"harbor_id": 31, "title": "Ice Bay"}])"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        foundHarbours({30, 31});
+        enter();
+        asked.clear();
+        regionList(1, R"([{"harbor_id": 5, "title": "Home"}])");
+        EXPECT_EQ(seeAndClose(), 0u) << "none on the fleet's map";
+        std::vector<std::uint32_t> presented;
+        for (std::uint32_t region : c.lists) {
+            regionList(region, lists.at(region));
+            if (scene->presenting()) {
+                const auto handed = DiscoverNewHarborPanel::getInstance()->newHarborSimpleVO().as<game::vo::harbor::HarborSimpleVO>();
+                ASSERT_TRUE(handed);
+                EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon" + rt::numberToString(handed->harbor_id)))
+                    << "its marker on its region's map";
+                EXPECT_FALSE(scene->panel->visible()) << "the discovery panel makes way";
+            }
+            if (const std::uint32_t seen = seeAndClose()) presented.push_back(seen);
+        }
+        EXPECT_EQ(presented, c.presented);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), 0u);
+        leave();
+    }
+}
+
+// The scene can be left with a find pending: a harbour whose panel was still to open goes back
+// into the list, and one whose region's list had not come stays there; the next visit asks for
+// that region again and presents it.
+TEST_F(DiscoverTest, LeavingWithAFindPendingKeepsItForTheNextVisit) {
+    struct Case {
+        const char* name;
+        bool firstSeen;  // the first harbour's panel opened and was closed before leaving
+        std::vector<std::uint32_t> pending;  // the found list once left
+        std::vector<std::uint32_t> presentedNext;
+    };
+    const std::vector<Case> cases = {
+        {"its panel still to open", false, {30, 31}, {30}},
+        {"the next one's region still to come", true, {31}, {31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        foundHarbours({30, 31});
+        enter();
+        regionList(1, R"([{"harbor_id": 5, "title": "Home"}])");
+        regionList(3, R"([{"harbor_id": 30, "title": "North"}])");
+        ASSERT_TRUE(scene->panelPending());
+        if (c.firstSeen) { EXPECT_EQ(seeAndClose(), 30u); }
+        leave();
+        advance(2000);
+        EXPECT_FALSE(DiscoverNewHarborPanel::getInstance()->isStartup) << "no panel after leaving";
+        std::vector<std::uint32_t> pending;
+        for (const rt::Value& id : game::model::MainModelLocator::getInstance()->discoverHarborList->items())
+            pending.push_back(rt::toUint32(id));
+        EXPECT_EQ(pending, c.pending);
+
+        asked.clear();
+        enter();
+        regionList(1, R"([{"harbor_id": 5, "title": "Home"}])");
+        const std::uint32_t region = c.presentedNext.front() == 30 ? 3 : 4;
+        EXPECT_EQ(asked, (std::vector<std::string>{"harbors:110", "region:" + std::to_string(region)}));
+        regionList(region, c.presentedNext.front() == 30 ? R"([{"harbor_id": 30}])" : R"([{"harbor_id": 31}])");
+        EXPECT_EQ(seeAndClose(), c.presentedNext.front());
+        leave();
+        game::module::navigate::NavigateBtnScene::region_id() = 1;
+    }
+}
+
 // The guide's hook points at the next control: the HUD's map button while the panel is hidden,
 // the sail button when there is nothing to choose or a map is chosen, else the treasure-map box
 // in MAP mode or the MAP choice while its feature shows. Every point is scaled by the app's
@@ -723,11 +829,13 @@ protected:
 };
 
 // A voyage that found harbours of other sea regions: returning to the scene asks for the fleet's
-// list, then once for each found harbour's region. The region's reply moves the map there and, when
-// it lists the harbour, presents it; the request is never sent again, whatever comes after.
-TEST_F(DiscoverRegionVoyageTest, AFoundHarbourOfAnotherRegionAsksForThatRegionOnce) {
+// list, then for the region of the first found harbour not on the map. The region's reply moves
+// the map there and, when it lists the harbour, presents it; once the player has closed its panel
+// the next found harbour's region is asked for. No region is asked for twice, whatever comes after.
+TEST_F(DiscoverRegionVoyageTest, FoundHarboursOfOtherRegionsArePresentedInTurnEachRegionAskedOnce) {
     const std::string fleet = R"({"harbors": [{"harbor_id": 5}, {"harbor_id": 12}], "scopes": [{"scope": "SCOPE3", "need_supplies": 40}]})";
     const std::string north = R"({"harbors": [{"harbor_id": 30}, {"harbor_id": 5}]})";
+    const std::string ice = R"({"harbors": [{"harbor_id": 31}]})";
     const std::string bare = R"({"harbors": [{"harbor_id": 5}]})";
     struct Case {
         const char* name;
@@ -735,24 +843,30 @@ TEST_F(DiscoverRegionVoyageTest, AFoundHarbourOfAnotherRegionAsksForThatRegionOn
         std::map<int, std::string> replies;
         bool fleetListAfter;  // the fleet's list asked for again once the region's has come
         std::vector<std::string> requests;
-        std::uint32_t presented;  // 0: nothing presented
-        std::uint32_t region;     // the chart's region at the end
+        std::vector<std::uint32_t> presented;  // in turn, each on its region's map
+        std::uint32_t region;                  // the chart's region at the end
+        std::size_t pending;                   // found harbours left
     };
     const std::vector<Case> cases = {
-        {"its region lists it", {30}, {{1, fleet}, {3, north}}, false, {"fleet", "region 3"}, 30, 3},
-        {"its region lacks it", {30}, {{1, fleet}, {3, bare}}, false, {"fleet", "region 3"}, 0, 3},
+        {"its region lists it", {30}, {{1, fleet}, {3, north}}, false, {"fleet", "region 3"}, {30}, 3, 0},
+        {"its region lacks it", {30}, {{1, fleet}, {3, bare}}, false, {"fleet", "region 3"}, {}, 3, 1},
         {"the fleet's list comes after the region's", {30}, {{1, fleet}, {3, bare}}, true,
-         {"fleet", "region 3", "fleet"}, 0, 1},
-        // The first is on its region's map but waits for the second, whose region lacks it: each
-        // region is asked for once, not in turn for ever.
-        {"two harbours of two regions", {30, 31}, {{1, fleet}, {3, north}, {4, bare}}, false,
-         {"fleet", "region 3", "region 4"}, 0, 4},
+         {"fleet", "region 3", "fleet"}, {}, 1, 1},
+        {"two harbours of two regions", {30, 31}, {{1, fleet}, {3, north}, {4, ice}}, false,
+         {"fleet", "region 3", "region 4"}, {30, 31}, 4, 0},
+        {"the same found the other way round", {31, 30}, {{1, fleet}, {3, north}, {4, ice}}, false,
+         {"fleet", "region 4", "region 3"}, {31, 30}, 3, 0},
+        // The first is presented; the second's region lacks it: each region is asked for once,
+        // not in turn for ever.
+        {"the second's region lacks it", {30, 31}, {{1, fleet}, {3, north}, {4, bare}}, false,
+         {"fleet", "region 3", "region 4"}, {30}, 4, 1},
     };
     const auto panel = DiscoverNewHarborPanel::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [region, reply] : c.replies) script(region, reply);
         const std::size_t before = server.requests().size();
+        const std::size_t picturesBefore = pictures->queued.size();
         panel->setNewHarbor(rt::Value(rt::null));
         found({});
         for (double id : c.found) game::model::MainModelLocator::getInstance()->discoverHarborList->push(rt::Value(id));
@@ -763,22 +877,23 @@ TEST_F(DiscoverRegionVoyageTest, AFoundHarbourOfAnotherRegionAsksForThatRegionOn
                 game::common::Constants::MAIN, rt::make<game::events::discover::DiscoverGetHarborsEvent>(true, true, true));
             waitOut();
         }
+        std::vector<std::uint32_t> presented;
+        while (panel->isStartup && presented.size() <= c.found.size()) {
+            const std::uint32_t id = panel->harborId();
+            presented.push_back(id);
+            EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon" + rt::numberToString(id))) << "the marker on its region's map";
+            ASSERT_GT(pictures->queued.size(), picturesBefore);
+            EXPECT_EQ(pictures->queued.back(), "assets/img/seaBg/" + std::to_string(id == 30 ? 3 : 4) + ".jpg")
+                << "its region's picture";
+            click(rt::as<rt::DisplayObject>(panel->closeBtn));
+            waitOut();
+        }
         auto requests = harbourRequests();
         requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(std::min(before, requests.size())));
         EXPECT_EQ(requests, c.requests);
+        EXPECT_EQ(presented, c.presented);
         EXPECT_EQ(game::module::navigate::NavigateBtnScene::region_id(), c.region) << "the region asked for is the one stored";
-        const auto handed = panel->newHarborSimpleVO().as<game::vo::harbor::HarborSimpleVO>();
-        EXPECT_EQ(handed ? handed->harbor_id : 0u, c.presented);
-        EXPECT_EQ(panel->isStartup, c.presented != 0) << "the new-harbour panel";
-        if (c.presented) {
-            EXPECT_TRUE(scene->sailLayer->getChildByName(u"portIcon30")) << "the marker on the region's map";
-            EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), 0u);
-            EXPECT_EQ(pictures->queued.back(), "assets/img/seaBg/3.jpg") << "the region's picture";
-        } else {
-            EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), c.found.size())
-                << "still to present";
-        }
-        if (panel->isStartup) panel->close();
+        EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), c.pending) << "still to present";
         leave();
         game::module::navigate::NavigateBtnScene::region_id() = 1;
     }
