@@ -248,7 +248,7 @@ TEST_F(DiscoverVoyageTest, ATreasureMapVoyageIsConfirmedInItsDialogAndAnswered) 
     EXPECT_EQ(locator->discoverEvent, u"EVENT_HARBOR") << "the bundled reply's outcome";
 }
 
-// Right after a voyage that found a harbour of another sea region (region 2, whose list lacks
+// Right after a voyage that found a harbour of another sea region (region 3, whose list lacks
 // it: the find stays pending), the map moves there and asks the resource queue for the region's
 // sea picture, missing from the content. Once the home harbour's return has taken the loading
 // bar down, the player taps the cancel button while the picture's first read has failed and its
@@ -270,10 +270,10 @@ class DiscoverLeaveTest : public DiscoverVoyageTest,
 
 TEST_P(DiscoverLeaveTest, TheCancelTapLeavesWhileTheRegionsPictureIsRetriedOrGivenUp) {
     const auto& [build, c] = GetParam();
-    const std::string picture = "assets/img/seaBg/2.jpg";
+    const std::string picture = "assets/img/seaBg/3.jpg";
     testsupport::ContentCopy content;
     giveDiscoveryTokens(content);
-    content.replace("server/replies/discover/sail.json", "\"harbors\": [12],", "\"harbors\": [3],");
+    content.replace("server/replies/discover/sail.json", "\"harbors\": [12],", "\"harbors\": [15],");
     const std::string bytes = testsupport::readFileBytes(content.dir() / picture);
     content.remove(picture);
     LocalServer server(content.options(testsupport::kBundledSignKey));
@@ -307,7 +307,7 @@ TEST_P(DiscoverLeaveTest, TheCancelTapLeavesWhileTheRegionsPictureIsRetriedOrGiv
     EXPECT_TRUE(settle([&] { return tries == c.tries; }));
     advance(5000);
     EXPECT_EQ(tries, c.tries);
-    EXPECT_EQ(scene->regionShown() == 2, c.backForRetry) << "the picture shown";
+    EXPECT_EQ(scene->regionShown() == 3, c.backForRetry) << "the picture shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DiscoverLeaveTest,
