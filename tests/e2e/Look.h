@@ -13,6 +13,13 @@
 //   - text over text: two non-empty text fields whose drawn lines overlap by more than 4 px each
 //     way and by more than 30 % of the lower line's height (one text drawn twice on the same
 //     place, a heading's two layers, reads as one);
+//   - texts run together: two text fields with lines on one row (sharing over half a line's
+//     height) where the second's first drawn unit stands less than three quarters of a space
+//     (the metric model's advance at the smaller size) after the first's last one that is not a
+//     space: a caption run into its value ("Spirit level1", "Trade tokens:3/5"). Aside: a
+//     join at a CJK full-width mark ("："), which carries its own space; a join at "/" (the
+//     parts of one count, "12000" "/" "50000"); two controls' captions side by side (two tabs,
+//     two buttons: each one's plate parts them);
 //   - a label cut: a text shown ending with the cut marker "..." (a phone has no pointer for its
 //     tip; a bundled language text that itself ends so aside), a line of an unwrapped field
 //     running past its box by more than 4 px, a line half below its box, lines below the box
@@ -26,14 +33,23 @@
 //     slides (announcement::Announcement) and a scroll bar's view (the content a shown
 //     MyScrollBar masks);
 //   - a button that says nothing: a toolkit button (game::components::Button) showing a plain
-//     plate of the skin library (skin.button<N>$...) with no label, holding nothing else that
-//     draws, with no text, picture, symbol's art, drawing or control drawn after it lying on it
-//     (a list row's background plate, under its row's texts, says what they say; a skin button,
-//     a SimpleButton symbol or a game::ui::GameButton around one, shows its own art);
+//     plate of the skin library (skin.button<N>$...), or a tab (game::components::TabButton),
+//     with no text of its own showing a line (no label or caption, or one its label window hides
+//     whole), holding nothing else that draws, with no text, picture, symbol's art, drawing or
+//     control drawn after it lying on it (a list row's background plate, under a text field of
+//     its row, empty or not, is the row's background; an action button of a row beside its texts
+//     is counted; a skin button, a SimpleButton symbol or a game::ui::GameButton around one,
+//     shows its own art);
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
 //     (the web build's window figure, game::module::NpcContainer, stands beside it; the modal
 //     backdrop, game::components::ModalTransparency, covers the whole stage by design; any other
 //     drawing covering the whole frame is a finding);
+//   - past its box: a part of a pop-up or window under root (root itself included) showing more
+//     than 2 px past that pop-up's or window's own box, whatever the frame it is checked against
+//     (a window's frame, windowFrame; a panel's set size, PanelBase's initWidth x initHeight; an
+//     alert's background "bg"), the nearest such holder's box counting, a part already past the
+//     frame named once; the figure and backdrop aside as for the frame. Other pop-up kinds have
+//     no box of their own here: they are checked against the frame only;
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
 //     nor both parts of one scroll bar's skin, its thumb resting 2 px over its arrow where the
@@ -744,9 +760,6 @@ inline const rt::DisplayObject* boxHolder(const rt::DisplayObject& d, const rt::
     return nullptr;
 }
 
-// Whether a part past its pop-up's or window's box is the view's design.
-inline bool ownBoxByDesign(const rt::DisplayObject&, const rt::DisplayObject&) { return false; }
-
 // The outermost control holding d below root (a button, a tab, a cell taking the tap); null for
 // none.
 inline const rt::DisplayObject* controlOf(const rt::DisplayObject& d, const rt::DisplayObject& root) {
@@ -885,7 +898,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     const auto pastBox = [&](const rt::DisplayObject& d, const Box& b) {
         Box box;
         const rt::DisplayObject* holder = boxHolder(d, root, box);
-        if (!holder || b.empty() || past(b) || ownBoxByDesign(d, *holder)) return;
+        if (!holder || b.empty() || past(b)) return;
         if (b.x0 < box.x0 - 2 || b.y0 < box.y0 - 2 || b.x1 > box.x1 + 2 || b.y1 > box.y1 + 2)
             fail(d, "past its box: " + describe(b) + " outside " + reach::pathOf(*holder) + "'s " + describe(box));
     };
