@@ -230,6 +230,17 @@ void scrollBar(rt::DisplayObjectContainer& in, const std::function<void(rt::Disp
     in.addChild(bar);
 }
 
+// A list row of two blank plates side by side, its text on the first: answers the row.
+rt::DisplayObjectContainer& twoPlateRow(rt::DisplayObjectContainer& in) {
+    auto row = rt::make<game::components::velmarComponents::abstract::ItemRendererBase>();
+    row->setName(u"row");
+    in.addChild(row);
+    toolkitButton(*row, 20, 20, 160, 26, "");
+    toolkitButton(*row, 180, 20, 50, 26, "");
+    text(*row, 28, 24, 150, 20, "Visit three harbours");
+    return *row;
+}
+
 // A caption at (10, 10) and its value `gap` px after the caption's last unit that is not a space
 // (the value's first unit drawn there), on the caption's line.
 void captioned(rt::DisplayObjectContainer& in, const char* caption, const char* value, double gap) {
@@ -485,27 +496,9 @@ const Case kCases[] = {
      },
      ""},
     {"a button whose skin is its icon", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 18, 18, "", u"icon"); }, ""},
-    {"a list row's action button beside its texts",
-     [](rt::Sprite& r) {
-         auto row = rt::make<game::components::velmarComponents::abstract::ItemRendererBase>();
-         row->setName(u"row");
-         r.addChild(row);
-         toolkitButton(*row, 20, 20, 160, 26, "");
-         toolkitButton(*row, 180, 20, 50, 26, "");
-         text(*row, 28, 24, 150, 20, "Visit three harbours");
-     },
+    {"a list row's action button beside its texts", [](rt::Sprite& r) { twoPlateRow(r); },
      "view.row.toolkitButton | a button that says nothing"},
-    {"a list row's second plate under its empty text",
-     [](rt::Sprite& r) {
-         auto row = rt::make<game::components::velmarComponents::abstract::ItemRendererBase>();
-         row->setName(u"row");
-         r.addChild(row);
-         toolkitButton(*row, 20, 20, 160, 26, "");
-         toolkitButton(*row, 180, 20, 50, 26, "");
-         text(*row, 28, 24, 150, 20, "Visit three harbours");
-         text(*row, 180, 24, 40, 20, "");
-     },
-     ""},
+    {"a list row's second plate under its empty text", [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, ""); }, ""},
     {"a plain button whose label its label window hides whole", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 16, 24, "Accept"); },
      "a button that says nothing"},
     {"a tab with no caption", [](rt::Sprite& r) { tab(r, ""); }, "a button that says nothing"},
