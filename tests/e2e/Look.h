@@ -862,9 +862,9 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
             if (left && right) {
                 const auto& first = bFirst ? b : a;
                 const auto& second = bFirst ? a : b;
-                fail(*b.field, "texts run together: " + quoted(*second.field) + " " + px(gap) + " px after " + quoted(*first.field) +
-                                   " (" + reach::pathOf(*a.field) + "), under a space's " + px(std::min(left->space, right->space)) +
-                                   " px");
+                fail(*second.field, "texts run together: " + quoted(*second.field) + " " + px(gap) + " px after " +
+                                        quoted(*first.field) + " (" + reach::pathOf(*first.field) + "), under a space's " +
+                                        px(std::min(left->space, right->space)) + " px");
             }
         }
 

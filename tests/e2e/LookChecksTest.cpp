@@ -245,12 +245,14 @@ rt::DisplayObjectContainer& twoPlateRow(rt::DisplayObjectContainer& in) {
 // (the value's first unit drawn there), on the caption's line.
 void captioned(rt::DisplayObjectContainer& in, const char* caption, const char* value, double gap) {
     auto c = text(in, 10, 10, 150, 20, caption);
+    c->setName(u"caption");
     const rt::TextLayout& l = c->layout();
     const std::u16string& units = c->styledText().units;
     std::size_t last = units.size();
     while (last > 0 && units[last - 1] == u' ') --last;
     const double end = 10 + l.unitX[last - 1] + l.unitAdvance[last - 1];
     auto v = text(in, 0, 10, 80, 20, value);
+    v->setName(u"value");
     v->setX(end + gap - v->layout().unitX[0]);
 }
 
@@ -523,7 +525,7 @@ const Case kCases[] = {
     {"rows cut across by their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 60, 25, "Enlist sailors for 1500 coins"); },
      "cut by the clip of view.scrollBar.window"},
     // Two texts on one row, under a space apart.
-    {"a caption run into its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 0); }, "texts run together: \"1\" 0 px after"},
+    {"a caption run into its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 0); }, "view.value | texts run together: \"1\" 0 px after \"Spirit level\" (view.caption)"},
     {"a caption 3 px before its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 3); }, "texts run together"},
     {"a caption's colon run into its value", [](rt::Sprite& r) { captioned(r, "Trade tokens:", "3/5", 0); }, "texts run together"},
     {"a caption a space before its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 6); }, ""},
