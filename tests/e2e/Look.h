@@ -13,6 +13,13 @@
 //   - text over text: two non-empty text fields whose drawn lines overlap by more than 4 px each
 //     way and by more than 30 % of the lower line's height (one text drawn twice on the same
 //     place, a heading's two layers, reads as one);
+//   - texts run together: two text fields with lines on one row (sharing over half a line's
+//     height) where the second's first drawn unit stands less than three quarters of a space
+//     (the metric model's advance at the smaller size) after the first's last one that is not a
+//     space: a caption run into its value ("Spirit level1", "Trade tokens:3/5"). Aside: a
+//     join at a CJK full-width mark ("："), which carries its own space; a join at "/" (the
+//     parts of one count, "12000" "/" "50000"); two controls' captions side by side (two tabs,
+//     two buttons: each one's plate parts them);
 //   - a label cut: a text shown ending with the cut marker "..." (a phone has no pointer for its
 //     tip; a bundled language text that itself ends so aside), a line of an unwrapped field
 //     running past its box by more than 4 px, a line half below its box, lines below the box
@@ -26,14 +33,23 @@
 //     slides (announcement::Announcement) and a scroll bar's view (the content a shown
 //     MyScrollBar masks);
 //   - a button that says nothing: a toolkit button (game::components::Button) showing a plain
-//     plate of the skin library (skin.button<N>$...) with no label, holding nothing else that
-//     draws, with no text, picture, symbol's art, drawing or control drawn after it lying on it
-//     (a list row's background plate, under its row's texts, says what they say; a skin button,
-//     a SimpleButton symbol or a game::ui::GameButton around one, shows its own art);
+//     plate of the skin library (skin.button<N>$...), or a tab (game::components::TabButton),
+//     with no text of its own showing a line (no label or caption, or one its label window hides
+//     whole), holding nothing else that draws, with no text, picture, symbol's art, drawing or
+//     control drawn after it lying on it (a list row's background plate, under a text field of
+//     its row, empty or not, is the row's background; an action button of a row beside its texts
+//     is counted; a skin button, a SimpleButton symbol or a game::ui::GameButton around one,
+//     shows its own art);
 //   - past the frame: a control, text, picture or drawing showing more than 2 px past the frame
 //     (the web build's window figure, game::module::NpcContainer, stands beside it; the modal
 //     backdrop, game::components::ModalTransparency, covers the whole stage by design; any other
 //     drawing covering the whole frame is a finding);
+//   - past its box: a part of a pop-up or window under root (root itself included) showing more
+//     than 2 px past that pop-up's or window's own box, whatever the frame it is checked against
+//     (a window's frame, windowFrame; a panel's set size, PanelBase's initWidth x initHeight; an
+//     alert's background "bg"), the nearest such holder's box counting, a part already past the
+//     frame named once; the figure and backdrop aside as for the frame. Other pop-up kinds have
+//     no box of their own here: they are checked against the frame only;
 //   - controls over controls: two controls overlapping by more than 3 px each way, neither
 //     holding the other (nor lying wholly on its sibling drawn before it, a cell's background;
 //     nor both parts of one scroll bar's skin, its thumb resting 2 px over its arrow where the
@@ -61,7 +77,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -79,13 +97,17 @@
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Lang.h"
+#include "game/components/Alert.h"
+#include "game/components/Alert2.h"
 #include "game/components/Button.h"
+#include "game/components/TabButton.h"
 #include "game/components/GameLoader.h"
 #include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/module/NpcContainer.h"
+#include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
@@ -297,6 +319,9 @@ inline double opacityAbove(const rt::DisplayObject& d) {
 struct DrawnLine {
     Box box;
     double height = 0;  // the line's own height on the stage (ascent + descent)
+    Box ink;            // its first to its last unit that is not a space, clipped as box
+    char16_t first = 0, last = 0;  // those two units
+    double space = 0;   // a space's advance at the line's size, on the stage
 };
 
 inline std::string trimmed(const rt::String& s) {
@@ -322,7 +347,24 @@ inline std::vector<DrawnLine> drawnLines(const rt::TextField& f, const Box& clip
         if (!(line.width > 0)) continue;
         const Box whole = Box::of(m.transformRect(rt::Rectangle(line.x - dx, y, line.width, line.ascent + line.descent)));
         const Box shown = whole.meet(field);
-        if (!shown.empty()) out.push_back({shown, whole.height()});
+        if (shown.empty()) continue;
+        DrawnLine drawn;
+        drawn.box = shown;
+        drawn.height = whole.height();
+        const std::u16string& units = f.styledText().units;
+        std::uint32_t i = line.begin, j = std::min<std::uint32_t>(line.contentEnd, static_cast<std::uint32_t>(units.size()));
+        const auto blank = [](char16_t u) { return u == u' ' || u == u'\t' || u == 0x3000 || rt::textmetrics::isParagraphEnd(u); };
+        while (i < j && blank(units[i])) ++i;
+        while (j > i && blank(units[j - 1])) --j;
+        if (i < j) {
+            const double x0 = l.unitX[i] - dx, x1 = l.unitX[j - 1] + l.unitAdvance[j - 1] - dx;
+            drawn.ink = Box::of(m.transformRect(rt::Rectangle(x0, y, x1 - x0, line.ascent + line.descent))).meet(shown);
+            drawn.first = units[i];
+            drawn.last = units[j - 1];
+            const double size = f.styledText().formatAt(i).size;
+            drawn.space = rt::textmetrics::advance(u' ', size) * std::hypot(m.a, m.b);
+        }
+        out.push_back(drawn);
     }
     return out;
 }
@@ -655,26 +697,50 @@ inline bool plainPlate(const game::components::Button& b) {
     return !up || !isSymbolArt(*up) || std::regex_match(up->classInfo().name().toUtf8(), plate);
 }
 
+// Whether a shown text field under `in`, drawn after `after`, has its box over what `over` takes.
+template <class Over>
+inline bool fieldOver(const rt::DisplayObject& in, const rt::DisplayObject& after, const Over& over) {
+    bool passed = false;
+    const std::function<bool(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& d) {
+        if (&d == &after) {
+            passed = true;
+            return false;
+        }
+        if (!d.visible()) return false;
+        if (const auto* f = dynamic_cast<const rt::TextField*>(&d)) return passed && over(onStage(*f, f->contentBounds()));
+        if (const auto* c = d.asContainer())
+            for (const auto& child : c->children())
+                if (walk(*child)) return true;
+        return false;
+    };
+    return walk(in);
+}
+
 // Whether the toolkit button says nothing: it shows a plain plate (drawn, not a hit area a
-// player sees nothing of) with no label, holds nothing else that draws, and no text, picture,
-// symbol's art, drawing or other control drawn after it lies over it by more than 4 px each way
-// (a row's background plate under its row's texts says what the row's texts say).
+// player sees nothing of), or is a tab (game::components::TabButton, whose caption is its title
+// clip's text), with no text of its own showing a line (no label, or a label its label window
+// hides whole), holds nothing else that draws, and no text, picture, symbol's art, drawing or
+// other control drawn after it lies over it by more than 4 px each way (a list row's background
+// plate under a text field of its row, empty or not, is the row's background; an action button
+// in a row beside its texts says nothing).
 inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
     const auto* b = dynamic_cast<const game::components::Button*>(u.object);
-    if (!b || !trimmed(b->label()).empty() || !plainPlate(*b) || !b->states() || inkIn(*b->states()) < kHidingOpacity) return false;
+    if (!b || !b->states() || inkIn(*b->states()) < kHidingOpacity) return false;
+    if (!dynamic_cast<const game::components::TabButton*>(b) && !plainPlate(*b)) return false;
+    for (const auto& t : seen.texts)
+        if (holds(*b, *t.field) && !t.lines.empty()) return false;
     for (const auto& child : b->children())
         if (child != b->states() && child != b->textField() && !child->maskedObject() && inkIn(*child) >= kHidingOpacity) return false;
-    // A part of a list row's background (a row's plates side by side): its row's texts, drawn
-    // after it, say what the row is.
+    const auto over = [&](const Box& o) { return overlapX(o, u.box) > 4 && overlapY(o, u.box) > 4; };
+    // A part of a list row's background (a row's plates side by side, each under a text field
+    // of the row laid over it): it says what the row's texts say, the one over it empty or not.
     for (const rt::DisplayObject* row = b->parentPtr(); row; row = row->parentPtr())
         if (dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(row)) {
-            for (const auto& t : seen.texts)
-                if (t.order > u.order && holds(*row, *t.field)) return false;
+            if (fieldOver(*row, *b, over)) return false;
             break;
         }
-    const auto over = [&](const Box& o) { return overlapX(o, u.box) > 4 && overlapY(o, u.box) > 4; };
     for (const auto& t : seen.texts)
-        if (t.order > u.order || holds(*b, *t.field))
+        if (t.order > u.order)
             for (const auto& l : t.lines)
                 if (over(l.box)) return false;
     // Anything else lies mostly on the button (an icon on it), not round it (a frame over the view).
@@ -686,6 +752,45 @@ inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
                 return false;
     return true;
 }
+
+// The box a pop-up or window lays its parts in, on the stage: a window's frame (windowFrame), a
+// panel's size as it was set (PanelBase's initWidth x initHeight), an alert's background ("bg");
+// none for anything else.
+inline std::optional<Box> ownBox(const rt::DisplayObject& d) {
+    if (dynamic_cast<const game::module::SingleWindow*>(&d)) return windowFrame(d);
+    if (const auto* p = dynamic_cast<const game::module::PanelBase*>(&d)) {
+        if (p->initWidth == 0 || p->initHeight == 0) return std::nullopt;
+        return onStage(d, rt::Rectangle(0, 0, p->initWidth, p->initHeight));
+    }
+    if (dynamic_cast<const game::components::Alert*>(&d) || dynamic_cast<const game::components::Alert2*>(&d))
+        if (const auto bg = d.asContainer()->getChildByName(u"bg"))
+            return Box::of(bg->getBounds(rt::Stage::getInstance().get()));
+    return std::nullopt;
+}
+
+// The nearest pop-up or window holding d (not d itself) at or below root, with its box.
+inline const rt::DisplayObject* boxHolder(const rt::DisplayObject& d, const rt::DisplayObject& root, Box& box) {
+    for (const rt::DisplayObject* p = &d == &root ? nullptr : d.parentPtr(); p; p = p == &root ? nullptr : p->parentPtr())
+        if (const auto b = ownBox(*p)) {
+            box = *b;
+            return p;
+        }
+    return nullptr;
+}
+
+// The outermost control holding d below root (a button, a tab, a cell taking the tap); null for
+// none.
+inline const rt::DisplayObject* controlOf(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+    const rt::DisplayObject* outer = nullptr;
+    for (const rt::DisplayObject* p = d.parentPtr(); p && p != &root; p = p->parentPtr())
+        if (const auto* io = const_cast<rt::DisplayObject*>(p)->asInteractive(); io && reach::isControl(*io) && io->mouseEnabled())
+            outer = p;
+    return outer;
+}
+
+// Whether a caption's end already stands apart from what follows it: a full-width punctuation
+// mark of a CJK text ("：", "，") carries its own space.
+inline bool spacedEnd(char16_t u) { return (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF01 && u <= 0xFF0F) || (u >= 0xFF1A && u <= 0xFF20); }
 
 // The picture of what shows (tests/e2e/LookPicture.h), the parts the findings name marked.
 inline void drawPicture(const Seen& seen, const rt::DisplayObject& root, const Box& frame,
@@ -746,9 +851,39 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
                     const double ox = overlapX(la.box, lb.box), oy = overlapY(la.box, lb.box);
                     if (ox > 4 && oy > 4 && oy > 0.3 * std::min(la.height, lb.height)) over = true;
                 }
-            if (over)
+            if (over) {
                 fail(*b.field, "text over text: " + quoted(*b.field) + " over " + quoted(*a.field) + " (" +
                                    reach::pathOf(*a.field) + ")");
+                continue;
+            }
+            // Two texts on one row, the second starting under a space after the first ends (two
+            // controls' captions side by side aside: each control's plate parts them).
+            const rt::DisplayObject *ca = controlOf(*a.field, root), *cb = controlOf(*b.field, root);
+            if (ca && cb && ca != cb) continue;
+            double gap = 1e9;
+            const DrawnLine *left = nullptr, *right = nullptr;
+            bool bFirst = false;
+            for (const auto& la : a.lines)
+                for (const auto& lb : b.lines) {
+                    if (la.ink.empty() || lb.ink.empty() || overlapY(la.ink, lb.ink) <= 0.5 * std::min(la.height, lb.height)) continue;
+                    const bool aLeft = la.ink.x0 + la.ink.x1 <= lb.ink.x0 + lb.ink.x1;
+                    const DrawnLine &l = aLeft ? la : lb, &r = aLeft ? lb : la;
+                    const double g = r.ink.x0 - l.ink.x1;
+                    if (g < 0.75 * std::min(l.space, r.space) && g < gap && !spacedEnd(l.last) && !spacedEnd(r.first) &&
+                        l.last != u'/' && r.first != u'/') {
+                        gap = g;
+                        left = &l;
+                        right = &r;
+                        bFirst = !aLeft;
+                    }
+                }
+            if (left && right) {
+                const auto& first = bFirst ? b : a;
+                const auto& second = bFirst ? a : b;
+                fail(*second.field, "texts run together: " + quoted(*second.field) + " " + px(gap) + " px after " +
+                                        quoted(*first.field) + " (" + reach::pathOf(*first.field) + "), under a space's " +
+                                        px(std::min(left->space, right->space)) + " px");
+            }
         }
 
     // Buttons that say nothing.
@@ -776,6 +911,25 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
                               &seen.standInDrawings})
         for (const auto& u : *units)
             if (!seen.besideFrame.count(u.object) && past(u.box) && !backdrop(*u.object)) pastFrame(*u.object, u.box);
+
+    // Past its pop-up's or window's own box (what is past the frame already found so).
+    const auto pastBox = [&](const rt::DisplayObject& d, const Box& b) {
+        Box box;
+        const rt::DisplayObject* holder = boxHolder(d, root, box);
+        if (!holder || b.empty() || past(b)) return;
+        if (b.x0 < box.x0 - 2 || b.y0 < box.y0 - 2 || b.x1 > box.x1 + 2 || b.y1 > box.y1 + 2)
+            fail(d, "past its box: " + describe(b) + " outside " + reach::pathOf(*holder) + "'s " + describe(box));
+    };
+    for (const auto& t : seen.texts) {
+        Box all{1e9, 1e9, -1e9, -1e9};
+        for (const auto& l : t.lines)
+            all = {std::min(all.x0, l.box.x0), std::min(all.y0, l.box.y0), std::max(all.x1, l.box.x1), std::max(all.y1, l.box.y1)};
+        if (!t.lines.empty()) pastBox(*t.field, all);
+    }
+    for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings, &seen.standInControls, &seen.standInPictures,
+                              &seen.standInDrawings})
+        for (const auto& u : *units)
+            if (!seen.besideFrame.count(u.object) && !backdrop(*u.object)) pastBox(*u.object, u.box);
 
     // A control wholly on a drag strip is on the dialog's title bar, which holds it in effect.
     const auto onDragStrip = [](const Seen::Unit& strip, const Seen::Unit& c) {

@@ -17,7 +17,9 @@
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/ModalTransparency.h"
 #include "game/components/MyScrollBar.h"
+#include "game/components/TabButton.h"
 #include "game/module/NpcContainer.h"
+#include "game/module/PanelBase.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -141,12 +143,17 @@ rt::Ref<rt::Sprite> defaultArt(rt::DisplayObjectContainer& in, double x, double 
 constexpr const char* kSymbols = R"([{"name": "look.Frame", "kind": "MovieClip", "bounds": [0, 0, 120, 24]},
                                      {"name": "look.StandIn", "kind": "MovieClip"},
                                      {"name": "skin.button3${up,over,down,disabled}", "kind": "MovieClip", "bounds": [0, 0, 96, 32]},
-                                     {"name": "look.AddIcon", "kind": "MovieClip", "bounds": [0, 0, 18, 18]}])";
+                                     {"name": "look.AddIcon", "kind": "MovieClip", "bounds": [0, 0, 18, 18]},
+                                     {"name": "look.Tab", "kind": "MovieClip", "bounds": [0, 0, 80, 28]},
+                                     {"name": "font.TableTitle${up,over}", "kind": "MovieClip", "bounds": [0, 0, 60, 20],
+                                      "children": [{"name": "titleTxt", "type": "TextField", "bounds": [0, 0, 60, 20]}]}])";
 // The toolkit button's styles: the bundled "button1" (the plain plate, a label window 8 px in
 // from each side) and a button whose skin is its icon.
 constexpr const char* kPlateStyle = R"({"upSkin": "skin.button3$up", "overSkin": "skin.button3$over", "downSkin": "skin.button3$down",
     "disabledSkin": "skin.button3$disabled", "paddingLeft": 8, "paddingRight": 8, "paddingTop": 4, "paddingBottom": 4, "size": 12})";
 constexpr const char* kIconStyle = R"({"upSkin": "look.AddIcon", "overSkin": "look.AddIcon", "downSkin": "look.AddIcon"})";
+constexpr const char* kTabStyle = R"({"upSkin": "look.Tab", "overSkin": "look.Tab", "downSkin": "look.Tab", "disabledSkin": "look.Tab",
+    "selectedSkin": "look.Tab"})";
 
 // A toolkit button of a style ("plate" or "icon") at a place, w x h, with a label.
 rt::Ref<game::components::Button> toolkitButton(rt::DisplayObjectContainer& in, double x, double y, double w, double h,
@@ -223,6 +230,66 @@ void scrollBar(rt::DisplayObjectContainer& in, const std::function<void(rt::Disp
     in.addChild(bar);
 }
 
+// A list row of two blank plates side by side, its text on the first: answers the row.
+rt::DisplayObjectContainer& twoPlateRow(rt::DisplayObjectContainer& in) {
+    auto row = rt::make<game::components::velmarComponents::abstract::ItemRendererBase>();
+    row->setName(u"row");
+    in.addChild(row);
+    toolkitButton(*row, 20, 20, 160, 26, "");
+    toolkitButton(*row, 180, 20, 50, 26, "");
+    text(*row, 28, 24, 150, 20, "Visit three harbours");
+    return *row;
+}
+
+// A caption at (10, 10) and its value `gap` px after the caption's last unit that is not a space
+// (the value's first unit drawn there), on the caption's line.
+void captioned(rt::DisplayObjectContainer& in, const char* caption, const char* value, double gap) {
+    auto c = text(in, 10, 10, 150, 20, caption);
+    c->setName(u"caption");
+    const rt::TextLayout& l = c->layout();
+    const std::u16string& units = c->styledText().units;
+    std::size_t last = units.size();
+    while (last > 0 && units[last - 1] == u' ') --last;
+    const double end = 10 + l.unitX[last - 1] + l.unitAdvance[last - 1];
+    auto v = text(in, 0, 10, 80, 20, value);
+    v->setName(u"value");
+    v->setX(end + gap - v->layout().unitX[0]);
+}
+
+// A panel of 200 x 150 at (20, 20), as a pop-up lays its parts in its own box.
+class BoxedPanel : public game::module::PanelBase {
+public:
+    BoxedPanel() : PanelBase(200, 150) {
+        setName(u"panel");
+        setX(20);
+        setY(20);
+    }
+    void setValue(const rt::Value&) override {}
+
+protected:
+    void addSnapshot(const rt::Ref<rt::Sprite>&) override {}
+    void initPositionResize() override {}
+    void onShowEffectsComplete() override {}
+};
+rt::Ref<BoxedPanel> boxedPanel(rt::DisplayObjectContainer& in) {
+    auto p = rt::make<BoxedPanel>();
+    p->isAutoRemove(false);  // on the stage as shown, its fade-in done
+    in.addChild(p);
+    p->setAlpha(1);
+    return p;
+}
+
+// A tab of 80 x 28 at (20, 20) with its caption.
+void tab(rt::DisplayObjectContainer& in, const char* caption) {
+    auto t = rt::make<game::components::TabButton>(game::common::CommonNew::config()->getStyle(u"tab"), u"", u"", u"", u"", u"", u"",
+                                                   u"", rt::String::fromUtf8(caption));
+    t->setX(20);
+    t->setY(20);
+    in.addChild(t);
+    t->setVisible(true);  // its feature open
+    t->titleOver()->setVisible(false);  // not under the pointer
+}
+
 struct Case {
     const char* what;
     std::function<void(rt::Sprite&)> lay;
@@ -243,6 +310,7 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     testsupport::defineSymbols(kSymbols, "look");
     setStyle("plate", kPlateStyle);
     setStyle("icon", kIconStyle);
+    setStyle("tab", kTabStyle);
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -430,16 +498,13 @@ const Case kCases[] = {
      },
      ""},
     {"a button whose skin is its icon", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 18, 18, "", u"icon"); }, ""},
-    {"the second plate of a list row, under none of its texts",
-     [](rt::Sprite& r) {
-         auto row = rt::make<game::components::velmarComponents::abstract::ItemRendererBase>();
-         row->setName(u"row");
-         r.addChild(row);
-         toolkitButton(*row, 20, 20, 160, 26, "");
-         toolkitButton(*row, 180, 20, 50, 26, "");
-         text(*row, 28, 24, 150, 20, "Visit three harbours");
-     },
-     ""},
+    {"a list row's action button beside its texts", [](rt::Sprite& r) { twoPlateRow(r); },
+     "view.row.toolkitButton | a button that says nothing"},
+    {"a list row's second plate under its empty text", [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, ""); }, ""},
+    {"a plain button whose label its label window hides whole", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 16, 24, "Accept"); },
+     "a button that says nothing"},
+    {"a tab with no caption", [](rt::Sprite& r) { tab(r, ""); }, "a button that says nothing"},
+    {"a tab with its caption", [](rt::Sprite& r) { tab(r, "Fleet"); }, ""},
     {"a row's plate under its row's texts",
      [](rt::Sprite& r) {
          toolkitButton(r, 20, 20, 300, 24, "");
@@ -459,6 +524,33 @@ const Case kCases[] = {
     {"rows scrolling through their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 160, 75, "Lisbon"); }, ""},
     {"rows cut across by their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 60, 25, "Enlist sailors for 1500 coins"); },
      "cut by the clip of view.scrollBar.window"},
+    // Two texts on one row, under a space apart.
+    {"a caption run into its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 0); }, "view.value | texts run together: \"1\" 0 px after \"Spirit level\" (view.caption)"},
+    {"a caption 3 px before its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 3); }, "texts run together"},
+    {"a caption's colon run into its value", [](rt::Sprite& r) { captioned(r, "Trade tokens:", "3/5", 0); }, "texts run together"},
+    {"a caption a space before its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 6); }, ""},
+    {"a caption ending with a space before its value", [](rt::Sprite& r) { captioned(r, "Formation ", "Lv.40", 6); }, ""},
+    {"a caption ending with a full-width colon before its value", [](rt::Sprite& r) { captioned(r, "贸易令：", "3/5", 0); }, ""},
+    {"a value a line below its caption", [](rt::Sprite& r) { text(r, 10, 10, 100, 20, "Spirit level"); text(r, 60, 30, 40, 20, "1"); }, ""},
+    // A pop-up's parts against its own box.
+    {"a panel's button past its own box", [](rt::Sprite& r) { button(*boxedPanel(r), 150, 130); },
+     "view.panel.button | past its box: x 170-266, y 150-182 outside view.panel's x 20-220, y 20-170"},
+    {"a panel's cells left of its own box, inside the stage",
+     [](rt::Sprite& r) {
+         auto p = boxedPanel(r);
+         plate(*p, -15, 10, 70, 76);
+         plate(*p, 60, 10, 70, 76);
+     },
+     "view.panel.plate | past its box"},
+    {"a panel's label past its own box", [](rt::Sprite& r) { text(*boxedPanel(r), 120, 10, 150, 20, "Trade routes and ships"); },
+     "past its box"},
+    {"a panel's parts inside its own box",
+     [](rt::Sprite& r) {
+         auto p = boxedPanel(r);
+         button(*p, 100, 114);
+         text(*p, 10, 10, 180, 20, "Trade routes and ships");
+     },
+     ""},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };

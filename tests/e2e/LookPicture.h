@@ -14,14 +14,15 @@
 //
 // The pictures are written only when NAVAL_LOOK_PICTURES names a folder (scripts/look-pictures
 // sets it), one file per checked state, "<build>-<what>-<state>.png" with every character but
-// letters, digits, '-' and '.' made '_' (a second state of the same name gets "-2", ...).
+// letters, digits, '-' and '.' made '_' (a second state of the same name gets "-2", ...; which
+// of two states of one name gets the number depends on which is written first).
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,7 @@ inline std::string folder() {
 
 enum class Kind { frame, control, picture, art, drawing, standIn, textBox, finding };
 
-// The file name of a state: "<build>-<what>-<state>" made safe, a number added to a name taken
-// before in this run.
+// The file name of a state: "<build>-<what>-<state>" made safe (no number added; see reserve).
 inline std::string fileName(const std::string& what, const std::string& state) {
     std::string name = std::string(game::common::AppConfig::isApp() ? "app" : "web") + "-" + what + "-" + state;
     for (char& c : name)
@@ -53,10 +53,22 @@ inline std::string fileName(const std::string& what, const std::string& state) {
     for (const char c : name)
         if (!(c == '_' && !squeezed.empty() && squeezed.back() == '_')) squeezed += c;
     if (squeezed.size() > 180) squeezed.resize(180);
-    static std::set<std::string> taken;
-    std::string unique = squeezed;
-    for (int n = 2; !taken.insert(unique).second; ++n) unique = squeezed + "-" + std::to_string(n);
-    return unique + ".png";
+    return squeezed;
+}
+
+// Takes the first free file of a state's name in dir, "<name>.png", else "<name>-2.png", ...: a
+// state of a name already written in this run (by this test process or another one writing into
+// the same folder at once, scripts/look-pictures' shards) gets the next number. The file is made
+// here, empty, so no other process takes it.
+inline std::filesystem::path reserve(const std::filesystem::path& dir, const std::string& name) {
+    for (int n = 1;; ++n) {
+        const auto path = dir / (n == 1 ? name + ".png" : name + "-" + std::to_string(n) + ".png");
+        if (std::FILE* f = std::fopen(path.string().c_str(), "wx")) {
+            std::fclose(f);
+            return path;
+        }
+        if (!std::filesystem::exists(path)) return path;  // not made for another reason: written over there
+    }
 }
 
 // What a state shows, gathered as boxes and texts on the stage, then drawn.
@@ -92,7 +104,7 @@ public:
         for (const auto& t : texts_) drawText(canvas, *t.field, place(t.clip), ox, oy);
         canvas.outline(place(frame), colour(Kind::frame), true);
         std::filesystem::create_directories(dir);
-        canvas.writePng((std::filesystem::path(dir) / fileName(what, state)).string());
+        canvas.writePng(reserve(dir, fileName(what, state)).string());
     }
 
 private:
