@@ -24,7 +24,6 @@ using vo::common::ResourceResultVO;
 
 namespace {
 
-constexpr double PITCH = RewardSprite::PITCH;
 constexpr double TEXT_Y = 35;
 
 bool isResource(const ResourceResultVO& e) {
