@@ -35,8 +35,8 @@ const std::string kLogin = "login/getlogininfo";
 // The replies whose action changes a value of the records they give, and that value (a field
 // name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
 // harbour): an integration makes another blessing, an inheritance hands a ship's experience to
-// another, a training adds to a ship's, a purchase spends gold or coins, a voyage spends supplies and lands in another
-// harbour, a celebration ends the harbour's.
+// another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
+// coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
@@ -64,6 +64,8 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
     {"spirit/conversion", "role.spirit"},         {"spirit/feed_ship", "role.spirit"},
     {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
+    {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
+    {"story/take_buy_chest", "role.gold"},
 };
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
