@@ -1,9 +1,10 @@
 // The bundled replies read side by side: a ship, an officer or an item the login gives has the
 // login's values in every reply that repeats it, and any record keeps its kind (item_id,
-// ship_id, candidate_id) in every reply, so a local run never changes what the player saw by
-// opening another window. The player's role a reply gives is taken for the whole role, and the
-// harbour it gives for the whole harbour, so each has every key of the login's, with the login's
-// values; so is every ship a reply gives the fleet. A value may differ only where the reply's own
+// ship_id, candidate_id) and a ship its place in the formation in every reply, so a local run
+// never changes what the player saw by opening another window. The player's role a reply gives
+// is taken for the whole role, and the harbour it gives for the whole harbour, so each has every
+// key of the login's, with the login's values; so is every ship a reply gives the fleet, one of
+// the login's wearing what the login has it wear. A value may differ only where the reply's own
 // action changes it (kActionChanges). And the static tables the records name: every ship design
 // with its values, cabins and skill; every harbour a reply names in the harbour table, the
 // harbour list's on the world map, the bar girl in the one harbour whose inn has her.
@@ -36,7 +37,8 @@ const std::string kLogin = "login/getlogininfo";
 // name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
 // harbour): an integration makes another blessing, an inheritance hands a ship's experience to
 // another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
-// coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's.
+// coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's,
+// a formation set moves ships to other places.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
@@ -65,7 +67,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"spirit/conversion", "role.spirit"},         {"spirit/feed_ship", "role.spirit"},
     {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
     {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
-    {"story/take_buy_chest", "role.gold"},
+    {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
 };
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
@@ -190,9 +192,9 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
     EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
 
-    // The reference of a field: the login's value; for a kind that the login does not give, the
-    // first reply's (by path).
-    const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id"};
+    // The reference of a field: the login's value; for a kind, or a ship's place in the
+    // formation, that the login does not give, the first reply's (by path).
+    const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
     for (const Seen& s : seen)
         if (s.reply == kLogin) reference.try_emplace({s.record, s.field}, s);
