@@ -1,9 +1,10 @@
 // The bundled replies read side by side: a ship, an officer or an item the login gives has the
 // login's values in every reply that repeats it, and any record keeps its kind (item_id,
-// ship_id, candidate_id) in every reply, so a local run never changes what the player saw by
-// opening another window. The player's role a reply gives is taken for the whole role, and the
-// harbour it gives for the whole harbour, so each has every key of the login's, with the login's
-// values; so is every ship a reply gives the fleet. A value may differ only where the reply's own
+// ship_id, candidate_id) and a ship its place in the formation in every reply, so a local run
+// never changes what the player saw by opening another window. The player's role a reply gives
+// is taken for the whole role, and the harbour it gives for the whole harbour, so each has every
+// key of the login's, with the login's values; so is every ship a reply gives the fleet, one of
+// the login's wearing what the login has it wear. A value may differ only where the reply's own
 // action changes it (kActionChanges). And the static tables the records name: every ship design
 // with its values, cabins and skill; every harbour a reply names in the harbour table, the
 // harbour list's on the world map, the bar girl in the one harbour whose inn has her.
@@ -35,8 +36,9 @@ const std::string kLogin = "login/getlogininfo";
 // The replies whose action changes a value of the records they give, and that value (a field
 // name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
 // harbour): an integration makes another blessing, an inheritance hands a ship's experience to
-// another, a training adds to a ship's, a purchase spends gold or coins, a voyage spends supplies and lands in another
-// harbour, a celebration ends the harbour's.
+// another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
+// coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's,
+// a formation set moves ships to other places.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
@@ -64,6 +66,8 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
     {"spirit/conversion", "role.spirit"},         {"spirit/feed_ship", "role.spirit"},
     {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
+    {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
+    {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
 };
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
@@ -188,9 +192,9 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
     EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
 
-    // The reference of a field: the login's value; for a kind that the login does not give, the
-    // first reply's (by path).
-    const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id"};
+    // The reference of a field: the login's value; for a kind, or a ship's place in the
+    // formation, that the login does not give, the first reply's (by path).
+    const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
     for (const Seen& s : seen)
         if (s.reply == kLogin) reference.try_emplace({s.record, s.field}, s);
@@ -302,11 +306,16 @@ void eachFleetShip(const rapidjson::Value& doc, const std::string& reply,
     });
 }
 
+// The replies whose action gives the fleet a ship the login lacks: a purchase, a construction,
+// the golden boat taken.
+const std::set<std::string> kShipsMade = {"shipyard/ship_buy", "shipyard/construct", "fleet/take_golden_boat"};
+
 // A reply's "ship", "ships" and "ship_briefs" replace the fleet's records (the ship detail panel,
 // the formation tab and the training tab read them), so each such ship has what the ship's
 // screens draw: its base values (the sailors and supplies), its cabins, its experience and its
 // sale price; and a ship of the login has each key of the login's record (its state of the spirit
-// apart: the client keeps that one where a reply leaves it out).
+// apart: the client keeps that one where a reply leaves it out). A ship the login lacks comes
+// only from a reply that makes one: the fleet lists show the login's fleet.
 TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
     const std::vector<std::string> shown = {"base", "spaces", "equipments", "experience", "upgrade_exp", "sell_price"};
     std::map<std::string, const rapidjson::Value*> login;
@@ -326,7 +335,11 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
             for (const auto& k : shown)
                 if (!ship.HasMember(k.c_str())) faults.insert(entry + " " + key + " " + id + " lacks " + k);
             const auto own = login.find(id);
-            if (own == login.end()) return;
+            if (own == login.end()) {
+                if (id.find("${") == std::string::npos && !kShipsMade.contains(reply))
+                    faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
+                return;
+            }
             for (const auto& m : own->second->GetObject())
                 if (std::string(m.name.GetString()) != "spirit_info" && !ship.HasMember(m.name))
                     faults.insert(entry + " " + key + " " + id + " lacks the login's " + m.name.GetString());
@@ -342,6 +355,119 @@ rapidjson::Document staticTable(const char* name) {
     doc.Parse(bytes.data(), bytes.size());
     EXPECT_FALSE(doc.HasParseError()) << name;
     return doc;
+}
+
+// The replies whose action changes what a ship wears: a piece put on or taken off, all of them
+// put on or taken off at once.
+const std::set<std::string> kWearChanges = {"fleet/put_on_equipment", "fleet/take_off_equipment", "fleet/auto_put_on",
+                                            "fleet/take_off_all"};
+
+// The item table's equipment by item id (the ship's equipment tab, the forge and the ship tips
+// read a worn piece's place, title and effects from it): each effect's value at level 0 and its
+// gain per level.
+using Effects = std::map<std::string, std::pair<double, double>>;
+std::map<std::string, Effects> equipmentKinds() {
+    const auto items = staticTable("items.json");
+    std::map<std::string, Effects> kinds;
+    for (const auto& e : items["equipments"].GetArray()) {
+        Effects& effects = kinds[text(e["item_id"])];
+        for (const auto& effect : e["effects"].GetArray())
+            effects[effect["effect"].GetString()] = {effect["add"].GetDouble(), effect["next_add"].GetDouble()};
+    }
+    return kinds;
+}
+
+// Every piece a ship wears is equipment of the item table, and every ship of the login wears in
+// each reply what the login has it wear; every equipment record that names its ship
+// (role_ship_id: the forge's and the equipment tab's lists) names the one the login has wear it,
+// or none for a piece no ship wears. Only a reply that puts pieces on or takes them off changes it.
+// A piece with its level and effects has its kind's effects at that level (the table's value
+// and a level's gain for each level).
+TEST(RepeatedRecordsContentTest, EveryShipWearsEquipmentAndTheSameInEveryReply) {
+    const auto kinds = equipmentKinds();
+    ASSERT_TRUE(kinds.contains("5001"));
+    const auto worn = [](const rapidjson::Value& ship) {
+        std::set<std::string> ids;
+        if (const auto e = ship.FindMember("equipments"); e != ship.MemberEnd() && e->value.IsArray())
+            for (const auto& piece : e->value.GetArray())
+                if (piece.IsObject() && piece.HasMember("role_item_id")) ids.insert(text(piece["role_item_id"]));
+        return ids;
+    };
+    const auto list = [](const std::set<std::string>& ids) {
+        std::string out;
+        for (const auto& id : ids) out += (out.empty() ? "" : " ") + id;
+        return "[" + out + "]";
+    };
+    std::map<std::string, std::set<std::string>> login;  // ship -> the pieces it wears
+    std::map<std::string, std::string> wearer;            // piece -> the ship wearing it
+    for (const auto& [reply, doc] : bundledReplies())
+        if (reply == kLogin)
+            eachFleetShip(doc, reply, [&](const std::string&, const char*, const rapidjson::Value& ship) {
+                const std::string id = ship["role_ship_id"].GetString();
+                login[id] = worn(ship);
+                for (const auto& piece : login[id]) wearer[piece] = id;
+            });
+    EXPECT_EQ(login["rs1"], std::set<std::string>{"\"e1\""}) << "the login's flagship wears a piece";
+
+    std::set<std::string> faults;
+    std::size_t pieces = 0;
+    for (const auto& [reply, doc] : bundledReplies()) {
+        eachFleetShip(doc, reply, [&](const std::string& entry, const char* key, const rapidjson::Value& ship) {
+            const std::string id = ship["role_ship_id"].GetString();
+            if (const auto e = ship.FindMember("equipments"); e != ship.MemberEnd() && e->value.IsArray())
+                for (const auto& piece : e->value.GetArray())
+                    if (piece.IsObject() && piece.HasMember("item_id") && !kinds.contains(text(piece["item_id"])))
+                        faults.insert(entry + " " + key + " " + id + " wears item " + text(piece["item_id"]) +
+                                      ", no equipment of the item table");
+            const auto own = login.find(id);
+            if (reply == kLogin || own == login.end() || kWearChanges.contains(reply)) return;
+            if (worn(ship) != own->second)
+                faults.insert(entry + " " + key + " " + id + " wears " + list(worn(ship)) + ", " + list(own->second) +
+                              " in " + kLogin);
+        });
+        if (kWearChanges.contains(reply)) continue;
+        const std::function<void(const rapidjson::Value&)> scan = [&](const rapidjson::Value& v) {
+            if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) scan(e);
+                return;
+            }
+            if (!v.IsObject()) return;
+            const auto ship = v.FindMember("role_ship_id");
+            if (v.HasMember("role_item_id") && v.HasMember("item_id") && kinds.contains(text(v["item_id"])) &&
+                ship != v.MemberEnd() && ship->value.IsString() && text(ship->value).find("${") == std::string::npos) {
+                ++pieces;
+                const std::string piece = text(v["role_item_id"]), on = ship->value.GetString();
+                const auto level = v.FindMember("level");
+                const auto effects = v.FindMember("effects");
+                if (level != v.MemberEnd() && level->value.IsNumber() && effects != v.MemberEnd() && effects->value.IsArray()) {
+                    const Effects& kind = kinds.at(text(v["item_id"]));
+                    std::set<std::string> given;
+                    for (const auto& effect : effects->value.GetArray()) {
+                        const std::string name = effect["effect"].GetString();
+                        given.insert(name);
+                        const auto row = kind.find(name);
+                        const double wanted =
+                            row == kind.end() ? -1 : row->second.first + level->value.GetDouble() * row->second.second;
+                        if (!effect["add"].IsNumber() || effect["add"].GetDouble() != wanted)
+                            faults.insert(reply + ": piece " + piece + " (item " + text(v["item_id"]) + ", level " +
+                                          text(level->value) + ") " + name + " " + text(effect["add"]));
+                    }
+                    for (const auto& [name, value] : kind)
+                        if (!given.contains(name)) faults.insert(reply + ": piece " + piece + " lacks " + name);
+                }
+                // A piece a reply echoes (the one the player asked about) may be any.
+                if (piece.find("${") != std::string::npos) return;
+                const auto by = wearer.find(piece);
+                const std::string wanted = by == wearer.end() ? "" : by->second;
+                if ((on == "0" ? "" : on) != wanted && (login.contains(on) || !wanted.empty()))
+                    faults.insert(reply + ": piece " + piece + " on \"" + on + "\", on \"" + wanted + "\" in " + kLogin);
+            }
+            for (const auto& m : v.GetObject()) scan(m.value);
+        };
+        scan(doc);
+    }
+    EXPECT_GT(pieces, 20u) << "the scan finds the equipment lists";
+    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 // Every design of the ship table (the market, the new-ship notice, the ship tips read it): its

@@ -1,13 +1,17 @@
 // The story fort map end to end: from the home harbour's HUD the story window, story 1's row
 // opens the fort map; the bundled server's fort list shows fort1 and fort2 (fort3 hidden); a
 // click on fort2 fills the target column; the reward chest plays the treasure movie, whose click
-// takes the chest and leaves the chest to buy in the top bar; the first cell's attack link goes
+// takes the chest (its coins shown) and leaves the chest to buy in the top bar, whose purchase
+// question, check and movie take it with its rewards; the first cell's attack link goes
 // through the story cool-down's offer and sends the attack, whose reply is kept for the movie
 // player. The second road: the last cell's quick attack runs three attacks on the answers'
 // interval; then the first cell's attack plays movie 9001, tapped through to the fight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "game/common/StaticData.h"
@@ -18,6 +22,8 @@
 #include "game/model/StoryModelLocator.h"
 #include "game/module/gameUI/BuyCDPanel.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/result/ResultItem.h"
+#include "game/module/PayPanel.h"
 #include "game/module/story/Story.h"
 #include "game/module/story/StoryItem.h"
 #include "game/module/story/AttackResultItem.h"
@@ -68,6 +74,20 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
     ASSERT_TRUE(hud);
     auto& input = player();
+    // The reward strips as they start: their kind and text.
+    std::vector<std::pair<rt::String, rt::String>> strips;
+    const auto listener = rt::Stage::getInstance()->addEventListener(rt::Event::ADDED, [&](rt::Event& e) {
+        if (auto* item = dynamic_cast<game::module::gameUI::result::ResultItem*>(e.target()))
+            strips.emplace_back(item->_type, item->_nameGameTextField ? item->_nameGameTextField->text() : rt::String());
+    });
+    struct Unlisten {
+        std::function<void()> off;
+        ~Unlisten() { off(); }
+    } unlisten{[&] { rt::Stage::getInstance()->removeEventListener(rt::Event::ADDED, listener); }};
+    const auto stripped = [&](const char16_t* type, const char16_t* text) {
+        return std::any_of(strips.begin(), strips.end(),
+                           [&](const auto& s) { return s.first == rt::String(type) && s.second.indexOf(text) != -1; });
+    };
 
     // The story window and story 1's row.
     input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
@@ -121,6 +141,24 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
                   .as<game::vo::story::StorySimpleVO>();
     ASSERT_TRUE(settle([&] { return vo->story_chest_state && vo->story_chest_state->reward_chest_taked; }));
     ASSERT_TRUE(settle([&] { return scene->chestBox() && scene->chestBox()->getChildByName(u"story.icon.BuyChest"); }));
+    ASSERT_TRUE(settle([&] { return !scene->chestMc->stage(); }));
+    // The reward the chest's list names lands as the take's result.
+    ASSERT_TRUE(settle([&] { return stripped(u"COINS", u"+500"); })) << "the reward chest's coins";
+
+    // The chest to buy: its purchase question, the check, the movie, the take and its rewards.
+    const auto buyAt = testsupport::centreOnStage(*scene->chestBox());
+    input.click(buyAt.x, buyAt.y);
+    using game::module::PayPanel;
+    ASSERT_TRUE(settle([] { return PayPanel::exists() && PayPanel::existing()->isShow(); })) << "the purchase question";
+    EXPECT_NE(PayPanel::existing()->infoText->text().indexOf(u"VIP 1"), -1) << PayPanel::existing()->infoText->text().toUtf8();
+    EXPECT_EQ(count(server, "story/take_story_chest"), 1u) << "a chest to buy is not taken as the reward chest";
+    input.clickOn(namePath(*PayPanel::existing()->okBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "story/take_buy_chest") == 1 && scene->chestMc->stage(); }));
+    advance(500);
+    input.clickOn(namePath(*scene->chestMc));
+    ASSERT_TRUE(settle([&] { return count(server, "story/take_buy_chest") == 2; }));
+    ASSERT_TRUE(settle([&] { return vo->story_chest_state->buy_chest_taked && !scene->chestBox(); })) << "both chests taken";
+    ASSERT_TRUE(settle([&] { return stripped(u"COINS", u"+2000") && stripped(u"GOLD", u"-50"); })) << "the bought chest's rewards";
     ASSERT_TRUE(settle([&] { return !scene->chestMc->stage(); }));
 
     // The first cell's attack: the story cool-down's offer, then the attack with is_tail false.

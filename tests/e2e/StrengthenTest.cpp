@@ -77,9 +77,11 @@ TEST_F(StrengthenTest, APieceStrengthenedFromTheHUDByClicksAndThenSeveralLevelsA
     const auto reads = [](const rt::Ref<game::display::GameTextField>& box, const rt::String& line) {
         return box->text().indexOf(line) >= 0;
     };
-    EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + 45") && reads(tab->nowinfoText, u"Trick attack + 10"))
+    // The first piece: the flagship's iron cannon.
+    EXPECT_EQ(id, u"e1") << id.toUtf8();
+    EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + 12") && reads(tab->nowinfoText, u"Sailors + 5"))
         << "its effects now: " << tab->nowinfoText->text().toUtf8();
-    EXPECT_TRUE(reads(tab->afterinfoText, u"Attack + 50")) << "after the next level: " << tab->afterinfoText->text().toUtf8();
+    EXPECT_TRUE(reads(tab->afterinfoText, u"Attack + 14")) << "after the next level: " << tab->afterinfoText->text().toUtf8();
     ASSERT_EQ(tab->list()->numChildren(), 12) << "a full page";
     const auto last = rt::as<game::module::item::EquipmentItem>(tab->list()->getChildAt(11));
     ASSERT_TRUE(last && last->equipment());
@@ -112,7 +114,7 @@ TEST_F(StrengthenTest, APieceStrengthenedFromTheHUDByClicksAndThenSeveralLevelsA
             return count(server, "items/strengthen_confim") == static_cast<std::size_t>(level) && levelOf() == level;
         })) << levelOf();
         EXPECT_EQ(label(), "+" + std::to_string(level));
-        EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + " + rt::numberToString(static_cast<double>(45 + 5 * level))))
+        EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + " + rt::numberToString(static_cast<double>(12 + 2 * level))))
             << "the reply's piece with its grown effects: " << tab->nowinfoText->text().toUtf8();
         EXPECT_TRUE(tab->getChildByName(u"upview")) << "the upgrade mark";
         EXPECT_EQ(main->selectedEquipments()->role_item_id, id);

@@ -1,5 +1,5 @@
-// An equipment place: full after setData, empty after clear (by its place name), and its hover
-// reports only while it holds an item.
+// An equipment place: full after setData (its empty caption hidden), empty after clear (by its place
+// name), and its hover reports only while it holds an item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,7 +61,11 @@ TEST_F(EquipmentPlaceTest, AFullPlaceShowsThePictureTheLevelAndTheGlow) {
     for (const Case& c : cases) {
         auto p = place(u"WEAPON");
         auto vo = item(("{\"name\": \"cannon_iron\", \"level\": " + std::to_string(c.level) + "}").c_str());
+        p->clear();  // as the owners do
+        const auto caption = p->flagText;
+        ASSERT_TRUE(caption);
         p->setData(vo);
+        EXPECT_FALSE(caption->visible()) << "the empty place's caption does not lie under the item's picture";
         ASSERT_TRUE(p->nameText);
         EXPECT_EQ(p->nameText->text().toUtf8(), c.shown);
         EXPECT_EQ(p->getChildIndex(p->nameText), p->numChildren() - 1);

@@ -45,6 +45,9 @@ EquipmentPlace::EquipmentPlace() {
 
 void EquipmentPlace::setData(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& value) {
     if (!value) return;
+    // The item's picture covers the empty place's caption: hidden, so no text lies unread under
+    // the picture (the empty picture stays, the place's ground to tap while the picture loads).
+    if (flagText) flagText->setVisible(false);
     const ui::Layout layout(config);
     nameText = layout.place(plainText(), u"nameText", *this, u"nameText");
     _loader = rt::make<components::GameLoader>(u"", 50, 50, true, false);
