@@ -75,6 +75,8 @@ TEST(ColumnHeadsContentTest, EachHeadStartsInsideItsColumn) {
         {"Guild.xml", "guildPlayerList", "list", "playerItem",
          {{"#810404", "guildName"}, {"#190204", "guildTitleText"}, {"#110824", "guildLevelText"},
           {"#3000065", "guildDonationsText"}, {"#3000071", "guildScoreText"}, {"#200092", "guildOffice"}}},
+        {"Guild.xml", "GuildRequestPlayerList", "list", "requestPlayerItem",
+         {{"#810404", "guildName"}, {"#110824", "guildLevelText"}, {"#200094", "guildTimeText"}}},
         {"Navigate.xml", "navigateOperationRecordsInfo/navigateExchangeRecordsInfo", "list",
          "navigateOperationRecordsInfo/navigateExchangeRecordsInfo/exchangeRecordItem",
          {{"#209922", "purchaseHarborText"}, {"#209923", "sellHarborText"}, {"#1500103", "commoditiesText"},
