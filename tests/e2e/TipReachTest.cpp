@@ -409,9 +409,10 @@ public:
                  else navigate::BossHarborToolTip::getInstance()->setData(h);
                  return navigate::BossHarborToolTip::getInstance();
              }},
-            {"HarborInforToolTip", "setter: the first bundled harbour",
+            {"HarborInforToolTip", "setter: the role's harbour, as the notice board hands it",
              [](R&) -> rt::Ref<rt::DisplayObject> {
-                 const auto h = firstOf<vo::harbor::HarborSimpleVO>(u"harborsStaticData");
+                 const auto& main = game::model::MainModelLocator::getInstance()->main;
+                 const auto h = main ? main->harbor() : nullptr;
                  if (!h) return nullptr;
                  HarborInforToolTip::getInstance()->setData(h);
                  return HarborInforToolTip::getInstance();
