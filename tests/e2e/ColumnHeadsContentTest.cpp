@@ -149,6 +149,7 @@ TEST(ColumnHeadsContentTest, EachRowCaptionIsTheNearestPartBeforeItsValue) {
         {"Partners.xml", "trainingTab/trainPotentialPanel", {{"#610129", "numText"}}},
         {"GameUI.xml", "guildBattle/guildBattleInfoPanel", {{"#3000180", "applyTimeText"}, {"#3000181", "startTimeText"}}},
         {"Kuafu.xml", "uesrinfopanel", {{"#110825", "serverText"}}},
+        {"Kuafu.xml", "billboard", {{"#3000024", "scoreTxt"}}},
     };
     for (const auto& t : tables) {
         pugi::xml_document doc;
