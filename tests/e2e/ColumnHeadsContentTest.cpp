@@ -75,6 +75,7 @@ TEST(ColumnHeadsContentTest, EachHeadStartsInsideItsColumn) {
         {"Guild.xml", "guildPlayerList", "list", "playerItem",
          {{"#810404", "guildName"}, {"#190204", "guildTitleText"}, {"#110824", "guildLevelText"},
           {"#3000065", "guildDonationsText"}, {"#3000071", "guildScoreText"}, {"#200092", "guildOffice"}}},
+        {"Story.xml", "storyRaiderInfoPanel", "list", "storyRaiderItem", {{"#810404", "nameText"}, {"#050437", "forceText"}}},
         {"Guild.xml", "GuildRequestPlayerList", "list", "requestPlayerItem",
          {{"#810404", "guildName"}, {"#110824", "guildLevelText"}, {"#200094", "guildTimeText"}}},
         {"Navigate.xml", "navigateOperationRecordsInfo/navigateExchangeRecordsInfo", "list",

@@ -1245,10 +1245,19 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return true;
          },
          panel<story::QuickAttackPanel>()},
-        {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map (the story map's road is the scenes')",
+        {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map, the first bundled story's first target (the story map's road is the scenes')",
          [](R& t) {
              if (!t.loadLibrariesOf(u"story")) return false;
-             story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
+             // The row's target is the bundled story table's, so the heading names it.
+             const rt::Value stories = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/static/story.json"));
+             const auto list = stories.as<rt::Array>();
+             rt::Value target;
+             if (!list || list->length() == 0) return false;
+             if (const auto forts = rt::getProperty(list->get(0), u"forts").as<rt::Array>(); forts && forts->length() > 0)
+                 if (const auto targets = rt::getProperty(forts->get(0), u"targets").as<rt::Array>(); targets && targets->length() > 0)
+                     target = targets->get(0);
+             if (!target.as<rt::Object>()) return false;
+             story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(target, 1, 1));
              return true;
          },
          panel<story::StoryRaiderInfoPanel>()},
