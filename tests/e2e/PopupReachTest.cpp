@@ -250,6 +250,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleResultVO.h"
+#include "game/vo/common/ResultVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/story/TargetVO.h"
@@ -1225,12 +1226,15 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          panel<uncharted::UnchartedInfoPanel>(),
          [](R& t, rt::DisplayObject&) { return t.confirmEvent(*uncharted::UnchartedInfoPanel::existing(), "its link"); }},
-        {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far (the waters are closed on the bundled day)",
+        {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far: the bundled run's after its second step (the waters are closed on the bundled day)",
          [](R&) {
              // The scene whose children rest while the panel shows.
              static const auto scene = rt::make<rt::Sprite>();
-             const auto& main = game::model::MainModelLocator::getInstance()->main;
-             uncharted::UnchartedHarvestPanel::getInstance()->SetHarvestData(main->getUnchartedTotalReward(), *scene);
+             const rt::Value moves = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/server/replies/uncharted/move.json"));
+             const auto steps = rt::getProperty(moves, u"sequence").as<rt::Array>();
+             if (!steps || steps->length() < 2) return false;
+             const auto total = game::vo::common::ResultVO::getInstanceByObject(rt::getProperty(steps->get(1), u"total"));
+             uncharted::UnchartedHarvestPanel::getInstance()->SetHarvestData(total, *scene);
              return true;
          },
          panel<uncharted::UnchartedHarvestPanel>()},
