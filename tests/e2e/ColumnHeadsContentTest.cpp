@@ -75,6 +75,9 @@ TEST(ColumnHeadsContentTest, EachHeadStartsInsideItsColumn) {
         {"Guild.xml", "guildPlayerList", "list", "playerItem",
          {{"#810404", "guildName"}, {"#190204", "guildTitleText"}, {"#110824", "guildLevelText"},
           {"#3000065", "guildDonationsText"}, {"#3000071", "guildScoreText"}, {"#200092", "guildOffice"}}},
+        {"Story.xml", "storyRaiderInfoPanel", "list", "storyRaiderItem", {{"#810404", "nameText"}, {"#050437", "forceText"}}},
+        {"Guild.xml", "GuildRequestPlayerList", "list", "requestPlayerItem",
+         {{"#810404", "guildName"}, {"#110824", "guildLevelText"}, {"#200094", "guildTimeText"}}},
         {"Navigate.xml", "navigateOperationRecordsInfo/navigateExchangeRecordsInfo", "list",
          "navigateOperationRecordsInfo/navigateExchangeRecordsInfo/exchangeRecordItem",
          {{"#209922", "purchaseHarborText"}, {"#209923", "sellHarborText"}, {"#1500103", "commoditiesText"},
@@ -147,6 +150,7 @@ TEST(ColumnHeadsContentTest, EachRowCaptionIsTheNearestPartBeforeItsValue) {
         {"Partners.xml", "trainingTab/trainPotentialPanel", {{"#610129", "numText"}}},
         {"GameUI.xml", "guildBattle/guildBattleInfoPanel", {{"#3000180", "applyTimeText"}, {"#3000181", "startTimeText"}}},
         {"Kuafu.xml", "uesrinfopanel", {{"#110825", "serverText"}}},
+        {"Kuafu.xml", "billboard", {{"#3000024", "scoreTxt"}}},
     };
     for (const auto& t : tables) {
         pugi::xml_document doc;

@@ -250,6 +250,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/battle/BattleReportVO.h"
 #include "game/vo/battle/BattleResultVO.h"
+#include "game/vo/common/ResultVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/story/TargetVO.h"
@@ -1225,12 +1226,15 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          },
          panel<uncharted::UnchartedInfoPanel>(),
          [](R& t, rt::DisplayObject&) { return t.confirmEvent(*uncharted::UnchartedInfoPanel::existing(), "its link"); }},
-        {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far (the waters are closed on the bundled day)",
+        {"UnchartedHarvestPanel", "opener: the uncharted scene's quit button, with the run's harvest so far: the bundled run's after its second step (the waters are closed on the bundled day)",
          [](R&) {
              // The scene whose children rest while the panel shows.
              static const auto scene = rt::make<rt::Sprite>();
-             const auto& main = game::model::MainModelLocator::getInstance()->main;
-             uncharted::UnchartedHarvestPanel::getInstance()->SetHarvestData(main->getUnchartedTotalReward(), *scene);
+             const rt::Value moves = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/server/replies/uncharted/move.json"));
+             const auto steps = rt::getProperty(moves, u"sequence").as<rt::Array>();
+             if (!steps || steps->length() < 2) return false;
+             const auto total = game::vo::common::ResultVO::getInstanceByObject(rt::getProperty(steps->get(1), u"total"));
+             uncharted::UnchartedHarvestPanel::getInstance()->SetHarvestData(total, *scene);
              return true;
          },
          panel<uncharted::UnchartedHarvestPanel>()},
@@ -1245,10 +1249,19 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
              return true;
          },
          panel<story::QuickAttackPanel>()},
-        {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map (the story map's road is the scenes')",
+        {"StoryRaiderInfoPanel", "opener: a target row's line-up button on the story map, the first bundled story's first target (the story map's road is the scenes')",
          [](R& t) {
              if (!t.loadLibrariesOf(u"story")) return false;
-             story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(rt::Value(rt::make<rt::DynObject>()), 1, 2));
+             // The row's target is the bundled story table's, so the heading names it.
+             const rt::Value stories = rt::JSON::parse(testsupport::readFileBytes(testsupport::sourceDir() / "content/static/story.json"));
+             const auto list = stories.as<rt::Array>();
+             rt::Value target;
+             if (!list || list->length() == 0) return false;
+             if (const auto forts = rt::getProperty(list->get(0), u"forts").as<rt::Array>(); forts && forts->length() > 0)
+                 if (const auto targets = rt::getProperty(forts->get(0), u"targets").as<rt::Array>(); targets && targets->length() > 0)
+                     target = targets->get(0);
+             if (!target.as<rt::Object>()) return false;
+             story::StoryRaiderInfoPanel::showPanel(game::vo::story::TargetVO::getInstanceByObject(target, 1, 1));
              return true;
          },
          panel<story::StoryRaiderInfoPanel>()},

@@ -38,6 +38,7 @@
 #include "game/module/storyWindow/StoryWindowOpener.h"
 #include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
+#include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TabWindow.h"
 #include "game/module/achievement/AchievementOpener.h"
@@ -88,6 +89,8 @@
 #include "game/module/uncharted/UnchartedToolTip.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentRedeemVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
@@ -391,17 +394,25 @@ public:
                  else navigate::HarborToolTip::getInstance()->setData(h);
                  return navigate::HarborToolTip::getInstance();
              }},
-            {"BossHarborToolTip", "setter: the first bundled harbour",
+            {"BossHarborToolTip", "setter: the bundled boss's harbour (its name, title, rank and life)",
              [](R& t) -> rt::Ref<rt::DisplayObject> {
-                 const auto h = firstOf<vo::harbor::HarborSimpleVO>(u"harborsStaticData");
+                 const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+                 const auto boss = battle ? battle->bossVO() : nullptr;
+                 if (!boss) return nullptr;
+                 rt::Ref<vo::harbor::HarborSimpleVO> h;
+                 const auto rows = vo::main::StaticTables::table(u"harborsStaticData");
+                 for (int i = 0; !h && rows && i < rows->length(); ++i)
+                     if (auto r = rows->getValueByIndex(i).as<vo::harbor::HarborSimpleVO>(); r && r->harbor_id == boss->harbor_id)
+                         h = r;
                  if (!h) return nullptr;
                  if (t.app()) navigate::BossHarborToolTip::getInstance()->setDataApp(h);
                  else navigate::BossHarborToolTip::getInstance()->setData(h);
                  return navigate::BossHarborToolTip::getInstance();
              }},
-            {"HarborInforToolTip", "setter: the first bundled harbour",
+            {"HarborInforToolTip", "setter: the role's harbour, as the notice board hands it",
              [](R&) -> rt::Ref<rt::DisplayObject> {
-                 const auto h = firstOf<vo::harbor::HarborSimpleVO>(u"harborsStaticData");
+                 const auto& main = game::model::MainModelLocator::getInstance()->main;
+                 const auto h = main ? main->harbor() : nullptr;
                  if (!h) return nullptr;
                  HarborInforToolTip::getInstance()->setData(h);
                  return HarborInforToolTip::getInstance();
