@@ -532,7 +532,7 @@ bool scaleLevel(const rapidjson::Value& v) {
 
 // Every harbour a reply names (a "harbor_id", a list of found harbours) is a row of the static
 // harbour table, which the screens read its name from; a harbour record a reply gives keeps the
-// table's title and sea; every scale is a level. Every harbour of the harbour list has a point on the world map, so a
+// table's title and sea; every scale is a level; every specialty a harbour record lists carries its stock. Every harbour of the harbour list has a point on the world map, so a
 // found one can be shown there. The bar girl stands in the one harbour whose inn has her, and
 // that harbour lies in the home sea, where the inn shows its tavern tab.
 TEST(RepeatedRecordsContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndTheListsOnTheMap) {
@@ -540,9 +540,21 @@ TEST(RepeatedRecordsContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndThe
     ASSERT_TRUE(harbours.IsArray());
     std::map<std::uint32_t, const rapidjson::Value*> table;
     std::set<std::string> faults;
+    // The harbour tip reads what is left of each specialty, its "max_quantity" less its "quantity".
+    const auto stock = [&](const rapidjson::Value& h, const std::string& who) {
+        const auto list = h.FindMember("specialties");
+        if (list == h.MemberEnd() || !list->value.IsArray()) return;
+        for (const auto& s : list->value.GetArray()) {
+            const auto max = s.FindMember("max_quantity"), held = s.FindMember("quantity");
+            if (max == s.MemberEnd() || held == s.MemberEnd() || !max->value.IsNumber() || !held->value.IsNumber() ||
+                max->value.GetDouble() <= 0 || held->value.GetDouble() > max->value.GetDouble())
+                faults.insert(who + ": specialty " + text(s["id"]) + " without its stock");
+        }
+    };
     for (const auto& h : harbours.GetArray()) {
         table.emplace(h["harbor_id"].GetUint(), &h);
         if (!scaleLevel(h["scale"])) faults.insert("static harbour " + text(h["harbor_id"]) + " scale " + text(h["scale"]));
+        stock(h, "static harbour " + text(h["harbor_id"]));
     }
     std::set<std::uint32_t> named;
     const std::function<void(const rapidjson::Value&, const std::string&, bool)> scan =
@@ -564,6 +576,7 @@ TEST(RepeatedRecordsContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndThe
                             faults.insert(reply + ": harbour " + std::to_string(h) + " " + key + " " + text(v[key]));
                     if (v.HasMember("scale") && !scaleLevel(v["scale"]))
                         faults.insert(reply + ": harbour " + std::to_string(h) + " scale " + text(v["scale"]));
+                    stock(v, reply + ": harbour " + std::to_string(h));
                 }
             }
             for (const auto& m : v.GetObject()) {

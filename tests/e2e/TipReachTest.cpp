@@ -104,7 +104,6 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/partners/JobSimpleVO.h"
-#include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/skills/SkillVO.h"
@@ -451,16 +450,13 @@ public:
                  if (t.app()) SkillToolTip::getInstance()->setData(skill);
                  return SkillToolTip::getInstance();
              }, false},
-            {"PatnerTipPanel", "setter: the first bundled recruit (the app build: a fresh officer, tapped)",
+            {"PatnerTipPanel", "setter: the first bundled recruit (the app build: tapped)",
              [](R& t) -> rt::Ref<rt::DisplayObject> {
                  const auto tip = partners::PatnerTipPanel::getInstance();
-                 if (t.app()) {
-                     tip->selectChangeApp(rt::make<vo::partners::PartnerSimpleVO>());
-                     return tip;
-                 }
                  const auto p = firstOf<vo::inn::RecruitPartnerSimpleVO>(u"partnersStaticData");
                  if (!p) return nullptr;
-                 tip->setBaseData(p);
+                 if (t.app()) tip->selectChangeBaseApp(p);
+                 else tip->setBaseData(p);
                  return tip;
              }},
             {"JobTipPanel", "setter: a fresh post record",

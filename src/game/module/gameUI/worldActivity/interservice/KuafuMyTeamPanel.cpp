@@ -62,8 +62,8 @@ void MyTeamItem::setValue(const rt::Value& value, std::int32_t side) {
     title->setText(lang(side == 1 ? u"3400026" : u"3400023"));
     if (!value.as<rt::Object>()) return;
     pname->setText(text(value, u"nickname") + u"#" + text(value, u"server_title"));
-    servername->setText(lang(u"200208") + u":" + text(value, u"force"));
-    // The caption and the level apart by a blank.
+    // Each caption and its value apart by a blank.
+    servername->setText(lang(u"200208") + u": " + text(value, u"force"));
     lvtxt->setText(lang(u"380007") + u" Lv." + text(value, u"level"));
     // One portrait: the earlier one goes.
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);

@@ -81,8 +81,8 @@ TEST_F(KuafuMyTeamPanelTest, TheCardsShowTheirSidesAndAMissingOpponentKeepsItsLi
         std::string title, name, force, level;
         double x, scaleX;
     };
-    const Side sides[] = {{panel->leftteam, "Mine", "Ann#S1:Azure", "Force:1200", "Level Lv.40", 105, -1},
-                          {panel->rightteam, "Rival", "Bo#S2:Amber", "Force:900", "Level Lv.38", 40, 1}};
+    const Side sides[] = {{panel->leftteam, "Mine", "Ann#S1:Azure", "Force: 1200", "Level Lv.40", 105, -1},
+                          {panel->rightteam, "Rival", "Bo#S2:Amber", "Force: 900", "Level Lv.38", 40, 1}};
     for (int round = 0; round < 2; ++round) {
         for (const Side& s : sides) {
             SCOPED_TRACE(s.title + " round " + std::to_string(round));
