@@ -38,6 +38,7 @@
 #include "game/module/storyWindow/StoryWindowOpener.h"
 #include "game/components/ToolTip.h"
 #include "game/display/GameTextField.h"
+#include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TabWindow.h"
 #include "game/module/achievement/AchievementOpener.h"
@@ -88,6 +89,8 @@
 #include "game/module/uncharted/UnchartedToolTip.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentRedeemVO.h"
+#include "game/vo/boss/BossBattleVO.h"
+#include "game/vo/boss/BossVO.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 #include "game/vo/corps/CorpsFortVO.h"
@@ -391,9 +394,14 @@ public:
                  else navigate::HarborToolTip::getInstance()->setData(h);
                  return navigate::HarborToolTip::getInstance();
              }},
-            {"BossHarborToolTip", "setter: the first bundled harbour",
+            // The chart shows this tip over the running boss's harbour alone.
+            {"BossHarborToolTip", "setter: the running boss's harbour",
              [](R& t) -> rt::Ref<rt::DisplayObject> {
-                 const auto h = firstOf<vo::harbor::HarborSimpleVO>(u"harborsStaticData");
+                 const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+                 const auto boss = battle ? battle->bossVO() : nullptr;
+                 const auto harbours = vo::main::StaticTables::table(u"harborsStaticData");
+                 const auto h = boss && harbours ? harbours->getValueByKey(rt::Value(boss->harbor_id)).as<vo::harbor::HarborSimpleVO>()
+                                                 : nullptr;
                  if (!h) return nullptr;
                  if (t.app()) navigate::BossHarborToolTip::getInstance()->setDataApp(h);
                  else navigate::BossHarborToolTip::getInstance()->setData(h);
