@@ -465,9 +465,11 @@ public:
                  partners::JobTipPanel::getInstance()->setData(rt::make<vo::partners::JobSimpleVO>());
                  return partners::JobTipPanel::getInstance();
              }},
-            {"FindingToolTip", "setter: a fresh finding record",
-             [](R& t) {
-                 const auto f = rt::make<vo::information::finding::FindingSimpleVO>();
+            {"FindingToolTip", "setter: the first bundled miracle",
+             [](R& t) -> rt::Ref<rt::DisplayObject> {
+                 const auto f = firstIn<vo::information::finding::FindingSimpleVO>(
+                     game::common::StaticData::getInstance()->miraclesStaticData());
+                 if (!f) return nullptr;
                  if (t.app()) achievement::finding::FindingToolTip::getInstance()->selectChangeApp(f);
                  else achievement::finding::FindingToolTip::getInstance()->setData(f);
                  return achievement::finding::FindingToolTip::getInstance();
