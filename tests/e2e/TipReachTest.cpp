@@ -405,6 +405,8 @@ public:
                  if (!h) return nullptr;
                  if (t.app()) navigate::BossHarborToolTip::getInstance()->setDataApp(h);
                  else navigate::BossHarborToolTip::getInstance()->setData(h);
+                 // The login's boss, read before the static boss table, names its boss all the same.
+                 EXPECT_EQ(navigate::BossHarborToolTip::getInstance()->titleText->text(), u"Kraken");
                  return navigate::BossHarborToolTip::getInstance();
              }},
             {"HarborInforToolTip", "setter: the first bundled harbour",
