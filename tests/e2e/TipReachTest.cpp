@@ -409,9 +409,12 @@ public:
                  EXPECT_EQ(navigate::BossHarborToolTip::getInstance()->titleText->text(), u"Kraken");
                  return navigate::BossHarborToolTip::getInstance();
              }},
-            {"HarborInforToolTip", "setter: the first bundled harbour",
+            // The harbour's notice board shows this tip over the role's harbour, its prosperity
+            // as the login sends it.
+            {"HarborInforToolTip", "setter: the role's harbour",
              [](R&) -> rt::Ref<rt::DisplayObject> {
-                 const auto h = firstOf<vo::harbor::HarborSimpleVO>(u"harborsStaticData");
+                 const auto& main = game::model::MainModelLocator::getInstance()->main;
+                 const auto h = main ? main->harbor() : nullptr;
                  if (!h) return nullptr;
                  HarborInforToolTip::getInstance()->setData(h);
                  return HarborInforToolTip::getInstance();
