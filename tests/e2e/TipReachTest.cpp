@@ -393,22 +393,24 @@ public:
                  else navigate::HarborToolTip::getInstance()->setData(h);
                  return navigate::HarborToolTip::getInstance();
              }},
-            {"BossHarborToolTip", "setter: the bundled boss's harbour (its name, title, rank and life)",
+            // The chart shows this tip over the running boss's harbour alone.
+            {"BossHarborToolTip", "setter: the running boss's harbour",
              [](R& t) -> rt::Ref<rt::DisplayObject> {
                  const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
                  const auto boss = battle ? battle->bossVO() : nullptr;
-                 if (!boss) return nullptr;
-                 rt::Ref<vo::harbor::HarborSimpleVO> h;
-                 const auto rows = vo::main::StaticTables::table(u"harborsStaticData");
-                 for (int i = 0; !h && rows && i < rows->length(); ++i)
-                     if (auto r = rows->getValueByIndex(i).as<vo::harbor::HarborSimpleVO>(); r && r->harbor_id == boss->harbor_id)
-                         h = r;
+                 const auto harbours = vo::main::StaticTables::table(u"harborsStaticData");
+                 const auto h = boss && harbours ? harbours->getValueByKey(rt::Value(boss->harbor_id)).as<vo::harbor::HarborSimpleVO>()
+                                                 : nullptr;
                  if (!h) return nullptr;
                  if (t.app()) navigate::BossHarborToolTip::getInstance()->setDataApp(h);
                  else navigate::BossHarborToolTip::getInstance()->setData(h);
+                 // The login's boss, read before the static boss table, names its boss all the same.
+                 EXPECT_EQ(navigate::BossHarborToolTip::getInstance()->titleText->text(), u"Kraken");
                  return navigate::BossHarborToolTip::getInstance();
              }},
-            {"HarborInforToolTip", "setter: the role's harbour, as the notice board hands it",
+            // The harbour's notice board shows this tip over the role's harbour, its prosperity
+            // as the login sends it.
+            {"HarborInforToolTip", "setter: the role's harbour",
              [](R&) -> rt::Ref<rt::DisplayObject> {
                  const auto& main = game::model::MainModelLocator::getInstance()->main;
                  const auto h = main ? main->harbor() : nullptr;
@@ -464,9 +466,11 @@ public:
                  partners::JobTipPanel::getInstance()->setData(rt::make<vo::partners::JobSimpleVO>());
                  return partners::JobTipPanel::getInstance();
              }},
-            {"FindingToolTip", "setter: a fresh finding record",
-             [](R& t) {
-                 const auto f = rt::make<vo::information::finding::FindingSimpleVO>();
+            {"FindingToolTip", "setter: the first bundled miracle",
+             [](R& t) -> rt::Ref<rt::DisplayObject> {
+                 const auto f = firstIn<vo::information::finding::FindingSimpleVO>(
+                     game::common::StaticData::getInstance()->miraclesStaticData());
+                 if (!f) return nullptr;
                  if (t.app()) achievement::finding::FindingToolTip::getInstance()->selectChangeApp(f);
                  else achievement::finding::FindingToolTip::getInstance()->setData(f);
                  return achievement::finding::FindingToolTip::getInstance();

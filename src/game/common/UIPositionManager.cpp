@@ -105,7 +105,7 @@ void UIPositionManager::initMainHarborHandler(const rt::Ref<rt::Array>& arr) {
     auto bossImg = at(arr, 3);
     const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
     const auto boss = battle ? battle->bossVO() : nullptr;
-    const auto simple = boss ? boss->bossSimpleVO : nullptr;
+    const auto simple = boss ? boss->bossSimpleVO() : nullptr;
     if (bossImg && simple) {
         double d = com::norrik::utils::MyRandom::randBetween(1, 1.2);
         if (auto tween = at<rt::tween::TweenCore>(arr, 4)) tween->kill();

@@ -829,7 +829,7 @@ void SystemManager::bossAppearNotify() {
     if (!activity || !activity->info) return;
     rt::String text = serverText(activity->info->start_text);
     if (text.isEmpty()) {
-        const rt::String title = boss->bossSimpleVO ? rt::HtmlText::escape(boss->bossSimpleVO->title) : rt::String(u"");
+        const rt::String title = boss->bossSimpleVO() ? rt::HtmlText::escape(boss->bossSimpleVO()->title) : rt::String(u"");
         text = StringUtil::substitute(common::lang(u"2501019"), title, boss->level);
     }
     addTextGo(text);

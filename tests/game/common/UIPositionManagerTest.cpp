@@ -185,7 +185,7 @@ TEST_F(UIPositionManagerTest, TheHarbourBossIsPlacedByNameAndBobsWithOneTweenAft
     auto simple = rt::make<game::vo::boss::BossSimpleVO>();
     simple->name = u"B_0002";
     auto boss = rt::make<game::vo::boss::BossVO>();
-    boss->bossSimpleVO = simple;
+    boss->bossSimpleVO(simple);
     auto battle = rt::make<game::vo::boss::BossBattleVO>();
     battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;

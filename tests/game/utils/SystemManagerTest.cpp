@@ -66,8 +66,8 @@ TEST_F(SystemManagerTest, TheWorldBossIsAnnouncedWhileItLivesWithItsStartTextOrT
         boss->life = c.life;
         boss->left_seconds = c.seconds;
         boss->level = 40;
-        boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-        boss->bossSimpleVO->title = u"<Kraken>";
+        boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+        boss->bossSimpleVO()->title = u"<Kraken>";
         game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
         SystemManager::getInstance()->bossAppearNotify();
         auto all = lines();

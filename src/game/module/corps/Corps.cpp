@@ -678,7 +678,7 @@ void Corps::addOtherShip() {
     for (const auto& r : otherRoleVOArr) roles->push(rt::Value(r));
     const auto list = com::norrik::utils::MyRandom::randomArray(roles);
     const auto fort = corpsVO()->currentFort();
-    const bool innerFort = fort && fort->boss && fort->boss->bossSimpleVO && fort->boss->bossSimpleVO->name == u"T_0002";
+    const bool innerFort = fort && fort->boss && fort->boss->bossSimpleVO() && fort->boss->bossSimpleVO()->name == u"T_0002";
     const auto info = corpsVO()->corpsInfoVO();
     const bool attacker = info && info->corps_type == vo::corps::CorpsInfoVO::ATTACK;
     const auto slots = ui::Layout::of(common::Constants::UIC_CORPS(), u"corps")

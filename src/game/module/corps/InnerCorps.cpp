@@ -68,7 +68,7 @@ void tip(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(
 
 // The static name of a fort's boss ("" without a boss or a static record).
 rt::String bossName(const rt::Ref<CorpsFortVO>& fort) {
-    return fort && fort->boss && fort->boss->bossSimpleVO ? fort->boss->bossSimpleVO->name : rt::String();
+    return fort && fort->boss && fort->boss->bossSimpleVO() ? fort->boss->bossSimpleVO()->name : rt::String();
 }
 
 bool battleRuns() {

@@ -137,7 +137,7 @@ void InnerCorpsFortBar::leftTimeUpdate(rt::Event& e) {
     }
     const auto& boss = f->boss;
     // A boss without a static record has no title to show.
-    html(titleText, boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String::empty());
+    html(titleText, boss->bossSimpleVO() ? boss->bossSimpleVO()->title : rt::String::empty());
     numLife = percent(boss->life, boss->total_life);
     html(timeText, lang(u"2501008") + time);
     html(lifeText, lifeString(numLife));

@@ -643,16 +643,16 @@ void MainHarbor::shipClick(rt::MouseEvent& e) {
 
 bool MainHarbor::checkCanAddBossRes() const {
     const auto boss = _vo ? _vo->bossVO() : nullptr;
-    if (!boss || !boss->bossSimpleVO) return false;
+    if (!boss || !boss->bossSimpleVO()) return false;
     for (std::size_t i = 0; i < bossRes->length(); ++i)
-        if (rt::toString(bossRes->get(i)) == boss->bossSimpleVO->name) return true;
+        if (rt::toString(bossRes->get(i)) == boss->bossSimpleVO()->name) return true;
     return false;
 }
 
 void MainHarbor::queueBoss() {
     const auto boss = _vo ? _vo->bossVO() : nullptr;
-    if (!boss || !boss->bossSimpleVO || checkCanAddBossRes()) return;
-    const rt::String& name = boss->bossSimpleVO->name;
+    if (!boss || !boss->bossSimpleVO() || checkCanAddBossRes()) return;
+    const rt::String& name = boss->bossSimpleVO()->name;
     if (!model::FightModelLocator::isSafeAssetName(name)) {
         Log::print(this, u"refused boss name", name);
         return;
@@ -695,8 +695,8 @@ void MainHarbor::bossHarborHandler() {
     ui->hideLoadBar();
     guide::GuideManager::getInstance()->checkData();
     const auto boss = _vo ? _vo->bossVO() : nullptr;
-    if (!inHarbourScene() || !boss || !boss->bossSimpleVO) return;
-    const rt::String name = boss->bossSimpleVO->name;
+    if (!inHarbourScene() || !boss || !boss->bossSimpleVO()) return;
+    const rt::String name = boss->bossSimpleVO()->name;
     if (!checkCanAddBossRes()) bossRes->push(rt::Value(name));
     const auto hud = ui->iGameUI();
     const auto info = hud ? hud->bossInfo() : nullptr;

@@ -54,7 +54,7 @@ void BossHarborToolTip::initDataHandler(const rt::Ref<vo::harbor::HarborSimpleVO
     const auto boss = battle ? battle->bossVO() : nullptr;
     if (!boss || boss->harbor_id != h->harbor_id) return;
     nameText->setHtmlText(html(h->title));
-    titleText->setHtmlText(html(boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String(u"")));
+    titleText->setHtmlText(html(boss->bossSimpleVO() ? boss->bossSimpleVO()->title : rt::String(u"")));
     levelText->setHtmlText(u"Level." + rt::numberToString(boss->level));
     lifeText->setHtmlText(rt::numberToString(boss->life));
     rankText->setHtmlText(rt::numberToString(boss->rank));

@@ -34,7 +34,7 @@ void GuildFortToolTip::setData(const rt::Ref<vo::corps::CorpsFortVO>& fort) {
     nameText->setHtmlText(html(fort->title));
     const auto& boss = fort->boss;
     if (!boss) return;
-    titleText->setHtmlText(html(boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String(u"")));
+    titleText->setHtmlText(html(boss->bossSimpleVO() ? boss->bossSimpleVO()->title : rt::String(u"")));
     levelText->setHtmlText(u"Level." + rt::numberToString(boss->level));
     rankText->setHtmlText(rt::numberToString(boss->rank));
     const double life = std::isfinite(boss->life) ? boss->life : 0;

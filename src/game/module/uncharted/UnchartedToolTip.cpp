@@ -58,8 +58,11 @@ void UnchartedToolTip::setData(const rt::String& title, const rt::String& introd
 }
 
 void UnchartedToolTip::onResize() {
+    // A description wrapped before stays in its 180 px box, whatever its lines measure now: the
+    // tip keeps covering that box (a second hover on the same place measured the wrapped lines
+    // and drew the tip narrower than its text).
     double w = std::max(nameText->textWidth(), infoText->textWidth());
-    if (w > MAX_TEXT_WIDTH) {
+    if (w > MAX_TEXT_WIDTH || infoText->wordWrap()) {
         nameText->setWidth(MAX_TEXT_WIDTH);
         infoText->setWidth(MAX_TEXT_WIDTH);
         infoText->setWordWrap(true);

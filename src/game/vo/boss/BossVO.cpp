@@ -29,7 +29,7 @@ RT_DEFINE_CLASS(BossVO, "game.vo.boss.BossVO") {
         .var(u"stage", &BossVO::stage)
         .var(u"stages", &BossVO::stages)
         .var(u"game_id", &BossVO::game_id)
-        .var(u"bossSimpleVO", &BossVO::bossSimpleVO)
+        .getter(u"bossSimpleVO", static_cast<const rt::Ref<BossSimpleVO>& (BossVO::*)() const>(&BossVO::bossSimpleVO))
         .getter(u"hashMapKey", &BossVO::hashMapKey)
         .getter(u"currentStage", &BossVO::currentStage)
         .constructible();
@@ -61,12 +61,19 @@ void BossVO::fill(BossVO& target, const rt::Value& object) {
             }
         }
     }
+    vo->_bossSimpleVO = nullptr;
+    vo->bossSimpleVO();
+}
+
+const rt::Ref<BossSimpleVO>& BossVO::bossSimpleVO() const {
+    if (_bossSimpleVO) return _bossSimpleVO;
     try {
         if (auto table = common::StaticData::getInstance()->bossStaticData())
-            vo->bossSimpleVO = table->getValueByKey(rt::Value(vo->boss_id)).as<BossSimpleVO>();
+            _bossSimpleVO = table->getValueByKey(rt::Value(boss_id)).as<BossSimpleVO>();
     } catch (const std::exception& e) {
         utils::Log::print(u"BossVO", u"boss table not readable", e);
     }
+    return _bossSimpleVO;
 }
 
 }  // namespace game::vo::boss

@@ -36,8 +36,10 @@ public:
     // BossStageSimpleVO by stage number (never null).
     rt::Ref<utils::HashMap> stages;
     std::uint32_t game_id = 0;
-    // The static boss of boss_id (null when the static boss table has none).
-    rt::Ref<BossSimpleVO> bossSimpleVO;
+    // The static boss of boss_id (null while the static boss table has none). A boss read before
+    // the table is loaded (the login's) looks it up again when asked.
+    const rt::Ref<BossSimpleVO>& bossSimpleVO() const;
+    void bossSimpleVO(const rt::Ref<BossSimpleVO>& value) { _bossSimpleVO = value; }
 
     rt::Value hashMapKey() const { return rt::Value(boss_id); }
     // The stage under `stage`; null when the stages hold none.
@@ -50,6 +52,9 @@ public:
     // The same into an existing boss (of this class or one built on it: the copy by name
     // follows the target's own class).
     static void fill(BossVO& target, const rt::Value& object);
+
+private:
+    mutable rt::Ref<BossSimpleVO> _bossSimpleVO;
 };
 
 }  // namespace game::vo::boss

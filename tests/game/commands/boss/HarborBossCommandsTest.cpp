@@ -315,7 +315,7 @@ TEST(BossVOTest, StagesAreKeyedByNumberAndTheCurrentOneFollowsStage) {
     // Life starts as no number, and a boss id the static table lacks has no static boss.
     auto bare = BossVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"boss_id":404})")));
     EXPECT_TRUE(std::isnan(bare->life));
-    EXPECT_FALSE(bare->bossSimpleVO);
+    EXPECT_FALSE(bare->bossSimpleVO());
 }
 
 }  // namespace

@@ -151,8 +151,8 @@ protected:
     rt::Ref<CorpsFortVO> inner(const char16_t* bossName = u"T_0002", double life = 500) {
         auto f = fort(3, CorpsFortVO::FORT_OUTER_DEFENCE, 101, life);
         f->boss->is_allow_attack = true;
-        f->boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-        f->boss->bossSimpleVO->name = bossName;
+        f->boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+        f->boss->bossSimpleVO()->name = bossName;
         table({f});
         vo()->corpsInfoVO()->fort_id = 3;
         scene->setInner(true);
@@ -339,8 +339,8 @@ TEST_F(CorpsMapsTest, TheInnerMapShowsTheBossAndTheGoOnButtonByTheFortTable) {
 
     // The outer boss "T_0001" fallen: the fort image goes and the go-on button shows.
     auto fallen = fort(3, CorpsFortVO::FORT_OUTER_DEFENCE, 101, 0);
-    fallen->boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-    fallen->boss->bossSimpleVO->name = u"T_0001";
+    fallen->boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+    fallen->boss->bossSimpleVO()->name = u"T_0001";
     table({fallen});
     advance(1100);
     EXPECT_FALSE(map->fortImg->visible());

@@ -391,8 +391,8 @@ TEST_F(MainHarborTest, ABossInAnotherHarbourLeavesAClickableAreaAndNoFigure) {
     auto boss = rt::make<game::vo::boss::BossVO>();
     boss->harbor_id = 9;
     boss->life = 100;
-    boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-    boss->bossSimpleVO->name = u"B_0001";
+    boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+    boss->bossSimpleVO()->name = u"B_0001";
     showAndLoad();
     game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);
     res->finish();
@@ -449,8 +449,8 @@ protected:
         boss = rt::make<game::vo::boss::BossVO>();
         boss->harbor_id = 28;
         boss->life = life;
-        boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-        boss->bossSimpleVO->name = name;
+        boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+        boss->bossSimpleVO()->name = name;
         game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO(boss);  // reaches the harbour
         res->finish();
     }

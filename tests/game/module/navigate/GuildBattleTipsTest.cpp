@@ -99,8 +99,8 @@ protected:
         f->boss->total_life = total;
         f->boss->level = 4;
         f->boss->rank = 2;
-        f->boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-        f->boss->bossSimpleVO->title = u"Kraken";
+        f->boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+        f->boss->bossSimpleVO()->title = u"Kraken";
         return f;
     }
     rt::Ref<guildbattletipstest::Tables> tables;

@@ -194,8 +194,8 @@ TEST_F(HarborToolTipsTest, TheBossTipShowsOnlyTheBosssHarbour) {
     boss->harbor_id = 28;
     boss->level = 3;
     boss->life = 1500;
-    boss->bossSimpleVO = rt::make<game::vo::boss::BossSimpleVO>();
-    boss->bossSimpleVO->title = u"Kraken <big>";
+    boss->bossSimpleVO(rt::make<game::vo::boss::BossSimpleVO>());
+    boss->bossSimpleVO()->title = u"Kraken <big>";
     battle->bossVO(boss);
     game::model::BossModelLocator::getInstance()->bossBattleVO = battle;
     const auto& tip = BossHarborToolTip::getInstance();

@@ -252,6 +252,10 @@ TEST_F(UnchartedViewsTest, TheCellTipSizesToItsTexts) {
     EXPECT_EQ(tip->infoText->width(), 180);
     EXPECT_TRUE(tip->infoText->wordWrap());
     EXPECT_GT(tip->infoText->numLines(), 1);
+    // The same place pointed at again: its wrapped description keeps its box, the tip covers it.
+    tip->setData(u"Pirates", u"Pirates hold these waters; the fleet fought them here, and lost two ships and a chest of gold.");
+    EXPECT_EQ(tip->infoText->width(), 180);
+    EXPECT_EQ(tip->bg()->width(), 200);
 }
 
 // The harvest grid: items four to a row (the fifth opens the next), five resources to a row,

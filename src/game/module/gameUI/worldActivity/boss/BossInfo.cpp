@@ -181,7 +181,7 @@ void BossInfo::setBattleData(const rt::Value& value) {
         timeText->setHtmlText(lang(u"2501008"));
         stopTimer();
     }
-    const rt::String title = boss->bossSimpleVO ? boss->bossSimpleVO->title : rt::String(u"");
+    const rt::String title = boss->bossSimpleVO() ? boss->bossSimpleVO()->title : rt::String(u"");
     titleText->setHtmlText(com::norrik::utils::MyString::getEventHtmlString(
             title + u"(Lv." + rt::numberToString(boss->level) + u")", u"#"));
     if (checkBossLife()) showLife(boss->life, boss->total_life);

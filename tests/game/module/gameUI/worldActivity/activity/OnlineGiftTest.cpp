@@ -139,6 +139,9 @@ TEST_F(BundledOnlineGiftTest, TheCountingCaptionStaysUnderItsPicture) {
         SCOPED_TRACE(text(first->timeText));
         EXPECT_DOUBLE_EQ(shownCentre(*first->timeText), middle) << left << " s left";
         EXPECT_DOUBLE_EQ(shownCentre(*first->titleText), middle);
+        // The caption's box stays centred under the picture too: the last icon of the column
+        // lies at the screen's edge, and a box pushed right of it leaves the screen.
+        EXPECT_DOUBLE_EQ(first->timeText->x() + first->timeText->width() / 2, middle) << left << " s left";
     }
     EXPECT_EQ(text(first->timeText), "[take now]");
 }
