@@ -1,7 +1,8 @@
 // The tavern end to end: over a copy of the bundled content whose login stands in the bar
 // girl's harbour, the main city's tavern button opens the inn, the tavern tab shows the bar
 // girl from "inn/girl_dialog", and a drink sends "inn/girl_bribe" whose reply's higher favour
-// level shows in the hearts and the favour tip; the tab's cancel button closes the window.
+// level shows in the hearts and the favour tip; the tab's cancel button closes the window. In the
+// bundled home harbour, which has no bar girl, the tab names the one harbour she stands in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,28 @@ TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     // The tab's cancel button, under the bar girl's, closes the window.
     input.clickOn(namePath(*inn->gambleTab()->cancelBtn));
     ASSERT_TRUE(settle([&] { return !inn->stage(); }));
+}
+
+TEST_F(TavernTest, AwayFromTheBarGirlTheTabNamesHerOneHarbour) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::model::MainModelLocator::getInstance()->main->harbor()->harbor_id, 1u);
+    auto& input = player();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
+    input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+    ASSERT_TRUE(settle([&] { return Inn::exists() && Inn::existing()->panel(); }));
+    const auto inn = Inn::existing();
+    ASSERT_TRUE(inn->tabButton(u"BargirlTab") && inn->tabButton(u"BargirlTab")->visible());
+    input.clickOn(namePath(*inn->tabButton(u"BargirlTab")));
+    const auto other = inn->gambleTab()->otherSprite();
+    ASSERT_TRUE(settle([&] { return other->visible() && other->harborList()->data(); }));
+    const auto& harbours = other->harborList()->data();
+    ASSERT_EQ(harbours->length(), 1) << "one harbour has the bar girl";
+    const auto harbour = harbours->getValueByIndex(0).as<game::vo::harbor::HarborSimpleVO>();
+    ASSERT_TRUE(harbour);
+    EXPECT_EQ(harbour->title, u"London");
 }
 
 }  // namespace
