@@ -400,7 +400,7 @@ protected:
 };
 
 TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadClear) {
-    LocalServer server(bundledServer());
+    LocalServer server(bundledServerOnTestClock());
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::common::AppConfig::isApp(), GetParam() == Build::App);
@@ -438,7 +438,7 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
 // The harbour with the world boss up, as the bundled day has one: the activity column's boss icon
 // sails there, and the HUD shows the boss panel with its stage controls and ranking.
 TEST_P(HudReachTest, TheBossHarbourTakesAPlayersTapsAndReadsClear) {
-    LocalServer server(bundledServer());
+    LocalServer server(bundledServerOnTestClock());
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     closeWindows();

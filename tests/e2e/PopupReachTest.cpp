@@ -1240,8 +1240,6 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::rows() {
          panel<uncharted::UnchartedHarvestPanel>()},
         {"CorsairIntroPanel", "opener: the corsair map's arrest warrant record's link (the corsair map's road is the scenes')",
          [](R&) { corsair::CorsairIntroPanel::show(); return true; }, panel<corsair::CorsairIntroPanel>()},
-        {"WarInfoPanel", "opener: the harbour war's top bar link (no war runs on the bundled day)",
-         [](R&) { war::WarInfoPanel::show(); return true; }, panel<war::WarInfoPanel>()},
         {"QuickAttackPanel", "opener: a target row of the story map's fort column (the story map's road is the scenes')",
          [](R& t) {
              if (!t.loadLibrariesOf(u"story")) return false;
@@ -1367,6 +1365,8 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::worldGameRows() {
              return t.tapActivityIcon(Icon::onLineGift, u"sevenDayGift");
          },
          panel<activity::GiftPanel>()},
+        {"WarInfoPanel", "opener: the harbour war's top bar link, while the war's sign-up runs",
+         [](R&) { war::WarInfoPanel::show(); return true; }, panel<war::WarInfoPanel>()},
         {"GuildBattleInfoPanel", "the guild battle's icon", [](R& t) { return t.tapActivityIcon(Icon::guildBattle, u"guildImg"); },
          [] { return DisplayRef(guildBattle::GuildBattleInfoPanel::instance()); }},
         {"GuildBattleApplyPanel", "opener: the guild's battle application, for a guild leader (the bundled player is in no guild)",
@@ -1521,7 +1521,8 @@ testsupport::LocalServer::Options PopupReachTest::worldGamesServer() {
     static const testsupport::ContentCopy content;
     static const bool opened = [] {
         testsupport::openWorldGames(content, {testsupport::worldGame::kUncharted, testsupport::worldGame::kGoldenBoat,
-                                              testsupport::worldGame::kGuildBattle});
+                                              testsupport::worldGame::kGuildBattle,
+                                              testsupport::worldGame::kWarParticipate});
         return true;
     }();
     (void)opened;

@@ -81,7 +81,9 @@ TEST_F(StrengthenTest, APieceStrengthenedFromTheHUDByClicksAndThenSeveralLevelsA
     EXPECT_EQ(id, u"e1") << id.toUtf8();
     EXPECT_TRUE(reads(tab->nowinfoText, u"Attack + 12") && reads(tab->nowinfoText, u"Sailors + 5"))
         << "its effects now: " << tab->nowinfoText->text().toUtf8();
-    EXPECT_TRUE(reads(tab->afterinfoText, u"Attack + 14")) << "after the next level: " << tab->afterinfoText->text().toUtf8();
+    // The next level's gain stands a space after the value it follows.
+    EXPECT_TRUE(reads(tab->afterinfoText, u"Attack + 14 (next level +2)"))
+        << "after the next level: " << tab->afterinfoText->text().toUtf8();
     ASSERT_EQ(tab->list()->numChildren(), 12) << "a full page";
     const auto last = rt::as<game::module::item::EquipmentItem>(tab->list()->getChildAt(11));
     ASSERT_TRUE(last && last->equipment());

@@ -1,7 +1,8 @@
 // The tavern end to end: over a copy of the bundled content whose login stands in the bar
 // girl's harbour, the main city's tavern button opens the inn, the tavern tab shows the bar
 // girl from "inn/girl_dialog", and a drink sends "inn/girl_bribe" whose reply's higher favour
-// level shows in the hearts and the favour tip; the tab's cancel button closes the window.
+// level shows in the hearts and the favour tip; the tab's cancel button closes the window. In the
+// bundled home harbour, which has no bar girl, the tab names the one harbour she stands in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,7 +38,32 @@ using game::module::inn::Inn;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class TavernTest : public BundledClientFixture {};
+class TavernTest : public BundledClientFixture {
+protected:
+    // Opens the inn from the bottom bar's tavern button and taps its tavern tab, as a player does;
+    // null (with a failure) when a step is missing.
+    rt::Ref<Inn> openTavernTab() {
+        auto& input = player();
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->tavernBtn) {
+            ADD_FAILURE() << "no tavern button on the bottom bar";
+            return nullptr;
+        }
+        input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+        if (!settle([&] { return Inn::exists() && Inn::existing()->panel(); })) {
+            ADD_FAILURE() << "the inn does not open";
+            return nullptr;
+        }
+        const auto inn = Inn::existing();
+        const auto tab = inn->tabButton(u"BargirlTab");
+        if (!tab || !tab->visible()) {
+            ADD_FAILURE() << "the inn shows no tavern tab";
+            return nullptr;
+        }
+        input.clickOn(namePath(*tab));
+        return inn;
+    }
+};
 
 TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     testsupport::ContentCopy content;
@@ -48,13 +74,8 @@ TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_EQ(game::model::MainModelLocator::getInstance()->main->harbor()->harbor_id, 3u);
     auto& input = player();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
-    input.clickOn(namePath(*hud->getBottomBar()->tavernBtn));
-    ASSERT_TRUE(settle([&] { return Inn::exists() && Inn::existing()->panel(); }));
-    const auto inn = Inn::existing();
-    ASSERT_TRUE(inn->tabButton(u"BargirlTab") && inn->tabButton(u"BargirlTab")->visible());
-    input.clickOn(namePath(*inn->tabButton(u"BargirlTab")));
+    const auto inn = openTavernTab();
+    ASSERT_TRUE(inn);
     const auto girl = inn->gambleTab()->bargirlSprite();
     ASSERT_TRUE(settle([&] { return girl->visible() && !girl->talkText()->currentText().isEmpty(); }));
     EXPECT_EQ(count(server, "inn/girl_dialog"), 1u);
@@ -75,6 +96,22 @@ TEST_F(TavernTest, TheBarGirlFillsAndADrinkRaisesHerFavour) {
     // The tab's cancel button, under the bar girl's, closes the window.
     input.clickOn(namePath(*inn->gambleTab()->cancelBtn));
     ASSERT_TRUE(settle([&] { return !inn->stage(); }));
+}
+
+TEST_F(TavernTest, AwayFromTheBarGirlTheTabNamesHerOneHarbour) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_EQ(game::model::MainModelLocator::getInstance()->main->harbor()->harbor_id, 1u);
+    const auto inn = openTavernTab();
+    ASSERT_TRUE(inn);
+    const auto other = inn->gambleTab()->otherSprite();
+    ASSERT_TRUE(settle([&] { return other->visible() && other->harborList()->data(); }));
+    const auto& harbours = other->harborList()->data();
+    ASSERT_EQ(harbours->length(), 1) << "one harbour has the bar girl";
+    const auto harbour = harbours->getValueByIndex(0).as<game::vo::harbor::HarborSimpleVO>();
+    ASSERT_TRUE(harbour);
+    EXPECT_EQ(harbour->title, u"London");
 }
 
 }  // namespace

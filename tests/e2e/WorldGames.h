@@ -19,7 +19,7 @@ namespace testsupport {
 
 namespace worldGame {
 inline constexpr const char* kGuildBattle =
-    R"({"game_id": 21, "category": "GAME_CATEGORY_CORPS", "left": 1, "left_seconds": 3600, "stop_time": 1893459600})";
+    R"({"game_id": 21, "category": "GAME_CATEGORY_CORPS", "left": 1, "left_seconds": 3600, "stop_time": "${nowSeconds+3600}"})";
 inline constexpr const char* kArena =
     R"({"game_id": 41, "category": "GAME_CATEGORY_ARENA", "left": 1, "left_seconds": 7200, "stop_time": "${nowSeconds+3600}",
         "info": {"title": "Arena week", "introduction": "Win arena fights for rewards."}})";

@@ -1,10 +1,8 @@
 #include "game/module/war/WarInfoPanel.h"
 
-#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
 #include "game/common/WindowName.h"
-#include "game/common/interfaces/IUIManager.h"
 #include "game/components/Button.h"
 #include "game/components/MyScrollBar.h"
 #include "game/display/GameTextField.h"
@@ -27,10 +25,9 @@ ui::Layout layout() {
 }
 }  // namespace
 
-void WarInfoPanel::show(const rt::Value& value) {
-    open<WarInfoPanel>(value);
-    if (existing()) common::Common::ui()->centerToStage(existing());
-}
+// A new panel is centred on the stage once, before it opens (open): centring it again after the
+// app build has scaled and placed it would count that scale twice and push it into a corner.
+void WarInfoPanel::show(const rt::Value& value) { open<WarInfoPanel>(value); }
 
 WarInfoPanel::WarInfoPanel(Token)
     : SinglePanel1(common::lang(u"3300025"), common::WindowName::GOVERNOR_CERTAIN_WINDOW, 570, 408, u"singlePanel2") {}
