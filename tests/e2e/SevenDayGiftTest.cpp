@@ -53,14 +53,14 @@ TEST_F(SevenDayGiftTest, TheOnlineGiftOpensTheSevenDayPanelAndTodaysPackIsTaken)
         if (auto t = dynamic_cast<game::events::item::gift::ItemsTakeDaysPacksEvent*>(&e)) taken.push_back(t->pack_id.toUtf8());
     }, false, 100);
 
-    // Past the first keep-alive: its packs reach the icon made by the login information's.
+    // Past the first keep-alive: its packs reach the icon made by the login information's. The
+    // minute passes in the network's steps, so no request on its way meanwhile times out.
     const auto column = hud->getActivityList();
     ASSERT_TRUE(column);
-    advance(61000);
-    ASSERT_TRUE(settle([&] {
+    ASSERT_TRUE(settleNetwork([&] {
         const auto icon = column->onLineGift();
         return count(server, "login/keep_alive") >= 1 && icon && icon->sevenDayGift->visible() && icon->visible();
-    }));
+    }, 700));
     auto& input = player();
     // A minute in the city without a tap opens the assistant window over it; the player closes it
     // to reach the column behind.
