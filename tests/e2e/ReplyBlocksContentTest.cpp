@@ -1,22 +1,23 @@
 // The bundled replies' blocks against the value objects the client makes of them. A value object
-// copies a block's keys by name (VOUtil::copyRow) and drops any its class does not declare, so a
-// block written with other words (a ship's "exp" where a ship reads "experience") reaches the
-// player empty without a word in any log.
+// copies a block's keys by name (VOUtil::copyRow) and drops any its class does not declare, or
+// reads the names its maker knows by hand, so a block written with other words (a ship's "exp"
+// where a ship reads "experience") reaches the player empty without a word in any log.
 //
 // Every bundled reply (each file of content/server/replies, each answer of a sequence, each
 // by-parameter answer) is handed to the client as the reply fuzz target wires it
 // (fuzz/ReplyClient.h: the bundled layouts and static tables, the common update, and in turn each
-// command that sends the action), and every block of it that a value object copies is held to
-// that object's class: each key the block gives is a member the class declares (its class
-// table), a name its maker skips to read itself, a name its makers read by hand (the
-// value-object sources defining or building it), or one of the few a command reads by hand
-// beside (kBesideReads). The keys of a block no value object copies are
-// read by commands and views by hand and are not held here; nor are a reply's own keys, the
-// common update's and the commands'.
+// command that sends the action), and every block of it that a maker took is held to the
+// class made of it, and to that class alone: a block copied by name gives members its class
+// declares, names its maker skips to read itself, or names the class's own readers take by hand
+// (the literals of its member functions handed a row, readersTake); a block a maker reads by hand
+// (VOUtil::readByHand) gives only the latter. The few names read beside, by a command or a
+// model, are rows of kBesideReads. The replies' own keys are the common update's and the
+// commands'.
 //
 // A few blocks only a window turns into value objects, as it shows them (a voyage's report, an
 // officer, a profession, a battle): the reply alone never reaches their makers, so each is named
-// with its class in kWindowBlocks, held the same way, and given the words the player reads of it.
+// in kWindowBlocks with the reader its window hands it to, held the same way, and given the
+// words the player reads of it. The blocks no maker took are printed at the end of each test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -307,6 +308,13 @@ Made madeOf(const Reply& reply, const game::common::ServiceList::Record& record,
 // A block no value object's maker took: the reply file and where it stands.
 using Unheld = std::set<std::pair<std::string, std::string>>;
 
+// The blocks no maker took, for the reader of the test's output: read by commands and views by
+// hand, or made by a maker that does not tell of its rows.
+void printUnheld(const Unheld& unheld) {
+    std::printf("%zu blocks no value object's maker took (not held):\n", unheld.size());
+    for (const auto& [file, path] : unheld) std::printf("  %s: %s\n", file.c_str(), path.c_str());
+}
+
 // Holds each of blocks that a maker took to its classes: a block copied by name gives only
 // members its class declares or names its makers read; a block read by hand only names its
 // makers read. The others go to unheld. Returns how many were held.
@@ -368,7 +376,45 @@ TEST(ReplyBlocksContentTest, EveryKeyABundledBlockGivesIsOneItsValueObjectReads)
     game::utils::Log::setTraceSink(nullptr);
     rt::Singletons::reset();
     EXPECT_GT(held, 500u) << "the client copied few bundled blocks: the replies did not reach it";
-    for (const auto& [file, path] : unheld) std::printf("UNHELD %s %s\n", file.c_str(), path.c_str());
+    printUnheld(unheld);
+}
+
+// What a class takes, name by name: its members and its own readers' names, never a name of
+// another class whose sources build it (a ship's maker builds its base, the main model's maker
+// its ships).
+TEST(ReplyBlocksContentTest, AClassTakesOnlyItsMembersAndTheNamesItsOwnReadersRead) {
+    struct Case {
+        const char* voClass;
+        const char* key;
+        bool copied;  // the copy by name reads it
+        bool byHand;  // its readers read it by hand
+    };
+    const Case cases[] = {
+        {"game.vo.shipyard.ShipBaseVO", "attack", true, false},
+        {"game.vo.shipyard.ShipBaseVO", "experience", false, false},
+        {"game.vo.shipyard.ShipBaseVO", "level", false, false},
+        {"game.vo.shipyard.ShipBaseVO", "force", false, false},
+        {"game.vo.shipyard.ShipBaseVO", "title", false, false},
+        {"game.vo.shipyard.ShipSimpleVO", "prev_exp", true, false},
+        {"game.vo.shipyard.ShipSimpleVO", "base", true, true},
+        {"game.vo.shipyard.ShipSimpleVO", "lattice_vip", true, true},
+        {"game.vo.shipyard.ShipSimpleVO", "harbors", false, false},
+        {"game.vo.shipyard.ShipSimpleVO", "nowScene", false, false},
+        {"game.vo.common.ResultVO", "changes", true, true},
+        {"game.vo.common.ResultVO", "coins", false, false},
+        {"game.vo.common.ResultVO", "itemNum", false, false},  // a getter, never copied
+        {"game.vo.main.CoolDownVO", "trade", true, true},      // by its key table
+        {"game.vo.main.CoolDownVO", "exchange", true, false},  // its record's property; a cd block is read by hand
+        {"game.vo.information.report.ReportSimpleVO", "others", true, true},
+        {"game.vo.information.report.ReportSimpleVO", "left", false, false},  // read of its own "others" only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.voClass) + " " + c.key);
+        const rt::ClassInfo* vo = rt::ClassRegistry::find(rt::String::fromUtf8(c.voClass));
+        ASSERT_TRUE(vo);
+        EXPECT_EQ(classReads(*vo, c.key), c.copied);
+        EXPECT_EQ(readersRead(*vo, c.key), c.byHand);
+    }
 }
 
 // The blocks only a window turns into value objects, as it shows them (a voyage's report, an
@@ -454,7 +500,7 @@ TEST(ReplyBlocksContentTest, EveryKeyABlockOnlyAWindowMakesGivesIsOneItsValueObj
     }
     game::utils::Log::setTraceSink(nullptr);
     rt::Singletons::reset();
-    for (const auto& [file, path] : unheld) std::printf("UNHELD %s %s\n", file.c_str(), path.c_str());
+    printUnheld(unheld);
 }
 
 }  // namespace
