@@ -3,6 +3,7 @@
 #include "game/common/CommonNew.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/ServerSimpleVO.h"
+#include "game/vo/VOUtil.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 
@@ -22,6 +23,7 @@ RT_DEFINE_CLASS(RegionalSimpleVO, "game.vo.RegionalSimpleVO") {
 }
 
 rt::Ref<RegionalSimpleVO> RegionalSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<RegionalSimpleVO>(object);
     auto vo = rt::make<RegionalSimpleVO>();
     auto o = object.as<rt::DynObject>();
     auto get = [&](const char16_t* key) { return o ? o->get(key) : rt::Value(); };

@@ -32,6 +32,7 @@ struct PreviousRow {
 };
 
 thread_local VOUtil::RowCopied rowCopied;
+thread_local VOUtil::RowRead rowRead;
 
 constexpr std::size_t kRememberedClasses = 4;
 thread_local PreviousRow previousRows[kRememberedClasses];
@@ -123,6 +124,13 @@ void VOUtil::overlayByName(rt::Object& target, const rt::Value& entry, std::init
 }
 
 void VOUtil::onRowCopied(RowCopied listener) { rowCopied = std::move(listener); }
+
+void VOUtil::onRowRead(RowRead listener) { rowRead = std::move(listener); }
+
+void VOUtil::rowReadByHand(const rt::Value& row, const rt::ClassInfo& target) {
+    if (!rowRead) return;
+    if (auto o = row.as<rt::DynObject>()) rowRead(*o, target);
+}
 
 rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     auto o = row.as<rt::DynObject>();

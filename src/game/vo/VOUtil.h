@@ -74,12 +74,24 @@ public:
     using RowCopied =
         std::function<void(const rt::DynObject& row, const rt::ClassInfo& target, std::initializer_list<const char16_t*> skip)>;
     static void onRowCopied(RowCopied listener);
+    // Told of every plain-object row a maker reads by hand, name by name, without a copy by name
+    // (readByHand): the row and the class made of it. The same test listens, to hold such a row
+    // to the names the class's own readers take. One listener on this thread; null stops it.
+    using RowRead = std::function<void(const rt::DynObject& row, const rt::ClassInfo& target)>;
+    static void onRowRead(RowRead listener);
+    // Called by a maker of T that reads row by hand: tells the listener of onRowRead, if any.
+    template <class T>
+    static void readByHand(const rt::Value& row) {
+        static_assert(rt::Registered<T>, "a value object read by hand needs its own RT_CLASS(T, Base)");
+        rowReadByHand(row, T::staticClassInfo());
+    }
 
 private:
     // The copies, on the object's own class table.
     static void copyRowByName(rt::Object& target, const rt::Value& row, std::initializer_list<const char16_t*> skip);
     static void completeFromByName(rt::Object& target, const rt::Value& entry, const rt::Value& row);
     static void overlayByName(rt::Object& target, const rt::Value& entry, std::initializer_list<const char16_t*> names);
+    static void rowReadByHand(const rt::Value& row, const rt::ClassInfo& target);
 };
 
 }  // namespace game::vo

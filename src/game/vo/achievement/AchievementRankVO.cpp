@@ -17,6 +17,7 @@ RT_DEFINE_CLASS(AchievementRankVO, "game.vo.achievement.AchievementRankVO") {
 AchievementRankVO::AchievementRankVO() = default;
 
 rt::Ref<AchievementRankVO> AchievementRankVO::getInstanceByObject(const rt::Value& object, std::uint32_t type) {
+    VOUtil::readByHand<AchievementRankVO>(object);
     using namespace task::fields;
     auto vo = rt::make<AchievementRankVO>();
     vo->_roleRank = uintOf(object, u"rank");

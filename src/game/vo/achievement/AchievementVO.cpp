@@ -54,6 +54,7 @@ rt::String AchievementVO::codeOf(const rt::String& name) {
 }
 
 rt::Ref<AchievementVO> AchievementVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<AchievementVO>(object);
     using namespace task::fields;
     const auto task = task::TaskSimpleVO::getInstanceByObject(object);
     auto vo = rt::make<AchievementVO>();

@@ -4,6 +4,7 @@
 
 #include "game/utils/HashMap.h"
 #include "game/utils/bind/ChangeStamp.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/arena/ArenaLogoVO.h"
 #include "game/vo/arena/ArenaRankVO.h"
 #include "rt/Array.h"
@@ -42,6 +43,7 @@ rt::Ref<utils::HashMap> listOf(const rt::Ref<rt::DynObject>& o, const char16_t* 
 }  // namespace
 
 rt::Ref<ArenaVO> ArenaVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<ArenaVO>(object);
     auto vo = rt::make<ArenaVO>();
     const auto o = object.as<rt::DynObject>();
     if (!o) return vo;

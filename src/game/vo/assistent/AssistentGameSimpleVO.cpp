@@ -42,6 +42,7 @@ std::int32_t AssistentGameSimpleVO::count() const {
 }
 
 rt::Ref<AssistentGameSimpleVO> AssistentGameSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<AssistentGameSimpleVO>(object);
     using V = AssistentGameSimpleVO;
     auto vo = rt::make<V>();
     const auto row = object.as<rt::DynObject>();

@@ -1,5 +1,6 @@
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/task/TaskFields.h"
 
@@ -24,6 +25,7 @@ AssistentInviteRewardSimpleVO::AssistentInviteRewardSimpleVO() : rewards(rt::mak
 rt::Value AssistentInviteRewardSimpleVO::hashMapKey() const { return rt::Value(chest_id); }
 
 rt::Ref<AssistentInviteRewardSimpleVO> AssistentInviteRewardSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<AssistentInviteRewardSimpleVO>(object);
     using namespace task::fields;
     auto vo = rt::make<AssistentInviteRewardSimpleVO>();
     vo->chest_id = uintOf(object, u"chest_id");

@@ -1,5 +1,6 @@
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/task/TaskFields.h"
 
@@ -22,6 +23,7 @@ AssistentOnlineRewardSimpleVO::AssistentOnlineRewardSimpleVO() = default;
 rt::Value AssistentOnlineRewardSimpleVO::hashMapKey() const { return rt::Value(chest_id); }
 
 rt::Ref<AssistentOnlineRewardSimpleVO> AssistentOnlineRewardSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<AssistentOnlineRewardSimpleVO>(object);
     using namespace task::fields;
     auto vo = rt::make<AssistentOnlineRewardSimpleVO>();
     vo->chest_id = uintOf(object, u"chest_id");

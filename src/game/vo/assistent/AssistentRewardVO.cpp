@@ -1,5 +1,6 @@
 #include "game/vo/assistent/AssistentRewardVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/task/TaskFields.h"
 
 namespace game::vo::assistent {
@@ -13,6 +14,7 @@ RT_DEFINE_CLASS(AssistentRewardVO, "game.vo.assistent.AssistentRewardVO") {
 }
 
 rt::Ref<AssistentRewardVO> AssistentRewardVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<AssistentRewardVO>(object);
     using namespace task::fields;
     auto vo = rt::make<AssistentRewardVO>();
     vo->activity = uintOf(object, u"activity");

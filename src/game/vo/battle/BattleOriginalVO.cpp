@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleOriginalVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/battle/BattleShipVO.h"
@@ -21,6 +22,7 @@ rt::Ref<BattleOriginalVO> BattleOriginalVO::getInstanceByObject(const rt::Value&
 }
 
 rt::Ref<BattleOriginalVO> BattleOriginalVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleOriginalVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleOriginalVO>();

@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattlePlayerResultVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/common/ResultVO.h"
 
@@ -19,6 +20,7 @@ rt::Ref<BattlePlayerResultVO> BattlePlayerResultVO::getInstanceByObject(const rt
 }
 
 rt::Ref<BattlePlayerResultVO> BattlePlayerResultVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattlePlayerResultVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattlePlayerResultVO>();

@@ -2,6 +2,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -27,6 +28,7 @@ BattlePlayerVO::BattlePlayerVO() : partnersDataList(rt::make<rt::Array>()) {}
 rt::Ref<BattlePlayerVO> BattlePlayerVO::getInstanceByObject(const rt::Value& object) { return read(object, BattleKeyPath()); }
 
 rt::Ref<BattlePlayerVO> BattlePlayerVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattlePlayerVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattlePlayerVO>();

@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleReportVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleDialogVO.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/battle/BattleOriginalVO.h"
@@ -46,6 +47,7 @@ rt::Ref<BattleReportVO>& BattleReportVO::CURRENT_BATTLE_DATA() {
 }
 
 rt::Ref<BattleReportVO> BattleReportVO::getInstanceByObject(const rt::Value& value, bool is_allow_skip) {
+    VOUtil::readByHand<BattleReportVO>(value);
     using P = BattleKeyPath;
     const P path;
     const rt::DynObject& o = P::object(value, path);

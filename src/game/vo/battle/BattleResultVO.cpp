@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleResultVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleDialogVO.h"
 #include "game/vo/battle/BattleEstimateVO.h"
 #include "game/vo/battle/BattleKeyPath.h"
@@ -22,6 +23,7 @@ BattleResultVO::BattleResultVO() = default;
 rt::Ref<BattleResultVO> BattleResultVO::getInstanceByObject(const rt::Value& object) { return read(object, BattleKeyPath()); }
 
 rt::Ref<BattleResultVO> BattleResultVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleResultVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleResultVO>();

@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleRoundAttackVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleCaptainVO.h"
 #include "game/vo/battle/BattleDialogVO.h"
 #include "game/vo/battle/BattleKeyPath.h"
@@ -35,6 +36,7 @@ rt::Ref<BattleRoundAttackVO> BattleRoundAttackVO::getInstanceByObject(const rt::
 }
 
 rt::Ref<BattleRoundAttackVO> BattleRoundAttackVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleRoundAttackVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleRoundAttackVO>();

@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleRoundLineUpVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleDialogVO.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/battle/BattleRoundStateVO.h"
@@ -24,6 +25,7 @@ rt::Ref<BattleRoundLineUpVO> BattleRoundLineUpVO::getInstanceByObject(const rt::
 }
 
 rt::Ref<BattleRoundLineUpVO> BattleRoundLineUpVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleRoundLineUpVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleRoundLineUpVO>();

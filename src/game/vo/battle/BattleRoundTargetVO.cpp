@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleRoundTargetVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleCaptainVO.h"
 #include "game/vo/battle/BattleKeyPath.h"
 
@@ -26,6 +27,7 @@ rt::Ref<BattleRoundTargetVO> BattleRoundTargetVO::getInstanceByObject(const rt::
 }
 
 rt::Ref<BattleRoundTargetVO> BattleRoundTargetVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleRoundTargetVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleRoundTargetVO>();

@@ -1,5 +1,6 @@
 #include "game/vo/battle/BattleRoundVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/battle/BattleRoundAttackVO.h"
 #include "game/vo/battle/BattleRoundLineUpVO.h"
@@ -22,6 +23,7 @@ rt::Ref<BattleRoundVO> BattleRoundVO::getInstanceByObject(const rt::Value& objec
 }
 
 rt::Ref<BattleRoundVO> BattleRoundVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleRoundVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleRoundVO>();

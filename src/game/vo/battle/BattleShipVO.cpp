@@ -6,6 +6,7 @@
 #include "game/model/FightModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleKeyPath.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
@@ -70,6 +71,7 @@ rt::Ref<partners::PartnerSimpleVO> BattleShipVO::partner() const {
 rt::Ref<BattleShipVO> BattleShipVO::getInstanceByObject(const rt::Value& object) { return read(object, BattleKeyPath()); }
 
 rt::Ref<BattleShipVO> BattleShipVO::read(const rt::Value& object, const BattleKeyPath& path) {
+    VOUtil::readByHand<BattleShipVO>(object);
     using P = BattleKeyPath;
     const rt::DynObject& o = P::object(object, path);
     auto vo = rt::make<BattleShipVO>();

@@ -1,6 +1,7 @@
 #include "game/vo/common/ResourceResultVO.h"
 
 #include "game/common/Lang.h"
+#include "game/vo/VOUtil.h"
 #include "rt/DynObject.h"
 
 namespace game::vo::common {
@@ -49,6 +50,7 @@ const KindTips* tipsOf(const rt::String& type) {
 }  // namespace
 
 rt::Ref<ResourceResultVO> ResourceResultVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<ResourceResultVO>(object);
     auto vo = rt::make<ResourceResultVO>();
     if (auto o = object.as<rt::DynObject>()) {
         if (const rt::Value* v = o->peek(u"amount")) vo->amount = rt::toInt32(*v);

@@ -1,5 +1,6 @@
 #include "game/vo/common/ResultVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -18,6 +19,7 @@ ResultVO::ResultVO()
     : tips(rt::make<rt::Array>()), changes(rt::make<rt::Array>()), actions(rt::make<rt::Array>()) {}
 
 rt::Ref<ResultVO> ResultVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<ResultVO>(object);
     auto vo = rt::make<ResultVO>();
     auto o = object.as<rt::DynObject>();
     if (!o) return vo;

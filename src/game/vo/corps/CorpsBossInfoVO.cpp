@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/corps/CorpsBossInfoVO.h"
 
 namespace game::vo::corps {
@@ -7,6 +8,7 @@ RT_DEFINE_CLASS(CorpsBossInfoVO, "game.vo.corps.CorpsBossInfoVO") {
 }
 
 rt::Ref<CorpsBossInfoVO> CorpsBossInfoVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<CorpsBossInfoVO>(object);
     auto vo = rt::make<CorpsBossInfoVO>();
     fill(*vo, object);
     return vo;

@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/corps/CorpsInfoVO.h"
 
 #include "rt/DynObject.h"
@@ -15,6 +16,7 @@ RT_DEFINE_CLASS(CorpsInfoVO, "game.vo.corps.CorpsInfoVO") {
 }
 
 rt::Ref<CorpsInfoVO> CorpsInfoVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<CorpsInfoVO>(object);
     auto vo = rt::make<CorpsInfoVO>();
     auto o = object.as<rt::DynObject>();
     if (!o) return vo;

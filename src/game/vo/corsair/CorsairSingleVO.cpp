@@ -66,6 +66,7 @@ rt::String CorsairSingleVO::rewardText(const rt::Value& change) {
 }
 
 rt::Ref<CorsairSingleVO> CorsairSingleVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<CorsairSingleVO>& vo) {
+    VOUtil::readByHand<CorsairSingleVO>(object);
     const auto row = object.as<rt::DynObject>();
     auto entry = vo ? vo : rt::make<CorsairSingleVO>();
     const rt::Value rankValue = VOUtil::member(object, u"rank");

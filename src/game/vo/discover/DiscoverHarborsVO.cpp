@@ -1,5 +1,6 @@
 #include "game/vo/discover/DiscoverHarborsVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "rt/Array.h"
 
@@ -12,6 +13,7 @@ RT_DEFINE_CLASS(DiscoverHarborsVO, "game.vo.discover.DiscoverHarborsVO") {
 DiscoverHarborsVO::DiscoverHarborsVO() : harbors(rt::make<rt::Array>()) {}
 
 rt::Ref<DiscoverHarborsVO> DiscoverHarborsVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<DiscoverHarborsVO>(object);
     auto vo = rt::make<DiscoverHarborsVO>();
     if (auto list = object.as<rt::Array>())
         for (std::size_t i = 0; i < list->length(); ++i)

@@ -1,5 +1,6 @@
 #include "game/vo/discover/TradesVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -11,6 +12,7 @@ RT_DEFINE_CLASS(TradesVO, "game.vo.discover.TradesVO") { c.var(u"trades", &Trade
 TradesVO::TradesVO() : trades(rt::make<rt::Array>()) {}
 
 rt::Ref<TradesVO> TradesVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<TradesVO>(object);
     auto vo = rt::make<TradesVO>();
     if (auto list = object.as<rt::Array>())
         for (const rt::Value& record : list->items())

@@ -21,6 +21,7 @@ rt::Value ExchangeInformationSimpleVO::hashMapKey() const {
 
 rt::Ref<ExchangeInformationSimpleVO> ExchangeInformationSimpleVO::getInstanceByObject(const rt::Value& object,
                                                                                      std::uint32_t profit_multiply) {
+    VOUtil::readByHand<ExchangeInformationSimpleVO>(object);
     auto vo = rt::make<ExchangeInformationSimpleVO>();
     vo->harbor_id = rt::toUint32(VOUtil::member(object, u"harbor_id"));
     vo->cargolItemHashMap = rt::make<utils::HashMap>();

@@ -12,6 +12,7 @@ RT_DEFINE_CLASS(ExchangeInformationVO, "game.vo.exchange.ExchangeInformationVO")
 
 rt::Ref<ExchangeInformationVO> ExchangeInformationVO::getInstanceByObject(const rt::Value& object,
                                                                          std::uint32_t profit_multiply) {
+    VOUtil::readByHand<ExchangeInformationVO>(object);
     auto vo = rt::make<ExchangeInformationVO>();
     if (auto list = VOUtil::listMember(object, u"harbors", u"ExchangeInformationVO")) {
         for (const rt::Value& e : list->items())

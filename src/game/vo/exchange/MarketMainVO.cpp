@@ -14,6 +14,7 @@ RT_DEFINE_CLASS(MarketMainVO, "game.vo.exchange.MarketMainVO") {
 MarketMainVO::MarketMainVO() : soareds(rt::make<rt::Array>()), slumps(rt::make<rt::Array>()) {}
 
 rt::Ref<MarketMainVO> MarketMainVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<MarketMainVO>(object);
     auto vo = rt::make<MarketMainVO>();
     if (auto list = VOUtil::listMember(object, u"soareds", u"MarketMainVO")) {
         for (const rt::Value& e : list->items()) vo->soareds->push(rt::Value(SoaredsItemVO::getInstanceByObject(e)));

@@ -2,6 +2,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/fleet/SpiritDivinationTimeVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/shipyard/SpiritGroupVO.h"
@@ -32,6 +33,7 @@ rt::Ref<shipyard::SpiritCardVO> SpiritDivinationPerfectVO::card() const {
 }
 
 rt::Ref<SpiritDivinationPerfectVO> SpiritDivinationPerfectVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<SpiritDivinationPerfectVO>(object);
     auto vo = rt::make<SpiritDivinationPerfectVO>();
     auto row = object.as<rt::DynObject>();
     if (!row) return vo;

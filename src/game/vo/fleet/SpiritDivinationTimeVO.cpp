@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/fleet/SpiritDivinationTimeVO.h"
 
 #include "rt/DynObject.h"
@@ -17,6 +18,7 @@ rt::Value SpiritDivinationTimeVO::hashMapKey() const {
 }
 
 rt::Ref<SpiritDivinationTimeVO> SpiritDivinationTimeVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<SpiritDivinationTimeVO>(object);
     auto vo = rt::make<SpiritDivinationTimeVO>();
     if (auto row = object.as<rt::DynObject>()) {
         vo->lattice = rt::toUint32(row->get(u"lattice"));

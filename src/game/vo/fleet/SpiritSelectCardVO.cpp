@@ -2,6 +2,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "rt/DynObject.h"
 
@@ -22,6 +23,7 @@ rt::Ref<shipyard::SpiritCardVO> SpiritSelectCardVO::current_card() const {
 }
 
 rt::Ref<SpiritSelectCardVO> SpiritSelectCardVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<SpiritSelectCardVO>(object);
     auto vo = rt::make<SpiritSelectCardVO>();
     if (auto row = object.as<rt::DynObject>()) {
         vo->card_id = rt::toUint32(row->get(u"card_id"));

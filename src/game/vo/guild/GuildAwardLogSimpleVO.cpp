@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/guild/GuildAwardLogSimpleVO.h"
 
 namespace game::vo::guild {
@@ -12,6 +13,7 @@ RT_DEFINE_CLASS(GuildAwardLogSimpleVO, "game.vo.guild.GuildAwardLogSimpleVO") {
 rt::Value GuildAwardLogSimpleVO::hashMapKey() const { return rt::null; }
 
 rt::Ref<GuildAwardLogSimpleVO> GuildAwardLogSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<GuildAwardLogSimpleVO>(object);
     auto vo = rt::make<GuildAwardLogSimpleVO>();
     vo->log = rt::toString(object);
     return vo;

@@ -1,6 +1,7 @@
 #include "game/vo/guild/GuildInfoListVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/guild/GuildPageRows.h"
 
@@ -27,6 +28,7 @@ void GuildInfoListVO::addGuildInfo(const rt::Ref<GuildInfoVO>& value) {
 }
 
 rt::Ref<GuildInfoListVO> GuildInfoListVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<GuildInfoListVO>(object);
     auto page = rt::make<GuildInfoListVO>();
     page->total(pagerows::figure(object, u"total"));
     page->currentPage(pagerows::figure(object, u"current_page"));

@@ -1,6 +1,7 @@
 #include "game/vo/guild/GuildMumberListVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/guild/GuildMumberVO.h"
 #include "game/vo/guild/GuildPageRows.h"
 
@@ -27,6 +28,7 @@ void GuildMumberListVO::addGuildMumber(const rt::Ref<GuildMumberVO>& value) {
 }
 
 rt::Ref<GuildMumberListVO> GuildMumberListVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<GuildMumberListVO>(object);
     auto page = rt::make<GuildMumberListVO>();
     page->total(pagerows::figure(object, u"total"));
     page->currentPage(pagerows::figure(object, u"current_page"));

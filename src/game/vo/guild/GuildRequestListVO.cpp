@@ -3,6 +3,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildRequestSimpleVO.h"
 #include "game/vo/guild/GuildPageRows.h"
+#include "game/vo/VOUtil.h"
 
 namespace game::vo::guild {
 
@@ -28,6 +29,7 @@ void GuildRequestListVO::addRequest(const rt::Ref<GuildRequestSimpleVO>& value) 
 }
 
 rt::Ref<GuildRequestListVO> GuildRequestListVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<GuildRequestListVO>(object);
     auto page = rt::make<GuildRequestListVO>();
     page->user_id = pagerows::text(object, u"user_id");
     page->total(pagerows::figure(object, u"total"));

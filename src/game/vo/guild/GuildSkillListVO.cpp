@@ -3,6 +3,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildSkillSimpleVO.h"
 #include "game/vo/guild/GuildPageRows.h"
+#include "game/vo/VOUtil.h"
 
 namespace game::vo::guild {
 
@@ -33,6 +34,7 @@ void GuildSkillListVO::addSklill(const rt::Ref<GuildSkillSimpleVO>& value) {
 }
 
 rt::Ref<GuildSkillListVO> GuildSkillListVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<GuildSkillListVO>(object);
     auto page = rt::make<GuildSkillListVO>();
     page->user_id = pagerows::text(object, u"user_id");
     page->total(pagerows::figure(object, u"total"));

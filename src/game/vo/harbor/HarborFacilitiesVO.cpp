@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/harbor/HarborFacilitiesVO.h"
 
 #include "rt/DynObject.h"
@@ -17,6 +18,7 @@ RT_DEFINE_CLASS(HarborFacilitiesVO, "game.vo.harbor.HarborFacilitiesVO") {
 }
 
 rt::Ref<HarborFacilitiesVO> HarborFacilitiesVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<HarborFacilitiesVO>(object);
     auto vo = rt::make<HarborFacilitiesVO>();
     const auto row = object.as<rt::DynObject>();
     const auto level = [&](const char16_t* key) { return row ? rt::toUint32(row->get(key)) : 0u; };

@@ -4,6 +4,7 @@
 
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/exchange/SpecialItemVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborFacilitiesVO.h"
@@ -86,6 +87,7 @@ rt::Ref<HarborSimpleVO> staticHarbor(std::uint32_t id) {
 
 rt::Ref<HarborSimpleVO> HarborSimpleVO::upDataInstanceByObject(const rt::Value& object,
                                                               const rt::Ref<HarborSimpleVO>& instance) {
+    VOUtil::readByHand<HarborSimpleVO>(object);
     const auto row = object.as<rt::DynObject>();
     if (!row || !instance) return instance;
     HarborSimpleVO& h = *instance;

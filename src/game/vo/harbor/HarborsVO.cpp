@@ -1,6 +1,7 @@
 #include "game/vo/harbor/HarborsVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "rt/Array.h"
 
@@ -13,6 +14,7 @@ RT_DEFINE_CLASS(HarborsVO, "game.vo.harbor.HarborsVO") {
 HarborsVO::HarborsVO() : harborHashMap(rt::make<utils::HashMap>()) {}
 
 rt::Ref<HarborsVO> HarborsVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<HarborsVO>(object);
     auto vo = rt::make<HarborsVO>();
     if (auto list = object.as<rt::Array>())
         for (std::size_t i = 0; i < list->length(); ++i)

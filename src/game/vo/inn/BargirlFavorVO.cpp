@@ -26,6 +26,7 @@ rt::Value BargirlFavorVO::hashMapKey() const {
 }
 
 rt::Ref<BargirlFavorVO> BargirlFavorVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<BargirlFavorVO>(object);
     auto vo = rt::make<BargirlFavorVO>();
     vo->rank = rt::toUint32(VOUtil::member(object, u"rank"));
     vo->favor = rt::toUint32(VOUtil::member(object, u"favor"));

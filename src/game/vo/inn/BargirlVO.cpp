@@ -25,6 +25,7 @@ RT_DEFINE_CLASS(BargirlVO, "game.vo.inn.BargirlVO") {
 BargirlVO::BargirlVO() = default;
 
 rt::Ref<BargirlVO> BargirlVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<BargirlVO>(object);
     auto vo = rt::make<BargirlVO>();
     vo->name = rt::toStringOrNull(VOUtil::member(object, u"name"));
     vo->favor = rt::toUint32(VOUtil::member(object, u"favor"));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/common/Lang.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/church/BlessEffectVO.h"
 #include "rt/DynObject.h"
 
@@ -63,6 +64,7 @@ rt::Ref<ItemBasicVO> ItemBasicVO::getInstanceByObject(const rt::Value& object) {
 }
 
 rt::Ref<ItemBasicVO> ItemBasicVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<ItemBasicVO>& instance) {
+    VOUtil::readByHand<ItemBasicVO>(object);
     static const char16_t* const keys[] = {u"item_id", u"name",   u"title",  u"introduction",          u"role_item_id",
                                            u"amount",  u"rare",   u"source", u"exchange_require_score", u"exchange_require_points"};
     auto o = object.as<rt::DynObject>();

@@ -19,6 +19,7 @@ RT_DEFINE_CLASS(CartsVO, "game.vo.main.CartsVO") {
 CartsVO::CartsVO() = default;
 
 rt::Ref<CartsVO> CartsVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<CartsVO>(object);
     auto vo = rt::make<CartsVO>();
     vo->left = rt::toUint32(VOUtil::member(object, u"left"));
     vo->total = rt::toUint32(VOUtil::member(object, u"total"));

@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/main/CoolDownStaticDataVO.h"
 
 #include "rt/Array.h"
@@ -21,6 +22,7 @@ rt::Value CoolDownStaticDataVO::hashMapKey() const {
 }
 
 rt::Ref<CoolDownStaticDataVO> CoolDownStaticDataVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<CoolDownStaticDataVO>(object);
     auto vo = rt::make<CoolDownStaticDataVO>();
     auto row = object.as<rt::DynObject>();
     if (!row) return vo;

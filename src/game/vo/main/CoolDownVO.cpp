@@ -1,5 +1,6 @@
 #include "game/vo/main/CoolDownVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "rt/DynObject.h"
 
@@ -80,6 +81,7 @@ const std::array<CoolDownVO::Kind, 53>& CoolDownVO::keyTable() {
 #undef GAME_CD_ROW
 
 rt::Ref<CoolDownVO> CoolDownVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<CoolDownVO>& instance) {
+    VOUtil::readByHand<CoolDownVO>(object);
     auto o = object.as<rt::DynObject>();
     if (!o || !instance) return instance;
     for (const Kind& k : keyTable()) {

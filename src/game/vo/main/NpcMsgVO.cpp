@@ -1,5 +1,6 @@
 #include "game/vo/main/NpcMsgVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/main/NpcSingleMsgVO.h"
 #include "rt/Array.h"
 
@@ -12,6 +13,7 @@ RT_DEFINE_CLASS(NpcMsgVO, "game.vo.main.NpcMsgVO") {
 NpcMsgVO::NpcMsgVO() : _dialogs(rt::make<rt::Array>()) {}
 
 rt::Ref<NpcMsgVO> NpcMsgVO::getInstanceByObject(const rt::Value& data) {
+    VOUtil::readByHand<NpcMsgVO>(data);
     auto vo = rt::make<NpcMsgVO>();
     if (auto list = data.as<rt::Array>())
         for (std::size_t i = 0; i < list->length(); ++i)

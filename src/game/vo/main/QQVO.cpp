@@ -1,5 +1,6 @@
 #include "game/vo/main/QQVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/qq/QQInfoVO.h"
 #include "game/vo/qq/QQPacksVO.h"
 #include "game/vo/qq/QQYellowVO.h"
@@ -34,6 +35,7 @@ QQVO::QQVO()
       _yellow_daily_packs(rt::make<rt::Array>()) {}
 
 rt::Ref<QQVO> QQVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<QQVO>(object);
     if (object.isNullish()) return nullptr;
     auto vo = rt::make<QQVO>();
     auto o = object.as<rt::DynObject>();

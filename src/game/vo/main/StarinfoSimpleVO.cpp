@@ -17,6 +17,7 @@ RT_DEFINE_CLASS(StarinfoSimpleVO, "game.vo.main.StarinfoSimpleVO") {
 StarinfoSimpleVO::StarinfoSimpleVO() = default;
 
 rt::Ref<StarinfoSimpleVO> StarinfoSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<StarinfoSimpleVO>(object);
     auto vo = rt::make<StarinfoSimpleVO>();
     vo->max_star = rt::toUint32(VOUtil::member(object, u"max_star"));
     vo->current_star = rt::toUint32(VOUtil::member(object, u"current_star"));

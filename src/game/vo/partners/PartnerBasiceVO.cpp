@@ -1,6 +1,7 @@
 #include "game/vo/partners/PartnerBasiceVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/partners/PartnerAttributesVO.h"
 #include "game/vo/partners/PartnerEffectVO.h"
 #include "game/vo/partners/PartnerRead.h"
@@ -59,6 +60,7 @@ std::int32_t PartnerBasiceVO::suitJobLine() const {
 
 rt::Ref<PartnerBasiceVO> PartnerBasiceVO::upDataInstanceByObject(const rt::Value& object,
                                                                  const rt::Ref<PartnerBasiceVO>& instance) {
+    VOUtil::readByHand<PartnerBasiceVO>(object);
     const read::Source row(object, u"partner");
     instance->header = row.text(u"header");
     instance->title = row.text(u"title");

@@ -4,6 +4,7 @@
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/StringUtil.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/partners/PartnerAttributesVO.h"
 #include "game/vo/partners/PartnerEffectVO.h"
 #include "game/vo/partners/PartnerPotentialInfoVO.h"
@@ -178,6 +179,7 @@ std::uint32_t PartnerSimpleVO::rareColor(std::int32_t rare) {
 }
 
 rt::Ref<PartnerSimpleVO> PartnerSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<PartnerSimpleVO>(object);
     auto vo = rt::make<PartnerSimpleVO>();
     upDataInstanceByObject(object, vo);
     const read::Source row(object, u"partner");

@@ -1,5 +1,6 @@
 #include "game/vo/partners/PartnerSuitableVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/partners/PartnerRead.h"
 #include "game/vo/partners/PartnerSuitableSimpleVO.h"
 #include "rt/Array.h"
@@ -16,6 +17,7 @@ RT_DEFINE_CLASS(PartnerSuitableVO, "game.vo.partners.PartnerSuitableVO") {
 PartnerSuitableVO::PartnerSuitableVO() : strongest_ability(rt::make<rt::Array>()), suitable_job(rt::make<rt::Array>()) {}
 
 rt::Ref<PartnerSuitableVO> PartnerSuitableVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<PartnerSuitableVO>(object);
     const read::Source row(object, u"suitable");
     auto vo = rt::make<PartnerSuitableVO>();
     if (row.has(u"strongest_ability")) {

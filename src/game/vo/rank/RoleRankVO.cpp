@@ -1,6 +1,7 @@
 #include "game/vo/rank/RoleRankVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/rank/RoleBottomVO.h"
 #include "game/vo/rank/RoleRankSimpleVO.h"
 #include "rt/Array.h"
@@ -30,6 +31,7 @@ void RoleRankVO::addRank(const rt::Ref<RoleRankSimpleVO>& value) {
 }
 
 rt::Ref<RoleRankVO> RoleRankVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<RoleRankVO>(object);
     auto page = rt::make<RoleRankVO>();
     const auto o = object.as<rt::DynObject>();
     if (!o) return page;

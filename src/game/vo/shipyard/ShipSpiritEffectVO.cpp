@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/shipyard/ShipSpiritEffectVO.h"
 
 #include "rt/DynObject.h"
@@ -19,6 +20,7 @@ RT_DEFINE_CLASS(ShipSpiritEffectVO, "game.vo.shipyard.ShipSpiritEffectVO") {
 rt::Value ShipSpiritEffectVO::hashMapKey() const { return rt::Value(id); }
 
 rt::Ref<ShipSpiritEffectVO> ShipSpiritEffectVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<ShipSpiritEffectVO>(object);
     auto vo = rt::make<ShipSpiritEffectVO>();
     auto o = object.as<rt::DynObject>();
     if (!o) return vo;

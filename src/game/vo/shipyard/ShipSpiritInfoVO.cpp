@@ -1,6 +1,7 @@
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/shipyard/ShipSpiritEffectVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -21,6 +22,7 @@ RT_DEFINE_CLASS(ShipSpiritInfoVO, "game.vo.shipyard.ShipSpiritInfoVO") {
 ShipSpiritInfoVO::ShipSpiritInfoVO() = default;
 
 rt::Ref<ShipSpiritInfoVO> ShipSpiritInfoVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<ShipSpiritInfoVO>(object);
     auto vo = rt::make<ShipSpiritInfoVO>();
     auto o = object.as<rt::DynObject>();
     if (!o) return vo;

@@ -12,6 +12,7 @@ RT_DEFINE_CLASS(StoryChestSimpleVO, "game.vo.story.StoryChestSimpleVO") {
 }
 
 rt::Ref<StoryChestSimpleVO> StoryChestSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<StoryChestSimpleVO>(object);
     auto vo = rt::make<StoryChestSimpleVO>();
     rt::Value reward = VOUtil::member(object, u"reward_chest");
     if (reward.as<rt::DynObject>()) vo->reward_chest = ChestSimpleVO::getInstanceByObject(reward);

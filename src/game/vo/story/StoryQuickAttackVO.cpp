@@ -25,6 +25,7 @@ rt::Value StoryQuickAttackVO::hashMapKey() const {
 }
 
 rt::Ref<StoryQuickAttackVO> StoryQuickAttackVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<StoryQuickAttackVO>(object);
     auto vo = rt::make<StoryQuickAttackVO>();
     auto row = object.as<rt::DynObject>();
     if (!row) return vo;

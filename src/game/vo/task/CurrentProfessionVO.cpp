@@ -1,5 +1,6 @@
 #include "game/vo/task/CurrentProfessionVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/task/TaskFields.h"
 #include "rt/Array.h"
 
@@ -12,6 +13,7 @@ RT_DEFINE_CLASS(CurrentProfessionVO, "game.vo.task.CurrentProfessionVO") {
 CurrentProfessionVO::CurrentProfessionVO() : _effects(rt::make<rt::Array>()) {}
 
 rt::Ref<CurrentProfessionVO> CurrentProfessionVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<CurrentProfessionVO>(object);
     auto vo = rt::make<CurrentProfessionVO>();
     vo->_prof_id = fields::uintOf(object, u"prof_id");
     vo->_effects = VOUtil::member(object, u"effects").as<rt::Array>();

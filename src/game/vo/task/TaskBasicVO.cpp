@@ -39,12 +39,14 @@ rt::Value TaskBasicVO::hashMapKey() const {
 }
 
 rt::Ref<TaskBasicVO> TaskBasicVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<TaskBasicVO>(object);
     auto vo = rt::make<TaskBasicVO>();
     upDataInstanceByObject(object, *vo);
     return vo;
 }
 
 TaskBasicVO& TaskBasicVO::upDataInstanceByObject(const rt::Value& object, TaskBasicVO& vo) {
+    VOUtil::readByHand<TaskBasicVO>(object);
     using namespace fields;
     vo.task_id = uintOf(object, u"task_id");
     vo.name = textOf(object, u"name");

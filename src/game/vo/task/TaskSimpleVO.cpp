@@ -2,6 +2,7 @@
 
 #include "com/norrik/utils/MyString.h"
 #include "game/model/MainModelLocator.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/task/TaskFields.h"
@@ -43,6 +44,7 @@ std::uint32_t TaskSimpleVO::statusType() const {
 }
 
 rt::Ref<TaskSimpleVO> TaskSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<TaskSimpleVO>(object);
     using namespace fields;
     auto vo = rt::make<TaskSimpleVO>();
     upDataInstanceByObject(object, *vo);

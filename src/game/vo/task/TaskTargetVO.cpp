@@ -1,5 +1,6 @@
 #include "game/vo/task/TaskTargetVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/task/TaskFields.h"
 
 namespace game::vo::task {
@@ -9,6 +10,7 @@ RT_DEFINE_CLASS(TaskTargetVO, "game.vo.task.TaskTargetVO") {
 }
 
 rt::Ref<TaskTargetVO> TaskTargetVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<TaskTargetVO>(object);
     using namespace fields;
     auto vo = rt::make<TaskTargetVO>();
     vo->title = textOf(object, u"text");

@@ -38,6 +38,7 @@ rt::Ref<UnchartedStepVO> UnchartedStepVO::cell(std::uint32_t row, std::uint32_t 
 }
 
 rt::Ref<UnchartedStepVO> UnchartedStepVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<UnchartedStepVO>(object);
     auto vo = rt::make<UnchartedStepVO>();
     vo->row = rt::toUint32(VOUtil::member(object, u"row"));
     vo->col = rt::toUint32(VOUtil::member(object, u"col"));

@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarBuffVO.h"
 
 #include "rt/DynObject.h"
@@ -16,6 +17,7 @@ RT_DEFINE_CLASS(WarBuffVO, "game.vo.war.WarBuffVO") {
 }
 
 rt::Ref<WarBuffVO> WarBuffVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarBuffVO>(object);
     auto vo = rt::make<WarBuffVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         vo->effect = o->getUint(u"effect");

@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
 
 #include "rt/DynObject.h"
@@ -14,6 +15,7 @@ RT_DEFINE_CLASS(WarDeclareInfoEventSimpleVO, "game.vo.war.WarDeclareInfoEventSim
 }
 
 rt::Ref<WarDeclareInfoEventSimpleVO> WarDeclareInfoEventSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarDeclareInfoEventSimpleVO>(object);
     auto vo = rt::make<WarDeclareInfoEventSimpleVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         vo->message = o->getString(u"message");

@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarDeclareInfoSimpleVO.h"
 
 #include "rt/DynObject.h"
@@ -12,6 +13,7 @@ RT_DEFINE_CLASS(WarDeclareInfoSimpleVO, "game.vo.war.WarDeclareInfoSimpleVO") {
 }
 
 rt::Ref<WarDeclareInfoSimpleVO> WarDeclareInfoSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarDeclareInfoSimpleVO>(object);
     auto vo = rt::make<WarDeclareInfoSimpleVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         vo->is_allow_declare = o->getBoolean(u"is_allow_declare");

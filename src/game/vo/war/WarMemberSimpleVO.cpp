@@ -1,5 +1,6 @@
 #include "game/vo/war/WarMemberSimpleVO.h"
 
+#include "game/vo/VOUtil.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
 
@@ -18,6 +19,7 @@ WarMemberSimpleVO::WarMemberSimpleVO() = default;
 rt::Value WarMemberSimpleVO::hashMapKey() const { return role ? rt::Value(role->uid) : rt::Value(rt::null); }
 
 rt::Ref<WarMemberSimpleVO> WarMemberSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarMemberSimpleVO>(object);
     auto vo = rt::make<WarMemberSimpleVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         if (o->hasOwn(u"harbor_id")) vo->harbor_id = o->getInt(u"harbor_id");

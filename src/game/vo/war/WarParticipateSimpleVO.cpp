@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarParticipateSimpleVO.h"
 
 #include "rt/DynObject.h"
@@ -12,6 +13,7 @@ RT_DEFINE_CLASS(WarParticipateSimpleVO, "game.vo.war.WarParticipateSimpleVO") {
 }
 
 rt::Ref<WarParticipateSimpleVO> WarParticipateSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarParticipateSimpleVO>(object);
     auto vo = rt::make<WarParticipateSimpleVO>();
     if (const auto o = object.as<rt::DynObject>()) vo->harbor_id = o->getInt(u"harbor_id");
     return vo;

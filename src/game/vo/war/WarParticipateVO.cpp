@@ -1,6 +1,7 @@
 #include "game/vo/war/WarParticipateVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarParticipateSimpleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
@@ -30,6 +31,7 @@ rt::Ref<utils::HashMap> harbours(const rt::DynObject& o, const char16_t* key) {
 }  // namespace
 
 rt::Ref<WarParticipateVO> WarParticipateVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarParticipateVO>(object);
     auto vo = rt::make<WarParticipateVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         vo->defence_wars = harbours(*o, u"defence_wars");

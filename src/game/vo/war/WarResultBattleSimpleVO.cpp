@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarResultBattleSimpleVO.h"
 
 #include "rt/DynObject.h"
@@ -14,6 +15,7 @@ RT_DEFINE_CLASS(WarResultBattleSimpleVO, "game.vo.war.WarResultBattleSimpleVO") 
 }
 
 rt::Ref<WarResultBattleSimpleVO> WarResultBattleSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarResultBattleSimpleVO>(object);
     auto vo = rt::make<WarResultBattleSimpleVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         vo->user_id = o->getString(u"user_id");

@@ -1,3 +1,4 @@
+#include "game/vo/VOUtil.h"
 #include "game/vo/war/WarTargetSimpleVO.h"
 
 #include "rt/DynObject.h"
@@ -14,6 +15,7 @@ RT_DEFINE_CLASS(WarTargetSimpleVO, "game.vo.war.WarTargetSimpleVO") {
 }
 
 rt::Ref<WarTargetSimpleVO> WarTargetSimpleVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<WarTargetSimpleVO>(object);
     auto vo = rt::make<WarTargetSimpleVO>();
     if (const auto o = object.as<rt::DynObject>()) {
         vo->war_id = o->getInt(u"war_id");

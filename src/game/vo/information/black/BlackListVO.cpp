@@ -28,6 +28,7 @@ void BlackListVO::addBlack(const rt::Ref<friends::FriendSimpleVO>& value) {
 }
 
 rt::Ref<BlackListVO> BlackListVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<BlackListVO>(object);
     auto page = rt::make<BlackListVO>();
     page->total(guild::pagerows::figure(object, u"total"));
     page->currentPage(guild::pagerows::figure(object, u"current_page"));

@@ -30,6 +30,7 @@ void FriendsVO::addFriend(const rt::Ref<FriendSimpleVO>& value) {
 }
 
 rt::Ref<FriendsVO> FriendsVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<FriendsVO>(object);
     auto page = rt::make<FriendsVO>();
     page->total(guild::pagerows::figure(object, u"total"));
     page->currentPage(guild::pagerows::figure(object, u"current_page"));

@@ -29,6 +29,7 @@ void MailsVO::addMail(const rt::Ref<MailSimpleVO>& value) {
 }
 
 rt::Ref<MailsVO> MailsVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<MailsVO>(object);
     auto page = rt::make<MailsVO>();
     page->total(guild::pagerows::figure(object, u"total"));
     page->currentPage(guild::pagerows::figure(object, u"current_page"));

@@ -32,6 +32,7 @@ void ReportsVO::addReport(const rt::Ref<ReportSimpleVO>& value) {
 }
 
 rt::Ref<ReportsVO> ReportsVO::getInstanceByObject(const rt::Value& object) {
+    VOUtil::readByHand<ReportsVO>(object);
     auto page = rt::make<ReportsVO>();
     page->total(guild::pagerows::figure(object, u"total"));
     page->currentPage(guild::pagerows::figure(object, u"current_page"));
