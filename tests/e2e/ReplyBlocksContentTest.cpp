@@ -14,6 +14,10 @@
 // read by commands and views by hand and are not held here; nor are a reply's own keys, the
 // common update's and the commands'.
 //
+// Each bundled reply is also read whole: no step of the common update or of a command refuses a
+// key of another shape (game/commands/common/ReplyStep.h) in it, for the client would keep what
+// it held in its place.
+//
 // A few blocks only a window turns into value objects, as it shows them (a voyage's report, an
 // officer, a profession, a battle): the reply alone never reaches their makers, so each is named
 // with its class in kWindowBlocks, held the same way, and given the words the player reads of it.
@@ -185,6 +189,7 @@ TEST(ReplyBlocksContentTest, EveryKeyABundledBlockGivesIsOneItsValueObjectReads)
     const auto replies = bundledReplies();
     ASSERT_GT(replies.size(), 200u) << "the bundled replies are not found";
     std::size_t held = 0;
+    std::vector<std::string> refused;  // the shape failures a reply's steps logged
     for (const Reply& reply : replies) {
         SCOPED_TRACE(reply.file);
         const auto* record = recordOf(reply.action);
@@ -198,9 +203,14 @@ TEST(ReplyBlocksContentTest, EveryKeyABundledBlockGivesIsOneItsValueObjectReads)
         // no command sends, with a result that does nothing.
         std::map<const rt::DynObject*, std::set<const rt::ClassInfo*>> classes;
         std::map<const rt::DynObject*, std::set<std::string>> skipped;
+        refused.clear();
         for (std::size_t i = 0, turns = 1; i < turns; ++i) {
             rt::EventLoop& loop = fuzzsupport::freshClient();
-            game::utils::Log::setTraceSink([](const rt::String&) {});
+            game::utils::Log::setTraceSink([&refused](const rt::String& line) {
+                const std::string text = line.toUtf8();
+                if (text.find("step failed:") != std::string::npos && text.find(" expected, met ") != std::string::npos)
+                    refused.push_back(text);
+            });
             fuzzsupport::wireReplyClient(loop, testsupport::bundledContent());
             const auto commands = fuzzsupport::commandsOf(*record);
             turns = std::max<std::size_t>(1, commands.size());
@@ -208,6 +218,7 @@ TEST(ReplyBlocksContentTest, EveryKeyABundledBlockGivesIsOneItsValueObjectReads)
             for (const auto& [row, made] : copies.classes) classes[row].insert(made.begin(), made.end());
             for (const auto& [row, names] : copies.skipped) skipped[row].insert(names.begin(), names.end());
         }
+        EXPECT_EQ(refused, std::vector<std::string>{}) << reply.file << ": a key its steps read as another shape";
         for (const auto& [row, made] : classes) {
             const auto it = blocks.find(row);
             if (it == blocks.end()) continue;
