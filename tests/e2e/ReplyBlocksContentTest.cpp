@@ -14,6 +14,10 @@
 // model, are rows of kBesideReads. The replies' own keys are the common update's and the
 // commands'.
 //
+// Each bundled reply is also read whole: no step of the common update or of a command refuses a
+// key of another shape (game/commands/common/ReplyStep.h) in it, for the client would keep what
+// it held in its place.
+//
 // A few blocks only a window turns into value objects, as it shows them (a voyage's report, an
 // officer, a profession, a battle): the reply alone never reaches their makers, so each is named
 // in kWindowBlocks with the reader its window hands it to, held the same way, and given the
@@ -351,6 +355,7 @@ TEST(ReplyBlocksContentTest, EveryKeyABundledBlockGivesIsOneItsValueObjectReads)
     ASSERT_GT(replies.size(), 200u) << "the bundled replies are not found";
     std::size_t held = 0;
     Unheld unheld;
+    std::vector<std::string> refused;  // the shape failures a reply's steps logged
     for (const Reply& reply : replies) {
         SCOPED_TRACE(reply.file);
         const auto* record = recordOf(reply.action);
@@ -363,14 +368,20 @@ TEST(ReplyBlocksContentTest, EveryKeyABundledBlockGivesIsOneItsValueObjectReads)
         // Each command that sends the action on a client of its own (found again there); an action
         // no command sends, with a result that does nothing.
         Made made;
+        refused.clear();
         for (std::size_t i = 0, turns = 1; i < turns; ++i) {
             rt::EventLoop& loop = fuzzsupport::freshClient();
-            game::utils::Log::setTraceSink([](const rt::String&) {});
+            game::utils::Log::setTraceSink([&refused](const rt::String& line) {
+                const std::string text = line.toUtf8();
+                if (text.find("step failed:") != std::string::npos && text.find(" expected, met ") != std::string::npos)
+                    refused.push_back(text);
+            });
             fuzzsupport::wireReplyClient(loop, testsupport::bundledContent());
             const auto commands = fuzzsupport::commandsOf(*record);
             turns = std::max<std::size_t>(1, commands.size());
             made.add(madeOf(reply, *record, commands.empty() ? nullptr : commands.at(i)));
         }
+        EXPECT_EQ(refused, std::vector<std::string>{}) << reply.file << ": a key its steps read as another shape";
         held += hold(reply.file, blocks, made, unheld);
     }
     game::utils::Log::setTraceSink(nullptr);

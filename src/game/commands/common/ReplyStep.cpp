@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <string_view>
@@ -22,9 +24,12 @@ Hook& hook() { return *rt::Singletons::instance<Hook>([] { return rt::make<Hook>
 
 const char16_t* expected(ReplyShape shape) {
     switch (shape) {
-        case ReplyShape::List: return u"a list";
         case ReplyShape::Object: return u"an object";
+        case ReplyShape::Rows: return u"a list of objects";
+        case ReplyShape::Numbers: return u"a list of numbers";
+        case ReplyShape::Texts: return u"a list of texts and numbers";
         case ReplyShape::Number: return u"a number";
+        case ReplyShape::Count: return u"a whole number from 0";
     }
     return u"a value";
 }
@@ -40,37 +45,85 @@ const char16_t* kindOf(const rt::Value& value) {
     return u"another value";
 }
 
-}  // namespace
+bool isObject(const rt::Value& value) { return value.as<rt::DynObject>() && !value.as<rt::Array>(); }
 
-void replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply) {
-    if (!when) return;
-    try {
-        apply();
-    } catch (const std::exception& e) {
-        utils::Log::print(owner, u"step failed:", name, e);
-        if (const auto& report = hook().onFailure) report(owner, name, e);
+bool isCount(const rt::Value& value) {
+    const double n = replyNumber(value);
+    return n >= 0 && n <= std::numeric_limits<std::uint32_t>::max() && n == std::floor(n);
+}
+
+// What each row of a list shape is (a list shape's rows), and whether value is one.
+bool isRow(const rt::Value& value, ReplyShape list) {
+    switch (list) {
+        case ReplyShape::Rows: return isObject(value);
+        case ReplyShape::Numbers: return std::isfinite(replyNumber(value));
+        case ReplyShape::Texts: return value.isString() || (value.isNumber() && std::isfinite(value.asNumber()));
+        default: return false;
     }
 }
 
-void replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
+bool isList(ReplyShape shape) {
+    return shape == ReplyShape::Rows || shape == ReplyShape::Numbers || shape == ReplyShape::Texts;
+}
+
+// The first row of list that is no row of the shape, or -1.
+std::ptrdiff_t firstStrayRow(const rt::Array& list, ReplyShape shape) {
+    const auto& rows = list.items();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!isRow(rows[i], shape)) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// What a value of another shape met, as the failure names it: "an object", "a text at [1]",
+// "the number -1".
+rt::String metOf(const rt::Value& value, ReplyShape shape) {
+    if (const auto list = value.as<rt::Array>(); list && isList(shape)) {
+        const std::ptrdiff_t row = firstStrayRow(*list, shape);
+        return rt::String(kindOf(list->get(static_cast<std::size_t>(row)))) + u" at [" + rt::toString(rt::Value(double(row))) + u"]";
+    }
+    if (shape == ReplyShape::Count && std::isfinite(replyNumber(value))) return rt::String(u"the number ") + rt::toString(value);
+    return kindOf(value);
+}
+
+}  // namespace
+
+bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply) {
+    if (!when) return true;
+    try {
+        apply();
+        return true;
+    } catch (const std::exception& e) {
+        utils::Log::print(owner, u"step failed:", name, e);
+        if (const auto& report = hook().onFailure) report(owner, name, e);
+        return false;
+    }
+}
+
+bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
                const std::function<void()>& apply) {
-    if (!when) return;
+    if (!when) return true;
     if (reply.data && reply.data->hasOwn(key)) {
         const rt::Value value = reply.data->get(key);
         if (!hasShape(value, shape)) {
             utils::Log::print(owner, u"step failed:", key,
-                              reply.action + u" \"" + key + u"\": " + expected(shape) + u" expected, met " + kindOf(value));
-            return;
+                              reply.action + u" \"" + key + u"\": " + expected(shape) + u" expected, met " + metOf(value, shape));
+            return false;
         }
     }
-    replyStep(owner, key, true, apply);
+    return replyStep(owner, key, true, apply);
 }
 
 bool hasShape(const rt::Value& value, ReplyShape shape) {
     switch (shape) {
-        case ReplyShape::List: return static_cast<bool>(value.as<rt::Array>());
-        case ReplyShape::Object: return value.as<rt::DynObject>() && !value.as<rt::Array>();
+        case ReplyShape::Object: return isObject(value);
+        case ReplyShape::Rows:
+        case ReplyShape::Numbers:
+        case ReplyShape::Texts: {
+            const auto list = value.as<rt::Array>();
+            return list && firstStrayRow(*list, shape) < 0;
+        }
         case ReplyShape::Number: return std::isfinite(replyNumber(value));
+        case ReplyShape::Count: return isCount(value);
     }
     return false;
 }

@@ -7,10 +7,15 @@
 //
 // A step that reads one key of the reply as one shape says so, and a value of another shape is
 // a failure too (logged with the action, the key and what it met); the step is then not applied,
-// so the model keeps what it held for that key:
+// so the model keeps what it held for that key. A list is read whole or not at all: one row of
+// another shape refuses it, so the list the model holds keeps its rows:
 //
 //   replyStep(u"DiscoverGetHarborsCommand", {u"navigate/get_harbors", data}, u"harbors",
-//             ReplyShape::List, true, [&] { ... });
+//             ReplyShape::Rows, true, [&] { ... });
+//
+// Each form answers whether the step went through (it had nothing to do, or it was applied
+// without a throw), so a command can tell a reply read whole from one it could not read
+// (DiscoverGetHarborsCommand keeps no such reply and tells its caller of the failure).
 //
 // A step that throws is reported to the hook onReplyStepFailure sets as well (the reply fuzz
 // target aborts on it); there is none after each reset. A value of another shape is not: it is
@@ -24,10 +29,17 @@
 
 namespace game::commands::common {
 
-void replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply);
+bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply);
 
-// What a step reads its key as. Number: a number, or a text that reads wholly as one.
-enum class ReplyShape { List, Object, Number };
+// What a step reads its key as.
+enum class ReplyShape {
+    Object,   // an object (not a list)
+    Rows,     // a list whose every row is an object
+    Numbers,  // a list whose every row is a Number
+    Texts,    // a list whose every row is a text, or a number (read as its text)
+    Number,   // a number, or a text that reads wholly as one (replyNumber)
+    Count,    // a whole Number from 0 to 4294967295: a count or an id held unsigned
+};
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.
 struct ReplyOf {
@@ -38,8 +50,10 @@ struct ReplyOf {
 // The step of one key read as shape. A key the reply does not hold is the step's own affair
 // (`when` says whether it runs then); a key it holds with a value of another shape (null
 // included) is not applied and is logged as a failure: "[DiscoverGetHarborsCommand] step failed:
-// harbors navigate/get_harbors "harbors": a list expected, met an object".
-void replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
+// harbors navigate/get_harbors "harbors": a list of objects expected, met an object"; a list with
+// a row of another shape names the first such row ("... met a text at [1]"). The rows are
+// looked at once each, and only when the key is held.
+bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
                const std::function<void()>& apply);
 
 // Whether value has the shape.

@@ -200,6 +200,12 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     auto step = [](const char16_t* name, bool when, const std::function<void()>& apply) {
         replyStep(u"UpdateCommand", name, when, apply);
     };
+    // Each key is read as its shape: one of another shape (a row of another shape in a list
+    // included) is logged and not applied, so the model keeps what it held for it.
+    const ReplyOf reply{action, data};
+    auto read = [&](const char16_t* key, ReplyShape shape, bool when, const std::function<void()>& apply) {
+        replyStep(u"UpdateCommand", reply, key, shape, when && has(key), apply);
+    };
     // Rarity and level compare as numbers, so that level 10 sorts above level 9.
     const unsigned descNumeric = rt::Array::DESCENDING | rt::Array::NUMERIC;
 
@@ -208,62 +214,58 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         auto harbors = get(u"harbors").as<rt::Array>();
         if (has(u"harbors") && harbors && harbors->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
     });
-    step(u"guide", has(u"guide"), [&] {
-        auto guide = get(u"guide").as<rt::DynObject>();
-        mainVO->taskID(guide ? guide->getInt(u"task_id") : 0);
+    read(u"guide", ReplyShape::Object, true, [&] {
+        mainVO->taskID(get(u"guide").as<rt::DynObject>()->getInt(u"task_id"));
         // The guide starts from the scene: every window closes.
         if (module::guide::GuideManager::getInstance()->isHasGuide(static_cast<std::uint32_t>(mainVO->taskID())))
             closeAllWindow();
     });
-    step(u"task_feed", has(u"task_feed"), [&] {
+    read(u"task_feed", ReplyShape::Object, true, [&] {
         if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(get(u"task_feed")))
             game::module::task::showShareFeed(rt::Value(feed));
     });
-    step(u"task_completes", has(u"task_completes"), [&] {
-        auto ids = get(u"task_completes").as<rt::Array>();
-        applyTasks(ids ? ids : rt::make<rt::Array>(), action);
-    });
-    step(u"has_complete_task", has(u"has_complete_task"), [&] {
+    read(u"task_completes", ReplyShape::Numbers, true, [&] { applyTasks(get(u"task_completes").as<rt::Array>(), action); });
+    read(u"has_complete_task", ReplyShape::Count, true, [&] {
         if (rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
     });
-    step(u"cd", has(u"cd"), [&] {
+    read(u"cd", ReplyShape::Object, true, [&] {
         vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
         // The restored-token button leaves the HUD's notice column (nothing while there is no HUD).
         const auto& ui = game::common::Common::ui();
         const auto hud = ui ? ui->iGameUI() : nullptr;
         if (const auto notify = hud ? hud->notify() : nullptr) notify->removeCDCategory();
     });
-    step(u"harbor", has(u"harbor"), [&] {
+    read(u"harbor", ReplyShape::Object, true, [&] {
         auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
         mainVO->harbor(harbor);
         if (is(action, ServiceList::NAVIGATE_SAIL)) {
             // The voyage has arrived: the sea chart's boss target is spent, the kept harbour list is the arrival's.
             const auto& ui = game::common::Common::ui();
             if (const auto chart = ui ? ui->iNavigate() : nullptr) chart->initBossSailHarbor(0);
-            if (has(u"harbors")) commands::discover::DiscoverGetHarborsCommand::setNewDataTime(get(u"harbors"));
+            read(u"harbors", ReplyShape::Rows, true,
+                 [&] { commands::discover::DiscoverGetHarborsCommand::setNewDataTime(get(u"harbors")); });
         }
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
     });
     // The divination board applies a drawn card's role itself, and the title change applies its
     // role only when the title was set (a refused change keeps the role).
-    step(u"role",
-         has(u"role") && !is(action, ServiceList::SPIRIT_TAKE_CARD) && !is(action, ServiceList::SET_ACHIEVEMENT_TITLE),
+    read(u"role", ReplyShape::Object, !is(action, ServiceList::SPIRIT_TAKE_CARD) && !is(action, ServiceList::SET_ACHIEVEMENT_TITLE),
          [&] { mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role"))); });
-    step(u"packs", has(u"packs"), [&] {
+    read(u"packs", ReplyShape::Rows, true, [&] {
         auto& items = model::ItemModelLocator::getInstance();
         const rt::Value packs = get(u"packs");
         items->giftListVO->giftList->showList(items->getGiftList(packs));
         items->initOnlineGiftListHandler(packs);
         items->getGiftList(packs);  // the selected gift of this second build is the one that stays
     });
-    step(u"ship", has(u"ship") && is(action, ServiceList::SHIP_BUY), [&] {
+    read(u"ship", ReplyShape::Object, is(action, ServiceList::SHIP_BUY), [&] {
         module::fleet::enhance::sparkNextShownShip();
         auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship"));
         mainVO->selectShip(ship);
         closeAllWindow();
         module::shipyard::showNewShipNotify(ship);
     });
-    step(u"ship_briefs", has(u"ship_briefs"), [&] {
+    read(u"ship_briefs", ReplyShape::Rows, true, [&] {
         auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
         if (ships) mainVO->keepSpiritStates(*ships, get(u"ship_briefs"));
         if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
@@ -295,14 +297,14 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
                     game::common::Constants::MN_FLEET, rt::make<events::fleet::enhance::GetEnhanceInfoEvent>(ship->role_ship_id));
         }
     });
-    step(u"formation", (has(u"formation") || has(u"ships")) && is(action, ServiceList::GET_EQUIP),
-         [&] {
-             auto& equips = model::ItemModelLocator::getInstance()->equipsItemList;
-             if (has(u"formation") && get(u"formation").as<rt::DynObject>())
-                 equips->formation(vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation")));
-             if (has(u"ships")) equips->ships(mainVO->getShipSimpledHashMap(get(u"ships")));
-         });
-    step(u"equipments", has(u"equipments"), [&] {
+    read(u"formation", ReplyShape::Object, is(action, ServiceList::GET_EQUIP), [&] {
+        model::ItemModelLocator::getInstance()->equipsItemList->formation(
+            vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation")));
+    });
+    read(u"ships", ReplyShape::Rows, is(action, ServiceList::GET_EQUIP), [&] {
+        model::ItemModelLocator::getInstance()->equipsItemList->ships(mainVO->getShipSimpledHashMap(get(u"ships")));
+    });
+    read(u"equipments", ReplyShape::Rows, true, [&] {
         auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));
         equipments->sortOn(names({u"role_ship_id_sort", u"rare", u"item_id", u"level"}),
                            numbers({rt::Array::DESCENDING, descNumeric, rt::Array::DESCENDING, descNumeric}));
@@ -310,24 +312,13 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     // A play-time state that is not an object is no state: the one held stays (an empty one
     // would close an open anti-addiction form).
-    step(u"addicted", has(u"addicted"), [&] {
-        const rt::Value addicted = get(u"addicted");
-        if (!addicted.as<rt::DynObject>()) {
-            utils::Log::print(u"UpdateCommand", u"addicted is not an object; skipped");
-            return;
-        }
-        mainVO->fcm(vo::main::FCMVO::getInstanceByObject(addicted));
-    });
+    read(u"addicted", ReplyShape::Object, true, [&] { mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted"))); });
     // The boss: a claimed stage gift is announced first, the HUD's stage controls and gift are
     // redrawn, then the boss is stored; a boss still alive after an attack waits in the boss
     // model until that attack's playback has ended. A boss that is not an object is none; an
     // attack's boss without a life (`lifeOf`) is neither alive nor killed: it is not stored.
-    step(u"boss", has(u"boss"), [&] {
+    read(u"boss", ReplyShape::Object, true, [&] {
         const rt::Value boss = get(u"boss");
-        if (!boss.as<rt::DynObject>()) {
-            utils::Log::print(u"UpdateCommand", u"boss is not an object; skipped");
-            return;
-        }
         const auto& ui = game::common::Common::ui();
         const auto hud = ui ? ui->iGameUI() : nullptr;
         const auto bossInfo = hud ? hud->bossInfo() : nullptr;
@@ -346,48 +337,51 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     // A bulletin block that is no object with a list of bulletins is none: the block held stays
     // (an empty one would end the strip's cycle). An empty list is a block without bulletins.
-    step(u"bulletin", has(u"bulletin"), [&] {
+    read(u"bulletin", ReplyShape::Object, true, [&] {
         const rt::Value bulletin = get(u"bulletin");
-        if (!bulletin.as<rt::DynObject>() || !vo::VOUtil::member(bulletin, u"bulletins").as<rt::Array>()) {
+        if (!vo::VOUtil::member(bulletin, u"bulletins").as<rt::Array>()) {
             utils::Log::print(u"UpdateCommand", u"bulletin is not a block of bulletins; skipped");
             return;
         }
         locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(bulletin));
     });
-    step(u"notifies", has(u"notifies"), [&] {
+    read(u"notifies", ReplyShape::Texts, true, [&] {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
-        if (auto list = get(u"notifies").as<rt::Array>())
-            for (const rt::Value& entry : list->items()) notifyButton(rt::toString(entry));
+        for (const rt::Value& entry : get(u"notifies").as<rt::Array>()->items()) notifyButton(rt::toString(entry));
     });
-    step(u"role_harbors", has(u"role_harbors"), [&] { mainVO->role_harbors(get(u"role_harbors").as<rt::Array>()); });
-    step(u"uncharted", has(u"uncharted"), [&] {
+    read(u"role_harbors", ReplyShape::Rows, true, [&] { mainVO->role_harbors(get(u"role_harbors").as<rt::Array>()); });
+    // The run's total reward and its bonus records are objects too: one of another shape keeps
+    // the one held.
+    read(u"uncharted", ReplyShape::Object, true, [&] {
+        const auto u = get(u"uncharted").as<rt::DynObject>();
         mainVO->isRewardTreasure = false;
-        mainVO->uncharted = vo::uncharted::UnchartedSimpleVO::getInstanceByObject(get(u"uncharted"));
+        mainVO->uncharted = vo::uncharted::UnchartedSimpleVO::getInstanceByObject(rt::Value(u));
         mainVO->stampRoleUncharted();
-        if (auto u = get(u"uncharted").as<rt::DynObject>()) {
-            if (u->hasOwn(u"rewards")) mainVO->unchartedTotalReward(u->get(u"rewards"));
-            if (u->hasOwn(u"bonus_max")) mainVO->unchartedBonus(vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_max")));
-            if (u->hasOwn(u"bonus_min")) mainVO->unchartedBonusMin = vo::common::ResultVO::getInstanceByObject(u->get(u"bonus_min"));
-        }
+        const ReplyOf run{action + u" uncharted", u};
+        const auto inner = [&](const char16_t* key, const std::function<void(const rt::Value&)>& apply) {
+            replyStep(u"UpdateCommand", run, key, ReplyShape::Object, u->hasOwn(key), [&] { apply(u->get(key)); });
+        };
+        inner(u"rewards", [&](const rt::Value& v) { mainVO->unchartedTotalReward(v); });
+        inner(u"bonus_max", [&](const rt::Value& v) { mainVO->unchartedBonus(vo::common::ResultVO::getInstanceByObject(v)); });
+        inner(u"bonus_min", [&](const rt::Value& v) { mainVO->unchartedBonusMin = vo::common::ResultVO::getInstanceByObject(v); });
     });
     // The assistant's rewards, then the trade routes, then the activity points.
-    step(u"online_rewards", has(u"online_rewards") || has(u"invite_rewards"), [&] {
-        auto& assistent = model::AssistentModelLocator::getInstance();
-        if (has(u"online_rewards"))
-            assistent->assistentVO->onlineRewards(assistent->getAssistentOnlineListHashMap(get(u"online_rewards")));
-        if (has(u"invite_rewards"))
-            assistent->assistentVO->inviteRewards(assistent->getAssistentInviteListHashMap(get(u"invite_rewards")));
+    auto& assistent = model::AssistentModelLocator::getInstance();
+    read(u"online_rewards", ReplyShape::Rows, true, [&] {
+        assistent->assistentVO->onlineRewards(assistent->getAssistentOnlineListHashMap(get(u"online_rewards")));
     });
-    step(u"auto_trades", has(u"auto_trades"), [&] {
+    read(u"invite_rewards", ReplyShape::Rows, true, [&] {
+        assistent->assistentVO->inviteRewards(assistent->getAssistentInviteListHashMap(get(u"invite_rewards")));
+    });
+    read(u"auto_trades", ReplyShape::Object, true, [&] {
         // The kept harbour list's trade routes, and the main model's.
-        commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(get(u"auto_trades"));
+        commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(get(u"auto_trades"), action);
     });
-    step(u"role_activity", has(u"role_activity"), [&] {
-        model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO(
-            vo::assistent::AssistentRoleActivityVO::getInstanceByObject(get(u"role_activity")));
+    read(u"role_activity", ReplyShape::Object, true, [&] {
+        assistent->assistentVO->roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(get(u"role_activity")));
     });
-    step(u"games",
-         has(u"games") && !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
+    read(u"games", ReplyShape::Rows,
+         !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
              !is(action, ServiceList::WAR_PARTICIPATE_DATA),
          [&] {
              mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
@@ -422,13 +416,27 @@ void UpdateCommand::checkWorldGames(const rt::String& action) {
 }
 
 void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
-    auto ui = data->get(u"uiconfig").as<rt::DynObject>();
-    if (!data->hasOwn(u"uiconfig") || !ui || !(ui->hasOwn(u"shows") || ui->hasOwn(u"activations"))) return;
+    const rt::String action = rt::toString(data->get(u"action"));
+    rt::Ref<rt::DynObject> ui;
+    replyStep(u"UpdateCommand", ReplyOf{action, data}, u"uiconfig", ReplyShape::Object, data->hasOwn(u"uiconfig"),
+              [&] { ui = data->get(u"uiconfig").as<rt::DynObject>(); });
+    if (!ui) return;
     State& s = state();
+    // A list that is missing, or of another shape (logged), keeps the one applied before;
+    // unchanged contents change nothing.
+    auto shows = copyOf(s.shows), activations = copyOf(s.activations);
+    bool given = false;
+    const ReplyOf lists{action + u" uiconfig", ui};
+    const auto take = [&](const char16_t* key, rt::Ref<rt::Array>& list) {
+        replyStep(u"UpdateCommand", lists, key, ReplyShape::Numbers, ui->hasOwn(key), [&] {
+            list = copyOf(ui->get(key).as<rt::Array>());
+            given = true;
+        });
+    };
+    take(u"shows", shows);
+    take(u"activations", activations);
+    if (!given) return;
     auto& features = model::FeatureModelLocator::getInstance();
-    // A list that is missing keeps the one applied before; unchanged contents change nothing.
-    auto shows = ui->hasOwn(u"shows") ? copyOf(ui->get(u"shows").as<rt::Array>()) : copyOf(s.shows);
-    auto activations = ui->hasOwn(u"activations") ? copyOf(ui->get(u"activations").as<rt::Array>()) : copyOf(s.activations);
     if (sameList(shows, s.shows) && sameList(activations, s.activations)) return;
     s.shows = shows;
     s.activations = activations;

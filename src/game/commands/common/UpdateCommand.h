@@ -5,7 +5,10 @@
 // It reaches the models directly and the features through their small headers of free
 // functions.
 // Every step is contained: a step that throws is logged with its name and the others still run,
-// so the requesting command's result follows whatever one step met.
+// so the requesting command's result follows whatever one step met. Each key is read as its
+// shape (common::replyStep: an object, a list of objects, ids or texts, a count): a value of
+// another shape, or a list with one row of another shape, is logged and not applied, so the
+// model keeps what it held for that key; a key the reply does not hold changes nothing.
 #include <cstdint>
 #include <vector>
 

@@ -51,19 +51,22 @@ void DiscoverGetHarborsCommand::setNewDataTime(const rt::Value& harbors) {
     c.stamp = monotonicNow();
 }
 
-void DiscoverGetHarborsCommand::setHarborsTradesInfoCache(const rt::Value& autoTrades) {
+void DiscoverGetHarborsCommand::setHarborsTradesInfoCache(const rt::Value& autoTrades, const rt::String& action) {
     const auto& kept = cacheData();
     const auto trades = autoTrades.as<rt::DynObject>();
     if (!kept || !trades) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (trades->hasOwn(u"trades")) {
-        kept->set(u"trades", trades->get(u"trades"));
-        main->tradesVO(vo::discover::TradesVO::getInstanceByObject(trades->get(u"trades")));
-    }
-    if (trades->hasOwn(u"valid_trades")) {
-        kept->set(u"valid_trades", trades->get(u"valid_trades"));
-        main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(trades->get(u"valid_trades")));
-    }
+    // A route list of another shape leaves both the kept one and the model's.
+    const common::ReplyOf reply{action + u" auto_trades", trades};
+    const auto read = [&](const char16_t* key, const std::function<void(const rt::Value&)>& apply) {
+        common::replyStep(u"DiscoverGetHarborsCommand", reply, key, common::ReplyShape::Rows, trades->hasOwn(key), [&] {
+            const rt::Value list = trades->get(key);
+            kept->set(key, list);
+            apply(list);
+        });
+    };
+    read(u"trades", [&](const rt::Value& list) { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(list)); });
+    read(u"valid_trades", [&](const rt::Value& list) { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(list)); });
 }
 
 void DiscoverGetHarborsCommand::execute(mvc::control::MvcEvent& event) {
@@ -83,26 +86,29 @@ rt::Ref<rt::DynObject> DiscoverGetHarborsCommand::params() {
     return p;
 }
 
-void DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache,
+bool DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache,
                                                 std::optional<std::uint32_t> region) {
-    if (!data) return;
+    if (!data) return false;
     const auto& main = model::MainModelLocator::getInstance()->main;
     const auto has = [&](const char16_t* key) { return data->hasOwn(key); };
-    const auto step = [](const char16_t* name, bool when, const std::function<void()>& apply) {
-        common::replyStep(u"DiscoverGetHarborsCommand", name, when, apply);
+    // Whether every step went through.
+    bool whole = true;
+    const auto step = [&whole](const char16_t* name, bool when, const std::function<void()>& apply) {
+        whole = common::replyStep(u"DiscoverGetHarborsCommand", name, when, apply) && whole;
     };
     // A key held with a value of another shape is logged and not applied: the model keeps what
-    // it held for it (a "harbors" that is no list leaves the markers as they are).
+    // it held for it (a "harbors" that is no list of objects leaves the markers as they are).
     const common::ReplyOf reply{RECORD.actionText(), data};
     using Shape = common::ReplyShape;
-    const auto read = [&reply](const char16_t* key, Shape shape, bool when, const std::function<void()>& apply) {
-        common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, when, apply);
+    const auto read = [&](const char16_t* key, Shape shape, bool when, const std::function<void()>& apply) {
+        whole = common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, when, apply) && whole;
     };
     rt::Ref<vo::discover::DiscoverHarborsVO> harbors;
-    read(u"harbors", Shape::List, true,
+    read(u"harbors", Shape::Rows, true,
          [&] { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")); });
-    step(u"cargoes", !isCache && has(u"cargoes"), [&] {
-        // The market of the fleet's harbour, with that harbour's specialties.
+    // The market of the fleet's harbour (built from the whole reply: its "cargoes" are the goods
+    // in the hold), with that harbour's specialties.
+    read(u"cargoes", Shape::Rows, !isCache && has(u"cargoes"), [&] {
         auto info = vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data));
         if (const auto& harbor = main->harbor(); harbor && harbors)
             if (const auto own = harbors->getDiscoverSimpleHarborVOById(harbor->harbor_id)) info->specialties = own->specialties;
@@ -112,20 +118,21 @@ void DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
     if (region) module::navigate::NavigateBtnScene::region_id() = *region;
     else if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
     step(u"discoverHarborsVO", static_cast<bool>(harbors), [&] { main->discoverHarborsVO(harbors); });
-    read(u"trades", Shape::List, !isCache && has(u"trades"),
+    read(u"trades", Shape::Rows, !isCache && has(u"trades"),
          [&] { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"trades"))); });
-    read(u"valid_trades", Shape::List, !isCache && has(u"valid_trades"),
+    read(u"valid_trades", Shape::Rows, !isCache && has(u"valid_trades"),
          [&] { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"valid_trades"))); });
-    read(u"cargo_spaces", Shape::Number, !isCache && has(u"cargo_spaces"),
+    read(u"cargo_spaces", Shape::Count, !isCache && has(u"cargo_spaces"),
          [&] { main->cargo_spaces = rt::toUint32(data->get(u"cargo_spaces")); });
     read(u"champion", Shape::Object, !isCache && has(u"champion") && !data->get(u"champion").isNull(),
          [&] { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion"))); });
-    read(u"maps", Shape::List, has(u"maps"), [&] {
+    read(u"maps", Shape::Rows, has(u"maps"), [&] {
         const auto items = model::ItemModelLocator::getInstance();
         items->mapsItems->itemList->showList(items->getMapList(data->get(u"maps")));
     });
-    read(u"scopes", Shape::List, has(u"scopes"),
+    read(u"scopes", Shape::Rows, has(u"scopes"),
          [&] { main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes"))); });
+    return whole;
 }
 
 void DiscoverGetHarborsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
@@ -134,18 +141,27 @@ void DiscoverGetHarborsCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
 
 void DiscoverGetHarborsCommand::finish(bool isSuccessful, const rt::Ref<rt::DynObject>& data, bool isCache) {
     const auto callFun = event().callFun;
+    bool whole = true;
     if (isSuccessful && data) {
+        Cache& kept = cache();
+        const rt::Ref<rt::DynObject> keptBefore = kept.data;
+        const double stampBefore = kept.stamp;
         if (!isCache) {
-            cache().data = data;
-            cache().stamp = monotonicNow();
+            kept.data = data;
+            kept.stamp = monotonicNow();
             data->set(u"requestDataTime", rt::Date::now());
         }
-        applyHarborList(data, isCache);
+        whole = applyHarborList(data, isCache);
+        // A reply that could not be read whole is not kept: the kept one before it answers on.
+        if (!whole && !isCache) {
+            kept.data = keptBefore;
+            kept.stamp = stampBefore;
+        }
         const auto& ui = game::common::Common::ui();
         if (event().ignoreCache && ui)
             if (const auto chart = ui->iNavigate()) chart->setUpdateHarbor();
     }
-    if (callFun) callFun(isSuccessful, data);
+    if (callFun) callFun(isSuccessful && whole, data);
 }
 
 }  // namespace game::commands::discover

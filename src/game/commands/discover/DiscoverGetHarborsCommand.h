@@ -10,14 +10,19 @@
 // "harbors" become the main model's discoverHarborsVO, "cargoes" the exchange information with
 // the fleet's harbour's specialties, "trades" / "valid_trades" / "cargo_spaces" the route lists
 // and cargo spaces, a non-null "champion" the champion guild (those four only for a fresh
-// reply), "maps" the item model's treasure maps and "scopes" the discovery scopes. A request
-// that ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply,
-// failed or not. setNewDataTime refreshes the kept reply with the harbour list of an arrival.
+// reply), "maps" the item model's treasure maps and "scopes" the discovery scopes. Each key is
+// read as its shape (common::replyStep): a list of objects, "cargo_spaces" a count, "champion"
+// an object; a key of another shape is logged and leaves what the model held. A request that
+// ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply, failed
+// or not; a reply with a step that failed (a key refused, a redraw that threw) is not kept and
+// reaches callFun as a failure. setNewDataTime refreshes the kept reply with the harbour list of
+// an arrival.
 #include <cstdint>
 #include <optional>
 
 #include "game/events/discover/DiscoverGetHarborsEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
+#include "rt/String.h"
 
 namespace game::commands::discover {
 
@@ -34,16 +39,18 @@ public:
     static rt::Ref<rt::DynObject>& cacheData();
     // With a kept reply: its "harbors" and its time stamp become the arrival's.
     static void setNewDataTime(const rt::Value& harbors);
-    // A reply's "auto_trades": its "trades" and "valid_trades", each when there, replace the
-    // kept reply's and become the main model's route lists. Nothing before a first reply (or for
-    // a value that is no object); the time stamp stays.
-    static void setHarborsTradesInfoCache(const rt::Value& autoTrades);
+    // A reply's "auto_trades" (the reply to action): its "trades" and "valid_trades", each when
+    // there as a list of objects, replace the kept reply's and become the main model's route
+    // lists; one of another shape is logged and changes neither. Nothing before a first reply (or
+    // for a value that is no object); the time stamp stays.
+    static void setHarborsTradesInfoCache(const rt::Value& autoTrades, const rt::String& action);
     // The model side of a successful harbour-list reply (see above); isCache: an answer from the
     // kept reply (no exchange, routes, cargo spaces or champion). The chart's region
     // (NavigateBtnScene::region_id) becomes region, without one the fleet's harbour's, before the
     // harbours are stored, so the maps redrawing on them read the list's region. Each key is its
-    // own step: one that throws is logged and the others are still applied.
-    static void applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache,
+    // own step: one that throws or meets a value of another shape is logged and the others are
+    // still applied. Answers whether every step went through.
+    static bool applyHarborList(const rt::Ref<rt::DynObject>& data, bool isCache,
                                 std::optional<std::uint32_t> region = std::nullopt);
 
 protected:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,7 @@
 #include "support/GuideWatch.h"
 #include "support/SeenViews.h"
 #include "support/SymbolFixture.h"
+#include "support/TraceRecorder.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
@@ -530,6 +533,127 @@ protected:
             u"main", rt::make<game::events::common::UpdateEvent>(testsupport::json(state)));
     }
 };
+
+// Every key of the common update, and the keys inside its objects, against each value of another
+// shape: the model keeps what it held for the key (a list with one stray row is refused whole) and
+// the step's failure is logged with the key; the key's good value is applied.
+TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLogged) {
+    enum class Kind { List, Object, Count };
+    const std::map<Kind, std::vector<const char*>> wrong = {
+        {Kind::List, {R"("x")", "7", "null", "{}", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::Object, {R"("x")", "7", "null", "[]", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::Count, {R"("x")", "{}", "null", "[]", R"([1,"a",null,{},[]])", "-1"}},
+    };
+    const auto& main = MainModelLocator::getInstance()->main;
+    const auto& items = game::model::ItemModelLocator::getInstance();
+    const auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
+    const auto& features = game::model::FeatureModelLocator::getInstance();
+    const auto& cd = MainModelLocator::getInstance()->coolDown;
+    const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); };
+    const auto keptHarbours = [&] {
+        const auto& kept = game::commands::discover::DiscoverGetHarborsCommand::cacheData();
+        return kept ? id(kept->get(u"harbors").as<rt::Array>().get()) : "none";
+    };
+    // A kept harbour list, which the route lists and an arrival's harbours patch.
+    const auto keepHarbourList = [] {
+        auto& kept = game::commands::discover::DiscoverGetHarborsCommand::cacheData();
+        if (!kept) kept = rt::make<rt::DynObject>();
+    };
+    struct Key {
+        const char* key;
+        Kind kind;
+        const char* good;                   // a value the step applies
+        std::function<std::string()> held;  // what the model holds for the key, as an identity
+        const char* action = "role/get";
+        const char* outer = nullptr;  // the key lies in this object of the reply
+        const char* base = "{}";      // that object's other keys, or without one the reply's
+        std::function<void()> prepare = [] {};
+    };
+    const std::vector<Key> keys = {
+        {"guide", Kind::Object, R"({"task_id":5})", [&] { return std::to_string(main->taskID()); }},
+        {"task_feed", Kind::Object, nullptr, [] { return std::string(); }},
+        {"task_completes", Kind::List, "[1]", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
+         [&] { main->taskID(1); }},
+        {"has_complete_task", Kind::Count, "1", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
+         [&] { main->taskID(1); }},
+        {"cd", Kind::Object, R"({"trade":{"tokens":4}})",
+         [&] { return cd->exchange() ? std::to_string(cd->exchange()->tokens) : "none"; }},
+        {"harbor", Kind::Object, R"({"harbor_id":3})", [&] { return id(main->harbor().get()); }},
+        {"role", Kind::Object, R"({"nickname":"Ann"})", [&] { return id(main->role().get()); }},
+        {"packs", Kind::List, R"([{"pack_id":1,"next_take_time":30}])",
+         [&] { return id(items->giftListVO->giftList->showList().get()); }},
+        {"ship", Kind::Object, R"({"role_ship_id":"s1"})", [&] { return id(main->selectShip().get()); }, "shipyard/ship_buy"},
+        {"ship_briefs", Kind::List, R"([{"role_ship_id":"a"}])", [&] { return id(main->ships().get()); }},
+        {"formation", Kind::Object, R"({"formation_id":2})", [&] { return id(items->equipsItemList->formation().get()); },
+         "items/getequips"},
+        {"ships", Kind::List, R"([{"role_ship_id":"s1"}])", [&] { return id(items->equipsItemList->ships().get()); },
+         "items/getequips"},
+        {"equipments", Kind::List, R"([{"role_item_id":"e"}])", [&] { return id(main->equipments().get()); }},
+        {"addicted", Kind::Object, R"({"yield":50})", [&] { return id(main->fcm().get()); }},
+        {"boss", Kind::Object, R"({"boss_id":4})",
+         [&] { return id(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().get()); }, "harbor/boss_info"},
+        {"bulletin", Kind::Object, R"({"remain_seconds":5,"bulletins":[]})",
+         [&] { return id(MainModelLocator::getInstance()->chatNewVO->bulletin().get()); }},
+        {"notifies", Kind::List, nullptr, [] { return std::string(); }},
+        {"role_harbors", Kind::List, R"([{"harbor_id":4}])", [&] { return id(main->role_harbors().get()); }},
+        {"uncharted", Kind::Object, R"({"uncharted_id":3})", [&] { return id(main->uncharted.get()); }},
+        {"rewards", Kind::Object, R"({"changes":[]})", [&] { return id(main->getUnchartedTotalReward().get()); }, "role/get",
+         "uncharted", R"({"uncharted_id":3})"},
+        {"bonus_max", Kind::Object, R"({"changes":[]})", [&] { return id(main->unchartedBonus().get()); }, "role/get",
+         "uncharted", R"({"uncharted_id":3})"},
+        {"bonus_min", Kind::Object, R"({"changes":[]})", [&] { return id(main->unchartedBonusMin.get()); }, "role/get",
+         "uncharted", R"({"uncharted_id":3})"},
+        {"online_rewards", Kind::List, R"([{"chest_id":1}])", [&] { return id(assistent->onlineRewards().get()); }},
+        {"invite_rewards", Kind::List, R"([{"chest_id":1}])", [&] { return id(assistent->inviteRewards().get()); }},
+        {"auto_trades", Kind::Object, R"({"trades":[]})", [&] { return id(main->tradesVO().get()); }, "role/get", nullptr,
+         "{}", keepHarbourList},
+        {"trades", Kind::List, "[]", [&] { return id(main->tradesVO().get()); }, "role/get", "auto_trades", "{}",
+         keepHarbourList},
+        {"valid_trades", Kind::List, "[]", [&] { return id(main->validTradesVO().get()); }, "role/get", "auto_trades", "{}",
+         keepHarbourList},
+        {"role_activity", Kind::Object, R"({"today_activity":3})", [&] { return id(assistent->roleActivityVO().get()); }},
+        {"games", Kind::List, R"([{"game_id":1}])", [&] { return id(main->worldGameHashMap().get()); }},
+        {"uiconfig", Kind::Object, R"({"shows":[1],"activations":[2]})", [&] { return id(features->shows.get()); }},
+        {"shows", Kind::List, "[5]", [&] { return id(features->shows.get()); }, "role/get", "uiconfig"},
+        {"activations", Kind::List, "[6]", [&] { return id(features->activations.get()); }, "role/get", "uiconfig"},
+        // An arrival's harbour list becomes the kept one's.
+        {"harbors", Kind::List, R"([{"harbor_id":3}])", keptHarbours, "navigate/sail", nullptr, R"({"harbor":{"harbor_id":3}})",
+         keepHarbourList},
+    };
+    const auto send = [&](const Key& k, const char* value) {
+        rt::Value reply = testsupport::json(k.outer ? "{}" : k.base);
+        reply.as<rt::DynObject>()->set(u"action", rt::Value(rt::String::fromUtf8(k.action)));
+        rt::Value holder = k.outer ? testsupport::json(k.base) : reply;
+        holder.as<rt::DynObject>()->set(rt::String::fromUtf8(k.key), testsupport::json(value));
+        if (k.outer) reply.as<rt::DynObject>()->set(rt::String::fromUtf8(k.outer), holder);
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(u"main", rt::make<game::events::common::UpdateEvent>(reply));
+        advance(10);  // the feature switches
+    };
+    for (const Key& k : keys) {
+        for (const char* value : wrong.at(k.kind)) {
+            SCOPED_TRACE(std::string(k.outer ? k.outer + std::string(".") : "") + k.key + " as " + value);
+            k.prepare();
+            const std::string before = k.held();
+            testsupport::TraceRecorder trace;
+            send(k, value);
+            EXPECT_EQ(k.held(), before) << "kept";
+            std::vector<std::string> failures;
+            // The route lists are the kept harbour list's to read.
+            for (const char* owner : {"UpdateCommand", "DiscoverGetHarborsCommand"})
+                for (const auto& line : trace.tagged(owner))
+                    if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_NE(failures[0].find(std::string("\"") + k.key + "\": "), std::string::npos) << failures[0];
+            EXPECT_NE(failures[0].find(k.action), std::string::npos) << failures[0];
+        }
+        if (!k.good) continue;
+        SCOPED_TRACE(std::string(k.key) + " as " + k.good);
+        k.prepare();
+        const std::string before = k.held();
+        send(k, k.good);
+        EXPECT_NE(k.held(), before) << "a value of its shape is applied";
+    }
+}
 
 TEST_F(UpdateCommandModelsTest, GiftPacksFillTheItemModel) {
     auto& items = game::model::ItemModelLocator::getInstance();

@@ -500,72 +500,106 @@ TEST_F(DiscoverCommandsTest, TheRegionListStoresExchangeRoutesAndChampion) {
 }
 
 // A key held with a value of another shape is a failure logged with the action, the key and
-// what it met; the model keeps what it held for that key, and the reply's other keys are
-// applied. The fresh list carries every key; each case spoils one.
+// what it met; the model keeps what it held for that key (a list with one stray row is refused
+// whole), and the reply's other keys are applied. Such a reply is not kept, and its caller hears
+// a failure. The fresh list carries every key; each case spoils one: a few by hand, then every
+// key with each value of another shape.
 TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld) {
     const auto& items = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
     const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); };
+    enum class Kind { List, Object, Count };
     struct Key {
         const char* name;
         const char* good;
+        Kind kind;
         std::function<std::string()> held;  // what the model holds for the key, as an identity
     };
     const std::vector<Key> keys = {
-        {"harbors", kHarbors, [&] { return id(main->discoverHarborsVO().get()); }},
-        {"trades", "[]", [&] { return id(main->tradesVO().get()); }},
-        {"valid_trades", "[]", [&] { return id(main->validTradesVO().get()); }},
-        {"cargo_spaces", "6", [&] { return std::to_string(main->cargo_spaces); }},
-        {"champion", R"({"title":"Tide Wardens"})", [&] { return id(main->champion().get()); }},
-        {"maps", "[]", [&] { return id(items->showList().get()); }},
-        {"scopes", kScopes, [&] { return id(main->discoverScopesVO().get()); }},
+        {"harbors", kHarbors, Kind::List, [&] { return id(main->discoverHarborsVO().get()); }},
+        {"cargoes", "[]", Kind::List, [&] { return id(main->exchangeInfoVO().get()); }},
+        {"trades", "[]", Kind::List, [&] { return id(main->tradesVO().get()); }},
+        {"valid_trades", "[]", Kind::List, [&] { return id(main->validTradesVO().get()); }},
+        {"cargo_spaces", "6", Kind::Count, [&] { return std::to_string(main->cargo_spaces); }},
+        {"champion", R"({"title":"Tide Wardens"})", Kind::Object, [&] { return id(main->champion().get()); }},
+        {"maps", "[]", Kind::List, [&] { return id(items->showList().get()); }},
+        {"scopes", kScopes, Kind::List, [&] { return id(main->discoverScopesVO().get()); }},
     };
     struct Case {
-        const char* key;
-        const char* value;
-        const char* met;
+        std::string key;  // empty: every key good
+        std::string value;
+        const char* met = nullptr;  // what the log names, where a case says
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
+        {"", ""},
         {"harbors", R"({"harbor_id":9})", "an object"},
         {"harbors", R"("none")", "a text"},
         {"harbors", "null", "null"},
         {"harbors", "12", "a number"},
+        {"harbors", R"([{"harbor_id":5},"x"])", "a text at [1]"},
         {"trades", R"({"trades":[]})", "an object"},
         {"valid_trades", "true", "a truth value"},
         {"cargo_spaces", "[6]", "a list"},
         {"cargo_spaces", R"("")", "an empty text"},
+        {"cargo_spaces", "-1", "the number -1"},
+        {"cargo_spaces", "2.5", "the number 2.5"},
+        {"cargo_spaces", "4294967296", "the number 4294967296"},
         {"champion", R"("Tide Wardens")", "a text"},
         {"champion", R"([{"title":"Tide Wardens"}])", "a list"},
         {"maps", R"({"item_id":1})", "an object"},
+        {"maps", R"([{"item_id":1},[]])", "a list at [1]"},
         {"scopes", R"("SCOPE3")", "a text"},
     };
+    for (const Key& k : keys) {
+        std::vector<std::string> wrong = {R"("x")", "7", "null", "[]", R"([1,"a",null,{},[]])", "-1"};
+        if (k.kind == Kind::List) wrong[3] = "{}";
+        if (k.kind == Kind::Count) wrong[1] = "{}";
+        if (k.kind == Kind::Object) wrong.erase(wrong.begin() + 2);  // a null champion is none: the held one stays
+        for (const std::string& value : wrong) cases.push_back({k.name, value});
+    }
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " as " + c.value);
+        SCOPED_TRACE(c.key.empty() ? "every key good" : c.key + " as " + c.value);
         main->discoverHarborsVO(rt::make<game::vo::discover::DiscoverHarborsVO>());
+        main->exchangeInfoVO(rt::make<game::vo::exchange::ExchangeInfoVO>());
         main->tradesVO(rt::make<game::vo::discover::TradesVO>());
         main->validTradesVO(rt::make<game::vo::discover::TradesVO>());
         main->cargo_spaces = 99;
         main->champion(rt::make<game::vo::guild::GuildInfoVO>());
         items->showList(rt::make<game::utils::HashMap>());
         main->discoverScopesVO(rt::make<game::vo::discover::DiscoverScopesVO>());
+        const auto kept = rt::make<rt::DynObject>();
+        DiscoverGetHarborsCommand::cacheData() = kept;
         std::map<std::string, std::string> before;
         GameReply reply;
         for (const Key& k : keys) {
             before[k.name] = k.held();
-            reply.raw(k.name, k.name == std::string(c.key) ? c.value : k.good);
+            reply.raw(k.name, k.name == c.key ? c.value : k.good);
         }
         testsupport::TraceRecorder trace;
-        exchange("navigate/get_harbors", reply, Constants::MAIN, rt::make<DiscoverGetHarborsEvent>(true, true));
+        std::vector<std::string> heard;
+        exchange("navigate/get_harbors", reply, Constants::MAIN,
+                 rt::make<DiscoverGetHarborsEvent>(true, true, false,
+                                                   [&](bool ok, const rt::Ref<rt::DynObject>&) { heard.push_back(ok ? "ok" : "failed"); }));
         for (const Key& k : keys) {
-            if (k.name == std::string(c.key)) EXPECT_EQ(k.held(), before[k.name]) << k.name << " kept";
+            if (k.name == c.key) EXPECT_EQ(k.held(), before[k.name]) << k.name << " kept";
             else EXPECT_NE(k.held(), before[k.name]) << k.name << " applied";
         }
         std::vector<std::string> failures;
         for (const auto& line : trace.tagged("DiscoverGetHarborsCommand"))
             if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        if (c.key.empty()) {
+            EXPECT_EQ(failures, std::vector<std::string>{});
+            EXPECT_EQ(heard, std::vector<std::string>{"ok"});
+            EXPECT_NE(DiscoverGetHarborsCommand::cacheData().get(), kept.get()) << "the reply is kept";
+            continue;
+        }
+        EXPECT_EQ(heard, std::vector<std::string>{"failed"});
+        EXPECT_EQ(DiscoverGetHarborsCommand::cacheData().get(), kept.get()) << "the reply is not kept";
         ASSERT_EQ(failures.size(), 1u);
         EXPECT_NE(failures[0].find("navigate/get_harbors"), std::string::npos) << failures[0];
-        EXPECT_NE(failures[0].find(std::string("\"") + c.key + "\""), std::string::npos) << failures[0];
-        EXPECT_NE(failures[0].find(std::string("met ") + c.met), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find("\"" + c.key + "\""), std::string::npos) << failures[0];
+        if (c.met) {
+            EXPECT_NE(failures[0].find(std::string("met ") + c.met), std::string::npos) << failures[0];
+        }
     }
 }
 
