@@ -8,7 +8,9 @@
 // harbour is presented and its new-harbour panel shows its name on its name plate under the
 // panel style's headings. In each build the scene shows the world map under its harbour points,
 // the ring under the current harbour and the panel's box, and a drag on bare map pans it; its
-// treasure map choice opens the map window with every map cell in the window's body. Right
+// treasure map choice opens the map window with every map cell in the window's body. Once the
+// player has closed the found harbour's panel, the scene's own panel is back and its sail button
+// sends a second voyage (a harbour the reply names twice is presented once). Right
 // after a voyage that found a harbour of another sea region, the cancel button leaves while the
 // queue retries that region's sea picture or gives it up.
 #include <gtest/gtest.h>
@@ -181,6 +183,64 @@ TEST_F(DiscoverVoyageTest, TheMapButtonOpensTheSceneAndAScopeVoyageLands) {
         EXPECT_TRUE(b.x >= back.x && b.right() <= back.right() && b.y >= back.y) << "on its background";
     }
 }
+
+// After a voyage that found a harbour, the scene's own panel comes back once the player has
+// closed the found harbour's panel with its close box, and a tap on its sail button sends the
+// second voyage, whose outcome lands. A harbour the reply names twice is presented once.
+struct FindCase {
+    const char* name;
+    const char* harbors;  // the first voyage's found harbours
+};
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+class DiscoverAgainTest : public DiscoverVoyageTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(DiscoverAgainTest, AfterAFindThePanelComesBackAndSailsAgain) {
+    const FindCase& c = GetParam();
+    testsupport::ContentCopy content;
+    giveDiscoveryTokens(content);
+    content.replace("server/replies/discover/sail.json", "\"harbors\": [12],", std::string("\"harbors\": ") + c.harbors + ",");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = start(server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto locator = game::model::MainModelLocator::getInstance();
+    const auto& main = locator->main;
+    const auto discoverScene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
+    auto& input = player();
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    input.clickOn(namePath(*scene->normalRaido));
+    pressAndLift(*scene->discoverBtn);
+    using game::module::discover::DiscoverInfoPanel;
+    rt::Ref<DiscoverInfoPanel> outcome;
+    ASSERT_TRUE(settle([&] {
+        outcome = DiscoverInfoPanel::existing();
+        return outcome && outcome->stage() && outcome->armed();
+    }));
+    input.clickOn(namePath(*outcome));
+    using game::module::discover::DiscoverNewHarborPanel;
+    rt::Ref<DiscoverNewHarborPanel> found;
+    ASSERT_TRUE(settle([&] {
+        found = DiscoverNewHarborPanel::existing();
+        return main->nowScene() == discoverScene && found && found->isStartup && found->stage();
+    }));
+    EXPECT_EQ(found->harborId(), 12u);
+    EXPECT_FALSE(scene->panel->visible()) << "the scene's panel makes way for the find";
+
+    input.clickOn(namePath(*found->closeBtn));
+    EXPECT_FALSE(found->stage());
+    advance(2000);
+    EXPECT_FALSE(found->isStartup) << "presented once";
+    ASSERT_TRUE(scene->panel->visible()) << "the scene's panel back";
+    EXPECT_TRUE(scene->discoverBtn->visible() && scene->cancelBtn->visible());
+
+    pressAndLift(*scene->discoverBtn);
+    EXPECT_TRUE(settle([&] { return count(server, "discover/sail") == 2 && locator->discoverEvent == u"EVENT_BONUS"; }))
+        << "the second voyage's outcome";
+}
+
+INSTANTIATE_TEST_SUITE_P(Finds, DiscoverAgainTest,
+                         ::testing::Values(FindCase{"OneHarbour", "[12]"}, FindCase{"OneHarbourNamedTwice", "[12, 12]"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A voyage with a treasure map, end to end, where the bundled login opens the treasure maps (the
 // feature HARBOR_MAP): the discovery scene's MAP choice and its box open the map window, whose

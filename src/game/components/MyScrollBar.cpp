@@ -1,5 +1,6 @@
 #include "game/components/MyScrollBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -257,7 +258,11 @@ void MyScrollBar::setDisplayObject(const rt::Ref<rt::DisplayObject>& sprite, std
     _scrollBarMaxHeight = apart + 7;
     _bg->setHeight(apart + 3);
     const double whole = std::max(totalHeight, displayHeight);
-    _bar->setHeight(std::max(0.0, whole > 0 ? _scrollBarMaxHeight * displayHeight / whole : _scrollBarMaxHeight));
+    const double share = whole > 0 ? _scrollBarMaxHeight * displayHeight / whole : _scrollBarMaxHeight;
+    // However long the content, the thumb stays tall enough to see and hold (never taller than
+    // its track); the travel left to it still covers the whole content.
+    const double least = std::min(std::max(LEAST_THUMB_HEIGHT, _bar->width()), _scrollBarMaxHeight);
+    _bar->setHeight(std::max({0.0, share, least}));
     _bar->setY(_bg->y() - 2);
     _barDefaultY = rt::toInt32(_bar->y());
     _listeners.on(*_up, rt::MouseEvent::CLICK, this, &MyScrollBar::ScrollUpHandler);

@@ -29,6 +29,10 @@
 // drags it until a release on the thumb or anywhere on the stage; the stage listeners go when the
 // bar leaves the stage and with the bar.
 //
+// The thumb's height is the track's share that the visible height is of the content, at least
+// LEAST_THUMB_HEIGHT (or the thumb's width when wider) so that a long list's thumb can still be
+// seen and held, and at most the track.
+//
 // Guards: a line height of 0 (or less) scrolls 1 pixel per step, and a thumb with no room to
 // travel keeps the thumb at its top and the content at cmcNowY, so no ratio divides by 0.
 #include <cstdint>
@@ -43,6 +47,9 @@ namespace game::components {
 class MyScrollBar : public rt::MovieClip {
     RT_CLASS(MyScrollBar, rt::MovieClip)
 public:
+    // The thumb's least height, in the bar's own pixels: a finger's hold.
+    static constexpr double LEAST_THUMB_HEIGHT = 24;
+
     MyScrollBar();
     // The stand-in of create(): no skin, no listeners, invisible; every call does nothing.
     struct StandIn {};

@@ -5,6 +5,7 @@
 // the bundled skin laid out along the list it scrolls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/common/Constants.h"
@@ -135,6 +136,34 @@ TEST_F(MyScrollBarTest, DraggingTheThumbClampsAtTheTopAndPastTheEnd) {
     EXPECT_EQ(bar->bar()->y(), bar->scrollBarMaxHeight() - bar->bar()->height() + bar->bg()->y());
     EXPECT_FALSE(bar->bar()->isDragging());
     EXPECT_FALSE(stage()->hasEventListener(rt::MouseEvent::MOUSE_MOVE));
+}
+
+// A list of 10,000 rows: its thumb is still tall enough to see and hold, a press at its centre
+// takes it, and a drag carries the content to its end and back to its top.
+TEST_F(MyScrollBarTest, ALongListsThumbCanBeSeenHeldAndDraggedToBothEnds) {
+    auto bar = placed(10000 * 20);
+    const auto& thumb = bar->bar();
+    EXPECT_EQ(thumb->height(), MyScrollBar::LEAST_THUMB_HEIGHT);
+    const rt::Rectangle track = bar->bg()->getBounds(stage().get());
+    const rt::Rectangle held = thumb->getBounds(stage().get());
+    EXPECT_TRUE(thumb->visible() && held.width > 0);
+    EXPECT_GE(held.y, track.y - 2) << "within its track";
+    EXPECT_LE(held.y + held.height, track.y + track.height + 2);
+    const rt::Point centre(held.x + held.width / 2, held.y + held.height / 2);
+    EXPECT_EQ(input().hitTarget(centre.x, centre.y), thumb.get()) << "the finger at its centre lands on it";
+
+    input().drag(centre.x, centre.y, centre.x, 590);
+    EXPECT_EQ(content->y(), bar->cmcMaxY()) << "the last row";
+    EXPECT_EQ(thumb->y(), bar->scrollBarMaxHeight() - thumb->height() + bar->bg()->y()) << "the thumb at the track's end";
+    // There the down arrow lies over the thumb's foot: the finger takes the part that shows.
+    const rt::Rectangle atEnd = thumb->getBounds(stage().get());
+    const double shows = std::min(atEnd.y + atEnd.height, bar->down()->getBounds(stage().get()).y) - atEnd.y;
+    EXPECT_GE(shows, MyScrollBar::LEAST_THUMB_HEIGHT / 2);
+    const rt::Point end(atEnd.x + atEnd.width / 2, atEnd.y + shows / 2);
+    EXPECT_EQ(input().hitTarget(end.x, end.y), thumb.get());
+    input().drag(end.x, end.y, end.x, 0);
+    EXPECT_EQ(content->y(), bar->cmcNowY()) << "the first row";
+    EXPECT_EQ(thumb->y(), bar->bg()->y() - 2);
 }
 
 TEST_F(MyScrollBarTest, SetSpriteInitYClampsAndDoesNothingWhileHidden) {

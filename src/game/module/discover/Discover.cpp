@@ -576,7 +576,9 @@ void Discover::onDiscoverNewHarbors() {
             continue;
         }
         if (const auto marker = sailLayer->getChildByName(rt::String(u"portIcon") + rt::numberToString(id))) {
-            list->splice(static_cast<double>(i), 1);
+            // The harbour leaves the list, however many times the voyage named it.
+            for (std::size_t j = list->length(); j-- > i;)
+                if (rt::toUint32(list->get(j)) == id) list->splice(static_cast<double>(j), 1);
             newHarborTweenHandler(marker, record, id);
             return;
         }
@@ -622,6 +624,11 @@ void Discover::onNewHarborPanelClosed(rt::Event&) {
     // The panel's way to the harbour leaves the scene: the rest wait for the next visit.
     if (common::Common::IS_GO_TO_NEW_HARBOR()) return;
     onDiscoverNewHarbors();
+    if (_presenting) return;
+    // The last find presented: the discovery panel comes back, so the player can sail again
+    // from the scene.
+    mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = true;
+    panel->setVisible(true);
 }
 
 void Discover::hidePanel() { panel->setVisible(false); }

@@ -18,7 +18,9 @@
 // voyage found (discoverHarborList), one at a time, each leaving the list as it starts: a found
 // harbour of the shown region glows, tints and bobs, DiscoverNewHarborPanel gets it at once and
 // its panel 1000 ms later; the next one comes once the player has closed that panel (unless the
-// panel's button took the fleet to the harbour, which leaves the scene). With none of the shown
+// panel's button took the fleet to the harbour, which leaves the scene). A harbour the voyage
+// named twice is presented once. The discovery panel makes way for the presentation and comes
+// back when the player closes the last presented harbour's panel (none left to present now). With none of the shown
 // region on the map, the list of the first found harbour's other region is asked for, once per
 // region while the scene is shown (the reply stores that region before its harbours, so the
 // redraw presents the harbour there). A found harbour without a static record or marker stays

@@ -354,7 +354,12 @@ void DiscoverNewHarborPanel::reset() {
     const bool shown = isStartup;
     checkGuide();
     if (const auto p = parent()) p->removeChild(self<rt::DisplayObject>());
-    if (const auto dim = common::Common::ui()->panelModalTransparency()) dim->setVisible(false);
+    // The dim layer goes at once, its fade-in stopped first: a close within the fade's half
+    // second must not leave it up over the scene.
+    if (const auto dim = common::Common::ui()->panelModalTransparency()) {
+        rt::tween::TweenMax::killTweensOf(dim);
+        dim->setVisible(false);
+    }
     stopPresentation();
     harborTitleText->setText(u"");
     harborinfor->setText(u"");

@@ -45,8 +45,8 @@ RewardSprite::RewardSprite() {
 
 void RewardSprite::clear() {
     _cellListeners.clear();
-    while (_rewardIcon->numChildren() > 0) _rewardIcon->removeChildAt(0);
-    _value = nullptr;
+    _rewardIcon->removeChildren();
+    _placed.clear();
     _rowCount = 0;
 }
 
@@ -56,32 +56,28 @@ void RewardSprite::setShownRows(std::int32_t first, std::int32_t count) {
     if (first == _firstRow && count == _shownRows) return;
     _firstRow = first;
     _shownRows = count;
-    if (const auto value = _value) setList(value);
+    if (!_placed.empty()) draw();
 }
 
 void RewardSprite::setLineNum(std::uint32_t num) {
     if (num != 0) _lineNum = num;
 }
 
+// The list is laid out once: each reward that draws gets its place, row by row, and only the rows
+// shown are then made (draw), so moving the window costs the rows it shows.
 void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
     clear();
     if (!value || !value->changes || value->changes->length() == 0) return;
-    _value = value;
     const auto& data = common::StaticData::getInstance();
-    const auto numProperty = gameUI::rewardAmountProperty();
     double column = 0, row = 0;
-    // The next drawn entry's place, after the row break its index asks for: whether its row is in
-    // the window (else the place is passed over).
-    const auto place = [&](bool breaks) {
+    // The next drawn entry's place, after the row break its index asks for.
+    const auto place = [&](bool breaks, const rt::Ref<ResourceResultVO>& entry, const rt::Ref<rt::Object>& record) {
         if (breaks) {
             row += PITCH;
             column = 0;
         }
-        _rowCount = static_cast<std::int32_t>(row / PITCH) + 1;
-        const double at = row / PITCH;
-        if (_shownRows == 0 || (at >= _firstRow && at < static_cast<double>(_firstRow) + _shownRows)) return true;
+        _placed.push_back(Placed{entry, record, column, row});
         column += PITCH;
-        return false;
     };
     std::int32_t index = -1;
     for (const rt::Value& v : value->changes->items()) {
@@ -93,19 +89,42 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         if (isResource(*entry)) {
             if (record && entry->type == vo::item::ItemBasicVO::MIRACLE && entry->title.isEmpty())
                 entry->title = gameUI::recordText(record, u"title");
-            if (!place(breaks)) continue;
-            const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
-            text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
-            utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
-            bg->setX(column);
-            bg->setY(row);
-            text->setX(column);
-            text->setY(row + TEXT_Y);
-            column += PITCH;
+            place(breaks, entry, nullptr);
             continue;
         }
         if (!record) continue;  // a thing without its record
-        if (!place(breaks)) continue;
+        place(breaks, entry, record);
+    }
+    if (!_placed.empty()) _rowCount = static_cast<std::int32_t>(_placed.back().row / PITCH) + 1;
+    draw();
+}
+
+void RewardSprite::draw() {
+    _cellListeners.clear();
+    _rewardIcon->removeChildren();
+    auto from = _placed.cbegin();
+    auto to = _placed.cend();
+    if (_shownRows != 0) {
+        // The places rise row by row: the window's first and the first past it.
+        const auto rowOf = [](const Placed& p) { return static_cast<std::int32_t>(p.row / PITCH); };
+        from = std::partition_point(_placed.cbegin(), _placed.cend(), [&](const Placed& p) { return rowOf(p) < _firstRow; });
+        to = std::partition_point(from, _placed.cend(), [&](const Placed& p) { return rowOf(p) < _firstRow + _shownRows; });
+    }
+    const auto numProperty = gameUI::rewardAmountProperty();
+    for (auto it = from; it != to; ++it) {
+        const Placed& p = *it;
+        const auto& entry = p.entry;
+        if (!p.record) {  // a resource
+            const auto [bg, icon, text] = gameUI::addResourceCell(*_rewardIcon, entry->type, numProperty);
+            text->setText(utils::GameFormat::getMyriadNumber2(entry->amount));
+            utils::ToolTipUtil::getInstance(icon)->setToolTip(gameUI::resourceTip(entry->title, entry->amount));
+            bg->setX(p.column);
+            bg->setY(p.row);
+            text->setX(p.column);
+            text->setY(p.row + TEXT_Y);
+            continue;
+        }
+        const auto& record = p.record;
         auto cell = rt::make<gameUI::Pic50>();
         cell->setName(u"pic50");
         if (entry->type == ResourceResultVO::SHIP) cell->setShipImage(gameUI::recordText(record, u"name"));
@@ -113,10 +132,9 @@ void RewardSprite::setList(const rt::Ref<vo::common::ResultVO>& value) {
         else if (entry->type == ResourceResultVO::PARTNER) cell->setPartnerImage(gameUI::recordText(record, u"header"));
         else cell->setImage(gameUI::recordText(record, u"name"), false);
         if (record->classInfo().findMember(u"amount")) cell->setNum(entry->amount);
-        cell->setX(column);
-        cell->setY(row);
+        cell->setX(p.column);
+        cell->setY(p.row);
         _rewardIcon->addChild(cell);
-        column += PITCH;
         cell->setData(rt::Value(record));
         _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OVER, this, &RewardSprite::itemMouseOver);
         _cellListeners.on(*cell, rt::MouseEvent::MOUSE_OUT, this, &RewardSprite::itemMouseOut);

@@ -10,10 +10,10 @@
 //   reward->setLineNum(3);
 //   reward->setList(stage->rewards);
 //
-// A long list under a scroll bar: with a row window only the icons of those rows are made, each
-// at its place in the whole grid (the rows are laid out as ever, the others only counted), so
-// the cost is that of the rows shown however many rewards the block holds; rowCount() counts
-// them all.
+// A long list under a scroll bar: setList lays the whole list out once (each reward's place in
+// the grid) and, with a row window, makes the icons of those rows only; a move of the window
+// makes those of the rows it then shows, so a move costs the rows shown however many rewards the
+// block holds. rowCount() counts them all.
 //
 //   reward->setShownRows(0, 4);             // before setList; then on the bar's SCROLL:
 //   reward->setShownRows(bar->scrolled() / RewardSprite::PITCH, 5);
@@ -21,14 +21,18 @@
 // Layout: GameUI.xml "qqGiftItem/numtxt" (the amount text's property); the background skin
 // "skin.bg.Bg50X50_2" (a plain sprite without it, logged).
 #include <cstdint>
+#include <vector>
 
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 #include "rt/Sprite.h"
 
+// (Not in game/vo/Forward.h: a namespace game::vo::common there would hide game::common from the
+// value objects' own code.)
 namespace game::vo::common {
+class ResourceResultVO;
 class ResultVO;
-}
+}  // namespace game::vo::common
 
 namespace game::module::inn {
 
@@ -57,14 +61,21 @@ public:
     const rt::Ref<rt::Sprite>& rewardIcon() const { return _rewardIcon; }
 
 private:
+    // A reward of the list that draws, and its place in the whole grid.
+    struct Placed {
+        rt::Ref<vo::common::ResourceResultVO> entry;
+        rt::Ref<rt::Object> record;  // its static record; null for a resource
+        double column, row;
+    };
+
     void itemMouseOver(rt::MouseEvent& e);
     void itemMouseOut(rt::MouseEvent& e);
-
+    // Makes the icons of the rows shown, anew.
     void draw();
 
     std::uint32_t _lineNum = 6;
     std::int32_t _firstRow = 0, _shownRows = 0, _rowCount = 0;
-    rt::Ref<vo::common::ResultVO> _value;  // the list shown
+    std::vector<Placed> _placed;  // the list shown, in its order (the rows rising)
     rt::Ref<rt::Sprite> _rewardIcon;
     rt::Connections _cellListeners;  // on the cells drawn; the last member: it goes first
 };

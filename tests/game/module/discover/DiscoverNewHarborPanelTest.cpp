@@ -12,6 +12,7 @@
 #include "game/common/Constants.h"
 #include "game/common/SceneName.h"
 #include "game/components/Button.h"
+#include "game/components/ModalTransparency.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/DiscoverNewHarborPanel.h"
@@ -216,6 +217,10 @@ TEST_F(DiscoverNewHarborPanelTest, TheButtonsTakeTheFleetThereOrJustClose) {
         for (const auto& call : testsupport::openerCalls())
             if (call.rfind("showNavigate", 0) == 0) navigate.push_back(call);
         EXPECT_EQ(navigate, c.opened);
+        // Pressed within the dim layer's half-second fade-in: the layer stays down once it would
+        // have ended.
+        advance(1000);
+        EXPECT_FALSE(game::common::Common::ui()->panelModalTransparency()->visible()) << "the dim layer down";
     }
 }
 

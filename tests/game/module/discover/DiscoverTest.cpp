@@ -479,6 +479,24 @@ TEST_F(DiscoverTest, AFoundHarbourIsPresentedAndItsPanelOpensASecondLater) {
     EXPECT_FALSE(newHarbour->isStartup) << "presented once";
 }
 
+// A harbour the voyage named twice is presented once; the discovery panel, hidden while the
+// voyage's finds are presented, comes back when the player closes the last one's panel.
+TEST_F(DiscoverTest, AHarbourFoundTwiceIsPresentedOnceAndThePanelComesBackAfterTheLast) {
+    enter();
+    auto& shows = game::module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel;
+    shows = false;  // as a voyage that found harbours leaves it
+    foundHarbours({12, 12});
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
+    EXPECT_FALSE(scene->panel->visible()) << "the discovery panel makes way";
+    EXPECT_EQ(game::model::MainModelLocator::getInstance()->discoverHarborList->length(), 0u) << "both copies taken";
+    EXPECT_EQ(seeAndClose(), 12u);
+    EXPECT_TRUE(scene->panel->visible()) << "the discovery panel back with its buttons";
+    EXPECT_TRUE(shows);
+    EXPECT_EQ(seeAndClose(), 0u) << "presented once";
+    main->discoverHarborsVO(harbours(R"([{"harbor_id": 5, "title": "Home"}, {"harbor_id": 12, "title": "Far Cove"}])"));
+    EXPECT_TRUE(scene->panel->visible()) << "and it stays on the next harbour list";
+}
+
 TEST_F(DiscoverTest, FoundHarboursElsewhereOrUnknownWaitAndLeavingCancelsThePanel) {
     enter();
     auto& found = game::model::MainModelLocator::getInstance()->discoverHarborList;

@@ -18,6 +18,7 @@
 #include "game/events/role/GetCDInfoEvent.h"
 #include "game/vo/skills/SkillVO.h"
 #include "support/Json.h"
+#include "support/MarkupTexts.h"
 #include "support/JsonResource.h"
 #include "support/OpenerRecorder.h"
 #include "game/module/WindowFixture.h"
@@ -36,9 +37,11 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
+#include "rt/Stage.h"
 #include "rt/XML.h"
 #include "support/SourceDir.h"
 
@@ -328,6 +331,36 @@ TEST_F(AdvanceEnhanceTest, TheCaptainSkillsAreLinksToTheSkillsWindow) {
     panel().skillText2->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
     ASSERT_FALSE(testsupport::openerCalls().empty());
     EXPECT_EQ(testsupport::openerCalls().back(), "showSkills:navigationTab|32");
+}
+
+// A skill's title from the server reads in its link exactly as written, and a tap on the link
+// still opens the skills window on that skill.
+TEST_F(AdvanceEnhanceTest, ASkillsTitleShowsAsWrittenAndItsLinkStillOpensTheSkill) {
+    setText("1400348", "{0} Lv.{1}");
+    const auto& fleet = game::model::FleetModelLocator::getInstance();
+    ui->windowLayer->addChild(tab);  // a window's tab, shown
+    tab->show();
+    for (const char* title : testsupport::kMarkupTexts) {
+        SCOPED_TRACE(title);
+        auto skill = [&](std::uint32_t id) {
+            auto s = rt::make<game::vo::skills::SkillVO>();
+            s->skill_id = id;
+            s->title = rt::String::fromUtf8(title);
+            s->level = 2;
+            return s;
+        };
+        fleet->skillVO = skill(31);
+        fleet->skillVO2 = skill(32);
+        show({});
+        for (const auto& [field, id] : {std::pair{panel().skillText, "31"}, std::pair{panel().skillText2, "32"}}) {
+            EXPECT_EQ(field->rt::TextField::text().toUtf8(), std::string(title) + " Lv.2");
+            EXPECT_EQ(field->htmlText().indexOf(u"<a ", 3), -1) << "one link: " << field->htmlText().toUtf8();
+            testsupport::openerCalls().clear();
+            input().clickOn(*field);
+            ASSERT_FALSE(testsupport::openerCalls().empty());
+            EXPECT_EQ(testsupport::openerCalls().back(), std::string("showSkills:navigationTab|") + id);
+        }
+    }
 }
 
 TEST_F(AdvanceEnhanceTest, TheClearButtonOffersToClearTheRapidCoolDown) {

@@ -17,11 +17,14 @@
 #include "game/utils/GameFormat.h"
 #include "game/utils/ToolTipUtil.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
+#include "rt/DynObject.h"
 #include "rt/InputDriver.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/Json.h"
+#include "support/MarkupTexts.h"
 #include "support/UiFixture.h"
 
 namespace {
@@ -127,6 +130,21 @@ TEST_F(EnhanceRaidoTest, TheFirstCellTakesTheChoiceUnlessAnotherIsChosen) {
         EXPECT_EQ(selected, r.selected);
         ASSERT_TRUE(EnhanceTab::selectEhanceRadio());
         EXPECT_EQ(EnhanceTab::selectEhanceRadio()->enhance_id, r.after);
+    }
+}
+
+// An option's title from the server reads on its radio button exactly as written, whatever markup
+// it holds.
+TEST_F(EnhanceRaidoTest, AnOptionsTitleShowsAsWritten) {
+    for (const char* title : testsupport::kMarkupTexts) {
+        SCOPED_TRACE(title);
+        auto row = rt::make<rt::DynObject>();
+        row->set(u"enhance_id", 3);
+        row->set(u"title", rt::String::fromUtf8(title));
+        auto c = cell(EnhanceSimpleVO::getInstanceByObject(rt::Value(row)));
+        const auto label = rt::as<rt::TextField>(c->_local3->getChildByName(u"textField"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->rt::TextField::text().toUtf8(), title);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/events/fleet/enhance/EnhanceUpgradeEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
+#include "game/display/GameTextField.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/net/ResultManager.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -496,13 +497,16 @@ TEST_F(EnhanceTabActionsTest, TheAcceptButtonChecksThenAsksForTheRun) {
         auto option = rt::make<EnhanceSimpleVO>();
         option->enhance_id = 7;
         option->golds = c.golds;
-        option->title = u"Drill";
+        option->title = u"<b>Drill</b>";  // the server's title, asked about as written
         EnhanceTab::selectEhanceRadio() = c.option ? option : nullptr;
         const std::size_t before = tips();
         tab->acceptHandler(*rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));
         EXPECT_EQ(tips() > before, c.tip);
         EXPECT_EQ(upgrades, c.sent);
         EXPECT_EQ(game::module::PayPanel::exists(), c.payPanel);
+        if (c.payPanel) {
+            EXPECT_EQ(game::module::PayPanel::getInstance()->infoText->rt::TextField::text(), u"<b>Drill</b>");
+        }
     }
     game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_FLEET)
         ->removeEventListener(game::events::fleet::enhance::EnhanceUpgradeEvent::EVENT_ID, this, u"upgrade");

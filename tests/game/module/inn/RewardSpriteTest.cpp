@@ -96,6 +96,53 @@ TEST_F(RewardSpriteTest, Layout) {
     EXPECT_TRUE(parts().empty());
 }
 
+// A window of rows over a long list: after each move the grid holds exactly the rewards of the
+// rows shown, each at its place in the whole grid, and a new list keeps the window.
+TEST_F(RewardSpriteTest, TheRowsShownFollowTheWindowAsItMoves) {
+    // Three a row: [1 2 3] [4 5 6] [7 8 9] [10].
+    std::string changes;
+    for (int i = 1; i <= 10; ++i) changes += (i > 1 ? "," : "") + gold(i);
+    // Each amount drawn and its place.
+    const auto shown = [&] {
+        std::vector<std::string> out;
+        const auto& grid = sprite->rewardIcon();
+        for (int i = 0; i < grid->numChildren(); ++i)
+            if (const auto text = rt::as<game::display::GameTextField>(grid->getChildAt(i)))
+                out.push_back(text->text().toUtf8() + "@" + std::to_string(int(text->x())) + "," + std::to_string(int(text->y()) - 35));
+        return out;
+    };
+    sprite->setLineNum(3);
+    sprite->setShownRows(0, 2);
+    sprite->setList(result(changes));
+    EXPECT_EQ(sprite->rowCount(), 4);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"1@0,0", "2@60,0", "3@120,0", "4@0,60", "5@60,60", "6@120,60"}));
+    const struct {
+        std::int32_t first, count;
+        std::vector<std::string> shown;
+    } moves[] = {
+        {1, 2, {"4@0,60", "5@60,60", "6@120,60", "7@0,120", "8@60,120", "9@120,120"}},
+        {3, 2, {"10@0,180"}},
+        {5, 2, {}},
+        {2, 1, {"7@0,120", "8@60,120", "9@120,120"}},
+        {-3, 1, {"1@0,0", "2@60,0", "3@120,0"}},
+        {0, 0, {"1@0,0", "2@60,0", "3@120,0", "4@0,60", "5@60,60", "6@120,60", "7@0,120", "8@60,120", "9@120,120", "10@0,180"}},
+        {3, 1, {"10@0,180"}},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(std::to_string(m.first) + "+" + std::to_string(m.count));
+        sprite->setShownRows(m.first, m.count);
+        EXPECT_EQ(shown(), m.shown);
+        EXPECT_EQ(sprite->rewardIcon()->numChildren(), static_cast<std::int32_t>(2 * m.shown.size())) << "nothing else made";
+        EXPECT_EQ(sprite->rowCount(), 4);
+    }
+    sprite->setShownRows(1, 1);
+    sprite->setList(result(gold(1) + "," + gold(2) + "," + gold(3) + "," + gold(40)));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"40@0,60"})) << "the window kept: the new list's second row";
+    sprite->clear();
+    sprite->setShownRows(0, 1);
+    EXPECT_TRUE(shown().empty()) << "a cleared grid stays empty";
+}
+
 TEST_F(RewardSpriteTest, ResourceTextsAndTips) {
     sprite->setList(result(R"({"type": "COINS", "amount": 12500, "title": "Coins"},
                               {"type": "MIRACLE", "id": 4, "amount": 2, "title": ""},

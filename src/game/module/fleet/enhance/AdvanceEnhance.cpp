@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "com/norrik/utils/MyString.h"
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/CDRequestManager.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -329,9 +330,11 @@ void AdvanceEnhance::click_clearCDBtn(rt::MouseEvent&) {
 void AdvanceEnhance::setSkill() {
     const auto& fleet = *model::FleetModelLocator::getInstance();
     if (!fleet.skillVO || !fleet.skillVO2) return;
+    // The skill's title comes from the server: it goes into the link's markup escaped.
     auto link = [](const rt::Ref<vo::skills::SkillVO>& s) {
+        const rt::String title = com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(s->title);
         return com::norrik::utils::MyString::getEventHtmlString(utils::StringUtil::substitute(
-            lang(u"1400348"), rt::Value(s->title), rt::Value(rt::numberToString(s->level))));
+            lang(u"1400348"), rt::Value(title), rt::Value(rt::numberToString(s->level))));
     };
     skillText->setHtmlText(link(fleet.skillVO));
     skillText2->setHtmlText(link(fleet.skillVO2));

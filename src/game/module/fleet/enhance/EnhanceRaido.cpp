@@ -1,5 +1,6 @@
 #include "game/module/fleet/enhance/EnhanceRaido.h"
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -52,7 +53,7 @@ void EnhanceRaido::setData(const rt::Value& value) {
     _enhanceList->addChild(_local3);
     _local3->setGroup(EnhanceTab::group());
     _local3->value = rt::Value(option);
-    _local3->setLabel(option->title);
+    _local3->setLabel(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(option->title));  // a label takes markup
     auto price = [&](const rt::Ref<rt::DisplayObject>& icon, const rt::String& shown, const char16_t* tip, double amount) {
         coinText->setText(shown);
         utils::ToolTipUtil::getInstance(coinText)->setToolTip(lang(tip) + rt::numberToString(amount));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/Lang.h"
@@ -648,7 +649,7 @@ void EnhanceTab::acceptHandler(rt::MouseEvent&) {
     rt::Weak<EnhanceTab> weak(this);
     using gameUI::setting::AutoBuySettingManager;
     PayPanel::showPayPanel(
-        option->title, static_cast<std::int32_t>(option->golds),
+        com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(option->title), static_cast<std::int32_t>(option->golds),
         [weak] {
             auto tab = weak.lock();
             if (!tab) return;
