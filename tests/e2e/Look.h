@@ -13,7 +13,7 @@
 //   - tests/e2e/LookTexts.h: text over text, texts run together, a label cut, a label cut by a
 //     clip, a raw text;
 //   - tests/e2e/LookButtons.h: a button that says nothing;
-//   - tests/e2e/LookBoxes.h: past the frame, past its box;
+//   - tests/e2e/LookBoxes.h: past the frame, past its box, off centre;
 //   - tests/e2e/LookOverlaps.h: controls over controls, a picture over a control, a text under a
 //     control, a picture or a symbol's art, rows of a list over each other.
 // What they read is tests/e2e/LookSeen.h (what shows, in drawing order) on tests/e2e/LookGeometry.h
@@ -73,6 +73,7 @@ inline std::size_t check(const rt::DisplayObject& root, const std::string& what,
     checkTexts(seen, root, findings);
     checkButtons(seen, findings);
     checkBoxes(seen, root, frame, findings);
+    checkCentred(root, findings);
     checkOverlaps(seen, findings);
     checkRows(seen, findings);
     if (!picture::folder().empty()) drawPicture(seen, root, frame, findings.named, what, state);

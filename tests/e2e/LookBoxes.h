@@ -7,49 +7,99 @@
 //   - past its box: a part of a pop-up or window under root (root itself included) showing more
 //     than 2 px past that pop-up's or window's own box, whatever the frame it is checked against
 //     (a window's frame, windowFrame; a panel's set size, PanelBase's initWidth x initHeight; an
-//     alert's background "bg"), the nearest such holder's box counting, a part already past the
-//     frame named once; the figure and backdrop aside as for the frame. Other pop-up kinds have
-//     no box of their own here: they are checked against the frame only.
+//     alert's background "bg"; the other pop-ups' and the tips' boxes, ownBox), each holder's box
+//     counting (a nested panel's part against its panel and every pop-up holding that), the
+//     part named once, and a part already past the frame named so; the figure and backdrop
+//     aside as for the frame;
+//   - off centre: a pop-up the client centres on the stage as it makes it standing with its
+//     box's middle more than 2 px from the stage's middle (checkCentred).
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/LookGeometry.h"
 #include "e2e/LookSeen.h"
+#include "game/common/AppConfig.h"
+#include "game/common/CommonNew.h"
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/ModalTransparency.h"
+#include "game/components/ToolTip.h"
+#include "game/module/TipBg.h"
+#include "game/module/TopCentredPanel.h"
+#include "game/module/discover/DiscoverInfoPanel.h"
+#include "game/module/discover/DiscoverNewHarborPanel.h"
+#include "game/module/gameUI/PeeragesUpdatePanel.h"
+#include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
 
 namespace look {
 
-// The box a pop-up or window lays its parts in, on the stage: a window's frame (windowFrame), a
-// panel's size as it was set (PanelBase's initWidth x initHeight), an alert's background ("bg");
-// none for anything else.
+// The back a tip lays its lines on: its TipBg, or its child named "bg" (a tip's back, the tool
+// tip's grid-9 background) or ToolTipInfo::BG_NAME (an option menu's); null for none.
+inline const rt::DisplayObject* tipBack(const rt::DisplayObjectContainer& tip) {
+    for (const auto& child : tip.children())
+        if (dynamic_cast<const game::module::TipBg*>(child.get()) || child->name() == u"bg" ||
+            child->name() == game::module::gameUI::ToolTipInfo::BG_NAME)
+            return child.get();
+    return nullptr;
+}
+
+// The box a pop-up, window or tip lays its parts in, on the stage: a window's frame
+// (windowFrame), a panel's size as it was set (PanelBase's initWidth x initHeight), an alert's
+// background ("bg"), the discovery event panel's 524 x 449, the found harbour panel's back
+// (mainMc), the peerage promotion's frame (panelMc), the new-ship card's panel, a tip's back
+// (tipBack); none for anything else.
 inline std::optional<Box> ownBox(const rt::DisplayObject& d) {
-    if (dynamic_cast<const game::module::SingleWindow*>(&d)) return windowFrame(d);
-    if (const auto* p = dynamic_cast<const game::module::PanelBase*>(&d)) {
+    namespace module = game::module;
+    const auto stage = rt::Stage::getInstance();
+    const auto boundsOf = [&](const rt::DisplayObject* part) -> std::optional<Box> {
+        if (!part) return std::nullopt;
+        const Box b = Box::of(part->getBounds(stage.get()));
+        return b.empty() ? std::nullopt : std::optional<Box>(b);
+    };
+    if (dynamic_cast<const module::SingleWindow*>(&d)) return windowFrame(d);
+    if (const auto* p = dynamic_cast<const module::PanelBase*>(&d)) {
         if (p->initWidth == 0 || p->initHeight == 0) return std::nullopt;
         return onStage(d, rt::Rectangle(0, 0, p->initWidth, p->initHeight));
     }
     if (dynamic_cast<const game::components::Alert*>(&d) || dynamic_cast<const game::components::Alert2*>(&d))
-        if (const auto bg = d.asContainer()->getChildByName(u"bg"))
-            return Box::of(bg->getBounds(rt::Stage::getInstance().get()));
+        return boundsOf(d.asContainer()->getChildByName(u"bg").get());
+    if (dynamic_cast<const module::discover::DiscoverInfoPanel*>(&d))
+        return onStage(d, rt::Rectangle(0, 0, module::discover::DiscoverInfoPanel::PANEL_WIDTH,
+                                        module::discover::DiscoverInfoPanel::PANEL_HEIGHT));
+    if (const auto* p = dynamic_cast<const module::discover::DiscoverNewHarborPanel*>(&d)) return boundsOf(p->mainMc.get());
+    if (const auto* p = dynamic_cast<const module::gameUI::PeeragesUpdatePanel*>(&d)) return boundsOf(p->panelMc().get());
+    if (module::shipyard::ShowNewShipNotifyPanel::exists()) {
+        const auto notice = module::shipyard::ShowNewShipNotifyPanel::getInstance();
+        if (notice->movie().get() == &d) return ownBox(*notice->singlePanel());
+    }
+    if (dynamic_cast<const module::gameUI::ToolTipInfo*>(&d) || dynamic_cast<const game::components::ToolTip*>(&d))
+        return boundsOf(tipBack(*d.asContainer()));
     return std::nullopt;
 }
 
-// The nearest pop-up or window holding d (not d itself) at or below root, with its box.
-inline const rt::DisplayObject* boxHolder(const rt::DisplayObject& d, const rt::DisplayObject& root, Box& box) {
+// The pop-ups, windows and tips holding d (not d itself) at or below root, nearest first, each
+// with its box: a nested panel's part lies in each of them.
+inline std::vector<std::pair<const rt::DisplayObject*, Box>> boxHolders(const rt::DisplayObject& d, const rt::DisplayObject& root) {
+    std::vector<std::pair<const rt::DisplayObject*, Box>> holders;
     for (const rt::DisplayObject* p = &d == &root ? nullptr : d.parentPtr(); p; p = p == &root ? nullptr : p->parentPtr())
-        if (const auto b = ownBox(*p)) {
-            box = *b;
-            return p;
-        }
-    return nullptr;
+        if (const auto b = ownBox(*p)) holders.push_back({p, *b});
+    return holders;
 }
 
 // The stage box of all the lines a text draws (empty when it draws none).
@@ -81,17 +131,61 @@ inline void checkBoxes(const Seen& seen, const rt::DisplayObject& root, const Bo
 
     // Past its pop-up's or window's own box (what is past the frame already found so).
     const auto pastBox = [&](const rt::DisplayObject& d, const Box& b) {
-        Box box;
-        const rt::DisplayObject* holder = boxHolder(d, root, box);
-        if (!holder || b.empty() || past(b)) return;
-        if (b.x0 < box.x0 - 2 || b.y0 < box.y0 - 2 || b.x1 > box.x1 + 2 || b.y1 > box.y1 + 2)
-            findings.fail(d, "past its box: " + describe(b) + " outside " + reach::pathOf(*holder) + "'s " + describe(box));
+        if (b.empty() || past(b)) return;
+        for (const auto& [holder, box] : boxHolders(d, root))
+            if (b.x0 < box.x0 - 2 || b.y0 < box.y0 - 2 || b.x1 > box.x1 + 2 || b.y1 > box.y1 + 2) {
+                findings.fail(d, "past its box: " + describe(b) + " outside " + reach::pathOf(*holder) + "'s " + describe(box));
+                return;
+            }
     };
     for (const auto& t : seen.texts) pastBox(*t.field, linesBox(t));
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings, &seen.standInControls, &seen.standInPictures,
                               &seen.standInDrawings})
         for (const auto& u : *units)
             if (!seen.besideFrame.count(u.object) && !backdrop(*u.object)) pastBox(*u.object, u.box);
+}
+
+// The pop-up classes the client centres on the stage as it makes them: every class opened
+// through PanelBase::open (made on first use and centred on the stage), read from src's calls of
+// open<T>, by the class's own name (the last part of its dotted class name).
+inline std::set<std::string>& centredPopupClasses() {
+    static std::set<std::string> classes = [] {
+        std::set<std::string> found;
+        const std::regex opens(R"(\bopen<(\w+)>)");
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            const std::string text = testsupport::readFileBytes(entry.path());
+            for (std::sregex_iterator m(text.begin(), text.end(), opens), end; m != end; ++m) found.insert((*m)[1]);
+        }
+        found.erase("T");  // open's own definition
+        return found;
+    }();
+    return classes;
+}
+
+// The class's own name, the last part of its dotted name.
+inline std::string ownClassName(const rt::DisplayObject& d) {
+    const std::string dotted = d.classInfo().name().toUtf8();
+    return dotted.substr(dotted.find_last_of('.') + 1);
+}
+
+// The centring rule: a shown pop-up under root (root itself included) of a class the client
+// centres on the stage (centredPopupClasses) stands with its box's middle within 2 px of the
+// game stage's middle, in both builds; a panel kept to the top of the web build's stage
+// (TopCentredPanel) across only.
+inline void checkCentred(const rt::DisplayObject& d, Findings& findings) {
+    if (!d.visible()) return;
+    if (const auto* panel = dynamic_cast<const game::module::PanelBase*>(&d); panel && centredPopupClasses().count(ownClassName(d)))
+        if (const auto box = ownBox(d)) {
+            const double w = game::common::CommonNew::gameStageWidth(), h = game::common::CommonNew::gameStageHeight();
+            const double dx = (box->x0 + box->x1) / 2 - w / 2, dy = (box->y0 + box->y1) / 2 - h / 2;
+            const bool acrossOnly = dynamic_cast<const game::module::TopCentredPanel*>(&d) && !game::common::AppConfig::isApp();
+            if (std::abs(dx) > 2 || (!acrossOnly && std::abs(dy) > 2))
+                findings.fail(d, "off centre: its box " + describe(*box) + " stands " + px(dx) + ", " + px(dy) +
+                                     " px from the middle of the " + px(w) + " x " + px(h) + " stage");
+        }
+    if (const auto* c = d.asContainer())
+        for (const auto& child : c->children()) checkCentred(*child, findings);
 }
 
 }  // namespace look

@@ -4,10 +4,10 @@
 // a tab (game::components::TabButton), with no text of its own showing a line (no label or
 // caption, or one its label window hides whole), holding nothing else that draws, with no text,
 // picture, symbol's art, drawing or control drawn after it lying on it. A list row's background
-// plate under a text field of its row, empty or not, is the row's background; an action button
-// of a row beside its texts is counted. A skin button,
+// plate under a drawn text of its row (one showing a line, the field's box over the plate) is the
+// row's background; an empty field, or one a player does not see (hidden, alpha 0, clipped away),
+// says nothing for it, and an action button of a row beside its texts is counted. A skin button,
 // a SimpleButton symbol or a game::ui::GameButton around one, shows its own art.
-#include <functional>
 #include <regex>
 
 #include "e2e/LookGeometry.h"
@@ -28,32 +28,12 @@ inline bool plainPlate(const game::components::Button& b) {
     return !up || !isSymbolArt(*up) || std::regex_match(up->classInfo().name().toUtf8(), plate);
 }
 
-// Whether a shown text field under `in`, drawn after `after`, has its box over what `over` takes.
-template <class Over>
-inline bool fieldOver(const rt::DisplayObject& in, const rt::DisplayObject& after, const Over& over) {
-    bool passed = false;
-    const std::function<bool(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& d) {
-        if (&d == &after) {
-            passed = true;
-            return false;
-        }
-        if (!d.visible()) return false;
-        if (const auto* f = dynamic_cast<const rt::TextField*>(&d)) return passed && over(onStage(*f, f->contentBounds()));
-        if (const auto* c = d.asContainer())
-            for (const auto& child : c->children())
-                if (walk(*child)) return true;
-        return false;
-    };
-    return walk(in);
-}
-
 // Whether the toolkit button says nothing: it shows a plain plate (drawn, not a hit area a
 // player sees nothing of), or is a tab (game::components::TabButton, whose caption is its title
 // clip's text), with no text of its own showing a line (no label, or a label its label window
 // hides whole), holds nothing else that draws, and no text, picture, symbol's art, drawing or
 // other control drawn after it lies over it by more than 4 px each way (a list row's background
-// plate under a text field of its row, empty or not, is the row's background; an action button
-// in a row beside its texts says nothing).
+// plate under a drawn text of its row, the field's box over it, is the row's background).
 inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
     const auto* b = dynamic_cast<const game::components::Button*>(u.object);
     if (!b || !b->states() || inkIn(*b->states()) < kHidingOpacity) return false;
@@ -64,10 +44,13 @@ inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
         if (child != b->states() && child != b->textField() && !child->maskedObject() && inkIn(*child) >= kHidingOpacity) return false;
     const auto over = [&](const Box& o) { return overlapX(o, u.box) > 4 && overlapY(o, u.box) > 4; };
     // A part of a list row's background (a row's plates side by side, each under a text field
-    // of the row laid over it): it says what the row's texts say, the one over it empty or not.
+    // of the row laid over it): it says what the row's text over it says, when that text shows.
     for (const rt::DisplayObject* row = b->parentPtr(); row; row = row->parentPtr())
         if (dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(row)) {
-            if (fieldOver(*row, *b, over)) return false;
+            for (const auto& t : seen.texts)
+                if (t.order > u.order && holds(*row, *t.field) && !t.lines.empty() &&
+                    over(onStage(*t.field, t.field->contentBounds())))
+                    return false;
             break;
         }
     for (const auto& t : seen.texts)

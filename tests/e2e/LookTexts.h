@@ -17,7 +17,10 @@
 //   - a label cut by a clip: a line losing more than 4 px across or up and down to the clip of
 //     something the text lies in (its own mask, an ancestor's mask or scroll rect: a toolkit
 //     button's label window, a panel's, a list's), or lines of it hidden by the clip while others
-//     show. The clips that cut on purpose are aside (clipByDesign);
+//     show (a bulletin of the strip at rest hidden whole by its mask too). The clips that cut on
+//     purpose are aside (clipByDesign): the HUD's marquee, the application build's chat bar
+//     preview, the folded role panel, and, up and down only, the bulletin strip while a slide
+//     runs and a shown scroll bar's view;
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +35,7 @@
 #include "game/common/Config.h"
 #include "game/common/Lang.h"
 #include "game/components/MyScrollBar.h"
+#include "game/display/GameTextField.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/announcement/Announcement.h"
@@ -159,8 +163,8 @@ inline std::string cutOf(const rt::TextField& f) {
 // (textGo::TextGo) sliding its text through its window, the application build's chat bar
 // showing the chat's last lines in its one-line strip (ChatNew's appChatBar.appChatCentent), the
 // role panel folded to its head (RoleInfo's mask while it is not shown whole); and, up and down
-// only, the bulletin strip above the chat (announcement::Announcement) sliding one bulletin out
-// and the next in, and the content of a scroll bar's view (MyScrollBar) while the bar shows, its
+// only, the bulletin strip above the chat (announcement::Announcement) while it slides one
+// bulletin out and the next in (a bulletin at rest lies whole inside its mask), and the content of a scroll bar's view (MyScrollBar) while the bar shows, its
 // rows scrolling through the window.
 inline bool clipByDesign(const Clip& c, bool upOrDown) {
     namespace chat = game::module::gameUI::chatnew;
@@ -172,7 +176,7 @@ inline bool clipByDesign(const Clip& c, bool upOrDown) {
             if (dynamic_cast<const chat::ChatNew*>(p)) return true;
     if (upOrDown)
         for (const rt::DisplayObject* p = c.by; p; p = p->parentPtr())
-            if (dynamic_cast<const chat::announcement::Announcement*>(p)) return true;
+            if (const auto* strip = dynamic_cast<const chat::announcement::Announcement*>(p)) return strip->sliding();
     if (upOrDown)
         if (const auto* bar = dynamic_cast<const game::components::MyScrollBar*>(c.by->parentPtr());
             bar && bar->visible() && (!bar->scrollBar || bar->scrollBar->visible()))
@@ -191,6 +195,12 @@ inline std::string partIn(const rt::TextField& f, const rt::TextLine& line, cons
         if ((cell.x0 + cell.x1) / 2 >= in.x0 && (cell.x0 + cell.x1) / 2 <= in.x1) shown += all[i];
     }
     return rt::String(shown).toUtf8();
+}
+
+// Whether the field is the bulletin strip's text at rest (no slide running).
+inline bool restingBulletin(const rt::TextField& f) {
+    const auto* strip = dynamic_cast<const game::module::gameUI::chatnew::announcement::Announcement*>(f.parentPtr());
+    return strip && strip->announcementText.get() == &f && !strip->sliding();
 }
 
 // A text cut by the clip of something it lies in (its own mask, an ancestor's mask or scroll
@@ -222,7 +232,8 @@ inline std::string clipCutOf(const rt::TextField& f, const rt::DisplayObject& ro
     std::size_t shownLines = 0;
     for (const auto& [line, inBox] : lines)
         if (!inBox.meet(all).empty()) ++shownLines;
-    if (shownLines == 0) return "";  // nothing of it shows: no text a player reads cut
+    // Nothing of it shows: no text a player reads cut; but a bulletin at rest is there to be read.
+    if (shownLines == 0 && !restingBulletin(f)) return "";
     for (const Clip& c : clipsOf(f, root)) {
         const std::string by = reach::pathOf(c.mask ? *c.mask : *c.by);
         std::size_t hidden = 0;
