@@ -10,7 +10,8 @@
 //     alert's background "bg"; the other pop-ups' and the tips' boxes, ownBox), each holder's box
 //     counting (a nested panel's part against its panel and every pop-up holding that), the
 //     part named once, and a part already past the frame named so; the figure and backdrop
-//     aside as for the frame;
+//     aside as for the frame, and a part its holder stands beside its box (besideBox: a tip's
+//     close button at its back's corner, the peerage promotion's figure) aside for that holder;
 //   - off centre: a pop-up the client centres on the stage as it makes it standing with its
 //     box's middle more than 2 px from the stage's middle (checkCentred).
 #include <algorithm>
@@ -93,6 +94,20 @@ inline std::optional<Box> ownBox(const rt::DisplayObject& d) {
     return std::nullopt;
 }
 
+// Whether d stands beside its holder's box by the holder's design, not in it: the application
+// build's close button of a tip (its child "closeBtn") at its back's top right corner, outside
+// the back (its left edge on the back's right edge, its top on the back's top, within 2 px); the
+// peerage promotion's figure (npcMc), which plays in beside the panel's frame. Either is still
+// held to the frame and to the boxes further out.
+inline bool besideBox(const rt::DisplayObject& holder, const rt::DisplayObject& d, const Box& shown, const Box& box) {
+    if (const auto* p = dynamic_cast<const game::module::gameUI::PeeragesUpdatePanel*>(&holder))
+        return p->npcMc() && holds(*p->npcMc(), d);
+    const bool tip = dynamic_cast<const game::module::gameUI::ToolTipInfo*>(&holder) ||
+                     dynamic_cast<const game::components::ToolTip*>(&holder);
+    return tip && d.parentPtr() == &holder && d.name() == u"closeBtn" && std::abs(shown.x0 - box.x1) <= 2 &&
+           std::abs(shown.y0 - box.y0) <= 2;
+}
+
 // The pop-ups, windows and tips holding d (not d itself) at or below root, nearest first, each
 // with its box: a nested panel's part lies in each of them.
 inline std::vector<std::pair<const rt::DisplayObject*, Box>> boxHolders(const rt::DisplayObject& d, const rt::DisplayObject& root) {
@@ -133,7 +148,7 @@ inline void checkBoxes(const Seen& seen, const rt::DisplayObject& root, const Bo
     const auto pastBox = [&](const rt::DisplayObject& d, const Box& b) {
         if (b.empty() || past(b)) return;
         for (const auto& [holder, box] : boxHolders(d, root))
-            if (b.x0 < box.x0 - 2 || b.y0 < box.y0 - 2 || b.x1 > box.x1 + 2 || b.y1 > box.y1 + 2) {
+            if (!besideBox(*holder, d, b, box) && (b.x0 < box.x0 - 2 || b.y0 < box.y0 - 2 || b.x1 > box.x1 + 2 || b.y1 > box.y1 + 2)) {
                 findings.fail(d, "past its box: " + describe(b) + " outside " + reach::pathOf(*holder) + "'s " + describe(box));
                 return;
             }
