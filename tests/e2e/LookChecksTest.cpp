@@ -7,12 +7,14 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/Symbols.h"
 #include "e2e/Look.h"
 #include "game/common/CommonNew.h"
+#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/ModalTransparency.h"
@@ -20,6 +22,8 @@
 #include "game/components/TabButton.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/PanelBase.h"
+#include "game/module/SingleWindow.h"
+#include "game/module/WindowSkins.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
@@ -318,6 +322,49 @@ rt::Ref<game::module::gameUI::ToolTipInfo> tipWithBack(rt::DisplayObjectContaine
     return tip;
 }
 
+// A window of the web build's 754 x 442 frame, halved, at (10, 10): its box x 10-387, y 10-231
+// (the window skins of game/module/WindowSkins.h).
+class LookWindow : public game::module::SingleWindow {
+    RT_CLASS(LookWindow, game::module::SingleWindow)
+public:
+    LookWindow() : SingleWindow(u"Harbour", u"", u"lookWindow") { setName(u"window"); }
+};
+RT_DEFINE_CLASS(LookWindow, "look_checks.LookWindow") {}
+rt::Ref<LookWindow> halvedWindow(rt::DisplayObjectContainer& in) {
+    auto w = rt::make<LookWindow>();
+    w->isAutoRemove(false);  // on the stage as shown, its fade-in done
+    in.addChild(w);
+    w->setScaleX(0.5);
+    w->setScaleY(0.5);
+    w->setX(10);
+    w->setY(10);
+    w->setVisible(true);
+    w->setAlpha(1);
+    return w;
+}
+
+// The alert styles: a 300 x 160 background "bg" with its title (the window skins'), message,
+// close cross and one button.
+constexpr const char* kAlertSymbols = R"([{"name": "al.Bg", "kind": "MovieClip", "bounds": [0, 0, 300, 160]},
+                                          {"name": "al.Close", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]},
+                                          {"name": "al.Ok${up,over,down,disabled}", "kind": "MovieClip", "bounds": [0, 0, 80, 28]}])";
+constexpr const char* kAlertStyle = R"({"background": "al.Bg", "DragAreaHeight": 30,
+    "text": {"x": 10, "y": 36, "width": 280, "height": 60, "multiline": true, "wordWrap": true},
+    "closeBtn": {"view": "al.Close", "property": {"x": 276, "y": 6}},
+    "okBtnStyle": "alertOk", "defaultBtnStyle": "alertOk", "btnSpacing": 10, "flagY": 120})";
+constexpr const char* kAlertOkStyle = R"({"upSkin": "al.Ok$up", "overSkin": "al.Ok$over", "downSkin": "al.Ok$down"})";
+// An alert of one button at (20, 20) on its background: its box x 20-320, y 20-180.
+rt::Ref<game::components::Alert> alertOn(rt::DisplayObjectContainer& in) {
+    auto a = rt::make<game::components::Alert>(u"Sail on?", std::nullopt, nullptr, true, 0, u"lookAlert");
+    a->isAutoRemove(false);
+    in.addChild(a);
+    a->setX(20);
+    a->setY(20);
+    a->setVisible(true);
+    a->setAlpha(1);
+    return a;
+}
+
 // A caption and its value run together (captioned), each on a plate of its own taking the tap
 // (two controls side by side) or both on one.
 void captionedOnPlates(rt::DisplayObjectContainer& in, const char* caption, const char* value, bool twoPlates) {
@@ -369,6 +416,12 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     setStyle("plate", kPlateStyle);
     setStyle("icon", kIconStyle);
     setStyle("tab", kTabStyle);
+    testsupport::defineWindowSkins(*config);
+    testsupport::defineSymbols(kAlertSymbols, "lookAlert");
+    setStyle("lookAlert", kAlertStyle);
+    setStyle("alertOk", kAlertOkStyle);
+    setText("010301", "OK");
+    setText("040132", "Notice");
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -645,6 +698,18 @@ const Case kCases[] = {
     {"a tip's label past its back",
      [](rt::Sprite& r) { text(*tipWithBack(r), 10, 10, 150, 20, "Trade routes and ships"); }, "view.tip.text | past its box"},
     {"a tip's label on its back", [](rt::Sprite& r) { text(*tipWithBack(r), 10, 10, 100, 20, "Trade routes"); }, ""},
+    {"a window's button past its frame box", [](rt::Sprite& r) { button(*halvedWindow(r), 300, 450); },
+     "view.window.button | past its box: x 160-208, y 235-251 outside view.window's x 10-387, y 10-231"},
+    {"a window's button inside its frame box", [](rt::Sprite& r) { button(*halvedWindow(r), 300, 380); }, ""},
+    {"an alert's label past its background",
+     [](rt::Sprite& r) { text(*alertOn(r), 200, 98, 150, 20, "Trade routes and ships"); }, "view.alert.text | past its box"},
+    {"an alert's label on its background", [](rt::Sprite& r) { text(*alertOn(r), 20, 98, 150, 20, "Trade routes"); }, ""},
+    {"a tip's close button at its back's corner",
+     [](rt::Sprite& r) { button(*tipWithBack(r), 120, 0, 24, 24)->setName(u"closeBtn"); }, ""},
+    {"a tip's close button below its back's corner",
+     [](rt::Sprite& r) { button(*tipWithBack(r), 120, 30, 24, 24)->setName(u"closeBtn"); }, "view.tip.closeBtn | past its box"},
+    {"a tip's other button at its back's corner", [](rt::Sprite& r) { button(*tipWithBack(r), 120, 0, 24, 24); },
+     "view.tip.button | past its box"},
     {"a centred panel 3 px off the stage's middle", [](rt::Sprite& r) { centredPanel(r, 3, 0); }, "view.panel | off centre"},
     {"a centred panel at the stage's corner", [](rt::Sprite& r) { centredPanel(r, -1e9, -1e9); }, "view.panel | off centre"},
     {"a centred panel 2 px off the stage's middle", [](rt::Sprite& r) { centredPanel(r, 2, -2); }, ""},
