@@ -12,8 +12,9 @@
 //     part named once, and a part already past the frame named so; the figure and backdrop
 //     aside as for the frame, and a part its holder stands beside its box (besideBox: a tip's
 //     close button at its back's corner, the peerage promotion's figure) aside for that holder;
-//   - off centre: a pop-up the client centres on the stage as it makes it standing with its
-//     box's middle more than 2 px from the stage's middle (checkCentred).
+//   - off centre: a pop-up the client centres on the stage as it makes it (a panel opened
+//     through PanelBase::open, the discovery and uncharted event panels) standing with its box's
+//     middle more than 2 px from the stage's middle (checkCentred).
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -39,6 +40,7 @@
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/ToolTipInfo.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
+#include "game/module/uncharted/UnchartedInfoPanel.h"
 #include "game/module/PanelBase.h"
 #include "game/module/SingleWindow.h"
 #include "rt/DisplayObject.h"
@@ -62,7 +64,8 @@ inline const rt::DisplayObject* tipBack(const rt::DisplayObjectContainer& tip) {
 
 // The box a pop-up, window or tip lays its parts in, on the stage: a window's frame
 // (windowFrame), a panel's size as it was set (PanelBase's initWidth x initHeight), an alert's
-// background ("bg"), the discovery event panel's 524 x 449, the found harbour panel's back
+// background ("bg"), the discovery event panel's 524 x 449, the uncharted event panel's
+// 524 x 141, the found harbour panel's back
 // (mainMc), the peerage promotion's frame (panelMc), the new-ship card's panel, a tip's back
 // (tipBack); none for anything else.
 inline std::optional<Box> ownBox(const rt::DisplayObject& d) {
@@ -83,6 +86,9 @@ inline std::optional<Box> ownBox(const rt::DisplayObject& d) {
     if (dynamic_cast<const module::discover::DiscoverInfoPanel*>(&d))
         return onStage(d, rt::Rectangle(0, 0, module::discover::DiscoverInfoPanel::PANEL_WIDTH,
                                         module::discover::DiscoverInfoPanel::PANEL_HEIGHT));
+    if (dynamic_cast<const module::uncharted::UnchartedInfoPanel*>(&d))
+        return onStage(d, rt::Rectangle(0, 0, module::uncharted::UnchartedInfoPanel::PANEL_WIDTH,
+                                        module::uncharted::UnchartedInfoPanel::PANEL_HEIGHT));
     if (const auto* p = dynamic_cast<const module::discover::DiscoverNewHarborPanel*>(&d)) return boundsOf(p->mainMc.get());
     if (const auto* p = dynamic_cast<const module::gameUI::PeeragesUpdatePanel*>(&d)) return boundsOf(p->panelMc().get());
     if (module::shipyard::ShowNewShipNotifyPanel::exists()) {
@@ -184,13 +190,21 @@ inline std::string ownClassName(const rt::DisplayObject& d) {
     return dotted.substr(dotted.find_last_of('.') + 1);
 }
 
-// The centring rule: a shown pop-up under root (root itself included) of a class the client
-// centres on the stage (centredPopupClasses) stands with its box's middle within 2 px of the
-// game stage's middle, in both builds; a panel kept to the top of the web build's stage
-// (TopCentredPanel) across only.
+// Whether the client centres the pop-up on the stage: a panel of a class opened through
+// PanelBase::open (centredPopupClasses), or one of the event panels that centre themselves by
+// their own size as they are made and on every resize (the discovery and uncharted event panels).
+inline bool centredPopup(const rt::DisplayObject& d) {
+    if (dynamic_cast<const game::module::PanelBase*>(&d)) return centredPopupClasses().count(ownClassName(d)) > 0;
+    return dynamic_cast<const game::module::discover::DiscoverInfoPanel*>(&d) ||
+           dynamic_cast<const game::module::uncharted::UnchartedInfoPanel*>(&d);
+}
+
+// The centring rule: a shown pop-up under root (root itself included) the client centres on the
+// stage (centredPopup) stands with its box's middle within 2 px of the game stage's middle, in
+// both builds; a panel kept to the top of the web build's stage (TopCentredPanel) across only.
 inline void checkCentred(const rt::DisplayObject& d, Findings& findings) {
     if (!d.visible()) return;
-    if (const auto* panel = dynamic_cast<const game::module::PanelBase*>(&d); panel && centredPopupClasses().count(ownClassName(d)))
+    if (centredPopup(d))
         if (const auto box = ownBox(d)) {
             const double w = game::common::CommonNew::gameStageWidth(), h = game::common::CommonNew::gameStageHeight();
             const double dx = (box->x0 + box->x1) / 2 - w / 2, dy = (box->y0 + box->y1) / 2 - h / 2;
