@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,7 @@
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
+#include "game/module/PanelBase.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/governor/Governor.h"
 #include "game/module/gameUI/GameUI.h"
@@ -188,6 +190,15 @@ struct StagePoint {
 inline StagePoint centreOnStage(const rt::DisplayObject& d) {
     const rt::Rectangle b = d.getBounds(rt::Stage::getInstance().get());
     return {b.x + b.width / 2, b.y + b.height / 2};
+}
+
+// How far a panel's box (its initWidth x initHeight, as scaled and placed on its layer) stands
+// from the middle of the game stage: the larger of the two distances, in pixels.
+inline double offCentre(const game::module::PanelBase& panel) {
+    const double cx = panel.x() + panel.initWidth * panel.scaleX() / 2;
+    const double cy = panel.y() + panel.initHeight * panel.scaleY() / 2;
+    return std::max(std::abs(cx - game::common::CommonNew::gameStageWidth() / 2),
+                    std::abs(cy - game::common::CommonNew::gameStageHeight() / 2));
 }
 
 // Whether a wheel turn on the stage reaches the map zoom (a shown map scene arms it).

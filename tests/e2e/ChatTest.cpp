@@ -4,8 +4,10 @@
 // one's own private line, and the back button shows the bar's preview of the last two lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -14,13 +16,19 @@
 #include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
+#include "game/module/gameUI/chatnew/announcement/Announcement.h"
 #include "game/common/Config.h"
 #include "game/common/Lang.h"
 #include "game/net/ChatControl.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/main/BulletinSimpleVO.h"
+#include "game/vo/main/BulletinVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
+#include "rt/Array.h"
+#include "rt/Shape.h"
 #include "rt/InputDriver.h"
 #include "rt/Navigate.h"
 #include "rt/DisplayObjectContainer.h"
@@ -238,5 +246,75 @@ TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
     EXPECT_EQ(server.chatConnections(), 1u);
     EXPECT_FALSE(game::net::ChatControl::getInstance()->connected());
 }
+
+// The bulletin strip above the chat, in both builds: each bulletin of the login's block, once it
+// has slid down into view and stands, rests inside the strip's mask, a player reading it whole;
+// so through the cycles after the HUD has placed the strip, and again after the strip is placed
+// anew (the app build's stage resized, the web chat's size button tapped). A reply carrying the
+// block again starts its cycle again; every bulletin still comes to rest.
+class BulletinStripTest : public ChatTest, public ::testing::WithParamInterface<testsupport::Build> {};
+
+TEST_P(BulletinStripTest, EachBulletinOfACycleRestsInsideTheMaskAfterEachPlacing) {
+    using game::module::gameUI::chatnew::announcement::Announcement;
+    const bool app = GetParam() == testsupport::Build::App;
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto chat = ChatNew::getInstance();
+    const auto strip = rt::as<Announcement>(chat->announcement());
+    ASSERT_TRUE(strip && strip->stage());
+    ASSERT_TRUE(settle([&] { return strip->bulletin() && strip->bulletin()->bulletins; }));
+    const auto& block = strip->bulletin();
+    const std::int32_t n = block->bulletins->length();
+    ASSERT_EQ(n, 3) << "the login's block";
+    const auto indexOf = [&](const rt::String& shown) {
+        for (std::int32_t i = 0; i < n; ++i)
+            if (const auto b = block->bulletins->getValueByIndex(i).as<game::vo::main::BulletinVO>(); b && b->text == shown)
+                return i;
+        return -1;
+    };
+    const auto& field = strip->announcementText;
+    // Three cycles' time in steps of 0.1 s; a text stands once it has not moved for a step within
+    // its rest. Each is checked the first time it stands (in the strip's own units): a bulletin,
+    // or in the app build the bottom tools bar's maintenance notice (-1), which a step of the
+    // cycle replaces.
+    const auto cycles = [&](const std::string& after) {
+        SCOPED_TRACE(after);
+        const double cycle = n * (block->remain_seconds + 2 * Announcement::SLIDE_SECONDS) * 1000;
+        std::set<std::int32_t> rested;
+        double lastY = field->y();
+        rt::String lastText = field->htmlText();
+        const auto allRested = [&] { return std::ranges::count_if(rested, [](std::int32_t i) { return i >= 0; }) == n; };
+        for (double ms = 0; ms < 3 * cycle && !allRested(); ms += 100) {
+            advance(100);
+            const bool stands = strip->resting() && field->y() == lastY && field->htmlText() == lastText;
+            lastY = field->y();
+            lastText = field->htmlText();
+            const std::int32_t shown = indexOf(lastText);
+            if (!stands || !rested.insert(shown).second) continue;
+            SCOPED_TRACE(shown >= 0 ? "bulletin " + std::to_string(shown) : "the maintenance notice");
+            const rt::Rectangle mask = strip->announceShape()->getBounds(strip.get());
+            EXPECT_GE(field->y(), mask.y) << "the text rests at " << field->y() << ", the mask from " << mask.y;
+            EXPECT_LE(field->y() + field->height(), mask.y + mask.height)
+                << "the text rests at " << field->y() << ", the mask to " << mask.y + mask.height;
+        }
+        rested.erase(-1);
+        EXPECT_EQ(rested, (std::set<std::int32_t>{0, 1, 2})) << "every bulletin of the block came to rest";
+    };
+    cycles("the HUD's placing");
+    if (app) {
+        rt::Stage::getInstance()->setStageSize(1334, 750);
+    } else {
+        const double placed = strip->y();
+        const auto size = testsupport::findIn<rt::Sprite>(chat, u"expandBtn");
+        ASSERT_TRUE(size);
+        player().clickOn(namePath(*size));
+        ASSERT_NE(strip->y(), placed) << "the double height's strip stands higher";
+    }
+    cycles("a later placing");
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, BulletinStripTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace

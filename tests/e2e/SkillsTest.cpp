@@ -19,12 +19,19 @@
 #include "game/components/TabButtonBar.h"
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
+#include "game/common/Lang.h"
+#include "game/components/TextLink.h"
 #include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/cdList/CdlistItem.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/skills/Skills.h"
 #include "game/module/skills/SkillsItem.h"
 #include "game/module/skills/SkillsTab.h"
 #include "game/vo/main/MainVO.h"
+#include "game/utils/GameFormat.h"
+#include "game/vo/main/CoolDownQueuesVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
+#include "game/vo/main/CoolDownVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
@@ -156,6 +163,58 @@ TEST_F(SkillsTest, AStudyAnsweredSecondsLateInRealTimeStillRaisesTheLevel) {
     ASSERT_TRUE(settle(studied));
     EXPECT_EQ(tab->lvText->text(), u"Level 4");
     EXPECT_TRUE(tab->getChildByName(u"upview")) << "the success mark";
+}
+
+// The battle and formation tabs count down the battle study queue ("study2"), not the study
+// queue the other tabs show: free at the login while the study queue runs, then the time a battle
+// study started, in both tabs.
+TEST_F(SkillsTest, TheBattleTabsRowCountsDownTheBattleStudyQueue) {
+    using game::module::gameUI::cdList::CdlistItem;
+    using game::module::skills::Skills;
+    using game::common::lang;
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openNavigationTab());
+    const auto window = Skills::existing();
+    const auto& cd = game::model::MainModelLocator::getInstance()->coolDown;
+    ASSERT_TRUE(cd && cd->study() && cd->study2());
+    ASSERT_GT(cd->study()->queues->length(), 0);
+    ASSERT_GT(game::vo::main::CoolDownQueuesVO::getInstanceByObject(cd->study()->queues->get(0))->left_time, 0u)
+        << "the login's study queue runs";
+    const auto openTab = [&](const char16_t* name) {
+        const auto button = testsupport::findIn<game::components::TabButton>(window->tabBtnBar(), name);
+        if (!button) return rt::Ref<game::module::skills::SkillsTab>();
+        player().clickOn(namePath(*button));
+        const auto tab = window->tab(name);
+        return settle([&] { return tab && window->panel().get() == tab.get() && !tab->items().empty(); }) ? tab : nullptr;
+    };
+    const auto row = [](const game::module::skills::SkillsTab& tab) {
+        return tab.study2->numChildren() > 0 ? rt::as<CdlistItem>(tab.study2->getChildAt(0)) : nullptr;
+    };
+    const rt::String title = lang(u"200440");
+
+    const auto battle = openTab(u"battleTab");
+    ASSERT_TRUE(battle);
+    ASSERT_TRUE(row(*battle));
+    EXPECT_TRUE(battle->study2->visible());
+    EXPECT_EQ(row(*battle)->cdText->superText(), title + lang(u"200427")) << "the battle queue is free";
+
+    // A battle study: its reply's battle queue runs 15 minutes, and the row follows it.
+    player().clickOn(namePath(*battle->upgradeBtn));
+    ASSERT_TRUE(settle([&] { return row(*battle)->_leftTime > 0; })) << row(*battle)->cdText->superText().toUtf8();
+    const auto counts = [&](CdlistItem& r) {
+        EXPECT_GT(r._leftTime, 880);
+        EXPECT_LE(r._leftTime, 900);
+        EXPECT_EQ(r.cdText->superText(),
+                  title + lang(u"200400") + game::utils::GameFormat::getTimeStringByMillisecond(r._leftTime * 1000));
+    };
+    counts(*row(*battle));
+
+    const auto formation = openTab(u"skillFormationTab");
+    ASSERT_TRUE(formation && row(*formation));
+    SCOPED_TRACE("the formation tab");
+    counts(*row(*formation));
 }
 
 }  // namespace

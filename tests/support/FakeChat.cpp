@@ -35,6 +35,7 @@ void FakeChat::hide() {
 }
 rt::Ref<rt::DisplayObject> FakeChat::appSevicetimetext() const { return timeText; }
 rt::Ref<rt::DisplayObject> FakeChat::announcement() const { return announcementText; }
+void FakeChat::placeAnnouncement(double y) { announcementText->setY(y); }
 
 void FakeSystemNotify::hide() {
     calls.push_back("hide");

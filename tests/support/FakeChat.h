@@ -38,6 +38,7 @@ public:
     void hide() override;
     rt::Ref<rt::DisplayObject> appSevicetimetext() const override;
     rt::Ref<rt::DisplayObject> announcement() const override;
+    void placeAnnouncement(double y) override;
     rt::Ref<rt::Sprite> appChatLayer() const override { return chatLayer; }
     void showAppChatMin() override { calls.push_back("showAppChatMin"); }
     void addMsg(const rt::Value&) override { calls.push_back("addMsg"); }

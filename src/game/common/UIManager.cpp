@@ -207,8 +207,12 @@ void UIManager::background(const rt::Ref<rt::DisplayObject>& value) {
 void UIManager::centerToStage(const rt::Ref<rt::DisplayObject>& display, double w, double h) {
     if (!display) return;
     if (w == 0) {
-        w = display->width() * AppConfig::tipScale();
-        h = display->height() * AppConfig::tipScale();
+        // An object still at its own size is shown at the app build's tip scale; one already
+        // scaled (a panel the app build fitted to the stage) is shown at the size it has.
+        const bool own = display->scaleX() == 1 && display->scaleY() == 1;
+        const double k = own ? AppConfig::tipScale() : 1;
+        w = display->width() * k;
+        h = display->height() * k;
     }
     const double W = CommonNew::gameStageWidth(), H = CommonNew::gameStageHeight();
     display->setX(std::floor((W - w) / 2));

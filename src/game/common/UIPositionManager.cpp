@@ -372,9 +372,8 @@ void UIPositionManager::initGameUIHandler(const rt::Ref<rt::Array>& arr) {
             const double line = std::max(field->textHeight(), field->numLines() > 0 ? field->getLineMetrics(0)->height : 0.0);
             time->setY(std::min(time->y(), bottom - (line + 4) * field->scaleY()));
         }
-        auto announcement = chatWindow->announcement();
-        announcement->setY(239 - 34 * s);
-        rt::as<rt::DisplayObjectContainer>(chat)->getChildByName(u"seviceInforTxt")->setY(announcement->y() - 3 * s);
+        chatWindow->placeAnnouncement(239 - 34 * s);
+        rt::as<rt::DisplayObjectContainer>(chat)->getChildByName(u"seviceInforTxt")->setY(chatWindow->announcement()->y() - 3 * s);
     }
     place(chat, 35, h - 229);
     at(arr, 14)->setX((w - 360 * s) / 2);

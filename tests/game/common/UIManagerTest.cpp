@@ -312,16 +312,22 @@ TEST_F(UIManagerTest, CentringOnTheStage) {
     d->graphics()->beginFill(0);
     d->graphics()->drawRect(0, 0, 101, 51);
     const double ts = game::common::AppConfig::tipScale();
+    ASSERT_NE(ts, 1.5) << "the scaled case tells the two sizes apart";
     struct Case {
         double w, h;
         double x, y;
+        double scale = 1;
     };
     // A negative size (an offset placing a centred drawing) would put the box off the stage:
-    // it is moved back onto it.
+    // it is moved back onto it. Without a size, an object at scale 1 is centred at the tip
+    // scale; one already scaled (a panel the app build fitted) by the size it shows.
     for (const Case& c : {Case{200, 0, 380, 320}, Case{200, 100, 380, 270},
                           Case{0, 0, std::floor((960 - 101 * ts) / 2), std::floor((640 - 51 * ts) / 2)},
+                          Case{0, 0, std::floor((960 - 101 * 1.5) / 2), std::floor((640 - 51 * 1.5) / 2), 1.5},
                           Case{-900, -700, 960 - 101, 640 - 51}, Case{2000, 1400, 0, 0}}) {
-        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " at scale " + std::to_string(c.scale));
+        d->setScaleX(c.scale);
+        d->setScaleY(c.scale);
         m->centerToStage(d, c.w, c.h);
         EXPECT_EQ(d->x(), c.x);
         EXPECT_EQ(d->y(), c.y);

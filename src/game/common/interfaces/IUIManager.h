@@ -50,7 +50,9 @@ public:
     // Hides the new-player guide's pointer view when there is one.
     virtual void hideGuide() = 0;
     // x = floor((gameStageWidth - w) / 2), y = floor((gameStageHeight - h) / 2) when w is not 0;
-    // otherwise the same with the object's width and height, each times AppConfig::tipScale().
+    // otherwise the same with the object's width and height, each times AppConfig::tipScale()
+    // while it is at scale 1 (one already scaled, as the app build's fitted panels are, by its
+    // own shown size).
     // Then moved as little as it takes to keep its drawn box (scaled) on the game stage; a box
     // larger than the stage keeps its top left corner there.
     virtual void centerToStage(const rt::Ref<rt::DisplayObject>& display, double w = 0, double h = 0) = 0;

@@ -158,7 +158,7 @@ void SkillsTab::startup() {
         if (isBattleQueue()) {
             study2BindUtils->bind();
             study1BindUtils->unbind();
-            study2CDChange(rt::Value(coolDownVO()->study()));
+            study2CDChange(rt::Value(coolDownVO()->study2()));
         } else {
             study1BindUtils->bind();
             study2BindUtils->unbind();

@@ -471,14 +471,20 @@ void ChatNew::initAnnouncement() {
     _announcement->setName(u"announcement");
     if (common::AppConfig::isApp()) {
         _announcement->setX(170);
-        _announcement->setY(239 - 34 * common::Common::game_ui_scale());
+        placeAnnouncement(239 - 34 * common::Common::game_ui_scale());
         // The HUD starts with the bottom bar, which hides the strip; the toggle shows it with
         // the right-hand menu.
         _announcement->setVisible(false);
     }
     addChild(_announcement);
-    _announceY = rt::toInt32(_announcement->y() - 4);
+    placeAnnouncement(_announcement->y());
     _announcement->init();
+}
+
+void ChatNew::placeAnnouncement(double y) {
+    if (!_announcement) return;
+    _announcement->setY(y);
+    _announceY = rt::toInt32(y - 4);
 }
 
 void ChatNew::initServerInfo() {

@@ -293,12 +293,15 @@ public:
     void hide() override;
     rt::Ref<rt::DisplayObject> appSevicetimetext() const override;
     rt::Ref<rt::DisplayObject> announcement() const override;
+    // Every placing of the strip comes here (its making, a change of the chat's size, the HUD's
+    // layout), so its rest line follows it.
+    void placeAnnouncement(double y) override;
     rt::Ref<rt::Sprite> appChatLayer() const override { return _appChatLayer; }
     // The bar, its button and its strip of lines in sight.
     void showAppChatMin() override;
     // Makes, dresses, names, places and starts the bulletin strip.
     void initAnnouncement();
-    // The offset of the strip's rest line (stored when the strip is placed, + 2).
+    // The offset of the strip's rest line (stored at each placing of the strip, + 2).
     std::int32_t announceY() const { return _announceY + 2; }
     bool appChatMin() const { return _appChatMin; }
     // The value object fetched for the line whose link was clicked last (a ship from

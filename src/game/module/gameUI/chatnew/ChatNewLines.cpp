@@ -383,9 +383,7 @@ void ChatNew::setMsgContainer(std::int32_t height) {
         // stand over it (in the fading mode at the top of the normal area's bottom).
         if (_announcement && !common::AppConfig::isApp()) {
             const double tabs = _channelList->y() < y + 1 ? _channelList->height() : 0;
-            _announcement->setY(height == 2 * initCmcMaxHeight ? initCmcMaxHeight - 26.15 : y - 26.15 - tabs);
-            // The strip's rest line follows it: the next bulletin rests inside its mask.
-            _announceY = rt::toInt32(_announcement->y() - 4);
+            placeAnnouncement(height == 2 * initCmcMaxHeight ? initCmcMaxHeight - 26.15 : y - 26.15 - tabs);
         }
     }
     setDisplayStatus(fading);

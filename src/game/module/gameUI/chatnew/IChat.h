@@ -1,7 +1,7 @@
 #pragma once
 // The chat window as the UI manager and the loading bar reach it (IUIManager::chat()): so far
 // whether it is showing, its show and hide, and the two texts the HUD layout places (the
-// server time and the announcement line; the window also holds a text field child named
+// server time and the announcement line, placed through placeAnnouncement; the window also holds a text field child named
 // "seviceInforTxt"), and the app build's chat layer with the switch to the minimised app
 // layout; the intake of a received chat message, the opening of a private chat, the line clicked
 // last and the stage y of the app build's chat bar.
@@ -22,6 +22,8 @@ public:
     virtual void hide() = 0;
     virtual rt::Ref<rt::DisplayObject> appSevicetimetext() const = 0;
     virtual rt::Ref<rt::DisplayObject> announcement() const = 0;
+    // Puts the announcement line at y and takes the offset its text rests from there.
+    virtual void placeAnnouncement(double y) = 0;
     // The app build's chat layer.
     virtual rt::Ref<rt::Sprite> appChatLayer() const = 0;
     // Switches the chat to its minimised app layout.
