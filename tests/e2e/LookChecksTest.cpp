@@ -7,12 +7,14 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/Symbols.h"
 #include "e2e/Look.h"
 #include "game/common/CommonNew.h"
+#include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/components/ModalTransparency.h"
@@ -20,12 +22,16 @@
 #include "game/components/TabButton.h"
 #include "game/module/NpcContainer.h"
 #include "game/module/PanelBase.h"
+#include "game/module/SingleWindow.h"
+#include "game/module/WindowSkins.h"
+#include "game/module/gameUI/ToolTipInfo.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/MouseEvent.h"
 #include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
+#include "rt/Reflection.h"
 #include "rt/Shape.h"
 #include "rt/SimpleButton.h"
 #include "rt/Sprite.h"
@@ -258,6 +264,7 @@ void captioned(rt::DisplayObjectContainer& in, const char* caption, const char* 
 
 // A panel of 200 x 150 at (20, 20), as a pop-up lays its parts in its own box.
 class BoxedPanel : public game::module::PanelBase {
+    RT_CLASS(BoxedPanel, game::module::PanelBase)
 public:
     BoxedPanel() : PanelBase(200, 150) {
         setName(u"panel");
@@ -271,12 +278,110 @@ protected:
     void initPositionResize() override {}
     void onShowEffectsComplete() override {}
 };
+RT_DEFINE_CLASS(BoxedPanel, "look_checks.BoxedPanel") {}
 rt::Ref<BoxedPanel> boxedPanel(rt::DisplayObjectContainer& in) {
     auto p = rt::make<BoxedPanel>();
     p->isAutoRemove(false);  // on the stage as shown, its fade-in done
     in.addChild(p);
     p->setAlpha(1);
     return p;
+}
+
+// A panel of a class the client centres on the stage, its box's middle (dx, dy) from the game
+// stage's middle (at the stage's corner for -1e9).
+class CentredPanel : public BoxedPanel {
+    RT_CLASS(CentredPanel, BoxedPanel)
+};
+RT_DEFINE_CLASS(CentredPanel, "look_checks.CentredPanel") {}
+void centredPanel(rt::DisplayObjectContainer& in, double dx, double dy) {
+    look::centredPopupClasses().insert("CentredPanel");
+    auto p = rt::make<CentredPanel>();
+    p->isAutoRemove(false);
+    in.addChild(p);
+    p->setAlpha(1);
+    const double w = game::common::CommonNew::gameStageWidth(), h = game::common::CommonNew::gameStageHeight();
+    p->setX(dx < -1e8 ? 0 : (w - 200) / 2 + dx);
+    p->setY(dy < -1e8 ? 0 : (h - 150) / 2 + dy);
+}
+
+// A tip at (20, 20) on its back of 120 x 40 (its child "bg").
+rt::Ref<game::module::gameUI::ToolTipInfo> tipWithBack(rt::DisplayObjectContainer& in) {
+    auto tip = rt::make<game::module::gameUI::ToolTipInfo>();
+    tip->setName(u"tip");
+    tip->setX(20);
+    tip->setY(20);
+    auto back = rt::make<rt::Sprite>();
+    back->setName(u"bg");
+    back->graphicsRef().beginFill(0x222222);
+    back->graphicsRef().drawRect(0, 0, 120, 40);
+    back->graphicsRef().endFill();
+    tip->addChild(back);
+    in.addChild(tip);
+    tip->setVisible(true);  // shown, its fade-in done
+    tip->setAlpha(1);
+    return tip;
+}
+
+// A window of the web build's 754 x 442 frame, halved, at (10, 10): its box x 10-387, y 10-231
+// (the window skins of game/module/WindowSkins.h).
+class LookWindow : public game::module::SingleWindow {
+    RT_CLASS(LookWindow, game::module::SingleWindow)
+public:
+    LookWindow() : SingleWindow(u"Harbour", u"", u"lookWindow") { setName(u"window"); }
+};
+RT_DEFINE_CLASS(LookWindow, "look_checks.LookWindow") {}
+rt::Ref<LookWindow> halvedWindow(rt::DisplayObjectContainer& in) {
+    auto w = rt::make<LookWindow>();
+    w->isAutoRemove(false);  // on the stage as shown, its fade-in done
+    in.addChild(w);
+    w->setScaleX(0.5);
+    w->setScaleY(0.5);
+    w->setX(10);
+    w->setY(10);
+    w->setVisible(true);
+    w->setAlpha(1);
+    return w;
+}
+
+// The alert styles: a 300 x 160 background "bg" with its title (the window skins'), message,
+// close cross and one button.
+constexpr const char* kAlertSymbols = R"([{"name": "al.Bg", "kind": "MovieClip", "bounds": [0, 0, 300, 160]},
+                                          {"name": "al.Close", "kind": "SimpleButton", "bounds": [0, 0, 20, 20]},
+                                          {"name": "al.Ok${up,over,down,disabled}", "kind": "MovieClip", "bounds": [0, 0, 80, 28]}])";
+constexpr const char* kAlertStyle = R"({"background": "al.Bg", "DragAreaHeight": 30,
+    "text": {"x": 10, "y": 36, "width": 280, "height": 60, "multiline": true, "wordWrap": true},
+    "closeBtn": {"view": "al.Close", "property": {"x": 276, "y": 6}},
+    "okBtnStyle": "alertOk", "defaultBtnStyle": "alertOk", "btnSpacing": 10, "flagY": 120})";
+constexpr const char* kAlertOkStyle = R"({"upSkin": "al.Ok$up", "overSkin": "al.Ok$over", "downSkin": "al.Ok$down"})";
+// An alert of one button at (20, 20) on its background: its box x 20-320, y 20-180.
+rt::Ref<game::components::Alert> alertOn(rt::DisplayObjectContainer& in) {
+    auto a = rt::make<game::components::Alert>(u"Sail on?", std::nullopt, nullptr, true, 0, u"lookAlert");
+    a->isAutoRemove(false);
+    in.addChild(a);
+    a->setX(20);
+    a->setY(20);
+    a->setVisible(true);
+    a->setAlpha(1);
+    return a;
+}
+
+// A caption and its value run together (captioned), each on a plate of its own taking the tap
+// (two controls side by side) or both on one.
+void captionedOnPlates(rt::DisplayObjectContainer& in, const char* caption, const char* value, bool twoPlates) {
+    auto scratch = rt::make<rt::Sprite>();
+    captioned(*scratch, caption, value, 0);
+    const auto c = scratch->getChildByName(u"caption"), v = scratch->getChildByName(u"value");
+    const double at = v->x();
+    c->setWidth(at - c->x());  // the plate ends where the caption does
+    auto first = plate(in, 0, 0, twoPlates ? at : 300, 40, 0.01);
+    first->addChild(c);
+    if (!twoPlates) {
+        first->addChild(v);
+        return;
+    }
+    auto second = plate(in, at, 0, 100, 40, 0.01);
+    second->addChild(v);
+    v->setX(0);
 }
 
 // A tab of 80 x 28 at (20, 20) with its caption.
@@ -311,6 +416,12 @@ TEST_P(LookChecksTest, FindsWhatAScreenShowsWrong) {
     setStyle("plate", kPlateStyle);
     setStyle("icon", kIconStyle);
     setStyle("tab", kTabStyle);
+    testsupport::defineWindowSkins(*config);
+    testsupport::defineSymbols(kAlertSymbols, "lookAlert");
+    setStyle("lookAlert", kAlertStyle);
+    setStyle("alertOk", kAlertOkStyle);
+    setText("010301", "OK");
+    setText("040132", "Notice");
     c.lay(*root);
     std::size_t found = 0;
     ::testing::TestPartResultArray results;
@@ -500,7 +611,11 @@ const Case kCases[] = {
     {"a button whose skin is its icon", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 18, 18, "", u"icon"); }, ""},
     {"a list row's action button beside its texts", [](rt::Sprite& r) { twoPlateRow(r); },
      "view.row.toolkitButton | a button that says nothing"},
-    {"a list row's second plate under its empty text", [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, ""); }, ""},
+    {"a list row's second plate under its empty text", [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, ""); },
+     "view.row.toolkitButton | a button that says nothing"},
+    {"a list row's second plate under its transparent text",
+     [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, "Go")->setAlpha(0); }, "view.row.toolkitButton | a button that says nothing"},
+    {"a list row's second plate under its drawn text", [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, "Go"); }, ""},
     {"a plain button whose label its label window hides whole", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 16, 24, "Accept"); },
      "a button that says nothing"},
     {"a tab with no caption", [](rt::Sprite& r) { tab(r, ""); }, "a button that says nothing"},
@@ -531,6 +646,11 @@ const Case kCases[] = {
     {"a caption a space before its value", [](rt::Sprite& r) { captioned(r, "Spirit level", "1", 6); }, ""},
     {"a caption ending with a space before its value", [](rt::Sprite& r) { captioned(r, "Formation ", "Lv.40", 6); }, ""},
     {"a caption ending with a full-width colon before its value", [](rt::Sprite& r) { captioned(r, "贸易令：", "3/5", 0); }, ""},
+    {"a count's two parts run together", [](rt::Sprite& r) { captioned(r, "12000", "50000", 0); }, "texts run together"},
+    {"a count's parts joined at its slash", [](rt::Sprite& r) { captioned(r, "12000", "/50000", 0); }, ""},
+    {"a caption run into its value on one plate", [](rt::Sprite& r) { captionedOnPlates(r, "Spirit level", "1", false); },
+     "texts run together"},
+    {"two plates' captions side by side", [](rt::Sprite& r) { captionedOnPlates(r, "Spirit level", "1", true); }, ""},
     {"a value a line below its caption", [](rt::Sprite& r) { text(r, 10, 10, 100, 20, "Spirit level"); text(r, 60, 30, 40, 20, "1"); }, ""},
     // A pop-up's parts against its own box.
     {"a panel's button past its own box", [](rt::Sprite& r) { button(*boxedPanel(r), 150, 130); },
@@ -551,6 +671,48 @@ const Case kCases[] = {
          text(*p, 10, 10, 180, 20, "Trade routes and ships");
      },
      ""},
+    {"a nested panel's button past its holder's box, inside its own",
+     [](rt::Sprite& r) {
+         auto outer = boxedPanel(r);
+         auto inner = rt::make<BoxedPanel>();
+         inner->isAutoRemove(false);
+         inner->setAlpha(1);
+         inner->setX(150);
+         inner->setY(10);
+         outer->addChild(inner);
+         button(*inner, 20, 20);
+     },
+     "view.panel.panel.button | past its box: x 190-286, y 50-82 outside view.panel's x 20-220, y 20-170"},
+    {"a nested panel's button inside both boxes",
+     [](rt::Sprite& r) {
+         auto outer = boxedPanel(r);
+         auto inner = rt::make<BoxedPanel>();
+         inner->isAutoRemove(false);
+         inner->setAlpha(1);
+         inner->setX(10);
+         inner->setY(10);
+         outer->addChild(inner);
+         button(*inner, 20, 20);
+     },
+     ""},
+    {"a tip's label past its back",
+     [](rt::Sprite& r) { text(*tipWithBack(r), 10, 10, 150, 20, "Trade routes and ships"); }, "view.tip.text | past its box"},
+    {"a tip's label on its back", [](rt::Sprite& r) { text(*tipWithBack(r), 10, 10, 100, 20, "Trade routes"); }, ""},
+    {"a window's button past its frame box", [](rt::Sprite& r) { button(*halvedWindow(r), 300, 450); },
+     "view.window.button | past its box: x 160-208, y 235-251 outside view.window's x 10-387, y 10-231"},
+    {"a window's button inside its frame box", [](rt::Sprite& r) { button(*halvedWindow(r), 300, 380); }, ""},
+    {"an alert's label past its background",
+     [](rt::Sprite& r) { text(*alertOn(r), 200, 98, 150, 20, "Trade routes and ships"); }, "view.alert.text | past its box"},
+    {"an alert's label on its background", [](rt::Sprite& r) { text(*alertOn(r), 20, 98, 150, 20, "Trade routes"); }, ""},
+    {"a tip's close button at its back's corner",
+     [](rt::Sprite& r) { button(*tipWithBack(r), 120, 0, 24, 24)->setName(u"closeBtn"); }, ""},
+    {"a tip's close button below its back's corner",
+     [](rt::Sprite& r) { button(*tipWithBack(r), 120, 30, 24, 24)->setName(u"closeBtn"); }, "view.tip.closeBtn | past its box"},
+    {"a tip's other button at its back's corner", [](rt::Sprite& r) { button(*tipWithBack(r), 120, 0, 24, 24); },
+     "view.tip.button | past its box"},
+    {"a centred panel 3 px off the stage's middle", [](rt::Sprite& r) { centredPanel(r, 3, 0); }, "view.panel | off centre"},
+    {"a centred panel at the stage's corner", [](rt::Sprite& r) { centredPanel(r, -1e9, -1e9); }, "view.panel | off centre"},
+    {"a centred panel 2 px off the stage's middle", [](rt::Sprite& r) { centredPanel(r, 2, -2); }, ""},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };

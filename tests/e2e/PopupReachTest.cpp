@@ -2258,8 +2258,16 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
         ASSERT_TRUE(info) << rt::String(name).toUtf8() << " is not a registered class";
         roots.push_back(info);
     }
+    // The client's classes: those src defines (a test's own stand-in, a look check's panel, is none).
     std::set<std::string> registered;
-    for (const auto* c : rt::ClassRegistry::all()) registered.insert(c->shortName().toUtf8());
+    const std::regex defines(R"(RT_DEFINE_CLASS\(\s*\w+\s*,\s*"([\w.]+)\")");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourceDir() / "src")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string source = readSource(entry.path());
+        for (std::sregex_iterator m(source.begin(), source.end(), defines), end; m != end; ++m)
+            if (const auto* c = rt::ClassRegistry::find(rt::String::fromUtf8((*m)[1].str()))) registered.insert(c->shortName().toUtf8());
+    }
+    ASSERT_GT(registered.size(), 100u) << "the scan finds none of src's classes";
     const std::map<std::string, std::string> placed = placedOnPopupLayers(registered);
     ASSERT_FALSE(placed.empty()) << "no class of src puts a view on a pop-up layer: the scan finds nothing";
     // The scan finds what it looks for: a view putting itself there, another class's card, a
@@ -2283,7 +2291,7 @@ TEST(PopupClassListTest, EveryPopupClassHasARowInAReachTest) {
     std::map<std::string, std::string> popups;  // class -> how the list found it
     std::set<std::string> sharedBases;
     for (const auto* c : rt::ClassRegistry::all())
-        if (isPopup(*c)) {
+        if (registered.count(c->shortName().toUtf8()) && isPopup(*c)) {
             const std::string name = c->shortName().toUtf8();
             popups.emplace(name, placed.count(name) ? "put on a pop-up layer at " + placed.at(name) : "a pop-up base's");
             if (c->base() && isPopup(*c->base())) sharedBases.insert(c->base()->shortName().toUtf8());

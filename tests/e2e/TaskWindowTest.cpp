@@ -39,6 +39,7 @@
 #include "game/vo/task/TaskSimpleVO.h"
 #include "rt/Error.h"
 #include "rt/InputDriver.h"
+#include "rt/Point.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
 
@@ -152,7 +153,9 @@ TEST_F(TaskWindowTest, TheDailyTabListsTheDailyTasksAndAcceptsTheSelectedOne) {
     input.clickOn(namePath(*row(1)->bg1));
     ASSERT_TRUE(settle([&] { return daily->selectedTask() && daily->selectedTask()->role_task_id != u"rd2"; }));
     EXPECT_EQ(tab->nameText->text(), daily->selectedTask()->title);
-    input.clickOn(namePath(*row(0)->bg2));
+    // A tap on the row's right end, by its marks, selects it too.
+    const rt::Point right = row(0)->localToGlobal(rt::Point(row(0)->bg1->width() - 6, row(0)->bg1->height() / 2));
+    input.click(right.x, right.y);
     ASSERT_TRUE(settle([&] { return daily->selectedTask() && daily->selectedTask()->role_task_id == u"rd2"; }));
     ASSERT_TRUE(tab->acceptBtn->visible());
 

@@ -76,7 +76,10 @@
 #include "game/module/navigate/HarborToolTip.h"
 #include "game/module/navigate/RoleInfoToolTip.h"
 #include "game/module/partners/JobTipPanel.h"
+#include "game/module/partners/Partners.h"
+#include "game/module/partners/PartnersOpener.h"
 #include "game/module/partners/PatnerTipPanel.h"
+#include "game/module/partners/PostItem.h"
 #include "game/module/skills/SkillIconTip.h"
 #include "game/module/story/ChestToolTip.h"
 #include "game/module/story/StoryToolTip.h"
@@ -104,6 +107,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
 #include "game/vo/partners/JobSimpleVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/skills/SkillVO.h"
@@ -459,6 +463,16 @@ public:
                  if (!p) return nullptr;
                  if (t.app()) tip->selectChangeBaseApp(p);
                  else tip->setBaseData(p);
+                 return tip;
+             }},
+            {"PatnerTipPanel", "an officer of the officers window's roster (the app build: tapped, selectChangeApp)",
+             [](R& t) -> rt::Ref<rt::DisplayObject> {
+                 const auto cell = t.rowIn<partners::PostItem, partners::Partners>([] { partners::showPartners(); });
+                 const auto officer = cell ? cell->data().as<vo::partners::PartnerSimpleVO>() : nullptr;
+                 if (!officer) return nullptr;
+                 const auto tip = partners::PatnerTipPanel::getInstance();
+                 if (t.app()) tip->selectChangeApp(officer);
+                 else tip->setData(officer);
                  return tip;
              }},
             {"JobTipPanel", "setter: a fresh post record",

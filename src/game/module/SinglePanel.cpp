@@ -95,10 +95,6 @@ void SinglePanel::initPositionResize() {
     restLater();
 }
 
-void SinglePanel::centreOnce() {
-    Common::ui()->centerToStage(self<rt::DisplayObject>(), 526, 447);
-}
-
 void SinglePanel::setValue(const rt::Value&) {
     Common::ui()->addToView3Layer(self<rt::DisplayObject>());
     showModal();

@@ -3,8 +3,8 @@
 // panel): a grid-9 background drawn once at its size, a body picture (backimg.view) cropped at
 // (5, 35) to width - 10 by 262 (transparent) above a height of 304 and height - 42 (opaque)
 // otherwise, the title plate "font.TableTitle$over" (text field "titleTxt", no default text),
-// a close button at the style's padding, centred as a 526 x 447 box. On the view-3 layer with
-// the modal layer under it. See PanelBase.h for the record, the modal layer and the blink.
+// a close button at the style's padding; centred by its own size when made, as a 526 x 447 box
+// when the game area's size changes. On the view-3 layer with the modal layer under it. See PanelBase.h for the record, the modal layer and the blink.
 #include "game/module/PanelBase.h"
 #include "rt/Forward.h"
 
@@ -34,8 +34,6 @@ public:
 protected:
     void addSnapshot(const rt::Ref<rt::Sprite>& snapshot) override;
     void onShowEffectsComplete() override { showModal(); }
-    // Centred as a 526 x 447 box.
-    void centreOnce() override;
 
 private:
     rt::Ref<rt::MovieClip> _backimg;

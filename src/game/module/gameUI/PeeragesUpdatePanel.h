@@ -46,6 +46,8 @@ public:
     const rt::Ref<rt::MovieClip>& npcMc() const { return _npcMc; }
     const rt::Ref<rt::MovieClip>& npcImg() const { return _npcImg; }
     const rt::Ref<rt::MovieClip>& peeragesMc() const { return _peeragesMc; }
+    // The panel's frame, the back its caps and texts stand on.
+    const rt::Ref<rt::MovieClip>& panelMc() const { return _panelMc; }
     const rt::Ref<rt::InteractiveObject>& closeBtn() const { return _closeBtn; }
     // The four rows' value fields: level, ships, partners, trade routes.
     std::vector<rt::Ref<display::GameTextField>> values() const { return {_leveText, _shipText, _partnerText, _lineText}; }

@@ -1,5 +1,7 @@
 #include "game/module/gameUI/RewardTipPanel.h"
 
+#include <algorithm>
+
 #include "game/common/Common.h"
 #include "game/common/Lang.h"
 #include "game/common/StaticData.h"
@@ -74,7 +76,9 @@ void RewardTipPanel::setData2(const rt::Ref<vo::common::ResultVO>& value, std::u
 }
 
 void RewardTipPanel::onResize() {
-    _bg->setSize(rewardIcon->width() + 2 * _padding, rewardIcon->x() + rewardIcon->height() + 3 * _padding);
+    // As wide as the icons or the title, whichever is wider: a long title stays on the back.
+    const double content = std::max(rewardIcon->width(), titleTxt->visible() ? titleTxt->width() : 0.0);
+    _bg->setSize(content + 2 * _padding, rewardIcon->x() + rewardIcon->height() + 3 * _padding);
 }
 
 }  // namespace game::module::gameUI

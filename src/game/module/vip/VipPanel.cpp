@@ -6,6 +6,7 @@
 #include "com/norrik/utils/MyAction.h"
 #include "com/norrik/utils/MyString.h"
 #include "game/common/AppConfig.h"
+#include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
 #include "game/common/Constants.h"
@@ -13,6 +14,7 @@
 #include "game/common/QQManager.h"
 #include "game/common/StaticData.h"
 #include "game/common/WindowName.h"
+#include "game/common/interfaces/IUIManager.h"
 #include "game/components/MyScrollBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
@@ -121,6 +123,8 @@ void VipPanel::showPanel(const rt::Value& value, bool isShowMovie, std::uint32_t
 void VipPanel::hidePanel() {
     if (auto panel = existing()) panel->click_closeBtn(nullptr);
 }
+
+void VipPanel::centreOnce() { common::Common::ui()->centerToStage(self<rt::DisplayObject>(), 526, 447); }
 
 void VipPanel::addToLayer() {
     SinglePanel::addToLayer();

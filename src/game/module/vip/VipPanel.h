@@ -74,6 +74,8 @@ protected:
     void startup() override;
     void reset() override;
     void addToLayer() override;
+    // Made, it is centred as a 526 x 447 box.
+    void centreOnce() override;
     PanelLayer panelLayer() const override { return PanelLayer::View3; }
 
 private:

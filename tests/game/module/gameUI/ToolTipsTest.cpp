@@ -3,6 +3,7 @@
 // here; their sizes follow their fields, their texts the data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -246,7 +247,9 @@ TEST_F(ToolTipsTest, TheRewardTipFramesItsIconsAndNamesTheDay) {
         SCOPED_TRACE(n);
         tip->setData2(rewards(n), 7);
         EXPECT_EQ(tip->rewardIcon->rewardIcon()->numChildren(), 2 * n);  // a background and an amount each
-        EXPECT_EQ(tip->bg()->width(), tip->rewardIcon->width() + 22);
+        // As wide as the icons or the title, whichever is wider, and 22 more: the title lies on it.
+        EXPECT_EQ(tip->bg()->width(), std::max(tip->rewardIcon->width(), tip->titleTxt->width()) + 22);
+        EXPECT_LE(tip->titleTxt->x() + tip->titleTxt->width(), tip->bg()->width());
         EXPECT_EQ(tip->bg()->height(), tip->rewardIcon->height() + 43);
     }
     EXPECT_EQ(tip->rewardIcon->rewardIcon()->getChildAt(4)->x(), 120);  // the third background

@@ -127,6 +127,8 @@ double Announcement::restLine() const {
 
 bool Announcement::resting() const { return _announceTimeoutId != 0 && _timers.pending(_announceTimeoutId); }
 
+bool Announcement::sliding() const { return _removeAnnounceTween && !_removeAnnounceTween->finishedRunning(); }
+
 std::size_t Announcement::count() const {
     if (!_bulletinSimpleVO || !_bulletinSimpleVO->bulletins) return 0;
     return static_cast<std::size_t>(std::max(0, _bulletinSimpleVO->bulletins->length()));

@@ -55,6 +55,8 @@ public:
     double restLine() const;
     // Whether a rest timer is pending.
     bool resting() const;
+    // Whether the text is on its way (a slide out, in, or back to its rest line, not yet done).
+    bool sliding() const;
 
 private:
     void bind(bool applyNow);
