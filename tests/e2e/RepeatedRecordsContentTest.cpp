@@ -38,8 +38,43 @@ const std::string kLogin = "login/getlogininfo";
 // harbour): an integration makes another blessing, an inheritance hands a ship's experience to
 // another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
 // coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's,
-// a formation set moves ships to other places.
+// a formation set moves ships to other places and turns, a drill finished at once adds its
+// experience (and the level it reaches), a blessing slot bought makes one more and the next
+// dearer, a piece, a blessing or a captain put on a ship names that ship (a blessing its slot,
+// the ship its captain), the officers' jobs handed out name their jobs, blessings integrated grow
+// (and the fragments or the stack spent shrink), an attack on the boss takes its life, its buff
+// raised costs more, a stage's reward taken is no longer to take, the bag asked again after an
+// integration has the fragments spent, a piece's inheritance hands its level to another, a
+// construction spends its materials, a purchase adds to the stack, an officer promoted is one,
+// a potential raised raises the attributes' cap, a battle and a match's report show each
+// captain on the ship it fought on, a piece strengthened, degraded or inheriting gets its new
+// level (and the next strengthening costs more), a blessing integrated into another (one of its
+// stack) grows.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
+    {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
+    {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
+    {"fleet/purchase_blessing_lattice", "blessing_lattice"}, {"fleet/purchase_blessing_lattice", "lattice_golds"},
+    {"fleet/put_on_equipment", "role_ship_id"},   {"fleet/put_on_blessing", "role_ship_id"},
+    {"fleet/put_on_blessing", "lattice"},         {"fleet/put_on_blessing", "amount"},
+    {"fleet/put_on_partner", "role_ship_id"},     {"fleet/put_on_partner", "role_partner_id"},
+    {"fleet/auto_put_on", "role_ship_id"},        {"fleet/put_on_equipment", "role_ship_id"},
+    {"fleet/set_formation", "sort_slot"},         {"partners/auto_set_job", "job_id"},
+    {"items/integrate_all_blessings", "level"},   {"items/integrate_all_blessings", "experience"},
+    {"items/integrate_all_blessings", "next_experience"}, {"items/integrate_all_preview", "level"},
+    {"items/integrate_all_preview", "experience"}, {"items/integrate_all_preview", "next_experience"},
+    {"items/integrateblessing", "level"},         {"items/integrateblessing", "experience"},
+    {"items/integrate_blessing_fragments", "amount"}, {"items/integrate", "amount"},
+    {"harbor/attack_boss", "boss.life"},          {"harbor/attack_boss", "boss.bloods"},
+    {"harbor/boss_upgrade_buff", "boss.buff_level"}, {"harbor/boss_upgrade_buff", "boss.buff_upgrade_military"},
+    {"harbor/boss_upgrade_buff", "boss.buff_upgrade_golds"}, {"harbor/boss_stage_reward", "boss.stages"},
+    {"items/getitems", "amount"},                 {"items/inherit", "level"},
+    {"shipyard/construct", "amount"},             {"items/purchase_stuff", "amount"},
+    {"partners/superman", "is_superman"},         {"partners/potential_increase", "max_attributes_add"},
+    {"battle/show", "role_ship_id"},              {"kuafu/get_report", "role_ship_id"},
+    {"items/strengthen_confim", "level"},         {"items/strengthen_confim", "upgrade_coins"},
+    {"items/degrade", "level"},                   {"items/inherit_preview", "level"},
+    {"items/integrate_blessing_preview", "level"}, {"items/integrate_blessing_preview", "experience"},
+    {"items/integrate_blessing_preview", "next_experience"}, {"items/integrate_blessing_preview", "amount"},
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
     {"shipyard/inherit", "prev_exp"},             {"shipyard/inherit", "upgrade_exp"},
@@ -69,6 +104,12 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
     {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
 };
+
+// The replies that own the records the login does not give, in the order they are taken as the
+// reference: the officers window's officers, the equipment tab's spares and captains, the
+// church's warehouse of blessings, the bag, the forge's pieces.
+const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "fleet/equipments", "fleet/blessings",
+                                          "items/getitems", "items/getequips"};
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
 // ship_id) or an officer (role_partner_id, on no ship record); "" for none, a placeholder or an
@@ -147,9 +188,26 @@ std::vector<Seen> everyRecord() {
     return out;
 }
 
-// The whole record under `key` ("role", "harbor") each reply gives: its own, or that of each
-// entry of its sequence ("navigate/sail" and its own name for the reply, "navigate/sail [2]" for
-// the entry).
+// Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
+// reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
+void eachAnswer(const rapidjson::Value& doc, const std::string& reply,
+                const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
+    if (!doc.IsObject()) return;
+    if (const auto by = doc.FindMember("replies"); doc.HasMember("byParameter") && by != doc.MemberEnd() && by->value.IsObject()) {
+        for (const auto& m : by->value.GetObject())
+            eachAnswer(m.value, reply + " [" + doc["byParameter"].GetString() + "=" + m.name.GetString() + "]", take);
+        return;
+    }
+    if (const auto seq = doc.FindMember("sequence"); seq != doc.MemberEnd() && seq->value.IsArray()) {
+        int n = 0;
+        for (const auto& answer : seq->value.GetArray()) take(answer, reply + " [" + std::to_string(++n) + "]");
+        return;
+    }
+    take(doc, reply);
+}
+
+// The whole record under `key` ("role", "harbor") each answer of each reply gives (named as
+// eachAnswer names them).
 struct GivenRecord {
     std::string reply, entry;
     const rapidjson::Value* record;
@@ -157,21 +215,12 @@ struct GivenRecord {
 
 std::vector<GivenRecord> everyGiven(const char* key) {
     std::vector<GivenRecord> out;
-    const auto take = [&](const rapidjson::Value& answer, const std::string& reply, const std::string& entry) {
-        if (!answer.IsObject()) return;
-        const auto given = answer.FindMember(key);
-        if (given != answer.MemberEnd()) out.push_back({reply, entry, &given->value});
-    };
-    for (const auto& [reply, doc] : bundledReplies()) {
-        const auto sequence = doc.IsObject() ? doc.FindMember("sequence") : doc.MemberEnd();
-        if (doc.IsObject() && sequence != doc.MemberEnd() && sequence->value.IsArray()) {
-            int n = 0;
-            for (const auto& answer : sequence->value.GetArray())
-                take(answer, reply, reply + " [" + std::to_string(++n) + "]");
-        } else {
-            take(doc, reply, reply);
-        }
-    }
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+            if (!answer.IsObject()) return;
+            const auto given = answer.FindMember(key);
+            if (given != answer.MemberEnd()) out.push_back({reply, entry, &given->value});
+        });
     return out;
 }
 
@@ -192,12 +241,14 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
     EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
 
-    // The reference of a field: the login's value; for a kind, or a ship's place in the
-    // formation, that the login does not give, the first reply's (by path).
+    // The reference of a field: the login's value, else that of the reply that owns the record
+    // (the list it is kept in); for a kind, or a ship's place in the formation, that neither
+    // gives, the first reply's (by path).
     const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
-    for (const Seen& s : seen)
-        if (s.reply == kLogin) reference.try_emplace({s.record, s.field}, s);
+    for (const std::string& owner : kOwners)
+        for (const Seen& s : seen)
+            if (s.reply == owner) reference.try_emplace({s.record, s.field}, s);
     for (const Seen& s : seen)
         if (kinds.contains(s.field)) reference.try_emplace({s.record, s.field}, s);
     std::set<std::string> disagreements;
@@ -209,9 +260,9 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
 }
 
 // The client takes a reply's "role" for the player's whole role (a key it lacks reads as 0 or
-// empty: no flagship, no harbour, no spirit) and its "harbor" for the whole harbour (no scale,
-// no top investor), so every role a reply gives, and every harbour it gives of the login's
-// harbour, has each key of the login's and the login's value for it, placeholders included,
+// empty: no flagship, no harbour, no spirit), its "harbor" for the whole harbour (no scale,
+// no top investor) and its "boss" for the whole harbour boss (its life bar, its buff's price),
+// so every role a reply gives, and every harbour and boss it gives of the login's, has each key of the login's and the login's value for it, placeholders included,
 // but where the reply's own action changes it. Keys of its own (a guild founded, a title set, a
 // harbour's details) are the action's.
 struct WholeRecord {
@@ -224,6 +275,7 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
     const std::vector<WholeRecord> rows = {
         {"role", nullptr, {"flagship_id", "spirit", "uid"}, {"role/clear_cd", "assistant/take_game_chests [2]"}},
         {"harbor", "harbor_id", {"scale", "top_user_id", "top_user_nickname"}, {"harbor/get", "harbor/celebrate"}},
+        {"boss", "boss_id", {"life", "buff_upgrade_military"}, {"harbor/boss_killer_rank", "navigate/sail [1]"}},
     };
     for (const WholeRecord& row : rows) {
         SCOPED_TRACE(row.key);
@@ -266,24 +318,6 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
         }
         EXPECT_EQ(faults, std::set<std::string>{});
     }
-}
-
-// Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
-// reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
-void eachAnswer(const rapidjson::Value& doc, const std::string& reply,
-                const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
-    if (!doc.IsObject()) return;
-    if (const auto by = doc.FindMember("replies"); doc.HasMember("byParameter") && by != doc.MemberEnd() && by->value.IsObject()) {
-        for (const auto& m : by->value.GetObject())
-            eachAnswer(m.value, reply + " [" + doc["byParameter"].GetString() + "=" + m.name.GetString() + "]", take);
-        return;
-    }
-    if (const auto seq = doc.FindMember("sequence"); seq != doc.MemberEnd() && seq->value.IsArray()) {
-        int n = 0;
-        for (const auto& answer : seq->value.GetArray()) take(answer, reply + " [" + std::to_string(++n) + "]");
-        return;
-    }
-    take(doc, reply);
 }
 
 // Each ship a reply gives the fleet (a record with its role_ship_id and ship_id under the answer's
@@ -336,8 +370,7 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
                 if (!ship.HasMember(k.c_str())) faults.insert(entry + " " + key + " " + id + " lacks " + k);
             const auto own = login.find(id);
             if (own == login.end()) {
-                if (id.find("${") == std::string::npos && !kShipsMade.contains(reply))
-                    faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
+                if (!kShipsMade.contains(reply)) faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
                 return;
             }
             for (const auto& m : own->second->GetObject())
@@ -346,6 +379,174 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
         });
     }
     EXPECT_GT(checked, 50u) << "the scan finds the replies' ships";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// The lists a reply gives in place of the login's (the fleet of "ships" and "ship_briefs": the
+// ship detail, formation, training, spirit and refit tabs; the world games of "games": the HUD's
+// activity icons and count-downs), read as the whole list: every ship and every world game of the
+// login's stays in each (a ship bought or built joins it), and a world game keeps each key and
+// value of the login's, but what the reply's own action changes. The guild's games, the war's
+// and an inheritance's two ships are lists of their own.
+TEST(RepeatedRecordsContentTest, EveryFleetAndWorldGameListAReplyGivesIsTheLoginsWhole) {
+    struct WholeList {
+        const char* key;
+        const char* loginKey;  // the login's list it stands for
+        const char* identity;
+        bool values;  // each entry keeps the login's keys and values (a ship's: the tests above)
+        std::set<std::string> ownLists;
+    };
+    const std::vector<WholeList> rows = {
+        {"ships", "ships", "role_ship_id", false, {"shipyard/inherit"}},
+        {"ship_briefs", "ships", "role_ship_id", false, {}},
+        {"games", "games", "game_id", true, {"guilds/games", "war/get_data", "war/participate_data"}},
+    };
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    std::set<std::string> faults;
+    std::size_t lists = 0;
+    for (const WholeList& row : rows) {
+        std::map<std::string, const rapidjson::Value*> whole;
+        for (const auto& e : login[row.loginKey].GetArray()) whole.emplace(text(e[row.identity]), &e);
+        EXPECT_GE(whole.size(), 3u) << row.loginKey;
+        for (const auto& [reply, doc] : bundledReplies()) {
+            if (reply == kLogin || row.ownLists.contains(reply)) continue;
+            eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+                if (!answer.IsObject()) return;
+                const auto list = answer.FindMember(row.key);
+                if (list == answer.MemberEnd() || !list->value.IsArray()) return;
+                ++lists;
+                std::set<std::string> given;
+                for (const auto& e : list->value.GetArray()) {
+                    if (!e.IsObject() || !e.HasMember(row.identity)) continue;
+                    const std::string id = text(e[row.identity]);
+                    given.insert(id);
+                    const auto own = whole.find(id);
+                    if (!row.values || own == whole.end()) continue;
+                    for (const auto& m : own->second->GetObject()) {
+                        const std::string field = m.name.GetString();
+                        const auto mine = e.FindMember(m.name);
+                        if (mine == e.MemberEnd())
+                            faults.insert(entry + " " + row.key + " " + id + " lacks the login's " + field);
+                        else if (text(mine->value) != text(m.value) &&
+                                 !kActionChanges.contains({reply, std::string(row.key) + "." + field}))
+                            faults.insert(entry + " " + row.key + " " + id + " " + field + ": " + text(mine->value) +
+                                          ", " + text(m.value) + " in " + kLogin);
+                    }
+                }
+                for (const auto& [id, record] : whole)
+                    if (!given.contains(id)) faults.insert(entry + " " + row.key + " lacks " + id);
+            });
+        }
+    }
+    EXPECT_GT(lists, 15u) << "the scan finds the lists";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// A reply asked about one record (a ship, an officer, a piece by its id in the request) answers
+// for that record: a record whose own id is the request's parameter ("${param:role_ship_id}")
+// is the same body whatever was asked, so it gives nothing but ids and what the action sets; a
+// reply chosen by a parameter that its records carry gives, under each value, a record of it.
+TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
+    std::set<std::string> faults;
+    const std::function<void(const rapidjson::Value&, const std::string&)> bodies = [&](const rapidjson::Value& v,
+                                                                                        const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) bodies(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        // Its own id: an item's, a ship's (with its design or level), an officer's (a record of
+        // its own id, a route, names its ship and officer).
+        const bool ship = v.HasMember("role_ship_id") && (v.HasMember("ship_id") || v.HasMember("level"));
+        const char* own = v.HasMember("role_item_id")                           ? "role_item_id"
+                          : ship                                                ? "role_ship_id"
+                          : v.HasMember("role_partner_id") && !v.HasMember("id") ? "role_partner_id"
+                                                                                 : nullptr;
+        if (own && v[own].IsString() && std::string(v[own].GetString()).find("${param:") != std::string::npos) {
+            std::string fixed;
+            for (const auto& m : v.GetObject()) {
+                const std::string field = m.name.GetString();
+                const bool id = field.size() > 3 && field.compare(field.size() - 3, 3, "_id") == 0 && field != "item_id" &&
+                                field != "ship_id";
+                if (id || m.value.IsObject() || m.value.IsArray() || text(m.value).find("${") != std::string::npos ||
+                    kActionChanges.contains({reply, field}))
+                    continue;
+                fixed += (fixed.empty() ? "" : ", ") + field;
+            }
+            if (!fixed.empty()) faults.insert(reply + ": " + v[own].GetString() + " answers with one " + fixed);
+        }
+        for (const auto& m : v.GetObject()) bodies(m.value, reply);
+    };
+    // Whether a record of `v` carries `name` (with `value`, when one is given).
+    const std::function<bool(const rapidjson::Value&, const std::string&, const std::string*)> carries =
+        [&](const rapidjson::Value& v, const std::string& name, const std::string* value) {
+            if (v.IsArray()) return std::any_of(v.Begin(), v.End(), [&](const rapidjson::Value& e) { return carries(e, name, value); });
+            if (!v.IsObject()) return false;
+            if (const auto m = v.FindMember(name.c_str()); m != v.MemberEnd())
+                if (!value || (m->value.IsString() ? m->value.GetString() : text(m->value)) == *value) return true;
+            return std::any_of(v.MemberBegin(), v.MemberEnd(), [&](const auto& m) { return carries(m.value, name, value); });
+        };
+    std::size_t chosen = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&)> byParameter = [&](const rapidjson::Value& doc,
+                                                                                             const std::string& entry) {
+        if (!doc.IsObject() || !doc.HasMember("byParameter")) return;
+        const std::string name = doc["byParameter"].GetString();
+        const bool theirs = std::any_of(doc["replies"].MemberBegin(), doc["replies"].MemberEnd(),
+                                        [&](const auto& m) { return carries(m.value, name, nullptr); });
+        for (const auto& m : doc["replies"].GetObject()) {
+            const std::string value = m.name.GetString();
+            ++chosen;
+            if (theirs && !m.value.HasMember("sequence") && !m.value.HasMember("byParameter") && !m.value.HasMember("error") &&
+                !carries(m.value, name, &value))
+                faults.insert(entry + " [" + name + "=" + value + "]: no record of it");
+            byParameter(m.value, entry + " [" + name + "=" + value + "]");
+        }
+    };
+    for (const auto& [reply, doc] : bundledReplies()) {
+        // An answer's own ids echo the request (the piece taken, the captain put on).
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
+            if (answer.IsObject())
+                for (const auto& m : answer.GetObject()) bodies(m.value, reply);
+        });
+        byParameter(doc, reply);
+    }
+    EXPECT_GT(chosen, 60u) << "the scan finds the replies by parameter";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// Every record that names the player (a ranking's row, a shareholder: its "uid" or "user_id"
+// the account's) gives the player's name, portrait, level and force as the login's role does.
+TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    const rapidjson::Value& role = login["role"];
+    std::set<std::string> faults;
+    std::size_t rows = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&, const std::string&)> scan =
+        [&](const rapidjson::Value& v, const std::string& reply, const std::string& under) {
+            if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) scan(e, reply, under);
+                return;
+            }
+            if (!v.IsObject()) return;
+            const auto mine = [&](const char* key) {
+                const auto m = v.FindMember(key);
+                return m != v.MemberEnd() && m->value.IsString() && std::string(m->value.GetString()) == "${uid}";
+            };
+            if (under != "role" && (mine("uid") || mine("user_id"))) {
+                ++rows;
+                for (const char* key : {"nickname", "header", "gender", "level", "force", "vip"}) {
+                    const auto given = v.FindMember(key), own = role.FindMember(key);
+                    if (given != v.MemberEnd() && own != role.MemberEnd() && text(given->value) != text(own->value))
+                        faults.insert(reply + " " + under + ": the player's " + key + " " + text(given->value) + ", " +
+                                      text(own->value) + " in " + kLogin);
+                }
+            }
+            for (const auto& m : v.GetObject()) scan(m.value, reply, m.name.GetString());
+        };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply, "");
+    EXPECT_GT(rows, 5u) << "the scan finds the player's rows";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
