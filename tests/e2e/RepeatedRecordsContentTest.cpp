@@ -95,7 +95,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"role/purchase_star", "role.gold"},          {"role/purchase_token", "role.gold"},
     {"role/purchase_vip", "role.gold"},           {"role/purchase_vip", "role.vip"},
     {"shipyard/auto_reform", "role.coins"},       {"shipyard/construct", "role.coins"},
-    {"shipyard/inherit", "role.coins"},           {"shipyard/reform_add", "role.gold"},
+    {"shipyard/inherit", "role.coins"}, {"shipyard/inherit", "role.gold"},           {"shipyard/reform_add", "role.gold"},
     {"shipyard/reform_update", "role.coins"},     {"shipyard/ship_buy", "role.coins"},
     {"shipyard/ship_buy", "role.gold"},
     {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
