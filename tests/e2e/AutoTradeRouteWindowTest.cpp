@@ -122,9 +122,9 @@ TEST_F(AutoTradeRouteWindowTest, ANewRouteFromAFreeHarbourIsCommissioned) {
     // The last captain of the page, in the list's second row above the pager, is busy: a double
     // click on it is refused with the line that says so.
     const auto& captains = tab->captainList();
-    ASSERT_EQ(captains->numChildren(), 6) << "a full page of captains";
+    ASSERT_EQ(captains->numChildren(), 5) << "the officers window's six but Jonas, who sails route 32";
     testsupport::FeedbackLog feedback;
-    input.doubleClickOn(namePath(*captains->getChildAt(5)));
+    input.doubleClickOn(namePath(*captains->getChildAt(4)));
     const std::string busy = "feedback:" + game::common::lang(u"200520").toUtf8() + "|";
     ASSERT_TRUE(settle([&] { return std::find(feedback.lines.begin(), feedback.lines.end(), busy) != feedback.lines.end(); }));
     EXPECT_FALSE(tab->currentPartner());

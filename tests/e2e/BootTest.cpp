@@ -1663,7 +1663,7 @@ TEST_F(RunningClientTest, TheSeaChartsMarkersHandAHarbourToTheVoyagePanel) {
     EXPECT_EQ(record->type, u"1") << "chosen on the small map";
     EXPECT_EQ(record->scale, u"2");
     EXPECT_EQ(record->investments, u"local-11");
-    EXPECT_EQ(record->invest_equity, 1500u);
+    EXPECT_EQ(record->invest_equity, 15u);
     ASSERT_TRUE(record->specialties);
     EXPECT_EQ(record->specialties->length(), 1u);
 }

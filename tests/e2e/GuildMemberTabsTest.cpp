@@ -9,7 +9,9 @@
 // closes the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "game/common/Constants.h"
@@ -131,7 +133,20 @@ TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnIt
     input.clickOn(namePath(*alertOk()));
     ASSERT_TRUE(settle([&] { return count(server, "guilds/kick") == 1; }));
     EXPECT_EQ(sent, "kick 1 " + expelled);
-    ASSERT_TRUE(settle([&] { return members->list()->numChildren() == 1; })) << "the reply's page replaces the rows";
+    // The reply's page replaces the rows: the first eight of the nine members left.
+    const auto shownIds = [&] {
+        std::vector<std::string> ids;
+        for (std::int32_t i = 0; i < members->list()->numChildren(); ++i) {
+            const auto row = rt::as<game::module::guild::GuildMemberItem>(members->list()->getChildAt(i));
+            if (const auto member = row ? row->data().as<game::vo::guild::GuildMumberVO>() : nullptr)
+                ids.push_back(member->user_id.toUtf8());
+        }
+        return ids;
+    };
+    ASSERT_TRUE(settle([&] {
+        const auto ids = shownIds();
+        return ids.size() == 8 && std::find(ids.begin(), ids.end(), expelled) == ids.end();
+    })) << "the expelled member's row is gone";
     // The award log button under the rows opens the log dialog, and its back button closes it.
     input.clickOn(namePath(*members->awardLogBtn));
     using game::module::guild::GuildAwardLogListTab;

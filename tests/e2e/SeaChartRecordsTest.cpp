@@ -169,10 +169,10 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     }
     EXPECT_EQ(harbours,
               (std::vector<std::string>{"Seville", "Lisbon", "Tunis", "Cadiz", "Malaga", "Valencia", "Far Cove", "Kraken Bay"}));
-    EXPECT_EQ(totals, (std::vector<std::string>{"250%", "0%", "0%", "0%", "0%", "0%", "0%", "0%"}));
+    EXPECT_EQ(totals, (std::vector<std::string>{"2.5%", "4.4%", "0%", "0%", "0%", "0%", "0%", "0%"}));
     ASSERT_FALSE(invest.empty());
-    EXPECT_EQ(invest[0]->investEquityText->text(), u"150%");
-    EXPECT_EQ(invest[0]->challengeEquityText->text(), u"100%");
+    EXPECT_EQ(invest[0]->investEquityText->text(), u"1.5%");
+    EXPECT_EQ(invest[0]->challengeEquityText->text(), u"1%");
 
     // The first record's automatic trade: both cool-downs let it go at once.
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";

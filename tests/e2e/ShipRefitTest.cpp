@@ -1,7 +1,7 @@
 // The cabin refit end to end: from the main city's shipyard button to the refit tab, the ship
 // with the empty cabin, the cabin, a gun deck in the cabin space window and its OK; the scripted
 // "shipyard/reform_add" reply lands in the player's ships, the tab's cabins and the role's gold.
-// The sale from the detail tab: the second ship, the sell button and the question's OK; the
+// The sale from the detail tab: the third ship (neither in the formation nor on a route), the sell button and the question's OK; the
 // "shipyard/ship_sell" reply takes the ship out of the player's ships and the tab, and the tab's
 // cancel closes the shipyard. The refit tab's other buttons: the battle and trade refits each ask
 // "shipyard/auto_reform_preview" and show the proposal, the formation button opens the fleet and
@@ -140,11 +140,11 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
 
     auto shipCell = cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
         auto s = d.as<ShipSimpleVO>();
-        return s && s->role_ship_id == u"rs2";
+        return s && s->role_ship_id == u"rs3";
     });
     ASSERT_TRUE(shipCell);
     input.clickOn(namePath(*shipCell));
-    ASSERT_TRUE(settle([&] { return tab->selectShip() && tab->selectShip()->role_ship_id == u"rs2"; }));
+    ASSERT_TRUE(settle([&] { return tab->selectShip() && tab->selectShip()->role_ship_id == u"rs3"; }));
     input.clickOn(namePath(*tab->sellBtn));
     rt::Ref<game::components::Button> ok;
     ASSERT_TRUE(settle([&] {
@@ -156,12 +156,12 @@ TEST_F(ShipRefitTest, AShipSoldOnTheDetailTabLeavesTheShipsAndTheTab) {
     ASSERT_TRUE(settle([&] { return main->ships()->length() == owned - 1; }));
     EXPECT_EQ(count(server, "shipyard/ship_sell"), 1u);
     for (int i = 0; i < main->ships()->length(); ++i)
-        EXPECT_NE(main->ships()->getValueByIndex(i).as<ShipSimpleVO>()->role_ship_id, u"rs2");
+        EXPECT_NE(main->ships()->getValueByIndex(i).as<ShipSimpleVO>()->role_ship_id, u"rs3");
     EXPECT_FALSE(cellOf<ShipItem>(*tab->list(), [](const rt::Value& d) {
         auto s = d.as<ShipSimpleVO>();
-        return s && s->role_ship_id == u"rs2";
+        return s && s->role_ship_id == u"rs3";
     }));
-    EXPECT_TRUE(!tab->selectShip() || tab->selectShip()->role_ship_id != u"rs2");
+    EXPECT_TRUE(!tab->selectShip() || tab->selectShip()->role_ship_id != u"rs3");
 
     // The tab's cancel button, beside the sell button under the ship's picture, closes the shipyard.
     input.clickOn(namePath(*tab->cancelBtn));

@@ -95,7 +95,8 @@ void SimpleUIUtil::takePic(const Ref<rt::XML>& layout, Container& container, rt:
 void SimpleUIUtil::takeText(const Ref<rt::XML>& layout, Container& container, rt::Object& receiver) {
     eachChild(layout, TEXT, [&](const rt::XML& node) {
         auto field = dressedField(node, container);
-        field->setText(u"");
+        // A named text starts empty, or with the text its textID names (a caption the view may hide).
+        field->setText(textOf(node.attribute(u"textID")));
         store(field, node.attribute(u"name"), receiver);
     });
 }

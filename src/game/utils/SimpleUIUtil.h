@@ -38,7 +38,7 @@ public:
     static void takePic(const rt::Ref<rt::XML>& layout, rt::DisplayObjectContainer& container);
     static void takePic(const rt::Ref<rt::XML>& layout, rt::DisplayObjectContainer& container,
                         rt::Object& receiver);
-    // A GameTextField dressed with the style `style`, its text cleared.
+    // A GameTextField dressed with the style `style`, its text cleared (or the text of its `textID`).
     static void takeText(const rt::Ref<rt::XML>& layout, rt::DisplayObjectContainer& container);
     static void takeText(const rt::Ref<rt::XML>& layout, rt::DisplayObjectContainer& container,
                          rt::Object& receiver);

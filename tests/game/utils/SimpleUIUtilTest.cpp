@@ -66,6 +66,9 @@ TEST_F(SimpleUIUtilTest, TextsTakeStyleThenJsonAndEndEmpty) {
     auto unstyled = rt::as<game::display::GameTextField>(panel->getChildAt(1));
     EXPECT_EQ(unstyled->color(), 0u);
     EXPECT_EQ(unstyled->x(), 0);
+
+    SimpleUIUtil::takeText(node(u"<text name=\"caption\" textID=\"100\"/>"), *panel);
+    EXPECT_EQ(stored<game::display::GameTextField>(panel, u"caption")->text(), u"Label") << "a named caption's text";
 }
 
 TEST_F(SimpleUIUtilTest, StaticTextsShowTheirTextAndTip) {

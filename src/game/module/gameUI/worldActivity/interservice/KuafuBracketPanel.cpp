@@ -26,6 +26,7 @@ RT_DEFINE_CLASS(KuafuBracketPanel, "game.module.gameUI.worldActivity.interservic
         .var(u"lefttimetxt", &P::lefttimetxt)
         .var(u"guesstip", &P::guesstip)
         .var(u"scoreTxt", &P::scoreTxt)
+        .var(u"scoreTitleTxt", &P::scoreTitleTxt)
         .var(u"helptip", &P::helptip)
         .var(u"championbg", &P::championbg);
 }

@@ -56,6 +56,7 @@ public:
     rt::Ref<display::GameTextField> lefttimetxt;
     rt::Ref<display::GameTextField> guesstip;
     rt::Ref<display::GameTextField> scoreTxt;
+    rt::Ref<display::GameTextField> scoreTitleTxt;  // the guessing score's caption before scoreTxt
     rt::Ref<rt::MovieClip> helptip;
     rt::Ref<rt::DisplayObject> championbg;
     rt::Ref<KuafuTeamItem> championitem;

@@ -20,7 +20,7 @@ KuafuViewMatchPanel::KuafuViewMatchPanel(Token) {}
 
 void KuafuViewMatchPanel::onCreated(Token) {
     for (rt::DisplayObject* part : std::initializer_list<rt::DisplayObject*>{helptip.get(), submitbtn.get(), myteamBtn.get(),
-                                                                            lefttimetxt.get(), guesstip.get()})
+                                                                            lefttimetxt.get(), guesstip.get(), scoreTitleTxt.get()})
         part->setVisible(false);
     initTeamText(false);
     showInfoPanel();

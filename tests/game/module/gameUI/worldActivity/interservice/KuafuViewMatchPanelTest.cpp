@@ -58,7 +58,8 @@ TEST_F(KuafuViewMatchPanelTest, APastContestIsDrawnWholeWithoutGuessing) {
     EXPECT_EQ(p->vs(u"0_2")->battle_id().toUtf8(), "r0_3");
     EXPECT_EQ(p->vs(u"3_1")->battle_id().toUtf8(), "final");
     EXPECT_EQ(p->_guessPanel->numChildren(), 0) << "no guess buttons";
-    for (const auto& part : std::vector<rt::Ref<rt::DisplayObject>>{p->helptip, p->submitbtn, p->myteamBtn, p->lefttimetxt, p->guesstip})
+    for (const auto& part : std::vector<rt::Ref<rt::DisplayObject>>{p->helptip, p->submitbtn, p->myteamBtn, p->lefttimetxt, p->guesstip,
+                                                                            p->scoreTitleTxt})
         EXPECT_FALSE(part->visible()) << part->name().toUtf8();
     EXPECT_EQ(p->scoreTxt->htmlText().toUtf8(), "") << "no score";
     EXPECT_EQ(p->activityTimeTxt->rt::TextField::text().toUtf8(), "Spring <cup>") << "as the player reads it";
