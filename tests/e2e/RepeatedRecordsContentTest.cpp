@@ -49,7 +49,7 @@ const std::string kLogin = "login/getlogininfo";
 // a potential raised raises the attributes' cap, a battle and a match's report show each
 // captain on the ship it fought on, a piece strengthened, degraded or inheriting gets its new
 // level (and the next strengthening costs more), a blessing integrated into another (one of its
-// stack) grows.
+// stack) grows, a route cancelled frees its officer.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
     {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
@@ -75,6 +75,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/degrade", "level"},                   {"items/inherit_preview", "level"},
     {"items/integrate_blessing_preview", "level"}, {"items/integrate_blessing_preview", "experience"},
     {"items/integrate_blessing_preview", "next_experience"}, {"items/integrate_blessing_preview", "amount"},
+    {"autotrade/cancel", "route_id"},
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
     {"shipyard/inherit", "prev_exp"},             {"shipyard/inherit", "upgrade_exp"},
@@ -112,7 +113,8 @@ const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "
                                           "items/getitems", "items/getequips"};
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
-// ship_id) or an officer (role_partner_id, on no ship record); "" for none, a placeholder or an
+// ship_id), an officer (role_partner_id, on no ship or route record) or another captain (his
+// user_id or uid, with his nickname); "" for none, a placeholder or an
 // empty id ("0" is none).
 std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     const auto id = [&](const char* key) -> std::string {
@@ -123,9 +125,18 @@ std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     };
     if (o.HasMember("role_item_id")) return {"item", id("role_item_id")};
     if (o.HasMember("role_ship_id") && o.HasMember("ship_id")) return {"ship", id("role_ship_id")};
-    if (o.HasMember("role_partner_id") && !o.HasMember("ship_id")) return {"officer", id("role_partner_id")};
+    // A record of its own id (a route) names its ship and officer.
+    if (o.HasMember("role_partner_id") && !o.HasMember("ship_id") && !o.HasMember("id")) return {"officer", id("role_partner_id")};
+    if (o.HasMember("nickname")) {
+        if (o.HasMember("user_id")) return {"captain", id("user_id")};
+        if (o.HasMember("uid")) return {"captain", id("uid")};
+    }
     return {};
 }
+
+// What a captain (another player) is wherever a ladder, a list or a report names him: the rest of
+// his row is the list's own (a rank, a donation, a request).
+const std::set<std::string> kCaptainFields = {"nickname", "level", "force", "header", "equity"};
 
 std::string text(const rapidjson::Value& v) {
     rapidjson::StringBuffer b;
@@ -151,6 +162,7 @@ void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Se
         for (const auto& m : v.GetObject()) {
             const std::string field = m.name.GetString();
             if (field == own || m.value.IsObject() || m.value.IsArray()) continue;
+            if (kind == "captain" && !kCaptainFields.contains(field)) continue;
             const std::string value = text(m.value);
             if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
             out.push_back({kind + " " + id, field, value, reply});
@@ -232,7 +244,8 @@ std::string disagreement(const Seen& s, const Seen& ref) {
 
 TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordItsKind) {
     const auto seen = everyRecord();
-    // The scan finds what it looks for: the login's ships, their equipment, the officers.
+    // The scan finds what it looks for: the login's ships, their equipment, the officers, the
+    // captains of the ladders and the company.
     const auto has = [&](const std::string& record, const std::string& reply) {
         return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.record == record && s.reply == reply; });
     };
@@ -240,17 +253,19 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("item e1", kLogin));
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
     EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
+    EXPECT_TRUE(has("captain gov-1", "governor/arena"));
+    EXPECT_TRUE(has("captain u201", "guilds/get_members"));
 
     // The reference of a field: the login's value, else that of the reply that owns the record
     // (the list it is kept in); for a kind, or a ship's place in the formation, that neither
-    // gives, the first reply's (by path).
+    // gives, and for a captain, the first reply's (by path).
     const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
     for (const std::string& owner : kOwners)
         for (const Seen& s : seen)
             if (s.reply == owner) reference.try_emplace({s.record, s.field}, s);
     for (const Seen& s : seen)
-        if (kinds.contains(s.field)) reference.try_emplace({s.record, s.field}, s);
+        if (kinds.contains(s.field) || s.record.rfind("captain ", 0) == 0) reference.try_emplace({s.record, s.field}, s);
     std::set<std::string> disagreements;
     for (const Seen& s : seen) {
         const auto ref = reference.find({s.record, s.field});
@@ -443,10 +458,14 @@ TEST(RepeatedRecordsContentTest, EveryFleetAndWorldGameListAReplyGivesIsTheLogin
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
+// The replies whose action removes the record asked about: they give the rest without it.
+const std::set<std::string> kRecordRemoved = {"guilds/kick"};
+
 // A reply asked about one record (a ship, an officer, a piece by its id in the request) answers
 // for that record: a record whose own id is the request's parameter ("${param:role_ship_id}")
 // is the same body whatever was asked, so it gives nothing but ids and what the action sets; a
-// reply chosen by a parameter that its records carry gives, under each value, a record of it.
+// reply chosen by a parameter that its records carry gives, under each value, a record of it
+// (none, where the action removes it).
 TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
     std::set<std::string> faults;
     const std::function<void(const rapidjson::Value&, const std::string&)> bodies = [&](const rapidjson::Value& v,
@@ -488,28 +507,31 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
             return std::any_of(v.MemberBegin(), v.MemberEnd(), [&](const auto& m) { return carries(m.value, name, value); });
         };
     std::size_t chosen = 0;
-    const std::function<void(const rapidjson::Value&, const std::string&)> byParameter = [&](const rapidjson::Value& doc,
-                                                                                             const std::string& entry) {
-        if (!doc.IsObject() || !doc.HasMember("byParameter")) return;
-        const std::string name = doc["byParameter"].GetString();
-        const bool theirs = std::any_of(doc["replies"].MemberBegin(), doc["replies"].MemberEnd(),
-                                        [&](const auto& m) { return carries(m.value, name, nullptr); });
-        for (const auto& m : doc["replies"].GetObject()) {
-            const std::string value = m.name.GetString();
-            ++chosen;
-            if (theirs && !m.value.HasMember("sequence") && !m.value.HasMember("byParameter") && !m.value.HasMember("error") &&
-                !carries(m.value, name, &value))
-                faults.insert(entry + " [" + name + "=" + value + "]: no record of it");
-            byParameter(m.value, entry + " [" + name + "=" + value + "]");
-        }
-    };
+    const std::function<void(const rapidjson::Value&, const std::string&, const std::string&)> byParameter =
+        [&](const rapidjson::Value& doc, const std::string& reply, const std::string& entry) {
+            if (!doc.IsObject() || !doc.HasMember("byParameter")) return;
+            const std::string name = doc["byParameter"].GetString();
+            const bool theirs = std::any_of(doc["replies"].MemberBegin(), doc["replies"].MemberEnd(),
+                                            [&](const auto& m) { return carries(m.value, name, nullptr); });
+            const bool removed = kRecordRemoved.contains(reply);
+            for (const auto& m : doc["replies"].GetObject()) {
+                const std::string value = m.name.GetString(), at = entry + " [" + name + "=" + value + "]";
+                ++chosen;
+                eachAnswer(m.value, at, [&](const rapidjson::Value& answer, const std::string& one) {
+                    if (!answer.IsObject() || answer.HasMember("error") || answer.HasMember("byParameter")) return;
+                    if (removed && carries(answer, name, &value)) faults.insert(one + ": still gives the record it removes");
+                    if (theirs && !removed && !carries(answer, name, &value)) faults.insert(one + ": no record of it");
+                });
+                byParameter(m.value, reply, at);
+            }
+        };
     for (const auto& [reply, doc] : bundledReplies()) {
         // An answer's own ids echo the request (the piece taken, the captain put on).
         eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
             if (answer.IsObject())
                 for (const auto& m : answer.GetObject()) bodies(m.value, reply);
         });
-        byParameter(doc, reply);
+        byParameter(doc, reply, reply);
     }
     EXPECT_GT(chosen, 60u) << "the scan finds the replies by parameter";
     EXPECT_EQ(faults, std::set<std::string>{});
