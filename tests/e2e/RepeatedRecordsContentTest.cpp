@@ -572,6 +572,116 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
+// Every count agrees with what it counts. The company's member count (its record's "members",
+// wherever the role's company is given) is the member list's "total", and that total is the
+// members of all its pages (an expulsion gives one fewer); the role's company score is the score
+// of the player's own row in the member list (a purchase in the company shop spends it). A
+// harbour's equity is its invested and its won shares together, and the player's row in each
+// governor ladder has it (an investment grows it). A boss ranking's damage stays within the life
+// the boss has lost.
+TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    const auto reply = [](const std::string& name) -> const rapidjson::Value& {
+        return std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                            [&](const auto& r) { return r.first == name; })->second;
+    };
+    std::set<std::string> faults;
+    const auto number = [](const rapidjson::Value& o, const char* key) {
+        const auto m = o.FindMember(key);
+        return m != o.MemberEnd() && m->value.IsNumber() ? m->value.GetDouble() : -1.0;
+    };
+    const auto whole = [](double n) { return std::to_string(static_cast<long long>(n)); };
+
+    // The member list, page by page.
+    std::set<std::string> members;
+    double total = -1, ownScore = -1;
+    const rapidjson::Value& pages = reply("guilds/get_members");
+    ASSERT_TRUE(pages.HasMember("byParameter"));
+    for (const auto& page : pages["replies"].GetObject()) {
+        const rapidjson::Value& list = page.value;
+        if (total >= 0 && number(list, "total") != total) faults.insert("guilds/get_members: pages of other totals");
+        total = number(list, "total");
+        for (const auto& m : list["guild_members"].GetArray()) {
+            members.insert(text(m["user_id"]));
+            if (text(m["nickname"]) == "\"${nickname}\"") ownScore = number(m, "corps_score");
+        }
+    }
+    EXPECT_EQ(static_cast<double>(members.size()), total) << "the member list's pages hold its total";
+    ASSERT_GE(ownScore, 0.0) << "the player's own row";
+    const std::set<std::string> kExpels = {"guilds/kick"}, kSpendsScore = {"guilds/exchange"};
+    std::size_t counted = 0;
+    for (const auto& [name, doc] : bundledReplies())
+        eachAnswer(doc, name, [&](const rapidjson::Value& answer, const std::string& entry) {
+            const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                           const std::string& key) {
+                if (v.IsArray()) {
+                    for (const auto& e : v.GetArray()) scan(e, key);
+                    return;
+                }
+                if (!v.IsObject()) return;
+                const auto guild = v.FindMember("guild_id");
+                const bool own = guild != v.MemberEnd() && text(guild->value) == "\"g100\"";
+                const double less = kExpels.contains(name) ? 1 : 0;
+                if (own && v.HasMember("members")) {
+                    ++counted;
+                    if (number(v, "members") != total - less)
+                        faults.insert(entry + ": the company's members " + text(v["members"]) + " of a list of " + whole(total));
+                }
+                if (v.HasMember("guild_members") && number(v, "total") != total - less)
+                    faults.insert(entry + ": a member list of " + text(v["total"]) + " members");
+                if (own && key == "role_guild" && !kSpendsScore.contains(name) && number(v, "score") != ownScore)
+                    faults.insert(entry + ": the role's company score " + text(v["score"]) + ", " + whole(ownScore) +
+                                  " in its member row");
+                for (const auto& m : v.GetObject()) scan(m.value, m.name.GetString());
+            };
+            scan(answer, "");
+        });
+    EXPECT_GT(counted, 3u) << "the scan finds the company's records";
+
+    // The harbour's shares and the player's rows in the ladders.
+    const rapidjson::Value& home = login["harbor"];
+    const double equity = number(home, "equity");
+    EXPECT_GT(equity, 0.0);
+    const auto harbours = everyGiven("harbor");
+    for (const GivenRecord& h : harbours)
+        if (h.record->IsObject() && h.record->HasMember("invest_equity") &&
+            number(*h.record, "invest_equity") + number(*h.record, "challenge_equity") != number(*h.record, "equity"))
+            faults.insert(h.entry + ": a harbour's equity other than its shares together");
+    std::size_t rows = 0;
+    for (const char* ladder : {"governor/get_invest", "governor/arena", "governor/invest"}) {
+        const rapidjson::Value& doc = reply(ladder);
+        for (const char* key : {"shareholders", "ranks"})
+            if (doc.HasMember(key))
+                for (const auto& r : doc[key].GetArray())
+                    if (text(r["nickname"]) == "\"${nickname}\"") {
+                        ++rows;
+                        const double mine = number(r, "equity");
+                        if (std::string(ladder) == "governor/invest" ? !(mine > equity) : mine != equity)
+                            faults.insert(std::string(ladder) + ": the player's equity " + text(r["equity"]) + ", " +
+                                          whole(equity) + " in the home harbour");
+                    }
+    }
+    EXPECT_EQ(rows, 3u) << "the player's row in each ladder";
+
+    // The boss rankings.
+    std::size_t rankings = 0;
+    for (const auto& [name, doc] : bundledReplies())
+        eachAnswer(doc, name, [&](const rapidjson::Value& answer, const std::string& entry) {
+            if (!answer.IsObject() || !answer.HasMember("ranks") || !answer["ranks"].IsArray()) return;
+            const auto boss = answer.FindMember("boss");
+            if (boss == answer.MemberEnd() || !boss->value.IsObject() || !boss->value.HasMember("total_life")) return;
+            ++rankings;
+            double damage = 0;
+            for (const auto& r : answer["ranks"].GetArray()) damage += number(r, "life");
+            const double lost = number(boss->value, "total_life") - number(boss->value, "life");
+            if (damage > lost)
+                faults.insert(entry + ": a ranking of " + whole(damage) + " damage, the boss lost " + whole(lost));
+        });
+    EXPECT_GE(rankings, 4u) << "the boss rankings";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
 rapidjson::Document staticTable(const char* name) {
     rapidjson::Document doc;
     const std::string bytes = testsupport::readFileBytes(testsupport::bundledContent() / "static" / name);
