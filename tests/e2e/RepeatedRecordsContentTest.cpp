@@ -1,13 +1,18 @@
-// The bundled replies read side by side: a ship, an officer or an item the login gives has the
-// login's values in every reply that repeats it, and any record keeps its kind (item_id,
-// ship_id, candidate_id) and a ship its place in the formation in every reply, so a local run
-// never changes what the player saw by opening another window. The player's role a reply gives
-// is taken for the whole role, and the harbour it gives for the whole harbour, so each has every
-// key of the login's, with the login's values; so is every ship a reply gives the fleet, one of
-// the login's wearing what the login has it wear. A value may differ only where the reply's own
-// action changes it (kActionChanges). And the static tables the records name: every ship design
-// with its values, cabins and skill; every harbour a reply names in the harbour table, the
-// harbour list's on the world map, the bar girl in the one harbour whose inn has her.
+// The bundled replies read side by side, so that they tell one story: a ship, an officer, an
+// item or another captain has the values of the login, or of the reply that keeps its list, in
+// every reply that repeats it, and any record keeps its kind (item_id, ship_id, candidate_id) and
+// a ship its place in the formation in every reply, so a local run never changes what the player
+// saw by opening another window. The player's role a reply gives is taken for the whole role, the
+// harbour and the boss for the whole harbour and boss, a fleet or world game list for the whole
+// list, so each has every key and entry of the login's, with the login's values; every ship a
+// reply gives the fleet is one of the login's wearing what the login has it wear; every row of
+// the player's carries the role's name, level and force. A value may differ only where the
+// reply's own action changes it (kActionChanges, each with its reason). A reply asked about one
+// record answers for that record, by the request's parameter; every count agrees with the list
+// it counts. And the static tables the records name: every piece, design and officer a row of
+// its table; every ship design with its values, cabins and skill; every harbour a reply names in
+// the harbour table, the harbour list's on the world map, the bar girl in the one harbour whose
+// inn has her.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -688,6 +693,46 @@ rapidjson::Document staticTable(const char* name) {
     doc.Parse(bytes.data(), bytes.size());
     EXPECT_FALSE(doc.HasParseError()) << name;
     return doc;
+}
+
+// Every piece, ship and officer a record gives is a row of its static table, which the screens
+// read its title, picture and values from: an item's item_id in one of the item table's lists, a
+// ship's design (ship_id) in the ship table, an officer's candidate_id in the officer table.
+TEST(RepeatedRecordsContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable) {
+    std::set<std::string> items, ships, officers;
+    const auto itemTable = staticTable("items.json");
+    for (const auto& list : itemTable.GetObject())
+        for (const auto& row : list.value.GetArray()) items.insert(text(row["item_id"]));
+    const auto shipTable = staticTable("ships.json");
+    for (const auto& row : shipTable.GetArray()) ships.insert(text(row["ship_id"]));
+    const auto officerTable = staticTable("partners.json");
+    for (const auto& row : officerTable.GetArray()) officers.insert(text(row["candidate_id"]));
+    struct Kind {
+        const char* own;   // the record's own id
+        const char* kind;  // the key naming its row
+        const std::set<std::string>& table;
+    };
+    const Kind kinds[] = {{"role_item_id", "item_id", items}, {"role_ship_id", "ship_id", ships}, {"role_partner_id", "candidate_id", officers}};
+    std::set<std::string> faults;
+    std::size_t named = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                       const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) scan(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        for (const Kind& k : kinds)
+            if (const auto row = v.FindMember(k.kind); v.HasMember(k.own) && row != v.MemberEnd() && row->value.IsNumber()) {
+                ++named;
+                if (!k.table.contains(text(row->value)))
+                    faults.insert(reply + ": " + text(v[k.own]) + " of " + k.kind + " " + text(row->value) + ", no row of its table");
+            }
+        for (const auto& m : v.GetObject()) scan(m.value, reply);
+    };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    EXPECT_GT(named, 500u) << "the scan finds the records";
+    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 // The replies whose action changes what a ship wears: a piece put on or taken off, all of them
