@@ -295,7 +295,7 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
     const std::vector<WholeRecord> rows = {
         {"role", nullptr, {"flagship_id", "spirit", "uid"}, {"role/clear_cd", "assistant/take_game_chests [2]"}},
         {"harbor", "harbor_id", {"scale", "top_user_id", "top_user_nickname"}, {"harbor/get", "harbor/celebrate"}},
-        {"boss", "boss_id", {"life", "buff_upgrade_military"}, {"harbor/boss_killer_rank", "navigate/sail [1]"}},
+        {"boss", "boss_id", {"life", "buff_upgrade_military"}, {"harbor/boss_killer_rank", "navigate/sail [target_id=28]"}},
     };
     for (const WholeRecord& row : rows) {
         SCOPED_TRACE(row.key);
@@ -466,8 +466,8 @@ TEST(RepeatedRecordsContentTest, EveryFleetAndWorldGameListAReplyGivesIsTheLogin
 // The replies whose action removes the record asked about: they give the rest without it.
 const std::set<std::string> kRecordRemoved = {"guilds/kick"};
 
-// A reply asked about one record (a ship, an officer, a piece by its id in the request) answers
-// for that record: a record whose own id is the request's parameter ("${param:role_ship_id}")
+// A reply asked about one record (a ship, an officer, a piece, a harbour by its id in the
+// request) answers for that record: a record whose own id is the request's parameter ("${param:role_ship_id}")
 // is the same body whatever was asked, so it gives nothing but ids and what the action sets; a
 // reply chosen by a parameter that its records carry gives, under each value, a record of it
 // (none, where the action removes it).
@@ -481,11 +481,12 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
         }
         if (!v.IsObject()) return;
         // Its own id: an item's, a ship's (with its design or level), an officer's (a record of
-        // its own id, a route, names its ship and officer).
+        // its own id, a route, names its ship and officer), a harbour's (with its name).
         const bool ship = v.HasMember("role_ship_id") && (v.HasMember("ship_id") || v.HasMember("level"));
         const char* own = v.HasMember("role_item_id")                           ? "role_item_id"
                           : ship                                                ? "role_ship_id"
                           : v.HasMember("role_partner_id") && !v.HasMember("id") ? "role_partner_id"
+                          : v.HasMember("harbor_id") && v.HasMember("title")     ? "harbor_id"
                                                                                  : nullptr;
         if (own && v[own].IsString() && std::string(v[own].GetString()).find("${param:") != std::string::npos) {
             std::string fixed;
@@ -949,7 +950,7 @@ TEST(RepeatedRecordsContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndThe
                 if (row == table.end()) {
                     faults.insert(reply + ": harbour " + std::to_string(h) + " is not in the table");
                 } else if (harbourRecord) {
-                    for (const char* key : {"title", "region_id"})
+                    for (const char* key : {"title", "region_id", "template", "introduction", "scale"})
                         if (v.HasMember(key) && text(v[key]) != text((*row->second)[key]))
                             faults.insert(reply + ": harbour " + std::to_string(h) + " " + key + " " + text(v[key]));
                     if (v.HasMember("scale") && !scaleLevel(v["scale"]))
