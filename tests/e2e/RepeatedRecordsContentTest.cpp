@@ -51,10 +51,10 @@ const std::string kLogin = "login/getlogininfo";
 // raised costs more, a stage's reward taken is no longer to take, the bag asked again after an
 // integration has the fragments spent, a piece's inheritance hands its level to another, a
 // construction spends its materials, a purchase adds to the stack, an officer promoted is one,
-// a potential raised raises the attributes' cap, a battle and a match's report show each
-// captain on the ship it fought on, a piece strengthened, degraded or inheriting gets its new
-// level (and the next strengthening costs more), a blessing integrated into another (one of its
-// stack) grows, a route cancelled frees its officer.
+// a potential raised raises the attributes' cap, an officer dismissed leaves its ship, a battle
+// and a match's report show each captain on the ship it fought on, a piece strengthened,
+// degraded or inheriting gets its new level (and the next strengthening costs more), a blessing
+// integrated into another (one of its stack) grows, a route cancelled frees its officer.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
     {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
@@ -75,6 +75,7 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/getitems", "amount"},                 {"items/inherit", "level"},
     {"shipyard/construct", "amount"},             {"items/purchase_stuff", "amount"},
     {"partners/superman", "is_superman"},         {"partners/potential_increase", "max_attributes_add"},
+    {"partners/dismiss", "role_ship_id"},
     {"battle/show", "role_ship_id"},              {"kuafu/get_report", "role_ship_id"},
     {"items/strengthen_confim", "level"},         {"items/strengthen_confim", "upgrade_coins"},
     {"items/degrade", "level"},                   {"items/inherit_preview", "level"},
