@@ -77,11 +77,19 @@ TEST(GuildRepliesContentTest, TheTablesHoldFiveHonoursAndSixSkillsOfGuildLevelsO
 }  // namespace
 
 TEST(GuildRepliesContentTest, TheMemberTabsRepliesCarryWhatTheTabsShow) {
-    // The members: a first page of eight of ten, every office, the offices each may be given, an
-    // offline notice.
-    auto members = reply("guilds/get_members").as<rt::DynObject>();
+    // The members, by the page asked: a first page of eight of ten, every office, the offices each
+    // may be given, an offline notice; the second page the other two.
+    const auto byPage = reply("guilds/get_members").as<rt::DynObject>();
+    ASSERT_TRUE(byPage);
+    const auto pages = byPage->get(u"replies").as<rt::DynObject>();
+    ASSERT_TRUE(pages);
+    auto members = pages->get(u"1").as<rt::DynObject>();
     ASSERT_TRUE(members);
     EXPECT_EQ(rt::toInt32(members->get(u"total")), 10);
+    const auto second = pages->get(u"2").as<rt::DynObject>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(rt::toInt32(second->get(u"total")), 10);
+    EXPECT_EQ(second->get(u"guild_members").as<rt::Array>()->length(), 2u);
     auto rows = members->get(u"guild_members").as<rt::Array>();
     ASSERT_TRUE(rows);
     EXPECT_EQ(rows->length(), 8u);
