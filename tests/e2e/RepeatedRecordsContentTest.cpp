@@ -62,8 +62,8 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/put_on_equipment", "role_ship_id"},   {"fleet/put_on_blessing", "role_ship_id"},
     {"fleet/put_on_blessing", "lattice"},         {"fleet/put_on_blessing", "amount"},
     {"fleet/put_on_partner", "role_ship_id"},     {"fleet/put_on_partner", "role_partner_id"},
-    {"fleet/auto_put_on", "role_ship_id"},        {"fleet/put_on_equipment", "role_ship_id"},
-    {"fleet/set_formation", "sort_slot"},         {"partners/auto_set_job", "job_id"},
+    {"fleet/auto_put_on", "role_ship_id"},        {"fleet/set_formation", "sort_slot"},
+    {"partners/auto_set_job", "job_id"},
     {"items/integrate_all_blessings", "level"},   {"items/integrate_all_blessings", "experience"},
     {"items/integrate_all_blessings", "next_experience"}, {"items/integrate_all_preview", "level"},
     {"items/integrate_all_preview", "experience"}, {"items/integrate_all_preview", "next_experience"},
@@ -102,7 +102,8 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"role/purchase_star", "role.gold"},          {"role/purchase_token", "role.gold"},
     {"role/purchase_vip", "role.gold"},           {"role/purchase_vip", "role.vip"},
     {"shipyard/auto_reform", "role.coins"},       {"shipyard/construct", "role.coins"},
-    {"shipyard/inherit", "role.coins"}, {"shipyard/inherit", "role.gold"},           {"shipyard/reform_add", "role.gold"},
+    {"shipyard/inherit", "role.coins"},           {"shipyard/inherit", "role.gold"},
+    {"shipyard/reform_add", "role.gold"},
     {"shipyard/reform_update", "role.coins"},     {"shipyard/ship_buy", "role.coins"},
     {"shipyard/ship_buy", "role.gold"},
     {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
@@ -120,8 +121,7 @@ const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
 // ship_id), an officer (role_partner_id, on no ship or route record) or another captain (his
-// user_id or uid, with his nickname); "" for none, a placeholder or an
-// empty id ("0" is none).
+// user_id or uid, with his nickname); "" for none, a placeholder or an empty id ("0" is none).
 std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     const auto id = [&](const char* key) -> std::string {
         const auto m = o.FindMember(key);
@@ -283,8 +283,9 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
 // The client takes a reply's "role" for the player's whole role (a key it lacks reads as 0 or
 // empty: no flagship, no harbour, no spirit), its "harbor" for the whole harbour (no scale,
 // no top investor) and its "boss" for the whole harbour boss (its life bar, its buff's price),
-// so every role a reply gives, and every harbour and boss it gives of the login's, has each key of the login's and the login's value for it, placeholders included,
-// but where the reply's own action changes it. Keys of its own (a guild founded, a title set, a
+// so every role a reply gives, and every harbour and boss it gives of the login's, has each key
+// of the login's and the login's value for it, placeholders included, but where the reply's own
+// action changes it. Keys of its own (a guild founded, a title set, a
 // harbour's details) are the action's.
 struct WholeRecord {
     const char* key;
@@ -468,10 +469,10 @@ TEST(RepeatedRecordsContentTest, EveryFleetAndWorldGameListAReplyGivesIsTheLogin
 const std::set<std::string> kRecordRemoved = {"guilds/kick"};
 
 // A reply asked about one record (a ship, an officer, a piece, a harbour by its id in the
-// request) answers for that record: a record whose own id is the request's parameter ("${param:role_ship_id}")
-// is the same body whatever was asked, so it gives nothing but ids and what the action sets; a
-// reply chosen by a parameter that its records carry gives, under each value, a record of it
-// (none, where the action removes it).
+// request) answers for that record: a record whose own id is the request's parameter
+// ("${param:role_ship_id}") is the same body whatever was asked, so it gives nothing but ids and
+// what the action sets; a reply chosen by a parameter that its records carry gives, under each
+// value, a record of it (none, where the action removes it).
 TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
     std::set<std::string> faults;
     const std::function<void(const rapidjson::Value&, const std::string&)> bodies = [&](const rapidjson::Value& v,
@@ -633,7 +634,8 @@ TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
                 if (own && v.HasMember("members")) {
                     ++counted;
                     if (number(v, "members") != total - less)
-                        faults.insert(entry + ": the company's members " + text(v["members"]) + " of a list of " + whole(total));
+                        faults.insert(entry + ": the company's members " + text(v["members"]) + " of a list of " +
+                                      whole(total));
                 }
                 if (v.HasMember("guild_members") && number(v, "total") != total - less)
                     faults.insert(entry + ": a member list of " + text(v["total"]) + " members");
@@ -714,7 +716,8 @@ TEST(RepeatedRecordsContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable
         const char* kind;  // the key naming its row
         const std::set<std::string>& table;
     };
-    const Kind kinds[] = {{"role_item_id", "item_id", items}, {"role_ship_id", "ship_id", ships}, {"role_partner_id", "candidate_id", officers}};
+    const Kind kinds[] = {
+        {"role_item_id", "item_id", items}, {"role_ship_id", "ship_id", ships}, {"role_partner_id", "candidate_id", officers}};
     std::set<std::string> faults;
     std::size_t named = 0;
     const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
@@ -728,7 +731,8 @@ TEST(RepeatedRecordsContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable
             if (const auto row = v.FindMember(k.kind); v.HasMember(k.own) && row != v.MemberEnd() && row->value.IsNumber()) {
                 ++named;
                 if (!k.table.contains(text(row->value)))
-                    faults.insert(reply + ": " + text(v[k.own]) + " of " + k.kind + " " + text(row->value) + ", no row of its table");
+                    faults.insert(reply + ": " + text(v[k.own]) + " of " + k.kind + " " + text(row->value) +
+                                  ", no row of its table");
             }
         for (const auto& m : v.GetObject()) scan(m.value, reply);
     };
