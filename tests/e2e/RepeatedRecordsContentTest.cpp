@@ -553,10 +553,11 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
     const rapidjson::Value& role = login["role"];
     std::set<std::string> faults;
     std::size_t rows = 0;
-    const std::function<void(const rapidjson::Value&, const std::string&, const std::string&)> scan =
-        [&](const rapidjson::Value& v, const std::string& reply, const std::string& under) {
+    // An answer's own "role" is the whole role (the test above); any other row is the player's.
+    const std::function<void(const rapidjson::Value&, const std::string&, const std::string&, bool)> scan =
+        [&](const rapidjson::Value& v, const std::string& reply, const std::string& under, bool top) {
             if (v.IsArray()) {
-                for (const auto& e : v.GetArray()) scan(e, reply, under);
+                for (const auto& e : v.GetArray()) scan(e, reply, under, false);
                 return;
             }
             if (!v.IsObject()) return;
@@ -564,7 +565,7 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
                 const auto m = v.FindMember(key);
                 return m != v.MemberEnd() && m->value.IsString() && std::string(m->value.GetString()) == "${uid}";
             };
-            if (under != "role" && (mine("uid") || mine("user_id"))) {
+            if (!top && (mine("uid") || mine("user_id"))) {
                 ++rows;
                 for (const char* key : {"nickname", "header", "gender", "level", "force", "vip"}) {
                     const auto given = v.FindMember(key), own = role.FindMember(key);
@@ -573,9 +574,13 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
                                       text(own->value) + " in " + kLogin);
                 }
             }
-            for (const auto& m : v.GetObject()) scan(m.value, reply, m.name.GetString());
+            for (const auto& m : v.GetObject()) scan(m.value, reply, m.name.GetString(), false);
         };
-    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply, "");
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
+            if (!answer.IsObject()) return;
+            for (const auto& m : answer.GetObject()) scan(m.value, reply, m.name.GetString(), std::string(m.name.GetString()) == "role");
+        });
     EXPECT_GT(rows, 5u) << "the scan finds the player's rows";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
