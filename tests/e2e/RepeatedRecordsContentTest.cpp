@@ -1,6 +1,6 @@
 // The bundled replies read side by side, so that they tell one story: a ship, an officer, an
-// item or another captain has the values of the login, or of the reply that keeps its list, in
-// every reply that repeats it, and any record keeps its kind (item_id, ship_id, candidate_id) and
+// item, another captain or a company has the values of the login, or of the reply that keeps
+// its list, in every reply that repeats it, and any record keeps its kind (item_id, ship_id, candidate_id) and
 // a ship its place in the formation in every reply, so a local run never changes what the player
 // saw by opening another window. The player's role a reply gives is taken for the whole role, the
 // harbour and the boss for the whole harbour and boss, a fleet or world game list for the whole
@@ -120,8 +120,9 @@ const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "
                                           "items/getitems", "items/getequips"};
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
-// ship_id), an officer (role_partner_id, on no ship or route record) or another captain (his
-// user_id or uid, with his nickname); "" for none, a placeholder or an empty id ("0" is none).
+// ship_id), an officer (role_partner_id, on no ship or route record), another captain (his
+// user_id or uid, with his nickname) or a company (its guild_id, with its title); "" for none, a
+// placeholder or an empty id ("0" is none).
 std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     const auto id = [&](const char* key) -> std::string {
         const auto m = o.FindMember(key);
@@ -137,12 +138,18 @@ std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
         if (o.HasMember("user_id")) return {"captain", id("user_id")};
         if (o.HasMember("uid")) return {"captain", id("uid")};
     }
+    if (o.HasMember("guild_id") && o.HasMember("title")) {
+        const auto& g = o["guild_id"];
+        return {"guild", g.IsString() ? id("guild_id") : g.IsUint() && g.GetUint() != 0 ? std::to_string(g.GetUint()) : ""};
+    }
     return {};
 }
 
-// What a captain (another player) is wherever a ladder, a list or a report names him: the rest of
-// his row is the list's own (a rank, a donation, a request).
+// What a captain (another player) is wherever a ladder, a list or a report names him, and a
+// company wherever a list or a war names it: the rest of the row is the list's own (a rank, a
+// donation, a request, the members of the moment).
 const std::set<std::string> kCaptainFields = {"nickname", "level", "force", "header", "equity"};
+const std::set<std::string> kGuildFields = {"title", "level", "owner_nickname", "creator_nickname", "members_limit"};
 
 std::string text(const rapidjson::Value& v) {
     rapidjson::StringBuffer b;
@@ -164,11 +171,15 @@ void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Se
     if (!v.IsObject()) return;
     const auto [kind, id] = recordOf(v);
     if (!id.empty()) {
-        const std::string own = kind == "item" ? "role_item_id" : kind == "ship" ? "role_ship_id" : "role_partner_id";
+        const std::string own = kind == "item"   ? "role_item_id"
+                                : kind == "ship" ? "role_ship_id"
+                                : kind == "guild" ? "guild_id"
+                                                  : "role_partner_id";
         for (const auto& m : v.GetObject()) {
             const std::string field = m.name.GetString();
             if (field == own || m.value.IsObject() || m.value.IsArray()) continue;
             if (kind == "captain" && !kCaptainFields.contains(field)) continue;
+            if (kind == "guild" && !kGuildFields.contains(field)) continue;
             const std::string value = text(m.value);
             if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
             out.push_back({kind + " " + id, field, value, reply});
@@ -261,17 +272,19 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
     EXPECT_TRUE(has("captain gov-1", "governor/arena"));
     EXPECT_TRUE(has("captain u201", "guilds/get_members"));
+    EXPECT_TRUE(has("guild g100", "guilds/get_info"));
 
     // The reference of a field: the login's value, else that of the reply that owns the record
     // (the list it is kept in); for a kind, or a ship's place in the formation, that neither
-    // gives, and for a captain, the first reply's (by path).
+    // gives, and for a captain or a company, the first reply's (by path).
     const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
     for (const std::string& owner : kOwners)
         for (const Seen& s : seen)
             if (s.reply == owner) reference.try_emplace({s.record, s.field}, s);
     for (const Seen& s : seen)
-        if (kinds.contains(s.field) || s.record.rfind("captain ", 0) == 0) reference.try_emplace({s.record, s.field}, s);
+        if (kinds.contains(s.field) || s.record.rfind("captain ", 0) == 0 || s.record.rfind("guild ", 0) == 0)
+            reference.try_emplace({s.record, s.field}, s);
     std::set<std::string> disagreements;
     for (const Seen& s : seen) {
         const auto ref = reference.find({s.record, s.field});
