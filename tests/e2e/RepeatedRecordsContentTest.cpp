@@ -1,8 +1,8 @@
 // The bundled replies read side by side, so that they tell one story: a ship, an officer, an
 // item, another captain or a company has the values of the login, or of the reply that keeps
-// its list, in every reply that repeats it, and any record keeps its kind (item_id, ship_id, candidate_id) and
-// a ship its place in the formation in every reply, so a local run never changes what the player
-// saw by opening another window. The player's role a reply gives is taken for the whole role, the
+// its list, in every reply that repeats it, and any record keeps its kind (item_id, ship_id,
+// candidate_id) and a ship its place in the formation in every reply, so a local run never
+// changes what the player saw by opening another window. The player's role a reply gives is taken for the whole role, the
 // harbour and the boss for the whole harbour and boss, a fleet or world game list for the whole
 // list, so each has every key and entry of the login's, with the login's values; every ship a
 // reply gives the fleet is one of the login's wearing what the login has it wear; every row of
