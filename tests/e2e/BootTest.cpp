@@ -1750,7 +1750,8 @@ TEST_F(RunningClientTest, TwoVoyagesFromTheSeaChartReachTheirHarbours) {
         << "the second target's home harbour";
     advance(20000);
     EXPECT_EQ(voyage, (std::vector<std::string>{"moveStart", "moveOver"})) << "one voyage, one hand-over";
-    EXPECT_NE(hud->getRoleInfo()->suppliestext->text().indexOf(u"150"), -1);
+    // The voyage's own reply: the bundled server answers each harbour as a voyage from home.
+    EXPECT_NE(hud->getRoleInfo()->suppliestext->text().indexOf(u"180"), -1);
     actions = server.gameActions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "navigate/sail"), 2);
 }

@@ -22,6 +22,9 @@
 #include "game/module/exchange/MarketItem.h"
 #include "game/module/exchange/MarketTab.h"
 #include "game/module/exchange/PopularsTab.h"
+#include "game/module/exchange/PopulerRankItem.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/boss/BossActivity.h"
 #include "game/module/exchange/exchange/GoodsBox.h"
 #include "game/module/exchange/exchange/ShipGoodsBox.h"
 #include "game/module/gameUI/BottomBar.h"
@@ -266,6 +269,14 @@ TEST_F(ExchangeTest, ThePopularTabsPurchaseButtonBuysTheActivitysGoods) {
         return tab->stage() && count(server, "exchange/get_populars") == 1u && rt::Http::activeTransfers() == 0 &&
                tab->_allPurchaseBtn->visible();
     })) << "the purchase view of the activity in the fleet's harbour";
+    // The activity's ranking shows, and the reply's world games keep the login's: the HUD's boss
+    // icon stays.
+    const auto rank = testsupport::findIn<game::module::exchange::PopulerRankItem>(tab->_list);
+    ASSERT_TRUE(rank && rank->visible()) << "the ranking's first row";
+    EXPECT_EQ(rank->nameText->rt::TextField::text(), u"Marina");
+    EXPECT_EQ(rank->quantityText->rt::TextField::text(), u"120");
+    const auto boss = hudView()->getActivityList()->bossActivity();
+    EXPECT_TRUE(boss && boss->visible()) << "the boss icon after the popular goods reply";
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     player().clickOn(namePath(*tab->_allPurchaseBtn));
     const auto expected = lines(rt::getProperty(scripted("exchange/auto_purchase"), u"cargoes"));

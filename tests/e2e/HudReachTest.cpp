@@ -38,6 +38,9 @@
 #include "game/module/gameUI/cdList/DiscoverCD.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
+#include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArenaItem.h"
 #include "game/module/navigate/ToNavigatePanel.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
@@ -50,6 +53,7 @@
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
+#include "game/vo/main/RoleVO.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -150,10 +154,22 @@ protected:
     void checkHud(const std::string& state) {
         closeAssistantOnItsOwn();
         const auto hud = hudView();
-        checked_ += reach::check(*hud, "HUD", state);
+        checked_ += reach::check(*hud, "HUD", state, dockedRanking);
         // The scenes' sea picture lies behind a scene's content, never over the HUD.
         EXPECT_FALSE(hud->getChildByName(u"game.Sea1")) << "HUD | " << state << " | the sea background lies on the HUD";
         look::check(*hud, "HUD", state, look::stageFrame());
+    }
+
+    // The application build's docked boss ranking is one touch target, its touch area over the
+    // rows: a tap anywhere opens the box as a pop-up, where the rows take their own taps (checked
+    // on its own by the boss harbour's test).
+    static bool dockedRanking(const rt::DisplayObject& d) {
+        using game::module::gameUI::worldActivity::boss::BossArenaListSprite;
+        for (const rt::DisplayObject* a = d.parentPtr(); a; a = a->parentPtr())
+            if (const auto* box = dynamic_cast<const BossArenaListSprite*>(a))
+                return box->touchArea() && box->touchArea()->visible() && &d != box->touchArea().get() &&
+                       &d != box->expandBtn.get() && (!box->closeBtn() || &d != box->closeBtn().get());
+        return false;
     }
 
     // Each state of the HUD in the place the client is in now.
@@ -445,6 +461,24 @@ TEST_P(HudReachTest, TheBossHarbourTakesAPlayersTapsAndReadsClear) {
     quiet();
     ASSERT_TRUE(sailToTheBoss());
     checkEveryState("the boss harbour");
+    // The damage ranking the voyage brought: its rows, the player's first.
+    using game::module::gameUI::worldActivity::boss::BossArenaListSprite;
+    using game::module::gameUI::worldActivity::boss::BossBattleArenaItem;
+    const auto box = testsupport::findIn<BossArenaListSprite>(hudView());
+    ASSERT_TRUE(box && shows(*box));
+    EXPECT_EQ(box->bossAttackList()->shownRows(), 10) << "the ranking's first ten";
+    const auto first = testsupport::findIn<BossBattleArenaItem>(box->bossAttackList()->list());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->nameText->rt::TextField::text(), game::model::MainModelLocator::getInstance()->main->role()->nickname);
+    EXPECT_EQ(first->militaryText->rt::TextField::text(), u"120(2.4%)");
+    if (GetParam() == Build::App) {
+        // The docked box's touch area opens it as a pop-up, where each row takes its own taps.
+        ASSERT_TRUE(tap(box->touchArea(), "the ranking's touch area"));
+        ASSERT_TRUE(box->closeBtn() && shows(*box->closeBtn())) << "the pop-up's close button";
+        checked_ += reach::check(*box, "HUD", "the boss ranking opened");
+        look::check(*box, "HUD", "the boss ranking opened", look::stageFrame());
+        ASSERT_TRUE(tap(box->closeBtn(), "the pop-up's close button"));
+    }
     EXPECT_GT(checked_, 0u);
 }
 

@@ -540,10 +540,33 @@ TEST(LocalServerGame, AReplyByParameterAnswersByTheValueSentEachSequenceInItsOwn
     };
     for (const Ask& a : asks) EXPECT_EQ(ask(a.body), a.answer) << a.body;
 
+    // A reply picked by one parameter may be picked again by another: its sequence's turns are
+    // counted per pair of values.
+    c.write("server/replies/skills/getdata.json",
+            R"({"byParameter": "category", "replies": {"SN": {"skills": [{"skill_id": 26}]},)"
+            R"( "SM": {"byParameter": "level", "replies": {"1": {"skills": [{"skill_id": 61}]},)"
+            R"( "2": {"sequence": [{"skills": [{"skill_id": 62}]}, {"skills": [{"skill_id": 63}]}]}}}}})");
+    LocalServer nested(c.options());
+    const auto askNested = [&](const char* body) {
+        const auto r = json(post(nested.gamePort(), "/skills/getdata?1", body).body);
+        if (r.IsObject() && r.HasMember("skills")) return serialize(r["skills"][0]["skill_id"]);
+        return r.IsObject() && r.HasMember("error") ? std::string(r["error"]["message"].GetString()) : std::string("-");
+    };
+    const Ask nestedAsks[] = {
+        {R"({"u_uid": "10001", "category": "SM", "level": 2})", "62"},
+        {R"({"u_uid": "10001", "category": "SM", "level": 1})", "61"},
+        {R"({"u_uid": "10001", "category": "SM", "level": 2})", "63"},
+        {R"({"u_uid": "10001", "category": "SN", "level": 2})", "26"},  // the first value's reply stands alone
+        {R"({"u_uid": "10001", "category": "SM", "level": 3})", "localserver has no scripted reply for skills/getdata with level \"3\""},
+        {R"({"u_uid": "10001", "category": "SM"})", "localserver has no scripted reply for skills/getdata with level \"\""},
+    };
+    for (const Ask& a : nestedAsks) EXPECT_EQ(askNested(a.body), a.answer) << a.body;
+
     for (const char* bad : {R"({"byParameter": "category", "replies": {}})", R"({"byParameter": "", "replies": {"SN": {}}})",
                             R"({"byParameter": "category", "replies": {"SN": 3}})", R"({"byParameter": "category"})",
                             R"({"byParameter": "category", "replies": {"SN": {}}, "role": {}})",
-                            R"({"byParameter": "category", "replies": {"SN": {"sequence": []}}})"})
+                            R"({"byParameter": "category", "replies": {"SN": {"sequence": []}}})",
+                            R"({"byParameter": "category", "replies": {"SN": {"byParameter": "level", "replies": {}}}})"})
         expectReplyRefused("server/replies/skills/getdata.json", bad);
 }
 

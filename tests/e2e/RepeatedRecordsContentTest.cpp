@@ -1,13 +1,18 @@
-// The bundled replies read side by side: a ship, an officer or an item the login gives has the
-// login's values in every reply that repeats it, and any record keeps its kind (item_id,
-// ship_id, candidate_id) and a ship its place in the formation in every reply, so a local run
-// never changes what the player saw by opening another window. The player's role a reply gives
-// is taken for the whole role, and the harbour it gives for the whole harbour, so each has every
-// key of the login's, with the login's values; so is every ship a reply gives the fleet, one of
-// the login's wearing what the login has it wear. A value may differ only where the reply's own
-// action changes it (kActionChanges). And the static tables the records name: every ship design
-// with its values, cabins and skill; every harbour a reply names in the harbour table, the
-// harbour list's on the world map, the bar girl in the one harbour whose inn has her.
+// The bundled replies read side by side, so that they tell one story: a ship, an officer, an
+// item, another captain or a company has the values of the login, or of the reply that keeps
+// its list, in every reply that repeats it, and any record keeps its kind (item_id, ship_id,
+// candidate_id) and a ship its place in the formation in every reply, so a local run never
+// changes what the player saw by opening another window. The player's role a reply gives is taken for the whole role, the
+// harbour and the boss for the whole harbour and boss, a fleet or world game list for the whole
+// list, so each has every key and entry of the login's, with the login's values; every ship a
+// reply gives the fleet is one of the login's wearing what the login has it wear; every row of
+// the player's carries the role's name, level and force. A value may differ only where the
+// reply's own action changes it (kActionChanges, each with its reason). A reply asked about one
+// record answers for that record, by the request's parameter; every count agrees with the list
+// it counts. And the static tables the records name: every piece, design and officer a row of
+// its table; every ship design with its values, cabins and skill; every harbour a reply names in
+// the harbour table, the harbour list's on the world map, the bar girl in the one harbour whose
+// inn has her.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -38,8 +43,45 @@ const std::string kLogin = "login/getlogininfo";
 // harbour): an integration makes another blessing, an inheritance hands a ship's experience to
 // another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
 // coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's,
-// a formation set moves ships to other places.
+// a formation set moves ships to other places and turns, a drill finished at once adds its
+// experience (and the level it reaches), a blessing slot bought makes one more and the next
+// dearer, a piece, a blessing or a captain put on a ship names that ship (a blessing its slot,
+// the ship its captain), the officers' jobs handed out name their jobs, blessings integrated grow
+// (and the fragments or the stack spent shrink), an attack on the boss takes its life, its buff
+// raised costs more, a stage's reward taken is no longer to take, the bag asked again after an
+// integration has the fragments spent, a piece's inheritance hands its level to another, a
+// construction spends its materials, a purchase adds to the stack, an officer promoted is one,
+// a potential raised raises the attributes' cap, an officer dismissed leaves its ship, a battle
+// and a match's report show each captain on the ship it fought on, a piece strengthened,
+// degraded or inheriting gets its new level (and the next strengthening costs more), a blessing
+// integrated into another (one of its stack) grows, a route cancelled frees its officer.
 const std::set<std::pair<std::string, std::string>> kActionChanges = {
+    {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
+    {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
+    {"fleet/purchase_blessing_lattice", "blessing_lattice"}, {"fleet/purchase_blessing_lattice", "lattice_golds"},
+    {"fleet/put_on_equipment", "role_ship_id"},   {"fleet/put_on_blessing", "role_ship_id"},
+    {"fleet/put_on_blessing", "lattice"},         {"fleet/put_on_blessing", "amount"},
+    {"fleet/put_on_partner", "role_ship_id"},     {"fleet/put_on_partner", "role_partner_id"},
+    {"fleet/auto_put_on", "role_ship_id"},        {"fleet/set_formation", "sort_slot"},
+    {"partners/auto_set_job", "job_id"},
+    {"items/integrate_all_blessings", "level"},   {"items/integrate_all_blessings", "experience"},
+    {"items/integrate_all_blessings", "next_experience"}, {"items/integrate_all_preview", "level"},
+    {"items/integrate_all_preview", "experience"}, {"items/integrate_all_preview", "next_experience"},
+    {"items/integrateblessing", "level"},         {"items/integrateblessing", "experience"},
+    {"items/integrate_blessing_fragments", "amount"}, {"items/integrate", "amount"},
+    {"harbor/attack_boss", "boss.life"},          {"harbor/attack_boss", "boss.bloods"},
+    {"harbor/boss_upgrade_buff", "boss.buff_level"}, {"harbor/boss_upgrade_buff", "boss.buff_upgrade_military"},
+    {"harbor/boss_upgrade_buff", "boss.buff_upgrade_golds"}, {"harbor/boss_stage_reward", "boss.stages"},
+    {"items/getitems", "amount"},                 {"items/inherit", "level"},
+    {"shipyard/construct", "amount"},             {"items/purchase_stuff", "amount"},
+    {"partners/superman", "is_superman"},         {"partners/potential_increase", "max_attributes_add"},
+    {"partners/dismiss", "role_ship_id"},
+    {"battle/show", "role_ship_id"},              {"kuafu/get_report", "role_ship_id"},
+    {"items/strengthen_confim", "level"},         {"items/strengthen_confim", "upgrade_coins"},
+    {"items/degrade", "level"},                   {"items/inherit_preview", "level"},
+    {"items/integrate_blessing_preview", "level"}, {"items/integrate_blessing_preview", "experience"},
+    {"items/integrate_blessing_preview", "next_experience"}, {"items/integrate_blessing_preview", "amount"},
+    {"autotrade/cancel", "route_id"},
     {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
     {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
     {"shipyard/inherit", "prev_exp"},             {"shipyard/inherit", "upgrade_exp"},
@@ -60,7 +102,8 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"role/purchase_star", "role.gold"},          {"role/purchase_token", "role.gold"},
     {"role/purchase_vip", "role.gold"},           {"role/purchase_vip", "role.vip"},
     {"shipyard/auto_reform", "role.coins"},       {"shipyard/construct", "role.coins"},
-    {"shipyard/inherit", "role.coins"},           {"shipyard/reform_add", "role.gold"},
+    {"shipyard/inherit", "role.coins"},           {"shipyard/inherit", "role.gold"},
+    {"shipyard/reform_add", "role.gold"},
     {"shipyard/reform_update", "role.coins"},     {"shipyard/ship_buy", "role.coins"},
     {"shipyard/ship_buy", "role.gold"},
     {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
@@ -70,9 +113,16 @@ const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
 };
 
+// The replies that own the records the login does not give, in the order they are taken as the
+// reference: the officers window's officers, the equipment tab's spares and captains, the
+// church's warehouse of blessings, the bag, the forge's pieces.
+const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "fleet/equipments", "fleet/blessings",
+                                          "items/getitems", "items/getequips"};
+
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
-// ship_id) or an officer (role_partner_id, on no ship record); "" for none, a placeholder or an
-// empty id ("0" is none).
+// ship_id), an officer (role_partner_id, on no ship or route record), another captain (his
+// user_id or uid, with his nickname) or a company (its guild_id, with its title); "" for none, a
+// placeholder or an empty id ("0" is none).
 std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     const auto id = [&](const char* key) -> std::string {
         const auto m = o.FindMember(key);
@@ -82,9 +132,24 @@ std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     };
     if (o.HasMember("role_item_id")) return {"item", id("role_item_id")};
     if (o.HasMember("role_ship_id") && o.HasMember("ship_id")) return {"ship", id("role_ship_id")};
-    if (o.HasMember("role_partner_id") && !o.HasMember("ship_id")) return {"officer", id("role_partner_id")};
+    // A record of its own id (a route) names its ship and officer.
+    if (o.HasMember("role_partner_id") && !o.HasMember("ship_id") && !o.HasMember("id")) return {"officer", id("role_partner_id")};
+    if (o.HasMember("nickname")) {
+        if (o.HasMember("user_id")) return {"captain", id("user_id")};
+        if (o.HasMember("uid")) return {"captain", id("uid")};
+    }
+    if (o.HasMember("guild_id") && o.HasMember("title")) {
+        const auto& g = o["guild_id"];
+        return {"guild", g.IsString() ? id("guild_id") : g.IsUint() && g.GetUint() != 0 ? std::to_string(g.GetUint()) : ""};
+    }
     return {};
 }
+
+// What a captain (another player) is wherever a ladder, a list or a report names him, and a
+// company wherever a list or a war names it: the rest of the row is the list's own (a rank, a
+// donation, a request, the members of the moment).
+const std::set<std::string> kCaptainFields = {"nickname", "level", "force", "header", "equity"};
+const std::set<std::string> kGuildFields = {"title", "level", "owner_nickname", "creator_nickname", "members_limit"};
 
 std::string text(const rapidjson::Value& v) {
     rapidjson::StringBuffer b;
@@ -106,10 +171,15 @@ void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Se
     if (!v.IsObject()) return;
     const auto [kind, id] = recordOf(v);
     if (!id.empty()) {
-        const std::string own = kind == "item" ? "role_item_id" : kind == "ship" ? "role_ship_id" : "role_partner_id";
+        const std::string own = kind == "item"   ? "role_item_id"
+                                : kind == "ship" ? "role_ship_id"
+                                : kind == "guild" ? "guild_id"
+                                                  : "role_partner_id";
         for (const auto& m : v.GetObject()) {
             const std::string field = m.name.GetString();
             if (field == own || m.value.IsObject() || m.value.IsArray()) continue;
+            if (kind == "captain" && !kCaptainFields.contains(field)) continue;
+            if (kind == "guild" && !kGuildFields.contains(field)) continue;
             const std::string value = text(m.value);
             if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
             out.push_back({kind + " " + id, field, value, reply});
@@ -147,9 +217,26 @@ std::vector<Seen> everyRecord() {
     return out;
 }
 
-// The whole record under `key` ("role", "harbor") each reply gives: its own, or that of each
-// entry of its sequence ("navigate/sail" and its own name for the reply, "navigate/sail [2]" for
-// the entry).
+// Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
+// reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
+void eachAnswer(const rapidjson::Value& doc, const std::string& reply,
+                const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
+    if (!doc.IsObject()) return;
+    if (const auto by = doc.FindMember("replies"); doc.HasMember("byParameter") && by != doc.MemberEnd() && by->value.IsObject()) {
+        for (const auto& m : by->value.GetObject())
+            eachAnswer(m.value, reply + " [" + doc["byParameter"].GetString() + "=" + m.name.GetString() + "]", take);
+        return;
+    }
+    if (const auto seq = doc.FindMember("sequence"); seq != doc.MemberEnd() && seq->value.IsArray()) {
+        int n = 0;
+        for (const auto& answer : seq->value.GetArray()) take(answer, reply + " [" + std::to_string(++n) + "]");
+        return;
+    }
+    take(doc, reply);
+}
+
+// The whole record under `key` ("role", "harbor") each answer of each reply gives (named as
+// eachAnswer names them).
 struct GivenRecord {
     std::string reply, entry;
     const rapidjson::Value* record;
@@ -157,21 +244,12 @@ struct GivenRecord {
 
 std::vector<GivenRecord> everyGiven(const char* key) {
     std::vector<GivenRecord> out;
-    const auto take = [&](const rapidjson::Value& answer, const std::string& reply, const std::string& entry) {
-        if (!answer.IsObject()) return;
-        const auto given = answer.FindMember(key);
-        if (given != answer.MemberEnd()) out.push_back({reply, entry, &given->value});
-    };
-    for (const auto& [reply, doc] : bundledReplies()) {
-        const auto sequence = doc.IsObject() ? doc.FindMember("sequence") : doc.MemberEnd();
-        if (doc.IsObject() && sequence != doc.MemberEnd() && sequence->value.IsArray()) {
-            int n = 0;
-            for (const auto& answer : sequence->value.GetArray())
-                take(answer, reply, reply + " [" + std::to_string(++n) + "]");
-        } else {
-            take(doc, reply, reply);
-        }
-    }
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+            if (!answer.IsObject()) return;
+            const auto given = answer.FindMember(key);
+            if (given != answer.MemberEnd()) out.push_back({reply, entry, &given->value});
+        });
     return out;
 }
 
@@ -183,7 +261,8 @@ std::string disagreement(const Seen& s, const Seen& ref) {
 
 TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordItsKind) {
     const auto seen = everyRecord();
-    // The scan finds what it looks for: the login's ships, their equipment, the officers.
+    // The scan finds what it looks for: the login's ships, their equipment, the officers, the
+    // captains of the ladders and the company.
     const auto has = [&](const std::string& record, const std::string& reply) {
         return std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.record == record && s.reply == reply; });
     };
@@ -191,15 +270,21 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("item e1", kLogin));
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
     EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
+    EXPECT_TRUE(has("captain gov-1", "governor/arena"));
+    EXPECT_TRUE(has("captain u201", "guilds/get_members"));
+    EXPECT_TRUE(has("guild g100", "guilds/get_info"));
 
-    // The reference of a field: the login's value; for a kind, or a ship's place in the
-    // formation, that the login does not give, the first reply's (by path).
+    // The reference of a field: the login's value, else that of the reply that owns the record
+    // (the list it is kept in); for a kind, or a ship's place in the formation, that neither
+    // gives, and for a captain or a company, the first reply's (by path).
     const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
+    for (const std::string& owner : kOwners)
+        for (const Seen& s : seen)
+            if (s.reply == owner) reference.try_emplace({s.record, s.field}, s);
     for (const Seen& s : seen)
-        if (s.reply == kLogin) reference.try_emplace({s.record, s.field}, s);
-    for (const Seen& s : seen)
-        if (kinds.contains(s.field)) reference.try_emplace({s.record, s.field}, s);
+        if (kinds.contains(s.field) || s.record.rfind("captain ", 0) == 0 || s.record.rfind("guild ", 0) == 0)
+            reference.try_emplace({s.record, s.field}, s);
     std::set<std::string> disagreements;
     for (const Seen& s : seen) {
         const auto ref = reference.find({s.record, s.field});
@@ -209,10 +294,11 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
 }
 
 // The client takes a reply's "role" for the player's whole role (a key it lacks reads as 0 or
-// empty: no flagship, no harbour, no spirit) and its "harbor" for the whole harbour (no scale,
-// no top investor), so every role a reply gives, and every harbour it gives of the login's
-// harbour, has each key of the login's and the login's value for it, placeholders included,
-// but where the reply's own action changes it. Keys of its own (a guild founded, a title set, a
+// empty: no flagship, no harbour, no spirit), its "harbor" for the whole harbour (no scale,
+// no top investor) and its "boss" for the whole harbour boss (its life bar, its buff's price),
+// so every role a reply gives, and every harbour and boss it gives of the login's, has each key
+// of the login's and the login's value for it, placeholders included, but where the reply's own
+// action changes it. Keys of its own (a guild founded, a title set, a
 // harbour's details) are the action's.
 struct WholeRecord {
     const char* key;
@@ -224,6 +310,7 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
     const std::vector<WholeRecord> rows = {
         {"role", nullptr, {"flagship_id", "spirit", "uid"}, {"role/clear_cd", "assistant/take_game_chests [2]"}},
         {"harbor", "harbor_id", {"scale", "top_user_id", "top_user_nickname"}, {"harbor/get", "harbor/celebrate"}},
+        {"boss", "boss_id", {"life", "buff_upgrade_military"}, {"harbor/boss_killer_rank", "navigate/sail [target_id=28]"}},
     };
     for (const WholeRecord& row : rows) {
         SCOPED_TRACE(row.key);
@@ -266,24 +353,6 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
         }
         EXPECT_EQ(faults, std::set<std::string>{});
     }
-}
-
-// Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
-// reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
-void eachAnswer(const rapidjson::Value& doc, const std::string& reply,
-                const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
-    if (!doc.IsObject()) return;
-    if (const auto by = doc.FindMember("replies"); doc.HasMember("byParameter") && by != doc.MemberEnd() && by->value.IsObject()) {
-        for (const auto& m : by->value.GetObject())
-            eachAnswer(m.value, reply + " [" + doc["byParameter"].GetString() + "=" + m.name.GetString() + "]", take);
-        return;
-    }
-    if (const auto seq = doc.FindMember("sequence"); seq != doc.MemberEnd() && seq->value.IsArray()) {
-        int n = 0;
-        for (const auto& answer : seq->value.GetArray()) take(answer, reply + " [" + std::to_string(++n) + "]");
-        return;
-    }
-    take(doc, reply);
 }
 
 // Each ship a reply gives the fleet (a record with its role_ship_id and ship_id under the answer's
@@ -336,8 +405,7 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
                 if (!ship.HasMember(k.c_str())) faults.insert(entry + " " + key + " " + id + " lacks " + k);
             const auto own = login.find(id);
             if (own == login.end()) {
-                if (id.find("${") == std::string::npos && !kShipsMade.contains(reply))
-                    faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
+                if (!kShipsMade.contains(reply)) faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
                 return;
             }
             for (const auto& m : own->second->GetObject())
@@ -349,12 +417,346 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
+// The lists a reply gives in place of the login's (the fleet of "ships" and "ship_briefs": the
+// ship detail, formation, training, spirit and refit tabs; the world games of "games": the HUD's
+// activity icons and count-downs), read as the whole list: every ship and every world game of the
+// login's stays in each (a ship bought or built joins it), and a world game keeps each key and
+// value of the login's, but what the reply's own action changes. The guild's games, the war's
+// and an inheritance's two ships are lists of their own.
+TEST(RepeatedRecordsContentTest, EveryFleetAndWorldGameListAReplyGivesIsTheLoginsWhole) {
+    struct WholeList {
+        const char* key;
+        const char* loginKey;  // the login's list it stands for
+        const char* identity;
+        bool values;  // each entry keeps the login's keys and values (a ship's: the tests above)
+        std::set<std::string> ownLists;
+    };
+    const std::vector<WholeList> rows = {
+        {"ships", "ships", "role_ship_id", false, {"shipyard/inherit"}},
+        {"ship_briefs", "ships", "role_ship_id", false, {}},
+        {"games", "games", "game_id", true, {"guilds/games", "war/get_data", "war/participate_data"}},
+    };
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    std::set<std::string> faults;
+    std::size_t lists = 0;
+    for (const WholeList& row : rows) {
+        std::map<std::string, const rapidjson::Value*> whole;
+        for (const auto& e : login[row.loginKey].GetArray()) whole.emplace(text(e[row.identity]), &e);
+        EXPECT_GE(whole.size(), 3u) << row.loginKey;
+        for (const auto& [reply, doc] : bundledReplies()) {
+            if (reply == kLogin || row.ownLists.contains(reply)) continue;
+            eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+                if (!answer.IsObject()) return;
+                const auto list = answer.FindMember(row.key);
+                if (list == answer.MemberEnd() || !list->value.IsArray()) return;
+                ++lists;
+                std::set<std::string> given;
+                for (const auto& e : list->value.GetArray()) {
+                    if (!e.IsObject() || !e.HasMember(row.identity)) continue;
+                    const std::string id = text(e[row.identity]);
+                    given.insert(id);
+                    const auto own = whole.find(id);
+                    if (!row.values || own == whole.end()) continue;
+                    for (const auto& m : own->second->GetObject()) {
+                        const std::string field = m.name.GetString();
+                        const auto mine = e.FindMember(m.name);
+                        if (mine == e.MemberEnd())
+                            faults.insert(entry + " " + row.key + " " + id + " lacks the login's " + field);
+                        else if (text(mine->value) != text(m.value) &&
+                                 !kActionChanges.contains({reply, std::string(row.key) + "." + field}))
+                            faults.insert(entry + " " + row.key + " " + id + " " + field + ": " + text(mine->value) +
+                                          ", " + text(m.value) + " in " + kLogin);
+                    }
+                }
+                for (const auto& [id, record] : whole)
+                    if (!given.contains(id)) faults.insert(entry + " " + row.key + " lacks " + id);
+            });
+        }
+    }
+    EXPECT_GT(lists, 15u) << "the scan finds the lists";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// The replies whose action removes the record asked about: they give the rest without it.
+const std::set<std::string> kRecordRemoved = {"guilds/kick"};
+
+// A reply asked about one record (a ship, an officer, a piece, a harbour by its id in the
+// request) answers for that record: a record whose own id is the request's parameter
+// ("${param:role_ship_id}") is the same body whatever was asked, so it gives nothing but ids and
+// what the action sets; a reply chosen by a parameter that its records carry gives, under each
+// value, a record of it (none, where the action removes it).
+TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
+    std::set<std::string> faults;
+    const std::function<void(const rapidjson::Value&, const std::string&)> bodies = [&](const rapidjson::Value& v,
+                                                                                        const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) bodies(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        // Its own id: an item's, a ship's (with its design or level), an officer's (a record of
+        // its own id, a route, names its ship and officer), a harbour's (with its name).
+        const bool ship = v.HasMember("role_ship_id") && (v.HasMember("ship_id") || v.HasMember("level"));
+        const char* own = v.HasMember("role_item_id")                           ? "role_item_id"
+                          : ship                                                ? "role_ship_id"
+                          : v.HasMember("role_partner_id") && !v.HasMember("id") ? "role_partner_id"
+                          : v.HasMember("harbor_id") && v.HasMember("title")     ? "harbor_id"
+                                                                                 : nullptr;
+        if (own && v[own].IsString() && std::string(v[own].GetString()).find("${param:") != std::string::npos) {
+            std::string fixed;
+            for (const auto& m : v.GetObject()) {
+                const std::string field = m.name.GetString();
+                const bool id = field.size() > 3 && field.compare(field.size() - 3, 3, "_id") == 0 && field != "item_id" &&
+                                field != "ship_id";
+                if (id || m.value.IsObject() || m.value.IsArray() || text(m.value).find("${") != std::string::npos ||
+                    kActionChanges.contains({reply, field}))
+                    continue;
+                fixed += (fixed.empty() ? "" : ", ") + field;
+            }
+            if (!fixed.empty()) faults.insert(reply + ": " + v[own].GetString() + " answers with one " + fixed);
+        }
+        for (const auto& m : v.GetObject()) bodies(m.value, reply);
+    };
+    // Whether a record of `v` carries `name` (with `value`, when one is given).
+    const std::function<bool(const rapidjson::Value&, const std::string&, const std::string*)> carries =
+        [&](const rapidjson::Value& v, const std::string& name, const std::string* value) {
+            if (v.IsArray()) return std::any_of(v.Begin(), v.End(), [&](const rapidjson::Value& e) { return carries(e, name, value); });
+            if (!v.IsObject()) return false;
+            if (const auto m = v.FindMember(name.c_str()); m != v.MemberEnd())
+                if (!value || (m->value.IsString() ? m->value.GetString() : text(m->value)) == *value) return true;
+            return std::any_of(v.MemberBegin(), v.MemberEnd(), [&](const auto& m) { return carries(m.value, name, value); });
+        };
+    std::size_t chosen = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&, const std::string&)> byParameter =
+        [&](const rapidjson::Value& doc, const std::string& reply, const std::string& entry) {
+            if (!doc.IsObject() || !doc.HasMember("byParameter")) return;
+            const std::string name = doc["byParameter"].GetString();
+            const bool theirs = std::any_of(doc["replies"].MemberBegin(), doc["replies"].MemberEnd(),
+                                            [&](const auto& m) { return carries(m.value, name, nullptr); });
+            const bool removed = kRecordRemoved.contains(reply);
+            for (const auto& m : doc["replies"].GetObject()) {
+                const std::string value = m.name.GetString(), at = entry + " [" + name + "=" + value + "]";
+                ++chosen;
+                eachAnswer(m.value, at, [&](const rapidjson::Value& answer, const std::string& one) {
+                    if (!answer.IsObject() || answer.HasMember("error") || answer.HasMember("byParameter")) return;
+                    if (removed && carries(answer, name, &value)) faults.insert(one + ": still gives the record it removes");
+                    if (theirs && !removed && !carries(answer, name, &value)) faults.insert(one + ": no record of it");
+                });
+                byParameter(m.value, reply, at);
+            }
+        };
+    for (const auto& [reply, doc] : bundledReplies()) {
+        // An answer's own ids echo the request (the piece taken, the captain put on).
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
+            if (answer.IsObject())
+                for (const auto& m : answer.GetObject()) bodies(m.value, reply);
+        });
+        byParameter(doc, reply, reply);
+    }
+    EXPECT_GT(chosen, 60u) << "the scan finds the replies by parameter";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// Every record that names the player (a ranking's row, a shareholder: its "uid" or "user_id"
+// the account's) gives the player's name, portrait, level and force as the login's role does.
+TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    const rapidjson::Value& role = login["role"];
+    std::set<std::string> faults;
+    std::size_t rows = 0;
+    // An answer's own "role" is the whole role (the test above); any other row is the player's.
+    const std::function<void(const rapidjson::Value&, const std::string&, const std::string&, bool)> scan =
+        [&](const rapidjson::Value& v, const std::string& reply, const std::string& under, bool top) {
+            if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) scan(e, reply, under, false);
+                return;
+            }
+            if (!v.IsObject()) return;
+            const auto mine = [&](const char* key) {
+                const auto m = v.FindMember(key);
+                return m != v.MemberEnd() && m->value.IsString() && std::string(m->value.GetString()) == "${uid}";
+            };
+            if (!top && (mine("uid") || mine("user_id"))) {
+                ++rows;
+                for (const char* key : {"nickname", "header", "gender", "level", "force", "vip"}) {
+                    const auto given = v.FindMember(key), own = role.FindMember(key);
+                    if (given != v.MemberEnd() && own != role.MemberEnd() && text(given->value) != text(own->value))
+                        faults.insert(reply + " " + under + ": the player's " + key + " " + text(given->value) + ", " +
+                                      text(own->value) + " in " + kLogin);
+                }
+            }
+            for (const auto& m : v.GetObject()) scan(m.value, reply, m.name.GetString(), false);
+        };
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
+            if (!answer.IsObject()) return;
+            for (const auto& m : answer.GetObject()) scan(m.value, reply, m.name.GetString(), std::string(m.name.GetString()) == "role");
+        });
+    EXPECT_GT(rows, 5u) << "the scan finds the player's rows";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// Every count agrees with what it counts. The company's member count (its record's "members",
+// wherever the role's company is given) is the member list's "total", and that total is the
+// members of all its pages (an expulsion gives one fewer); the role's company score is the score
+// of the player's own row in the member list (a purchase in the company shop spends it). A
+// harbour's equity is its invested and its won shares together, and the player's row in each
+// governor ladder has it (an investment grows it). A boss ranking's damage stays within the life
+// the boss has lost.
+TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    const auto reply = [](const std::string& name) -> const rapidjson::Value& {
+        return std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                            [&](const auto& r) { return r.first == name; })->second;
+    };
+    std::set<std::string> faults;
+    const auto number = [](const rapidjson::Value& o, const char* key) {
+        const auto m = o.FindMember(key);
+        return m != o.MemberEnd() && m->value.IsNumber() ? m->value.GetDouble() : -1.0;
+    };
+    const auto whole = [](double n) { return std::to_string(static_cast<long long>(n)); };
+
+    // The member list, page by page.
+    std::set<std::string> members;
+    double total = -1, ownScore = -1;
+    const rapidjson::Value& pages = reply("guilds/get_members");
+    ASSERT_TRUE(pages.HasMember("byParameter"));
+    for (const auto& page : pages["replies"].GetObject()) {
+        const rapidjson::Value& list = page.value;
+        if (total >= 0 && number(list, "total") != total) faults.insert("guilds/get_members: pages of other totals");
+        total = number(list, "total");
+        for (const auto& m : list["guild_members"].GetArray()) {
+            members.insert(text(m["user_id"]));
+            if (text(m["nickname"]) == "\"${nickname}\"") ownScore = number(m, "corps_score");
+        }
+    }
+    EXPECT_EQ(static_cast<double>(members.size()), total) << "the member list's pages hold its total";
+    ASSERT_GE(ownScore, 0.0) << "the player's own row";
+    const std::set<std::string> kExpels = {"guilds/kick"}, kSpendsScore = {"guilds/exchange"};
+    std::size_t counted = 0;
+    for (const auto& [name, doc] : bundledReplies())
+        eachAnswer(doc, name, [&](const rapidjson::Value& answer, const std::string& entry) {
+            const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                           const std::string& key) {
+                if (v.IsArray()) {
+                    for (const auto& e : v.GetArray()) scan(e, key);
+                    return;
+                }
+                if (!v.IsObject()) return;
+                const auto guild = v.FindMember("guild_id");
+                const bool own = guild != v.MemberEnd() && text(guild->value) == "\"g100\"";
+                const double less = kExpels.contains(name) ? 1 : 0;
+                if (own && v.HasMember("members")) {
+                    ++counted;
+                    if (number(v, "members") != total - less)
+                        faults.insert(entry + ": the company's members " + text(v["members"]) + " of a list of " +
+                                      whole(total));
+                }
+                if (v.HasMember("guild_members") && number(v, "total") != total - less)
+                    faults.insert(entry + ": a member list of " + text(v["total"]) + " members");
+                if (own && key == "role_guild" && !kSpendsScore.contains(name) && number(v, "score") != ownScore)
+                    faults.insert(entry + ": the role's company score " + text(v["score"]) + ", " + whole(ownScore) +
+                                  " in its member row");
+                for (const auto& m : v.GetObject()) scan(m.value, m.name.GetString());
+            };
+            scan(answer, "");
+        });
+    EXPECT_GT(counted, 3u) << "the scan finds the company's records";
+
+    // The harbour's shares and the player's rows in the ladders.
+    const rapidjson::Value& home = login["harbor"];
+    const double equity = number(home, "equity");
+    EXPECT_GT(equity, 0.0);
+    const auto harbours = everyGiven("harbor");
+    for (const GivenRecord& h : harbours)
+        if (h.record->IsObject() && h.record->HasMember("invest_equity") &&
+            number(*h.record, "invest_equity") + number(*h.record, "challenge_equity") != number(*h.record, "equity"))
+            faults.insert(h.entry + ": a harbour's equity other than its shares together");
+    std::size_t rows = 0;
+    for (const char* ladder : {"governor/get_invest", "governor/arena", "governor/invest"}) {
+        const rapidjson::Value& doc = reply(ladder);
+        for (const char* key : {"shareholders", "ranks"})
+            if (doc.HasMember(key))
+                for (const auto& r : doc[key].GetArray())
+                    if (text(r["nickname"]) == "\"${nickname}\"") {
+                        ++rows;
+                        const double mine = number(r, "equity");
+                        if (std::string(ladder) == "governor/invest" ? !(mine > equity) : mine != equity)
+                            faults.insert(std::string(ladder) + ": the player's equity " + text(r["equity"]) + ", " +
+                                          whole(equity) + " in the home harbour");
+                    }
+    }
+    EXPECT_EQ(rows, 3u) << "the player's row in each ladder";
+
+    // The boss rankings.
+    std::size_t rankings = 0;
+    for (const auto& [name, doc] : bundledReplies())
+        eachAnswer(doc, name, [&](const rapidjson::Value& answer, const std::string& entry) {
+            if (!answer.IsObject() || !answer.HasMember("ranks") || !answer["ranks"].IsArray()) return;
+            const auto boss = answer.FindMember("boss");
+            if (boss == answer.MemberEnd() || !boss->value.IsObject() || !boss->value.HasMember("total_life")) return;
+            ++rankings;
+            double damage = 0;
+            for (const auto& r : answer["ranks"].GetArray()) damage += number(r, "life");
+            const double lost = number(boss->value, "total_life") - number(boss->value, "life");
+            if (damage > lost)
+                faults.insert(entry + ": a ranking of " + whole(damage) + " damage, the boss lost " + whole(lost));
+        });
+    EXPECT_GE(rankings, 4u) << "the boss rankings";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
 rapidjson::Document staticTable(const char* name) {
     rapidjson::Document doc;
     const std::string bytes = testsupport::readFileBytes(testsupport::bundledContent() / "static" / name);
     doc.Parse(bytes.data(), bytes.size());
     EXPECT_FALSE(doc.HasParseError()) << name;
     return doc;
+}
+
+// Every piece, ship and officer a record gives is a row of its static table, which the screens
+// read its title, picture and values from: an item's item_id in one of the item table's lists, a
+// ship's design (ship_id) in the ship table, an officer's candidate_id in the officer table.
+TEST(RepeatedRecordsContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable) {
+    std::set<std::string> items, ships, officers;
+    const auto itemTable = staticTable("items.json");
+    for (const auto& list : itemTable.GetObject())
+        for (const auto& row : list.value.GetArray()) items.insert(text(row["item_id"]));
+    const auto shipTable = staticTable("ships.json");
+    for (const auto& row : shipTable.GetArray()) ships.insert(text(row["ship_id"]));
+    const auto officerTable = staticTable("partners.json");
+    for (const auto& row : officerTable.GetArray()) officers.insert(text(row["candidate_id"]));
+    struct Kind {
+        const char* own;   // the record's own id
+        const char* kind;  // the key naming its row
+        const std::set<std::string>& table;
+    };
+    const Kind kinds[] = {
+        {"role_item_id", "item_id", items}, {"role_ship_id", "ship_id", ships}, {"role_partner_id", "candidate_id", officers}};
+    std::set<std::string> faults;
+    std::size_t named = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                       const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) scan(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        for (const Kind& k : kinds)
+            if (const auto row = v.FindMember(k.kind); v.HasMember(k.own) && row != v.MemberEnd() && row->value.IsNumber()) {
+                ++named;
+                if (!k.table.contains(text(row->value)))
+                    faults.insert(reply + ": " + text(v[k.own]) + " of " + k.kind + " " + text(row->value) +
+                                  ", no row of its table");
+            }
+        for (const auto& m : v.GetObject()) scan(m.value, reply);
+    };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    EXPECT_GT(named, 500u) << "the scan finds the records";
+    EXPECT_EQ(faults, std::set<std::string>{});
 }
 
 // The replies whose action changes what a ship wears: a piece put on or taken off, all of them
@@ -571,7 +973,7 @@ TEST(RepeatedRecordsContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndThe
                 if (row == table.end()) {
                     faults.insert(reply + ": harbour " + std::to_string(h) + " is not in the table");
                 } else if (harbourRecord) {
-                    for (const char* key : {"title", "region_id"})
+                    for (const char* key : {"title", "region_id", "template", "introduction", "scale"})
                         if (v.HasMember(key) && text(v[key]) != text((*row->second)[key]))
                             faults.insert(reply + ": harbour " + std::to_string(h) + " " + key + " " + text(v[key]));
                     if (v.HasMember("scale") && !scaleLevel(v["scale"]))

@@ -60,6 +60,8 @@
 #include "game/module/gameUI/chatnew/textGo/ITextGo.h"
 #include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
+#include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
 #include "game/module/gameUI/worldActivity/chest/UnchartedActivityPanel.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
@@ -179,6 +181,14 @@ public:
     }
     // The harbour boss's harbour: the boss icon's voyage panel and the voyage there.
     LocalServer* server_ = nullptr;
+    // Folds the HUD's boss ranking by its expand button, as a player does: its rows go.
+    bool foldBossRanking() {
+        using game::module::gameUI::worldActivity::boss::BossArenaListSprite;
+        const auto box = testsupport::findIn<BossArenaListSprite>(hudView());
+        if (!box || !tap(box->expandBtn, "the boss ranking's expand button")) return false;
+        return until([&] { return !box->bossAttackList()->visible(); }, "the boss ranking does not fold");
+    }
+
     bool toBossHarbour() {
         // The icon shows the boss's life share once the boss is known.
         using game::module::gameUI::worldActivity::boss::BossActivity;
@@ -375,7 +385,9 @@ const std::vector<SceneRow>& SceneReachTest::rows() {
     static const std::vector<SceneRow> table = {
         {"main city", SceneName::MAIN_CITY, {}, [](R&, LocalServer&) { return true; }},
         {"harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toHarbour(); }},
-        {"boss harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toBossHarbour(); }},
+        // The boss's damage ranking lies over the harbour's right side: a player folds it by its
+        // expand button to reach the ships under it.
+        {"boss harbour", SceneName::MAIN_HARBOR, {}, [](R& t, LocalServer&) { return t.toBossHarbour() && t.foldBossRanking(); }},
         {"sea chart", SceneName::NAVIGATE, {},
          [](R& t, LocalServer&) { return t.fromHarbour(bar()->theaterBtn, "the bottom bar's sea chart button"); }},
         {"sea chart zoomed in", SceneName::NAVIGATE, {}, [](R& t, LocalServer&) { return t.toBigSeaChart(); }},

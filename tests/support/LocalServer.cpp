@@ -235,20 +235,21 @@ std::map<std::string, rapidjson::Document> loadReplies(const fs::path& dir, cons
                 for (const auto& r : seq.GetArray()) replies = replies && r.IsObject();
             if (!replies) fail(f.string() + ": a sequence is {\"sequence\": [reply, ...]}, one or more reply objects alone");
         };
-        if (doc.HasMember("byParameter")) {
-            const auto replies = doc.FindMember("replies");
-            bool valid = doc.MemberCount() == 2 && doc["byParameter"].IsString() &&
-                         doc["byParameter"].GetStringLength() > 0 && replies != doc.MemberEnd() &&
+        // A reply by parameter, whose replies may again be replies by another parameter.
+        const std::function<void(const rapidjson::Value&)> check = [&](const rapidjson::Value& answer) {
+            if (!answer.HasMember("byParameter")) return checkSequence(answer);
+            const auto replies = answer.FindMember("replies");
+            bool valid = answer.MemberCount() == 2 && answer["byParameter"].IsString() &&
+                         answer["byParameter"].GetStringLength() > 0 && replies != answer.MemberEnd() &&
                          replies->value.IsObject() && replies->value.MemberCount() > 0;
             if (valid)
                 for (const auto& r : replies->value.GetObject()) valid = valid && r.value.IsObject();
             if (!valid)
                 fail(f.string() + ": a reply by parameter is {\"byParameter\": name, \"replies\": {value: reply, ...}}, "
                                   "one or more reply objects alone");
-            for (const auto& r : replies->value.GetObject()) checkSequence(r.value);
-        } else {
-            checkSequence(doc);
-        }
+            for (const auto& r : replies->value.GetObject()) check(r.value);
+        };
+        check(doc);
         out.emplace(action, std::move(doc));
     }
     if (ec) fail("cannot list " + dir.string() + ": " + ec.message());
@@ -540,11 +541,12 @@ struct GameContent {
     std::string version;
     std::string archive;
     std::map<std::string, std::string> tables;
-    // An action's replies as JSON texts (may hold "${now}"): one, or a sequence's in turn, by the
-    // value of the request's parameter `parameter` (none: every request's, under "").
+    // An action's replies as JSON texts (may hold "${now}"): one, or a sequence's in turn
+    // (`texts`); or, by the value of the request's parameter `parameter`, the script of that value.
     struct Script {
         std::string parameter;
-        std::map<std::string, std::vector<std::string>> byValue;
+        std::vector<std::pair<std::string, Script>> byValue;
+        std::vector<std::string> texts;
     };
     std::map<std::string, Script> replies;  // by action
     AccountsSeed accounts;
@@ -656,22 +658,25 @@ private:
     }
 
     // The action's scripted reply to this request, its time filled in: the one for the value of
-    // the script's parameter, in its turn.
+    // the script's parameter (and of each parameter of the script so chosen), in its turn.
     std::string scriptedReply(const std::string& action, const std::string& requestBody) {
         const auto it = content_.replies.find(action);
         if (it == content_.replies.end()) return noScriptedReply(action);
-        const GameContent::Script& script = it->second;
-        std::string value;
-        if (!script.parameter.empty()) {
-            rapidjson::Document body;
-            body.Parse(requestBody.data(), requestBody.size());
-            if (!body.HasParseError() && body.IsObject()) value = memberText(body, script.parameter).value_or("");
+        const GameContent::Script* script = &it->second;
+        rapidjson::Document body;
+        body.Parse(requestBody.data(), requestBody.size());
+        std::string turn = action;
+        while (!script->parameter.empty()) {
+            const std::string value =
+                !body.HasParseError() && body.IsObject() ? memberText(body, script->parameter).value_or("") : std::string();
+            const auto chosen = std::find_if(script->byValue.begin(), script->byValue.end(),
+                                             [&](const auto& r) { return r.first == value; });
+            if (chosen == script->byValue.end())
+                return noScriptedReply(action + " with " + script->parameter + " \"" + value + "\"");
+            turn += (turn == action ? "?" : "&") + script->parameter + "=" + value;
+            script = &chosen->second;
         }
-        const auto replies = script.byValue.find(value);
-        if (replies == script.byValue.end())
-            return noScriptedReply(action + " with " + script.parameter + " \"" + value + "\"");
-        const std::string turn = script.parameter.empty() ? action : action + "?" + script.parameter + "=" + value;
-        return withReplyTime(inTurn(turn, requestBody, replies->second), wallClockMs_());
+        return withReplyTime(inTurn(turn, requestBody, script->texts), wallClockMs_());
     }
 
     // The reply of a sequence whose turn it is for the requesting account (its "u_uid"; none is
@@ -1137,16 +1142,17 @@ struct LocalServer::Impl {
             }
             return out;
         };
-        for (auto& [action, doc] : replyDocs) {
+        const std::function<GameContent::Script(const rapidjson::Value&)> scriptOf = [&](const rapidjson::Value& answer) {
             GameContent::Script script;
-            if (doc.HasMember("byParameter")) {
-                script.parameter = doc["byParameter"].GetString();
-                for (const auto& r : doc["replies"].GetObject()) script.byValue.emplace(r.name.GetString(), texts(r.value));
+            if (answer.HasMember("byParameter")) {
+                script.parameter = answer["byParameter"].GetString();
+                for (const auto& r : answer["replies"].GetObject()) script.byValue.emplace_back(r.name.GetString(), scriptOf(r.value));
             } else {
-                script.byValue.emplace("", texts(doc));
+                script.texts = texts(answer);
             }
-            gc.replies.emplace(action, std::move(script));
-        }
+            return script;
+        };
+        for (auto& [action, doc] : replyDocs) gc.replies.emplace(action, scriptOf(doc));
         gc.accounts = std::move(accounts);
         tables = gc.tables.size();
         replies = gc.replies.size();

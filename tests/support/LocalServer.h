@@ -53,7 +53,9 @@
 //             served in turn per account (its "u_uid") and action, and the last one repeats.
 //             Or {"byParameter": NAME, "replies": {VALUE: reply or sequence, ...}}: the
 //             request's parameter NAME (read as "${param:NAME}" reads it) picks the reply, a
-//             sequence's turns counted per value; a value without one gets an error object.
+//             sequence's turns counted per value; a value without one gets an error object. A
+//             reply so picked may itself be one by another parameter (a ship, then the piece
+//             put on it).
 //   chat      TCP: the chat key first; then the server writes its own messages of
 //             server/chat/notices.json (optional: {"notices":[{"type","body"}]}) with sid "0",
 //             and echoes chat messages (JSON objects with "type" and "body") back one object per

@@ -425,12 +425,18 @@ namespace {
 class ChurchScriptedRepliesTest : public OneKeyRoundsTest {
 protected:
     // The reply at index of a sequence (the last one past its end), with the parameters of body
-    // echoed as the local server echoes them.
+    // echoed as the local server echoes them; a reply by parameter chosen by body's values, as the
+    // local server chooses it.
     static GameReply script(const std::string& action, const std::string& body = "{}", std::size_t index = 0) {
         std::ifstream in(testsupport::bundledContent() / "server" / "replies" / (action + ".json"));
         std::stringstream text;
         text << in.rdbuf();
         auto value = rt::JSON::parse(std::string_view(testsupport::echoParams(text.str(), body)));
+        const rt::Value request = rt::JSON::parse(std::string_view(body));
+        for (auto o = value.as<rt::DynObject>(); o && o->hasOwn(u"byParameter"); o = value.as<rt::DynObject>()) {
+            const rt::Value asked = rt::getProperty(request, rt::toString(o->get(u"byParameter")));
+            value = rt::getProperty(o->get(u"replies"), asked.isString() ? rt::toString(asked) : rt::String::fromUtf8(rt::JSON::stringifyUtf8(asked)));
+        }
         if (auto o = value.as<rt::DynObject>(); o && o->hasOwn(u"sequence")) {
             auto list = o->get(u"sequence").as<rt::Array>();
             value = list->get(std::min(index, list->length() - 1));
