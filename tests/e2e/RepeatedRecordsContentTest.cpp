@@ -666,15 +666,11 @@ TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
         });
     EXPECT_GT(counted, 3u) << "the scan finds the company's records";
 
-    // The harbour's shares and the player's rows in the ladders.
+    // The player's rows in the ladders hold the home harbour's equity, which the client works out
+    // from its two shares (a harbour record carries no equity of its own).
     const rapidjson::Value& home = login["harbor"];
-    const double equity = number(home, "equity");
+    const double equity = number(home, "invest_equity") + number(home, "challenge_equity");
     EXPECT_GT(equity, 0.0);
-    const auto harbours = everyGiven("harbor");
-    for (const GivenRecord& h : harbours)
-        if (h.record->IsObject() && h.record->HasMember("invest_equity") &&
-            number(*h.record, "invest_equity") + number(*h.record, "challenge_equity") != number(*h.record, "equity"))
-            faults.insert(h.entry + ": a harbour's equity other than its shares together");
     std::size_t rows = 0;
     for (const char* ladder : {"governor/get_invest", "governor/arena", "governor/invest"}) {
         const rapidjson::Value& doc = reply(ladder);
