@@ -1,8 +1,8 @@
 // The guild founding end to end, in both builds: on the bundled content the guild window's list
 // tab opens the founding panel, which lies on the screen with its name box's caption before the
 // box; the player types the name and the
-// declaration into their fields and confirms, "guilds/create" goes with them, and the panel
-// closes.
+// declaration into their fields and confirms, "guilds/create" goes with them, the panel
+// closes, and the player's role belongs to the guild of the typed name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "e2e/BundledClient.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Constants.h"
+#include "game/common/UIManager.h"
 #include "game/common/Lang.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/List.h"
@@ -18,10 +19,13 @@
 #include "game/events/guild/CreatGuildEvent.h"
 #include "game/module/feature/FeatureManager.h"
 #include "game/module/feature/FeatureViewKey.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/RoleInfo.h"
 #include "game/module/guild/CreateGuild.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/guild/GuildListTab.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/utils/ToolTipUtil.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
@@ -99,6 +103,13 @@ TEST_P(GuildFoundingTest, TheFoundingPanelTakesTheNameAndDeclarationAndSendsThem
     ASSERT_TRUE(settle([&] { return count(server, "guilds/create") == 1 && !panel->isShow(); }));
     EXPECT_EQ(sentTitle, u"Sea Wolves");
     EXPECT_TRUE(sentDeclaration.endsWith(u"Fair winds")) << sentDeclaration.toUtf8() << ": typed after the panel's own text";
+    // The founded guild is the one named: the HUD's role summary (the tip on the player's name)
+    // gives it.
+    const auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo());
+    const auto summary = [&] { return game::utils::ToolTipUtil::getInstance(hud->getRoleInfo()->userName)->toolTip(); };
+    ASSERT_TRUE(settle([&] { return summary().indexOf(game::common::lang(u"110823") + u"Sea Wolves\n") != -1; }))
+        << summary().toUtf8();
     channel->removeEventListener(game::events::guild::CreatGuildEvent::EVENT_ID, this, u"e2e");
 }
 

@@ -4,10 +4,13 @@
 // go as "mailbox/send", and the confirmation's close button closes the writing panel. The report
 // tab's take-all takes the waiting trade reward ("mailbox/report_reward"), and the friend tab's
 // blacklist adds a typed nickname ("mailbox/blacklist_add") and takes a player off through the
-// row's own button, once confirmed ("mailbox/blacklist_delete").
+// row's own button, once confirmed ("mailbox/blacklist_delete"); a friend row's own button
+// takes that friend off the list, once confirmed ("mailbox/friend_delete").
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "game/common/Lang.h"
@@ -28,6 +31,8 @@
 #include "game/module/information/mail/ReplyMail.h"
 #include "game/module/information/friend/BlackListItem.h"
 #include "game/module/information/friend/BlackView.h"
+#include "game/module/information/friend/FriendListItem.h"
+#include "game/module/information/friend/FriendView.h"
 #include "game/module/information/friend/FriendTab.h"
 #include "game/module/information/report/ReportItemList.h"
 #include "game/module/information/report/ReportTab.h"
@@ -224,6 +229,47 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     input.clickOn(namePath(*testsupport::shownAlertButton(game::components::Alert::OK())));
     ASSERT_TRUE(settle([&] { return count(server, "mailbox/blacklist_delete") == 1; }));
     ASSERT_TRUE(settle([&] { return !shows(u"Corsair Jack"); })) << "the reply's page replaces the rows";
+}
+
+// A row's delete button takes a friend off the list, once confirmed: the page that comes back
+// holds the eleven others.
+TEST_F(MailboxTest, DeletingAFriendLeavesTheOthersOnThePage) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = player();
+    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+    ASSERT_TRUE(hud && hud->getRoleInfo());
+    const auto roleInfo = hud->getRoleInfo();
+    ASSERT_TRUE(settle([&] { return roleInfo->inforBtn && roleInfo->inforBtn->visible(); }));
+    testsupport::unfoldRolePanel(input, *roleInfo);
+    input.clickOn(namePath(*roleInfo->inforBtn));
+    ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
+    const auto window = Information::existing();
+    const auto friendButton = named(window->tabBtnBar(), u"friendTab");
+    ASSERT_TRUE(friendButton);
+    input.clickOn(namePath(*friendButton));
+    const auto list = window->friendTab()->friendView()->list();
+    using game::module::information::friends::FriendListItem;
+    const auto rows = [&] {
+        std::vector<std::string> names;
+        for (std::int32_t i = 0; i < list->numChildren(); ++i)
+            if (auto row = rt::as<FriendListItem>(list->getChildAt(i))) names.push_back(row->nickname->rt::TextField::text().toUtf8());
+        return names;
+    };
+    const auto rowOf = [&](const std::string& nickname) -> rt::Ref<FriendListItem> {
+        for (std::int32_t i = 0; i < list->numChildren(); ++i)
+            if (auto row = rt::as<FriendListItem>(list->getChildAt(i)); row && row->nickname->rt::TextField::text().toUtf8() == nickname)
+                return row;
+        return nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return rows().size() == 12 && rowOf("Marco"); })) << rows().size();
+    input.clickOn(namePath(*rowOf("Marco")->delFriendBtn));
+    ASSERT_TRUE(settle([] { return testsupport::shownAlertButton(game::components::Alert::OK()) != nullptr; }));
+    input.clickOn(namePath(*testsupport::shownAlertButton(game::components::Alert::OK())));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/friend_delete") == 1 && !rowOf("Marco"); })) << rows().size();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Rosa", "Ines", "Tomas", "Lucia", "Pedro", "Clara", "Diego", "Sofia",
+                                                "Hugo", "Elena", "Bruno"}));
 }
 
 }  // namespace

@@ -22,14 +22,17 @@ struct Hook : rt::Object {
 
 Hook& hook() { return *rt::Singletons::instance<Hook>([] { return rt::make<Hook>(); }); }
 
-const char16_t* expected(ReplyShape shape) {
-    switch (shape) {
-        case ReplyShape::Object: return u"an object";
-        case ReplyShape::Rows: return u"a list of objects";
-        case ReplyShape::Numbers: return u"a list of numbers";
-        case ReplyShape::Texts: return u"a list of texts and numbers";
-        case ReplyShape::Number: return u"a number";
-        case ReplyShape::Count: return u"a whole number from 0";
+using Kind = ReplyShape::Kind;
+
+rt::String expected(const ReplyShape& shape) {
+    switch (shape.kind) {
+        case Kind::Object: return u"an object";
+        case Kind::Rows: return u"a list of objects";
+        case Kind::Numbers: return u"a list of numbers";
+        case Kind::Texts: return u"a list of texts and numbers";
+        case Kind::Number: return u"a number";
+        case Kind::Count: return u"a whole number from 0";
+        case Kind::Ids: return rt::String(u"a list of ids, or of objects with their \"") + shape.idKey + u"\"";
     }
     return u"a value";
 }
@@ -52,22 +55,26 @@ bool isCount(const rt::Value& value) {
     return n >= 0 && n <= std::numeric_limits<std::uint32_t>::max() && n == std::floor(n);
 }
 
+// A record's id: a count from 1, as a number or a text.
+bool isId(const rt::Value& value) { return isCount(value) && replyNumber(value) >= 1; }
+
 // What each row of a list shape is (a list shape's rows), and whether value is one.
-bool isRow(const rt::Value& value, ReplyShape list) {
-    switch (list) {
-        case ReplyShape::Rows: return isObject(value);
-        case ReplyShape::Numbers: return std::isfinite(replyNumber(value));
-        case ReplyShape::Texts: return value.isString() || (value.isNumber() && std::isfinite(value.asNumber()));
+bool isRow(const rt::Value& value, const ReplyShape& list) {
+    switch (list.kind) {
+        case Kind::Rows: return isObject(value);
+        case Kind::Numbers: return std::isfinite(replyNumber(value));
+        case Kind::Texts: return value.isString() || (value.isNumber() && std::isfinite(value.asNumber()));
+        case Kind::Ids: return isObject(value) ? isId(value.as<rt::DynObject>()->get(list.idKey)) : isId(value);
         default: return false;
     }
 }
 
-bool isList(ReplyShape shape) {
-    return shape == ReplyShape::Rows || shape == ReplyShape::Numbers || shape == ReplyShape::Texts;
+bool isList(const ReplyShape& shape) {
+    return shape.kind == Kind::Rows || shape.kind == Kind::Numbers || shape.kind == Kind::Texts || shape.kind == Kind::Ids;
 }
 
 // The first row of list that is no row of the shape, or -1.
-std::ptrdiff_t firstStrayRow(const rt::Array& list, ReplyShape shape) {
+std::ptrdiff_t firstStrayRow(const rt::Array& list, const ReplyShape& shape) {
     const auto& rows = list.items();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!isRow(rows[i], shape)) return static_cast<std::ptrdiff_t>(i);
@@ -75,13 +82,16 @@ std::ptrdiff_t firstStrayRow(const rt::Array& list, ReplyShape shape) {
 }
 
 // What a value of another shape met, as the failure names it: "an object", "a text at [1]",
-// "the number -1".
-rt::String metOf(const rt::Value& value, ReplyShape shape) {
+// "the number -1", "the number 0 at [2]".
+rt::String metOf(const rt::Value& value, const ReplyShape& shape) {
     if (const auto list = value.as<rt::Array>(); list && isList(shape)) {
         const std::ptrdiff_t row = firstStrayRow(*list, shape);
-        return rt::String(kindOf(list->get(static_cast<std::size_t>(row)))) + u" at [" + rt::toString(rt::Value(double(row))) + u"]";
+        const rt::Value stray = list->get(static_cast<std::size_t>(row));
+        const rt::String what = shape.kind == Kind::Ids && stray.isNumber() ? rt::String(u"the number ") + rt::toString(stray)
+                                                                             : rt::String(kindOf(stray));
+        return what + u" at [" + rt::toString(rt::Value(double(row))) + u"]";
     }
-    if (shape == ReplyShape::Count && std::isfinite(replyNumber(value))) return rt::String(u"the number ") + rt::toString(value);
+    if (shape.kind == Kind::Count && std::isfinite(replyNumber(value))) return rt::String(u"the number ") + rt::toString(value);
     return kindOf(value);
 }
 
@@ -99,7 +109,7 @@ bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std
     }
 }
 
-bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
+bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape, bool when,
                const std::function<void()>& apply) {
     if (!when) return true;
     if (reply.data && reply.data->hasOwn(key)) {
@@ -113,17 +123,18 @@ bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key,
     return replyStep(owner, key, true, apply);
 }
 
-bool hasShape(const rt::Value& value, ReplyShape shape) {
-    switch (shape) {
-        case ReplyShape::Object: return isObject(value);
-        case ReplyShape::Rows:
-        case ReplyShape::Numbers:
-        case ReplyShape::Texts: {
+bool hasShape(const rt::Value& value, const ReplyShape& shape) {
+    switch (shape.kind) {
+        case Kind::Object: return isObject(value);
+        case Kind::Rows:
+        case Kind::Numbers:
+        case Kind::Texts:
+        case Kind::Ids: {
             const auto list = value.as<rt::Array>();
             return list && firstStrayRow(*list, shape) < 0;
         }
-        case ReplyShape::Number: return std::isfinite(replyNumber(value));
-        case ReplyShape::Count: return isCount(value);
+        case Kind::Number: return std::isfinite(replyNumber(value));
+        case Kind::Count: return isCount(value);
     }
     return false;
 }

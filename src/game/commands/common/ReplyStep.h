@@ -31,15 +31,33 @@ namespace game::commands::common {
 
 bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply);
 
-// What a step reads its key as.
-enum class ReplyShape {
-    Object,   // an object (not a list)
-    Rows,     // a list whose every row is an object
-    Numbers,  // a list whose every row is a Number
-    Texts,    // a list whose every row is a text, or a number (read as its text)
-    Number,   // a number, or a text that reads wholly as one (replyNumber)
-    Count,    // a whole Number from 0 to 4294967295: a count or an id held unsigned
+// What a step reads its key as: ReplyShape::Object, ..., or ReplyShape::ids(u"harbor_id").
+struct ReplyShape {
+    enum class Kind {
+        Object,   // an object (not a list)
+        Rows,     // a list whose every row is an object
+        Numbers,  // a list whose every row is a Number
+        Texts,    // a list whose every row is a text, or a number (read as its text)
+        Number,   // a number, or a text that reads wholly as one (replyNumber)
+        Count,    // a whole Number from 0 to 4294967295: a count or an id held unsigned
+        Ids,      // a list whose every row names a record by its id (ids below)
+    };
+    Kind kind;
+    // Ids: the key under which a row that is an object holds its id.
+    const char16_t* idKey = nullptr;
+
+    static const ReplyShape Object, Rows, Numbers, Texts, Number, Count;
+    // A list whose every row names a record: its id (a whole number from 1 to 4294967295, or a
+    // text that reads wholly as one), or an object holding such an id under idKey. A row 0, a
+    // word, null, a list or an object without its id names none.
+    static ReplyShape ids(const char16_t* idKey) { return {Kind::Ids, idKey}; }
 };
+inline const ReplyShape ReplyShape::Object{ReplyShape::Kind::Object};
+inline const ReplyShape ReplyShape::Rows{ReplyShape::Kind::Rows};
+inline const ReplyShape ReplyShape::Numbers{ReplyShape::Kind::Numbers};
+inline const ReplyShape ReplyShape::Texts{ReplyShape::Kind::Texts};
+inline const ReplyShape ReplyShape::Number{ReplyShape::Kind::Number};
+inline const ReplyShape ReplyShape::Count{ReplyShape::Kind::Count};
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.
 struct ReplyOf {
@@ -53,11 +71,11 @@ struct ReplyOf {
 // harbors navigate/get_harbors "harbors": a list of objects expected, met an object"; a list with
 // a row of another shape names the first such row ("... met a text at [1]"). The rows are
 // looked at once each, and only when the key is held.
-bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, ReplyShape shape, bool when,
+bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape, bool when,
                const std::function<void()>& apply);
 
 // Whether value has the shape.
-bool hasShape(const rt::Value& value, ReplyShape shape);
+bool hasShape(const rt::Value& value, const ReplyShape& shape);
 // A number as the server may write it: a finite number, or a text that reads wholly as one;
 // anything else (a blank text, a truth value, a list, NaN) is NaN.
 double replyNumber(const rt::Value& value);

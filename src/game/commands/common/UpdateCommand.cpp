@@ -5,6 +5,7 @@
 
 #include "game/commands/common/ReplyStep.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/commands/discover/DiscoverSailCommand.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/common/ServiceList.h"
@@ -203,22 +204,27 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     // Each key is read as its shape: one of another shape (a row of another shape in a list
     // included) is logged and not applied, so the model keeps what it held for it.
     const ReplyOf reply{action, data};
-    auto read = [&](const char16_t* key, ReplyShape shape, bool when, const std::function<void()>& apply) {
+    auto read = [&](const char16_t* key, const ReplyShape& shape, bool when, const std::function<void()>& apply) {
         replyStep(u"UpdateCommand", reply, key, shape, when && has(key), apply);
     };
     // Rarity and level compare as numbers, so that level 10 sorts above level 9.
     const unsigned descNumeric = rt::Array::DESCENDING | rt::Array::NUMERIC;
 
-    step(u"discover_sail", is(action, ServiceList::DISCOVER_SAIL), [&] {
-        game::common::Common::IS_SHOW_SAIL_MOVIE() = true;
-        auto harbors = get(u"harbors").as<rt::Array>();
-        if (has(u"harbors") && harbors && harbors->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
+    step(u"discover_sail", is(action, ServiceList::DISCOVER_SAIL), [&] { game::common::Common::IS_SHOW_SAIL_MOVIE() = true; });
+    // The voyage's found harbours (DiscoverSailCommand reads them as this shape too): a list with
+    // a row that names no harbour raises no new-harbour panel.
+    read(u"harbors", commands::discover::DiscoverSailCommand::FOUND_HARBORS, is(action, ServiceList::DISCOVER_SAIL), [&] {
+        if (get(u"harbors").as<rt::Array>()->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
     });
     read(u"guide", ReplyShape::Object, true, [&] {
-        mainVO->taskID(get(u"guide").as<rt::DynObject>()->getInt(u"task_id"));
-        // The guide starts from the scene: every window closes.
-        if (module::guide::GuideManager::getInstance()->isHasGuide(static_cast<std::uint32_t>(mainVO->taskID())))
-            closeAllWindow();
+        const auto guide = get(u"guide").as<rt::DynObject>();
+        // A guide without its task is the task 0; a task that is no id keeps the task held.
+        replyStep(u"UpdateCommand", ReplyOf{action + u" guide", guide}, u"task_id", ReplyShape::Count, true, [&] {
+            mainVO->taskID(guide->getInt(u"task_id"));
+            // The guide starts from the scene: every window closes.
+            if (module::guide::GuideManager::getInstance()->isHasGuide(static_cast<std::uint32_t>(mainVO->taskID())))
+                closeAllWindow();
+        });
     });
     read(u"task_feed", ReplyShape::Object, true, [&] {
         if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(get(u"task_feed")))

@@ -100,7 +100,7 @@ bool DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
     // it held for it (a "harbors" that is no list of objects leaves the markers as they are).
     const common::ReplyOf reply{RECORD.actionText(), data};
     using Shape = common::ReplyShape;
-    const auto read = [&](const char16_t* key, Shape shape, bool when, const std::function<void()>& apply) {
+    const auto read = [&](const char16_t* key, const Shape& shape, bool when, const std::function<void()>& apply) {
         whole = common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, when, apply) && whole;
     };
     rt::Ref<vo::discover::DiscoverHarborsVO> harbors;

@@ -44,11 +44,10 @@ rt::Ref<rt::DynObject> DiscoverSailCommand::params() {
 
 void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto callFun = event().callFun;
+    bool whole = true;
     if (isSuccessful && data) {
         auto& locator = *model::MainModelLocator::getInstance();
         locator.discoverReportData = rt::null;
-        if (!locator.discoverHarborList) locator.discoverHarborList = rt::make<rt::Array>();
-        locator.discoverHarborList->setLength(0);
         locator.discoverEvent = rt::String::empty();
         locator.discoverEventDetail = rt::String::empty();
         locator.discoverBattleID = rt::String::empty();
@@ -56,10 +55,16 @@ void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
         // The first voyage's guide task is done when it was the current one.
         module::guide::GuideDiscoverManager::getInstance()->checkTask(static_cast<std::int32_t>(_taskID));
 
-        if (const auto harbors = data->get(u"harbors").as<rt::Array>(); harbors && harbors->length() > 0) {
-            for (const rt::Value& entry : harbors->items()) {
-                const rt::Value id = entry.is<rt::DynObject>() ? entry.as<rt::DynObject>()->get(u"harbor_id") : entry;
-                if (const auto n = rt::toUint32(id); n > 0) locator.discoverHarborList->push(rt::Value(n));
+        // The common update has logged a refused list; the finds held wait on.
+        const rt::Value harbors = data->get(u"harbors");
+        whole = !data->hasOwn(u"harbors") || common::hasShape(harbors, FOUND_HARBORS);
+        if (whole) {
+            if (!locator.discoverHarborList) locator.discoverHarborList = rt::make<rt::Array>();
+            locator.discoverHarborList->setLength(0);
+            if (const auto found = harbors.as<rt::Array>()) {
+                for (const rt::Value& entry : found->items())
+                    locator.discoverHarborList->push(
+                        rt::Value(rt::toUint32(entry.is<rt::DynObject>() ? entry.as<rt::DynObject>()->get(u"harbor_id") : entry)));
             }
             if (locator.discoverHarborList->length() > 0)
                 module::mainHarbor::MainHarborManager::getInstance()->isShowDiscoverSmallPanel = false;
@@ -77,7 +82,7 @@ void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
             locator.main->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));
         module::mainHarbor::MainHarborManager::getInstance()->onDisCover();
     }
-    if (callFun) callFun(isSuccessful, data);
+    if (callFun) callFun(isSuccessful && whole, data);
 }
 
 }  // namespace game::commands::discover

@@ -538,9 +538,11 @@ protected:
 // shape: the model keeps what it held for the key (a list with one stray row is refused whole) and
 // the step's failure is logged with the key; the key's good value is applied.
 TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLogged) {
-    enum class Kind { List, Object, Count };
+    enum class Kind { List, Object, Count, Ids };
     const std::map<Kind, std::vector<const char*>> wrong = {
         {Kind::List, {R"("x")", "7", "null", "{}", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::Ids, {R"("x")", "7", "null", "{}", R"([1,"a",null,{},[]])", "-1", "[12,0]", R"([12,"a"])", "[12,null]",
+                     "[12,{}]", "[12,[]]", R"([{"harbor_id":"x"}])"}},
         {Kind::Object, {R"("x")", "7", "null", "[]", R"([1,"a",null,{},[]])", "-1"}},
         {Kind::Count, {R"("x")", "{}", "null", "[]", R"([1,"a",null,{},[]])", "-1"}},
     };
@@ -571,6 +573,8 @@ TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLo
     };
     const std::vector<Key> keys = {
         {"guide", Kind::Object, R"({"task_id":5})", [&] { return std::to_string(main->taskID()); }},
+        {"task_id", Kind::Count, "5", [&] { return std::to_string(main->taskID()); }, "role/get", "guide", "{}",
+         [&] { main->taskID(1); }},
         {"task_feed", Kind::Object, nullptr, [] { return std::string(); }},
         {"task_completes", Kind::List, "[1]", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
          [&] { main->taskID(1); }},
@@ -616,6 +620,9 @@ TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLo
         {"uiconfig", Kind::Object, R"({"shows":[1],"activations":[2]})", [&] { return id(features->shows.get()); }},
         {"shows", Kind::List, "[5]", [&] { return id(features->shows.get()); }, "role/get", "uiconfig"},
         {"activations", Kind::List, "[6]", [&] { return id(features->activations.get()); }, "role/get", "uiconfig"},
+        // A voyage's found harbours raise the new-harbour panel's flag.
+        {"harbors", Kind::Ids, "[12]", [] { return std::to_string(game::common::Common::IS_SHOW_NEW_HARBOR_PANEL()); },
+         "discover/sail", nullptr, "{}", [] { game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = false; }},
         // An arrival's harbour list becomes the kept one's.
         {"harbors", Kind::List, R"([{"harbor_id":3}])", keptHarbours, "navigate/sail", nullptr, R"({"harbor":{"harbor_id":3}})",
          keepHarbourList},

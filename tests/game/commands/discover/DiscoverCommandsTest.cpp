@@ -11,6 +11,7 @@
 
 #include "game/GameWiring.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/controls/DiscoverController.h"
 #include "game/events/discover/DiscoverGetDcopeEvent.h"
@@ -348,7 +349,7 @@ TEST_F(DiscoverCommandsTest, AVoyageReplyLeavesItsOutcomeAndStartsTheSwitch) {
         {"an event of missing parts", GameReply().raw("event", R"({"event_name":"EVENT_CD"})"), {}, true, "EVENT_CD", "",
          "", "", false, false, false, true},
         {"bad data", GameReply().raw("event", R"("EVENT_BATTLE")").raw("maps", R"({"item_id":1})")
-             .raw("scopes", "7").raw("harbors", R"([{"title":"no id"},{"harbor_id":"x"}])").raw("report", R"("text")")
+             .raw("scopes", "7").raw("report", R"("text")")
              .raw("markets", "[1]"),
          {}, true, "", "", "", "", false, false, false, true},
         {"a scripted error", GameReply().raw("harbors", "[12]").raw("event", event).raw("report", report).raw("maps", maps)
@@ -435,6 +436,81 @@ TEST_F(DiscoverCommandsTest, TheFirstVoyageOfTheGuidedSailingTaskEndsTheGuidesFi
         EXPECT_EQ(guide->read(), c.stored);
     }
     game::module::mainHarbor::MainHarborManager::IS_DOING() = false;
+}
+
+// A voyage's found harbours are ids or harbour objects with their id. A list with a row that
+// names no harbour is refused whole and logged once (by the common update, with the action and
+// the key): the finds held still wait for the map, the discovery panel and the new-harbour flag
+// stay as they were, the caller hears a failure, and the reply's other keys are applied and the
+// scene switch starts. A good list is taken in the server's order.
+TEST_F(DiscoverCommandsTest, AVoyageWhoseFindsNameNoHarbourKeepsTheFindsHeld) {
+    game::mvc::control::FrontController::install<game::controls::DiscoverController>();
+    using game::module::mainHarbor::MainHarborManager;
+    struct Case {
+        const char* harbors;
+        std::vector<double> found;  // empty: refused, the held [99] stays
+        const char* met = nullptr;  // what the log names
+    };
+    const std::vector<Case> cases = {
+        {"[12,14]", {12, 14}},
+        {R"([{"harbor_id":12},"14"])", {12, 14}},
+        {R"([12,"a"])", {}, "a text at [1]"},
+        {"[12,null]", {}, "null at [1]"},
+        {"[12,{}]", {}, "an object at [1]"},
+        {"[12,[]]", {}, "a list at [1]"},
+        {"[0]", {}, "the number 0 at [0]"},
+        {"[12,2.5]", {}, "the number 2.5 at [1]"},
+        {"[-3]", {}, "the number -3 at [0]"},
+        {R"([{"harbor_id":"x"}])", {}, "an object at [0]"},
+        {R"([{"title":"no id"}])", {}, "an object at [0]"},
+        {R"([1,"a",null,{},[]])", {}, "a text at [1]"},
+        {R"({"harbor_id":12})", {}, "an object"},
+        {"12", {}, "a number"},
+        {"null", {}, "null"},
+    };
+    const auto locator = MainModelLocator::getInstance();
+    auto& newHarbourPanel = game::common::Common::IS_SHOW_NEW_HARBOR_PANEL();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.harbors);
+        const auto manager = MainHarborManager::getInstance();
+        MainHarborManager::IS_DOING() = false;
+        manager->isShowDiscoverSmallPanel = true;
+        newHarbourPanel = false;
+        const auto held = locator->discoverHarborList;
+        held->setLength(0);
+        held->push(rt::Value(99));
+        testsupport::TraceRecorder trace;
+        std::vector<std::string> heard;
+        exchange("discover/sail",
+                 GameReply().raw("harbors", c.harbors).raw("event", R"({"event_name":"EVENT_HARBOR","detail":"Far Cove"})"),
+                 Constants::MN_DISCOVER,
+                 rt::make<DiscoverSailEvent>(u"SCOPE3", false, u"", false, [&](bool ok, const rt::Ref<rt::DynObject>&) {
+                     heard.push_back(ok ? "ok" : "failed");
+                 }));
+        const bool refused = c.found.empty();
+        std::vector<double> found;
+        for (const rt::Value& id : locator->discoverHarborList->items()) found.push_back(rt::toNumber(id));
+        EXPECT_EQ(locator->discoverHarborList.get(), held.get());
+        EXPECT_EQ(found, refused ? std::vector<double>{99} : c.found);
+        EXPECT_EQ(manager->isShowDiscoverSmallPanel, refused);
+        EXPECT_EQ(newHarbourPanel, !refused);
+        EXPECT_EQ(heard, std::vector<std::string>{refused ? "failed" : "ok"});
+        EXPECT_EQ(locator->discoverEventDetail, u"Far Cove") << "the other keys are applied";
+        EXPECT_TRUE(MainHarborManager::IS_DOING()) << "the voyage's scene switch";
+        std::vector<std::string> failures;
+        for (const char* owner : {"UpdateCommand", "DiscoverSailCommand"})
+            for (const auto& line : trace.tagged(owner))
+                if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        if (!refused) {
+            EXPECT_EQ(failures, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find(R"(discover/sail "harbors": )"), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(std::string("met ") + c.met), std::string::npos) << failures[0];
+    }
+    newHarbourPanel = false;
+    MainHarborManager::IS_DOING() = false;
 }
 
 // The region list's exchange state is built from the whole reply; the current harbour's entry
