@@ -133,8 +133,6 @@ rt::Ref<rt::MovieClip> TabButton::makeTitle(const char16_t* className, const cha
     return title;
 }
 
-void TabButton::releaseFeature() { _featureBasic = nullptr; }
-
 rt::Ref<TabButtonBar> TabButton::bar() const { return rt::Ref<TabButtonBar>(_bar.lock()); }
 
 void TabButton::bar(const rt::Ref<TabButtonBar>& value) {

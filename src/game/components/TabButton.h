@@ -16,8 +16,8 @@
 //
 // The tab's own click handling is registered beside the button's one-listener click route, so
 // neither an owner's click listener nor the gating handle letting go of its own (on the first
-// acknowledged click) silences the tab. The tab and its handle hold each other: the bar that
-// holds a tab lets go of the handle when it goes away (releaseFeature).
+// acknowledged click) silences the tab. The handle holds the tab weakly, so a tab dropped by its
+// holder goes with its handle.
 #include "game/components/Button.h"
 #include "game/module/Forward.h"
 #include "rt/Forward.h"
@@ -53,9 +53,6 @@ public:
     const rt::Ref<rt::MovieClip>& titleUp() const { return _titleUp; }
     const rt::Ref<rt::MovieClip>& titleOver() const { return _titleOver; }
     const rt::Ref<module::feature::FeatureBasic>& featureBasic() const { return _featureBasic; }
-    // Drops the gating handle (which holds the tab): its registration with the feature manager
-    // stays until it is acknowledged or the manager goes.
-    void releaseFeature();
 
 protected:
     void mouseOverHandler(rt::MouseEvent& e) override;

@@ -37,14 +37,6 @@ TabButtonBar::TabButtonBar() {
     addChild(_skinC);
 }
 
-TabButtonBar::~TabButtonBar() {
-    _listeners.clear();
-    // A tab and its gating handle hold each other; the bar is what lets go of the pair.
-    for (const auto& tab : _list) tab->releaseFeature();
-    for (std::int32_t i = 0; i < _btns->numChildren(); ++i)
-        if (auto tab = rt::as<TabButton>(_btns->getChildAt(i))) tab->releaseFeature();
-}
-
 rt::String TabButtonBar::getIndexZeroTabName() const { return _list.empty() ? rt::String(u"") : _list.front()->name(); }
 
 void TabButtonBar::skin(const rt::String& className) {

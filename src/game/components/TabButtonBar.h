@@ -24,7 +24,6 @@ class TabButtonBar : public rt::Sprite {
     RT_CLASS(TabButtonBar, rt::Sprite)
 public:
     TabButtonBar();
-    ~TabButtonBar() override;
 
     // The name of the first tab added ("" with none).
     rt::String getIndexZeroTabName() const;

@@ -1,9 +1,10 @@
 // Tab buttons and the tab bar through real pointer input: the titles, one selection and its
 // events, opening by name around locked tabs, setClick against a click on a disabled tab, the
 // pointer on selected and disabled tabs, the layout after a selection, removal of the selected
-// tab, and the acknowledgement of a newly opened tab.
+// tab, the acknowledgement of a newly opened tab, and a tab let go by its holder freed.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,28 @@ TEST_F(TabButtonTest, AClickOnANewTabAcknowledgesItAndTheTabStaysClickable) {
     input().clickOn(*tabs[1]);
     input().clickOn(*tabs[0]);
     EXPECT_EQ(selectedName(), kFormation) << "letting go of the gating handle leaves the tab's clicks";
+}
+
+// A tab keeps its gating handle, which only remembers the tab: a bar let go by its holder goes
+// with its tabs (the acknowledged one and those still registered), and so does a tab of no bar.
+TEST_F(TabButtonTest, ATabOrItsBarLetGoByItsHolderIsFreed) {
+    threeTabs();
+    input().clickOn(*tabs[1]);  // acknowledged: its handle is no longer registered
+    std::vector<std::weak_ptr<rt::Object>> gone{bar.shared()};
+    for (const auto& t : tabs) gone.push_back(t.shared());
+    screen->removeChild(bar);
+    bar = nullptr;
+    tabs.clear();
+
+    auto loose = tab(kEquipment);  // as a look check makes one
+    screen->addChild(loose);
+    ASSERT_TRUE(loose->featureBasic());
+    screen->removeChild(loose);
+    gone.push_back(loose.shared());
+    loose = nullptr;
+
+    for (std::size_t i = 0; i < gone.size(); ++i) EXPECT_TRUE(gone[i].expired()) << i;
+    open({}, {});  // the registrations left behind find no tab to hide
 }
 
 TEST_F(TabButtonTest, ALockedTabIsHiddenInPlace) {

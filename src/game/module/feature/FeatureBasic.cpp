@@ -20,7 +20,7 @@
 namespace game::module::feature {
 
 RT_DEFINE_CLASS(FeatureBasic, "game.module.feature.FeatureBasic") {
-    c.var(u"viewkey", &FeatureBasic::viewkey).var(u"target", &FeatureBasic::target);
+    c.var(u"viewkey", &FeatureBasic::viewkey).getter(u"target", &FeatureBasic::target);
 }
 
 using com::norrik::utils::MyString;
@@ -38,9 +38,10 @@ rt::Ref<FeatureBasic> FeatureBasic::creatFeature(const rt::Ref<rt::DisplayObject
 }
 
 FeatureBasic::FeatureBasic(Made, const rt::Ref<rt::DisplayObject>& target, const rt::String& viewKey, bool isRemove)
-    : viewkey(viewKey), target(target), _isRemove(isRemove) {}
+    : viewkey(viewKey), _target(target), _isRemove(isRemove) {}
 
 void FeatureBasic::start() {
+    const rt::Ref<rt::DisplayObject> target = this->target();
     FeatureMovieManager::getInstance()->setFeatureMc(viewkey, target);
     if (_isRemove) _listeners.on(*target, rt::Event::ADDED_TO_STAGE, this, &FeatureBasic::onAdd);
     _listeners.on(*target, rt::MouseEvent::CLICK, this, &FeatureBasic::onClick);
@@ -52,10 +53,20 @@ void FeatureBasic::start() {
         initFeature();
 }
 
-double FeatureBasic::x() const { return target->x(); }
-void FeatureBasic::x(double value) { target->setX(value); }
-double FeatureBasic::y() const { return target->y(); }
-void FeatureBasic::y(double value) { target->setY(value); }
+double FeatureBasic::x() const {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    return target ? target->x() : 0;
+}
+void FeatureBasic::x(double value) {
+    if (const rt::Ref<rt::DisplayObject> target = this->target()) target->setX(value);
+}
+double FeatureBasic::y() const {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    return target ? target->y() : 0;
+}
+void FeatureBasic::y(double value) {
+    if (const rt::Ref<rt::DisplayObject> target = this->target()) target->setY(value);
+}
 
 bool FeatureBasic::isBuilding() const { return MyString::hasMaskString(viewkey, u"building"); }
 
@@ -69,6 +80,8 @@ void FeatureBasic::onGetUID(rt::Event&) {
 }
 
 void FeatureBasic::initFeature() {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    if (!target) return;
     // A building stays in its parent (it is never put back).
     if (_isRemove && !isBuilding()) {
         if (rt::Ref<rt::DisplayObjectContainer> parent = target->parent()) {
@@ -81,6 +94,8 @@ void FeatureBasic::initFeature() {
 }
 
 void FeatureBasic::onAdd(rt::Event&) {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    if (!target) return;
     _listeners.off(*target, rt::Event::ADDED_TO_STAGE, this, &FeatureBasic::onAdd);
     if (!_parent.lock() && !isBuilding()) {
         if (rt::Ref<rt::DisplayObjectContainer> parent = target->parent()) {
@@ -93,12 +108,15 @@ void FeatureBasic::onAdd(rt::Event&) {
 
 void FeatureBasic::putBack() {
     const rt::Ref<rt::DisplayObjectContainer> parent(_parent.lock());
-    if (_isShowed || !parent || isBuilding()) return;
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    if (_isShowed || !parent || !target || isBuilding()) return;
     _isShowed = true;
     parent->addChild(target);
 }
 
 void FeatureBasic::updateShow() {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    if (!target) return;
     const std::uint32_t state = FeatureManager::getInstance()->getStateByKey(viewkey);
     if ((viewkey == FeatureViewKey::BOTTOM_ICON_AUTOTRADE || viewkey == FeatureViewKey::BOTTOM_ICON_DISCOVER) &&
         model::BossModelLocator::getInstance()->isBossHarbor())
@@ -130,6 +148,8 @@ void FeatureBasic::showFeatureMovie() {
 }
 
 void FeatureBasic::completeFun() {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    if (!target) return;
     rt::Ref<vo::feature::FeatureViewSettingVO> setting = FeatureMovieManager::getInstance()->getFeatureViewDataByKey(viewkey);
     // A tab's movie never plays from the queue, so a tab never waits for one.
     if (!setting || !setting->showMovie() || isTab() ||
@@ -138,9 +158,14 @@ void FeatureBasic::completeFun() {
         target->setVisible(true);
 }
 
-bool FeatureBasic::visible() const { return target->visible(); }
+bool FeatureBasic::visible() const {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    return target && target->visible();
+}
 
 void FeatureBasic::visible(bool value) {
+    const rt::Ref<rt::DisplayObject> target = this->target();
+    if (!target) return;
     target->setVisible(FeatureManager::getInstance()->getStateByKey(viewkey) != FeatureManager::HIDE ? value : false);
     if (isBuilding()) target->setVisible(value);
 }

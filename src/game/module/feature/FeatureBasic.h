@@ -14,9 +14,15 @@
 // Made before sign-in (Common::uid() empty), the wrapper registers on the first "getUID" of the
 // channel "main". It listens on its target (ADDED_TO_STAGE while it may still take the target
 // out, CLICK) and on "main" until it is cleared or goes away.
+//
+// The wrapper holds its target weakly: the view that gates an element holds it (also while it is
+// taken out), and a view often keeps the wrapper made on itself, so a view dropped by its holder
+// goes with its wrapper. Once the target has gone the wrapper does nothing; its registration
+// keeps the key until it is acknowledged or the manager goes, as a live one does.
 #include "rt/Connections.h"
 #include "rt/Forward.h"
 #include "rt/Reflection.h"
+#include "rt/Weakly.h"
 
 namespace game::module::feature {
 
@@ -48,7 +54,8 @@ public:
     void clear();
 
     rt::String viewkey;
-    rt::Ref<rt::DisplayObject> target;
+    // The gated element while it lives; null once it has gone.
+    rt::Ref<rt::DisplayObject> target() const { return _target.lock(); }
 
 private:
     void start();
@@ -62,6 +69,7 @@ private:
     bool isTab() const;
     void stopListening();
 
+    rt::Weak<rt::DisplayObject> _target;
     bool _isShowed = false;
     bool _isRemove = true;
     // Held weakly: the parent is often the view that holds this wrapper.

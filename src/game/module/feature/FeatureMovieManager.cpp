@@ -99,6 +99,11 @@ void FeatureMovieManager::setFeatureMc(const rt::String& viewKey, const rt::Ref<
     _featureViewMovieClipDict[viewKey] = viewMc;
 }
 
+rt::Ref<rt::DisplayObject> FeatureMovieManager::elementOf(const rt::String& viewkey) const {
+    auto it = _featureViewMovieClipDict.find(viewkey);
+    return it != _featureViewMovieClipDict.end() ? it->second.lock() : nullptr;
+}
+
 // ---- the rules ------------------------------------------------------------------------------
 
 bool FeatureMovieManager::isTab(const rt::String& viewkey) const {
@@ -129,7 +134,7 @@ bool FeatureMovieManager::sceneAllows(const FeatureViewSettingVO& setting) const
 }
 
 bool FeatureMovieManager::isFree(const rt::String& viewkey) const {
-    return !Common::isStoryMovieBegin() && _featureViewMovieClipDict.count(viewkey) && _main->nowWindow().isNullish();
+    return !Common::isStoryMovieBegin() && elementOf(viewkey) && _main->nowWindow().isNullish();
 }
 
 bool FeatureMovieManager::checkCanPlayMovie(const rt::String& viewkey) const {
@@ -185,10 +190,8 @@ void FeatureMovieManager::reviewFeatureViewHandler(const Callback& fun) {
             array.push_back(viewkey);
     }
     // The queued elements stay out of sight until their movies.
-    for (const rt::String& viewkey : array) {
-        auto it = _featureViewMovieClipDict.find(viewkey);
-        if (it != _featureViewMovieClipDict.end() && it->second && !isSeen(viewkey)) it->second->setVisible(false);
-    }
+    for (const rt::String& viewkey : array)
+        if (const auto element = elementOf(viewkey); element && !isSeen(viewkey)) element->setVisible(false);
     startMovieArray();
 }
 
@@ -232,9 +235,9 @@ void FeatureMovieManager::showNormalFeatureView(const rt::String& viewkey) {
 // ---- the movie ------------------------------------------------------------------------------
 
 void FeatureMovieManager::startMovie() {
-    auto it = _featureViewMovieClipDict.find(featureData->viewkey);
-    if (it == _featureViewMovieClipDict.end() || !it->second) return;
-    displaySprite = it->second;
+    const rt::Ref<rt::DisplayObject> element = elementOf(featureData->viewkey);
+    if (!element) return;
+    displaySprite = element;
     const auto& ui = Common::ui();
     ui->closeAllWindow();
     Common::isShowFeatureMovie() = true;

@@ -26,6 +26,7 @@
 #include "rt/Reflection.h"
 #include "rt/Singleton.h"
 #include "rt/Timers.h"
+#include "rt/Weakly.h"
 
 namespace game::module::feature {
 
@@ -46,7 +47,7 @@ public:
     // Schedules a review pass (a pending one is replaced); fun is called when a movie of the
     // pass ends, or by a pass that finds a key without a due movie.
     void reviewFeatureView(Callback fun = nullptr);
-    // The element of a view key (a later one replaces it).
+    // The element of a view key (a later one replaces it); an element that has gone has no movie.
     void setFeatureMc(const rt::String& viewKey, const rt::Ref<rt::DisplayObject>& viewMc);
     // Replays the movies of every key of the feature that has one, seen or not.
     void showDebugFeature(std::uint32_t id);
@@ -95,6 +96,8 @@ private:
     bool hasQueuedMovie(const rt::String& viewkey) const;
     bool sceneAllows(const vo::feature::FeatureViewSettingVO& setting) const;
     bool isFree(const rt::String& viewkey) const;
+    // The element registered under the key while it lives, else null.
+    rt::Ref<rt::DisplayObject> elementOf(const rt::String& viewkey) const;
     double configNumber(const char16_t* name) const;
     // Runs fn on this manager later, unless it has gone by then.
     std::function<void()> later(void (FeatureMovieManager::*fn)());
@@ -102,7 +105,8 @@ private:
     std::uint32_t _time = 1;
     unsigned _reviewFeatureViewTimeOutId = 0;
     rt::Timers::Id _stopTimeOutId = 0;
-    std::map<rt::String, rt::Ref<rt::DisplayObject>> _featureViewMovieClipDict;
+    // Held weakly: each element's view holds it (a view dropped goes, and its key has no element).
+    std::map<rt::String, rt::Weak<rt::DisplayObject>> _featureViewMovieClipDict;
     std::map<rt::String, rt::Ref<vo::feature::FeatureViewSettingVO>> _featureViewDataDict;
     rt::Ref<vo::main::MainVO> _main;
     rt::Ref<vo::feature::FeatureViewTabSettingVO> _featureViewTabSettingVO;

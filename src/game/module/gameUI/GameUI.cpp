@@ -86,11 +86,6 @@ GameUI::GameUI(Token) {}
 
 void GameUI::onCreated(Token) { init(); }
 
-GameUI::~GameUI() {
-    // The popularity icon and its feature gate hold each other.
-    if (auto popular = rt::as<worldActivity::popular::Popular>(_popular)) popular->releaseFeature();
-}
-
 // ---- construction --------------------------------------------------------------------------
 
 void GameUI::place(const rt::Ref<rt::DisplayObject>& part, const rt::String& path, const rt::Value& attribute) {

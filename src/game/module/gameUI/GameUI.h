@@ -30,7 +30,6 @@ class GameUI : public Module, public virtual IGameUI, public rt::Singleton<GameU
 public:
     explicit GameUI(Token);
     void onCreated(Token);
-    ~GameUI() override;
     static rt::Ref<GameUI> instance() { return getInstance(); }
 
     // The text ids of the HUD's own controls.

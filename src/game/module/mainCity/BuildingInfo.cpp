@@ -53,14 +53,6 @@ BuildingInfo::BuildingInfo() {
                    [this](rt::Event& e) { initPositionResize(&e); });
 }
 
-// Each building and its feature gate hold each other: the city lets them go.
-BuildingInfo::~BuildingInfo() { releaseBuildings(); }
-
-void BuildingInfo::releaseBuildings() {
-    for (const auto& item : _items) item->releaseFeature();
-    _items.clear();
-}
-
 void BuildingInfo::initPositionResize(rt::Event*) {
     if (!_nightbg) return;
     if (auto fire = _nightbg->getChildByName(u"fireFlower")) {
@@ -70,7 +62,6 @@ void BuildingInfo::initPositionResize(rt::Event*) {
 }
 
 void BuildingInfo::review() {
-    releaseBuildings();
     removeChildren();
     addBuilding();
     addOrnament();
@@ -83,7 +74,6 @@ void BuildingInfo::addBuilding() {
             item->setName(_xl->at(i)->attribute(u"name"));
             Initialization::init(item, this);
             item->init();
-            _items.push_back(item);
         }
 
     _firecracker = rt::as<rt::MovieClip>(Initialization::getInstance(u"mainCity.view.Baozhu"));

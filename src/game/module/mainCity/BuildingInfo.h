@@ -13,7 +13,6 @@
 // The layer keeps one binding of the firecracker to the main model's harbour (each review
 // releases the last before it binds again); the stage-resize listener and the binding go with it.
 #include <cstdint>
-#include <vector>
 
 #include "game/display/GameSprite.h"
 #include "game/utils/bind/Bindings.h"
@@ -22,13 +21,10 @@
 
 namespace game::module::mainCity {
 
-class BuildingItem;
-
 class BuildingInfo : public display::GameSprite {
     RT_CLASS(BuildingInfo, display::GameSprite)
 public:
     BuildingInfo();
-    ~BuildingInfo() override;
 
     void review();
     // The stage position of the building's marker point; null without that building.
@@ -47,8 +43,6 @@ private:
     void addOrnament();
 
     rt::Ref<rt::XMLList> _xl;
-    std::vector<rt::Ref<BuildingItem>> _items;  // the buildings shown, released when dropped
-    void releaseBuildings();
     rt::Ref<rt::MovieClip> _firecracker;
     rt::Ref<rt::MovieClip> _nightbg;
     rt::Ref<rt::DisplayObject> _ornament;

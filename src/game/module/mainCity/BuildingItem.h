@@ -34,9 +34,6 @@ public:
 
     // Registers with the feature gating; the square's geyser.
     void init();
-    // Lets go of the feature gate, which holds the building: the layer that made the building
-    // calls it when it drops the building (the two would otherwise keep each other alive).
-    void releaseFeature() { _featureBasic = nullptr; }
     // Whether the kind's feature is open (false for the square and unknown kinds).
     static bool showFeatureById(const rt::String& introId);
     // The feature gating's view key of a kind (the exchange's for unknown kinds).

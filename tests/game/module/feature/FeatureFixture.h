@@ -52,7 +52,8 @@ protected:
     static void layout(const std::string& document) {
         game::common::Constants::UIC_FEATURE() = rt::XML::parse(rt::String::fromUtf8(document));
     }
-    // A 100 x 40 element named name on the screen.
+    // A 100 x 40 element named name on the screen, held by the screen's view (as a screen holds
+    // the elements it gates, also while a gate has one out of sight).
     rt::Ref<rt::Sprite> element(const char16_t* name, double x = 10, double y = 10) {
         auto e = rt::make<rt::Sprite>();
         e->setName(name);
@@ -62,6 +63,7 @@ protected:
         e->setX(x);
         e->setY(y);
         screen->addChild(e);
+        elements.push_back(e);
         return e;
     }
     rt::Ref<game::module::feature::FeatureBasic> gateOn(const char16_t* name, const char16_t* key, bool isRemove = true) {
@@ -87,6 +89,7 @@ protected:
     }
 
     rt::Ref<rt::Sprite> screen;
+    std::vector<rt::Ref<rt::Sprite>> elements;
 
 private:
     testsupport::SilentServer silent_;

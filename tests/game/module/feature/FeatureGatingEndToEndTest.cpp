@@ -4,6 +4,8 @@
 // on a newly opened element is still acknowledged after a restart.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/GameWiring.h"
 #include "game/common/Common.h"
 #include "game/module/feature/FeatureBasic.h"
@@ -61,6 +63,7 @@ protected:
         icon->graphics()->endFill();
         icon->setX(70.0 * placed++);  // side by side, whether the gate keeps the icon on the screen or not
         screen->addChild(icon);
+        icons.push_back(icon);  // the screen's view holds its icons
         return FeatureBasic::creatFeature(icon, key);
     }
     // One request whose reply carries the lists; the update applies them 10 ms after the reply.
@@ -79,16 +82,17 @@ protected:
     int reviews = 0;
     int placed = 0;  // icons placed on the screen
     rt::Ref<rt::Sprite> screen;
+    std::vector<rt::Ref<rt::Sprite>> icons;
     rt::Ref<FeatureBasic> exchangeIcon, churchIcon, innIcon;
 };
 
 TEST_F(FeatureGatingEndToEndTest, AReplyOpensElementsAndAClickIsRememberedAcrossARestart) {
     EXPECT_FALSE(exchangeIcon->visible());
-    EXPECT_FALSE(churchIcon->target->parent());
+    EXPECT_FALSE(churchIcon->target()->parent());
     reply(R"({"shows":[2],"activations":[61]})");
     EXPECT_TRUE(exchangeIcon->visible());
     EXPECT_TRUE(churchIcon->visible());
-    EXPECT_EQ(churchIcon->target->parent().get(), screen.get());
+    EXPECT_EQ(churchIcon->target()->parent().get(), screen.get());
     EXPECT_FALSE(innIcon->visible());
     EXPECT_EQ(FeatureManager::getInstance()->getStateByKey(u"bottom_icon_church"), FeatureManager::FEATURE);
     EXPECT_EQ(reviews, 1);

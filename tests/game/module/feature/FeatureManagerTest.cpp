@@ -1,12 +1,15 @@
 // The feature states from the server's lists and the local acknowledgements, and the gated
 // elements that follow them: taken out and put back, shown and hidden, acknowledged by click,
-// buildings left in place, the boss harbour's icons left alone, the wait for sign-in.
+// buildings left in place, the boss harbour's icons left alone, the wait for sign-in, and views
+// that keep a gate freed when they are dropped.
 #include "game/module/feature/FeatureManager.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "FeatureFixture.h"
 #include "game/common/WindowName.h"
@@ -104,12 +107,12 @@ TEST_F(FeatureManagerTest, StatesFollowTheListsAndTheAcknowledgements) {
 TEST_F(FeatureManagerTest, AClickAcknowledgesTheElementForGood) {
     auto icon = gateOn(u"churchIcon", FeatureViewKey::BOTTOM_ICON_CHURCH);
     auto bless = gateOn(u"blessTab", u"blessTab");
-    EXPECT_FALSE(icon->target->parent()) << "locked: out of its parent";
+    EXPECT_FALSE(icon->target()->parent()) << "locked: out of its parent";
     open({}, {61});
-    ASSERT_EQ(icon->target->parent().get(), screen.get()) << "open: put back";
+    ASSERT_EQ(icon->target()->parent().get(), screen.get()) << "open: put back";
     EXPECT_TRUE(icon->visible()) << "no movie setting: shown at once";
 
-    input().clickOn(*icon->target);
+    input().clickOn(*icon->target());
     EXPECT_TRUE(acknowledged(u"bottom_icon_church"));
     EXPECT_EQ(state(u"bottom_icon_church"), SHOW);
     EXPECT_EQ(state(u"blessTab"), FEATURE);
@@ -119,14 +122,14 @@ TEST_F(FeatureManagerTest, AClickAcknowledgesTheElementForGood) {
     EXPECT_EQ(state(u"bottom_icon_church"), SHOW);
     for (const char16_t* key : {u"blessTab", u"fragmentTab", u"building_church"}) EXPECT_EQ(state(key), FEATURE);
     // A later click finds no registration: nothing else is acknowledged.
-    input().clickOn(*icon->target);
+    input().clickOn(*icon->target());
     EXPECT_FALSE(acknowledged(u"blessTab"));
 }
 
 TEST_F(FeatureManagerTest, DroppingAFeatureHidesItsElementsButNotItsBuildings) {
     auto icon = gateOn(u"exchangeIcon", FeatureViewKey::BOTTOM_ICON_EXCHANGE);
     auto building = gateOn(u"exchangeBuilding", FeatureViewKey::BUILDING_EXCHANGE);
-    EXPECT_EQ(building->target->parent().get(), screen.get()) << "a building stays in its parent";
+    EXPECT_EQ(building->target()->parent().get(), screen.get()) << "a building stays in its parent";
     EXPECT_TRUE(building->visible()) << "and visible";
     open({2}, {});
     EXPECT_TRUE(icon->visible());
@@ -139,7 +142,7 @@ TEST_F(FeatureManagerTest, DroppingAFeatureHidesItsElementsButNotItsBuildings) {
     EXPECT_TRUE(building->visible()) << "a building takes its screen's value even when locked";
     icon->visible(true);
     EXPECT_FALSE(icon->visible()) << "the setter never reveals a locked element";
-    EXPECT_EQ(building->target->parent().get(), screen.get());
+    EXPECT_EQ(building->target()->parent().get(), screen.get());
 }
 
 TEST_F(FeatureManagerTest, TheBossHarbourLeavesTheAutotradeAndDiscoverIconsAlone) {
@@ -149,9 +152,9 @@ TEST_F(FeatureManagerTest, TheBossHarbourLeavesTheAutotradeAndDiscoverIconsAlone
     auto autotrade = gateOn(u"autotrade", FeatureViewKey::BOTTOM_ICON_AUTOTRADE, false);
     auto discover = gateOn(u"discover", FeatureViewKey::BOTTOM_ICON_DISCOVER, false);
     auto supply = gateOn(u"supply", FeatureViewKey::BOTTOM_ICON_SUPPLY, false);
-    autotrade->target->setVisible(true);
-    discover->target->setVisible(true);
-    supply->target->setVisible(true);
+    autotrade->target()->setVisible(true);
+    discover->target()->setVisible(true);
+    supply->target()->setVisible(true);
     open({}, {});
     EXPECT_TRUE(autotrade->visible());
     EXPECT_TRUE(discover->visible());
@@ -164,13 +167,13 @@ TEST_F(FeatureManagerTest, AWrapperBuiltBeforeSignInWaitsForTheUserId) {
     open({22}, {});
     EXPECT_FALSE(FeatureManager::getInstance()->featureDict.count(u"bottom_icon_inn"));
     EXPECT_FALSE(icon->visible());
-    EXPECT_EQ(icon->target->parent().get(), screen.get()) << "not taken out before it registers";
+    EXPECT_EQ(icon->target()->parent().get(), screen.get()) << "not taken out before it registers";
     signInLater();
     EXPECT_TRUE(FeatureManager::getInstance()->featureDict.count(u"bottom_icon_inn"));
-    EXPECT_EQ(icon->target->parent().get(), screen.get()) << "taken out and put back";
+    EXPECT_EQ(icon->target()->parent().get(), screen.get()) << "taken out and put back";
     EXPECT_TRUE(icon->visible());
     signInLater();  // a second sign-in changes nothing
-    EXPECT_EQ(icon->target->parent().get(), screen.get());
+    EXPECT_EQ(icon->target()->parent().get(), screen.get());
 }
 
 TEST_F(FeatureManagerTest, AWrapperGoneWhileWaitingForTheUserIdIsHarmless) {
@@ -220,6 +223,48 @@ TEST_F(FeatureManagerTest, AViewKeepingTheGateOfItsOwnLockedChildIsFreed) {
     }
     EXPECT_TRUE(gone.expired());
     open({16}, {});  // the feature opens with the view gone: nothing to put back
+}
+
+// A view that keeps the gate made on itself, as a building, a cool-down row or the popular icon
+// does.
+class SelfGatedView : public rt::Sprite {
+    RT_CLASS(SelfGatedView, rt::Sprite)
+public:
+    void init(const rt::String& key) { gate = FeatureBasic::creatFeature(self<rt::DisplayObject>(), key); }
+    rt::Ref<FeatureBasic> gate;
+};
+RT_DEFINE_CLASS(SelfGatedView, "testsupport.SelfGatedView") {}
+
+TEST_F(FeatureManagerTest, AViewKeepingItsOwnGateIsFreedWhenDropped) {
+    struct Case {
+        const char* name;
+        const char16_t* key;
+        std::vector<int> shows;
+    };
+    const Case cases[] = {{"locked: taken out of its parent", FeatureViewKey::BOTTOM_ICON_GUILD, {}},
+                          {"open: in its parent", FeatureViewKey::BOTTOM_ICON_INN, {22}}};
+    const auto& manager = FeatureManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.shows, {});
+        std::weak_ptr<SelfGatedView> gone;
+        {
+            auto view = rt::make<SelfGatedView>();
+            screen->addChild(view);
+            view->init(c.key);
+            ASSERT_TRUE(manager->featureDict.count(c.key));
+            EXPECT_EQ(view->parent() == screen, !c.shows.empty());
+            EXPECT_EQ(view->visible(), !c.shows.empty());
+            if (view->parent()) screen->removeChild(view);
+            gone = view.shared();
+        }
+        EXPECT_TRUE(gone.expired());
+        EXPECT_FALSE(manager->featureDict.at(c.key)->target()) << "the registration left behind holds no view";
+    }
+    // The registrations left behind take every later state without a view to show.
+    open({16, 22}, {});
+    manager->clearAllFeatureShow();
+    EXPECT_EQ(screen->numChildren(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // feature gating, the square that takes no pointer, and a building dropped while listening.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,7 @@ protected:
         built.push_back(b);
         return b;
     }
-    // The test drops its buildings as the building layer does.
     void TearDown() override {
-        for (const auto& b : built) b->releaseFeature();
         built.clear();
         FeatureFixture::TearDown();
     }
@@ -244,8 +243,9 @@ TEST_F(BuildingItemTest, DroppedWhileListening) {
     const auto other = exchange(400);
     screen->removeChild(b);
     std::erase(built, b);
-    b->releaseFeature();  // as the building layer lets go of a building it drops
+    const std::weak_ptr<BuildingItem> gone = b.shared();
     b = nullptr;
+    EXPECT_TRUE(gone.expired()) << "a building and the gate it keeps go together";
     input().move(450, 90);
     input().move(900, 500);
     advance(1000);

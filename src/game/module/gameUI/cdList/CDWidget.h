@@ -84,7 +84,7 @@ public:
     double _leftTime = 0;
 
     // The widget's feature gate (taken out of its parent while its key is locked), made once the
-    // widget is held; its owner keeps it (the gate holds the widget).
+    // widget is held; its owner keeps it.
     rt::Ref<feature::FeatureBasic> gate();
     // The feature state of the widget's view key (HIDE for a key without one).
     virtual std::uint32_t getFeatureState() const;

@@ -186,7 +186,7 @@ void BossInfo::setBattleData(const rt::Value& value) {
             title + u"(Lv." + rt::numberToString(boss->level) + u")", u"#"));
     if (checkBossLife()) showLife(boss->life, boss->total_life);
     // Registered under the feature gating once (again on every change would hide it each time);
-    // the gate object itself is not kept (it holds the widget).
+    // the feature manager keeps the gate.
     if (!_gated) {
         _gated = true;
         feature::FeatureBasic::creatFeature(self<rt::DisplayObject>(), feature::FeatureViewKey::BOSS_BATTLE);

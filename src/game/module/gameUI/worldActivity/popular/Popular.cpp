@@ -88,8 +88,6 @@ rt::Ref<Popular> Popular::create() {
     return widget;
 }
 
-void Popular::releaseFeature() { _feature = nullptr; }
-
 double Popular::timeLeftOf(const WorldGameVO& g) { return activity::ActivityIcon::timeLeft(g); }
 
 void Popular::setLeftTime(double value) {

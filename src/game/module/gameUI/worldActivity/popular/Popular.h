@@ -36,8 +36,6 @@ public:
     // activity arrived) and gated by its feature.
     static rt::Ref<Popular> create();
     Popular();
-    // Lets go of the feature gate, which holds the widget: its owner calls this when it goes.
-    void releaseFeature();
 
     rt::Ref<display::GameTextField> titleText, leftText, timeText;
 

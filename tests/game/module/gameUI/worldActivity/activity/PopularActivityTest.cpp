@@ -40,8 +40,6 @@ protected:
         hud->calls.clear();
     }
     void TearDown() override {
-        // As the HUD does when it goes: the feature gate holds the widget.
-        if (widget) widget->releaseFeature();
         widget = nullptr;
         ActivityFixture::TearDown();
     }
