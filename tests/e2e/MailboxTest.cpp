@@ -121,12 +121,12 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     // The scripted page of twelve friends, then the guild entry (the server allows guild mail).
     ASSERT_TRUE(settle([&] { return panel->nameComBoBox()->length() == 13; }));
     EXPECT_EQ(count(server, "mailbox/friends"), 1u);
-    EXPECT_EQ(panel->nameComBoBox()->getItemLabelAt(1), u"Marco");
+    EXPECT_EQ(panel->nameComBoBox()->getItemLabelAt(1), u"Gaspar");
 
     input.clickOn(namePath(*panel->nameComBoBox()->textField->textField()));
     for (int i = 0; i < 12; ++i) input.key(rt::Keyboard::BACKSPACE);
-    input.type(u"Marco");
-    EXPECT_EQ(panel->recipient(), u"Marco");
+    input.type(u"Gaspar");
+    EXPECT_EQ(panel->recipient(), u"Gaspar");
     input.clickOn(namePath(*panel->content));
     input.type(u"Fair winds!");
     input.clickOn(namePath(*panel->send));
