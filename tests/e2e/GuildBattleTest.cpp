@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
         ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
         auto panel = GuildBattleInfoPanel::instance();
-        ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning guild") >= 0; }))
+        ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning company") >= 0; }))
             << "the battle's introduction from the schedule";
         ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
             << "the icon's next tick shows the button";

@@ -67,12 +67,12 @@ TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedL
     EXPECT_EQ(tab->comBoBox->selectedIndex(), 1);
     input.clickOn(namePath(*tab->declareBtn));
     ASSERT_TRUE(settle([&] { return war->game_logs->length() == 6; })) << "the declaration's log has a new line";
-    const rt::String notice = u"Your guild declared war on London.";
+    const rt::String notice = u"Your company declared war on London.";
     EXPECT_EQ(war->warDeclareInfoSimpleVO->declare_message, notice) << "London, the second harbour";
     EXPECT_EQ(tab->timeText->text(), notice);
     const auto first = rt::as<HarborWarEventItem>(tab->_list->getChildAt(0));
     ASSERT_TRUE(first && first->vo());
-    EXPECT_EQ(first->vo()->message, u"Your guild declared war on London");
+    EXPECT_EQ(first->vo()->message, u"Your company declared war on London");
     // Each line shows whole, its time after its text, however many lines it wraps to.
     for (std::int32_t i = 0; i < tab->_list->numChildren(); ++i) {
         const auto line = rt::as<HarborWarEventItem>(tab->_list->getChildAt(i));

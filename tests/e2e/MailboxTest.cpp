@@ -126,12 +126,12 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     // The scripted page of twelve friends, then the guild entry (the server allows guild mail).
     ASSERT_TRUE(settle([&] { return panel->nameComBoBox()->length() == 13; }));
     EXPECT_EQ(count(server, "mailbox/friends"), 1u);
-    EXPECT_EQ(panel->nameComBoBox()->getItemLabelAt(1), u"Marco");
+    EXPECT_EQ(panel->nameComBoBox()->getItemLabelAt(1), u"Gaspar");
 
     input.clickOn(namePath(*panel->nameComBoBox()->textField->textField()));
     for (int i = 0; i < 12; ++i) input.key(rt::Keyboard::BACKSPACE);
-    input.type(u"Marco");
-    EXPECT_EQ(panel->recipient(), u"Marco");
+    input.type(u"Gaspar");
+    EXPECT_EQ(panel->recipient(), u"Gaspar");
     input.clickOn(namePath(*panel->content));
     input.type(u"Fair winds!");
     input.clickOn(namePath(*panel->send));
@@ -263,13 +263,13 @@ TEST_F(MailboxTest, DeletingAFriendLeavesTheOthersOnThePage) {
                 return row;
         return nullptr;
     };
-    ASSERT_TRUE(settle([&] { return rows().size() == 12 && rowOf("Marco"); })) << rows().size();
-    input.clickOn(namePath(*rowOf("Marco")->delFriendBtn));
+    ASSERT_TRUE(settle([&] { return rows().size() == 12 && rowOf("Gaspar"); })) << rows().size();
+    input.clickOn(namePath(*rowOf("Gaspar")->delFriendBtn));
     ASSERT_TRUE(settle([] { return testsupport::shownAlertButton(game::components::Alert::OK()) != nullptr; }));
     input.clickOn(namePath(*testsupport::shownAlertButton(game::components::Alert::OK())));
-    ASSERT_TRUE(settle([&] { return count(server, "mailbox/friend_delete") == 1 && !rowOf("Marco"); })) << rows().size();
-    EXPECT_EQ(rows(), (std::vector<std::string>{"Rosa", "Ines", "Tomas", "Lucia", "Pedro", "Clara", "Diego", "Sofia",
-                                                "Hugo", "Elena", "Bruno"}));
+    ASSERT_TRUE(settle([&] { return count(server, "mailbox/friend_delete") == 1 && !rowOf("Gaspar"); })) << rows().size();
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Rosa", "Catarina", "Henrique", "Mariana", "Pedro", "Amalia", "Rodrigo",
+                                                "Sofia", "Teodoro", "Filipa", "Bruno"}));
 }
 
 }  // namespace

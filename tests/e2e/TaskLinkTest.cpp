@@ -64,7 +64,7 @@ TEST_F(TaskLinkTest, TheStoryLinkOfATaskOpensTheStorySceneOfItsStory) {
     ASSERT_GE(at, 0) << description->htmlText().toUtf8();
     EXPECT_EQ(description->linkAt(at), u"event:showLinkGuidestory_1_The first voyage");
     // The words as drawn (the runtime field's plain text).
-    EXPECT_EQ(description->rt::TextField::text(), u"Begin The first voyage.");
+    EXPECT_EQ(description->rt::TextField::text(), u"Start the story The first voyage.");
     EXPECT_EQ(tab->introText->rt::TextField::text(), u"Set sail for Seville on the world map.");
     EXPECT_NE(tab->introText->htmlText().indexOf(u"event:showLinkGuideharbor_2_Seville"), -1)
         << tab->introText->htmlText().toUtf8();
