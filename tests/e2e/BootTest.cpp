@@ -1116,7 +1116,13 @@ TEST_F(BootTest, ALargeDownloadIsWrittenToItsFileAsItArrives) {
     std::printf("[ figure   ] a 60 MiB download: peak %.1f MB, the start-up's own %.1f MB, +%.1f MB\n", peak / mb,
                 own / mb, (peak - own) / mb);
     RecordProperty("download_peak_extra_mb", std::to_string((peak - own) / mb));
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer keeps freed blocks in quarantine and pads each one, so the resident
+    // size grows with what the second start-up allocated and freed, not with what it holds: the
+    // figure is printed, and held to the body's size only without the sanitizer.
+#else
     EXPECT_LT(peak - own, kSize) << "the body was held in memory";
+#endif
 }
 
 // The game entry starts the main city's music: on the road of the bundled channel "test" the
