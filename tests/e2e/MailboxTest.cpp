@@ -78,7 +78,21 @@ rt::Ref<rt::DisplayObject> named(const rt::Ref<rt::DisplayObjectContainer>& in, 
     return nullptr;
 }
 
-class MailboxTest : public BundledClientFixture {};
+class MailboxTest : public BundledClientFixture {
+protected:
+    // The mailbox as a player opens it: the role panel's mailbox button, which lies outside the
+    // folded panel. Null when the window does not show.
+    rt::Ref<Information> openMailbox(testsupport::Player& input) {
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        if (!hud || !hud->getRoleInfo()) return nullptr;
+        const auto roleInfo = hud->getRoleInfo();
+        if (!settle([&] { return roleInfo->inforBtn && roleInfo->inforBtn->visible(); })) return nullptr;
+        testsupport::unfoldRolePanel(input, *roleInfo);
+        input.clickOn(namePath(*roleInfo->inforBtn));
+        if (!settle([&] { return Information::exists() && Information::existing()->isShow(); })) return nullptr;
+        return Information::existing();
+    }
+};
 
 TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     LocalServer server(bundledServer());
@@ -159,14 +173,8 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = player();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getRoleInfo());
-    const auto roleInfo = hud->getRoleInfo();
-    ASSERT_TRUE(settle([&] { return roleInfo->inforBtn && roleInfo->inforBtn->visible(); }));
-    testsupport::unfoldRolePanel(input, *roleInfo);  // the mailbox button lies outside the folded panel
-    input.clickOn(namePath(*roleInfo->inforBtn));
-    ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
-    const auto window = Information::existing();
+    const auto window = openMailbox(input);
+    ASSERT_TRUE(window);
     const auto tab = window->reportTab();
     ASSERT_TRUE(settle([&] { return tab->isShow() && tab->list()->numChildren() == 4; }));
     EXPECT_EQ(count(server, "mailbox/get_reports"), 1u);
@@ -238,14 +246,8 @@ TEST_F(MailboxTest, DeletingAFriendLeavesTheOthersOnThePage) {
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = player();
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud && hud->getRoleInfo());
-    const auto roleInfo = hud->getRoleInfo();
-    ASSERT_TRUE(settle([&] { return roleInfo->inforBtn && roleInfo->inforBtn->visible(); }));
-    testsupport::unfoldRolePanel(input, *roleInfo);
-    input.clickOn(namePath(*roleInfo->inforBtn));
-    ASSERT_TRUE(settle([&] { return Information::exists() && Information::existing()->isShow(); }));
-    const auto window = Information::existing();
+    const auto window = openMailbox(input);
+    ASSERT_TRUE(window);
     const auto friendButton = named(window->tabBtnBar(), u"friendTab");
     ASSERT_TRUE(friendButton);
     input.clickOn(namePath(*friendButton));

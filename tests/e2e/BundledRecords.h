@@ -1,0 +1,273 @@
+#pragma once
+// The bundled replies and their records, read side by side by the content tests that hold them
+// to one story (RepeatedRecordsContentTest, StaticTablesContentTest): every reply file and its
+// answers, each record with an id and the reply that gives it, each ship a reply gives the fleet,
+// and the actions whose own change of a record's value is no contradiction (kActionChanges, with
+// its reasons).
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/common/Common.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace testsupport::records {
+
+namespace fs = std::filesystem;
+
+inline const std::string kLogin = "login/getlogininfo";
+
+// The replies whose action changes a value of the records they give, and that value (a field
+// name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
+// harbour): an integration makes another blessing, an inheritance hands a ship's experience to
+// another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
+// coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's,
+// a formation set moves ships to other places and turns, a drill finished at once adds its
+// experience (and the level it reaches), a blessing slot bought makes one more and the next
+// dearer, a piece, a blessing or a captain put on a ship names that ship (a blessing its slot,
+// the ship its captain), the officers' jobs handed out name their jobs, blessings integrated grow
+// (and the fragments or the stack spent shrink), an attack on the boss takes its life, its buff
+// raised costs more, a stage's reward taken is no longer to take, the bag asked again after an
+// integration has the fragments spent, a piece's inheritance hands its level to another, a
+// construction spends its materials, a purchase adds to the stack, an officer promoted is one,
+// a potential raised raises the attributes' cap, an officer dismissed leaves its ship, a battle
+// and a match's report show each captain on the ship it fought on, a piece strengthened,
+// degraded or inheriting gets its new level (and the next strengthening costs more), a blessing
+// integrated into another (one of its stack) grows, a route cancelled frees its officer.
+inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
+    {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
+    {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
+    {"fleet/purchase_blessing_lattice", "blessing_lattice"}, {"fleet/purchase_blessing_lattice", "lattice_golds"},
+    {"fleet/put_on_equipment", "role_ship_id"},   {"fleet/put_on_blessing", "role_ship_id"},
+    {"fleet/put_on_blessing", "lattice"},         {"fleet/put_on_blessing", "amount"},
+    {"fleet/put_on_partner", "role_ship_id"},     {"fleet/put_on_partner", "role_partner_id"},
+    {"fleet/auto_put_on", "role_ship_id"},        {"fleet/set_formation", "sort_slot"},
+    {"partners/auto_set_job", "job_id"},
+    {"items/integrate_all_blessings", "level"},   {"items/integrate_all_blessings", "experience"},
+    {"items/integrate_all_blessings", "next_experience"}, {"items/integrate_all_preview", "level"},
+    {"items/integrate_all_preview", "experience"}, {"items/integrate_all_preview", "next_experience"},
+    {"items/integrateblessing", "level"},         {"items/integrateblessing", "experience"},
+    {"items/integrate_blessing_fragments", "amount"}, {"items/integrate", "amount"},
+    {"harbor/attack_boss", "boss.life"},          {"harbor/attack_boss", "boss.bloods"},
+    {"harbor/boss_upgrade_buff", "boss.buff_level"}, {"harbor/boss_upgrade_buff", "boss.buff_upgrade_military"},
+    {"harbor/boss_upgrade_buff", "boss.buff_upgrade_golds"}, {"harbor/boss_stage_reward", "boss.stages"},
+    {"items/getitems", "amount"},                 {"items/inherit", "level"},
+    {"shipyard/construct", "amount"},             {"items/purchase_stuff", "amount"},
+    {"partners/superman", "is_superman"},         {"partners/potential_increase", "max_attributes_add"},
+    {"partners/dismiss", "role_ship_id"},
+    {"battle/show", "role_ship_id"},              {"kuafu/get_report", "role_ship_id"},
+    {"items/strengthen_confim", "level"},         {"items/strengthen_confim", "upgrade_coins"},
+    {"items/degrade", "level"},                   {"items/inherit_preview", "level"},
+    {"items/integrate_blessing_preview", "level"}, {"items/integrate_blessing_preview", "experience"},
+    {"items/integrate_blessing_preview", "next_experience"}, {"items/integrate_blessing_preview", "amount"},
+    {"autotrade/cancel", "route_id"},
+    {"items/integrate_all_blessings", "item_id"}, {"items/integrate_all_preview", "item_id"},
+    {"shipyard/inherit", "level"},                {"shipyard/inherit", "experience"},
+    {"shipyard/inherit", "prev_exp"},             {"shipyard/inherit", "upgrade_exp"},
+    {"achieves/set_tag", "role.tag_id"},          {"assistant/take_game_chests", "role.gold"},
+    {"autotrade/take", "role.coins"},             {"dock/supplies", "role.coins"},
+    {"dock/supplies", "role.supplies"},           {"exchange/auto_purchase", "role.coins"},
+    {"exchange/auto_sell", "role.coins"},         {"exchange/auto_trade", "role.coins"},
+    {"exchange/trade", "role.coins"},             {"fleet/enhance_upgrade", "role.coins"},
+    {"fleet/enhance_exp", "experience"},          {"harbor/celebrate", "harbor.celebration"},
+    {"fleet/take_golden_boat", "role.gold"},      {"fleet/take_golden_equip", "role.gold"},
+    {"governor/invest", "role.coins"},            {"harbor/celebrate", "role.coins"},
+    {"items/takepack", "role.gold"},              {"navigate/auto_trade", "role.coins"},
+    {"navigate/sail", "role.supplies"},           {"navigate/sail", "role.harbor_id"},
+    {"partners/capacity_increase", "role.max_partners"},
+    {"role/change_nickname", "role.nickname"},    {"role/change_nickname", "role.gold"},
+    {"role/clear_cd", "role.gold"},               {"role/coins_purchase", "role.gold"},
+    {"role/coins_purchase", "role.coins"},        {"role/purchase_cd_queue", "role.gold"},
+    {"role/purchase_star", "role.gold"},          {"role/purchase_token", "role.gold"},
+    {"role/purchase_vip", "role.gold"},           {"role/purchase_vip", "role.vip"},
+    {"shipyard/auto_reform", "role.coins"},       {"shipyard/construct", "role.coins"},
+    {"shipyard/inherit", "role.coins"},           {"shipyard/inherit", "role.gold"},
+    {"shipyard/reform_add", "role.gold"},
+    {"shipyard/reform_update", "role.coins"},     {"shipyard/ship_buy", "role.coins"},
+    {"shipyard/ship_buy", "role.gold"},
+    {"shipyard/ship_sell", "role.coins"},         {"spirit/change_card", "role.gold"},
+    {"spirit/conversion", "role.spirit"},         {"spirit/feed_ship", "role.spirit"},
+    {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
+    {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
+    {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
+};
+
+// The replies that own the records the login does not give, in the order they are taken as the
+// reference: the officers window's officers, the equipment tab's spares and captains, the
+// church's warehouse of blessings, the bag, the forge's pieces.
+inline const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "fleet/equipments", "fleet/blessings",
+                                          "items/getitems", "items/getequips"};
+
+// The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
+// ship_id), an officer (role_partner_id, on no ship or route record), another captain (his
+// user_id or uid, with his nickname) or a company (its guild_id, with its title); "" for none, a
+// placeholder or an empty id ("0" is none).
+inline std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
+    const auto id = [&](const char* key) -> std::string {
+        const auto m = o.FindMember(key);
+        if (m == o.MemberEnd() || !m->value.IsString()) return {};
+        const std::string v = m->value.GetString();
+        return v.empty() || v == "0" || v.find("${") != std::string::npos ? std::string() : v;
+    };
+    if (o.HasMember("role_item_id")) return {"item", id("role_item_id")};
+    if (o.HasMember("role_ship_id") && o.HasMember("ship_id")) return {"ship", id("role_ship_id")};
+    // A record of its own id (a route) names its ship and officer.
+    if (o.HasMember("role_partner_id") && !o.HasMember("ship_id") && !o.HasMember("id")) return {"officer", id("role_partner_id")};
+    if (o.HasMember("nickname")) {
+        if (o.HasMember("user_id")) return {"captain", id("user_id")};
+        if (o.HasMember("uid")) return {"captain", id("uid")};
+    }
+    if (o.HasMember("guild_id") && o.HasMember("title")) {
+        const auto& g = o["guild_id"];
+        return {"guild", g.IsString() ? id("guild_id") : g.IsUint() && g.GetUint() != 0 ? std::to_string(g.GetUint()) : ""};
+    }
+    return {};
+}
+
+// What a captain (another player) is wherever a ladder, a list or a report names him, and a
+// company wherever a list or a war names it: the rest of the row is the list's own (a rank, a
+// donation, a request, the members of the moment).
+inline const std::set<std::string> kCaptainFields = {"nickname", "level", "force", "header", "equity"};
+inline const std::set<std::string> kGuildFields = {"title", "level", "owner_nickname", "creator_nickname", "members_limit"};
+
+inline std::string text(const rapidjson::Value& v) {
+    rapidjson::StringBuffer b;
+    rapidjson::Writer<rapidjson::StringBuffer> w(b);
+    v.Accept(w);
+    return b.GetString();
+}
+
+// One value of one record as a reply gives it: "ship rs1" "level" -> "3" from "fleet/formation".
+struct Seen {
+    std::string record, field, value, reply;
+};
+
+inline void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
+    if (v.IsArray()) {
+        for (const auto& e : v.GetArray()) collect(e, reply, out);
+        return;
+    }
+    if (!v.IsObject()) return;
+    const auto [kind, id] = recordOf(v);
+    if (!id.empty()) {
+        const std::string own = kind == "item"   ? "role_item_id"
+                                : kind == "ship" ? "role_ship_id"
+                                : kind == "guild" ? "guild_id"
+                                                  : "role_partner_id";
+        for (const auto& m : v.GetObject()) {
+            const std::string field = m.name.GetString();
+            if (field == own || m.value.IsObject() || m.value.IsArray()) continue;
+            if (kind == "captain" && !kCaptainFields.contains(field)) continue;
+            if (kind == "guild" && !kGuildFields.contains(field)) continue;
+            const std::string value = text(m.value);
+            if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
+            out.push_back({kind + " " + id, field, value, reply});
+        }
+    }
+    for (const auto& m : v.GetObject()) collect(m.value, reply, out);
+}
+
+// The bundled replies by path ("fleet/formation"), each read once.
+inline const std::vector<std::pair<std::string, rapidjson::Document>>& bundledReplies() {
+    static const auto replies = [] {
+        const fs::path root = testsupport::bundledContent() / "server/replies";
+        std::vector<fs::path> files;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        std::vector<std::pair<std::string, rapidjson::Document>> out;
+        for (const auto& file : files) {
+            const std::string reply = fs::relative(file, root).replace_extension().generic_string();
+            rapidjson::Document doc;
+            const std::string bytes = testsupport::readFileBytes(file);
+            doc.Parse(bytes.data(), bytes.size());
+            EXPECT_FALSE(doc.HasParseError()) << reply;
+            if (!doc.HasParseError()) out.emplace_back(reply, std::move(doc));
+        }
+        return out;
+    }();
+    return replies;
+}
+
+// Every value of every record the bundled replies give, reply by reply (by path).
+inline std::vector<Seen> everyRecord() {
+    std::vector<Seen> out;
+    for (const auto& [reply, doc] : bundledReplies()) collect(doc, reply, out);
+    return out;
+}
+
+// Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
+// reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
+inline void eachAnswer(const rapidjson::Value& doc, const std::string& reply,
+                       const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
+    if (!doc.IsObject()) return;
+    if (const auto by = doc.FindMember("replies"); doc.HasMember("byParameter") && by != doc.MemberEnd() && by->value.IsObject()) {
+        for (const auto& m : by->value.GetObject())
+            eachAnswer(m.value, reply + " [" + doc["byParameter"].GetString() + "=" + m.name.GetString() + "]", take);
+        return;
+    }
+    if (const auto seq = doc.FindMember("sequence"); seq != doc.MemberEnd() && seq->value.IsArray()) {
+        int n = 0;
+        for (const auto& answer : seq->value.GetArray()) take(answer, reply + " [" + std::to_string(++n) + "]");
+        return;
+    }
+    take(doc, reply);
+}
+
+// The whole record under `key` ("role", "harbor") each answer of each reply gives (named as
+// eachAnswer names them).
+struct GivenRecord {
+    std::string reply, entry;
+    const rapidjson::Value* record;
+};
+
+inline std::vector<GivenRecord> everyGiven(const char* key) {
+    std::vector<GivenRecord> out;
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+            if (!answer.IsObject()) return;
+            const auto given = answer.FindMember(key);
+            if (given != answer.MemberEnd()) out.push_back({reply, entry, &given->value});
+        });
+    return out;
+}
+
+// Where two values of one record's field disagree: "ship rs1 level: 3 in fleet/formation, 1 in
+// login/getlogininfo".
+inline std::string disagreement(const Seen& s, const Seen& ref) {
+    return s.record + " " + s.field + ": " + s.value + " in " + s.reply + ", " + ref.value + " in " + ref.reply;
+}
+
+// Each ship a reply gives the fleet (a record with its role_ship_id and ship_id under the answer's
+// "ship", "ships" or "ship_briefs"), with the answer's name and the key it stands under.
+inline void eachFleetShip(const rapidjson::Value& doc, const std::string& reply,
+                          const std::function<void(const std::string&, const char*, const rapidjson::Value&)>& take) {
+    eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+        if (!answer.IsObject()) return;
+        for (const char* key : {"ship", "ships", "ship_briefs"}) {
+            const auto given = answer.FindMember(key);
+            if (given == answer.MemberEnd()) continue;
+            const auto one = [&](const rapidjson::Value& ship) {
+                if (ship.IsObject() && ship.HasMember("role_ship_id") && ship.HasMember("ship_id")) take(entry, key, ship);
+            };
+            if (given->value.IsArray())
+                for (const auto& ship : given->value.GetArray()) one(ship);
+            else
+                one(given->value);
+        }
+    });
+}
+
+}  // namespace testsupport::records

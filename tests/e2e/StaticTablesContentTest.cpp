@@ -1,0 +1,378 @@
+// The static tables the bundled records name, read beside the replies: every piece, design and
+// officer a record gives is a row of its table; every ship design has its values, cabins and
+// skill; every ship wears equipment, the same in every reply; every harbour a reply names is in
+// the harbour table, the harbour list's on the world map, the bar girl in the one harbour whose
+// inn has her; every game ends when its seconds say, and the route rung holds the replies' routes.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <rapidjson/document.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BundledRecords.h"
+
+namespace {
+
+using namespace testsupport::records;
+
+rapidjson::Document staticTable(const char* name) {
+    rapidjson::Document doc;
+    const std::string bytes = testsupport::readFileBytes(testsupport::bundledContent() / "static" / name);
+    doc.Parse(bytes.data(), bytes.size());
+    EXPECT_FALSE(doc.HasParseError()) << name;
+    return doc;
+}
+
+// Every piece, ship and officer a record gives is a row of its static table, which the screens
+// read its title, picture and values from: an item's item_id in one of the item table's lists, a
+// ship's design (ship_id) in the ship table, an officer's candidate_id in the officer table.
+TEST(StaticTablesContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable) {
+    std::set<std::string> items, ships, officers;
+    const auto itemTable = staticTable("items.json");
+    for (const auto& list : itemTable.GetObject())
+        for (const auto& row : list.value.GetArray()) items.insert(text(row["item_id"]));
+    const auto shipTable = staticTable("ships.json");
+    for (const auto& row : shipTable.GetArray()) ships.insert(text(row["ship_id"]));
+    const auto officerTable = staticTable("partners.json");
+    for (const auto& row : officerTable.GetArray()) officers.insert(text(row["candidate_id"]));
+    struct Kind {
+        const char* own;   // the record's own id
+        const char* kind;  // the key naming its row
+        const std::set<std::string>& table;
+    };
+    const Kind kinds[] = {
+        {"role_item_id", "item_id", items}, {"role_ship_id", "ship_id", ships}, {"role_partner_id", "candidate_id", officers}};
+    std::set<std::string> faults;
+    std::size_t named = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                       const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) scan(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        for (const Kind& k : kinds)
+            if (const auto row = v.FindMember(k.kind); v.HasMember(k.own) && row != v.MemberEnd() && row->value.IsNumber()) {
+                ++named;
+                if (!k.table.contains(text(row->value)))
+                    faults.insert(reply + ": " + text(v[k.own]) + " of " + k.kind + " " + text(row->value) +
+                                  ", no row of its table");
+            }
+        for (const auto& m : v.GetObject()) scan(m.value, reply);
+    };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    EXPECT_GT(named, 500u) << "the scan finds the records";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// The replies whose action changes what a ship wears: a piece put on or taken off, all of them
+// put on or taken off at once.
+const std::set<std::string> kWearChanges = {"fleet/put_on_equipment", "fleet/take_off_equipment", "fleet/auto_put_on",
+                                            "fleet/take_off_all"};
+
+// The item table's equipment by item id (the ship's equipment tab, the forge and the ship tips
+// read a worn piece's place, title and effects from it): each effect's value at level 0 and its
+// gain per level.
+using Effects = std::map<std::string, std::pair<double, double>>;
+std::map<std::string, Effects> equipmentKinds() {
+    const auto items = staticTable("items.json");
+    std::map<std::string, Effects> kinds;
+    for (const auto& e : items["equipments"].GetArray()) {
+        Effects& effects = kinds[text(e["item_id"])];
+        for (const auto& effect : e["effects"].GetArray())
+            effects[effect["effect"].GetString()] = {effect["add"].GetDouble(), effect["next_add"].GetDouble()};
+    }
+    return kinds;
+}
+
+// Every piece a ship wears is equipment of the item table, and every ship of the login wears in
+// each reply what the login has it wear; every equipment record that names its ship
+// (role_ship_id: the forge's and the equipment tab's lists) names the one the login has wear it,
+// or none for a piece no ship wears. Only a reply that puts pieces on or takes them off changes it.
+// A piece with its level and effects has its kind's effects at that level (the table's value
+// and a level's gain for each level).
+TEST(StaticTablesContentTest, EveryShipWearsEquipmentAndTheSameInEveryReply) {
+    const auto kinds = equipmentKinds();
+    ASSERT_TRUE(kinds.contains("5001"));
+    const auto worn = [](const rapidjson::Value& ship) {
+        std::set<std::string> ids;
+        if (const auto e = ship.FindMember("equipments"); e != ship.MemberEnd() && e->value.IsArray())
+            for (const auto& piece : e->value.GetArray())
+                if (piece.IsObject() && piece.HasMember("role_item_id")) ids.insert(text(piece["role_item_id"]));
+        return ids;
+    };
+    const auto list = [](const std::set<std::string>& ids) {
+        std::string out;
+        for (const auto& id : ids) out += (out.empty() ? "" : " ") + id;
+        return "[" + out + "]";
+    };
+    std::map<std::string, std::set<std::string>> login;  // ship -> the pieces it wears
+    std::map<std::string, std::string> wearer;            // piece -> the ship wearing it
+    for (const auto& [reply, doc] : bundledReplies())
+        if (reply == kLogin)
+            eachFleetShip(doc, reply, [&](const std::string&, const char*, const rapidjson::Value& ship) {
+                const std::string id = ship["role_ship_id"].GetString();
+                login[id] = worn(ship);
+                for (const auto& piece : login[id]) wearer[piece] = id;
+            });
+    EXPECT_EQ(login["rs1"], std::set<std::string>{"\"e1\""}) << "the login's flagship wears a piece";
+
+    std::set<std::string> faults;
+    std::size_t pieces = 0;
+    for (const auto& [reply, doc] : bundledReplies()) {
+        eachFleetShip(doc, reply, [&](const std::string& entry, const char* key, const rapidjson::Value& ship) {
+            const std::string id = ship["role_ship_id"].GetString();
+            if (const auto e = ship.FindMember("equipments"); e != ship.MemberEnd() && e->value.IsArray())
+                for (const auto& piece : e->value.GetArray())
+                    if (piece.IsObject() && piece.HasMember("item_id") && !kinds.contains(text(piece["item_id"])))
+                        faults.insert(entry + " " + key + " " + id + " wears item " + text(piece["item_id"]) +
+                                      ", no equipment of the item table");
+            const auto own = login.find(id);
+            if (reply == kLogin || own == login.end() || kWearChanges.contains(reply)) return;
+            if (worn(ship) != own->second)
+                faults.insert(entry + " " + key + " " + id + " wears " + list(worn(ship)) + ", " + list(own->second) +
+                              " in " + kLogin);
+        });
+        if (kWearChanges.contains(reply)) continue;
+        const std::function<void(const rapidjson::Value&)> scan = [&](const rapidjson::Value& v) {
+            if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) scan(e);
+                return;
+            }
+            if (!v.IsObject()) return;
+            const auto ship = v.FindMember("role_ship_id");
+            if (v.HasMember("role_item_id") && v.HasMember("item_id") && kinds.contains(text(v["item_id"])) &&
+                ship != v.MemberEnd() && ship->value.IsString() && text(ship->value).find("${") == std::string::npos) {
+                ++pieces;
+                const std::string piece = text(v["role_item_id"]), on = ship->value.GetString();
+                const auto level = v.FindMember("level");
+                const auto effects = v.FindMember("effects");
+                if (level != v.MemberEnd() && level->value.IsNumber() && effects != v.MemberEnd() && effects->value.IsArray()) {
+                    const Effects& kind = kinds.at(text(v["item_id"]));
+                    std::set<std::string> given;
+                    for (const auto& effect : effects->value.GetArray()) {
+                        const std::string name = effect["effect"].GetString();
+                        given.insert(name);
+                        const auto row = kind.find(name);
+                        const double wanted =
+                            row == kind.end() ? -1 : row->second.first + level->value.GetDouble() * row->second.second;
+                        if (!effect["add"].IsNumber() || effect["add"].GetDouble() != wanted)
+                            faults.insert(reply + ": piece " + piece + " (item " + text(v["item_id"]) + ", level " +
+                                          text(level->value) + ") " + name + " " + text(effect["add"]));
+                    }
+                    for (const auto& [name, value] : kind)
+                        if (!given.contains(name)) faults.insert(reply + ": piece " + piece + " lacks " + name);
+                }
+                // A piece a reply echoes (the one the player asked about) may be any.
+                if (piece.find("${") != std::string::npos) return;
+                const auto by = wearer.find(piece);
+                const std::string wanted = by == wearer.end() ? "" : by->second;
+                if ((on == "0" ? "" : on) != wanted && (login.contains(on) || !wanted.empty()))
+                    faults.insert(reply + ": piece " + piece + " on \"" + on + "\", on \"" + wanted + "\" in " + kLogin);
+            }
+            for (const auto& m : v.GetObject()) scan(m.value);
+        };
+        scan(doc);
+    }
+    EXPECT_GT(pieces, 20u) << "the scan finds the equipment lists";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// Every design of the ship table (the market, the new-ship notice, the ship tips read it): its
+// five base values, each within what the stat bars draw; its cabins, as many of each kind as its
+// maxima say; its skill with its introduction; its own introduction and title.
+TEST(StaticTablesContentTest, EveryStaticShipHasItsValuesCabinsAndSkill) {
+    const auto ships = staticTable("ships.json");
+    ASSERT_TRUE(ships.IsArray());
+    EXPECT_EQ(ships.Size(), 54u);
+    std::set<std::string> faults;
+    const auto number = [](const rapidjson::Value& o, const char* key) {
+        const auto m = o.FindMember(key);
+        return m != o.MemberEnd() && m->value.IsNumber() ? m->value.GetDouble() : -1.0;
+    };
+    for (const auto& ship : ships.GetArray()) {
+        const std::string id = "ship " + text(ship["ship_id"]) + " ";
+        for (const char* key : {"title", "introduction", "magic", "magic_intro", "source"})
+            if (!ship.HasMember(key) || !ship[key].IsString() || ship[key].GetStringLength() == 0) faults.insert(id + "lacks " + key);
+        const auto base = ship.FindMember("base");
+        if (base == ship.MemberEnd() || !base->value.IsObject()) {
+            faults.insert(id + "lacks base");
+        } else {
+            // The stat bars' maxima (ShipSimpleVO): sailors and supplies 1500, attack and defence
+            // 100, speed 9 to 25.
+            const struct {
+                const char* key;
+                double low, high;
+            } values[] = {{"sailors", 1, 1500}, {"supplies", 1, 1500}, {"attack", 1, 100}, {"defence", 1, 100}, {"speed", 9, 25}};
+            for (const auto& v : values) {
+                const double n = number(base->value, v.key);
+                if (n < v.low || n > v.high) faults.insert(id + "base " + v.key + " " + std::to_string(n));
+            }
+        }
+        std::map<std::string, double> cabins;
+        const auto original = ship.FindMember("original");
+        if (original != ship.MemberEnd() && original->value.IsObject() && original->value.HasMember("spaces") &&
+            original->value["spaces"].IsArray())
+            for (const auto& space : original->value["spaces"].GetArray())
+                if (space.IsObject() && space.HasMember("category") && space["category"].IsString()) ++cabins[space["category"].GetString()];
+        double all = 0;
+        for (const auto& [kind, n] : cabins) all += n;
+        const struct {
+            const char* category;
+            const char* maximum;
+        } kinds[] = {{"SAILOR", "max_sailor_room"}, {"ARTILLERY", "max_artilleries"}, {"SUPPLY", "max_supply_space"}, {"CARGO", "max_cargo_space"}};
+        for (const auto& k : kinds)
+            if (cabins[k.category] < 1 || cabins[k.category] != number(ship, k.maximum))
+                faults.insert(id + k.category + " cabins " + std::to_string(cabins[k.category]) + ", " + k.maximum + " " +
+                              std::to_string(number(ship, k.maximum)));
+        if (all != number(ship, "max_space")) faults.insert(id + "cabins " + std::to_string(all) + " of max_space " + std::to_string(number(ship, "max_space")));
+    }
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// A harbour's scale as the login and the notice board give it, a level in decimal ("3"), which
+// every screen shows as it stands ("Lv.3", "Scale: 3").
+bool scaleLevel(const rapidjson::Value& v) {
+    if (!v.IsString() || v.GetStringLength() == 0) return false;
+    const std::string t = v.GetString();
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Every harbour a reply names (a "harbor_id", a list of found harbours) is a row of the static
+// harbour table, which the screens read its name from; a harbour record a reply gives keeps the
+// table's title and sea; every scale is a level; every specialty a harbour record lists carries its stock. Every harbour of the harbour list has a point on the world map, so a
+// found one can be shown there. The bar girl stands in the one harbour whose inn has her, and
+// that harbour lies in the home sea, where the inn shows its tavern tab.
+TEST(StaticTablesContentTest, EveryHarbourAReplyNamesIsInTheStaticTableAndTheListsOnTheMap) {
+    const auto harbours = staticTable("harbors.json");
+    ASSERT_TRUE(harbours.IsArray());
+    std::map<std::uint32_t, const rapidjson::Value*> table;
+    std::set<std::string> faults;
+    // The harbour tip reads what is left of each specialty, its "max_quantity" less its "quantity".
+    const auto stock = [&](const rapidjson::Value& h, const std::string& who) {
+        const auto list = h.FindMember("specialties");
+        if (list == h.MemberEnd() || !list->value.IsArray()) return;
+        for (const auto& s : list->value.GetArray()) {
+            const auto max = s.FindMember("max_quantity"), held = s.FindMember("quantity");
+            if (max == s.MemberEnd() || held == s.MemberEnd() || !max->value.IsNumber() || !held->value.IsNumber() ||
+                max->value.GetDouble() <= 0 || held->value.GetDouble() > max->value.GetDouble())
+                faults.insert(who + ": specialty " + text(s["id"]) + " without its stock");
+        }
+    };
+    for (const auto& h : harbours.GetArray()) {
+        table.emplace(h["harbor_id"].GetUint(), &h);
+        if (!scaleLevel(h["scale"])) faults.insert("static harbour " + text(h["harbor_id"]) + " scale " + text(h["scale"]));
+        stock(h, "static harbour " + text(h["harbor_id"]));
+    }
+    std::set<std::uint32_t> named;
+    const std::function<void(const rapidjson::Value&, const std::string&, bool)> scan =
+        [&](const rapidjson::Value& v, const std::string& reply, bool harbourRecord) {
+            if (v.IsArray()) {
+                for (const auto& e : v.GetArray()) scan(e, reply, harbourRecord);
+                return;
+            }
+            if (!v.IsObject()) return;
+            if (const auto id = v.FindMember("harbor_id"); id != v.MemberEnd() && id->value.IsUint() && id->value.GetUint() != 0) {
+                const std::uint32_t h = id->value.GetUint();
+                named.insert(h);
+                const auto row = table.find(h);
+                if (row == table.end()) {
+                    faults.insert(reply + ": harbour " + std::to_string(h) + " is not in the table");
+                } else if (harbourRecord) {
+                    for (const char* key : {"title", "region_id", "template", "introduction", "scale"})
+                        if (v.HasMember(key) && text(v[key]) != text((*row->second)[key]))
+                            faults.insert(reply + ": harbour " + std::to_string(h) + " " + key + " " + text(v[key]));
+                    if (v.HasMember("scale") && !scaleLevel(v["scale"]))
+                        faults.insert(reply + ": harbour " + std::to_string(h) + " scale " + text(v["scale"]));
+                    stock(v, reply + ": harbour " + std::to_string(h));
+                }
+            }
+            for (const auto& m : v.GetObject()) {
+                const std::string key = m.name.GetString();
+                if (key == "harbors" && m.value.IsArray())
+                    for (const auto& e : m.value.GetArray())
+                        if (e.IsUint()) {
+                            named.insert(e.GetUint());
+                            if (!table.contains(e.GetUint()))
+                                faults.insert(reply + ": found harbour " + std::to_string(e.GetUint()) + " is not in the table");
+                        }
+                scan(m.value, reply, key == "harbor" || key == "harbors");
+            }
+        };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply, false);
+    EXPECT_TRUE(named.contains(12u)) << "the discovery voyage's harbour";
+
+    pugi::xml_document city;
+    ASSERT_TRUE(city.load_file((testsupport::bundledContent() / "assets/xml/UIConfigs/MainCity.xml").c_str()));
+    std::set<std::uint32_t> points;
+    for (const auto& h : city.child("MainCity").child("worldMapNew").children("harbor")) points.insert(h.attribute("id").as_uint());
+    ASSERT_FALSE(points.empty());
+    for (const auto& [reply, doc] : bundledReplies())
+        if (reply == "navigate/get_harbors")
+            for (const auto& h : doc["harbors"].GetArray())
+                if (!points.contains(h["harbor_id"].GetUint()))
+                    faults.insert("harbour " + std::to_string(h["harbor_id"].GetUint()) + " of the harbour list has no map point");
+
+    std::vector<std::uint32_t> withGirl;
+    for (const auto& [id, row] : table)
+        if ((*row)["bargirl_id"].GetUint() != 0) withGirl.push_back(id);
+    EXPECT_EQ(withGirl, std::vector<std::uint32_t>{game::common::Common::BARGIRL_HARBOR_ID()});
+    ASSERT_TRUE(table.contains(game::common::Common::BARGIRL_HARBOR_ID()));
+    EXPECT_EQ((*table[game::common::Common::BARGIRL_HARBOR_ID()])["region_id"].GetUint(),
+              game::common::Common::MEDITERRANEAN_REGION_ID);
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// A world game that gives its end gives the one its seconds left say (a ten-minute boss ends ten
+// minutes after the reply, "${nowSeconds+600}"), so the count-downs of the HUD and the activity
+// list agree. And the bundled role's rung (peerage 0 without a "peerage_level") allows as many
+// trade routes as the automatic trade replies give ("Routes: 2/3").
+TEST(StaticTablesContentTest, EveryGameEndsWhenItsSecondsSayAndTheRungHoldsTheRoutes) {
+    std::set<std::string> faults;
+    std::size_t games = 0, routeLists = 0;
+    rapidjson::SizeType routes = 0;
+    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
+                                                                                       const std::string& reply) {
+        if (v.IsArray()) {
+            for (const auto& e : v.GetArray()) scan(e, reply);
+            return;
+        }
+        if (!v.IsObject()) return;
+        if (v.HasMember("stop_time") && v.HasMember("left_seconds")) {
+            ++games;
+            const std::string wanted = "${nowSeconds+" + text(v["left_seconds"]) + "}";
+            if (!v["stop_time"].IsString() || v["stop_time"].GetString() != wanted)
+                faults.insert(reply + " " + text(v.HasMember("category") ? v["category"] : v["stop_time"]) + ": stop_time " +
+                              text(v["stop_time"]) + " for " + text(v["left_seconds"]) + " seconds");
+        }
+        for (const auto& m : v.GetObject()) {
+            if (reply.rfind("autotrade/", 0) == 0 && std::string(m.name.GetString()) == "routes" && m.value.IsArray()) {
+                ++routeLists;
+                routes = std::max(routes, m.value.Size());
+            }
+            scan(m.value, reply);
+        }
+    };
+    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    EXPECT_GT(games, 3u);
+    EXPECT_GT(routeLists, 3u);
+
+    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
+                                     [](const auto& r) { return r.first == kLogin; })->second;
+    const auto rungOf = login["role"].FindMember("peerage_level");
+    const unsigned rung = rungOf == login["role"].MemberEnd() ? 0 : rungOf->value.GetUint();
+    const auto peerages = staticTable("peerages.json");
+    bool found = false;
+    for (const auto& row : peerages.GetArray())
+        if (row["level"].GetUint() == rung) {
+            found = true;
+            EXPECT_GE(row["max_traderoute"].GetUint(), routes) << "the rung's routes against the replies' " << routes;
+        }
+    EXPECT_TRUE(found) << "the role's rung " << rung;
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+}  // namespace
