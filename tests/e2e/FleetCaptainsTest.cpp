@@ -1,8 +1,8 @@
 // The fleet's equipment and captains end to end: the bundled client reaches the main city, the
 // right-hand menu's fleet button opens the fleet window, the equipment tab lists the bundled
 // server's ships and spare items, a double-clicked spare weapon is put on the selected ship (the
-// weapon place shows it, the spare list no longer lists it); then the captain tab lists the free
-// partners, a double-clicked one becomes the selected ship's captain (its cell on the captain
+// weapon place shows it, the spare list no longer lists it); then the captain tab lists the
+// partners on no ship, a double-clicked one becomes the selected ship's captain (its cell on the captain
 // place, the partner gone from the list) and the take-off button returns it to the list.
 #include <gtest/gtest.h>
 
@@ -95,20 +95,21 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     EXPECT_EQ(equip->weapon->placeData->role_item_id, u"re2");
     EXPECT_EQ(ids(equip->dragArry(), &EquipmentRoleSimpleVO::role_item_id).find("re2"), std::string::npos);
 
-    // The captain tab: the free partners (neither the unavailable one nor another ship's).
+    // The captain tab: the partners on no ship, the officers window's six (none captains a ship).
     const auto captains = window->captainTab();
     input.clickOn(tabButton(u"captainTab"));
     ASSERT_TRUE(settle([&] { return captains->stage() && count(server, "fleet/equipments") == 2u; }));
     auto listed = [&] { return ids(captains->dragArry(), &PartnerSimpleVO::role_partner_id); };
-    ASSERT_TRUE(settle([&] { return listed().size() == std::string("rp1 rp2 rp3").size(); })) << listed();
+    ASSERT_TRUE(settle([&] { return listed().size() == std::string("p101 p102 p103 p104 p105 p106").size(); })) << listed();
     const std::string partners = listed();
-    for (const char* id : {"rp1", "rp2", "rp3"}) EXPECT_NE(partners.find(id), std::string::npos) << partners;
+    for (const char* id : {"p101", "p102", "p103", "p104", "p105", "p106"})
+        EXPECT_NE(partners.find(id), std::string::npos) << partners;
     rt::Ref<game::module::fleet::captain::CaptainItem> free;
     for (const auto& c : captains->dragArry())
-        if (c->data().as<PartnerSimpleVO>()->role_partner_id == u"rp1") free = c;
+        if (c->data().as<PartnerSimpleVO>()->role_partner_id == u"p101") free = c;
     ASSERT_TRUE(free);
     std::string without = partners;
-    without.erase(without.find("rp1"), 3);
+    without.erase(without.find("p101"), 4);
     while (without.find("  ") != std::string::npos) without.erase(without.find("  "), 1);
     if (!without.empty() && without.front() == ' ') without.erase(0, 1);
     if (!without.empty() && without.back() == ' ') without.pop_back();
@@ -119,9 +120,12 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     input.doubleClickOn(namePath(*free));
     ASSERT_TRUE(settle([&] { return count(server, "fleet/put_on_partner") == 1u; }));
     ASSERT_TRUE(settle([&] { return captains->selectCaptain != nullptr; }));
-    EXPECT_EQ(captains->selectCaptain->data().as<PartnerSimpleVO>()->role_partner_id, u"rp1");
+    EXPECT_EQ(captains->selectCaptain->data().as<PartnerSimpleVO>()->role_partner_id, u"p101");
     EXPECT_EQ(captains->selectCaptain->x(), captains->selectCaptainIcon->x()) << "on the captain place";
-    EXPECT_EQ(main->selectShip()->role_partner_id, u"rp1");
+    EXPECT_EQ(main->selectShip()->role_partner_id, u"p101");
+    ASSERT_TRUE(captains->selectCaptain->_gameLoader);
+    EXPECT_NE(captains->selectCaptain->_gameLoader->url().toUtf8().find("partner_marco"), std::string::npos)
+        << "Marco's portrait on the captain place";
     ASSERT_TRUE(settle([&] { return listed() == without; })) << listed();
 
     // The take-off button: the captain goes back to the end of the list.
@@ -129,7 +133,7 @@ TEST_F(FleetCaptainsTest, ASpareWeaponGoesOnAndAPartnerBecomesCaptainAndComesBac
     input.clickOn(namePath(*captains->takeOffBtn));
     ASSERT_TRUE(settle([&] { return count(server, "fleet/take_off_partner") == 1u; }));
     ASSERT_TRUE(settle([&] { return !captains->selectCaptain; }));
-    ASSERT_TRUE(settle([&] { return listed() == without + " rp1"; })) << listed();
+    ASSERT_TRUE(settle([&] { return listed() == without + " p101"; })) << listed();
     EXPECT_FALSE(captains->takeOffBtn->visible());
 }
 

@@ -92,7 +92,7 @@ TEST_F(PartnersRequestsTest, EachRequestsReplyLandsInThePartnersModel) {
     send(rt::make<ev::GetPartnersEvent>(0));
     ASSERT_TRUE(settle([&] { return m->partnersHashMap() && m->jobsHashMap() && m->addPantners(); }));
     EXPECT_EQ(ids(m->partnersHashMap()),
-              (std::vector<std::string>{"p106:0", "p101:0", "p105:0", "p104:0", "p103:6", "p102:2"}));
+              (std::vector<std::string>{"p104:0", "p106:0", "p101:0", "p105:0", "p103:6", "p102:2"}));
     EXPECT_EQ(posts(m->jobsHashMap()), "1:-,2:p102,3:-,4:-,5:-,6:p103,7:-,8:-");
     EXPECT_EQ(m->addPantners()->token_price, 50u);
     EXPECT_EQ(m->capacity_vip_requried(), 1);
@@ -100,10 +100,10 @@ TEST_F(PartnersRequestsTest, EachRequestsReplyLandsInThePartnersModel) {
     // Onto post 1, then off it again: the vacated post goes to the end.
     send(rt::make<ev::SetJobEvent>(u"p101", 1));
     ASSERT_TRUE(settle([&] { return posts(m->jobsHashMap()).rfind("1:p101", 0) == 0; }));
-    EXPECT_EQ(ids(m->partnersHashMap())[1], "p101:1");
+    EXPECT_EQ(ids(m->partnersHashMap())[2], "p101:1");
     send(rt::make<ev::SetJobEvent>(u"p101", 1));
     ASSERT_TRUE(settle([&] { return posts(m->jobsHashMap()) == "2:p102,3:-,4:-,5:-,6:p103,7:-,8:-,1:-"; }));
-    EXPECT_EQ(ids(m->partnersHashMap())[1], "p101:0");
+    EXPECT_EQ(ids(m->partnersHashMap())[2], "p101:0");
 
     send(rt::make<ev::AutoSetPartnersEvent>());
     ASSERT_TRUE(settle([&] { return posts(m->jobsHashMap()) == "1:p101,2:p102,3:p106,4:p104,5:p105,6:p103,7:-,8:-"; }));

@@ -5,7 +5,8 @@
 // changes what the player saw by opening another window. The player's role a reply gives is taken for the whole role, the
 // harbour and the boss for the whole harbour and boss, a fleet or world game list for the whole
 // list, so each has every key and entry of the login's, with the login's values; every ship a
-// reply gives the fleet is one of the login's wearing what the login has it wear; every row of
+// reply gives the fleet is one of the login's wearing what the login has it wear; every officer
+// is one of the officers window's, on no ship or on one of the fleet's; every row of
 // the player's carries the role's name, level and force. A value may differ only where the
 // reply's own action changes it (kActionChanges, each with its reason). A reply asked about one
 // record answers for that record, by the request's parameter; every count agrees with the list
@@ -36,7 +37,7 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("ship rs3", kLogin));
     EXPECT_TRUE(has("item e1", kLogin));
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
-    EXPECT_TRUE(has("officer rp1", "fleet/equipments"));
+    EXPECT_TRUE(has("officer p101", "fleet/equipments"));
     EXPECT_TRUE(has("captain gov-1", "governor/arena"));
     EXPECT_TRUE(has("captain u201", "guilds/get_members"));
     EXPECT_TRUE(has("guild g100", "guilds/get_info"));
@@ -161,6 +162,71 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
         });
     }
     EXPECT_GT(checked, 50u) << "the scan finds the replies' ships";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// The replies that give another captain's officers (the posts of his fleet).
+const std::set<std::string> kOthersOfficers = {"partners/get_other"};
+
+// The officers window, the captain tab, the ships' captains, the routes and the battle reports
+// read one set of officers: every officer a reply gives is one of the officers window's
+// ("partners/getdata"), so it reads there as everywhere else (the first test), and sits on no
+// ship or on one of the fleet's; every ship's captain is one of them, and the captain block a
+// ship carries is the officer its captain id names, on that ship.
+TEST(RepeatedRecordsContentTest, EveryOfficerIsOneOfTheOfficersWindowsOnAShipOfTheFleet) {
+    const auto seen = everyRecord();
+    const auto starts = [](const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; };
+    const auto unquoted = [](const std::string& v) {
+        return v.size() >= 2 && v.front() == '"' ? v.substr(1, v.size() - 2) : v;
+    };
+    const auto none = [](const std::string& id) { return id.empty() || id == "0"; };
+    std::set<std::string> officers, ships;
+    for (const Seen& s : seen) {
+        if ((s.reply == kLogin || s.reply == "partners/getdata") && starts(s.record, "officer "))
+            officers.insert(s.record.substr(8));
+        if ((s.reply == kLogin || kShipsMade.contains(s.reply)) && starts(s.record, "ship ")) ships.insert(s.record.substr(5));
+    }
+    EXPECT_EQ(officers.size(), 6u) << "the officers window's";
+    EXPECT_TRUE(ships.contains("rs1"));
+
+    std::set<std::string> faults;
+    std::size_t named = 0;
+    for (const Seen& s : seen) {
+        if (kOthersOfficers.contains(s.reply)) continue;
+        const std::string value = unquoted(s.value);
+        if (starts(s.record, "officer ")) {
+            ++named;
+            if (!officers.contains(s.record.substr(8))) faults.insert(s.reply + ": " + s.record + ", whom the officers window lacks");
+            if (s.field == "role_ship_id" && !none(value) && !ships.contains(value))
+                faults.insert(s.reply + ": " + s.record + " on ship " + value + ", which the fleet lacks");
+        }
+        if (starts(s.record, "ship ") && s.field == "role_partner_id" && !none(value) && !officers.contains(value))
+            faults.insert(s.reply + ": " + s.record + "'s captain " + value + ", whom the officers window lacks");
+    }
+    EXPECT_GT(named, 100u) << "the scan finds the officers";
+
+    // A ship's captain block (a captain put on gives one) against the ship's own ids.
+    std::size_t captains = 0;
+    for (const auto& [reply, doc] : bundledReplies())
+        eachFleetShip(doc, reply, [&](const std::string& entry, const char*, const rapidjson::Value& ship) {
+            const auto block = ship.FindMember("partner");
+            if (block == ship.MemberEnd() || !block->value.IsObject()) return;
+            ++captains;
+            const auto id = [](const rapidjson::Value& o, const char* key) {
+                const auto m = o.FindMember(key);
+                return m == o.MemberEnd() ? std::string() : m->value.IsString() ? std::string(m->value.GetString()) : text(m->value);
+            };
+            const rapidjson::Value& captain = block->value;
+            const std::string on = id(ship, "role_ship_id");
+            if (id(captain, "role_partner_id") != id(ship, "role_partner_id"))
+                faults.insert(entry + " " + on + ": captain " + id(ship, "role_partner_id") + " with the block of " +
+                              id(captain, "role_partner_id"));
+            if (id(captain, "role_ship_id") != on)
+                faults.insert(entry + " " + on + ": its captain on ship " + id(captain, "role_ship_id"));
+            if (!officers.contains(id(captain, "role_partner_id")))
+                faults.insert(entry + " " + on + ": captain " + id(captain, "role_partner_id") + ", whom the officers window lacks");
+        });
+    EXPECT_GE(captains, 18u) << "each ship's answer for each officer put on";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
