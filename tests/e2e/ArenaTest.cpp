@@ -105,7 +105,7 @@ TEST_F(ArenaTest, TheOwnRowsChestLinkCollectsTheChestAndTheRowShowsItGrey) {
     EXPECT_TRUE(f->get(0).as<rt::ColorMatrixFilter>()) << "grey";
 }
 
-TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
+TEST_F(ArenaTest, EachRivalsLinkOpensThatRivalsOwnProfile) {
     using game::module::rank::RankUserInfoWindow;
     LocalServer server(bundledServer());
     auto client = start(server);
@@ -117,24 +117,33 @@ TEST_F(ArenaTest, ARivalsNameLinkOpensTheProfileWithTheFetchedRole) {
     const auto row = rt::as<ArenaItem>(tab->_list->getChildAt(9));
     ASSERT_TRUE(row && row->roleID != game::common::Common::uid());
 
+    // The profile is the tapped captain's: the name and the force his row shows.
     player().clickOn(namePath(*row->userName));
     ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 1u; }));
     ASSERT_TRUE(settle([&] {
         const auto w = RankUserInfoWindow::existing();
-        return w && w->stage() && w->nickNameText->text() == u"Admiral Brine";
+        return w && w->stage() && !w->nickNameText->text().isEmpty();
     }));
     const auto w = RankUserInfoWindow::existing();
-    EXPECT_TRUE(w->levelText->text().endsWith(u"（20）")) << w->levelText->text().toUtf8();
+    const rt::String rival = w->nickNameText->text();
+    EXPECT_EQ(rival.toUtf8(), row->userName->rt::TextField::text().toUtf8());
+    EXPECT_EQ(w->forceText->text().toUtf8(), row->levelText->text().toUtf8()) << "the row's force";
+    EXPECT_TRUE(w->levelText->text().endsWith(u"）")) << w->levelText->text().toUtf8();
     EXPECT_TRUE(w->addFriendBtn->visible()) << "another player's profile";
 
-    // Closed, the fight log's rival link beside the ladder opens a profile too.
+    // Closed, the fight log's rival link beside the ladder opens that other rival's profile.
     player().clickOn(namePath(*w->cancelBtn));
     ASSERT_TRUE(settle([&] { return !w->stage(); }));
     ASSERT_GT(tab->_logList->numChildren(), 0);
     const auto line = rt::as<game::module::arena::LogListItem>(tab->_logList->getChildAt(0));
     ASSERT_TRUE(line);
     player().clickOn(namePath(*line->rivalText));
-    ASSERT_TRUE(settle([&] { return count(server, "role/get_other") == 2u && w->stage(); }));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "role/get_other") == 2u && w->stage() && !w->nickNameText->text().isEmpty() &&
+               w->nickNameText->text() != rival;
+    })) << "still " << w->nickNameText->text().toUtf8();
+    const rt::String shown = line->rivalText->rt::TextField::text();
+    EXPECT_TRUE(shown.contains(w->nickNameText->text())) << shown.toUtf8() << " / " << w->nickNameText->text().toUtf8();
 }
 
 // Every line of both fight logs the bundled ladder brings says who fought whom and how it went:

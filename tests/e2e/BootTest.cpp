@@ -1521,8 +1521,9 @@ TEST_F(RunningClientTest, TheCitysFirecrackerCelebratesAndTheHomeHarbourShowsIts
     testsupport::ProfileWatch profiles;
     input.click(at.x, at.y);
     EXPECT_EQ(profiles.asked(), std::vector<std::string>{ship->role->uid.toUtf8()});
-    EXPECT_TRUE(settle([] { return testsupport::profileNickname() == "Admiral Brine"; }))
-        << "the profile opens with the reply's role";
+    const std::string captain = ship->role->nickname.toUtf8();
+    EXPECT_TRUE(settle([&] { return testsupport::profileNickname() == captain; }))
+        << "the profile opens with the tapped ship's captain, " << captain;
 }
 
 // The sea chart hosts the world map: from the main city the bottom bar's harbour button opens the

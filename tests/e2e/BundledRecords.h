@@ -2,8 +2,8 @@
 // The bundled replies and their records, read side by side by the content tests that hold them
 // to one story (RepeatedRecordsContentTest, StaticTablesContentTest): every reply file and its
 // answers, each record with an id and the reply that gives it, each ship a reply gives the fleet,
-// and the actions whose own change of a record's value is no contradiction (kActionChanges, with
-// its reasons).
+// the actions whose own change of a record's value is no contradiction (kActionChanges, with its
+// reasons), and the replies asked about another captain with the rows that ask them (kAskedAbout).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -136,10 +136,30 @@ inline std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     return {};
 }
 
-// What a captain (another player) is wherever a ladder, a list or a report names him, and a
-// company wherever a list or a war names it: the rest of the row is the list's own (a rank, a
-// donation, a request, the members of the moment).
-inline const std::set<std::string> kCaptainFields = {"nickname", "level", "force", "header", "equity"};
+// What a captain (another player) is wherever a ladder, a list, a report or his profile names
+// him, and a company wherever a list or a war names it: the rest of the row is the list's own (a
+// rank, a donation, a request, the members of the moment).
+inline const std::set<std::string> kCaptainFields = {"nickname", "level", "force", "header", "equity", "peerage_level",
+                                                     "vip", "guild_id", "guild_title", "tag_id"};
+
+// The replies asked about another captain, by the request's parameter that names him, and the
+// replies whose rows open that question (a row's captain, by his id): the profile window's role
+// for a ladder's, a list's or a report's captain, his posts for the profile's partners line. Each
+// answers by that parameter, one answer for each captain the rows name.
+struct AskedAbout {
+    const char* action;
+    const char* parameter;
+    std::vector<std::string> openedFrom;
+};
+inline const std::vector<AskedAbout> kAskedAbout = {
+    {"role/get_other",
+     "uid",
+     {"arena/getdata", "arena/get_reward", "governor/arena", "governor/get_invest", "governor/invest", "rank/roles",
+      "mailbox/friends", "mailbox/friend_delete", "guilds/get_members", "guilds/kick", "guilds/get_applicants",
+      "guilds/accept", "achieves/achieve_rank", "story/raiderinfo", "exchange/get_populars", "harbor/boss_killer_rank",
+      "harbor/attack_boss", "navigate/sail", "harbor/get_nearby"}},
+    {"partners/get_other", "uid", {"role/get_other"}},
+};
 inline const std::set<std::string> kGuildFields = {"title", "level", "owner_nickname", "creator_nickname", "members_limit"};
 
 inline std::string text(const rapidjson::Value& v) {

@@ -135,9 +135,13 @@ TEST_F(PartnersRequestsTest, EachRequestsReplyLandsInThePartnersModel) {
     ASSERT_TRUE(settle([&] { return selected() == "p104"; }));
     EXPECT_EQ(m->seletePartner()->role_ship_id, u"0");
     auto own = m->jobsHashMap();
-    send(rt::make<ev::GetOtherRolePartnersEvent>(u"u2"), Constants::MAIN);
+    // Another captain's posts are his: a company member's, then an arena rival's.
+    send(rt::make<ev::GetOtherRolePartnersEvent>(u"u201"), Constants::MAIN);
     ASSERT_TRUE(settle([&] { return static_cast<bool>(m->otherJobsHashMap()); }));
-    EXPECT_EQ(posts(m->otherJobsHashMap()), "1:o201,2:-,3:-,4:o202,5:-,6:-,7:-,8:-");
+    EXPECT_EQ(posts(m->otherJobsHashMap()), "1:-,2:-,3:-,4:u201-o1,5:-,6:-,7:-,8:-");
+    send(rt::make<ev::GetOtherRolePartnersEvent>(u"arena-1"), Constants::MAIN);
+    ASSERT_TRUE(settle([&] { return posts(m->otherJobsHashMap()) == "1:arena-1-o1,2:-,3:-,4:-,5:-,6:-,7:-,8:-"; }))
+        << posts(m->otherJobsHashMap());
     EXPECT_EQ(m->jobsHashMap(), own) << "the own posts stay";
 
     send(rt::make<ev::PartnersSupermanEvent>(u"p104"));

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -298,7 +300,9 @@ const std::set<std::string> kRecordRemoved = {"guilds/kick"};
 // request) answers for that record: a record whose own id is the request's parameter
 // ("${param:role_ship_id}") is the same body whatever was asked, so it gives nothing but ids and
 // what the action sets; a reply chosen by a parameter that its records carry gives, under each
-// value, a record of it (none, where the action removes it).
+// value, a record of it (none, where the action removes it). A reply asked about another captain
+// (kAskedAbout: his profile, his posts) has an answer for each captain the rows that ask it name,
+// and gives no captain's records in another's answer.
 TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
     std::set<std::string> faults;
     const std::function<void(const rapidjson::Value&, const std::string&)> bodies = [&](const rapidjson::Value& v,
@@ -368,6 +372,47 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
         byParameter(doc, reply, reply);
     }
     EXPECT_GT(chosen, 60u) << "the scan finds the replies by parameter";
+
+    // A reply asked about another captain answers by the parameter naming him, for each captain
+    // a row that asks it names, and no record in one captain's answer (an officer on his posts)
+    // is in another's but the player's own.
+    std::set<std::string> players;
+    for (const Seen& s : everyRecord())
+        if (std::find(kOwners.begin(), kOwners.end(), s.reply) != kOwners.end()) players.insert(s.record);
+    const auto bundled = [](const std::string& name) -> const rapidjson::Value* {
+        for (const auto& [reply, doc] : bundledReplies())
+            if (reply == name) return &doc;
+        return nullptr;
+    };
+    for (const AskedAbout& asked : kAskedAbout) {
+        const rapidjson::Value* doc = bundled(asked.action);
+        const auto by = doc ? doc->FindMember("byParameter") : rapidjson::Value::ConstMemberIterator();
+        if (!doc || by == doc->MemberEnd() || !by->value.IsString() || std::string(by->value.GetString()) != asked.parameter) {
+            faults.insert(std::string(asked.action) + ": one answer whoever is asked, not one by " + asked.parameter);
+            continue;
+        }
+        const rapidjson::Value& answers = (*doc)["replies"];
+        for (const std::string& from : asked.openedFrom) {
+            std::vector<Seen> rows;
+            if (const rapidjson::Value* list = bundled(from)) collect(*list, from, rows);
+            if (rows.empty()) faults.insert(std::string(asked.action) + ": " + from + " names no captain");
+            for (const Seen& row : rows)
+                if (row.record.starts_with("captain ") && !answers.HasMember(row.record.substr(8).c_str()))
+                    faults.insert(std::string(asked.action) + ": no answer for " + row.record + " of " + from);
+        }
+        std::map<std::string, std::string> answeredUnder;
+        for (const auto& m : answers.GetObject()) {
+            std::vector<Seen> given;
+            collect(m.value, asked.action, given);
+            for (const Seen& s : given) {
+                if (players.contains(s.record)) continue;
+                const auto [first, fresh] = answeredUnder.emplace(s.record, m.name.GetString());
+                if (!fresh && first->second != m.name.GetString())
+                    faults.insert(std::string(asked.action) + ": " + s.record + " in the answers for " + first->second +
+                                  " and " + m.name.GetString());
+            }
+        }
+    }
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
