@@ -29,6 +29,10 @@ namespace {
 
 using namespace testsupport::records;
 
+// The replies whose action gives the fleet a ship the login lacks: a purchase, a construction,
+// the golden boat taken. Each owns the ships it makes, as the login owns its own.
+const std::set<std::string> kShipsMade = {"shipyard/ship_buy", "shipyard/construct", "fleet/take_golden_boat"};
+
 TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordItsKind) {
     const auto seen = everyRecord();
     // The scan finds what it looks for: the login's ships, their equipment, the officers, the
@@ -39,19 +43,24 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("ship rs3", kLogin));
     EXPECT_TRUE(has("item e1", kLogin));
     EXPECT_TRUE(has("ship rs1", "fleet/formation"));
+    EXPECT_TRUE(has("ship rs105", "shipyard/ship_buy"));
+    EXPECT_TRUE(has("ship rs105", "fleet/get_ship"));
     EXPECT_TRUE(has("officer p101", "fleet/equipments"));
     EXPECT_TRUE(has("captain gov-1", "governor/arena"));
     EXPECT_TRUE(has("captain u201", "guilds/get_members"));
     EXPECT_TRUE(has("guild g100", "guilds/get_info"));
 
     // The reference of a field: the login's value, else that of the reply that owns the record
-    // (the list it is kept in); for a kind, or a ship's place in the formation, that neither
-    // gives, and for a captain or a company, the first reply's (by path).
+    // (the list it is kept in, the reply that made the ship); for a kind, or a ship's place in
+    // the formation, that none gives, and for a captain or a company, the first reply's (by path).
     const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
     std::map<std::pair<std::string, std::string>, Seen> reference;
     for (const std::string& owner : kOwners)
         for (const Seen& s : seen)
             if (s.reply == owner) reference.try_emplace({s.record, s.field}, s);
+    for (const std::string& maker : kShipsMade)
+        for (const Seen& s : seen)
+            if (s.reply == maker && s.record.rfind("ship ", 0) == 0) reference.try_emplace({s.record, s.field}, s);
     for (const Seen& s : seen)
         if (kinds.contains(s.field) || s.record.rfind("captain ", 0) == 0 || s.record.rfind("guild ", 0) == 0)
             reference.try_emplace({s.record, s.field}, s);
@@ -125,25 +134,28 @@ TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWh
     }
 }
 
-// The replies whose action gives the fleet a ship the login lacks: a purchase, a construction,
-// the golden boat taken.
-const std::set<std::string> kShipsMade = {"shipyard/ship_buy", "shipyard/construct", "fleet/take_golden_boat"};
-
 // A reply's "ship", "ships" and "ship_briefs" replace the fleet's records (the ship detail panel,
 // the formation tab and the training tab read them), so each such ship has what the ship's
 // screens draw: its base values (the sailors and supplies), its cabins, its experience and its
 // sale price; and a ship of the login has each key of the login's record (its state of the spirit
 // apart: the client keeps that one where a reply leaves it out). A ship the login lacks comes
-// only from a reply that makes one: the fleet lists show the login's fleet.
+// only from a reply that makes one, or from an answer asked about that very ship, which has each
+// key of the record that made it: the fleet lists show the login's fleet.
 TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
     const std::vector<std::string> shown = {"base", "spaces", "equipments", "experience", "upgrade_exp", "sell_price"};
-    std::map<std::string, const rapidjson::Value*> login;
+    std::map<std::string, const rapidjson::Value*> login, made;
     for (const auto& [reply, doc] : bundledReplies())
         if (reply == kLogin)
             eachFleetShip(doc, reply, [&](const std::string&, const char*, const rapidjson::Value& ship) {
                 login.emplace(text(ship["role_ship_id"]), &ship);
             });
     EXPECT_EQ(login.size(), 3u) << "the login's ships";
+    for (const auto& [reply, doc] : bundledReplies())
+        if (kShipsMade.contains(reply))
+            eachFleetShip(doc, reply, [&](const std::string&, const char*, const rapidjson::Value& ship) {
+                if (!login.contains(text(ship["role_ship_id"]))) made.emplace(text(ship["role_ship_id"]), &ship);
+            });
+    EXPECT_GE(made.size(), 8u) << "the ships bought, built and given";
     std::set<std::string> faults;
     std::size_t checked = 0;
     for (const auto& [reply, doc] : bundledReplies()) {
@@ -153,14 +165,21 @@ TEST(RepeatedRecordsContentTest, EveryShipAReplyGivesTheFleetIsWhole) {
             const std::string id = text(ship["role_ship_id"]);
             for (const auto& k : shown)
                 if (!ship.HasMember(k.c_str())) faults.insert(entry + " " + key + " " + id + " lacks " + k);
-            const auto own = login.find(id);
+            auto own = login.find(id);
             if (own == login.end()) {
-                if (!kShipsMade.contains(reply)) faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
-                return;
+                if (kShipsMade.contains(reply)) return;
+                own = made.find(id);
+                const bool asked = ship["role_ship_id"].IsString() &&
+                                   entry.find(std::string("[role_ship_id=") + ship["role_ship_id"].GetString() + "]") != std::string::npos;
+                if (own == made.end() || !asked) {
+                    faults.insert(entry + " " + key + " " + id + ": a ship the login's fleet lacks");
+                    return;
+                }
             }
             for (const auto& m : own->second->GetObject())
                 if (std::string(m.name.GetString()) != "spirit_info" && !ship.HasMember(m.name))
-                    faults.insert(entry + " " + key + " " + id + " lacks the login's " + m.name.GetString());
+                    faults.insert(entry + " " + key + " " + id + " lacks the " + (login.contains(id) ? "login's " : "made ship's ") +
+                                  m.name.GetString());
         });
     }
     EXPECT_GT(checked, 50u) << "the scan finds the replies' ships";
@@ -229,6 +248,35 @@ TEST(RepeatedRecordsContentTest, EveryOfficerIsOneOfTheOfficersWindowsOnAShipOfT
                 faults.insert(entry + " " + on + ": captain " + id(captain, "role_partner_id") + ", whom the officers window lacks");
         });
     EXPECT_GE(captains, 18u) << "each ship's answer for each officer put on";
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// Every ship a reply gives the fleet, the ones a purchase, a construction or the golden boat
+// brings included, is one the replies asked about a ship (chosen by its "role_ship_id") answer
+// for: its detail, its equipment, blessings and captain put on and taken off, its drills and its
+// refits. A ship made is made by one reply only: two gains of one id would be one ship.
+TEST(RepeatedRecordsContentTest, EveryShipTheFleetIsGivenIsAnsweredByEveryReplyAskedAboutAShip) {
+    std::set<std::string> ships, login;
+    std::map<std::string, std::set<std::string>> makers;
+    for (const auto& [reply, doc] : bundledReplies())
+        eachFleetShip(doc, reply, [&](const std::string&, const char*, const rapidjson::Value& ship) {
+            const std::string id = ship["role_ship_id"].IsString() ? ship["role_ship_id"].GetString() : text(ship["role_ship_id"]);
+            ships.insert(id);
+            if (reply == kLogin) login.insert(id);
+            if (kShipsMade.contains(reply)) makers[id].insert(reply);
+        });
+    for (const char* id : {"rs1", "rs20", "rs21", "rs103", "rs108"}) EXPECT_TRUE(ships.contains(id)) << id;
+    std::set<std::string> faults;
+    for (const auto& [id, by] : makers)
+        if (!login.contains(id) && by.size() > 1) faults.insert(id + ": made by " + std::to_string(by.size()) + " replies");
+    std::size_t asked = 0;
+    for (const auto& [reply, doc] : bundledReplies()) {
+        if (!doc.IsObject() || !doc.HasMember("byParameter") || text(doc["byParameter"]) != "\"role_ship_id\"") continue;
+        ++asked;
+        for (const std::string& id : ships)
+            if (!doc["replies"].HasMember(id.c_str())) faults.insert(reply + ": no answer for " + id);
+    }
+    EXPECT_GE(asked, 17u) << "the scan finds the replies asked about a ship";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 

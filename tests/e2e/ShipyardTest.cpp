@@ -5,7 +5,8 @@
 // owned design, a chosen offer is bought through the pay panel, the reply's ship becomes the
 // player's selected ship with the reply's coins beside every ship the fleet had, every window
 // closes and the new-ship notice shows the ship with its design's introduction, skill and values
-// and its cabins; reopened, the market (the sequence's second answer) no longer lists it.
+// and its cabins; reopened, the market (the sequence's second answer) no longer lists it, and the
+// refit tab's automatic refit of the bought ship is answered for that ship.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,10 @@
 #include "game/display/GameTextField.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/PayPanel.h"
+#include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
+#include "game/module/shipyard/reform/ShipReformTab.h"
+#include "game/components/Alert.h"
+#include "game/common/ServiceList.h"
 #include "game/module/shipyard/ShipItem.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/module/shipyard/ShipSkillSprite.h"
@@ -169,6 +174,26 @@ TEST_F(ShipyardTest, AShipBoughtInTheMarketIsTheNewSelectedShipAndLeavesTheMarke
     input.clickOn(namePath(*button));
     ASSERT_TRUE(settle([&] { return count(server, "shipyard/ships") == 2 && market->list()->numChildren() > 0; }));
     EXPECT_EQ(offered(*market), (std::vector<std::uint32_t>{8, 7, 6, 3, 4}));
+
+    // The refit tab lists the bought ship; chosen, its automatic refit for battle is answered for
+    // that ship: the preview window shows it, no refusal shows.
+    const auto reform = Shipyard::existing()->shipReformTab();
+    input.clickOn(namePath(*Shipyard::existing()->tabButton(u"shipReformTab")));
+    ASSERT_TRUE(settle([&] { return reform->stage() && reform->shipData(); }));
+    const auto bought = testsupport::cellOf<ShipItem>(*reform->list(), [](const rt::Value& d) {
+        auto s = d.as<game::vo::shipyard::ShipSimpleVO>();
+        return s && s->role_ship_id == u"rs105";
+    });
+    ASSERT_TRUE(bought) << "the refit tab lists the bought ship";
+    input.clickOn(namePath(*bought));
+    ASSERT_TRUE(settle([&] { return reform->selectShip() && reform->selectShip()->role_ship_id == u"rs105"; }));
+    input.clickOn(namePath(*reform->embattleBtn));
+    ASSERT_TRUE(settle([&] { return testsupport::answered(server, game::common::ServiceList::AUTO_REFORM_PREVIEW); }));
+    using game::module::shipyard::reform::AutoReformSpacesWindow;
+    ASSERT_TRUE(settle([] { return AutoReformSpacesWindow::exists() && AutoReformSpacesWindow::existing()->selectShip(); }));
+    EXPECT_EQ(AutoReformSpacesWindow::existing()->selectShip()->role_ship_id, u"rs105");
+    EXPECT_EQ(AutoReformSpacesWindow::existing()->selectShip()->ship_id, 5u);
+    EXPECT_FALSE(testsupport::shownAlertButton(game::components::Alert::OK())) << "no refusal";
 }
 
 }  // namespace
