@@ -3,7 +3,8 @@
 // to one story (RepeatedRecordsContentTest, StaticTablesContentTest): every reply file and its
 // answers, each record with an id and the reply that gives it, each ship a reply gives the fleet,
 // the actions whose own change of a record's value is no contradiction (kActionChanges, with its
-// reasons), and the replies asked about another captain with the rows that ask them (kAskedAbout).
+// reasons), the replies asked about another captain with the rows that ask them (kAskedAbout) and
+// those asked about one of the player's ships (kAskedAboutAShip).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -144,8 +145,9 @@ inline const std::set<std::string> kCaptainFields = {"nickname", "level", "force
 
 // The replies asked about another captain, by the request's parameter that names him, and the
 // replies whose rows open that question (a row's captain, by his id): the profile window's role
-// for a ladder's, a list's or a report's captain, his posts for the profile's partners line. Each
-// answers by that parameter, one answer for each captain the rows name.
+// for a ladder's, a list's or a report's captain, his posts for the profile's partners line, his
+// formation for the profile's formation button. Each answers by that parameter, one answer for
+// each captain the rows name.
 struct AskedAbout {
     const char* action;
     const char* parameter;
@@ -159,6 +161,19 @@ inline const std::vector<AskedAbout> kAskedAbout = {
       "guilds/accept", "achieves/achieve_rank", "story/raiderinfo", "exchange/get_populars", "harbor/boss_killer_rank",
       "harbor/attack_boss", "navigate/sail", "harbor/get_nearby"}},
     {"partners/get_other", "uid", {"role/get_other"}},
+    {"role/get_formation", "uid", {"role/get_other"}},
+};
+
+// The replies asked about one of the player's ships (their request's "role_ship_id"): its detail
+// and its information shared in chat, its equipment, blessings and captain put on and taken off,
+// its drills, its spirit fed, rolled and raised, and its refits. Each answers by that parameter.
+inline const std::set<std::string> kAskedAboutAShip = {
+    "fleet/get_ship",          "fleet/get_info",          "fleet/put_on_equipment",  "fleet/take_off_equipment",
+    "fleet/take_off_all",      "fleet/auto_put_on",       "fleet/put_on_blessing",   "fleet/take_off_blessing",
+    "fleet/purchase_blessing_lattice", "fleet/put_on_partner", "fleet/take_off_partner", "fleet/get_enhance_info",
+    "fleet/enhance_upgrade",   "fleet/enhance_cancel",    "fleet/enhance_change",    "fleet/enhance_rapid",
+    "spirit/feed_ship",        "spirit/refresh",          "spirit/upgrade",          "shipyard/reform_info",
+    "shipyard/reform_add",     "shipyard/reform_update",  "shipyard/auto_reform",    "shipyard/auto_reform_preview",
 };
 inline const std::set<std::string> kGuildFields = {"title", "level", "owner_nickname", "creator_nickname", "members_limit"};
 

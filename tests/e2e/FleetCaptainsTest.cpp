@@ -3,7 +3,8 @@
 // server's ships and spare items, a double-clicked spare weapon is put on the selected ship (the
 // weapon place shows it, the spare list no longer lists it); then the captain tab lists the
 // partners on no ship, a double-clicked one becomes the selected ship's captain (its cell on the captain
-// place, the partner gone from the list) and the take-off button returns it to the list.
+// place, the partner gone from the list) and the take-off button returns it to the list. The
+// put-on-best and take-off-all buttons dress and strip the ship selected, not the flagship.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,8 @@
 #include "game/common/UIManager.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
+#include "game/components/velmarComponents/List.h"
+#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/TabWindow.h"
 #include "game/module/fleet/Fleet.h"
@@ -166,6 +169,59 @@ TEST_F(FleetCaptainsTest, ARefusedPutOnLeavesTheSpareDoubleClickable) {
     EXPECT_TRUE(weapon()->doubleClickEnabled());
     input.doubleClickOn(namePath(*weapon()));
     EXPECT_TRUE(settle([&] { return count(server, "fleet/put_on_equipment") == 2u; }));
+}
+
+// The second ship selected, the put-on-best button puts the best spares on it (its places show
+// them, the spares keep the rest) and the take-off-all button takes them all off it again; the
+// ship stays the selected one and the flagship keeps its own weapon throughout.
+TEST_F(FleetCaptainsTest, TheBestSparesGoOnTheSelectedShipAndAllComeOffIt) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = player();
+    ASSERT_TRUE(openFleetTab(server, u"equipmentTab"));
+    const auto equip = Fleet::existing()->equipmentTab();
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    ASSERT_TRUE(settle([&] { return equip->stage() && count(server, "fleet/equipments") == 1u && !equip->dragArry().empty(); }));
+    const auto shipCell = [&](const char16_t* id) -> rt::Ref<rt::DisplayObject> {
+        for (std::int32_t i = 0; i < equip->shipList()->numChildren(); ++i)
+            if (auto c = rt::as<game::components::velmarComponents::abstract::ItemRendererBase>(equip->shipList()->getChildAt(i)))
+                if (auto s = c->data().as<game::vo::shipyard::ShipSimpleVO>(); s && s->role_ship_id == id) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(settle([&] { return rt::Http::activeTransfers() == 0 && shipCell(u"rs2"); }));
+    input.clickOn(namePath(*shipCell(u"rs2")));
+    ASSERT_TRUE(settle([&] { return main->selectShip() && main->selectShip()->role_ship_id == u"rs2"; }));
+    const auto wears = [&](const char16_t* ship, const char16_t* piece) {
+        const auto s = main->ships() ? main->ships()->getValueByKey(rt::Value(ship)).as<game::vo::shipyard::ShipSimpleVO>() : nullptr;
+        return s && s->equipments && !s->equipments->getValueByKey(rt::Value(piece)).isNull();
+    };
+    const auto spares = [&] { return ids(equip->dragArry(), &EquipmentRoleSimpleVO::role_item_id); };
+    ASSERT_TRUE(wears(u"rs1", u"e1"));
+
+    ASSERT_TRUE(equip->takeBestBtn->visible());
+    input.clickOn(namePath(*equip->takeBestBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/auto_put_on") == 1u && rt::Http::activeTransfers() == 0; }));
+    ASSERT_TRUE(settle([&] { return equip->weapon->placeData && equip->armor->placeData && equip->poop->placeData; }));
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"rs2");
+    EXPECT_EQ(equip->weapon->placeData->role_item_id, u"re2");
+    EXPECT_EQ(equip->armor->placeData->role_item_id, u"re3");
+    EXPECT_EQ(equip->poop->placeData->role_item_id, u"re5");
+    EXPECT_FALSE(equip->head->placeData);
+    for (const char16_t* piece : {u"re2", u"re3", u"re5"}) EXPECT_TRUE(wears(u"rs2", piece));
+    EXPECT_TRUE(wears(u"rs1", u"e1"));
+    EXPECT_EQ(spares(), "re4 re1");
+
+    ASSERT_TRUE(settle([&] { return equip->takeOffBtn->visible(); }));
+    input.clickOn(namePath(*equip->takeOffBtn));
+    ASSERT_TRUE(settle([&] { return count(server, "fleet/take_off_all") == 1u && rt::Http::activeTransfers() == 0; }));
+    ASSERT_TRUE(settle([&] { return !equip->weapon->placeData && !equip->armor->placeData && !equip->poop->placeData; }));
+    EXPECT_EQ(main->selectShip()->role_ship_id, u"rs2");
+    for (const char16_t* piece : {u"re2", u"re3", u"re5"}) {
+        EXPECT_FALSE(wears(u"rs2", piece));
+        EXPECT_NE(spares().find(rt::String(piece).toUtf8()), std::string::npos) << spares();
+    }
+    EXPECT_TRUE(wears(u"rs1", u"e1"));
 }
 
 }  // namespace

@@ -252,9 +252,10 @@ TEST(RepeatedRecordsContentTest, EveryOfficerIsOneOfTheOfficersWindowsOnAShipOfT
 }
 
 // Every ship a reply gives the fleet, the ones a purchase, a construction or the golden boat
-// brings included, is one the replies asked about a ship (chosen by its "role_ship_id") answer
-// for: its detail, its equipment, blessings and captain put on and taken off, its drills and its
-// refits. A ship made is made by one reply only: two gains of one id would be one ship.
+// brings included, is one the replies asked about a ship (kAskedAboutAShip, each chosen by its
+// "role_ship_id") answer for: its detail, its equipment, blessings and captain put on and taken
+// off, its drills, its spirit and its refits. A ship made is made by one reply only: two gains of
+// one id would be one ship.
 TEST(RepeatedRecordsContentTest, EveryShipTheFleetIsGivenIsAnsweredByEveryReplyAskedAboutAShip) {
     std::set<std::string> ships, login;
     std::map<std::string, std::set<std::string>> makers;
@@ -271,12 +272,14 @@ TEST(RepeatedRecordsContentTest, EveryShipTheFleetIsGivenIsAnsweredByEveryReplyA
         if (!login.contains(id) && by.size() > 1) faults.insert(id + ": made by " + std::to_string(by.size()) + " replies");
     std::size_t asked = 0;
     for (const auto& [reply, doc] : bundledReplies()) {
-        if (!doc.IsObject() || !doc.HasMember("byParameter") || text(doc["byParameter"]) != "\"role_ship_id\"") continue;
+        const bool byShip = doc.IsObject() && doc.HasMember("byParameter") && text(doc["byParameter"]) == "\"role_ship_id\"";
+        if (kAskedAboutAShip.contains(reply) && !byShip) faults.insert(reply + ": one answer whatever ship is asked");
+        if (!byShip) continue;
         ++asked;
         for (const std::string& id : ships)
             if (!doc["replies"].HasMember(id.c_str())) faults.insert(reply + ": no answer for " + id);
     }
-    EXPECT_GE(asked, 17u) << "the scan finds the replies asked about a ship";
+    EXPECT_EQ(asked, kAskedAboutAShip.size()) << "the replies asked about a ship";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 

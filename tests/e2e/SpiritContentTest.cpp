@@ -3,6 +3,7 @@
 // the bundled spirit replies read as the spirit tab will read them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -81,20 +82,55 @@ TEST_F(SpiritContentTest, TheBundledRepliesReadAsTheTabReadsThem) {
     ASSERT_TRUE(data->get(u"refresh_require").is<rt::Array>());
     EXPECT_EQ(data->get(u"refresh_require").as<rt::Array>()->length(), 4u);
 
-    // feed_ship: rs1's spirit 50 higher than the refresh and upgrade replies' base.
-    auto ship = [](const char* action) {
-        auto r = reply(action);
-        return game::vo::shipyard::ShipSimpleVO::getInstanceByObject(r->get(u"ship"));
+    // Each reply answers for the ship asked ("role_ship_id"): the flagship's spirit fed 50 above
+    // the upgrade's base, its level raised, its four effects rolled; the third ship (a spirit
+    // state without effects) fed from its own 40 and raised, with nothing to roll; the second
+    // (no spirit state) fed its first points, with no level to raise.
+    auto answer = [](const char* action, const char16_t* id) {
+        const auto by = reply(action);
+        EXPECT_EQ(rt::toString(by->get(u"byParameter")), u"role_ship_id") << action;
+        const auto replies = by->get(u"replies").as<rt::DynObject>();
+        return replies ? replies->get(id).as<rt::DynObject>() : nullptr;
     };
-    const auto fed = ship("feed_ship");
-    const auto upgraded = ship("upgrade");
-    const auto refreshed = ship("refresh");
+    auto ship = [&](const char* action, const char16_t* id) {
+        const auto r = answer(action, id);
+        return r && r->hasOwn(u"ship") ? game::vo::shipyard::ShipSimpleVO::getInstanceByObject(r->get(u"ship")) : nullptr;
+    };
+    const auto fed = ship("feed_ship", u"rs1");
+    const auto upgraded = ship("upgrade", u"rs1");
+    const auto refreshed = ship("refresh", u"rs1");
+    ASSERT_TRUE(fed && upgraded && refreshed);
     ASSERT_TRUE(fed->spirit_info && upgraded->spirit_info && refreshed->spirit_info);
     EXPECT_EQ(fed->role_ship_id.toUtf8(), "rs1");
     EXPECT_EQ(fed->spirit_info->spirit, upgraded->spirit_info->spirit + 50);
     EXPECT_EQ(upgraded->spirit_info->spirit_level, 2u);
     ASSERT_TRUE(refreshed->spirit_info->effects);
     EXPECT_EQ(refreshed->spirit_info->effects->length(), 4);
+
+    struct Case {
+        const char16_t* id;
+        std::uint32_t fedSpirit;
+        bool raised;
+    };
+    for (const Case& c : {Case{u"rs3", 90, true}, Case{u"rs2", 50, false}}) {
+        SCOPED_TRACE(rt::String(c.id).toUtf8());
+        const auto own = ship("feed_ship", c.id);
+        ASSERT_TRUE(own && own->spirit_info);
+        EXPECT_EQ(own->role_ship_id, c.id);
+        EXPECT_EQ(own->spirit_info->spirit, c.fedSpirit);
+        const auto up = ship("upgrade", c.id);
+        EXPECT_EQ(static_cast<bool>(up), c.raised);
+        if (up) {
+            EXPECT_EQ(up->role_ship_id, c.id);
+            ASSERT_TRUE(up->spirit_info);
+            EXPECT_EQ(up->spirit_info->spirit_level, 2u);
+        } else {
+            ASSERT_TRUE(answer("upgrade", c.id));
+            EXPECT_TRUE(answer("upgrade", c.id)->hasOwn(u"error"));
+        }
+        ASSERT_TRUE(answer("refresh", c.id));
+        EXPECT_TRUE(answer("refresh", c.id)->hasOwn(u"error")) << "no effects to roll";
+    }
 }
 
 TEST_F(SpiritContentTest, TheFleetScreenReplyCarriesTheSpiritStateOfTheShipsThatHaveOne) {
