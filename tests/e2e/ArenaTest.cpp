@@ -3,12 +3,14 @@
 // ladder, and the chest link of the player's own row collects the chest: the reward reply is in
 // the arena model and the refilled row shows the chest grey. The last row's name link opens the
 // profile window, filled from the "role/get_other" reply, and so does a fight log's rival link;
-// every fight log line says how its fight went.
+// the profile shows the captain's portrait, and none for a role without one; every fight log
+// line says how its fight went.
 #include <gtest/gtest.h>
 
 #include "game/common/Common.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/ArenaModelLocator.h"
@@ -24,7 +26,9 @@
 #include "game/vo/arena/ArenaRankVO.h"
 #include "game/vo/arena/ArenaVO.h"
 #include "rt/Array.h"
+#include "rt/Bitmap.h"
 #include "rt/ColorMatrixFilter.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
@@ -144,6 +148,45 @@ TEST_F(ArenaTest, EachRivalsLinkOpensThatRivalsOwnProfile) {
     })) << "still " << w->nickNameText->text().toUtf8();
     const rt::String shown = line->rivalText->rt::TextField::text();
     EXPECT_TRUE(shown.contains(w->nickNameText->text())) << shown.toUtf8() << " / " << w->nickNameText->text().toUtf8();
+}
+
+// The profile shows the captain's portrait, the large one of his reply's "header"; the player's
+// own (the seeded account has no portrait) shows none: no loader asks for a picture of no name.
+TEST_F(ArenaTest, AProfileShowsTheCaptainsPortraitAndOneWithoutAsksForNone) {
+    using game::module::rank::RankUserInfoWindow;
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto tab = openArena();
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(settle([&] { return tab->stage() && rivalRow(tab) && ownRow(tab); }));
+    const auto portrait = [](const RankUserInfoWindow& w) -> rt::Ref<game::components::GameLoader> {
+        return w.roleHead->numChildren() ? rt::as<game::components::GameLoader>(w.roleHead->getChildAt(0)) : nullptr;
+    };
+
+    // Arena-1, the ladder's first ("ch_majorfemale1" in his rows and his profile).
+    const auto first = rt::as<ArenaItem>(tab->_list->getChildAt(0));
+    ASSERT_TRUE(first && first->roleID == u"arena-1");
+    player().clickOn(namePath(*first->userName));
+    ASSERT_TRUE(settle([&] {
+        const auto w = RankUserInfoWindow::existing();
+        return w && w->stage() && w->nickNameText->text() == u"Captain Hale" && !rt::Http::activeTransfers();
+    }));
+    const auto w = RankUserInfoWindow::existing();
+    const auto head = portrait(*w);
+    ASSERT_TRUE(head) << "his portrait";
+    EXPECT_TRUE(head->url().endsWith(u"assets/img/portraits/200/ch_majorfemale1.png")) << head->url().toUtf8();
+    ASSERT_TRUE(settle([&] { return head->bitmap && head->bitmap->bitmapData(); })) << "the picture is in";
+
+    player().clickOn(namePath(*w->cancelBtn));
+    ASSERT_TRUE(settle([&] { return !w->stage(); }));
+    player().clickOn(namePath(*ownRow(tab)->userName));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "role/get_other") == 2u && w->stage() && !w->nickNameText->text().isEmpty() &&
+               !rt::Http::activeTransfers();
+    }));
+    EXPECT_FALSE(w->addFriendBtn->visible()) << "the player's own profile";
+    EXPECT_EQ(w->roleHead->numChildren(), 0) << "no portrait, and none asked for";
 }
 
 // Every line of both fight logs the bundled ladder brings says who fought whom and how it went:

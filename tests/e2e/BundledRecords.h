@@ -113,8 +113,8 @@ inline const std::vector<std::string> kOwners = {kLogin,          "partners/getd
 
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
 // ship_id), an officer (role_partner_id, on no ship or route record), another captain (his
-// user_id or uid, with his nickname) or a company (its guild_id, with its title); "" for none, a
-// placeholder or an empty id ("0" is none).
+// user_id or uid, with his nickname; one a row names by a prefix is collectNamed's) or a company
+// (its guild_id, with its title); "" for none, a placeholder or an empty id ("0" is none).
 inline std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     const auto id = [&](const char* key) -> std::string {
         const auto m = o.FindMember(key);
@@ -189,12 +189,36 @@ struct Seen {
     std::string record, field, value, reply;
 };
 
+// A row that names another captain beside its own record (a mail's sender, a company's owner, a
+// fight's challenger): "PREFIX_id" with "PREFIX_nickname", and that captain's fields under the same
+// prefix ("from_header"). Each such captain is a record of his own, read as his own fields.
+inline void collectNamed(const rapidjson::Value& o, const std::string& reply, std::vector<Seen>& out) {
+    static const std::string kNickname = "_nickname";
+    for (const auto& m : o.GetObject()) {
+        const std::string name = m.name.GetString();
+        if (name.size() <= kNickname.size() || !name.ends_with(kNickname)) continue;
+        const std::string prefix = name.substr(0, name.size() - kNickname.size() + 1);
+        const auto id = o.FindMember((prefix + "id").c_str());
+        if (id == o.MemberEnd() || !id->value.IsString()) continue;
+        const std::string captain = id->value.GetString();
+        if (captain.empty() || captain == "0" || captain.find("${") != std::string::npos) continue;
+        for (const auto& f : o.GetObject()) {
+            const std::string field = f.name.GetString();
+            if (!field.starts_with(prefix) || !kCaptainFields.contains(field.substr(prefix.size()))) continue;
+            const std::string value = text(f.value);
+            if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
+            out.push_back({"captain " + captain, field.substr(prefix.size()), value, reply});
+        }
+    }
+}
+
 inline void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
     if (v.IsArray()) {
         for (const auto& e : v.GetArray()) collect(e, reply, out);
         return;
     }
     if (!v.IsObject()) return;
+    collectNamed(v, reply, out);
     const auto [kind, id] = recordOf(v);
     if (!id.empty()) {
         const std::string own = kind == "item"   ? "role_item_id"

@@ -123,7 +123,7 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     EXPECT_EQ(mails->pageNum(), 2) << "6 mails, 4 a page";
     const auto first = mails->dataList()->getValueByIndex(0).as<game::vo::information::mail::MailSimpleVO>();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->from_nickname, u"Rosa");
+    EXPECT_EQ(first->from_nickname, u"Diego");
     EXPECT_TRUE(tab->mailtReadCPBtn->visible()) << "unread mails under the unread filter";
     // The page-wide buttons say they act on the page: none reads as a row's own link.
     const auto mailRow = rt::as<game::module::information::mail::MailRenderer>(tab->list()->getChildAt(0));

@@ -97,6 +97,8 @@ const std::vector<Rule>& rules() {
         {"server/replies/", "item_id", "", {itemPicture}},
         {"server/replies/", "header", "", {head}},
         {"server/replies/", "from_header", "", {ImgUrlUtil::getGeneralPic}},
+        // A captain's profile (the profile window's large portrait).
+        {"server/replies/role/get_other.json", "header", "", {ImgUrlUtil::getBattleDlgHeadPic}},
         {"server/replies/", "target_header", "", {ImgUrlUtil::getTargetImg}},
         {"server/replies/", "name", "skill_id", {ImgUrlUtil::getSkillPic}},
         {"server/replies/", "name", "card_id", {ImgUrlUtil::getCardImg}},

@@ -513,7 +513,7 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
 // of the player's own row in the member list (a purchase in the company shop spends it). A
 // harbour's equity is its invested and its won shares together, and the player's row in each
 // governor ladder has it (an investment grows it). A boss ranking's damage stays within the life
-// the boss has lost.
+// the boss has lost. A paged list's page holds the rows its total leaves for that page.
 TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
     const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
                                      [](const auto& r) { return r.first == kLogin; })->second;
@@ -611,6 +611,37 @@ TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
                 faults.insert(entry + ": a ranking of " + whole(damage) + " damage, the boss lost " + whole(lost));
         });
     EXPECT_GE(rankings, 4u) << "the boss rankings";
+
+    // A paged list's total is what the window counts its pages by: the page an answer gives holds
+    // as many rows as the total leaves for it (a full page but on the last), so no flip shows a
+    // page short of rows or a page the rows never fill.
+    struct Paged {
+        const char* replies;  // the replies' folder
+        const char* list;
+        double pageSize;  // the window's rows a page
+    };
+    const std::vector<Paged> paged = {
+        {"rank/", "ranks", 8},           {"mailbox/", "mails", 4},  {"mailbox/", "reports", 4},
+        {"mailbox/", "blacklist", 12},   {"mailbox/", "friends", 12}, {"guilds/", "guild_members", 8},
+        {"guilds/", "guilds", 8},        {"guilds/", "guild_applicants", 9}, {"guilds/", "guild_skills", 10},
+    };
+    std::size_t pagesChecked = 0;
+    for (const auto& [name, doc] : bundledReplies())
+        eachAnswer(doc, name, [&](const rapidjson::Value& answer, const std::string& entry) {
+            if (!answer.IsObject() || number(answer, "total") < 0) return;
+            for (const Paged& p : paged) {
+                const auto list = answer.FindMember(p.list);
+                if (!name.starts_with(p.replies) || list == answer.MemberEnd() || !list->value.IsArray()) continue;
+                ++pagesChecked;
+                const double page = std::max({1.0, number(answer, "current_page"), number(answer, "page")});
+                const double rows = std::clamp(number(answer, "total") - (page - 1) * p.pageSize, 0.0, p.pageSize);
+                if (list->value.Size() != rows)
+                    faults.insert(entry + ": page " + whole(page) + " of a total of " + text(answer["total"]) + " with " +
+                                  std::to_string(list->value.Size()) + " " + p.list + ", " + whole(rows) + " a page of " +
+                                  whole(p.pageSize) + " holds");
+            }
+        });
+    EXPECT_GE(pagesChecked, 30u) << "the paged lists";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 

@@ -191,7 +191,8 @@ void RankUserInfoWindow::otherRoleUpdate(const rt::Ref<RoleVO>& value) {
     if (!value) return;
     _roleSimpleVO = value->roleRankSimpleVO();
     otherRoleVO = value;
-    if (roleHead) {
+    // A role without a portrait shows none: its empty name names no picture to ask for.
+    if (roleHead && !value->header.isEmpty()) {
         auto head = rt::make<components::GameLoader>(utils::ImgUrlUtil::getBattleDlgHeadPic(value->header), 200, 200, true);
         head->setX(170);
         head->setY(-50);

@@ -2,11 +2,12 @@
 // The profile window of any player, the one panel every view that names another player opens
 // through show: with a RoleRankSimpleVO it asks for the role ("role/get_other" on "main") and
 // fills itself when the reply lands in MainVO::otherRole; with a whole RoleVO it shows it at
-// once. Portrait, nickname (with a copy button that puts only the shown nickname on the
-// clipboard), peerage title and level, force, guild (a link to the guild window when the guild
-// feature is open and the window was not opened from the guild list), achievement title, and
-// the partners and formation links; for another player also mail, friend and private chat (the
-// three stay hidden on the player's own profile). The nickname and guild title are escaped.
+// once. Portrait (none for a role without one), nickname (with a copy button that puts only the
+// shown nickname on the clipboard), peerage title and level, force, guild (a link to the guild
+// window when the guild feature is open and the window was not opened from the guild list),
+// achievement title, and the partners and formation links; for another player also mail, friend
+// and private chat (the three stay hidden on the player's own profile). The nickname and guild
+// title are escaped.
 // The bindings to MainVO otherRole and formation stay for the run: a later fetched role refills
 // the window, a fetched formation opens the ship detail window in its formation mode.
 // One panel for the run, centred when made. Layout: Arena.xml "rankingWindow" (roleHead by

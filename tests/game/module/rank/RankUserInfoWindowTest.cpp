@@ -151,15 +151,16 @@ TEST_F(RankUserInfoWindowTest, TheReplyFillsThePeerageForceGuildAndTitleLines) {
         bool underlined;
         std::uint32_t tagColor;
         std::string tagTip;
+        int portraits;  // a role without a header has none to show
     };
     const std::vector<Case> cases = {
-        {"no peerage, no guild", R"({"uid": "u1", "nickname": "Ann", "peerage_level": 0, "level": 12})",
-         "Commoner（12）", "0", "No guild", "No title", false, 0x383838, ""},
+        {"no peerage, no guild, no portrait", R"({"uid": "u1", "nickname": "Ann", "peerage_level": 0, "level": 12})",
+         "Commoner（12）", "0", "No guild", "No title", false, 0x383838, "", 0},
         {"a force and an escaped guild",
          R"({"uid": "u2", "nickname": "Bo", "level": 3, "force": 4567, "guild_id": "g1", "guild_title": "<A&B>",
-             "tag_id": 77})",
+             "tag_id": 77, "header": "ch_majormale1"})",
          "Commoner（3）", "4567", "<a href='event:#'>&lt;A&amp;B&gt;</a>", "Admiral", true,
-         game::vo::item::ItemBasicVO::rareColor(5), "Won it"},
+         game::vo::item::ItemBasicVO::rareColor(5), "Won it", 1},
     };
     open({game::module::feature::FeatureName::GUILD_GUILDS}, {});
     RankUserInfoWindow::show(rt::Value(row("u1")));
@@ -177,7 +178,7 @@ TEST_F(RankUserInfoWindowTest, TheReplyFillsThePeerageForceGuildAndTitleLines) {
         EXPECT_EQ(w->tagText->toolTip().toUtf8(), c.tagTip);
         EXPECT_EQ(w->partnerText->htmlText().toUtf8(), "<a href='event:#'>Officers</a>");
         EXPECT_EQ(w->formationText->htmlText().toUtf8(), "<a href='event:#'>Formation</a>");
-        EXPECT_EQ(w->roleHead->numChildren(), 1) << "one portrait";
+        EXPECT_EQ(w->roleHead->numChildren(), c.portraits);
     }
 }
 
