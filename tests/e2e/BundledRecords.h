@@ -184,6 +184,20 @@ inline std::string text(const rapidjson::Value& v) {
     return b.GetString();
 }
 
+// Each object within `v`, `v` itself included, each before the objects within it, with the key
+// it stands under ("" for `v`; a list's rows take their list's key).
+inline void eachObject(const rapidjson::Value& v,
+                       const std::function<void(const rapidjson::Value&, const std::string& key)>& take,
+                       const std::string& key = "") {
+    if (v.IsArray()) {
+        for (const auto& e : v.GetArray()) eachObject(e, take, key);
+        return;
+    }
+    if (!v.IsObject()) return;
+    take(v, key);
+    for (const auto& m : v.GetObject()) eachObject(m.value, take, m.name.GetString());
+}
+
 // One value of one record as a reply gives it: "ship rs1" "level" -> "3" from "fleet/formation".
 struct Seen {
     std::string record, field, value, reply;
@@ -212,12 +226,8 @@ inline void collectNamed(const rapidjson::Value& o, const std::string& reply, st
     }
 }
 
-inline void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
-    if (v.IsArray()) {
-        for (const auto& e : v.GetArray()) collect(e, reply, out);
-        return;
-    }
-    if (!v.IsObject()) return;
+// The values of the record the object `v` is, and of the captains its row names.
+inline void collectRecord(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
     collectNamed(v, reply, out);
     const auto [kind, id] = recordOf(v);
     if (!id.empty()) {
@@ -235,7 +245,11 @@ inline void collect(const rapidjson::Value& v, const std::string& reply, std::ve
             out.push_back({kind + " " + id, field, value, reply});
         }
     }
-    for (const auto& m : v.GetObject()) collect(m.value, reply, out);
+}
+
+// The values of every record within `v`.
+inline void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
+    eachObject(v, [&](const rapidjson::Value& o, const std::string&) { collectRecord(o, reply, out); });
 }
 
 // The bundled replies by path ("fleet/formation"), each read once.

@@ -356,13 +356,7 @@ const std::set<std::string> kRecordRemoved = {"guilds/kick"};
 // and gives no captain's records in another's answer.
 TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
     std::set<std::string> faults;
-    const std::function<void(const rapidjson::Value&, const std::string&)> bodies = [&](const rapidjson::Value& v,
-                                                                                        const std::string& reply) {
-        if (v.IsArray()) {
-            for (const auto& e : v.GetArray()) bodies(e, reply);
-            return;
-        }
-        if (!v.IsObject()) return;
+    const auto bodies = [&](const rapidjson::Value& v, const std::string& reply) {
         // Its own id: an item's, a ship's (with its design or level), an officer's (a record of
         // its own id, a route, names its ship and officer), a harbour's (with its name).
         const bool ship = v.HasMember("role_ship_id") && (v.HasMember("ship_id") || v.HasMember("level"));
@@ -384,7 +378,6 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
             }
             if (!fixed.empty()) faults.insert(reply + ": " + v[own].GetString() + " answers with one " + fixed);
         }
-        for (const auto& m : v.GetObject()) bodies(m.value, reply);
     };
     // Whether a record of `v` carries `name` (with `value`, when one is given).
     const std::function<bool(const rapidjson::Value&, const std::string&, const std::string*)> carries =
@@ -418,7 +411,8 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
         // An answer's own ids echo the request (the piece taken, the captain put on).
         eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
             if (answer.IsObject())
-                for (const auto& m : answer.GetObject()) bodies(m.value, reply);
+                for (const auto& m : answer.GetObject())
+                    eachObject(m.value, [&](const rapidjson::Value& o, const std::string&) { bodies(o, reply); });
         });
         byParameter(doc, reply, reply);
     }
@@ -548,13 +542,7 @@ TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
     std::size_t counted = 0;
     for (const auto& [name, doc] : bundledReplies())
         eachAnswer(doc, name, [&](const rapidjson::Value& answer, const std::string& entry) {
-            const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
-                                                                                           const std::string& key) {
-                if (v.IsArray()) {
-                    for (const auto& e : v.GetArray()) scan(e, key);
-                    return;
-                }
-                if (!v.IsObject()) return;
+            eachObject(answer, [&](const rapidjson::Value& v, const std::string& key) {
                 const auto guild = v.FindMember("guild_id");
                 const bool own = guild != v.MemberEnd() && text(guild->value) == "\"g100\"";
                 const double less = kExpels.contains(name) ? 1 : 0;
@@ -569,9 +557,7 @@ TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
                 if (own && key == "role_guild" && !kSpendsScore.contains(name) && number(v, "score") != ownScore)
                     faults.insert(entry + ": the role's company score " + text(v["score"]) + ", " + whole(ownScore) +
                                   " in its member row");
-                for (const auto& m : v.GetObject()) scan(m.value, m.name.GetString());
-            };
-            scan(answer, "");
+            });
         });
     EXPECT_GT(counted, 3u) << "the scan finds the company's records";
 

@@ -47,13 +47,7 @@ TEST(StaticTablesContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable) {
         {"role_item_id", "item_id", items}, {"role_ship_id", "ship_id", ships}, {"role_partner_id", "candidate_id", officers}};
     std::set<std::string> faults;
     std::size_t named = 0;
-    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
-                                                                                       const std::string& reply) {
-        if (v.IsArray()) {
-            for (const auto& e : v.GetArray()) scan(e, reply);
-            return;
-        }
-        if (!v.IsObject()) return;
+    const auto scan = [&](const rapidjson::Value& v, const std::string& reply) {
         for (const Kind& k : kinds)
             if (const auto row = v.FindMember(k.kind); v.HasMember(k.own) && row != v.MemberEnd() && row->value.IsNumber()) {
                 ++named;
@@ -61,9 +55,9 @@ TEST(StaticTablesContentTest, EveryItemShipAndOfficerARecordNamesIsInItsTable) {
                     faults.insert(reply + ": " + text(v[k.own]) + " of " + k.kind + " " + text(row->value) +
                                   ", no row of its table");
             }
-        for (const auto& m : v.GetObject()) scan(m.value, reply);
     };
-    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    for (const auto& [reply, doc] : bundledReplies())
+        eachObject(doc, [&](const rapidjson::Value& v, const std::string&) { scan(v, reply); });
     EXPECT_GT(named, 500u) << "the scan finds the records";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
@@ -137,12 +131,7 @@ TEST(StaticTablesContentTest, EveryShipWearsEquipmentAndTheSameInEveryReply) {
                               " in " + kLogin);
         });
         if (kWearChanges.contains(reply)) continue;
-        const std::function<void(const rapidjson::Value&)> scan = [&](const rapidjson::Value& v) {
-            if (v.IsArray()) {
-                for (const auto& e : v.GetArray()) scan(e);
-                return;
-            }
-            if (!v.IsObject()) return;
+        eachObject(doc, [&](const rapidjson::Value& v, const std::string&) {
             const auto ship = v.FindMember("role_ship_id");
             if (v.HasMember("role_item_id") && v.HasMember("item_id") && kinds.contains(text(v["item_id"])) &&
                 ship != v.MemberEnd() && ship->value.IsString() && text(ship->value).find("${") == std::string::npos) {
@@ -173,9 +162,7 @@ TEST(StaticTablesContentTest, EveryShipWearsEquipmentAndTheSameInEveryReply) {
                 if ((on == "0" ? "" : on) != wanted && (login.contains(on) || !wanted.empty()))
                     faults.insert(reply + ": piece " + piece + " on \"" + on + "\", on \"" + wanted + "\" in " + kLogin);
             }
-            for (const auto& m : v.GetObject()) scan(m.value);
-        };
-        scan(doc);
+        });
     }
     EXPECT_GT(pieces, 20u) << "the scan finds the equipment lists";
     EXPECT_EQ(faults, std::set<std::string>{});
@@ -334,13 +321,7 @@ TEST(StaticTablesContentTest, EveryGameEndsWhenItsSecondsSayAndTheRungHoldsTheRo
     std::set<std::string> faults;
     std::size_t games = 0, routeLists = 0;
     rapidjson::SizeType routes = 0;
-    const std::function<void(const rapidjson::Value&, const std::string&)> scan = [&](const rapidjson::Value& v,
-                                                                                       const std::string& reply) {
-        if (v.IsArray()) {
-            for (const auto& e : v.GetArray()) scan(e, reply);
-            return;
-        }
-        if (!v.IsObject()) return;
+    const auto scan = [&](const rapidjson::Value& v, const std::string& reply) {
         if (v.HasMember("stop_time") && v.HasMember("left_seconds")) {
             ++games;
             const std::string wanted = "${nowSeconds+" + text(v["left_seconds"]) + "}";
@@ -348,15 +329,14 @@ TEST(StaticTablesContentTest, EveryGameEndsWhenItsSecondsSayAndTheRungHoldsTheRo
                 faults.insert(reply + " " + text(v.HasMember("category") ? v["category"] : v["stop_time"]) + ": stop_time " +
                               text(v["stop_time"]) + " for " + text(v["left_seconds"]) + " seconds");
         }
-        for (const auto& m : v.GetObject()) {
+        for (const auto& m : v.GetObject())
             if (reply.rfind("autotrade/", 0) == 0 && std::string(m.name.GetString()) == "routes" && m.value.IsArray()) {
                 ++routeLists;
                 routes = std::max(routes, m.value.Size());
             }
-            scan(m.value, reply);
-        }
     };
-    for (const auto& [reply, doc] : bundledReplies()) scan(doc, reply);
+    for (const auto& [reply, doc] : bundledReplies())
+        eachObject(doc, [&](const rapidjson::Value& v, const std::string&) { scan(v, reply); });
     EXPECT_GT(games, 3u);
     EXPECT_GT(routeLists, 3u);
 
