@@ -51,6 +51,7 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Reflection.h"
+#include "support/ReplyTime.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
 
@@ -247,7 +248,8 @@ std::vector<Reply> bundledReplies() {
         Reply r;
         r.file = fs::relative(entry.path(), dir).generic_string();
         r.action = fs::path(r.file).replace_extension().generic_string();
-        const std::string text = testsupport::readFileBytes(entry.path());
+        // With the reply-time placeholders filled in, as the bundled server sends them.
+        const std::string text = testsupport::withReplyTime(testsupport::readFileBytes(entry.path()), 0);
         answersOf(rt::JSON::parse(std::string_view(text)), r.answers);
         out.push_back(std::move(r));
     }

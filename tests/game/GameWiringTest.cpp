@@ -37,7 +37,7 @@ protected:
 
 TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     game::wireClient();
-    reply(R"({"action":"role/get","role":{"nickname":"Ann"}})");
+    reply(R"({"action":"role/get","role":{"uid":"r1","nickname":"Ann"}})");
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Ann");
 
@@ -45,7 +45,7 @@ TEST_F(GameWiringTest, WiringTwiceOrAfterAResetRegistersTheMainControllerOnce) {
     rt::Singletons::reset();
     ManualClockFixture::SetUp();
     game::wireClient();
-    reply(R"({"action":"role/get","role":{"nickname":"Bea"}})");
+    reply(R"({"action":"role/get","role":{"uid":"r2","nickname":"Bea"}})");
     ASSERT_TRUE(MainModelLocator::getInstance()->main->role());
     EXPECT_EQ(MainModelLocator::getInstance()->main->role()->nickname, u"Bea");
 }

@@ -7,9 +7,12 @@
 #include <exception>
 #include <limits>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/utils/Log.h"
 #include "rt/Array.h"
+#include "rt/Reflection.h"
 #include "rt/Singletons.h"
 
 namespace game::commands::common {
@@ -24,15 +27,22 @@ Hook& hook() { return *rt::Singletons::instance<Hook>([] { return rt::make<Hook>
 
 using Kind = ReplyShape::Kind;
 
+rt::String quoted(const char16_t* key) { return rt::String(u"\"") + key + u"\""; }
+
 rt::String expected(const ReplyShape& shape) {
+    const auto with = [&](const char16_t* whose) {
+        return shape.record ? rt::String(whose) + quoted(shape.record->key) : rt::String(u"");
+    };
     switch (shape.kind) {
-        case Kind::Object: return u"an object";
-        case Kind::Rows: return u"a list of objects";
+        case Kind::Object: return u"an object" + with(u" with its ");
+        case Kind::Rows: return u"a list of objects" + with(u" with their ");
         case Kind::Numbers: return u"a list of numbers";
         case Kind::Texts: return u"a list of texts and numbers";
         case Kind::Number: return u"a number";
-        case Kind::Count: return u"a whole number from 0";
-        case Kind::Ids: return rt::String(u"a list of ids, or of objects with their \"") + shape.idKey + u"\"";
+        case Kind::Count: return u"a whole number from 0 to " + rt::toString(rt::Value(shape.max));
+        case Kind::Counts: return u"a list of whole numbers from 0 to " + rt::toString(rt::Value(shape.max));
+        case Kind::Flag: return u"a truth value or a whole number from 0";
+        case Kind::Ids: return u"a list of ids, or of objects with their " + quoted(shape.idKey);
     }
     return u"a value";
 }
@@ -48,51 +58,134 @@ const char16_t* kindOf(const rt::Value& value) {
     return u"another value";
 }
 
-bool isObject(const rt::Value& value) { return value.as<rt::DynObject>() && !value.as<rt::Array>(); }
-
-bool isCount(const rt::Value& value) {
-    const double n = replyNumber(value);
-    return n >= 0 && n <= std::numeric_limits<std::uint32_t>::max() && n == std::floor(n);
+// A number names itself: "the number -1".
+rt::String describe(const rt::Value& value) {
+    return value.isNumber() ? rt::String(u"the number ") + rt::toString(value) : rt::String(kindOf(value));
 }
+
+bool isObject(const rt::Value& value) { return value.as<rt::DynObject>() && !value.as<rt::Array>(); }
+bool isEmptyList(const rt::Value& value) {
+    const auto list = value.as<rt::Array>();
+    return list && list->length() == 0;
+}
+
+bool isWhole(double n, double max) { return n >= 0 && n <= max && n == std::floor(n); }
+bool isCount(const rt::Value& value, double max) { return isWhole(replyNumber(value), max); }
 
 // A record's id: a count from 1, as a number or a text.
-bool isId(const rt::Value& value) { return isCount(value) && replyNumber(value) >= 1; }
+bool isId(const rt::Value& value) { return isCount(value, std::numeric_limits<std::uint32_t>::max()) && replyNumber(value) >= 1; }
 
-// What each row of a list shape is (a list shape's rows), and whether value is one.
-bool isRow(const rt::Value& value, const ReplyShape& list) {
+// A text of spaces alone (or none).
+bool isBlank(const rt::Value& value) {
+    if (!value.isString()) return false;
+    const std::u16string_view text = value.asString().view();
+    return std::ranges::all_of(text, [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+}
+
+bool isName(const rt::Value& value, ReplyRecord::Naming naming) {
+    if (naming == ReplyRecord::Naming::Id) return isId(value);
+    if (value.isNumber()) return std::isfinite(value.asNumber());
+    return value.isString() && !isBlank(value);
+}
+
+// Whether a field's value is of the kind its value object declares it (ReplyRecord).
+bool fitsDeclared(const rt::Value& value, const rt::String& type) {
+    if (value.isNullish()) return true;
+    if (type == u"int" || type == u"uint" || type == u"Number")
+        return value.isBoolean() || isBlank(value) || std::isfinite(replyNumber(value));
+    if (type == u"String" || type == u"Boolean") return !value.as<rt::Object>();
+    return true;
+}
+
+// What keeps object from being the record ("an object without its \"uid\"", "\"level\" as a
+// list"); a null text when it is one.
+rt::String strayField(const rt::DynObject& object, const ReplyRecord& record) {
+    const rt::Value* name = object.peek(record.key);
+    if (!name || name->isUndefined()) return u"an object without its " + quoted(record.key);
+    if (!isName(*name, record.naming)) return quoted(record.key) + u" as " + describe(*name);
+    if (!record.of) return {};
+    const rt::ClassInfo& made = record.of();
+    for (const auto& [field, value] : object.members()) {
+        const rt::MemberInfo* member = made.findMember(field);
+        if (!member || member->kind != rt::MemberInfo::Kind::Variable || !member->writable || member->classOf_) continue;
+        if (!fitsDeclared(value, member->primitiveType_)) return u"\"" + field + u"\" as " + kindOf(value);
+    }
+    return {};
+}
+
+// The index of a name that is one ("0", "12"; not "01", "-1" or "1.0"), or -1.
+double indexOf(const rt::String& name) {
+    const std::u16string_view text = name.view();
+    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == u'0')) return -1;
+    double index = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return -1;
+        index = index * 10 + (c - u'0');
+    }
+    return index;
+}
+
+// A list as a server writes it: a list, or an object keyed by index (an empty one included),
+// as its rows in index order; null for anything else.
+rt::Ref<rt::Array> listOf(const rt::Value& value) {
+    if (auto list = value.as<rt::Array>()) return list;
+    if (!isObject(value)) return nullptr;
+    const auto& members = value.as<rt::DynObject>()->members();
+    std::vector<std::pair<double, const rt::Value*>> rows;
+    rows.reserve(members.size());
+    for (const auto& [name, row] : members) {
+        const double index = indexOf(name);
+        if (index < 0) return nullptr;
+        rows.emplace_back(index, &row);
+    }
+    std::ranges::sort(rows, {}, &std::pair<double, const rt::Value*>::first);
+    auto list = rt::make<rt::Array>();
+    list->items().reserve(rows.size());
+    for (const auto& row : rows) list->push(*row.second);
+    return list;
+}
+
+// Why one row of a list shape is none of its rows; a null text when it is one.
+rt::String strayRow(const rt::Value& row, const ReplyShape& list) {
     switch (list.kind) {
-        case Kind::Rows: return isObject(value);
-        case Kind::Numbers: return std::isfinite(replyNumber(value));
-        case Kind::Texts: return value.isString() || (value.isNumber() && std::isfinite(value.asNumber()));
-        case Kind::Ids: return isObject(value) ? isId(value.as<rt::DynObject>()->get(list.idKey)) : isId(value);
-        default: return false;
+        case Kind::Rows:
+            if (!isObject(row)) return kindOf(row);
+            return list.record ? strayField(*row.as<rt::DynObject>(), *list.record) : rt::String();
+        case Kind::Numbers: return std::isfinite(replyNumber(row)) ? rt::String() : rt::String(kindOf(row));
+        case Kind::Counts: return isCount(row, list.max) ? rt::String() : describe(row);
+        case Kind::Texts:
+            return row.isString() || (row.isNumber() && std::isfinite(row.asNumber())) ? rt::String() : rt::String(kindOf(row));
+        case Kind::Ids: {
+            const bool named = isObject(row) ? isId(row.as<rt::DynObject>()->get(list.idKey)) : isId(row);
+            return named ? rt::String() : describe(row);
+        }
+        default: return kindOf(row);
     }
 }
 
-bool isList(const ReplyShape& shape) {
-    return shape.kind == Kind::Rows || shape.kind == Kind::Numbers || shape.kind == Kind::Texts || shape.kind == Kind::Ids;
-}
+ShapeRead refused(rt::String met) { return {false, rt::Value(), std::move(met)}; }
+ShapeRead accepted(rt::Value value) { return {true, std::move(value), rt::String()}; }
 
-// The first row of list that is no row of the shape, or -1.
-std::ptrdiff_t firstStrayRow(const rt::Array& list, const ReplyShape& shape) {
-    const auto& rows = list.items();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (!isRow(rows[i], shape)) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-}
-
-// What a value of another shape met, as the failure names it: "an object", "a text at [1]",
-// "the number -1", "the number 0 at [2]".
-rt::String metOf(const rt::Value& value, const ReplyShape& shape) {
-    if (const auto list = value.as<rt::Array>(); list && isList(shape)) {
-        const std::ptrdiff_t row = firstStrayRow(*list, shape);
-        const rt::Value stray = list->get(static_cast<std::size_t>(row));
-        const rt::String what = shape.kind == Kind::Ids && stray.isNumber() ? rt::String(u"the number ") + rt::toString(stray)
-                                                                             : rt::String(kindOf(stray));
-        return what + u" at [" + rt::toString(rt::Value(double(row))) + u"]";
+ShapeRead readList(const rt::Value& value, const ReplyShape& shape) {
+    if (value.isNull() && shape.nullIsEmpty) return accepted(rt::Value(rt::make<rt::Array>()));
+    const auto list = listOf(value);
+    if (!list) return refused(kindOf(value));
+    const auto& rows = list->items();
+    // A list of numbers is read as numbers: a row written as text becomes its number.
+    const bool numbers = shape.kind == Kind::Numbers || shape.kind == Kind::Counts;
+    rt::Ref<rt::Array> read = list;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (const rt::String stray = strayRow(rows[i], shape); !stray.isNull())
+            return refused(stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]");
+        if (numbers && !rows[i].isNumber()) {
+            if (read == list) {
+                read = rt::make<rt::Array>();
+                read->items() = rows;
+            }
+            read->items()[i] = rt::Value(replyNumber(rows[i]));
+        }
     }
-    if (shape.kind == Kind::Count && std::isfinite(replyNumber(value))) return rt::String(u"the number ") + rt::toString(value);
-    return kindOf(value);
+    return accepted(rt::Value(read));
 }
 
 }  // namespace
@@ -110,34 +203,53 @@ bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std
 }
 
 bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape, bool when,
-               const std::function<void()>& apply) {
+               const std::function<void(const rt::Value&)>& apply) {
     if (!when) return true;
+    rt::Value value;
     if (reply.data && reply.data->hasOwn(key)) {
-        const rt::Value value = reply.data->get(key);
-        if (!hasShape(value, shape)) {
+        ShapeRead read = readShape(reply.data->get(key), shape);
+        if (!read.read) {
             utils::Log::print(owner, u"step failed:", key,
-                              reply.action + u" \"" + key + u"\": " + expected(shape) + u" expected, met " + metOf(value, shape));
+                              reply.action + u" \"" + key + u"\": " + expected(shape) + u" expected, met " + read.met);
             return false;
         }
+        value = std::move(read.value);
     }
-    return replyStep(owner, key, true, apply);
+    return replyStep(owner, key, true, [&] { apply(value); });
 }
 
-bool hasShape(const rt::Value& value, const ReplyShape& shape) {
+ShapeRead readShape(const rt::Value& value, const ReplyShape& shape) {
     switch (shape.kind) {
-        case Kind::Object: return isObject(value);
+        case Kind::Object: {
+            // A server's empty map may come as an empty list.
+            const bool empty = isEmptyList(value);
+            if (!empty && !isObject(value)) return refused(kindOf(value));
+            const rt::Value object = empty ? rt::Value(rt::make<rt::DynObject>()) : value;
+            if (shape.record)
+                if (const rt::String stray = strayField(*object.as<rt::DynObject>(), *shape.record); !stray.isNull())
+                    return refused(empty ? rt::String(u"an empty list") : stray);
+            return accepted(object);
+        }
         case Kind::Rows:
         case Kind::Numbers:
         case Kind::Texts:
-        case Kind::Ids: {
-            const auto list = value.as<rt::Array>();
-            return list && firstStrayRow(*list, shape) < 0;
+        case Kind::Counts:
+        case Kind::Ids: return readList(value, shape);
+        case Kind::Number: {
+            const double n = replyNumber(value);
+            return std::isfinite(n) ? accepted(rt::Value(n)) : refused(kindOf(value));
         }
-        case Kind::Number: return std::isfinite(replyNumber(value));
-        case Kind::Count: return isCount(value);
+        case Kind::Count:
+            return isCount(value, shape.max) ? accepted(rt::Value(replyNumber(value))) : refused(describe(value));
+        case Kind::Flag:
+            if (value.isBoolean()) return accepted(rt::Value(value.asBoolean() ? 1.0 : 0.0));
+            return isCount(value, std::numeric_limits<std::uint32_t>::max()) ? accepted(rt::Value(replyNumber(value)))
+                                                                             : refused(describe(value));
     }
-    return false;
+    return refused(kindOf(value));
 }
+
+bool hasShape(const rt::Value& value, const ReplyShape& shape) { return readShape(value, shape).read; }
 
 double replyNumber(const rt::Value& value) {
     if (value.isNumber()) return value.asNumber();

@@ -5,13 +5,14 @@
 //
 //   replyStep(u"UpdateCommand", u"harbor", data->hasOwn(u"harbor"), [&] { ... });
 //
-// A step that reads one key of the reply as one shape says so, and a value of another shape is
-// a failure too (logged with the action, the key and what it met); the step is then not applied,
-// so the model keeps what it held for that key. A list is read whole or not at all: one row of
-// another shape refuses it, so the list the model holds keeps its rows:
+// A step that reads one key of the reply as one shape says so, and is handed the value as that
+// shape reads it (readShape: the forms a server writes for it); a value of another shape is a
+// failure too (logged with the action, the key and what it met), and the step is then not
+// applied, so the model keeps what it held for that key. A list is read whole or not at all: one
+// row of another shape refuses it, so the list the model holds keeps its rows:
 //
 //   replyStep(u"DiscoverGetHarborsCommand", {u"navigate/get_harbors", data}, u"harbors",
-//             ReplyShape::Rows, true, [&] { ... });
+//             ReplyShape::records(HARBOUR), true, [&](const rt::Value& harbors) { ... });
 //
 // Each form answers whether the step went through (it had nothing to do, or it was applied
 // without a throw), so a command can tell a reply read whole from one it could not read
@@ -20,37 +21,86 @@
 // A step that throws is reported to the hook onReplyStepFailure sets as well (the reply fuzz
 // target aborts on it); there is none after each reset. A value of another shape is not: it is
 // the step's answer to a reply it cannot read, not a fault of the client.
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 
 #include "rt/DynObject.h"
 #include "rt/String.h"
 #include "rt/Value.h"
 
+namespace rt {
+class ClassInfo;
+}
+
 namespace game::commands::common {
 
 bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply);
 
-// What a step reads its key as: ReplyShape::Object, ..., or ReplyShape::ids(u"harbor_id").
+// What makes an object a record that a step builds a model object of (a role, a harbour, a
+// ship, a row of a list): the field naming it, and the value object made of it. A record holds
+// its naming field, and every field it gives that the value object declares as a number, a
+// text or a truth value is of that kind (a number: a Number, a text that reads wholly as one,
+// a blank text, a truth value or null; a text or a truth value: anything but a list or an
+// object). An object
+// without its naming field (an empty one, one of other words) names no record.
+struct ReplyRecord {
+    enum class Naming {
+        Id,    // a whole number from 1 to 4294967295, or a text that reads wholly as one
+        Text,  // a text that is not blank, or a number (read as its text)
+    };
+    const char16_t* key;
+    Naming naming;
+    // The value object's class (RoleVO::staticClassInfo); none: the naming field alone.
+    const rt::ClassInfo& (*of)() = nullptr;
+};
+
+// What a step reads its key as: ReplyShape::Object, ..., or ReplyShape::ids(u"harbor_id"). Each
+// reads the forms a server writes for its shape (readShape):
+//   - an object: also [] (a server's empty map written as an empty list);
+//   - a list: also {} (an empty list written as a map), and an object keyed by index ({"0": row,
+//     "2": row}, a sparse list), read as the list of its rows in index order;
+//   - a number or an id: also a text that reads wholly as one (read as the number).
 struct ReplyShape {
     enum class Kind {
-        Object,   // an object (not a list)
-        Rows,     // a list whose every row is an object
-        Numbers,  // a list whose every row is a Number
+        Object,   // an object (not a list); of a record's fields when record is set
+        Rows,     // a list whose every row is an object; every row a record when record is set
+        Numbers,  // a list whose every row is a Number (read as numbers)
         Texts,    // a list whose every row is a text, or a number (read as its text)
         Number,   // a number, or a text that reads wholly as one (replyNumber)
-        Count,    // a whole Number from 0 to 4294967295: a count or an id held unsigned
+        Count,    // a whole Number from 0 to max: a count, or an id the model holds in that range
+        Counts,   // a list whose every row is a Count (read as numbers)
+        Flag,     // a Count, or a truth value read as 1 (true) or 0
         Ids,      // a list whose every row names a record by its id (ids below)
     };
     Kind kind;
     // Ids: the key under which a row that is an object holds its id.
     const char16_t* idKey = nullptr;
+    // Object, Rows: the record each object is, if any.
+    const ReplyRecord* record = nullptr;
+    // Count, Counts: the largest count.
+    double max = std::numeric_limits<std::uint32_t>::max();
+    // A list shape: null is read as no list, an empty one.
+    bool nullIsEmpty = false;
 
-    static const ReplyShape Object, Rows, Numbers, Texts, Number, Count;
+    static const ReplyShape Object, Rows, Numbers, Texts, Number, Count, Flag;
     // A list whose every row names a record: its id (a whole number from 1 to 4294967295, or a
     // text that reads wholly as one), or an object holding such an id under idKey. A row 0, a
     // word, null, a list or an object without its id names none.
     static ReplyShape ids(const char16_t* idKey) { return {Kind::Ids, idKey}; }
+    // An object that is the record; a list whose every row is one.
+    static ReplyShape of(const ReplyRecord& record) { return {Kind::Object, nullptr, &record}; }
+    static ReplyShape rowsOf(const ReplyRecord& record) { return {Kind::Rows, nullptr, &record}; }
+    // A count from 0 to max (an id the model keeps in a signed field: INT32_MAX), and a list of them.
+    static ReplyShape count(double max) { return {Kind::Count, nullptr, nullptr, max}; }
+    static ReplyShape counts(double max) { return {Kind::Counts, nullptr, nullptr, max}; }
+    // The same shape, reading null as no list (where the reader takes no list as none).
+    ReplyShape orNone() const {
+        ReplyShape shape = *this;
+        shape.nullIsEmpty = true;
+        return shape;
+    }
 };
 inline const ReplyShape ReplyShape::Object{ReplyShape::Kind::Object};
 inline const ReplyShape ReplyShape::Rows{ReplyShape::Kind::Rows};
@@ -58,6 +108,7 @@ inline const ReplyShape ReplyShape::Numbers{ReplyShape::Kind::Numbers};
 inline const ReplyShape ReplyShape::Texts{ReplyShape::Kind::Texts};
 inline const ReplyShape ReplyShape::Number{ReplyShape::Kind::Number};
 inline const ReplyShape ReplyShape::Count{ReplyShape::Kind::Count};
+inline const ReplyShape ReplyShape::Flag{ReplyShape::Kind::Flag};
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.
 struct ReplyOf {
@@ -65,16 +116,28 @@ struct ReplyOf {
     const rt::Ref<rt::DynObject>& data;
 };
 
-// The step of one key read as shape. A key the reply does not hold is the step's own affair
-// (`when` says whether it runs then); a key it holds with a value of another shape (null
-// included) is not applied and is logged as a failure: "[DiscoverGetHarborsCommand] step failed:
-// harbors navigate/get_harbors "harbors": a list of objects expected, met an object"; a list with
-// a row of another shape names the first such row ("... met a text at [1]"). The rows are
-// looked at once each, and only when the key is held.
+// The step of one key read as shape, handed the value as the shape reads it. A key the reply
+// does not hold is the step's own affair (`when` says whether it runs then; it is handed
+// undefined); a key it holds with a value of another shape (null included, unless the shape
+// reads it as no list) is not applied and is logged as a failure: "[DiscoverGetHarborsCommand]
+// step failed: harbors navigate/get_harbors "harbors": a list of objects expected, met a text";
+// a list with a row of another shape names the first such row ("... met a text at [1]"), a
+// record without its naming field or with a field of another kind names it ("... met an object
+// without its \"uid\"", "... met \"title\" as a list at [2]"). The rows are looked at once each,
+// and only when the key is held.
 bool replyStep(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape, bool when,
-               const std::function<void()>& apply);
+               const std::function<void(const rt::Value&)>& apply);
 
-// Whether value has the shape.
+// A value as a shape reads it: `value` is what the step works on (a list for a list written as
+// an object, a number for a number written as text), valid when `read`; else `met` says what
+// the value was instead ("an object", "a text at [1]").
+struct ShapeRead {
+    bool read = false;
+    rt::Value value;
+    rt::String met;
+};
+ShapeRead readShape(const rt::Value& value, const ReplyShape& shape);
+// Whether value is read by the shape.
 bool hasShape(const rt::Value& value, const ReplyShape& shape);
 // A number as the server may write it: a finite number, or a text that reads wholly as one;
 // anything else (a blank text, a truth value, a list, NaN) is NaN.

@@ -1,7 +1,9 @@
 #include "game/commands/common/UpdateCommand.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "game/commands/common/ReplyStep.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
@@ -39,14 +41,18 @@
 #include "game/utils/WorldGameActivityManager.h"
 #include "game/vo/PageData.h"
 #include "game/vo/VOUtil.h"
+#include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
+#include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/common/ResultVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/GiftListVO.h"
+#include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/BulletinSimpleVO.h"
 #include "game/vo/main/ChatNewVO.h"
@@ -55,6 +61,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/StaticTables.h"
+#include "game/vo/main/WorldGameVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/task/TaskFeedVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
@@ -71,6 +78,28 @@ namespace game::commands::common {
 using game::common::ServiceList;
 
 namespace {
+
+using Naming = ReplyRecord::Naming;
+// The records the update replaces a model object with, each named by its field and checked
+// against the value object made of it (ReplyRecord): an object of other words, or with a field
+// of another kind, is refused and the model keeps the one it held.
+const ReplyRecord ROLE{u"uid", Naming::Text, &vo::main::RoleVO::staticClassInfo};
+const ReplyRecord HARBOUR{u"harbor_id", Naming::Id, &vo::harbor::HarborSimpleVO::staticClassInfo};
+const ReplyRecord SHIP{u"role_ship_id", Naming::Text, &vo::shipyard::ShipSimpleVO::staticClassInfo};
+const ReplyRecord FORMATION{u"formation_id", Naming::Id, &vo::fleet::FormationSimpleVO::staticClassInfo};
+const ReplyRecord EQUIPMENT{u"role_item_id", Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
+const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};
+const ReplyRecord BOSS{u"boss_id", Naming::Id, &vo::boss::BossVO::staticClassInfo};
+const ReplyRecord UNCHARTED{u"uncharted_id", Naming::Id, &vo::uncharted::UnchartedSimpleVO::staticClassInfo};
+// A found harbour of the role: the list is kept as it came, read by its harbor_id.
+const ReplyRecord ROLE_HARBOUR{u"harbor_id", Naming::Id};
+const ReplyRecord ONLINE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentOnlineRewardSimpleVO::staticClassInfo};
+const ReplyRecord INVITE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentInviteRewardSimpleVO::staticClassInfo};
+const ReplyRecord WORLD_GAME{u"game_id", Naming::Id, &vo::main::WorldGameVO::staticClassInfo};
+
+// A task id as the model holds it (MainVO.taskID, signed; -1 is no task).
+const ReplyShape TASK_ID = ReplyShape::count(std::numeric_limits<std::int32_t>::max());
+const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 
 // A boss's life as the server wrote it (replyNumber): anything else (none, null, a blank text,
 // a truth value, a list, NaN) is no life, NaN.
@@ -196,7 +225,6 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     auto& locator = model::MainModelLocator::getInstance();
     const rt::String action = rt::toString(data->get(u"action"));
     auto has = [&](const char16_t* key) { return data->hasOwn(key); };
-    auto get = [&](const char16_t* key) { return data->get(key); };
     // Each step is contained (ReplyStep.h): the later steps and the command's own result still run.
     auto step = [](const char16_t* name, bool when, const std::function<void()>& apply) {
         replyStep(u"UpdateCommand", name, when, apply);
@@ -204,7 +232,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     // Each key is read as its shape: one of another shape (a row of another shape in a list
     // included) is logged and not applied, so the model keeps what it held for it.
     const ReplyOf reply{action, data};
-    auto read = [&](const char16_t* key, const ReplyShape& shape, bool when, const std::function<void()>& apply) {
+    auto read = [&](const char16_t* key, const ReplyShape& shape, bool when, const std::function<void(const rt::Value&)>& apply) {
         replyStep(u"UpdateCommand", reply, key, shape, when && has(key), apply);
     };
     // Rarity and level compare as numbers, so that level 10 sorts above level 9.
@@ -213,67 +241,68 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     step(u"discover_sail", is(action, ServiceList::DISCOVER_SAIL), [&] { game::common::Common::IS_SHOW_SAIL_MOVIE() = true; });
     // The voyage's found harbours (DiscoverSailCommand reads them as this shape too): a list with
     // a row that names no harbour raises no new-harbour panel.
-    read(u"harbors", commands::discover::DiscoverSailCommand::FOUND_HARBORS, is(action, ServiceList::DISCOVER_SAIL), [&] {
-        if (get(u"harbors").as<rt::Array>()->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
-    });
-    read(u"guide", ReplyShape::Object, true, [&] {
-        const auto guide = get(u"guide").as<rt::DynObject>();
-        // A guide without its task is the task 0; a task that is no id keeps the task held.
-        replyStep(u"UpdateCommand", ReplyOf{action + u" guide", guide}, u"task_id", ReplyShape::Count, true, [&] {
-            mainVO->taskID(guide->getInt(u"task_id"));
+    read(u"harbors", commands::discover::DiscoverSailCommand::FOUND_HARBORS, is(action, ServiceList::DISCOVER_SAIL),
+         [&](const rt::Value& found) {
+             if (found.as<rt::Array>()->length() > 0) game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = true;
+         });
+    read(u"guide", ReplyShape::Object, true, [&](const rt::Value& value) {
+        const auto guide = value.as<rt::DynObject>();
+        // A guide without its task is the task 0; a task that is no task id keeps the task held.
+        replyStep(u"UpdateCommand", ReplyOf{action + u" guide", guide}, u"task_id", TASK_ID, true, [&](const rt::Value& task) {
+            mainVO->taskID(rt::toInt32(task));
             // The guide starts from the scene: every window closes.
             if (module::guide::GuideManager::getInstance()->isHasGuide(static_cast<std::uint32_t>(mainVO->taskID())))
                 closeAllWindow();
         });
     });
-    read(u"task_feed", ReplyShape::Object, true, [&] {
-        if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(get(u"task_feed")))
+    read(u"task_feed", ReplyShape::Object, true, [&](const rt::Value& value) {
+        if (auto feed = game::vo::task::TaskFeedVO::getInstanceByObject(value))
             game::module::task::showShareFeed(rt::Value(feed));
     });
-    read(u"task_completes", ReplyShape::Numbers, true, [&] { applyTasks(get(u"task_completes").as<rt::Array>(), action); });
-    read(u"has_complete_task", ReplyShape::Count, true, [&] {
-        if (rt::toNumber(get(u"has_complete_task")) == 1) mainVO->taskID(-1);
+    read(u"task_completes", TASK_IDS, true, [&](const rt::Value& ids) { applyTasks(ids.as<rt::Array>(), action); });
+    // Equal to 1, or true: the guide's task is done.
+    read(u"has_complete_task", ReplyShape::Flag, true, [&](const rt::Value& done) {
+        if (rt::toNumber(done) == 1) mainVO->taskID(-1);
     });
-    read(u"cd", ReplyShape::Object, true, [&] {
-        vo::main::CoolDownVO::upDataInstanceByObject(get(u"cd"), locator->coolDown);
+    read(u"cd", ReplyShape::Object, true, [&](const rt::Value& value) {
+        vo::main::CoolDownVO::upDataInstanceByObject(value, locator->coolDown);
         // The restored-token button leaves the HUD's notice column (nothing while there is no HUD).
         const auto& ui = game::common::Common::ui();
         const auto hud = ui ? ui->iGameUI() : nullptr;
         if (const auto notify = hud ? hud->notify() : nullptr) notify->removeCDCategory();
     });
-    read(u"harbor", ReplyShape::Object, true, [&] {
-        auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(get(u"harbor"));
+    read(u"harbor", ReplyShape::of(HARBOUR), true, [&](const rt::Value& value) {
+        auto harbor = vo::harbor::HarborSimpleVO::getInstanceByObject(value);
         mainVO->harbor(harbor);
         if (is(action, ServiceList::NAVIGATE_SAIL)) {
             // The voyage has arrived: the sea chart's boss target is spent, the kept harbour list is the arrival's.
             const auto& ui = game::common::Common::ui();
             if (const auto chart = ui ? ui->iNavigate() : nullptr) chart->initBossSailHarbor(0);
-            read(u"harbors", ReplyShape::Rows, true,
-                 [&] { commands::discover::DiscoverGetHarborsCommand::setNewDataTime(get(u"harbors")); });
+            read(u"harbors", ReplyShape::rowsOf(commands::discover::DiscoverGetHarborsCommand::HARBOUR), true,
+                 [&](const rt::Value& harbors) { commands::discover::DiscoverGetHarborsCommand::setNewDataTime(harbors); });
         }
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);
     });
     // The divination board applies a drawn card's role itself, and the title change applies its
     // role only when the title was set (a refused change keeps the role).
-    read(u"role", ReplyShape::Object, !is(action, ServiceList::SPIRIT_TAKE_CARD) && !is(action, ServiceList::SET_ACHIEVEMENT_TITLE),
-         [&] { mainVO->role(vo::main::RoleVO::getInstanceByObject(get(u"role"))); });
-    read(u"packs", ReplyShape::Rows, true, [&] {
+    read(u"role", ReplyShape::of(ROLE), !is(action, ServiceList::SPIRIT_TAKE_CARD) && !is(action, ServiceList::SET_ACHIEVEMENT_TITLE),
+         [&](const rt::Value& role) { mainVO->role(vo::main::RoleVO::getInstanceByObject(role)); });
+    read(u"packs", ReplyShape::rowsOf(GIFT_PACK), true, [&](const rt::Value& packs) {
         auto& items = model::ItemModelLocator::getInstance();
-        const rt::Value packs = get(u"packs");
         items->giftListVO->giftList->showList(items->getGiftList(packs));
         items->initOnlineGiftListHandler(packs);
         items->getGiftList(packs);  // the selected gift of this second build is the one that stays
     });
-    read(u"ship", ReplyShape::Object, is(action, ServiceList::SHIP_BUY), [&] {
+    read(u"ship", ReplyShape::of(SHIP), is(action, ServiceList::SHIP_BUY), [&](const rt::Value& value) {
         module::fleet::enhance::sparkNextShownShip();
-        auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(get(u"ship"));
+        auto ship = vo::shipyard::ShipSimpleVO::getInstanceByObject(value);
         mainVO->selectShip(ship);
         closeAllWindow();
         module::shipyard::showNewShipNotify(ship);
     });
-    read(u"ship_briefs", ReplyShape::Rows, true, [&] {
-        auto ships = mainVO->getShipsHashMap(get(u"ship_briefs"));
-        if (ships) mainVO->keepSpiritStates(*ships, get(u"ship_briefs"));
+    read(u"ship_briefs", ReplyShape::rowsOf(SHIP), true, [&](const rt::Value& briefs) {
+        auto ships = mainVO->getShipsHashMap(briefs);
+        if (ships) mainVO->keepSpiritStates(*ships, briefs);
         if (!is(action, ServiceList::SHIPYARD_INHERIT_PREVIEW) && !is(action, ServiceList::SET_FORMATION) &&
             !is(action, ServiceList::GET_FORMATION)) {
             vo::shipyard::ShipSimpleVO::sortList(*ships);
@@ -303,28 +332,26 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
                     game::common::Constants::MN_FLEET, rt::make<events::fleet::enhance::GetEnhanceInfoEvent>(ship->role_ship_id));
         }
     });
-    read(u"formation", ReplyShape::Object, is(action, ServiceList::GET_EQUIP), [&] {
-        model::ItemModelLocator::getInstance()->equipsItemList->formation(
-            vo::fleet::FormationSimpleVO::getInstanceByObject(get(u"formation")));
+    read(u"formation", ReplyShape::of(FORMATION), is(action, ServiceList::GET_EQUIP), [&](const rt::Value& formation) {
+        model::ItemModelLocator::getInstance()->equipsItemList->formation(vo::fleet::FormationSimpleVO::getInstanceByObject(formation));
     });
-    read(u"ships", ReplyShape::Rows, is(action, ServiceList::GET_EQUIP), [&] {
-        model::ItemModelLocator::getInstance()->equipsItemList->ships(mainVO->getShipSimpledHashMap(get(u"ships")));
+    read(u"ships", ReplyShape::rowsOf(SHIP), is(action, ServiceList::GET_EQUIP), [&](const rt::Value& ships) {
+        model::ItemModelLocator::getInstance()->equipsItemList->ships(mainVO->getShipSimpledHashMap(ships));
     });
-    read(u"equipments", ReplyShape::Rows, true, [&] {
-        auto equipments = mainVO->getEquipmentsHashMap(get(u"equipments"));
+    read(u"equipments", ReplyShape::rowsOf(EQUIPMENT), true, [&](const rt::Value& value) {
+        auto equipments = mainVO->getEquipmentsHashMap(value);
         equipments->sortOn(names({u"role_ship_id_sort", u"rare", u"item_id", u"level"}),
                            numbers({rt::Array::DESCENDING, descNumeric, rt::Array::DESCENDING, descNumeric}));
         mainVO->equipments(equipments);
     });
     // A play-time state that is not an object is no state: the one held stays (an empty one
     // would close an open anti-addiction form).
-    read(u"addicted", ReplyShape::Object, true, [&] { mainVO->fcm(vo::main::FCMVO::getInstanceByObject(get(u"addicted"))); });
+    read(u"addicted", ReplyShape::Object, true, [&](const rt::Value& state) { mainVO->fcm(vo::main::FCMVO::getInstanceByObject(state)); });
     // The boss: a claimed stage gift is announced first, the HUD's stage controls and gift are
     // redrawn, then the boss is stored; a boss still alive after an attack waits in the boss
     // model until that attack's playback has ended. A boss that is not an object is none; an
     // attack's boss without a life (`lifeOf`) is neither alive nor killed: it is not stored.
-    read(u"boss", ReplyShape::Object, true, [&] {
-        const rt::Value boss = get(u"boss");
+    read(u"boss", ReplyShape::of(BOSS), true, [&](const rt::Value& boss) {
         const auto& ui = game::common::Common::ui();
         const auto hud = ui ? ui->iGameUI() : nullptr;
         const auto bossInfo = hud ? hud->bossInfo() : nullptr;
@@ -343,29 +370,29 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     // A bulletin block that is no object with a list of bulletins is none: the block held stays
     // (an empty one would end the strip's cycle). An empty list is a block without bulletins.
-    read(u"bulletin", ReplyShape::Object, true, [&] {
-        const rt::Value bulletin = get(u"bulletin");
+    read(u"bulletin", ReplyShape::Object, true, [&](const rt::Value& bulletin) {
         if (!vo::VOUtil::member(bulletin, u"bulletins").as<rt::Array>()) {
             utils::Log::print(u"UpdateCommand", u"bulletin is not a block of bulletins; skipped");
             return;
         }
         locator->chatNewVO->bulletin(vo::main::BulletinSimpleVO::getInstanceByObject(bulletin));
     });
-    read(u"notifies", ReplyShape::Texts, true, [&] {
+    read(u"notifies", ReplyShape::Texts, true, [&](const rt::Value& notifies) {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
-        for (const rt::Value& entry : get(u"notifies").as<rt::Array>()->items()) notifyButton(rt::toString(entry));
+        for (const rt::Value& entry : notifies.as<rt::Array>()->items()) notifyButton(rt::toString(entry));
     });
-    read(u"role_harbors", ReplyShape::Rows, true, [&] { mainVO->role_harbors(get(u"role_harbors").as<rt::Array>()); });
+    read(u"role_harbors", ReplyShape::rowsOf(ROLE_HARBOUR), true,
+         [&](const rt::Value& harbors) { mainVO->role_harbors(harbors.as<rt::Array>()); });
     // The run's total reward and its bonus records are objects too: one of another shape keeps
     // the one held.
-    read(u"uncharted", ReplyShape::Object, true, [&] {
-        const auto u = get(u"uncharted").as<rt::DynObject>();
+    read(u"uncharted", ReplyShape::of(UNCHARTED), true, [&](const rt::Value& value) {
+        const auto u = value.as<rt::DynObject>();
         mainVO->isRewardTreasure = false;
         mainVO->uncharted = vo::uncharted::UnchartedSimpleVO::getInstanceByObject(rt::Value(u));
         mainVO->stampRoleUncharted();
         const ReplyOf run{action + u" uncharted", u};
         const auto inner = [&](const char16_t* key, const std::function<void(const rt::Value&)>& apply) {
-            replyStep(u"UpdateCommand", run, key, ReplyShape::Object, u->hasOwn(key), [&] { apply(u->get(key)); });
+            replyStep(u"UpdateCommand", run, key, ReplyShape::Object, u->hasOwn(key), apply);
         };
         inner(u"rewards", [&](const rt::Value& v) { mainVO->unchartedTotalReward(v); });
         inner(u"bonus_max", [&](const rt::Value& v) { mainVO->unchartedBonus(vo::common::ResultVO::getInstanceByObject(v)); });
@@ -373,24 +400,24 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     // The assistant's rewards, then the trade routes, then the activity points.
     auto& assistent = model::AssistentModelLocator::getInstance();
-    read(u"online_rewards", ReplyShape::Rows, true, [&] {
-        assistent->assistentVO->onlineRewards(assistent->getAssistentOnlineListHashMap(get(u"online_rewards")));
+    read(u"online_rewards", ReplyShape::rowsOf(ONLINE_CHEST), true, [&](const rt::Value& chests) {
+        assistent->assistentVO->onlineRewards(assistent->getAssistentOnlineListHashMap(chests));
     });
-    read(u"invite_rewards", ReplyShape::Rows, true, [&] {
-        assistent->assistentVO->inviteRewards(assistent->getAssistentInviteListHashMap(get(u"invite_rewards")));
+    read(u"invite_rewards", ReplyShape::rowsOf(INVITE_CHEST), true, [&](const rt::Value& chests) {
+        assistent->assistentVO->inviteRewards(assistent->getAssistentInviteListHashMap(chests));
     });
-    read(u"auto_trades", ReplyShape::Object, true, [&] {
+    read(u"auto_trades", ReplyShape::Object, true, [&](const rt::Value& trades) {
         // The kept harbour list's trade routes, and the main model's.
-        commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(get(u"auto_trades"), action);
+        commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(trades, action);
     });
-    read(u"role_activity", ReplyShape::Object, true, [&] {
-        assistent->assistentVO->roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(get(u"role_activity")));
+    read(u"role_activity", ReplyShape::Object, true, [&](const rt::Value& points) {
+        assistent->assistentVO->roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(points));
     });
-    read(u"games", ReplyShape::Rows,
+    read(u"games", ReplyShape::rowsOf(WORLD_GAME),
          !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
              !is(action, ServiceList::WAR_PARTICIPATE_DATA),
-         [&] {
-             mainVO->worldGameHashMap(locator->getWorldGamesHashMap(get(u"games")));
+         [&](const rt::Value& games) {
+             mainVO->worldGameHashMap(locator->getWorldGamesHashMap(games));
              checkWorldGames(action);
          });
     rt::Ref<UpdateCommand> self = this->self<UpdateCommand>();
@@ -425,7 +452,7 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     const rt::String action = rt::toString(data->get(u"action"));
     rt::Ref<rt::DynObject> ui;
     replyStep(u"UpdateCommand", ReplyOf{action, data}, u"uiconfig", ReplyShape::Object, data->hasOwn(u"uiconfig"),
-              [&] { ui = data->get(u"uiconfig").as<rt::DynObject>(); });
+              [&](const rt::Value& config) { ui = config.as<rt::DynObject>(); });
     if (!ui) return;
     State& s = state();
     // A list that is missing, or of another shape (logged), keeps the one applied before;
@@ -434,8 +461,8 @@ void UpdateCommand::delayFunction(const rt::Ref<rt::DynObject>& data) {
     bool given = false;
     const ReplyOf lists{action + u" uiconfig", ui};
     const auto take = [&](const char16_t* key, rt::Ref<rt::Array>& list) {
-        replyStep(u"UpdateCommand", lists, key, ReplyShape::Numbers, ui->hasOwn(key), [&] {
-            list = copyOf(ui->get(key).as<rt::Array>());
+        replyStep(u"UpdateCommand", lists, key, ReplyShape::Numbers, ui->hasOwn(key), [&](const rt::Value& value) {
+            list = copyOf(value.as<rt::Array>());
             given = true;
         });
     };

@@ -6,9 +6,19 @@
 // functions.
 // Every step is contained: a step that throws is logged with its name and the others still run,
 // so the requesting command's result follows whatever one step met. Each key is read as its
-// shape (common::replyStep: an object, a list of objects, ids or texts, a count): a value of
-// another shape, or a list with one row of another shape, is logged and not applied, so the
-// model keeps what it held for that key; a key the reply does not hold changes nothing.
+// shape (common::replyStep: an object, a list of objects, ids or texts, a count), in the forms a
+// server writes for it ([] for an empty object, {} or an object keyed by index for a list, a
+// number as text, true for has_complete_task's 1, null for a voyage's no finds). A key that
+// replaces a model object is read as its record (common::ReplyRecord, named by its field and
+// checked against its value object): "role" by its uid (RoleVO), "harbor" by its harbor_id
+// (HarborSimpleVO), "ship", "ship_briefs" and "ships" by role_ship_id (ShipSimpleVO),
+// "formation" by formation_id, "equipments" by role_item_id, "packs" by pack_id, "boss" by
+// boss_id, "uncharted" by uncharted_id, "role_harbors" by harbor_id, the assistant's rewards by
+// chest_id, "games" by game_id, a voyage's arrival "harbors" by harbor_id. A task id
+// ("guide".task_id, "task_completes") is a whole number that fits the model's signed field. A
+// value of another shape, a record that is none, or a list with one such row, is logged and
+// not applied, so the model keeps what it held for that key; a key the reply does not hold
+// changes nothing.
 #include <cstdint>
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include "game/vo/discover/DiscoverHarborsVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/discover/TradesVO.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
@@ -29,7 +30,17 @@
 
 namespace game::commands::discover {
 
+using Naming = common::ReplyRecord::Naming;
+const common::ReplyRecord DiscoverGetHarborsCommand::HARBOUR{u"harbor_id", Naming::Id,
+                                                             &vo::discover::DiscoverSimpleHarborVO::staticClassInfo};
+const common::ReplyRecord DiscoverGetHarborsCommand::TRADE_ROUTE{u"purchase_harbor_id", Naming::Id,
+                                                                 &vo::discover::TradeSimpleVO::staticClassInfo};
+
 namespace {
+// The champion company, named by its guild_id: the harbour list's apply buttons compare it with
+// the player's own.
+const common::ReplyRecord CHAMPION{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::staticClassInfo};
+
 struct Cache : rt::Object {
     rt::Ref<rt::DynObject> data;
     // The loop's monotonic time of the kept reply (its "requestDataTime" is the device time).
@@ -59,8 +70,8 @@ void DiscoverGetHarborsCommand::setHarborsTradesInfoCache(const rt::Value& autoT
     // A route list of another shape leaves both the kept one and the model's.
     const common::ReplyOf reply{action + u" auto_trades", trades};
     const auto read = [&](const char16_t* key, const std::function<void(const rt::Value&)>& apply) {
-        common::replyStep(u"DiscoverGetHarborsCommand", reply, key, common::ReplyShape::Rows, trades->hasOwn(key), [&] {
-            const rt::Value list = trades->get(key);
+        const auto shape = common::ReplyShape::rowsOf(TRADE_ROUTE);
+        common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, trades->hasOwn(key), [&](const rt::Value& list) {
             kept->set(key, list);
             apply(list);
         });
@@ -100,15 +111,16 @@ bool DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
     // it held for it (a "harbors" that is no list of objects leaves the markers as they are).
     const common::ReplyOf reply{RECORD.actionText(), data};
     using Shape = common::ReplyShape;
-    const auto read = [&](const char16_t* key, const Shape& shape, bool when, const std::function<void()>& apply) {
+    const auto read = [&](const char16_t* key, const Shape& shape, bool when, const std::function<void(const rt::Value&)>& apply) {
         whole = common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, when, apply) && whole;
     };
     rt::Ref<vo::discover::DiscoverHarborsVO> harbors;
-    read(u"harbors", Shape::Rows, true,
-         [&] { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")); });
+    read(u"harbors", Shape::rowsOf(HARBOUR), true,
+         [&](const rt::Value& list) { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(list); });
     // The market of the fleet's harbour (built from the whole reply: its "cargoes" are the goods
-    // in the hold), with that harbour's specialties.
-    read(u"cargoes", Shape::Rows, !isCache && has(u"cargoes"), [&] {
+    // in the hold, kept as they were read), with that harbour's specialties.
+    read(u"cargoes", Shape::Rows, !isCache && has(u"cargoes"), [&](const rt::Value& cargoes) {
+        data->set(u"cargoes", cargoes);
         auto info = vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data));
         if (const auto& harbor = main->harbor(); harbor && harbors)
             if (const auto own = harbors->getDiscoverSimpleHarborVOById(harbor->harbor_id)) info->specialties = own->specialties;
@@ -118,20 +130,20 @@ bool DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
     if (region) module::navigate::NavigateBtnScene::region_id() = *region;
     else if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
     step(u"discoverHarborsVO", static_cast<bool>(harbors), [&] { main->discoverHarborsVO(harbors); });
-    read(u"trades", Shape::Rows, !isCache && has(u"trades"),
-         [&] { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"trades"))); });
-    read(u"valid_trades", Shape::Rows, !isCache && has(u"valid_trades"),
-         [&] { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(data->get(u"valid_trades"))); });
+    read(u"trades", Shape::rowsOf(TRADE_ROUTE), !isCache && has(u"trades"),
+         [&](const rt::Value& routes) { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(routes)); });
+    read(u"valid_trades", Shape::rowsOf(TRADE_ROUTE), !isCache && has(u"valid_trades"),
+         [&](const rt::Value& routes) { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(routes)); });
     read(u"cargo_spaces", Shape::Count, !isCache && has(u"cargo_spaces"),
-         [&] { main->cargo_spaces = rt::toUint32(data->get(u"cargo_spaces")); });
-    read(u"champion", Shape::Object, !isCache && has(u"champion") && !data->get(u"champion").isNull(),
-         [&] { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion"))); });
-    read(u"maps", Shape::Rows, has(u"maps"), [&] {
+         [&](const rt::Value& spaces) { main->cargo_spaces = rt::toUint32(spaces); });
+    read(u"champion", Shape::of(CHAMPION), !isCache && has(u"champion") && !data->get(u"champion").isNull(),
+         [&](const rt::Value& champion) { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(champion)); });
+    read(u"maps", Shape::Rows, has(u"maps"), [&](const rt::Value& maps) {
         const auto items = model::ItemModelLocator::getInstance();
-        items->mapsItems->itemList->showList(items->getMapList(data->get(u"maps")));
+        items->mapsItems->itemList->showList(items->getMapList(maps));
     });
     read(u"scopes", Shape::Rows, has(u"scopes"),
-         [&] { main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes"))); });
+         [&](const rt::Value& scopes) { main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(scopes)); });
     return whole;
 }
 

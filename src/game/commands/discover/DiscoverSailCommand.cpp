@@ -56,12 +56,12 @@ void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
         module::guide::GuideDiscoverManager::getInstance()->checkTask(static_cast<std::int32_t>(_taskID));
 
         // The common update has logged a refused list; the finds held wait on.
-        const rt::Value harbors = data->get(u"harbors");
-        whole = !data->hasOwn(u"harbors") || common::hasShape(harbors, FOUND_HARBORS);
+        const common::ShapeRead harbors = common::readShape(data->get(u"harbors"), FOUND_HARBORS);
+        whole = !data->hasOwn(u"harbors") || harbors.read;
         if (whole) {
             if (!locator.discoverHarborList) locator.discoverHarborList = rt::make<rt::Array>();
             locator.discoverHarborList->setLength(0);
-            if (const auto found = harbors.as<rt::Array>()) {
+            if (const auto found = harbors.value.as<rt::Array>()) {
                 for (const rt::Value& entry : found->items())
                     locator.discoverHarborList->push(
                         rt::Value(rt::toUint32(entry.is<rt::DynObject>() ? entry.as<rt::DynObject>()->get(u"harbor_id") : entry)));

@@ -5,7 +5,8 @@
 //   1. the last outcome on the main model locator is cleared (discoverReportData null,
 //      discoverEvent / discoverEventDetail / discoverBattleID "");
 //   2. the discovery guide steps learn the kept task (the first voyage's step is done);
-//   3. "harbors" (FOUND_HARBORS: each row a harbour id or a harbour object with its harbor_id):
+//   3. "harbors" (FOUND_HARBORS: each row a harbour id or a harbour object with its harbor_id;
+//      null, or none, is no finds):
 //      discoverHarborList is emptied in place and takes the ids, in server order, waiting for
 //      the discovery map; when there are any the home harbour keeps the discovery panel hidden.
 //      A list with a row that names no harbour (0, a word, null, a list, an object without its
@@ -33,7 +34,7 @@ class DiscoverSailCommand
                                            game::common::ServiceList::DISCOVER_SAIL> {
 public:
     // The shape of a voyage's "harbors", as this command and the common update read it.
-    static inline const common::ReplyShape FOUND_HARBORS = common::ReplyShape::ids(u"harbor_id");
+    static inline const common::ReplyShape FOUND_HARBORS = common::ReplyShape::ids(u"harbor_id").orNone();
 
     // "maps" and "scopes" of a reply, each when it is a list, into the item and main models.
     static void storeMapsAndScopes(const rt::Ref<rt::DynObject>& data);

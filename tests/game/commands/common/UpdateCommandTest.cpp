@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/discover/TradesVO.h"
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
 #include "game/GameWiring.h"
@@ -421,7 +423,7 @@ TEST_F(UpdateCommandTest, TheAssistantTheTradeRoutesAndTheNoticesFollowTheStepOr
                  .raw("role_activity", R"({"today_activity":3})")
                  .raw("auto_trades", R"({"trades":[{"purchase_harbor_id":3,"sell_harbor_id":4}]})")
                  .raw("invite_rewards", "[]")
-                 .raw("online_rewards", "[{}]")
+                 .raw("online_rewards", R"([{"chest_id":1}])")
                  .raw("notifies", R"(["NOTIFY_A",7,"NOTIFY_EXCHANGE_REFRESH","NOTIFY_EQUIP_INTEGRATABLE@55|1"])")
                  .raw("harbor", R"({"harbor_id":28})"));
     // Road 2: HUD buttons for the notices that have a text, no reaction; the equipment hint.
@@ -534,18 +536,71 @@ protected:
     }
 };
 
-// Every key of the common update, and the keys inside its objects, against each value of another
-// shape: the model keeps what it held for the key (a list with one stray row is refused whole) and
-// the step's failure is logged with the key; the key's good value is applied.
-TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLogged) {
-    enum class Kind { List, Object, Count, Ids };
+// Every key of the common update, and the keys inside its objects, in both builds:
+//   - against each value of another shape, and each record without its naming field or with a
+//     field of another kind (a list with one such row is refused whole): the model keeps what
+//     it held for the key and the step's one failure is logged with the action and the key;
+//   - with the key's good value and each form a server writes for its shape ([] for an object,
+//     {} or an object keyed by index for a list, a number as text, a truth value for a flag,
+//     null for no finds): nothing is logged, and the value is applied (what the model holds
+//     changes where the form replaces it, an empty form with an empty record or list).
+TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOtherValue) {
+    enum class Kind { List, Object, Record, Count, Flag, Ids };
     const std::map<Kind, std::vector<const char*>> wrong = {
-        {Kind::List, {R"("x")", "7", "null", "{}", R"([1,"a",null,{},[]])", "-1"}},
-        {Kind::Ids, {R"("x")", "7", "null", "{}", R"([1,"a",null,{},[]])", "-1", "[12,0]", R"([12,"a"])", "[12,null]",
-                     "[12,{}]", "[12,[]]", R"([{"harbor_id":"x"}])"}},
-        {Kind::Object, {R"("x")", "7", "null", "[]", R"([1,"a",null,{},[]])", "-1"}},
-        {Kind::Count, {R"("x")", "{}", "null", "[]", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::List, {R"("x")", "7", "null", R"({"a":1})", R"({"0":1,"x":2})", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::Ids, {R"("x")", "7", R"({"a":1})", R"([1,"a",null,{},[]])", "-1", "[12,0]", R"([12,"a"])", "[12,null]",
+                     "[12,{}]", "[12,[]]", "[12.5]", R"([{"harbor_id":"x"}])"}},
+        {Kind::Object, {R"("x")", "7", "null", "[1]", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::Record, {R"("x")", "7", "null", "[]", "{}", R"({"bogus":1})", R"([1,"a",null,{},[]])", "-1"}},
+        {Kind::Count, {R"("x")", "{}", "null", "[]", R"([1,"a",null,{},[]])", "-1", "2.5"}},
+        {Kind::Flag, {R"("x")", "{}", "null", "[]", R"([1,"a",null,{},[]])", "-1", "2.5"}},
     };
+    // The records' own junk: a naming field of another kind, a field the value object reads as
+    // a number or a text given as a list, an id out of the model's range or with a fraction.
+    const std::map<std::string, std::vector<const char*>> junk = {
+        {"task_id", {"2147483648", "4294967295", "777.5"}},
+        {"task_completes", {"[4294968073]", "[777.5]", "[2147483648]", R"(["777.5"])"}},
+        {"harbor", {R"({"harbor_id":"abc"})", R"({"harbor_id":0})", R"({"harbor_id":3,"region_id":[]})"}},
+        {"role", {R"({"uid":[]})", R"({"uid":"  "})", R"({"uid":"r1","level":[]})", R"({"uid":"r1","nickname":{}})",
+                  R"({"uid":"r1","coins":"lots"})"}},
+        {"ship", {R"({"role_ship_id":null})", R"({"role_ship_id":"s1","level":{}})"}},
+        {"formation", {R"({"formation_id":"x"})"}},
+        {"boss", {R"({"boss_id":-4})", R"({"boss_id":4,"life":[]})"}},
+        {"uncharted", {R"({"uncharted_id":3,"row":[]})"}},
+        {"packs", {"[{}]", R"([{"bogus":1}])", R"([{"pack_id":1},{"pack_id":2,"next_take_time":[]}])"}},
+        {"ship_briefs", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":[]}])"}},
+        {"ships", {"[{}]", R"([{"bogus":1}])"}},
+        {"equipments", {"[{}]", R"([{"bogus":1}])", R"([{"role_item_id":"e","level":"high"}])"}},
+        {"role_harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":4},{"harbor_id":"abc"}])"}},
+        {"online_rewards", {"[{}]", R"([{"bogus":1}])"}},
+        {"invite_rewards", {"[{}]", R"([{"bogus":1}])"}},
+        {"trades", {"[{}]", R"([{"bogus":1}])"}},
+        {"valid_trades", {"[{}]", R"([{"bogus":1}])"}},
+        {"games", {"[{}]", R"([{"bogus":1}])", R"([{"game_id":1},{"game_id":2,"category":[]}])"}},
+        {"harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":"abc","title":[]}])", R"([{"harbor_id":3,"title":[]}])"}},
+    };
+    // The forms each key's own value may come in besides those of its kind, and whether the
+    // form replaces what the model holds.
+    struct Form {
+        const char* value;
+        bool replaces;
+    };
+    const std::map<std::string, std::vector<Form>> forms = {
+        {"task_id", {{R"("5")", true}}},
+        {"task_completes", {{R"(["777"])", true}}},
+        {"has_complete_task", {{"true", true}, {R"("1")", true}, {"false", false}, {"2", false}}},
+        {"harbor", {{R"({"harbor_id":"3","region_id":"2","title":7})", true}}},
+        {"role", {{R"({"uid":7,"level":"35","coins":"12000","nickname":null})", true}}},
+        {"ship", {{R"({"role_ship_id":4,"level":"3"})", true}}},
+        {"boss", {{R"({"boss_id":"4","life":"5"})", true}}},
+        {"harbors", {{"null", false}, {R"({"0":12,"3":"14"})", true}}},
+    };
+    // The keys whose model object a form of its shape replaces even when empty (the others fill
+    // in place, or are read for what they hold).
+    const std::set<std::string> emptyReplaces = {"guide", "packs", "ship_briefs", "ships", "equipments", "addicted",
+                                                 "role_harbors", "rewards", "bonus_max", "bonus_min", "online_rewards",
+                                                 "invite_rewards", "trades", "valid_trades", "role_activity", "games",
+                                                 "shows", "activations"};
     const auto& main = MainModelLocator::getInstance()->main;
     const auto& items = game::model::ItemModelLocator::getInstance();
     const auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
@@ -572,35 +627,37 @@ TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLo
         std::function<void()> prepare = [] {};
     };
     const std::vector<Key> keys = {
-        {"guide", Kind::Object, R"({"task_id":5})", [&] { return std::to_string(main->taskID()); }},
+        {"guide", Kind::Object, R"({"task_id":5})", [&] { return std::to_string(main->taskID()); }, "role/get", nullptr,
+         "{}", [&] { main->taskID(1); }},
         {"task_id", Kind::Count, "5", [&] { return std::to_string(main->taskID()); }, "role/get", "guide", "{}",
          [&] { main->taskID(1); }},
         {"task_feed", Kind::Object, nullptr, [] { return std::string(); }},
-        {"task_completes", Kind::List, "[1]", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
-         [&] { main->taskID(1); }},
-        {"has_complete_task", Kind::Count, "1", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
+        {"task_completes", Kind::List, "[777]", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
+         [&] { main->taskID(777); }},
+        {"has_complete_task", Kind::Flag, "1", [&] { return std::to_string(main->taskID()); }, "tasks/submit", nullptr, "{}",
          [&] { main->taskID(1); }},
         {"cd", Kind::Object, R"({"trade":{"tokens":4}})",
-         [&] { return cd->exchange() ? std::to_string(cd->exchange()->tokens) : "none"; }},
-        {"harbor", Kind::Object, R"({"harbor_id":3})", [&] { return id(main->harbor().get()); }},
-        {"role", Kind::Object, R"({"nickname":"Ann"})", [&] { return id(main->role().get()); }},
-        {"packs", Kind::List, R"([{"pack_id":1,"next_take_time":30}])",
+         [&] { return cd->exchange() ? std::to_string(cd->exchange()->tokens) : "none"; }, "role/get", nullptr, "{}",
+         [&] { game::vo::main::CoolDownVO::upDataInstanceByObject(testsupport::json(R"({"trade":{"tokens":1}})"), cd); }},
+        {"harbor", Kind::Record, R"({"harbor_id":3})", [&] { return id(main->harbor().get()); }},
+        {"role", Kind::Record, R"({"uid":"r1","nickname":"Ann"})", [&] { return id(main->role().get()); }},
+        {"packs", Kind::List, R"([{"pack_id":1,"next_take_time":30},{"pack_id":"2"}])",
          [&] { return id(items->giftListVO->giftList->showList().get()); }},
-        {"ship", Kind::Object, R"({"role_ship_id":"s1"})", [&] { return id(main->selectShip().get()); }, "shipyard/ship_buy"},
-        {"ship_briefs", Kind::List, R"([{"role_ship_id":"a"}])", [&] { return id(main->ships().get()); }},
-        {"formation", Kind::Object, R"({"formation_id":2})", [&] { return id(items->equipsItemList->formation().get()); },
+        {"ship", Kind::Record, R"({"role_ship_id":"s1"})", [&] { return id(main->selectShip().get()); }, "shipyard/ship_buy"},
+        {"ship_briefs", Kind::List, R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":"4"}])", [&] { return id(main->ships().get()); }},
+        {"formation", Kind::Record, R"({"formation_id":2})", [&] { return id(items->equipsItemList->formation().get()); },
          "items/getequips"},
         {"ships", Kind::List, R"([{"role_ship_id":"s1"}])", [&] { return id(items->equipsItemList->ships().get()); },
          "items/getequips"},
         {"equipments", Kind::List, R"([{"role_item_id":"e"}])", [&] { return id(main->equipments().get()); }},
         {"addicted", Kind::Object, R"({"yield":50})", [&] { return id(main->fcm().get()); }},
-        {"boss", Kind::Object, R"({"boss_id":4})",
+        {"boss", Kind::Record, R"({"boss_id":4})",
          [&] { return id(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO().get()); }, "harbor/boss_info"},
         {"bulletin", Kind::Object, R"({"remain_seconds":5,"bulletins":[]})",
          [&] { return id(MainModelLocator::getInstance()->chatNewVO->bulletin().get()); }},
         {"notifies", Kind::List, nullptr, [] { return std::string(); }},
         {"role_harbors", Kind::List, R"([{"harbor_id":4}])", [&] { return id(main->role_harbors().get()); }},
-        {"uncharted", Kind::Object, R"({"uncharted_id":3})", [&] { return id(main->uncharted.get()); }},
+        {"uncharted", Kind::Record, R"({"uncharted_id":3})", [&] { return id(main->uncharted.get()); }},
         {"rewards", Kind::Object, R"({"changes":[]})", [&] { return id(main->getUnchartedTotalReward().get()); }, "role/get",
          "uncharted", R"({"uncharted_id":3})"},
         {"bonus_max", Kind::Object, R"({"changes":[]})", [&] { return id(main->unchartedBonus().get()); }, "role/get",
@@ -611,12 +668,12 @@ TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLo
         {"invite_rewards", Kind::List, R"([{"chest_id":1}])", [&] { return id(assistent->inviteRewards().get()); }},
         {"auto_trades", Kind::Object, R"({"trades":[]})", [&] { return id(main->tradesVO().get()); }, "role/get", nullptr,
          "{}", keepHarbourList},
-        {"trades", Kind::List, "[]", [&] { return id(main->tradesVO().get()); }, "role/get", "auto_trades", "{}",
+        {"trades", Kind::List, R"([{"purchase_harbor_id":3,"sell_harbor_id":4}])", [&] { return id(main->tradesVO().get()); }, "role/get", "auto_trades", "{}",
          keepHarbourList},
-        {"valid_trades", Kind::List, "[]", [&] { return id(main->validTradesVO().get()); }, "role/get", "auto_trades", "{}",
+        {"valid_trades", Kind::List, R"([{"purchase_harbor_id":3,"sell_harbor_id":4}])", [&] { return id(main->validTradesVO().get()); }, "role/get", "auto_trades", "{}",
          keepHarbourList},
         {"role_activity", Kind::Object, R"({"today_activity":3})", [&] { return id(assistent->roleActivityVO().get()); }},
-        {"games", Kind::List, R"([{"game_id":1}])", [&] { return id(main->worldGameHashMap().get()); }},
+        {"games", Kind::List, R"([{"game_id":1},{"game_id":"2"}])", [&] { return id(main->worldGameHashMap().get()); }},
         {"uiconfig", Kind::Object, R"({"shows":[1],"activations":[2]})", [&] { return id(features->shows.get()); }},
         {"shows", Kind::List, "[5]", [&] { return id(features->shows.get()); }, "role/get", "uiconfig"},
         {"activations", Kind::List, "[6]", [&] { return id(features->activations.get()); }, "role/get", "uiconfig"},
@@ -624,7 +681,7 @@ TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLo
         {"harbors", Kind::Ids, "[12]", [] { return std::to_string(game::common::Common::IS_SHOW_NEW_HARBOR_PANEL()); },
          "discover/sail", nullptr, "{}", [] { game::common::Common::IS_SHOW_NEW_HARBOR_PANEL() = false; }},
         // An arrival's harbour list becomes the kept one's.
-        {"harbors", Kind::List, R"([{"harbor_id":3}])", keptHarbours, "navigate/sail", nullptr, R"({"harbor":{"harbor_id":3}})",
+        {"harbors", Kind::List, R"([{"harbor_id":3},{"harbor_id":4}])", keptHarbours, "navigate/sail", nullptr, R"({"harbor":{"harbor_id":3}})",
          keepHarbourList},
     };
     const auto send = [&](const Key& k, const char* value) {
@@ -636,30 +693,110 @@ TEST_F(UpdateCommandModelsTest, AValueOfAnotherShapeKeepsWhatTheModelHeldAndIsLo
         game::mvc::control::MvcEventDispatcher::dispatchEvent(u"main", rt::make<game::events::common::UpdateEvent>(reply));
         advance(10);  // the feature switches
     };
-    for (const Key& k : keys) {
-        for (const char* value : wrong.at(k.kind)) {
-            SCOPED_TRACE(std::string(k.outer ? k.outer + std::string(".") : "") + k.key + " as " + value);
-            k.prepare();
-            const std::string before = k.held();
-            testsupport::TraceRecorder trace;
-            send(k, value);
-            EXPECT_EQ(k.held(), before) << "kept";
-            std::vector<std::string> failures;
-            // The route lists are the kept harbour list's to read.
-            for (const char* owner : {"UpdateCommand", "DiscoverGetHarborsCommand"})
-                for (const auto& line : trace.tagged(owner))
-                    if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
-            ASSERT_EQ(failures.size(), 1u);
-            EXPECT_NE(failures[0].find(std::string("\"") + k.key + "\": "), std::string::npos) << failures[0];
-            EXPECT_NE(failures[0].find(k.action), std::string::npos) << failures[0];
+    // The step failures a send logged (the route lists are the kept harbour list's to read).
+    const auto failuresOf = [](const testsupport::TraceRecorder& trace) {
+        std::vector<std::string> failures;
+        for (const char* owner : {"UpdateCommand", "DiscoverGetHarborsCommand"})
+            for (const auto& line : trace.tagged(owner))
+                if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        return failures;
+    };
+    // A list's rows as an object keyed by index, the first at 0 and the others after a gap:
+    // [a, b] as {"2": b, "0": a}.
+    const auto indexKeyed = [](const char* list) {
+        const auto rows = testsupport::json(list).as<rt::Array>();
+        std::string out = "{";
+        for (std::size_t i = rows->length(); i-- > 0;)
+            out += "\"" + std::to_string(i == 0 ? 0 : i + 1) + "\":" + rt::JSON::stringify(rows->get(i)).toUtf8() + (i ? "," : "");
+        return out + "}";
+    };
+    for (const bool app : {true, false}) {
+        game::common::AppConfig::isApp() = app;
+        SCOPED_TRACE(app ? "the app build" : "the web build");
+        for (const Key& k : keys) {
+            const bool navigateHarbours = std::string(k.key) == "harbors" && k.kind == Kind::List;
+            std::vector<const char*> refused = wrong.at(k.kind);
+            if (const auto own = junk.find(k.key); own != junk.end() && (std::string(k.key) != "harbors" || navigateHarbours))
+                refused.insert(refused.end(), own->second.begin(), own->second.end());
+            for (const char* value : refused) {
+                SCOPED_TRACE(std::string(k.outer ? k.outer + std::string(".") : "") + k.key + " as " + value);
+                k.prepare();
+                const std::string before = k.held();
+                testsupport::TraceRecorder trace;
+                send(k, value);
+                EXPECT_EQ(k.held(), before) << "kept";
+                const std::vector<std::string> failures = failuresOf(trace);
+                ASSERT_EQ(failures.size(), 1u);
+                EXPECT_NE(failures[0].find(std::string("\"") + k.key + "\": "), std::string::npos) << failures[0];
+                EXPECT_NE(failures[0].find(k.action), std::string::npos) << failures[0];
+            }
+            std::vector<Form> accepted;
+            if (k.good) accepted.push_back({k.good, true});
+            if (k.kind == Kind::Object) accepted.push_back({"[]", emptyReplaces.contains(k.key)});
+            if (k.kind == Kind::List || k.kind == Kind::Ids) accepted.push_back({"{}", emptyReplaces.contains(k.key) || navigateHarbours});
+            std::vector<std::string> keyed;  // the texts the forms point into
+            if (k.good && (k.kind == Kind::List) && std::string(k.good) != "[]") keyed.push_back(indexKeyed(k.good));
+            for (const std::string& value : keyed) accepted.push_back({value.c_str(), true});
+            if (const auto own = forms.find(k.key); own != forms.end() && (std::string(k.key) != "harbors" || !navigateHarbours))
+                accepted.insert(accepted.end(), own->second.begin(), own->second.end());
+            for (const Form& form : accepted) {
+                SCOPED_TRACE(std::string(k.outer ? k.outer + std::string(".") : "") + k.key + " as " + form.value);
+                k.prepare();
+                const std::string before = k.held();
+                testsupport::TraceRecorder trace;
+                send(k, form.value);
+                EXPECT_EQ(failuresOf(trace), std::vector<std::string>{});
+                if (form.replaces) EXPECT_NE(k.held(), before) << "applied";
+                else EXPECT_EQ(k.held(), before) << "nothing to apply";
+            }
         }
-        if (!k.good) continue;
-        SCOPED_TRACE(std::string(k.key) + " as " + k.good);
-        k.prepare();
-        const std::string before = k.held();
-        send(k, k.good);
-        EXPECT_NE(k.held(), before) << "a value of its shape is applied";
     }
+    game::common::AppConfig::isApp() = true;
+}
+
+// What the forms of a key are read as: an empty reward list clears the run's total reward, a
+// fleet written as an object keyed by index replaces the fleet in index order, a role with its
+// figures as text keeps them, a truth value completes the guide's task; a role or a harbour
+// without its naming field keeps the one held.
+TEST_F(UpdateCommandModelsTest, TheFormsOfAKeyAreReadAsTheListsAndRecordsTheyStandFor) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    reply(R"({"action":"uncharted/enter","uncharted":{"uncharted_id":3,
+              "rewards":{"changes":[{"type":"coins","value":500}]}}})");
+    ASSERT_TRUE(main->getUnchartedTotalReward());
+    const auto earned = main->getUnchartedTotalReward();
+    reply(R"({"action":"uncharted/enter","uncharted":{"uncharted_id":3,"rewards":[]}})");
+    ASSERT_TRUE(main->getUnchartedTotalReward());
+    EXPECT_NE(main->getUnchartedTotalReward(), earned) << "the previous run's reward is gone";
+
+    reply(R"({"action":"role/get","ship_briefs":[{"role_ship_id":"a"},{"role_ship_id":"b"},{"role_ship_id":"c"}]})");
+    reply(R"({"action":"role/get","ship_briefs":{"3":{"role_ship_id":"y","slot":1},"1":{"role_ship_id":"x","slot":2}}})");
+    std::vector<std::string> fleet;
+    for (int i = 0; i < main->ships()->length(); ++i)
+        fleet.push_back(main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id.toUtf8());
+    std::ranges::sort(fleet);
+    EXPECT_EQ(fleet, (std::vector<std::string>{"x", "y"})) << "the fleet is the two ships sent";
+
+    reply(R"({"action":"role/get","role":{"uid":"r1","level":"35","coins":"12000"},"harbor":{"harbor_id":"28","region_id":2}})");
+    ASSERT_TRUE(main->role());
+    EXPECT_EQ(main->role()->level, 35u);
+    EXPECT_EQ(main->role()->coins, 12000);
+    ASSERT_TRUE(main->harbor());
+    EXPECT_EQ(main->harbor()->harbor_id, 28u);
+    for (const char* junk : {"{}", R"({"bogus":1})", "[]"}) {
+        reply((std::string(R"({"action":"role/get","role":)") + junk + R"(,"harbor":)" + junk + "}").c_str());
+        EXPECT_EQ(main->role()->level, 35u) << junk;
+        EXPECT_EQ(main->role()->coins, 12000) << junk;
+        EXPECT_EQ(main->harbor()->harbor_id, 28u) << junk;
+        EXPECT_EQ(main->harbor()->region_id, 2u) << junk;
+    }
+
+    main->taskID(5);
+    reply(R"({"action":"tasks/submit","has_complete_task":true})");
+    EXPECT_EQ(main->taskID(), -1);
+    reply(R"({"action":"role/get","guide":{"task_id":"2147483647"}})");
+    EXPECT_EQ(main->taskID(), 2147483647);
+    reply(R"({"action":"role/get","guide":{"task_id":4294967295}})");
+    EXPECT_EQ(main->taskID(), 2147483647) << "no task id: the task held stays";
 }
 
 TEST_F(UpdateCommandModelsTest, GiftPacksFillTheItemModel) {

@@ -11,6 +11,7 @@
 
 #include "game/GameWiring.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
+#include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/controls/DiscoverController.h"
@@ -442,7 +443,8 @@ TEST_F(DiscoverCommandsTest, TheFirstVoyageOfTheGuidedSailingTaskEndsTheGuidesFi
 // names no harbour is refused whole and logged once (by the common update, with the action and
 // the key): the finds held still wait for the map, the discovery panel and the new-harbour flag
 // stay as they were, the caller hears a failure, and the reply's other keys are applied and the
-// scene switch starts. A good list is taken in the server's order.
+// scene switch starts. A good list is taken in the server's order (one keyed by index in index
+// order); null or an empty map is no finds.
 TEST_F(DiscoverCommandsTest, AVoyageWhoseFindsNameNoHarbourKeepsTheFindsHeld) {
     game::mvc::control::FrontController::install<game::controls::DiscoverController>();
     using game::module::mainHarbor::MainHarborManager;
@@ -450,10 +452,15 @@ TEST_F(DiscoverCommandsTest, AVoyageWhoseFindsNameNoHarbourKeepsTheFindsHeld) {
         const char* harbors;
         std::vector<double> found;  // empty: refused, the held [99] stays
         const char* met = nullptr;  // what the log names
+        bool none = false;          // read as no finds
     };
     const std::vector<Case> cases = {
         {"[12,14]", {12, 14}},
         {R"([{"harbor_id":12},"14"])", {12, 14}},
+        {R"({"1":14,"0":{"harbor_id":"12"}})", {12, 14}},
+        {"null", {}, nullptr, true},
+        {"{}", {}, nullptr, true},
+        {"[]", {}, nullptr, true},
         {R"([12,"a"])", {}, "a text at [1]"},
         {"[12,null]", {}, "null at [1]"},
         {"[12,{}]", {}, "an object at [1]"},
@@ -466,7 +473,7 @@ TEST_F(DiscoverCommandsTest, AVoyageWhoseFindsNameNoHarbourKeepsTheFindsHeld) {
         {R"([1,"a",null,{},[]])", {}, "a text at [1]"},
         {R"({"harbor_id":12})", {}, "an object"},
         {"12", {}, "a number"},
-        {"null", {}, "null"},
+        {"true", {}, "a truth value"},
     };
     const auto locator = MainModelLocator::getInstance();
     auto& newHarbourPanel = game::common::Common::IS_SHOW_NEW_HARBOR_PANEL();
@@ -487,13 +494,13 @@ TEST_F(DiscoverCommandsTest, AVoyageWhoseFindsNameNoHarbourKeepsTheFindsHeld) {
                  rt::make<DiscoverSailEvent>(u"SCOPE3", false, u"", false, [&](bool ok, const rt::Ref<rt::DynObject>&) {
                      heard.push_back(ok ? "ok" : "failed");
                  }));
-        const bool refused = c.found.empty();
+        const bool refused = c.found.empty() && !c.none;
         std::vector<double> found;
         for (const rt::Value& id : locator->discoverHarborList->items()) found.push_back(rt::toNumber(id));
         EXPECT_EQ(locator->discoverHarborList.get(), held.get());
         EXPECT_EQ(found, refused ? std::vector<double>{99} : c.found);
-        EXPECT_EQ(manager->isShowDiscoverSmallPanel, refused);
-        EXPECT_EQ(newHarbourPanel, !refused);
+        EXPECT_EQ(manager->isShowDiscoverSmallPanel, refused || c.none);
+        EXPECT_EQ(newHarbourPanel, !refused && !c.none);
         EXPECT_EQ(heard, std::vector<std::string>{refused ? "failed" : "ok"});
         EXPECT_EQ(locator->discoverEventDetail, u"Far Cove") << "the other keys are applied";
         EXPECT_TRUE(MainHarborManager::IS_DOING()) << "the voyage's scene switch";
@@ -527,7 +534,7 @@ TEST_F(DiscoverCommandsTest, TheRegionListStoresExchangeRoutesAndChampion) {
     };
     const char* own = R"([{"harbor_id":30},{"harbor_id":5,"specialties":[{"id":102},{"id":103}]}])";
     const char* other = R"([{"harbor_id":30}])";
-    const char* trades = R"([{"purchase_harbor_id":5,"sell_harbor_id":30,"profit":-4},{"sell_harbor_id":5}])";
+    const char* trades = R"([{"purchase_harbor_id":5,"sell_harbor_id":30,"profit":-4},{"purchase_harbor_id":30,"sell_harbor_id":5}])";
     const std::vector<Case> cases = {
         {"the current harbour listed", GameReply().raw("harbors", own).raw("cargoes", "[]").raw("specialties", R"([{"id":101}])"),
          2, -1, -1, "Old", false, false},
@@ -536,7 +543,7 @@ TEST_F(DiscoverCommandsTest, TheRegionListStoresExchangeRoutesAndChampion) {
          1, -1, -1, "Old", false, false},
         {"no cargoes", GameReply().raw("harbors", own), -1, -1, -1, "Old", false, false},
         {"routes, a champion, maps and scopes", GameReply().raw("harbors", other).raw("trades", trades)
-             .raw("valid_trades", "[]").raw("champion", R"({"title":"Tide Wardens"})").raw("maps", "[]").raw("scopes", kScopes),
+             .raw("valid_trades", "[]").raw("champion", R"({"guild_id":"g7","title":"Tide Wardens"})").raw("maps", "[]").raw("scopes", kScopes),
          -1, 2, 0, "Tide Wardens", true, true},
         {"a null champion", GameReply().raw("harbors", other).raw("champion", "null"), -1, -1, -1, "Old", false, false},
         {"a scripted error", GameReply().raw("harbors", own).raw("cargoes", "[]").raw("trades", trades)
@@ -575,11 +582,13 @@ TEST_F(DiscoverCommandsTest, TheRegionListStoresExchangeRoutesAndChampion) {
     }
 }
 
-// A key held with a value of another shape is a failure logged with the action, the key and
-// what it met; the model keeps what it held for that key (a list with one stray row is refused
-// whole), and the reply's other keys are applied. Such a reply is not kept, and its caller hears
-// a failure. The fresh list carries every key; each case spoils one: a few by hand, then every
-// key with each value of another shape.
+// A key held with a value of another shape, or a record without its naming field or with a
+// field of another kind, is a failure logged with the action, the key and what it met; the
+// model keeps what it held for that key (a list with one stray row is refused whole), and the
+// reply's other keys are applied. Such a reply is not kept, and its caller hears a failure. The
+// forms a server writes for a shape (a list as {} or keyed by index, a count as text) are read
+// with nothing logged. The fresh list carries every key; each case changes one: a few by hand,
+// then every key with each value of another shape; in both builds.
 TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld) {
     const auto& items = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
     const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); };
@@ -596,18 +605,38 @@ TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld
         {"trades", "[]", Kind::List, [&] { return id(main->tradesVO().get()); }},
         {"valid_trades", "[]", Kind::List, [&] { return id(main->validTradesVO().get()); }},
         {"cargo_spaces", "6", Kind::Count, [&] { return std::to_string(main->cargo_spaces); }},
-        {"champion", R"({"title":"Tide Wardens"})", Kind::Object, [&] { return id(main->champion().get()); }},
+        {"champion", R"({"guild_id":"g7","title":"Tide Wardens"})", Kind::Object, [&] { return id(main->champion().get()); }},
         {"maps", "[]", Kind::List, [&] { return id(items->showList().get()); }},
         {"scopes", kScopes, Kind::List, [&] { return id(main->discoverScopesVO().get()); }},
     };
     struct Case {
         std::string key;  // empty: every key good
         std::string value;
-        const char* met = nullptr;  // what the log names, where a case says
+        const char* met = nullptr;  // what the log names, where a case says; none for a form of the shape
+        bool read = false;          // a form of the key's shape: applied, nothing logged
     };
     std::vector<Case> cases = {
         {"", ""},
+        {"harbors", R"({"1":{"harbor_id":12},"0":{"harbor_id":"5","title":7}})", nullptr, true},
+        {"harbors", "{}", nullptr, true},
+        {"cargoes", "{}", nullptr, true},
+        {"trades", R"({"0":{"purchase_harbor_id":3,"sell_harbor_id":4}})", nullptr, true},
+        {"valid_trades", "{}", nullptr, true},
+        {"cargo_spaces", R"("6")", nullptr, true},
+        {"maps", "{}", nullptr, true},
+        {"champion", R"({"guild_id":7,"title":"Tide Wardens","level":"3"})", nullptr, true},
+        {"harbors", R"([{"harbor_id":"abc","title":[],"region_id":1}])", R"("harbor_id" as a text at [0])"},
+        {"harbors", R"([{"harbor_id":5},{"harbor_id":12,"title":[]}])", R"("title" as a list at [1])"},
+        {"harbors", R"([{"title":"no id"}])", R"(an object without its "harbor_id" at [0])"},
+        {"harbors", "[{}]", R"(an object without its "harbor_id" at [0])"},
+        {"trades", R"([{"sell_harbor_id":5}])", R"(an object without its "purchase_harbor_id" at [0])"},
+        {"valid_trades", R"([{"purchase_harbor_id":5,"profit":{}}])", R"("profit" as an object at [0])"},
+        {"champion", "{}", R"(an object without its "guild_id")"},
+        {"champion", R"({"bogus":1})", R"(an object without its "guild_id")"},
+        {"champion", R"({"guild_id":"g7","title":["x"]})", R"("title" as a list)"},
+        {"champion", "[]", "an empty list"},
         {"harbors", R"({"harbor_id":9})", "an object"},
+        {"harbors", R"({"0":{"harbor_id":9},"x":{"harbor_id":5}})", "an object"},
         {"harbors", R"("none")", "a text"},
         {"harbors", "null", "null"},
         {"harbors", "12", "a number"},
@@ -627,13 +656,15 @@ TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld
     };
     for (const Key& k : keys) {
         std::vector<std::string> wrong = {R"("x")", "7", "null", "[]", R"([1,"a",null,{},[]])", "-1"};
-        if (k.kind == Kind::List) wrong[3] = "{}";
+        if (k.kind == Kind::List) wrong[3] = R"({"a":1})";
         if (k.kind == Kind::Count) wrong[1] = "{}";
         if (k.kind == Kind::Object) wrong.erase(wrong.begin() + 2);  // a null champion is none: the held one stays
         for (const std::string& value : wrong) cases.push_back({k.name, value});
     }
+    for (const bool app : {true, false})
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key.empty() ? "every key good" : c.key + " as " + c.value);
+        game::common::AppConfig::isApp() = app;
+        SCOPED_TRACE(std::string(app ? "app: " : "web: ") + (c.key.empty() ? "every key good" : c.key + " as " + c.value));
         main->discoverHarborsVO(rt::make<game::vo::discover::DiscoverHarborsVO>());
         main->exchangeInfoVO(rt::make<game::vo::exchange::ExchangeInfoVO>());
         main->tradesVO(rt::make<game::vo::discover::TradesVO>());
@@ -656,13 +687,13 @@ TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld
                  rt::make<DiscoverGetHarborsEvent>(true, true, false,
                                                    [&](bool ok, const rt::Ref<rt::DynObject>&) { heard.push_back(ok ? "ok" : "failed"); }));
         for (const Key& k : keys) {
-            if (k.name == c.key) EXPECT_EQ(k.held(), before[k.name]) << k.name << " kept";
+            if (k.name == c.key && !c.read) EXPECT_EQ(k.held(), before[k.name]) << k.name << " kept";
             else EXPECT_NE(k.held(), before[k.name]) << k.name << " applied";
         }
         std::vector<std::string> failures;
         for (const auto& line : trace.tagged("DiscoverGetHarborsCommand"))
             if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
-        if (c.key.empty()) {
+        if (c.key.empty() || c.read) {
             EXPECT_EQ(failures, std::vector<std::string>{});
             EXPECT_EQ(heard, std::vector<std::string>{"ok"});
             EXPECT_NE(DiscoverGetHarborsCommand::cacheData().get(), kept.get()) << "the reply is kept";

@@ -80,7 +80,6 @@ TEST_F(FleetCommandsTest, TheFormationReplySetsTheFormationsAndTheSortedShips) {
              GameReply().raw("formation_id", "7").raw("formations", R"([{"formation_id": 7, "slots": [{"slot": 1, "open": "true"}]}, 3, null])")
                  .raw("ship_briefs", R"([{"role_ship_id": "a", "level": 9},
                                          {"role_ship_id": "b", "slot": 2},
-                                         {"slot": 9},
                                          {"role_ship_id": "c", "slot": 1, "route_id": 4, "rare": 2},
                                          {"role_ship_id": "d", "slot": 1, "route_id": 3, "rare": 10}])"),
              rt::make<game::events::fleet::FormationEvent>());

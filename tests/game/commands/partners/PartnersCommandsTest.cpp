@@ -469,14 +469,14 @@ TEST_F(PartnersCommandsTest, TheCapacityPurchaseRaisesTheRoleThroughTheCommonUpd
     seed();
     auto main = game::model::MainModelLocator::getInstance()->main;
     exchange("partners/capacity_increase",
-             GameReply().raw("role", R"({"max_partners":15})").raw("cd", R"({"partner_capacity":{"token_price":90}})"),
+             GameReply().raw("role", R"({"uid":"r1","max_partners":15})").raw("cd", R"({"partner_capacity":{"token_price":90}})"),
              rt::make<ev::PartnersCapacityIncreaseEvent>());
     ASSERT_TRUE(main->role());
     EXPECT_EQ(main->role()->max_partners, 15);
     EXPECT_EQ(m->addPantners()->token_price, 90u);
     // Without "cd" the record stays.
     auto record = m->addPantners();
-    exchange("partners/capacity_increase", GameReply().raw("role", R"({"max_partners":20})"),
+    exchange("partners/capacity_increase", GameReply().raw("role", R"({"uid":"r1","max_partners":20})"),
              rt::make<ev::PartnersCapacityIncreaseEvent>());
     EXPECT_EQ(m->addPantners(), record);
     EXPECT_EQ(main->role()->max_partners, 20);

@@ -917,8 +917,8 @@ TEST_F(DiscoverRegionVoyageTest, FoundHarboursOfOtherRegionsArePresentedInTurnEa
     }
 }
 
-// A marker names its harbour with whatever title its row gives (a harbour without a static row
-// that would name it), and the rest of the reply is applied: the other markers, the treasure maps
+// A marker names its harbour with whatever text or number its row gives as its title (a harbour
+// without a static row that would name it), and the rest of the reply is applied: the other markers, the treasure maps
 // and the scopes the panel shows.
 TEST_F(DiscoverRegionVoyageTest, AMarkerTakesAnyTitleAndTheReplysScopesAndMapsStillApply) {
     const std::string huge(1 << 20, 'x');
@@ -931,7 +931,6 @@ TEST_F(DiscoverRegionVoyageTest, AMarkerTakesAnyTitleAndTheReplysScopesAndMapsSt
         {"null", "null", ""},
         {"missing", "", ""},
         {"a number", "7", "7"},
-        {"an object", R"({"en": "Bay"})", "[object Object]"},
         {"a huge text", "\"" + huge + "\"", huge},
     };
     const auto maps = game::model::ItemModelLocator::getInstance()->mapsItems->itemList;
