@@ -1,7 +1,7 @@
 // The route map end to end: from the home harbour the bottom bar's managed-trade button opens the
-// automatic trade scene, which asks for the routes; the scripted gold route and the takeable
-// route are drawn with their harbour points, and a click on the takeable route's take icon lands
-// "autotrade/take", whose reply leaves the route no longer takeable and its icon gone.
+// automatic trade scene, which asks for the routes; the scripted route (a gold route, the fleet's
+// one ship on a route) is drawn with its harbour points among the others, and a click on its take
+// icon lands "autotrade/take", whose reply leaves the route no longer takeable and its icon gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,13 +62,11 @@ TEST_F(AutoTradeRouteMapTest, TheManagedTradeButtonShowsTheRoutesAndATakeLands) 
     })) << "routes " << (trade->routes() ? trade->routes()->length() : -1);
     EXPECT_EQ(count(server, "autotrade/getdata"), 1u);
     ASSERT_TRUE(trade->routes());
-    EXPECT_EQ(trade->routes()->length(), 2);
+    EXPECT_EQ(trade->routes()->length(), 1) << "one route for the one ship on a route";
     for (const char16_t* name : {u"harbor_1", u"harbor_2", u"harbor_3", u"harbor_4", u"harbor_6"})
         EXPECT_TRUE(map->_sailLayer->getChildByName(name)) << rt::String(name).toUtf8();
-    EXPECT_TRUE(map->_routeLayer->getChildByName(u"route_31")) << "the gold route";
-    EXPECT_TRUE(map->goldRoute(map->_routeLayer->getChildByName(u"route_31").get()));
-    EXPECT_TRUE(map->_routeLayer->getChildByName(u"route_32"));
-    EXPECT_FALSE(map->_iconLayer->getChildByName(u"take_31")) << "only the takeable route has a take icon";
+    ASSERT_TRUE(map->_routeLayer->getChildByName(u"route_32"));
+    EXPECT_TRUE(map->goldRoute(map->_routeLayer->getChildByName(u"route_32").get())) << "drawn as the gold route";
     ASSERT_TRUE(settleRoleRefresh(server)) << "the chat's role refresh lands before the request that changes the role";
     const double coins = main->role()->coins;
 

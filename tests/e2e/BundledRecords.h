@@ -1,10 +1,10 @@
 #pragma once
 // The bundled replies and their records, read side by side by the content tests that hold them
-// to one story (RepeatedRecordsContentTest, StaticTablesContentTest): every reply file and its
-// answers, each record with an id and the reply that gives it, each ship a reply gives the fleet,
-// the actions whose own change of a record's value is no contradiction (kActionChanges, with its
-// reasons), the replies asked about another captain with the rows that ask them (kAskedAbout) and
-// those asked about one of the player's ships (kAskedAboutAShip).
+// to one story (RepeatedRecordsContentTest, StaticTablesContentTest, BundledStoryContentTest):
+// every reply file and its answers, each record with an id and the reply that gives it, each ship
+// a reply gives the fleet, the actions whose own change of a record's value is no contradiction
+// (kActionChanges, with its reasons), the replies asked about another captain with the rows that
+// ask them (kAskedAbout) and those asked about one of the player's ships (kAskedAboutAShip).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -341,6 +341,15 @@ inline void eachFleetShip(const rapidjson::Value& doc, const std::string& reply,
                 one(given->value);
         }
     });
+}
+
+// A JSON file of the bundled content, parsed: contentJson("static/items.json").
+inline rapidjson::Document contentJson(const std::string& relative) {
+    rapidjson::Document doc;
+    const std::string bytes = testsupport::readFileBytes(testsupport::bundledContent() / relative);
+    doc.Parse(bytes.data(), bytes.size());
+    EXPECT_FALSE(doc.HasParseError()) << relative;
+    return doc;
 }
 
 }  // namespace testsupport::records

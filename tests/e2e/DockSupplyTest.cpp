@@ -50,7 +50,7 @@ TEST_P(DockSupplyTest, EachValueHasItsCaptionAndTheCoolDownOffersItsClearing) {
         rt::Ref<game::display::GameTextField> value;
         const char* shown;
     };
-    for (const Captioned& c : {Captioned{"Can load: ", panel->canSuppleyText, "40"},
+    for (const Captioned& c : {Captioned{"Can load: ", panel->canSuppleyText, "100"},
                                Captioned{"Coin cost: ", panel->needMemoyText, "1200"},
                                Captioned{"On board: ", panel->upSuppleyText, "200 / 300"}}) {
         SCOPED_TRACE(c.caption);

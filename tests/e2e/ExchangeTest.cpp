@@ -273,7 +273,7 @@ TEST_F(ExchangeTest, ThePopularTabsPurchaseButtonBuysTheActivitysGoods) {
     // icon stays.
     const auto rank = testsupport::findIn<game::module::exchange::PopulerRankItem>(tab->_list);
     ASSERT_TRUE(rank && rank->visible()) << "the ranking's first row";
-    EXPECT_EQ(rank->nameText->rt::TextField::text(), u"Marina");
+    EXPECT_EQ(rank->nameText->rt::TextField::text(), u"Marisol");
     EXPECT_EQ(rank->quantityText->rt::TextField::text(), u"120");
     const auto boss = hudView()->getActivityList()->bossActivity();
     EXPECT_TRUE(boss && boss->visible()) << "the boss icon after the popular goods reply";

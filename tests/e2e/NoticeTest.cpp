@@ -85,7 +85,7 @@ TEST_F(NoticeTest, TheChatServersNoticesActAndARepliesNoticesRaiseButtons) {
     EXPECT_EQ(roleRequests(), 1u);
     const Lines fromChat{"displayButton:NOTIFY_ROLE||0|NOTIFY_ROLE",
                          "displayButton:NOTIFY_MAINTAIN||0|NOTIFY_MAINTAIN@1893456000000|1893459600000",
-                         "displayButton:NOTIFY_GAME_PROCESS||0|NOTIFY_GAME_PROCESS@5000|100|200"};
+                         "displayButton:NOTIFY_GAME_PROCESS||0|NOTIFY_GAME_PROCESS@5300|100|200"};
     const Lines fromReply{"displayButton:NOTIFY_NEW_PACK|[200852]|0|NOTIFY_NEW_PACK",
                           "displayButton:NOTIFY_GUILD_REWARD|[200854]|0|NOTIFY_GUILD_REWARD"};
     const Lines all = raised();
