@@ -21,10 +21,10 @@
 // the roads to the governor window and to the discovery scene's treasure maps.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
-// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openDockSupply`,
-// `openAchievements`, `openGuild`, `openDiscover`, `clickRightMenu`, `closeAssistant` for the
-// assistant that opens on its own; a road a second test takes becomes one); the app build's
-// folded role panel first unfolds (`testsupport::unfoldRolePanel`).
+// fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openStoryWindow`,
+// `openDockSupply`, `openAchievements`, `openGuild`, `openDiscover`, `clickRightMenu`,
+// `closeAssistant` for the assistant that opens on its own; a road a second test takes becomes
+// one); the app build's folded role panel first unfolds (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
 // its next step, so the order of two answers cannot change what it sees; a road checking a role
 // figure first waits for the role refresh the chat's role notice asks (`settleRoleRefresh(server)`,
@@ -80,6 +80,7 @@
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/RightButtonBar.h"
 #include "game/module/shipyard/Shipyard.h"
+#include "game/module/storyWindow/StoryWindow.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
@@ -95,6 +96,7 @@
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/MouseEvent.h"
+#include "rt/MovieClip.h"
 #include "rt/Rectangle.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
@@ -492,6 +494,20 @@ protected:
             }))
             return nullptr;
         return DockSupplyPanel::existing();
+    }
+    // Opens the story window from the HUD's bottom bar as a player does (the application build's
+    // toggle first brings the bar back when the right-hand menu shows); true once a tab shows.
+    bool openStoryWindow() {
+        const auto hud = hudView();
+        const auto bar = hud ? hud->getBottomBar() : nullptr;
+        if (!bar || !bar->storyBtn) return false;
+        if (!bar->visible() && hud->appChangeBottomBtn()) {
+            player().clickOn(testsupport::namePath(*hud->appChangeBottomBtn()));
+            advance(500);
+        }
+        player().clickOn(testsupport::namePath(*bar->storyBtn));
+        using game::module::storyWindow::StoryWindow;
+        return settle([] { return StoryWindow::exists() && StoryWindow::existing()->panel(); });
     }
     // Opens the shipyard from the HUD's bottom bar as a player does; true once a tab shows.
     bool openShipyard() {

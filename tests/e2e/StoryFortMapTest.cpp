@@ -5,7 +5,8 @@
 // question, check and movie take it with its rewards; the first cell's attack link goes
 // through the story cool-down's offer and sends the attack, whose reply is kept for the movie
 // player. The second road: the last cell's quick attack runs three attacks on the answers'
-// interval; then the first cell's attack plays movie 9001, tapped through to the fight.
+// interval; then the first cell's attack plays movie 9001, tapped through to the fight. In both
+// builds the quick attack's result lines stand where the panel's layout puts them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +15,11 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "game/common/StaticData.h"
 #include "game/common/UIManager.h"
 #include "game/components/Button.h"
+#include "game/components/MyScrollBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/model/StoryModelLocator.h"
@@ -46,6 +49,7 @@
 #include "game/events/story/GetStoryQuickAttackEvent.h"
 #include "game/model/MainModelLocator.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
+#include "game/ui/Layout.h"
 #include "game/utils/bind/BindUtils.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -54,6 +58,8 @@
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
+#include "rt/Point.h"
+#include "rt/Rectangle.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
@@ -65,7 +71,57 @@ using game::module::story::TargetItem;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class StoryFortMapTest : public BundledClientFixture {};
+class StoryFortMapTest : public BundledClientFixture {
+protected:
+    // From the HUD's story button through story 1's cell to fort2 of its fort map, as a player
+    // taps: fort2's two target cells (the second, a won target, offers its quick attack); false,
+    // the step that did not come recorded, otherwise.
+    bool openFort2Targets(rt::Ref<TargetItem>& first, rt::Ref<TargetItem>& last) {
+        const auto fail = [](const char* step) {
+            ADD_FAILURE() << "on the way to fort2's targets: " << step;
+            return false;
+        };
+        if (!openStoryWindow()) return fail("the story window");
+        using game::module::storyWindow::StoryWindow;
+        const auto tab = StoryWindow::existing()->mainStoryTab();
+        rt::Ref<game::module::story::StoryItem> row;
+        if (!settle([&] {
+                row = tab && tab->list() ? rt::as<game::module::story::StoryItem>(tab->list()->getChildByName(u"storyItem1"))
+                                         : nullptr;
+                return row && row->storyImage->buttonMode() && rt::Http::activeTransfers() == 0;
+            }))
+            return fail("story 1's cell, open");
+        advance(1000);
+        player().clickOn(namePath(*row->storyImage));
+        const auto& story = game::model::StoryModelLocator::getInstance()->story;
+        if (!settle([&] { return Story::exists() && Story::existing()->stage() && story->storyFortsList() &&
+                                 story->storyFortsList()->length() == 2; }))
+            return fail("the fort map with its two forts");
+        auto scene = Story::existing();
+        auto fort2 = scene->getFortByName(u"fort2");
+        if (!fort2 || !settle([&] { return fort2->alpha() == 1 && scene->selectFortsId() != 0; }))
+            return fail("fort2 revealed");
+        advance(1000);
+        player().clickOn(namePath(*fort2));
+        if (!settle([&] { return scene->currentFortId == 2 && scene->targetList->data()->length() == 2; }))
+            return fail("fort2's targets");
+        first = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem0"));
+        last = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem1"));
+        return (first && last) || fail("fort2's two target cells");
+    }
+    // The quick-attack panel a tap on the cell's quick attack opens; null when it does not show.
+    rt::Ref<game::module::story::QuickAttackPanel> openQuickAttack(TargetItem& cell) {
+        using game::module::story::QuickAttackPanel;
+        if (!cell.quickAttackBtn() || !cell.quickAttackBtn()->visible()) return nullptr;
+        advance(1000);
+        player().clickOn(namePath(*cell.quickAttackBtn()));
+        if (!settle([&] { return QuickAttackPanel::exists() && QuickAttackPanel::existing()->stage() &&
+                                 QuickAttackPanel::existing()->attackBtn; }))
+            return nullptr;
+        advance(1000);
+        return QuickAttackPanel::existing();
+    }
+};
 
 TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     LocalServer server(bundledServer());
@@ -181,41 +237,14 @@ TEST_F(StoryFortMapTest, TheQuickAttackRunsOnTheAnswersIntervalAndTheAttackPlays
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-    ASSERT_TRUE(hud);
     auto& input = player();
-    input.clickOn(namePath(*hud) + u".bottomBar.rightBackThreeBg.copyBtn");
-    using game::module::storyWindow::StoryWindow;
-    ASSERT_TRUE(settle([&] { return StoryWindow::exists() && StoryWindow::existing()->mainStoryTab() &&
-                                    StoryWindow::existing()->mainStoryTab()->list(); }));
-    auto row = rt::as<game::module::story::StoryItem>(StoryWindow::existing()->mainStoryTab()->list()->getChildByName(u"storyItem1"));
-    ASSERT_TRUE(row);
-    ASSERT_TRUE(settle([&] { return row->storyImage->buttonMode() && rt::Http::activeTransfers() == 0; }));
-    advance(1000);
-    input.clickOn(namePath(*row->storyImage));
+    rt::Ref<TargetItem> first, last;
+    ASSERT_TRUE(openFort2Targets(first, last));
     const auto& story = game::model::StoryModelLocator::getInstance()->story;
-    ASSERT_TRUE(settle([&] { return Story::exists() && Story::existing()->stage() && story->storyFortsList() &&
-                                    story->storyFortsList()->length() == 2; }));
-    auto scene = Story::existing();
-    auto fort2 = scene->getFortByName(u"fort2");
-    ASSERT_TRUE(fort2);
-    ASSERT_TRUE(settle([&] { return fort2->alpha() == 1 && scene->selectFortsId() != 0; }));
-    advance(1000);
-    input.clickOn(namePath(*fort2));
-    ASSERT_TRUE(settle([&] { return scene->currentFortId == 2 && scene->targetList->data()->length() == 2; }));
-    auto first = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem0"));
-    auto last = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem1"));
-    ASSERT_TRUE(first && last);
-    ASSERT_TRUE(last->quickAttackBtn() && last->quickAttackBtn()->visible()) << "the won target offers its quick attack";
 
     // The quick-attack panel with the count preset (3 story tokens), and its run.
-    using game::module::story::QuickAttackPanel;
-    advance(1000);
-    input.clickOn(namePath(*last->quickAttackBtn()));
-    ASSERT_TRUE(settle([&] { return QuickAttackPanel::exists() && QuickAttackPanel::existing()->stage() &&
-                                    QuickAttackPanel::existing()->attackBtn; }));
-    auto panel = QuickAttackPanel::existing();
-    advance(1000);
+    auto panel = openQuickAttack(*last);
+    ASSERT_TRUE(panel) << "the won target offers its quick attack";
     EXPECT_EQ(panel->inputTxt()->text().toUtf8(), "3");
     EXPECT_EQ(panel->targetVO()->target_id, 4u);
     // Each further attack 2 s (the answers' interval) after the answer before it, on the client's
@@ -288,5 +317,48 @@ TEST_F(StoryFortMapTest, TheQuickAttackRunsOnTheAnswersIntervalAndTheAttackPlays
     ASSERT_TRUE(settle([&] { return count(server, "battle/show") == 1; }));
     EXPECT_FALSE(movies->topLine()->stage());
 }
+
+// The quick attack's result lines, in both builds, after a run of three: the list stands where
+// the panel's layout puts it (its "list" entry) at the x and, less what the bar has scrolled it
+// to show the run's end, at the y; the last line, the end line, shows within the scroll height
+// below that place. The panel then reads as a player sees it.
+class QuickAttackLinesTest : public StoryFortMapTest, public ::testing::WithParamInterface<testsupport::Build> {};
+
+TEST_P(QuickAttackLinesTest, TheResultLinesStandWhereTheLayoutPutsThem) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    rt::Ref<TargetItem> first, last;
+    ASSERT_TRUE(openFort2Targets(first, last));
+    const auto panel = openQuickAttack(*last);
+    ASSERT_TRUE(panel);
+    player().clickOn(namePath(*panel->attackBtn));
+    ASSERT_TRUE(settle([&] {
+        return count(server, "story/quick_attack") == 3 && !panel->isAttack && rt::Http::activeTransfers() == 0;
+    }));
+    ASSERT_EQ(panel->lines()->length(), 4) << "three answers and the end line";
+    const auto& list = panel->list();
+    ASSERT_TRUE(list && list->stage());
+
+    const auto layout = game::ui::Layout::of(game::common::Constants::UIC_STORY(), u"quickAttackPanel");
+    const rt::Value place = layout.entry(u"list").json(u"property");
+    const double listX = rt::toNumber(rt::getProperty(place, u"x")), listY = rt::toNumber(rt::getProperty(place, u"y"));
+    const double shown = layout.entry(u"config").integer(u"scrollHeight");
+    const rt::Point at = list->localToGlobal(rt::Point(0, panel->scrollBar->scrolled()));
+    const rt::Point laidOut = panel->localToGlobal(rt::Point(listX, listY));
+    EXPECT_NEAR(at.x, laidOut.x, 0.01);
+    EXPECT_NEAR(at.y, laidOut.y, 0.01);
+    EXPECT_GT(panel->scrollBar->scrolled(), 0) << "four lines do not fit: the bar shows the end";
+    const auto end = rt::as<game::module::story::AttackResultItem>(list->getChildByName(u"attackResultItem3"));
+    ASSERT_TRUE(end);
+    const rt::Rectangle endTitle = end->titleText->getBounds(rt::Stage::getInstance().get());
+    const rt::Point bottom = panel->localToGlobal(rt::Point(listX, listY + shown));
+    EXPECT_GE(endTitle.y, laidOut.y - 0.01) << "the end line below the list's place";
+    EXPECT_LE(endTitle.y + endTitle.height, bottom.y + 0.01) << "and above the scroll height's end";
+    look::check(*panel, "QuickAttackPanel", "after a run", look::ownBox(*panel).value_or(look::stageFrame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, QuickAttackLinesTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace

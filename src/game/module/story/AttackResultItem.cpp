@@ -103,6 +103,8 @@ void AttackResultItem::dataChanged() {
     }
     lossText->setVisible(true);
     getText->setVisible(true);
+    // A finished attack: its loss row stands where the status text of a line under way does.
+    fightTxt->setVisible(false);
     if (!vo->loss || !vo->gets) return;
     const auto add = [this](const rt::Ref<rt::DisplayObject>& part, double x, double y) {
         part->setX(x);

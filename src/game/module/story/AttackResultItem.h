@@ -1,9 +1,9 @@
 #pragma once
 // One line of the quick-attack panel's result list (224 x 120): an answer shows its number, the
-// losses in a row ("Licon<i>"/"Ltext<i>" from x 45) and the gains in a column ("Gicon<j>"/
-// "Gtext<j>"); the panel's own lines (in progress, end of the run, refused) show a title and a
-// status text. Each item gain keeps its own record for its tip. Layout: Story.xml
-// "attackResultItem" (titleText, fightTxt, lossText, getText).
+// losses in a row ("Licon<i>"/"Ltext<i>" from x 45, where the status text would stand) and the
+// gains in a column ("Gicon<j>"/"Gtext<j>"); the panel's own lines (in progress, end of the run,
+// refused) show a title and a status text. Each item gain keeps its own record for its tip.
+// Layout: Story.xml "attackResultItem" (titleText, fightTxt, lossText, getText).
 #include <map>
 
 #include "game/Forward.h"

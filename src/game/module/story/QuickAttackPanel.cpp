@@ -343,7 +343,8 @@ void QuickAttackPanel::rebuildList() {
                                                                         &AttackResultItem::staticClassInfo(), 0, 0, u"", true),
                            u"list", *this, u"list");
     _list->setData(_listHasHMap);
-    scrollBar->setSource(_list, layout().entry(u"list").integer(u"lineHeight", 120));
+    // Handed over where the layout put it (the line height is setHeight's).
+    scrollBar->source(_list);
     scrollBar->setMaxY();
 }
 

@@ -97,7 +97,9 @@ void StoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
     if (const auto p = _list->parent()) p->removeChild(_list);
     _list = panelLayout().place(rt::make<List>(4, 3, &StoryItem::staticClassInfo(), 5, 10, u"", false), u"list", *this);
     _list->setData(value);
-    scrollBar->setSource(_list, _lineHeight);
+    // Handed over where the layout put it: the bar keeps it there and scrolls it by the line
+    // height setHeight gave.
+    scrollBar->source(_list);
     _listListeners.on(*_list, ListEvent::ITEM_SELECTED, this, &StoryTab::itemSelectedHandler);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OVER, this, &StoryTab::itemOverHandler);
     _listListeners.on(*_list, ListEvent::ITEM_ROLL_OUT, this, &StoryTab::itemOutHandler);

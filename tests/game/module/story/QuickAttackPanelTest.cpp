@@ -374,6 +374,10 @@ TEST_F(AttackResultItemTest, TitlesLossesAndGains) {
     EXPECT_EQ(icon0->x(), 45);
     EXPECT_EQ(text0->x(), 67);
     EXPECT_EQ(icon1->x(), std::trunc(80 + text0->width()));
+    EXPECT_FALSE(two->fightTxt->visible()) << "no status text under the finished attack's losses";
+    auto underWay = line("{}", 1, 1);
+    EXPECT_TRUE(underWay->fightTxt->visible());
+    EXPECT_EQ(underWay->fightTxt->text().toUtf8(), "110630");
     auto gain = rt::as<game::display::GameTextField>(two->getChildByName(u"Gtext0"));
     ASSERT_TRUE(gain);
     EXPECT_NE(gain->htmlText().indexOf(u"<b>200</b>"), -1);
