@@ -28,6 +28,7 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/assistent/AssistentTaskVO.h"
 #include "game/vo/assistent/AssistentVO.h"
+#include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/MovieClip.h"
 #include "rt/Stage.h"

@@ -55,6 +55,7 @@
 #include "game/components/GameLoader.h"
 #include "game/utils/MoveHtmlText.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/information/report/ReportInfo.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/CoolDownVO.h"
@@ -241,6 +242,79 @@ TEST_P(DiscoverAgainTest, AfterAFindThePanelComesBackAndSailsAgain) {
 INSTANTIATE_TEST_SUITE_P(Finds, DiscoverAgainTest,
                          ::testing::Values(FindCase{"OneHarbour", "[12]"}, FindCase{"OneHarbourNamedTwice", "[12, 12]"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Three voyages in a row from the scene, in each build: a harbour found, a chest whose report
+// opens over the scene, another harbour. Once the find's panel (the report) is closed with its
+// close box the scene's panel is back and both its buttons take a tap where the player's finger
+// lands on them: the sail button sends the next voyage, and after the third the cancel button
+// leaves for the home harbour.
+class DiscoverVoyagesTest : public DiscoverVoyageTest, public ::testing::WithParamInterface<testsupport::Build> {};
+
+TEST_P(DiscoverVoyagesTest, ThePanelTakesItsTapsAfterEveryVoyage) {
+    const std::uint32_t finds[] = {12, 0, 28};  // the harbour found (0: a chest)
+    testsupport::ContentCopy content;
+    giveDiscoveryTokens(content);
+    const std::string cd = R"("cd": {"discover": {"left_time": 600, "bound_time": 1800, "tokens": 2, "token_total": 3,)"
+                           R"( "token_price": 20, "token_resume_secs": 1800, "token_extra_resumes": 0,)"
+                           R"( "token_resume_time": 0, "second_price": 1}})";
+    std::string replies;
+    for (const std::uint32_t id : finds) {
+        if (!replies.empty()) replies += ",";
+        replies += id ? R"({"harbors": [)" + std::to_string(id) +
+                            R"(], "event": {"event_name": "EVENT_HARBOR", "detail": "A harbour.", "battle_id": ""}, )" + cd + "}"
+                      : R"({"harbors": [], "event": {"event_name": "EVENT_BONUS", "detail": "A chest.", "battle_id": ""},)"
+                        R"( "report": {"category": "DISCOVER", "subject": "Drifting chest", "body": "500 coins."}, )" + cd + "}";
+    }
+    content.write("server/replies/discover/sail.json", R"({"sequence": [)" + replies + "]}");
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server, [&](client::Settings& s) { s.contentDir = content.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const auto discoverScene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
+    auto& input = player();
+    const auto scene = openDiscover();
+    ASSERT_TRUE(scene);
+    input.clickOn(namePath(*scene->normalRaido));
+    using game::module::discover::DiscoverInfoPanel;
+    using game::module::discover::DiscoverNewHarborPanel;
+    for (std::size_t voyage = 1; voyage <= std::size(finds); ++voyage) {
+        SCOPED_TRACE("voyage " + std::to_string(voyage));
+        pressAndLift(*scene->discoverBtn);
+        rt::Ref<DiscoverInfoPanel> outcome;
+        ASSERT_TRUE(settle([&] {
+            outcome = DiscoverInfoPanel::existing();
+            return count(server, "discover/sail") == voyage && outcome && outcome->stage() && outcome->armed();
+        }));
+        input.clickOn(namePath(*outcome));
+        if (finds[voyage - 1]) {
+            rt::Ref<DiscoverNewHarborPanel> found;
+            ASSERT_TRUE(settle([&] {
+                found = DiscoverNewHarborPanel::existing();
+                return main->nowScene() == discoverScene && found && found->isStartup && found->stage();
+            }));
+            EXPECT_EQ(found->harborId(), finds[voyage - 1]);
+            input.clickOn(namePath(*found->closeBtn));
+        } else {
+            using game::module::information::report::ReportInfo;
+            rt::Ref<ReportInfo> report;
+            ASSERT_TRUE(settle([&] {
+                report = ReportInfo::instance();
+                return main->nowScene() == discoverScene && report && report->stage();
+            }));
+            input.clickOn(namePath(*report->closeBtn()));
+        }
+        advance(2000);
+        ASSERT_TRUE(scene->panel->visible()) << "the scene's panel back";
+        for (const auto& button : {scene->discoverBtn, scene->cancelBtn})
+            EXPECT_EQ(testsupport::Player::driver().whyOutOfReach(*button).toUtf8(), "") << button->name().toUtf8();
+    }
+    pressAndLift(*scene->cancelBtn);
+    EXPECT_TRUE(settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR); }))
+        << "the home harbour opens";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, DiscoverVoyagesTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 // A voyage with a treasure map, end to end, where the bundled login opens the treasure maps (the
 // feature HARBOR_MAP): the discovery scene's MAP choice and its box open the map window, whose

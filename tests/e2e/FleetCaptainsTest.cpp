@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/common/UIManager.h"
+#include "game/components/GameLoader.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"

@@ -2,6 +2,10 @@
 // build, each part held to its layout, style and catalogues.
 #include "e2e/LayoutArtFollow.h"
 #include "e2e/LayoutArtScan.h"
+#include "rt/JSON.h"
+#include "rt/Reflection.h"
+#include "rt/String.h"
+#include "rt/Value.h"
 
 namespace layoutart {
 

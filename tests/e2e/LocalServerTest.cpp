@@ -767,6 +767,51 @@ TEST(LocalServerContent, UnservableContentFailsAtStartNamingTheFile) {
     EXPECT_THROW(LocalServer{bo}, std::runtime_error);
 }
 
+// Lists and objects nested past the reader's bound fail the start, naming the file and the
+// bound, however deep (100,000 levels would exhaust the stack of a recursive reader); a reply
+// nested to the bound is served whole. A request nested past it reads as an empty object: the
+// server answers it and serves on.
+TEST(LocalServerContent, ANestingPastTheReadersBoundFailsTheStartAndOneToItIsServed) {
+    const auto nested = [](std::size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    const std::size_t bound = LocalServer::kMaxJsonDepth;
+    const struct {
+        const char* file;
+        std::string text;
+    } refused[] = {
+        {"static/harbors.json", nested(bound + 1)},
+        {"static/harbors.json", nested(100000)},
+        {"server/replies/role/get.json", "{\"a\":" + nested(bound) + "}"},
+        {"server/replies/role/get.json", "{\"a\":" + nested(100000) + "}"},
+        {"server/accounts.json", "{\"takenNames\":" + nested(100000) + "}"},
+    };
+    for (const auto& k : refused) {
+        SCOPED_TRACE(std::string(k.file) + ", " + std::to_string(k.text.size()) + " bytes");
+        TempContent c;
+        c.write(k.file, k.text);
+        try {
+            LocalServer s(c.options());
+            ADD_FAILURE() << "started";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(fs::path(k.file).filename().string()), std::string::npos) << what;
+            EXPECT_NE(what.find("nested deeper than " + std::to_string(bound) + " levels"), std::string::npos) << what;
+        }
+    }
+
+    TempContent c;
+    c.write("server/replies/role/get.json", "{\"a\":" + nested(bound - 1) + ",\"n\":\"${param:n}\"}");
+    LocalServer s(c.options());
+    EXPECT_EQ(post(s.gamePort(), "/role/get?1", R"({"n":"x"})").body, "{\"a\":" + nested(bound - 1) + ",\"n\":\"x\"}");
+    // Sent as JSON: a form body is bounded far below a depth that matters.
+    httplib::Client client("127.0.0.1", s.gamePort());
+    client.set_read_timeout(10, 0);
+    const auto deep = client.Post("/role/get?2", "{\"n\":" + nested(100000) + "}", "application/json");
+    ASSERT_TRUE(deep);
+    EXPECT_EQ(deep->status, 200);
+    EXPECT_EQ(deep->body, "{\"a\":" + nested(bound - 1) + ",\"n\":\"\"}");
+    EXPECT_EQ(post(s.gamePort(), "/role/get?3", R"({"n":"y"})").status, 200) << "still serving";
+}
+
 TEST(LocalServerChat, EchoesMessagesAfterTheKey) {
     TempContent c;
     auto o = c.options();

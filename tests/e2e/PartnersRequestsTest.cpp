@@ -44,6 +44,7 @@
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "rt/Array.h"
 
 namespace {
 

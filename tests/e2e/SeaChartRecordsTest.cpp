@@ -46,6 +46,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/common/MapWheel.h"
+#include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"

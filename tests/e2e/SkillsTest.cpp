@@ -35,6 +35,7 @@
 #include "game/vo/skills/SkillVO.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
+#include "rt/Array.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "e2e/BundledClient.h"

@@ -6,6 +6,9 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -20,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -28,6 +32,8 @@
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -61,12 +67,83 @@ std::string readFile(const fs::path& path, std::size_t maxBytes) {
     return text;
 }
 
+// A reader's events passed on to a document, stopping the reading at a list or object that
+// would lie deeper than LocalServer::kMaxJsonDepth: the checks of a reply, its placeholders and
+// its serialisation walk a document recursively, and so does rapidjson's reader, so a deeper
+// text would exhaust the stack.
+class DepthBound {
+public:
+    explicit DepthBound(rapidjson::Document& to) : to_(to) {}
+    bool tooDeep() const { return tooDeep_; }
+
+    bool Null() { return to_.Null(); }
+    bool Bool(bool b) { return to_.Bool(b); }
+    bool Int(int i) { return to_.Int(i); }
+    bool Uint(unsigned i) { return to_.Uint(i); }
+    bool Int64(std::int64_t i) { return to_.Int64(i); }
+    bool Uint64(std::uint64_t i) { return to_.Uint64(i); }
+    bool Double(double d) { return to_.Double(d); }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return to_.RawNumber(s, n, copy); }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) { return to_.String(s, n, copy); }
+    bool Key(const char* s, rapidjson::SizeType n, bool copy) { return to_.Key(s, n, copy); }
+    bool StartObject() { return open() && to_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) { return close() && to_.EndObject(members); }
+    bool StartArray() { return open() && to_.StartArray(); }
+    bool EndArray(rapidjson::SizeType items) { return close() && to_.EndArray(items); }
+
+private:
+    bool open() {
+        if (depth_ == LocalServer::kMaxJsonDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+    bool close() {
+        --depth_;
+        return true;
+    }
+
+    rapidjson::Document& to_;
+    unsigned depth_ = 0;
+    bool tooDeep_ = false;
+};
+
+// Parses the text into doc (null on a failure): "" when it parsed, else what failed and at which
+// byte.
+std::string parseBounded(rapidjson::Document& doc, std::string_view text) {
+    rapidjson::ParseResult result;
+    bool tooDeep = false;
+    auto read = [&](rapidjson::Document& into) {
+        DepthBound bounded(into);
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> in(bytes);  // past a BOM
+        rapidjson::Reader reader;
+        result = reader.Parse<rapidjson::kParseFullPrecisionFlag>(in, bounded);
+        tooDeep = bounded.tooDeep();
+        return !result.IsError();
+    };
+    doc.Populate(read);
+    if (!result.IsError()) return "";
+    doc.SetNull();
+    const std::string what =
+        tooDeep ? "lists and objects nested deeper than " + std::to_string(LocalServer::kMaxJsonDepth) + " levels"
+                : rapidjson::GetParseError_En(result.Code());
+    return what + " at byte " + std::to_string(result.Offset());
+}
+
 rapidjson::Document parseJson(const std::string& text, const fs::path& from) {
     rapidjson::Document doc;
-    doc.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
-    if (doc.HasParseError())
-        fail(from.string() + ": not JSON (" + rapidjson::GetParseError_En(doc.GetParseError()) + " at byte " +
-             std::to_string(doc.GetErrorOffset()) + ")");
+    if (const std::string error = parseBounded(doc, text); !error.empty())
+        fail(from.string() + ": not JSON (" + error + ")");
+    return doc;
+}
+
+// A request's JSON object; an empty object for a body that is not one.
+rapidjson::Document requestObject(std::string_view body) {
+    rapidjson::Document doc;
+    if (!parseBounded(doc, body).empty() || !doc.IsObject()) doc.SetObject();
     return doc;
 }
 
@@ -323,9 +400,7 @@ std::optional<std::string> memberText(const rapidjson::Value& body, const std::s
 std::string echoParams(const std::string& reply, const std::string& requestBody) {
     static const std::string open = "${param:";
     if (reply.find(open) == std::string::npos) return reply;
-    rapidjson::Document body;
-    body.Parse(requestBody.data(), requestBody.size());
-    const bool members = !body.HasParseError() && body.IsObject();
+    const rapidjson::Document body = requestObject(requestBody);
     std::string out;
     std::size_t from = 0;
     for (std::size_t at; (at = reply.find(open, from)) != std::string::npos;) {
@@ -340,7 +415,7 @@ std::string echoParams(const std::string& reply, const std::string& requestBody)
             continue;
         }
         const std::string name = reply.substr(at + open.size(), close - at - open.size());
-        out += jsonEscaped(members ? memberText(body, name).value_or("") : std::string());
+        out += jsonEscaped(memberText(body, name).value_or(""));
         from = close + 1;
     }
     out.append(reply, from, std::string::npos);
@@ -634,9 +709,7 @@ private:
             const std::string scripted = scriptedReply(path, req.body);
             std::string reply = scripted;
             if (path.starts_with("login/") && path != "login/time" && path != "login/keep_alive") {
-                rapidjson::Document body;
-                body.Parse(req.body.data(), req.body.size());
-                if (body.HasParseError() || !body.IsObject()) body.SetObject();
+                const rapidjson::Document body = requestObject(req.body);
                 if (path == "login/signin") reply = accounts_.signin(body);
                 else if (path == "login/getlogininfo") reply = accounts_.loginInfo(body, scripted);
                 else if (path == "login/checkname") reply = accounts_.checkName(body);
@@ -645,9 +718,7 @@ private:
                 // identity number) is echoed.
                 else if (path == "login/idcard") reply = scripted;
             } else if (reply.find("${") != std::string::npos) {
-                rapidjson::Document body;
-                body.Parse(req.body.data(), req.body.size());
-                if (body.HasParseError() || !body.IsObject()) body.SetObject();
+                const rapidjson::Document body = requestObject(req.body);
                 reply = echoParams(accounts_.withAccount(body, reply), req.body);
             }
             res.set_content(reply, "application/json");
@@ -663,12 +734,10 @@ private:
         const auto it = content_.replies.find(action);
         if (it == content_.replies.end()) return noScriptedReply(action);
         const GameContent::Script* script = &it->second;
-        rapidjson::Document body;
-        body.Parse(requestBody.data(), requestBody.size());
+        const rapidjson::Document body = requestObject(requestBody);
         std::string turn = action;
         while (!script->parameter.empty()) {
-            const std::string value =
-                !body.HasParseError() && body.IsObject() ? memberText(body, script->parameter).value_or("") : std::string();
+            const std::string value = memberText(body, script->parameter).value_or("");
             const auto chosen = std::find_if(script->byValue.begin(), script->byValue.end(),
                                              [&](const auto& r) { return r.first == value; });
             if (chosen == script->byValue.end())
@@ -685,10 +754,9 @@ private:
     const std::string& inTurn(const std::string& action, const std::string& requestBody,
                               const std::vector<std::string>& replies) {
         if (replies.size() == 1) return replies.front();
-        rapidjson::Document body;
-        body.Parse(requestBody.data(), requestBody.size());
+        const rapidjson::Document body = requestObject(requestBody);
         std::string uid;
-        if (!body.HasParseError() && body.IsObject() && body.HasMember("u_uid") && body["u_uid"].IsString())
+        if (body.HasMember("u_uid") && body["u_uid"].IsString())
             uid = body["u_uid"].GetString();
         std::lock_guard lock(turnsMutex_);
         std::size_t& turn = turns_[{uid, action}];
@@ -981,12 +1049,9 @@ private:
             if (c.pending[0] == '{') {
                 const std::size_t end = objectEnd(c.pending);
                 if (end == std::string::npos) return true;
-                rapidjson::Document msg;
-                msg.Parse(c.pending.data(), end);
+                const rapidjson::Document msg = requestObject(std::string_view(c.pending).substr(0, end));
                 c.pending.erase(0, end);
-                if (!msg.HasParseError() && msg.IsObject() && msg.HasMember("type") && msg.HasMember("body") &&
-                    !relay(c, msg))
-                    return false;
+                if (msg.HasMember("type") && msg.HasMember("body") && !relay(c, msg)) return false;
                 continue;
             }
             const std::string probe = kProbe;

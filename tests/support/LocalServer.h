@@ -84,9 +84,11 @@
 // The static-data version is the trimmed text of server/staticver.txt, or, without that file,
 // the CRC-32 of the archive in hex. The chat key is random per start unless Options sets one.
 //
-// Content that cannot be served (missing folder or file, a JSON file that does not parse, a
-// reply that is not an object, a reply file whose path names no action) fails the constructor
-// with std::runtime_error naming the file; nothing is left listening.
+// Content that cannot be served (missing folder or file, a JSON file that does not parse or
+// nests lists and objects deeper than kMaxJsonDepth, a reply that is not an object, a reply file
+// whose path names no action) fails the constructor with std::runtime_error naming the file;
+// nothing is left listening. A request (or chat message) nested deeper is read as an empty
+// object.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -103,6 +105,9 @@ class ContentServer;
 class LocalServer {
 public:
     static constexpr std::size_t kMaxAccounts = 1000;
+    // The deepest nesting of lists and objects read (twice the client's own bound, so a reply
+    // the client refuses for its depth can still be served).
+    static constexpr unsigned kMaxJsonDepth = 1024;
 
     struct Options {
         std::filesystem::path contentDir = "content";

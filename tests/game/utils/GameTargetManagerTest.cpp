@@ -17,6 +17,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "../model/FakeShipSource.h"
 #include "support/SingletonChecks.h"
+#include "rt/Array.h"
 
 namespace {
 

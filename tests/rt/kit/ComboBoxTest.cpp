@@ -3,6 +3,7 @@
 // the list's renderer styles, and a box gone or removed while open.
 #include <gtest/gtest.h>
 
+#include "rt/DynObject.h"
 #include "rt/Event.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"

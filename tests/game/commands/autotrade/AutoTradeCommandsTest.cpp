@@ -35,6 +35,7 @@
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
+#include "rt/Array.h"
 
 namespace {
 

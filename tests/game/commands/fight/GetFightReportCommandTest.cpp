@@ -14,6 +14,7 @@
 #include "game/model/FightModelLocator.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/battle/BattleReportVO.h"
+#include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Function.h"
 #include "rt/JSON.h"

@@ -41,6 +41,7 @@
 #include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
+#include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
 #include "support/Json.h"

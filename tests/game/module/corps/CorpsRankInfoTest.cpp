@@ -3,6 +3,7 @@
 // colours, the expand button, a missing ranking emptying its list, and the member rows read
 // from the reply.
 #include "game/module/corps/CorpsRankInfo.h"
+#include "rt/Array.h"
 #include "rt/Sprite.h"
 
 #include <gtest/gtest.h>

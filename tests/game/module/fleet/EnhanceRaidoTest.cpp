@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/Constants.h"
 #include "game/components/RadioButton.h"
 #include "game/components/RadioButtonGroup.h"
@@ -145,6 +146,42 @@ TEST_F(EnhanceRaidoTest, AnOptionsTitleShowsAsWritten) {
         const auto label = rt::as<rt::TextField>(c->_local3->getChildByName(u"textField"));
         ASSERT_TRUE(label);
         EXPECT_EQ(label->rt::TextField::text().toUtf8(), title);
+    }
+}
+
+// However long an option's title, the row keeps its width: a title with no room before the
+// price's icon is cut with the text field's marker, its tip showing it whole; one that fits
+// shows whole, with no tip.
+TEST_F(EnhanceRaidoTest, ATitleTooLongForItsRowIsCutBeforeThePrice) {
+    const auto row = [](const std::string& title) {
+        auto r = rt::make<rt::DynObject>();
+        r->set(u"enhance_id", 3);
+        r->set(u"coins", 250000);
+        r->set(u"title", rt::String::fromUtf8(title));
+        return EnhanceSimpleVO::getInstanceByObject(rt::Value(r));
+    };
+    const double width = cell(row(""))->width();
+    std::string markup;
+    for (int i = 0; i < 8; ++i) markup += testsupport::kMarkupTexts[static_cast<std::size_t>(i) % testsupport::kMarkupTexts.size()];
+    const struct {
+        std::string title;
+        bool cut;
+    } rows[] = {{"Swift hull", false}, {testsupport::kMarkupTexts[0], false}, {std::string(120, 'W'), true}, {markup, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.title);
+        auto c = cell(row(r.title));
+        const auto& label = c->_local3->textField();
+        const std::string shown = label->rt::TextField::text().toUtf8();
+        EXPECT_EQ(c->width(), width) << "the row as wide as one without a title";
+        EXPECT_LE(label->getBounds(c.get()).right(), c->coinImg->x()) << "the title before the price";
+        if (r.cut) {
+            ASSERT_TRUE(shown.ends_with("...")) << shown;
+            EXPECT_EQ(r.title.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+            EXPECT_EQ(label->toolTip(), com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(rt::String::fromUtf8(r.title)));
+        } else {
+            EXPECT_EQ(shown, r.title);
+            EXPECT_EQ(label->toolTip(), u"");
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
 #include "game/vo/achievement/AchievementTables.h"
+#include "rt/Array.h"
 
 namespace {
 

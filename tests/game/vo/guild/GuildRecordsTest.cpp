@@ -28,6 +28,7 @@
 #include "game/vo/guild/GuildAwardLogSimpleVO.h"
 #include "game/vo/guild/GuildWorShipLogSimpleVO.h"
 #include "game/model/GuildModelLocator.h"
+#include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
 

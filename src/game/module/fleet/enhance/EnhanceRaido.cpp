@@ -1,5 +1,7 @@
 #include "game/module/fleet/enhance/EnhanceRaido.h"
 
+#include <algorithm>
+
 #include "com/norrik/utils/MyStringUtils.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -28,6 +30,10 @@ RT_DEFINE_CLASS(EnhanceRaido, "game.module.fleet.enhance.EnhanceRaido") {
 
 using common::lang;
 
+namespace {
+constexpr double kLabelGap = 4;  // between an option's title and its price's icon
+}  // namespace
+
 EnhanceRaido::EnhanceRaido() {
     setItemWidth(240);
     setItemHeight(30);
@@ -53,6 +59,10 @@ void EnhanceRaido::setData(const rt::Value& value) {
     _enhanceList->addChild(_local3);
     _local3->setGroup(EnhanceTab::group());
     _local3->value = rt::Value(option);
+    // However long the server's title, the label ends before the price: a longer one is cut
+    // with the text field's marker (its tip shows it whole).
+    const auto& label = _local3->textField();
+    label->setWidth(std::max(0.0, coinImg->x() - kLabelGap - (_enhanceList->x() + _local3->x() + label->x())));
     _local3->setLabel(com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(option->title));  // a label takes markup
     auto price = [&](const rt::Ref<rt::DisplayObject>& icon, const rt::String& shown, const char16_t* tip, double amount) {
         coinText->setText(shown);

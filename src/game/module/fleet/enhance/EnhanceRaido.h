@@ -1,7 +1,8 @@
 #pragma once
 // A cell of the enhancement tab's option list, 240 x 30: the option's radio button (labelled by
 // its title, in EnhanceTab::group) and its price in coins, gold or military with the currency's
-// icon (a later non-zero currency in that order wins). The cell of the chosen option, or the
+// icon (a later non-zero currency in that order wins); a title too long for the room before the
+// price's icon is cut with the text field's marker. The cell of the chosen option, or the
 // first cell given data while none is chosen, selects its button and becomes the choice. A
 // click anywhere selects the button and reports the cell (ITEMRENDER_SELECTED); the list's own
 // selection marking shows nothing.

@@ -11,6 +11,7 @@
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
+#include "rt/InputDriver.h"
 #include "rt/Stage.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
