@@ -471,6 +471,20 @@ TEST_P(HudReachTest, TheBossHarbourTakesAPlayersTapsAndReadsClear) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->nameText->rt::TextField::text(), game::model::MainModelLocator::getInstance()->main->role()->nickname);
     EXPECT_EQ(first->militaryText->rt::TextField::text(), u"120(2.4%)");
+    // Each row's plate (the first row's and the others') stands inside its row, not over the rows
+    // below it.
+    const auto& rows = box->bossAttackList()->list();
+    for (std::int32_t i = 0; i < rows->numChildren(); ++i) {
+        const auto row = rt::as<BossBattleArenaItem>(rows->getChildAt(i));
+        if (!row || !row->visible()) continue;
+        for (const auto& plate : {row->bg1, row->bg2}) {
+            if (!plate->visible()) continue;
+            const auto b = plate->getBounds(row.get());
+            EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.width <= row->itemWidth() && b.y + b.height <= row->itemHeight())
+                << "row " << i + 1 << "'s plate " << plate->name().toUtf8() << ": x " << b.x << "-" << b.x + b.width << ", y "
+                << b.y << "-" << b.y + b.height << " in its " << row->itemWidth() << " x " << row->itemHeight() << " row";
+        }
+    }
     if (GetParam() == Build::App) {
         // The docked box's touch area opens it as a pop-up, where each row takes its own taps.
         ASSERT_TRUE(tap(box->touchArea(), "the ranking's touch area"));

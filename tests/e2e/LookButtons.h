@@ -2,19 +2,19 @@
 // The look checks' rule for a button that says nothing (tests/e2e/Look.h): a toolkit button
 // (game::components::Button) showing a plain plate of the skin library (skin.button<N>$...), or
 // a tab (game::components::TabButton), with no text of its own showing a line (no label or
-// caption, or one its label window hides whole), holding nothing else that draws, with no text,
+// caption, or one its label window hides whole), holding nothing else that draws, with no words,
 // picture, symbol's art, drawing or control drawn after it lying on it. A list row's background
-// plate under a drawn text of its row (one showing a line, the field's box over the plate) is the
-// row's background; an empty field, or one a player does not see (hidden, alpha 0, clipped away),
-// says nothing for it, and an action button of a row beside its texts is counted. A skin button,
-// a SimpleButton symbol or a game::ui::GameButton around one, shows its own art.
+// plate is excused by the words drawn on it (a drawn line's first to last unit that is not a
+// space), not by a text field's box: the part of a box past its text's end, an empty field, or
+// one a player does not see (hidden, alpha 0, clipped away) says nothing for it, and an action
+// button of a row beside its texts is counted. A skin button, a SimpleButton symbol or a
+// game::ui::GameButton around one, shows its own art.
 #include <regex>
 
 #include "e2e/LookGeometry.h"
 #include "e2e/LookSeen.h"
 #include "game/components/Button.h"
 #include "game/components/TabButton.h"
-#include "game/components/velmarComponents/abstract/ItemRendererBase.h"
 #include "rt/DisplayObject.h"
 #include "rt/TextField.h"
 
@@ -31,9 +31,8 @@ inline bool plainPlate(const game::components::Button& b) {
 // Whether the toolkit button says nothing: it shows a plain plate (drawn, not a hit area a
 // player sees nothing of), or is a tab (game::components::TabButton, whose caption is its title
 // clip's text), with no text of its own showing a line (no label, or a label its label window
-// hides whole), holds nothing else that draws, and no text, picture, symbol's art, drawing or
-// other control drawn after it lies over it by more than 4 px each way (a list row's background
-// plate under a drawn text of its row, the field's box over it, is the row's background).
+// hides whole), holds nothing else that draws, and no drawn words, picture, symbol's art, drawing
+// or other control drawn after it lies over it by more than 4 px each way.
 inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
     const auto* b = dynamic_cast<const game::components::Button*>(u.object);
     if (!b || !b->states() || inkIn(*b->states()) < kHidingOpacity) return false;
@@ -43,20 +42,12 @@ inline bool saysNothing(const Seen& seen, const Seen::Unit& u) {
     for (const auto& child : b->children())
         if (child != b->states() && child != b->textField() && !child->maskedObject() && inkIn(*child) >= kHidingOpacity) return false;
     const auto over = [&](const Box& o) { return overlapX(o, u.box) > 4 && overlapY(o, u.box) > 4; };
-    // A part of a list row's background (a row's plates side by side, each under a text field
-    // of the row laid over it): it says what the row's text over it says, when that text shows.
-    for (const rt::DisplayObject* row = b->parentPtr(); row; row = row->parentPtr())
-        if (dynamic_cast<const game::components::velmarComponents::abstract::ItemRendererBase*>(row)) {
-            for (const auto& t : seen.texts)
-                if (t.order > u.order && holds(*row, *t.field) && !t.lines.empty() &&
-                    over(onStage(*t.field, t.field->contentBounds())))
-                    return false;
-            break;
-        }
+    // Words drawn on it say what it does: a row's plate under its row's text (a plate under a
+    // text field's box where the field draws no word, past the text's end, says nothing).
     for (const auto& t : seen.texts)
         if (t.order > u.order)
             for (const auto& l : t.lines)
-                if (over(l.box)) return false;
+                if (!l.ink.empty() && over(l.ink)) return false;
     // Anything else lies mostly on the button (an icon on it), not round it (a frame over the view).
     for (const auto* units : {&seen.controls, &seen.pictures, &seen.drawings, &seen.art, &seen.standInControls,
                               &seen.standInPictures, &seen.standInDrawings})

@@ -14,6 +14,7 @@
 #include "assets/Symbols.h"
 #include "e2e/Look.h"
 #include "game/common/CommonNew.h"
+#include "game/common/Constants.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
 #include "game/components/velmarComponents/abstract/ItemRendererBase.h"
@@ -25,6 +26,7 @@
 #include "game/module/SingleWindow.h"
 #include "game/module/WindowSkins.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/gameUI/chatnew/announcement/Announcement.h"
 #include "game/ui/DragHitArea.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
@@ -38,6 +40,7 @@
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/TextMetrics.h"
+#include "rt/XML.h"
 #include "support/SymbolFixture.h"
 #include "support/UiFixture.h"
 
@@ -395,6 +398,50 @@ void tab(rt::DisplayObjectContainer& in, const char* caption) {
     t->titleOver()->setVisible(false);  // not under the pointer
 }
 
+// A text wrapped to a few lines at (10, 10) in a box `extra` px higher than its text (-4: its
+// text height alone, as a body sized by its text height leaves it; 0: the text and its gutters).
+void wrappedTo(rt::DisplayObjectContainer& in, double extra) {
+    auto f = text(in, 10, 10, 150, 60, "[Broadcast] Welcome aboard, captain! Fair winds,", true);
+    f->setHeight(f->textHeight() + 2 * rt::textmetrics::kGutter + extra);
+}
+
+// The chat's bulletin strip at (20, 20) at rest (no slide running), its bulletin `dy` px below
+// its place inside the strip's mask (0: where it rests).
+void bulletinAtRest(rt::DisplayObjectContainer& in, double dy) {
+    testsupport::defineSymbols(R"([{"name": "look.chat.{tipLine,tip}", "kind": "MovieClip", "bounds": [0, 0, 20, 20]}])", "lookStrip");
+    auto& doc = game::common::Constants::UIC_GAME_UI();
+    const auto before = doc;
+    doc = rt::XML::parse(uR"(<GameUI><chatNew><announcement>
+        <config shapeWidth="320" shapeHeight="24"/>
+        <displayObject view="look.chat.tipLine" name="tipLine" property='{"x":0,"y":24,"width":340,"height":2}'/>
+        <displayObject view="look.chat.tip" name="announcementTip" property='{"x":322,"y":2}'/>
+        <text style="gameTextField" name="titleText" property='{"x":0,"y":4,"height":20}'/>
+        <text style="gameTextField" name="announcementText" property='{"x":4,"y":2,"width":316,"height":20}'/>
+      </announcement></chatNew></GameUI>)");
+    auto strip = rt::make<game::module::gameUI::chatnew::announcement::Announcement>();
+    doc = before;
+    strip->setName(u"strip");
+    strip->setX(20);
+    strip->setY(20);
+    in.addChild(strip);
+    strip->init();
+    strip->announcementText->setText(u"Fair winds to every captain in the harbour");
+    strip->announcementText->setY(strip->announcementText->y() + dy);
+}
+
+// A moving label of 300 px at (x, y) masked to a strip of w x 24 at (sx, sy).
+void maskedLabel(rt::DisplayObjectContainer& in, double x, double y, double sx, double sy, double w) {
+    auto strip = rt::make<rt::Shape>();
+    strip->setName(u"strip");
+    strip->graphicsRef().beginFill(0xFFCC00);
+    strip->graphicsRef().drawRect(0, 0, w, 24);
+    strip->graphicsRef().endFill();
+    strip->setX(sx);
+    strip->setY(sy);
+    in.addChild(strip);
+    text(in, x, y, 300, 20, "Fair winds to every captain in the harbour")->setMask(strip);
+}
+
 struct Case {
     const char* what;
     std::function<void(rt::Sprite&)> lay;
@@ -461,6 +508,9 @@ const Case kCases[] = {
     {"lines below a box with no scroll bar",
      [](rt::Sprite& r) { text(r, 10, 10, 170, 84, "Captain effects\rAttack+0\rDefence+0\rSpeed+0\rHold+0\rSailors+0", true); },
      "is cut at the 84-px box's bottom"},
+    {"a wrapped text's last line in a box of its text height", [](rt::Sprite& r) { wrappedTo(r, -4); },
+     "box's bottom, 2 px of it lost"},
+    {"a wrapped text's last line losing 1 px at its box's bottom", [](rt::Sprite& r) { wrappedTo(r, -3); }, ""},
     {"a wrapped line broken inside a word", [](rt::Sprite& r) { text(r, 10, 10, 90, 60, "Knowledge(first)", true); },
      "breaks inside a word"},
     {"a button below the frame", [](rt::Sprite& r) { button(r, 100, 280); }, "past the frame"},
@@ -475,18 +525,7 @@ const Case kCases[] = {
     {"a moving label past the frame", [](rt::Sprite& r) { text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour"); },
      "past the frame"},
     {"a moving label masked to its strip inside the frame",
-     [](rt::Sprite& r) {
-         auto strip = rt::make<rt::Shape>();
-         strip->setName(u"strip");
-         strip->graphicsRef().beginFill(0xFFCC00);
-         strip->graphicsRef().drawRect(0, 0, 380, 24);
-         strip->graphicsRef().endFill();
-         strip->setX(10);
-         strip->setY(8);
-         r.addChild(strip);
-         text(r, 300, 10, 300, 20, "Fair winds to every captain in the harbour")->setMask(strip);
-     },
-     "cut by the clip of view.strip"},
+     [](rt::Sprite& r) { maskedLabel(r, 300, 10, 10, 8, 380); }, "cut by the clip of view.strip"},
     {"a picture on its cell's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 29, 34, 46, 36); }, ""},
     {"a picture partly over its neighbour's skin", [](rt::Sprite& r) { button(r, 20, 20, 64, 64); picture(r, 60, 34, 46, 36); },
      "picture over view.button"},
@@ -616,6 +655,9 @@ const Case kCases[] = {
     {"a list row's second plate under its transparent text",
      [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, "Go")->setAlpha(0); }, "view.row.toolkitButton | a button that says nothing"},
     {"a list row's second plate under its drawn text", [](rt::Sprite& r) { text(twoPlateRow(r), 180, 24, 40, 20, "Go"); }, ""},
+    {"a list row's second plate under its text's box past the words",
+     [](rt::Sprite& r) { rt::as<rt::TextField>(twoPlateRow(r).getChildByName(u"text"))->setWidth(200); },
+     "view.row.toolkitButton | a button that says nothing"},
     {"a plain button whose label its label window hides whole", [](rt::Sprite& r) { toolkitButton(r, 20, 20, 16, 24, "Accept"); },
      "a button that says nothing"},
     {"a tab with no caption", [](rt::Sprite& r) { tab(r, ""); }, "a button that says nothing"},
@@ -636,6 +678,10 @@ const Case kCases[] = {
     {"a second line hidden by its panel's scroll rect",
      [](rt::Sprite& r) { text(*window(r, 200, 17), 0, 0, 180, 40, "Enlist sailors\rfor 1500 coins", true); },
      "1 of 2 lines hidden by it"},
+    {"a bulletin at rest in its strip's mask", [](rt::Sprite& r) { bulletinAtRest(r, 0); }, ""},
+    {"a bulletin at rest below its strip's mask", [](rt::Sprite& r) { bulletinAtRest(r, 30); },
+     "view.strip.announcementText | cut by the clip of view.strip.announceShape: 1 of 1 lines hidden by it"},
+    {"a text its mask hides whole", [](rt::Sprite& r) { maskedLabel(r, 20, 20, 20, 60, 320); }, ""},
     {"rows scrolling through their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 160, 75, "Lisbon"); }, ""},
     {"rows cut across by their scroll bar's window", [](rt::Sprite& r) { scrolledRows(r, 60, 25, "Enlist sailors for 1500 coins"); },
      "cut by the clip of view.scrollBar.window"},

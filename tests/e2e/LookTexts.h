@@ -12,8 +12,9 @@
 //     two buttons: each one's plate parts them);
 //   - a label cut: a text shown ending with the cut marker "..." (a phone has no pointer for its
 //     tip; a bundled language text that itself ends so aside), a line of an unwrapped field
-//     running past its box by more than 4 px, a line half below its box, lines below the box
-//     with no scroll bar beside the field, or a wrapped line broken inside a word;
+//     running past its box by more than 4 px, a line cut at its box's bottom by 2 px or more (a
+//     box of the text's height, no gutter under its last line), lines below the box with no
+//     scroll bar beside the field, or a wrapped line broken inside a word;
 //   - a label cut by a clip: a line losing more than 4 px across or up and down to the clip of
 //     something the text lies in (its own mask, an ancestor's mask or scroll rect: a toolkit
 //     button's label window, a panel's, a list's), or lines of it hidden by the clip while others
@@ -100,6 +101,10 @@ inline bool endsCut(const std::string& text) {
     return true;
 }
 
+// What a line may lose at its box's bottom and still read whole: under 2 px (the fraction the
+// float sums leave is none).
+inline constexpr double kBottomCut = 2 - 1e-6;
+
 // The ways a field's text is cut; "" when it shows whole.
 inline std::string cutOf(const rt::TextField& f) {
     if (f.type() == u"input") return "";
@@ -128,9 +133,11 @@ inline std::string cutOf(const rt::TextField& f) {
             if (line.width > 0) ++hidden;
             continue;
         }
-        if (line.width > 0 && y + line.ascent + line.descent > box.height + 4)
+        // A line losing 2 px or more at the box's bottom (a field sized to its text height, the
+        // gutter under its last line left out) loses its commas' and brackets' tails.
+        if (const double lost = y + line.ascent + line.descent - box.height; line.width > 0 && lost >= kBottomCut)
             return "cut: line " + std::to_string(k + 1) + " of " + std::to_string(l.lines.size()) + " is cut at the " +
-                   px(box.height) + "-px box's bottom";
+                   px(box.height) + "-px box's bottom, " + px(lost) + " px of it lost";
     }
     if (hidden > 0) {
         bool scrolls = false;

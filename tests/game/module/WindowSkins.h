@@ -26,7 +26,7 @@ inline void defineWindowSkins(FixtureConfig& config) {
         {"name": "win.AppBg", "kind": "Sprite", "bounds": [0, 0, 677, 392]},
         {"name": "win.Close", "kind": "SimpleButton", "bounds": [0, 0, 24, 24]},
         {"name": "font.panel.TopTitle", "kind": "MovieClip", "bounds": [0, 0, 300, 40],
-         "children": [{"name": "titleTxt", "type": "TextField", "bounds": [30, 10, 240, 20]}]},
+         "children": [{"name": "titleTxt", "type": "TextField", "bounds": [30, 10, 240, 24]}]},
         {"name": "font.panel.Title", "kind": "MovieClip", "bounds": [0, 0, 240, 32],
          "children": [{"name": "titletxt", "type": "TextField", "bounds": [20, 6, 200, 20]}]},
         {"name": "font.TableTitle${up,over}", "kind": "MovieClip", "bounds": [0, 0, 60, 20],

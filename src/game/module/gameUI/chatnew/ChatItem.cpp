@@ -244,8 +244,12 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
         inner->setMultiline(true);
         inner->setWordWrap(true);
     }
-    mBody->setSize(_bwidth, inner->textHeight());
-    itemHeight = std::max<std::int32_t>(static_cast<std::int32_t>(inner->textHeight()), static_cast<std::int32_t>(_aheight));
+    // The field wraps at the body's width (a field fitted to one long line is wider); the body is
+    // then as high as the fitted field, its text and the gutters round it, so the last line shows
+    // whole (its text height alone cuts the gutter off its bottom).
+    mBody->setSize(_bwidth, inner->height());
+    const double fieldHeight = inner->textHeight() + 2 * rt::textmetrics::kGutter;
+    itemHeight = std::max<std::int32_t>(static_cast<std::int32_t>(fieldHeight), static_cast<std::int32_t>(_aheight));
     mBody->setSize(_bwidth, itemHeight);
     // 16. Vertical placement.
     if (AppConfig::isApp()) {

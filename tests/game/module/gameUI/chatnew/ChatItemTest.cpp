@@ -3,6 +3,7 @@
 // heading, system lines, the app build's line count, and shares.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "rt/DynObject.h"
 #include "rt/GlowFilter.h"
 #include "rt/TextField.h"
+#include "rt/TextMetrics.h"
 #include "rt/XML.h"
 #include "support/UiFixture.h"
 
@@ -162,6 +164,29 @@ TEST_F(ChatItemTest, LoginLinesSharesAndEmptyBodies) {
     for (const rt::Value& body : {rt::Value(), rt::Value(u""), rt::Value(rt::null)}) {
         auto empty = rt::make<ChatItem>(record({{u"channel", 1}, {u"body", body}, {u"name", u"bob"}}));
         EXPECT_FALSE(empty->checkItem());
+    }
+}
+
+// A web line's body is as high as its fitted field, its gutters round the text: a wrapped
+// message shows its last line whole, and the line is as high as its body (the next line stands
+// under it); a one-line message keeps the layout's line height.
+TEST_F(ChatItemTest, AWrappedWebLineShowsItsLastLineWhole) {
+    struct Case {
+        const char* what;
+        const char16_t* body;
+        bool wraps;
+    };
+    for (const Case& c : {Case{"one line", u"0|Fair winds", false},
+                          Case{"wrapped", u"0|Welcome aboard, captain! Fair winds and a full hold on every voyage, [all] of them", true}}) {
+        SCOPED_TRACE(c.what);
+        auto line = rt::make<ChatItem>(record({{u"channel", 1}, {u"body", c.body}, {u"name", u"bob"}}));
+        const auto field = line->mBody->textfield();
+        const rt::TextLayout& l = field->layout();
+        ASSERT_EQ(l.lines.size() > 1, c.wraps);
+        const rt::TextLine& last = l.lines.back();
+        EXPECT_LE(last.y + last.ascent + last.descent, field->height()) << "the last line's bottom inside the body's box";
+        EXPECT_EQ(line->itemHeight, std::max(18, static_cast<std::int32_t>(field->textHeight() + 2 * rt::textmetrics::kGutter)));
+        EXPECT_EQ(field->height(), line->itemHeight);
     }
 }
 

@@ -302,8 +302,10 @@ TEST_F(ChatNewFlowTest, ScrollingFollowsTheNewestLineUnlessDragged) {
         chat->ShowChannelMsg(0);
         for (int i = 0; i < 3; ++i) chat->ScrollUp();
         for (int i = 0; i < 10; ++i) chat->ScrollDown();
-        // The skin's thumb rests on a fractional y while its rest is kept whole: within a pixel.
-        const double rest = panel ? 1 : 0;
+        // The skin's thumb rests on a fractional y while its rest is kept whole: within a pixel of
+        // the thumb, which moves the lines by the overflow over the thumb's track.
+        const double rest =
+            panel ? (chat->cmcHeight - chat->_cmcMaxHeight) / (chat->scrollBarMaxHeight - chat->thumb()->height()) : 0;
         EXPECT_NEAR(view->y(), chat->cmcNowY, rest) << "Down near the end lands on the newest line";
         const double end = view->y();
         chat->setDisplayStatus(true);
