@@ -4,9 +4,10 @@
 // start does (the bundled layouts and static tables of contentDir, a resource queue over them,
 // the front controllers and the UI manager on the stage as Common::ui), with the controllers the
 // windows install and the discovery scene built, so its bindings hear the harbour and scope
-// lists a reply sets. commandsOf gives the commands registered for an action, in event type
-// order; answerReply hands a reply to the reply handling (the common update, errors, rewards)
-// with a command's own handling as its result, and lets the delayed part of the common update run.
+// lists a reply sets. serviceRecordOf finds an action's record, commandsOf gives the commands
+// registered for it, in event type order; answerReply hands a reply to the reply handling (the
+// common update, errors, rewards) with a command's own handling as its result, and lets the
+// delayed part of the common update run.
 //
 //   fuzzsupport::wireReplyClient(loop, NAVAL_FUZZ_CONTENT_DIR);
 //   for (const auto& command : fuzzsupport::commandsOf(record)) ...
@@ -73,6 +74,13 @@ inline void installWindowControllers() {
     FrontController::install<c::SkillsController>();
     FrontController::install<c::UnchartedController>();
     FrontController::install<c::WarController>();
+}
+
+// The record of an action ("fleet/enhance"); null for one the client never sends.
+inline const game::common::ServiceList::Record* serviceRecordOf(const std::string& action) {
+    for (const auto* record : game::common::ServiceList::all())
+        if (record->actionText().toUtf8() == action) return record;
+    return nullptr;
 }
 
 // The commands registered for the record's action, in event type order.

@@ -30,29 +30,30 @@ namespace fs = std::filesystem;
 
 inline const std::string kLogin = "login/getlogininfo";
 
-// The replies whose action changes a value of the records they give, and that value (a field
-// name, for every record of the reply; "role.KEY" for the player's role, "harbor.KEY" for the
-// harbour): an integration makes another blessing, an inheritance hands a ship's experience to
-// another, a training adds to a ship's, a purchase spends gold or coins, a chest taken brings its
-// coins, a voyage spends supplies and lands in another harbour, a celebration ends the harbour's,
-// a formation set moves ships to other places and turns, a drill finished at once adds its
-// experience (and the level it reaches), a blessing slot bought makes one more and the next
-// dearer, a piece, a blessing or a captain put on a ship names that ship (a blessing its slot,
-// the ship its captain), the officers' jobs handed out name their jobs, blessings integrated grow
-// (and the fragments or the stack spent shrink), an attack on the boss takes its life, its buff
-// raised costs more, a stage's reward taken is no longer to take, the bag asked again after an
-// integration has the fragments spent, a piece's inheritance hands its level to another, a
-// construction spends its materials, a purchase adds to the stack, an officer promoted is one,
-// a potential raised raises the attributes' cap, an officer dismissed leaves its ship, a battle
-// and a match's report show each captain on the ship it fought on, a piece strengthened,
-// degraded or inheriting gets its new level (and the next strengthening costs more), a blessing
-// integrated into another (one of its stack) grows, a route cancelled frees its officer.
+// The replies whose action changes a value of the records they give, and that value (a field name,
+// for every record of the reply; "LIST.KEY" for the records under the reply's LIST only;
+// "role.KEY" for the player's role, "harbor.KEY" for the harbour): an integration makes another
+// blessing, an inheritance hands a ship's experience to another, a training adds to a ship's, a
+// purchase spends gold or coins, a chest taken brings its coins, a voyage spends supplies and
+// lands in another harbour, a celebration ends the harbour's, a formation set moves ships to other
+// places and turns, a drill finished at once adds its experience (and the level it reaches), a
+// blessing slot bought makes one more and the next dearer, a piece, a blessing or a captain put on
+// a ship names that ship (the ship its captain), the officers' jobs handed out name their jobs,
+// blessings integrated grow (and the fragments or the stack spent shrink), an attack on the boss
+// takes its life, its buff raised costs more, a stage's reward taken is no longer to take, the bag
+// asked again after an integration has the fragments spent, a piece's inheritance hands its level
+// to another, fragments integrated into a piece are spent, a construction spends its materials, an
+// officer promoted is one, a potential raised raises the attributes' cap, a battle and a match's
+// report show each captain on the ship it fought on, a piece strengthened, degraded or inheriting
+// gets its new level (and the next strengthening costs more), a blessing integrated into another
+// (one of its stack) grows, a route cancelled frees its officer. Each excuses a value its reply
+// changes (RepeatedRecordsContentTest holds that).
 inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
     {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
     {"fleet/purchase_blessing_lattice", "blessing_lattice"}, {"fleet/purchase_blessing_lattice", "lattice_golds"},
     {"fleet/put_on_equipment", "role_ship_id"},   {"fleet/put_on_blessing", "role_ship_id"},
-    {"fleet/put_on_blessing", "lattice"},         {"fleet/put_on_blessing", "amount"},
+    {"fleet/put_on_blessing", "amount"},
     {"fleet/put_on_partner", "role_ship_id"},     {"fleet/put_on_partner", "role_partner_id"},
     {"fleet/auto_put_on", "role_ship_id"},        {"fleet/set_formation", "sort_slot"},
     {"partners/auto_set_job", "job_id"},
@@ -60,14 +61,13 @@ inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"items/integrate_all_blessings", "next_experience"}, {"items/integrate_all_preview", "level"},
     {"items/integrate_all_preview", "experience"}, {"items/integrate_all_preview", "next_experience"},
     {"items/integrateblessing", "level"},         {"items/integrateblessing", "experience"},
-    {"items/integrate_blessing_fragments", "amount"}, {"items/integrate", "amount"},
+    {"items/integrate_blessing_fragments", "amount"}, {"items/integrate", "fragments.amount"},
     {"harbor/attack_boss", "boss.life"},          {"harbor/attack_boss", "boss.bloods"},
     {"harbor/boss_upgrade_buff", "boss.buff_level"}, {"harbor/boss_upgrade_buff", "boss.buff_upgrade_military"},
     {"harbor/boss_upgrade_buff", "boss.buff_upgrade_golds"}, {"harbor/boss_stage_reward", "boss.stages"},
-    {"items/getitems", "amount"},                 {"items/inherit", "level"},
-    {"shipyard/construct", "amount"},             {"items/purchase_stuff", "amount"},
+    {"items/getitems", "fragments.amount"},       {"items/inherit", "level"},
+    {"shipyard/construct", "stuffs.amount"},
     {"partners/superman", "is_superman"},         {"partners/potential_increase", "max_attributes_add"},
-    {"partners/dismiss", "role_ship_id"},
     {"battle/show", "role_ship_id"},              {"kuafu/get_report", "role_ship_id"},
     {"items/strengthen_confim", "level"},         {"items/strengthen_confim", "upgrade_coins"},
     {"items/degrade", "level"},                   {"items/inherit_preview", "level"},
@@ -111,25 +111,30 @@ inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
 inline const std::vector<std::string> kOwners = {kLogin,          "partners/getdata", "fleet/equipments", "fleet/blessings",
                                           "items/getitems", "items/getequips"};
 
+// An id as a record names it, a text or a whole number ("u201", "100"); "" for none, a
+// placeholder, an empty id or 0.
+inline std::string idOf(const rapidjson::Value& v) {
+    const std::string id = v.IsString() ? v.GetString() : v.IsUint64() ? std::to_string(v.GetUint64()) : "";
+    return id == "0" || id.find("${") != std::string::npos ? std::string() : id;
+}
+
 // The record an object is, by its own id: an item (role_item_id), a ship (role_ship_id with its
 // ship_id), an officer (role_partner_id, on no ship or route record), another captain (his
-// user_id or uid, with his nickname; one a row names by a prefix is collectNamed's) or a company
-// (its guild_id, with its title); "" for none, a placeholder or an empty id ("0" is none).
+// user_id or uid, a text or a number, with his nickname; one a row names by a prefix is
+// collectNamed's) or a company (its guild_id, with its title); "" for none.
 inline std::pair<std::string, std::string> recordOf(const rapidjson::Value& o) {
     const auto id = [&](const char* key) -> std::string {
         const auto m = o.FindMember(key);
         if (m == o.MemberEnd() || !m->value.IsString()) return {};
-        const std::string v = m->value.GetString();
-        return v.empty() || v == "0" || v.find("${") != std::string::npos ? std::string() : v;
+        return idOf(m->value);
     };
     if (o.HasMember("role_item_id")) return {"item", id("role_item_id")};
     if (o.HasMember("role_ship_id") && o.HasMember("ship_id")) return {"ship", id("role_ship_id")};
     // A record of its own id (a route) names its ship and officer.
     if (o.HasMember("role_partner_id") && !o.HasMember("ship_id") && !o.HasMember("id")) return {"officer", id("role_partner_id")};
-    if (o.HasMember("nickname")) {
-        if (o.HasMember("user_id")) return {"captain", id("user_id")};
-        if (o.HasMember("uid")) return {"captain", id("uid")};
-    }
+    if (o.HasMember("nickname"))
+        for (const char* key : {"user_id", "uid"})
+            if (o.HasMember(key)) return {"captain", idOf(o[key])};
     if (o.HasMember("guild_id") && o.HasMember("title")) {
         const auto& g = o["guild_id"];
         return {"guild", g.IsString() ? id("guild_id") : g.IsUint() && g.GetUint() != 0 ? std::to_string(g.GetUint()) : ""};
@@ -198,37 +203,46 @@ inline void eachObject(const rapidjson::Value& v,
     for (const auto& m : v.GetObject()) eachObject(m.value, take, m.name.GetString());
 }
 
-// One value of one record as a reply gives it: "ship rs1" "level" -> "3" from "fleet/formation".
+// One value of one record as a reply gives it: "ship rs1" "level" -> "3" from "fleet/formation";
+// with the change of kActionChanges that excuses it ("fleet/formation slot"), if any.
 struct Seen {
-    std::string record, field, value, reply;
+    std::string record, field, value, reply, excuse;
 };
+
+// The change of kActionChanges that excuses the reply's value of field, for a record under the
+// reply's key `under`: "REPLY FIELD" or "REPLY UNDER.FIELD", "" for none.
+inline std::string excuseOf(const std::string& reply, const std::string& under, const std::string& field) {
+    if (kActionChanges.contains({reply, field})) return reply + " " + field;
+    if (!under.empty() && kActionChanges.contains({reply, under + "." + field})) return reply + " " + under + "." + field;
+    return {};
+}
 
 // A row that names another captain beside its own record (a mail's sender, a company's owner, a
 // fight's challenger): "PREFIX_id" with "PREFIX_nickname", and that captain's fields under the same
 // prefix ("from_header"). Each such captain is a record of his own, read as his own fields.
-inline void collectNamed(const rapidjson::Value& o, const std::string& reply, std::vector<Seen>& out) {
+inline void collectNamed(const rapidjson::Value& o, const std::string& reply, const std::string& under, std::vector<Seen>& out) {
     static const std::string kNickname = "_nickname";
     for (const auto& m : o.GetObject()) {
         const std::string name = m.name.GetString();
         if (name.size() <= kNickname.size() || !name.ends_with(kNickname)) continue;
         const std::string prefix = name.substr(0, name.size() - kNickname.size() + 1);
         const auto id = o.FindMember((prefix + "id").c_str());
-        if (id == o.MemberEnd() || !id->value.IsString()) continue;
-        const std::string captain = id->value.GetString();
-        if (captain.empty() || captain == "0" || captain.find("${") != std::string::npos) continue;
+        const std::string captain = id == o.MemberEnd() ? std::string() : idOf(id->value);
+        if (captain.empty()) continue;
         for (const auto& f : o.GetObject()) {
             const std::string field = f.name.GetString();
             if (!field.starts_with(prefix) || !kCaptainFields.contains(field.substr(prefix.size()))) continue;
             const std::string value = text(f.value);
-            if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
-            out.push_back({"captain " + captain, field.substr(prefix.size()), value, reply});
+            if (value.find("${") == std::string::npos)
+                out.push_back({"captain " + captain, field.substr(prefix.size()), value, reply, excuseOf(reply, under, field)});
         }
     }
 }
 
-// The values of the record the object `v` is, and of the captains its row names.
-inline void collectRecord(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
-    collectNamed(v, reply, out);
+// The values of the record the object `v` (under the reply's key `under`) is, and of the captains
+// its row names.
+inline void collectRecord(const rapidjson::Value& v, const std::string& reply, const std::string& under, std::vector<Seen>& out) {
+    collectNamed(v, reply, under, out);
     const auto [kind, id] = recordOf(v);
     if (!id.empty()) {
         const std::string own = kind == "item"   ? "role_item_id"
@@ -241,15 +255,21 @@ inline void collectRecord(const rapidjson::Value& v, const std::string& reply, s
             if (kind == "captain" && !kCaptainFields.contains(field)) continue;
             if (kind == "guild" && !kGuildFields.contains(field)) continue;
             const std::string value = text(m.value);
-            if (value.find("${") != std::string::npos || kActionChanges.contains({reply, field})) continue;
-            out.push_back({kind + " " + id, field, value, reply});
+            if (value.find("${") == std::string::npos)
+                out.push_back({kind + " " + id, field, value, reply, excuseOf(reply, under, field)});
         }
     }
 }
 
-// The values of every record within `v`.
-inline void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out) {
-    eachObject(v, [&](const rapidjson::Value& o, const std::string&) { collectRecord(o, reply, out); });
+// The values of every record within `v`, those a change of the reply's action excuses included
+// (their excuse set) when `excused`.
+inline void collect(const rapidjson::Value& v, const std::string& reply, std::vector<Seen>& out, bool excused = false) {
+    const std::size_t from = out.size();
+    eachObject(v, [&](const rapidjson::Value& o, const std::string& under) { collectRecord(o, reply, under, out); });
+    if (!excused)
+        out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+                                 [](const Seen& s) { return !s.excuse.empty(); }),
+                  out.end());
 }
 
 // The bundled replies by path ("fleet/formation"), each read once.
@@ -274,10 +294,11 @@ inline const std::vector<std::pair<std::string, rapidjson::Document>>& bundledRe
     return replies;
 }
 
-// Every value of every record the bundled replies give, reply by reply (by path).
-inline std::vector<Seen> everyRecord() {
+// Every value of every record the bundled replies give, reply by reply (by path); those a change
+// of the reply's action excuses too when `excused`.
+inline std::vector<Seen> everyRecord(bool excused = false) {
     std::vector<Seen> out;
-    for (const auto& [reply, doc] : bundledReplies()) collect(doc, reply, out);
+    for (const auto& [reply, doc] : bundledReplies()) collect(doc, reply, out, excused);
     return out;
 }
 

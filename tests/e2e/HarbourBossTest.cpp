@@ -2,7 +2,8 @@
 // game running, and the HUD's activity column shows the boss icon (its clip by name path) with
 // the boss's life share and the time left that the boss widget counts. Its clip opens the sea
 // chart toward the boss harbour; the voyage there lands in the home harbour with the boss panel,
-// whose buff text asks for the military upgrade and shows the reply's level.
+// whose "My damage" reads the figure of the ranking's first row, the player's, and whose buff
+// text asks for the military upgrade and shows the reply's level.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,11 +21,15 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/components/Button.h"
 #include "game/components/CheckBox.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/events/boss/HarborBossUpgradeBuffEvent.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/module/gameUI/worldActivity/boss/BossActivity.h"
+#include "game/module/gameUI/worldActivity/boss/BossArenaListSprite.h"
+#include "game/module/gameUI/worldActivity/boss/BossAttackList.h"
 #include "game/module/gameUI/worldActivity/boss/BossBattleArena.h"
+#include "game/module/gameUI/worldActivity/boss/BossBattleArenaItem.h"
 #include "game/module/gameUI/worldActivity/boss/BossStageSprite.h"
 #include "game/module/navigate/ToNavigatePanel.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
@@ -101,6 +106,17 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     ASSERT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO());
     EXPECT_EQ(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO()->buff_level, 1u)
         << "the voyage's reply carries the boss with its buff";
+
+    // "My damage: 120(2.4%)" beside the ranking's first row, the player's, "120(2.4%)".
+    using game::module::gameUI::worldActivity::boss::BossBattleArenaItem;
+    const auto ranking = arena->bossArenaListSprite()->bossAttackList();
+    ASSERT_TRUE(settle([&] { return ranking->shownRows() > 0; })) << "the boss ranking";
+    const auto first = rt::as<BossBattleArenaItem>(ranking->list()->getChildAt(0));
+    ASSERT_TRUE(first && stageSprite->roleAttackText);
+    const std::string row = first->militaryText->rt::TextField::text().toUtf8();
+    const std::string mine = stageSprite->roleAttackText->rt::TextField::text().toUtf8();
+    EXPECT_EQ(row.substr(0, row.find('(')), "120") << row;
+    EXPECT_NE(mine.find(row.substr(0, row.find('(') + 1)), std::string::npos) << mine << " beside the row's " << row;
 
     // The buff text: the military upgrade, and the reply's level in the model and the text.
     std::vector<bool> upgrades;

@@ -2,10 +2,12 @@
 // whose login information puts it at Havana) opens the governor window from the HUD, picks the
 // harbour war tab, chooses a harbour in the drop-down and declares; the "war/declare_war"
 // reply's notice (echoing the harbour) is in the war model and the tab, its new line first in
-// the log; a click on a finished line opens the result panel on the "war/watch" report.
+// the log; a click on a finished line opens the result panel on the "war/watch" report. The war
+// data's world games are the day's and the declaration's: the HUD keeps the day's icons.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "e2e/BundledClient.h"
 #include "game/components/Button.h"
@@ -19,11 +21,14 @@
 #include "game/module/governor/Governor.h"
 #include "game/module/governor/HarborWarEventItem.h"
 #include "game/module/governor/HarborWarTab.h"
+#include "game/module/gameUI/GameUI.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
 #include "game/module/war/WarResultPanel.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/war/WarBattleVO.h"
 #include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
 #include "game/vo/war/WarDeclareInfoSimpleVO.h"
+#include "game/vo/main/MainVO.h"
 #include "game/vo/war/WarVO.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
@@ -49,6 +54,21 @@ TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedL
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(game::model::MainModelLocator::getInstance()->isNewSea());
     auto& input = player();
+    // The icons of the bundled day's world games: the boss, the realm cup, the popular goods and
+    // the chest sale, after the first reply since the HUD exists.
+    using game::module::gameUI::worldActivity::activity::ActivityList;
+    const auto column = hudView()->getActivityList();
+    ASSERT_TRUE(column);
+    const auto icons = [&] {
+        std::string shown;
+        for (const auto which : {ActivityList::Icon::bossActivity, ActivityList::Icon::kuafuActivity,
+                                 ActivityList::Icon::activity, ActivityList::Icon::chest})
+            if (column->icon(which) && column->icon(which)->visible()) shown += ActivityList::fieldName(which).toUtf8() + " ";
+        return shown;
+    };
+    const std::string day = "bossActivity kuafuActivity activity chest ";
+    ASSERT_TRUE(settle([&] { return icons() == day; })) << icons();
+    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own meanwhile";
     ASSERT_TRUE(openGovernor());
     const auto w = Governor::existing();
     const auto warButton = testsupport::findIn<game::components::TabButton>(w->tabBtnBar(), u"harborWarTab");
@@ -60,6 +80,11 @@ TEST_F(HarbourWarTest, TheGovernorsWarTabDeclaresOnTheChosenHarbourAndAFinishedL
         << "the tab asks for the bundled war data";
     EXPECT_EQ(tab->comBoBox->getItemLabelAt(0), u"Havana(Black Flag)");
     EXPECT_EQ(war->game_logs->length(), 5);
+    const auto& games = game::model::MainModelLocator::getInstance()->main->worldGameHashMap();
+    ASSERT_TRUE(games);
+    EXPECT_EQ(games->length(), 7) << "the day's six and the declaration";
+    advance(2000);  // two seconds of the HUD's count-downs
+    EXPECT_EQ(icons(), day) << "the icons after the harbour war tab";
 
     input.clickOn(namePath(*tab->comBoBox) + u".button");
     ASSERT_TRUE(tab->comBoBox->isOpen());

@@ -1,19 +1,19 @@
 // The bundled replies read side by side, so that they tell one story: a ship, an officer, an
-// item, another captain or a company has the values of the login, or of the reply that keeps
-// its list, in every reply that repeats it, and any record keeps its kind (item_id, ship_id,
-// candidate_id) and a ship its place in the formation in every reply, so a local run never
-// changes what the player saw by opening another window. The player's role a reply gives is taken for the whole role, the
-// harbour and the boss for the whole harbour and boss, a fleet or world game list for the whole
-// list, so each has every key and entry of the login's, with the login's values; every ship a
+// item, another captain (named by a text id or a number) or a company has the values of the
+// login, or of the reply that keeps its list, in every reply that repeats it, and any record
+// keeps its kind (item_id, ship_id, candidate_id) and a ship its place in the formation in every
+// reply, so a local run never changes what the player saw by opening another window. The
+// player's role a reply gives is taken for the whole role, the harbour and the boss for the
+// whole harbour and boss, so each has every key of the login's, with the login's values; each
+// collection the client's readers keep whole from a reply (the world games, the fleet, the task
+// lists) holds every entry of its owner's, a world game with the login's values; every ship a
 // reply gives the fleet is one of the login's wearing what the login has it wear; every officer
-// is one of the officers window's, on no ship or on one of the fleet's; every row of
-// the player's carries the role's name, level and force. A value may differ only where the
-// reply's own action changes it (kActionChanges, each with its reason). A reply asked about one
-// record answers for that record, by the request's parameter; every count agrees with the list
-// it counts. And the static tables the records name: every piece, design and officer a row of
-// its table; every ship design with its values, cabins and skill; every harbour a reply names in
-// the harbour table, the harbour list's on the world map, the bar girl in the one harbour whose
-// inn has her.
+// is one of the officers window's, on no ship or on one of the fleet's; every row of the
+// player's carries the role's name, level and force, and the player's damage to the boss is one
+// figure. A value may differ only where the reply's own action changes it (kActionChanges, each
+// with its reason, each excusing a change). A reply asked about one record answers for that
+// record, by the request's parameter; every count agrees with the list it counts. The static
+// tables the records name are StaticTablesContentTest's.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -24,6 +24,20 @@
 #include <vector>
 
 #include "BundledRecords.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/ReplyClient.h"
+#include "game/components/velmarComponents/abstract/IHashData.h"
+#include "game/model/MainModelLocator.h"
+#include "game/model/TaskModelLocator.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/vo/PageData.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/task/DailyTaskVO.h"
+#include "game/vo/task/MainTaskVO.h"
+#include "game/vo/task/ProfessionTaskVO.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
 
 namespace {
 
@@ -33,8 +47,44 @@ using namespace testsupport::records;
 // the golden boat taken. Each owns the ships it makes, as the login owns its own.
 const std::set<std::string> kShipsMade = {"shipyard/ship_buy", "shipyard/construct", "fleet/take_golden_boat"};
 
+// What a rule finds in the replies: its faults, and the changes of kActionChanges ("REPLY KEY")
+// that excused a value it would have found at fault.
+struct Findings {
+    std::set<std::string> faults, excused;
+};
+
+// Every record's value against its reference: the login's value, else that of the reply that
+// owns the record (the list it is kept in, the reply that made the ship); for a kind, or a ship's
+// place in the formation, that none gives, and for a captain or a company, the first reply's (by
+// path). The owner's first value is the reference, its later ones (a sequence's) may be its
+// action's; another value a change of its reply's action excuses is no reference.
+Findings recordValues(const std::vector<Seen>& seen) {
+    const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
+    std::map<std::pair<std::string, std::string>, Seen> reference;
+    const auto refer = [&](const Seen& s) { reference.try_emplace({s.record, s.field}, s); };
+    for (const std::string& owner : kOwners)
+        for (const Seen& s : seen)
+            if (s.reply == owner) refer(s);
+    for (const std::string& maker : kShipsMade)
+        for (const Seen& s : seen)
+            if (s.reply == maker && s.record.starts_with("ship ")) refer(s);
+    for (const Seen& s : seen)
+        if (s.excuse.empty() && (kinds.contains(s.field) || s.record.starts_with("captain ") || s.record.starts_with("guild ")))
+            refer(s);
+    Findings found;
+    for (const Seen& s : seen) {
+        const auto ref = reference.find({s.record, s.field});
+        if (ref == reference.end() || s.value == ref->second.value) continue;
+        if (s.excuse.empty())
+            found.faults.insert(disagreement(s, ref->second));
+        else
+            found.excused.insert(s.excuse);
+    }
+    return found;
+}
+
 TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordItsKind) {
-    const auto seen = everyRecord();
+    const auto seen = everyRecord(true);
     // The scan finds what it looks for: the login's ships, their equipment, the officers, the
     // captains of the ladders and the company.
     const auto has = [&](const std::string& record, const std::string& reply) {
@@ -49,27 +99,9 @@ TEST(RepeatedRecordsContentTest, TheLoginsRecordsKeepTheirValuesAndEveryRecordIt
     EXPECT_TRUE(has("captain gov-1", "governor/arena"));
     EXPECT_TRUE(has("captain u201", "guilds/get_members"));
     EXPECT_TRUE(has("guild g100", "guilds/get_info"));
-
-    // The reference of a field: the login's value, else that of the reply that owns the record
-    // (the list it is kept in, the reply that made the ship); for a kind, or a ship's place in
-    // the formation, that none gives, and for a captain or a company, the first reply's (by path).
-    const std::set<std::string> kinds = {"item_id", "ship_id", "candidate_id", "slot"};
-    std::map<std::pair<std::string, std::string>, Seen> reference;
-    for (const std::string& owner : kOwners)
-        for (const Seen& s : seen)
-            if (s.reply == owner) reference.try_emplace({s.record, s.field}, s);
-    for (const std::string& maker : kShipsMade)
-        for (const Seen& s : seen)
-            if (s.reply == maker && s.record.rfind("ship ", 0) == 0) reference.try_emplace({s.record, s.field}, s);
-    for (const Seen& s : seen)
-        if (kinds.contains(s.field) || s.record.rfind("captain ", 0) == 0 || s.record.rfind("guild ", 0) == 0)
-            reference.try_emplace({s.record, s.field}, s);
-    std::set<std::string> disagreements;
-    for (const Seen& s : seen) {
-        const auto ref = reference.find({s.record, s.field});
-        if (ref != reference.end() && s.value != ref->second.value) disagreements.insert(disagreement(s, ref->second));
-    }
-    EXPECT_EQ(disagreements, std::set<std::string>{});
+    // A captain a row names by a number is read as one named by a text.
+    EXPECT_TRUE(has("captain 100", "inn/girl_dialog"));
+    EXPECT_EQ(recordValues(seen).faults, std::set<std::string>{});
 }
 
 // The client takes a reply's "role" for the player's whole role (a key it lacks reads as 0 or
@@ -85,53 +117,59 @@ struct WholeRecord {
     std::vector<const char*> loginHas, givenBy;  // the scan finds what it looks for
 };
 
-TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWhole) {
-    const std::vector<WholeRecord> rows = {
-        {"role", nullptr, {"flagship_id", "spirit", "uid"}, {"role/clear_cd", "assistant/take_game_chests [2]"}},
-        {"harbor", "harbor_id", {"scale", "top_user_id", "top_user_nickname"}, {"harbor/get", "harbor/celebrate"}},
-        {"boss", "boss_id", {"life", "buff_upgrade_military"}, {"harbor/boss_killer_rank", "navigate/sail [target_id=28]"}},
-    };
-    for (const WholeRecord& row : rows) {
-        SCOPED_TRACE(row.key);
-        const auto records = everyGiven(row.key);
-        const auto login =
-            std::find_if(records.begin(), records.end(), [](const GivenRecord& r) { return r.reply == kLogin; });
-        ASSERT_NE(login, records.end());
-        ASSERT_TRUE(login->record->IsObject());
-        const rapidjson::Value& whole = *login->record;
-        for (const char* k : row.loginHas) EXPECT_TRUE(whole.HasMember(k)) << k;
-        const auto given = [&](const std::string& entry) {
-            return std::any_of(records.begin(), records.end(), [&](const GivenRecord& r) { return r.entry == entry; });
-        };
-        for (const char* entry : row.givenBy) EXPECT_TRUE(given(entry)) << entry;
+const std::vector<WholeRecord> kWholeRecords = {
+    {"role", nullptr, {"flagship_id", "spirit", "uid"}, {"role/clear_cd", "assistant/take_game_chests [2]"}},
+    {"harbor", "harbor_id", {"scale", "top_user_id", "top_user_nickname"}, {"harbor/get", "harbor/celebrate"}},
+    {"boss", "boss_id", {"life", "bloods", "buff_upgrade_military"}, {"harbor/boss_killer_rank", "navigate/sail [target_id=28]"}},
+};
 
-        std::set<std::string> faults;
-        for (const GivenRecord& r : records) {
-            if (r.reply == kLogin) continue;
-            if (!r.record->IsObject()) {
-                faults.insert(r.entry + ": a " + row.key + " that is not an object");
-                continue;
-            }
-            if (row.identity) {
-                const auto own = r.record->FindMember(row.identity);
-                if (own == r.record->MemberEnd() || text(own->value) != text(whole[row.identity])) continue;
-            }
-            std::string missing;
-            for (const auto& key : whole.GetObject()) {
-                const std::string name = key.name.GetString();
-                const auto own = r.record->FindMember(key.name);
-                if (own == r.record->MemberEnd()) {
-                    missing += (missing.empty() ? "" : ", ") + name;
-                } else if (text(own->value) != text(key.value) &&
-                           !kActionChanges.contains({r.reply, std::string(row.key) + "." + name})) {
-                    faults.insert(r.entry + " " + row.key + "." + name + ": " + text(own->value) + ", " +
-                                  text(key.value) + " in " + kLogin);
-                }
-            }
-            if (!missing.empty()) faults.insert(r.entry + " lacks " + missing);
-        }
-        EXPECT_EQ(faults, std::set<std::string>{});
+// Each record of the row that a reply gives against the login's.
+Findings wholeRecord(const WholeRecord& row) {
+    Findings found;
+    std::set<std::string>& faults = found.faults;
+    const auto records = everyGiven(row.key);
+    const auto login = std::find_if(records.begin(), records.end(), [](const GivenRecord& r) { return r.reply == kLogin; });
+    if (login == records.end() || !login->record->IsObject()) {
+        faults.insert(std::string(kLogin) + " gives no " + row.key);
+        return found;
     }
+    const rapidjson::Value& whole = *login->record;
+    for (const char* k : row.loginHas)
+        if (!whole.HasMember(k)) faults.insert(std::string(kLogin) + " " + row.key + " lacks " + k + ": the scan is lost");
+    for (const char* entry : row.givenBy)
+        if (std::none_of(records.begin(), records.end(), [&](const GivenRecord& r) { return r.entry == entry; }))
+            faults.insert(std::string(entry) + " gives no " + row.key + ": the scan is lost");
+    for (const GivenRecord& r : records) {
+        if (r.reply == kLogin) continue;
+        if (!r.record->IsObject()) {
+            faults.insert(r.entry + ": a " + row.key + " that is not an object");
+            continue;
+        }
+        if (row.identity) {
+            const auto own = r.record->FindMember(row.identity);
+            if (own == r.record->MemberEnd() || text(own->value) != text(whole[row.identity])) continue;
+        }
+        std::string missing;
+        for (const auto& key : whole.GetObject()) {
+            const std::string name = key.name.GetString();
+            const auto own = r.record->FindMember(key.name);
+            if (own == r.record->MemberEnd()) {
+                missing += (missing.empty() ? "" : ", ") + name;
+            } else if (text(own->value) != text(key.value)) {
+                const std::string change = std::string(row.key) + "." + name;
+                if (kActionChanges.contains({r.reply, change}))
+                    found.excused.insert(r.reply + " " + change);
+                else
+                    faults.insert(r.entry + " " + change + ": " + text(own->value) + ", " + text(key.value) + " in " + kLogin);
+            }
+        }
+        if (!missing.empty()) faults.insert(r.entry + " lacks " + missing);
+    }
+    return found;
+}
+
+TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWhole) {
+    for (const WholeRecord& row : kWholeRecords) EXPECT_EQ(wholeRecord(row).faults, std::set<std::string>{}) << row.key;
 }
 
 // A reply's "ship", "ships" and "ship_briefs" replace the fleet's records (the ship detail panel,
@@ -283,69 +321,216 @@ TEST(RepeatedRecordsContentTest, EveryShipTheFleetIsGivenIsAnsweredByEveryReplyA
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
-// The lists a reply gives in place of the login's (the fleet of "ships" and "ship_briefs": the
-// ship detail, formation, training, spirit and refit tabs; the world games of "games": the HUD's
-// activity icons and count-downs), read as the whole list: every ship and every world game of the
-// login's stays in each (a ship bought or built joins it), and a world game keeps each key and
-// value of the login's, but what the reply's own action changes. The guild's games, the war's
-// and an inheritance's two ships are lists of their own.
-TEST(RepeatedRecordsContentTest, EveryFleetAndWorldGameListAReplyGivesIsTheLoginsWhole) {
-    struct WholeList {
-        const char* key;
-        const char* loginKey;  // the login's list it stands for
-        const char* identity;
-        bool values;  // each entry keeps the login's keys and values (a ship's: the tests above)
-        std::set<std::string> ownLists;
-    };
-    const std::vector<WholeList> rows = {
-        {"ships", "ships", "role_ship_id", false, {"shipyard/inherit"}},
-        {"ship_briefs", "ships", "role_ship_id", false, {}},
-        {"games", "games", "game_id", true, {"guilds/games", "war/get_data", "war/participate_data"}},
-    };
-    const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
-                                     [](const auto& r) { return r.first == kLogin; })->second;
-    std::set<std::string> faults;
-    std::size_t lists = 0;
-    for (const WholeList& row : rows) {
-        std::map<std::string, const rapidjson::Value*> whole;
-        for (const auto& e : login[row.loginKey].GetArray()) whole.emplace(text(e[row.identity]), &e);
-        EXPECT_GE(whole.size(), 3u) << row.loginKey;
-        for (const auto& [reply, doc] : bundledReplies()) {
-            if (reply == kLogin || row.ownLists.contains(reply)) continue;
-            eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
-                if (!answer.IsObject()) return;
-                const auto list = answer.FindMember(row.key);
-                if (list == answer.MemberEnd() || !list->value.IsArray()) return;
-                ++lists;
-                std::set<std::string> given;
-                for (const auto& e : list->value.GetArray()) {
-                    if (!e.IsObject() || !e.HasMember(row.identity)) continue;
-                    const std::string id = text(e[row.identity]);
-                    given.insert(id);
-                    const auto own = whole.find(id);
-                    if (!row.values || own == whole.end()) continue;
-                    for (const auto& m : own->second->GetObject()) {
-                        const std::string field = m.name.GetString();
-                        const auto mine = e.FindMember(m.name);
-                        if (mine == e.MemberEnd())
-                            faults.insert(entry + " " + row.key + " " + id + " lacks the login's " + field);
-                        else if (text(mine->value) != text(m.value) &&
-                                 !kActionChanges.contains({reply, std::string(row.key) + "." + field}))
-                            faults.insert(entry + " " + row.key + " " + id + " " + field + ": " + text(mine->value) +
-                                          ", " + text(m.value) + " in " + kLogin);
-                    }
-                }
-                for (const auto& [id, record] : whole)
-                    if (!given.contains(id)) faults.insert(entry + " " + row.key + " lacks " + id);
-            });
+// The collections the client keeps whole from a reply (what its readers store in place of the
+// one held): the world games (the HUD's activity icons and count-downs, from a reply's "games",
+// the war data's or the company's "available_games"), the fleet (the ship detail, formation,
+// training, spirit and refit tabs) and the task lists. Each has its reference, the list its
+// owner's answer leaves, and the entries of a world game keep the login's values: a reply that
+// gives a world game the login has gives it as the login does.
+struct WholeCollection {
+    const char* name;
+    const char* owner;
+    rt::Ref<game::utils::IHashMap> (*held)();
+    bool values;
+};
+rt::Ref<game::utils::IHashMap> worldGames() {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    return main ? main->worldGameHashMap() : nullptr;
+}
+rt::Ref<game::utils::IHashMap> fleet() {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    return main ? main->ships() : nullptr;
+}
+template <class Tasks>
+rt::Ref<game::utils::IHashMap> tasksOf(const rt::Ref<Tasks>& tasks) {
+    return tasks && tasks->taskList ? tasks->taskList->showList() : nullptr;
+}
+const std::vector<WholeCollection> kWholeCollections = {
+    {"the world games", kLogin.c_str(), worldGames, true},
+    {"the fleet", kLogin.c_str(), fleet, false},
+    {"the main tasks", "tasks/main", [] { return tasksOf(game::model::TaskModelLocator::getInstance()->main); }, false},
+    {"the daily tasks", "tasks/daily", [] { return tasksOf(game::model::TaskModelLocator::getInstance()->daily); }, false},
+    {"the profession tasks", "tasks/profession",
+     [] { return tasksOf(game::model::TaskModelLocator::getInstance()->profession); }, false},
+};
+
+// The replies whose action gives a collection other entries, with the collection: a task handed
+// in leaves its list.
+const std::set<std::pair<std::string, std::string>> kCollectionChanges = {{"tasks/submit", "the main tasks"}};
+
+// The members of the owner's entry (JSON text) that the given entry gives otherwise, those the
+// owner leaves empty (null) apart: a reply may tell more of a game than the login does.
+std::string otherwise(const std::string& given, const std::string& owner) {
+    rapidjson::Document mine, theirs;
+    mine.Parse(given.data(), given.size());
+    theirs.Parse(owner.data(), owner.size());
+    if (!mine.IsObject() || !theirs.IsObject()) return given == owner ? "" : given;
+    std::string out;
+    for (const auto& m : theirs.GetObject()) {
+        if (m.value.IsNull()) continue;
+        const auto own = mine.FindMember(m.name);
+        const std::string value = own == mine.MemberEnd() ? "none" : text(own->value);
+        if (value != text(m.value)) out += (out.empty() ? "" : ", ") + std::string(m.name.GetString()) + " " + value + " for " + text(m.value);
+    }
+    return out;
+}
+
+// A collection's entries by their key, each with its JSON text when `values`.
+std::map<std::string, std::string> entriesOf(const rt::Ref<game::utils::IHashMap>& map, bool values) {
+    using game::components::velmarComponents::abstract::IHashData;
+    std::map<std::string, std::string> out;
+    for (int i = 0; map && i < map->length(); ++i) {
+        const rt::Value entry = map->getValueByIndex(i);
+        const auto* keyed = dynamic_cast<const IHashData*>(entry.asObject().get());
+        if (keyed) out.emplace(rt::JSON::stringifyUtf8(keyed->hashMapKey()), values ? rt::JSON::stringifyUtf8(entry) : "");
+    }
+    return out;
+}
+
+// The answers of a bundled reply, as the client reads them, with their names (eachAnswer's).
+std::vector<std::pair<std::string, rt::Ref<rt::DynObject>>> clientAnswers(const rapidjson::Value& doc, const std::string& reply) {
+    std::vector<std::pair<std::string, rt::Ref<rt::DynObject>>> out;
+    eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+        if (const auto object = rt::JSON::parse(std::string_view(text(answer))).as<rt::DynObject>()) out.emplace_back(entry, object);
+    });
+    return out;
+}
+
+// Each answer of the reply to a client that holds the owners' collections, through the reply's
+// command (the common update alone where no command sends it), with each collection the answer
+// replaced: (answer, collection index, its entries).
+struct Replaced {
+    std::string entry;
+    std::size_t collection;
+    std::map<std::string, std::string> entries;
+};
+std::vector<Replaced> replacedBy(const std::string& reply, const rapidjson::Value& doc) {
+    std::vector<Replaced> out;
+    const auto* record = fuzzsupport::serviceRecordOf(reply);
+    if (!record) return out;
+    for (std::size_t turn = 0, turns = 1; turn < turns; ++turn) {
+        rt::EventLoop& loop = fuzzsupport::freshClient();
+        fuzzsupport::wireReplyClient(loop, testsupport::bundledContent());
+        const auto answer = [&](const game::common::ServiceList::Record& action, const rt::Ref<rt::DynObject>& body) {
+            const auto commands = fuzzsupport::commandsOf(action);
+            try {
+                fuzzsupport::answerReply(loop, action, body, commands.empty() ? nullptr : commands.front());
+            } catch (const std::exception&) {
+                // A throw out of the handling is the reply fuzz target's to find.
+            }
+        };
+        std::set<std::string> primed;
+        for (const WholeCollection& c : kWholeCollections) {
+            if (!primed.insert(c.owner).second) continue;
+            for (const auto& [name, owner] : bundledReplies())
+                if (name == c.owner) answer(*fuzzsupport::serviceRecordOf(name), clientAnswers(owner, name).front().second);
+        }
+        std::vector<rt::Ref<game::utils::IHashMap>> held;
+        for (const WholeCollection& c : kWholeCollections) held.push_back(c.held());
+        const auto commands = fuzzsupport::commandsOf(*record);
+        turns = std::max<std::size_t>(1, commands.size());
+        for (const auto& [entry, body] : clientAnswers(doc, reply)) {
+            try {
+                fuzzsupport::answerReply(loop, *record, body, commands.empty() ? nullptr : commands.at(turn));
+            } catch (const std::exception&) {
+            }
+            for (std::size_t i = 0; i < kWholeCollections.size(); ++i) {
+                const auto now = kWholeCollections[i].held();
+                if (now.get() == held[i].get()) continue;
+                held[i] = now;
+                out.push_back({entry, i, entriesOf(now, kWholeCollections[i].values)});
+            }
         }
     }
-    EXPECT_GT(lists, 15u) << "the scan finds the lists";
+    return out;
+}
+
+// Every collection a reply replaces holds each entry of its owner's (a ship bought or built, a
+// game begun joins it), and a world game the values of the login's, but what the reply's own
+// action changes (kCollectionChanges).
+TEST(RepeatedRecordsContentTest, EveryCollectionAReplyReplacesHoldsItsOwnersWhole) {
+    game::utils::Log::setTraceSink([](const rt::String&) {});
+    std::vector<std::map<std::string, std::string>> reference(kWholeCollections.size());
+    for (std::size_t i = 0; i < kWholeCollections.size(); ++i)
+        for (const auto& [reply, doc] : bundledReplies())
+            if (reply == kWholeCollections[i].owner)
+                for (const Replaced& r : replacedBy(reply, doc))
+                    if (r.collection == i && reference[i].empty()) reference[i] = r.entries;
+    for (std::size_t i = 0; i < kWholeCollections.size(); ++i)
+        EXPECT_FALSE(reference[i].empty()) << kWholeCollections[i].name << " of " << kWholeCollections[i].owner;
+
+    std::set<std::string> faults;
+    std::set<std::pair<std::string, std::string>> changed;
+    std::map<std::size_t, std::size_t> replaced;
+    for (const auto& [reply, doc] : bundledReplies()) {
+        for (const Replaced& r : replacedBy(reply, doc)) {
+            const WholeCollection& c = kWholeCollections[r.collection];
+            if (reply == c.owner) continue;
+            ++replaced[r.collection];
+            std::set<std::string> found;
+            for (const auto& [key, value] : reference[r.collection]) {
+                const auto given = r.entries.find(key);
+                if (given == r.entries.end())
+                    found.insert(r.entry + ": " + c.name + " without " + key + " of " + c.owner);
+                else if (const std::string other = c.values ? otherwise(given->second, value) : ""; !other.empty())
+                    found.insert(r.entry + ": " + c.name + "' " + key + " with " + other + " in " + c.owner);
+            }
+            if (found.empty()) continue;
+            if (kCollectionChanges.contains({reply, c.name}))
+                changed.emplace(reply, c.name);
+            else
+                faults.merge(found);
+        }
+    }
+    game::utils::Log::setTraceSink(nullptr);
+    rt::Singletons::reset();
+    // The scan finds the readers: the replies that give the world games, the fleet and a task list.
+    for (std::size_t i = 0; i < kWholeCollections.size(); ++i) EXPECT_GE(replaced[i], 1u) << kWholeCollections[i].name;
+    EXPECT_GE(replaced[0], 2u) << "the world games of the war data and of the popular goods";
+    EXPECT_GE(replaced[1], 15u) << "the fleet";
     EXPECT_EQ(faults, std::set<std::string>{});
+    EXPECT_EQ(changed, kCollectionChanges) << "a change that excuses nothing";
 }
 
 // The replies whose action removes the record asked about: they give the rest without it.
 const std::set<std::string> kRecordRemoved = {"guilds/kick"};
+
+// A record whose own id is the request's parameter ("${param:role_ship_id}") gives nothing but
+// ids and what the action sets: its own id is an item's, a ship's (with its design or level), an
+// officer's (a record of its own id, a route, names its ship and officer) or a harbour's (with
+// its name).
+Findings parameterBodies() {
+    Findings found;
+    const auto body = [&](const rapidjson::Value& v, const std::string& reply) {
+        const bool ship = v.HasMember("role_ship_id") && (v.HasMember("ship_id") || v.HasMember("level"));
+        const char* own = v.HasMember("role_item_id")                           ? "role_item_id"
+                          : ship                                                ? "role_ship_id"
+                          : v.HasMember("role_partner_id") && !v.HasMember("id") ? "role_partner_id"
+                          : v.HasMember("harbor_id") && v.HasMember("title")     ? "harbor_id"
+                                                                                 : nullptr;
+        if (!own || !v[own].IsString() || std::string(v[own].GetString()).find("${param:") == std::string::npos) return;
+        std::string fixed;
+        for (const auto& m : v.GetObject()) {
+            const std::string field = m.name.GetString();
+            const bool id = field.size() > 3 && field.compare(field.size() - 3, 3, "_id") == 0 && field != "item_id" &&
+                            field != "ship_id";
+            if (id || m.value.IsObject() || m.value.IsArray() || text(m.value).find("${") != std::string::npos) continue;
+            if (kActionChanges.contains({reply, field}))
+                found.excused.insert(reply + " " + field);
+            else
+                fixed += (fixed.empty() ? "" : ", ") + field;
+        }
+        if (!fixed.empty()) found.faults.insert(reply + ": " + v[own].GetString() + " answers with one " + fixed);
+    };
+    // An answer's own ids echo the request (the piece taken, the captain put on).
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
+            if (answer.IsObject())
+                for (const auto& m : answer.GetObject())
+                    eachObject(m.value, [&](const rapidjson::Value& o, const std::string&) { body(o, reply); });
+        });
+    return found;
+}
 
 // A reply asked about one record (a ship, an officer, a piece, a harbour by its id in the
 // request) answers for that record: a record whose own id is the request's parameter
@@ -355,30 +540,7 @@ const std::set<std::string> kRecordRemoved = {"guilds/kick"};
 // (kAskedAbout: his profile, his posts) has an answer for each captain the rows that ask it name,
 // and gives no captain's records in another's answer.
 TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) {
-    std::set<std::string> faults;
-    const auto bodies = [&](const rapidjson::Value& v, const std::string& reply) {
-        // Its own id: an item's, a ship's (with its design or level), an officer's (a record of
-        // its own id, a route, names its ship and officer), a harbour's (with its name).
-        const bool ship = v.HasMember("role_ship_id") && (v.HasMember("ship_id") || v.HasMember("level"));
-        const char* own = v.HasMember("role_item_id")                           ? "role_item_id"
-                          : ship                                                ? "role_ship_id"
-                          : v.HasMember("role_partner_id") && !v.HasMember("id") ? "role_partner_id"
-                          : v.HasMember("harbor_id") && v.HasMember("title")     ? "harbor_id"
-                                                                                 : nullptr;
-        if (own && v[own].IsString() && std::string(v[own].GetString()).find("${param:") != std::string::npos) {
-            std::string fixed;
-            for (const auto& m : v.GetObject()) {
-                const std::string field = m.name.GetString();
-                const bool id = field.size() > 3 && field.compare(field.size() - 3, 3, "_id") == 0 && field != "item_id" &&
-                                field != "ship_id";
-                if (id || m.value.IsObject() || m.value.IsArray() || text(m.value).find("${") != std::string::npos ||
-                    kActionChanges.contains({reply, field}))
-                    continue;
-                fixed += (fixed.empty() ? "" : ", ") + field;
-            }
-            if (!fixed.empty()) faults.insert(reply + ": " + v[own].GetString() + " answers with one " + fixed);
-        }
-    };
+    std::set<std::string> faults = parameterBodies().faults;
     // Whether a record of `v` carries `name` (with `value`, when one is given).
     const std::function<bool(const rapidjson::Value&, const std::string&, const std::string*)> carries =
         [&](const rapidjson::Value& v, const std::string& name, const std::string* value) {
@@ -407,15 +569,7 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
                 byParameter(m.value, reply, at);
             }
         };
-    for (const auto& [reply, doc] : bundledReplies()) {
-        // An answer's own ids echo the request (the piece taken, the captain put on).
-        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string&) {
-            if (answer.IsObject())
-                for (const auto& m : answer.GetObject())
-                    eachObject(m.value, [&](const rapidjson::Value& o, const std::string&) { bodies(o, reply); });
-        });
-        byParameter(doc, reply, reply);
-    }
+    for (const auto& [reply, doc] : bundledReplies()) byParameter(doc, reply, reply);
     EXPECT_GT(chosen, 60u) << "the scan finds the replies by parameter";
 
     // A reply asked about another captain answers by the parameter naming him, for each captain
@@ -461,8 +615,11 @@ TEST(RepeatedRecordsContentTest, AReplyAskedAboutOneRecordAnswersForThatRecord) 
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
-// Every record that names the player (a ranking's row, a shareholder: its "uid" or "user_id"
-// the account's) gives the player's name, portrait, level and force as the login's role does.
+// Every record that names the player (a ranking's row, a shareholder, a profile: its "uid" or
+// "user_id" the account's, or its nickname the player's) gives the player's name, portrait, level
+// and force as the login's role does. And the player's damage to the harbour boss is one figure
+// wherever a reply gives it: the boss's "bloods" (the boss HUD's "My damage") and the player's
+// row of the boss ranking beside it, in every answer, the login's but where an attack adds to it.
 TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
     const auto& login = std::find_if(bundledReplies().begin(), bundledReplies().end(),
                                      [](const auto& r) { return r.first == kLogin; })->second;
@@ -477,11 +634,11 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
                 return;
             }
             if (!v.IsObject()) return;
-            const auto mine = [&](const char* key) {
+            const auto mine = [&](const char* key, const char* own) {
                 const auto m = v.FindMember(key);
-                return m != v.MemberEnd() && m->value.IsString() && std::string(m->value.GetString()) == "${uid}";
+                return m != v.MemberEnd() && m->value.IsString() && std::string(m->value.GetString()) == own;
             };
-            if (!top && (mine("uid") || mine("user_id"))) {
+            if (!top && (mine("uid", "${uid}") || mine("user_id", "${uid}") || mine("nickname", "${nickname}"))) {
                 ++rows;
                 for (const char* key : {"nickname", "header", "gender", "level", "force", "vip"}) {
                     const auto given = v.FindMember(key), own = role.FindMember(key);
@@ -498,6 +655,34 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
             for (const auto& m : answer.GetObject()) scan(m.value, reply, m.name.GetString(), std::string(m.name.GetString()) == "role");
         });
     EXPECT_GT(rows, 5u) << "the scan finds the player's rows";
+
+    // The player's damage: each boss's and each boss ranking's own row's.
+    const auto damage = [](const rapidjson::Value& o, const char* key) {
+        const auto m = o.FindMember(key);
+        return m != o.MemberEnd() && m->value.IsNumber() ? text(m->value) : std::string("0");
+    };
+    const std::string own = login.HasMember("boss") ? damage(login["boss"], "bloods") : "";
+    std::size_t figures = 0;
+    for (const auto& [reply, doc] : bundledReplies())
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+            const auto boss = answer.IsObject() ? answer.FindMember("boss") : rapidjson::Value::ConstMemberIterator();
+            if (!answer.IsObject() || boss == answer.MemberEnd() || !boss->value.IsObject() || !boss->value.HasMember("boss_id")) return;
+            std::vector<std::pair<std::string, std::string>> given = {{"the boss's bloods", damage(boss->value, "bloods")}};
+            if (const auto ranks = answer.FindMember("ranks"); ranks != answer.MemberEnd() && ranks->value.IsArray())
+                for (const auto& r : ranks->value.GetArray())
+                    if (r.IsObject() && r.HasMember("user_id") && text(r["user_id"]) == "\"${uid}\"")
+                        given.emplace_back("the player's ranking row", damage(r, "life"));
+            const bool attack = kActionChanges.contains({reply, "boss.bloods"});
+            for (const auto& [what, figure] : given) {
+                ++figures;
+                if (figure != given.front().second)
+                    faults.insert(entry + ": the player's damage " + figure + " in " + what + ", " + given.front().second +
+                                  " in " + given.front().first);
+                if (!attack && figure != own)
+                    faults.insert(entry + ": the player's damage " + figure + " in " + what + ", " + own + " in " + kLogin);
+            }
+        });
+    EXPECT_GE(figures, 20u) << "the scan finds the player's damage";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
@@ -629,6 +814,19 @@ TEST(RepeatedRecordsContentTest, EveryCountAgreesWithTheListItCounts) {
         });
     EXPECT_GE(pagesChecked, 30u) << "the paged lists";
     EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// Every change kActionChanges names excuses a value its reply changes, in a record, a whole role,
+// harbour or boss, or the body of a reply asked about one record: one that excuses nothing would
+// hide the next contradiction its reply tells.
+TEST(RepeatedRecordsContentTest, EveryActionChangeExcusesAValueItsReplyChanges) {
+    std::set<std::string> excused = recordValues(everyRecord(true)).excused;
+    for (const WholeRecord& row : kWholeRecords) excused.merge(wholeRecord(row).excused);
+    excused.merge(parameterBodies().excused);
+    std::set<std::string> idle;
+    for (const auto& [reply, change] : kActionChanges)
+        if (!excused.contains(reply + " " + change)) idle.insert(reply + " " + change);
+    EXPECT_EQ(idle, std::set<std::string>{});
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // officer a record gives is a row of its table; every ship design has its values, cabins and
 // skill; every ship wears equipment, the same in every reply; every harbour a reply names is in
 // the harbour table, the harbour list's on the world map, the bar girl in the one harbour whose
-// inn has her; every game ends when its seconds say, and the route rung holds the replies' routes.
+// inn has her; every game ends when its seconds say, the route rung holds the replies' routes, and
+// every game target the login's role has met is shown done.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -352,6 +355,68 @@ TEST(StaticTablesContentTest, EveryGameEndsWhenItsSecondsSayAndTheRungHoldsTheRo
             EXPECT_GE(row["max_traderoute"].GetUint(), routes) << "the rung's routes against the replies' " << routes;
         }
     EXPECT_TRUE(found) << "the role's rung " << rung;
+    EXPECT_EQ(faults, std::set<std::string>{});
+}
+
+// The game targets the task list panel ticks: a target is shown done when the login closes its
+// task and the role has its level. Each target whose title names a deed the records show (a
+// level, ships owned, harbours reached, a company, an officer hired, shares bought in the home
+// harbour) is closed by the login when the role has done it and open when it has not, so the
+// level-35 chairman's panel does not ask for level 15 and the next target is one still to reach.
+TEST(StaticTablesContentTest, EveryTargetTheLoginsRoleMeetsIsShownDone) {
+    const auto reply = [](const std::string& name) -> const rapidjson::Value& {
+        return std::find_if(bundledReplies().begin(), bundledReplies().end(), [&](const auto& r) { return r.first == name; })->second;
+    };
+    const rapidjson::Value& login = reply(kLogin);
+    std::set<unsigned> closed;
+    for (const auto& id : login["task_closed"].GetArray()) closed.insert(id.GetUint());
+    closed.insert(0);  // a target without a task passes on its level alone
+    const unsigned level = login["role"]["level"].GetUint();
+    const auto count = [](const rapidjson::Value& list) { return list.IsArray() ? list.Size() : 0u; };
+    const bool inCompany = [&] {
+        const auto& info = reply("guilds/get_info");
+        return info.HasMember("role_guild") && !idOf(info["role_guild"]["guild_id"]).empty();
+    }();
+    // What the role has done, by the title's words and the number in it.
+    struct Deed {
+        const char* title;  // the words before the number ("Reach level 15", "Own two ships")
+        std::function<unsigned()> done;
+    };
+    const std::vector<Deed> deeds = {
+        {"Reach level ", [&] { return level; }},
+        {"Own ", [&] { return count(login["ships"]); }},
+        {"Visit ", [&] { return count(reply("navigate/get_harbors")["role_harbors"]); }},
+        {"Join a company", [&] { return inCompany ? 1u : 0u; }},
+        {"Hire a partner", [&] { return count(reply("partners/getdata")["partners"]); }},
+        {"Invest in a harbour", [&] { return login["harbor"]["invest_equity"].GetUint() > 0 ? 1u : 0u; }},
+    };
+    const std::map<std::string, unsigned> numbers = {{"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    const auto needed = [&](const std::string& rest) {
+        if (rest.empty()) return 1u;
+        const std::string word = rest.substr(0, rest.find(' '));
+        const auto named = numbers.find(word);
+        return named != numbers.end() ? named->second : static_cast<unsigned>(std::stoul(word));
+    };
+    std::set<std::string> faults;
+    std::size_t judged = 0, met = 0;
+    const auto targets = staticTable("targets.json");
+    for (const auto& target : targets.GetArray()) {
+        const std::string title = target["title"].GetString();
+        for (const Deed& deed : deeds) {
+            if (!title.starts_with(deed.title)) continue;
+            ++judged;
+            const bool done = deed.done() >= needed(title.substr(std::string(deed.title).size())) &&
+                              level >= target["role_level"].GetUint();
+            met += done ? 1 : 0;
+            const bool shown = closed.contains(target["task_id"].GetUint()) && level >= target["role_level"].GetUint();
+            if (done != shown)
+                faults.insert("\"" + title + "\" (task " + text(target["task_id"]) + ") shown " + (shown ? "done" : "open") +
+                              ", the role has " + (done ? "" : "not ") + "done it");
+            break;
+        }
+    }
+    EXPECT_GE(judged, 10u) << "the targets the records judge";
+    EXPECT_GE(met, 8u) << "the level-35 role's targets met";
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
