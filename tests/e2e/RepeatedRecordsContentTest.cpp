@@ -38,6 +38,7 @@
 #include "game/vo/task/ProfessionTaskVO.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "support/ReplyTime.h"
 
 namespace {
 
@@ -391,7 +392,9 @@ std::map<std::string, std::string> entriesOf(const rt::Ref<game::utils::IHashMap
 std::vector<std::pair<std::string, rt::Ref<rt::DynObject>>> clientAnswers(const rapidjson::Value& doc, const std::string& reply) {
     std::vector<std::pair<std::string, rt::Ref<rt::DynObject>>> out;
     eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
-        if (const auto object = rt::JSON::parse(std::string_view(text(answer))).as<rt::DynObject>()) out.emplace_back(entry, object);
+        // With the reply-time placeholders filled in, as the bundled server sends them.
+        const std::string sent = testsupport::withReplyTime(text(answer), 0);
+        if (const auto object = rt::JSON::parse(std::string_view(sent)).as<rt::DynObject>()) out.emplace_back(entry, object);
     });
     return out;
 }

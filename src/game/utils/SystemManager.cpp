@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "game/common/Common.h"
 #include "game/common/Lang.h"
@@ -507,19 +508,68 @@ void SystemManager::getCurrentWorldGameData(const rt::String& obj) {
 
 // ---- tasks, cool-downs, guild ----
 
+// The task tables and the notice texts, each looked up once for a list of tasks when it is
+// first needed (a table is built when first read, a missing text is noted).
+struct SystemManager::TaskLookup {
+    rt::Value task(const rt::Value& key) { return row(tasks, u"tasksStaticData", key); }
+    rt::Value achievement(const rt::Value& key) { return row(achievements, u"achievementStaticData", key); }
+    const rt::String& text(rt::String& held, const char16_t* id) {
+        if (held.isNull()) held = common::lang(id);
+        return held;
+    }
+    rt::String done, achieved;
+    std::optional<rt::Ref<HashMap>> tasks, achievements;
+    static rt::Value row(std::optional<rt::Ref<HashMap>>& table, const char16_t* name, const rt::Value& key) {
+        if (!table) table = vo::main::StaticTables::table(name);
+        return *table ? (*table)->getValueByKey(key) : rt::Value(rt::null);
+    }
+    // The buttons' categories, shared by every notice of the list.
+    const rt::String taskButton = N::NOTIFY_TASK_COMPLETE, achievementButton = N::NOTIFY_ACHIEVE_COMPLETE;
+};
+
+// The HUD buttons of a list of tasks, raised together after the last.
+struct SystemManager::TaskButtons {
+    std::vector<module::gameUI::chatnew::notify::ISystemNotify::Notice> notices;
+    void raise() const {
+        if (notices.empty()) return;
+        if (auto gameUI = hud()) {
+            if (auto notify = gameUI->notify()) notify->displayButtons(notices);
+        }
+    }
+};
+
 void SystemManager::taskCompleteNotify(std::int32_t taskID) {
-    using vo::main::StaticTables;
+    TaskLookup lookup;
+    TaskButtons buttons;
+    announceTask(taskID, lookup, buttons);
+    buttons.raise();
+}
+
+void SystemManager::taskCompleteNotify(const std::vector<std::int32_t>& taskIDs) {
+    if (taskIDs.empty()) return;
+    TaskLookup lookup;
+    TaskButtons buttons;
+    buttons.notices.reserve(taskIDs.size());
+    module::gameUI::chatnew::ChatNew::getInstance()->postTogether([&] {
+        for (const std::int32_t id : taskIDs) announceTask(id, lookup, buttons);
+    });
+    buttons.raise();
+}
+
+void SystemManager::announceTask(std::int32_t taskID, TaskLookup& lookup, TaskButtons& buttons) {
     const rt::Value key(taskID);
-    rt::Value row = StaticTables::row(u"tasksStaticData", key);
-    if (row.isNullish()) row = StaticTables::row(u"achievementStaticData", key);
+    rt::Value row = lookup.task(key);
+    if (row.isNullish()) row = lookup.achievement(key);
     auto task = row.as<vo::task::TaskBasicVO>();
     if (!task) return;
     const rt::String title = rt::HtmlText::escape(task->title);
-    auto button = [&](const char16_t* category, const rt::String& text) { noticeButton(category, text, taskID); };
+    auto button = [&](const rt::String& category, const rt::String& text) {
+        buttons.notices.push_back({category, text, taskID, rt::String::empty()});
+    };
     const bool announced = !taskHashMap->getValueByKey(key).isNullish();
     if (task->category == u"TASK_CATEGORY_ACHIEVE") {
-        const rt::String text = StringUtil::substitute(common::lang(u"200883"), title);
-        auto achievement = StaticTables::row(u"achievementStaticData", key).as<vo::achievement::AchievementVO>();
+        const rt::String text = StringUtil::substitute(lookup.text(lookup.achieved, u"200883"), title);
+        auto achievement = lookup.achievement(key).as<vo::achievement::AchievementVO>();
         if (!achievement) return;
         const int bar = achievement->name.indexOf(u"_", 3);
         achievement->target_type = bar < 0 ? rt::String(u"") : achievement->name.substring(0, bar);
@@ -529,19 +579,22 @@ void SystemManager::taskCompleteNotify(std::int32_t taskID) {
         if (announced) return;
         post(tipLine(text));
         taskHashMap->add(rt::Value(task));
-        button(N::NOTIFY_ACHIEVE_COMPLETE, text);
+        button(lookup.achievementButton, text);
         return;
     }
-    const rt::String text = StringUtil::substitute(common::lang(u"200851"), title);
+    const rt::String text = StringUtil::substitute(lookup.text(lookup.done, u"200851"), title);
     if (!announced) {
         post(tipLine(text));
         taskHashMap->add(rt::Value(task));
     }
-    button(N::NOTIFY_TASK_COMPLETE, text);
+    button(lookup.taskButton, text);
 }
 
 void SystemManager::refreshPrpfesstionTab(std::int32_t taskId) {
     using vo::main::StaticTables;
+    // Only a tab that is open asks again (once: the flag goes back), so the ids after that of a
+    // long list cost no lookup.
+    if (!common::Common::dailyTaskTabIsOpen()) return;
     if (!StaticTables::table(u"tasksStaticData")) return;
     if (taskId == 0 || !model::TaskModelLocator::getInstance()->profession) return;
     auto task = StaticTables::row(u"tasksStaticData", rt::Value(taskId)).as<vo::task::TaskBasicVO>();

@@ -103,6 +103,10 @@ public:
     // Announces a completed task (a tip line once per run, a HUD button every time) or an
     // achievement of an announced kind (line and button once per run).
     void taskCompleteNotify(std::int32_t taskID);
+    // The same for tasks completed together, in their order: their lines reach the chat together
+    // (only those it keeps are built) and their buttons the HUD's notice column together (it
+    // redraws once), leaving both as one call per task would.
+    void taskCompleteNotify(const std::vector<std::int32_t>& taskIDs);
     // A completed daily task while the daily tab is open: the daily list is fetched again
     // 500 ms later (the tab's flag goes back to false).
     void refreshPrpfesstionTab(std::int32_t taskId);
@@ -157,6 +161,9 @@ public:
     static bool isNumber(const rt::String& text);
 
 private:
+    struct TaskLookup;
+    struct TaskButtons;
+    void announceTask(std::int32_t taskID, TaskLookup& lookup, TaskButtons& buttons);
     void initDisplay(const rt::String& value, const rt::Value& obj);
     void exitFun(events::core::CloseEvent& e);
     void updateHarborDataHandler();

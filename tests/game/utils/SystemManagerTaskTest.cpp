@@ -57,7 +57,7 @@ protected:
         achievement(42, u"QA", u"Short");
         game::common::Common::staticData() = data;
     }
-    void task(std::uint32_t id, const char16_t* category, const char16_t* title) {
+    void task(std::uint32_t id, const char16_t* category, const rt::String& title) {
         auto t = rt::make<game::vo::task::TaskBasicVO>();
         t->task_id = id;
         t->category = category;
@@ -96,14 +96,48 @@ TEST_F(SystemManagerTaskTest, TasksAndAchievementsAreAnnouncedOnce) {
     system().initEvent(u"NOTIFY_TASK_COMPLETE@13");
     system().initEvent(u"NOTIFY_ACHIEVE_COMPLETE@40");
     EXPECT_EQ(lines(), (Lines{"Task done: Trade tip=TIP channel=11", "Achievement: Conqueror tip=TIP channel=11"}));
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    // One by one, and completed together in one list.
+    for (const bool together : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (together ? ", together" : ", one by one"));
+            rt::Singletons::reset();
+            SetUp();
+            if (together)
+                system().taskCompleteNotify(c.ids);
+            else
+                for (auto id : c.ids) system().taskCompleteNotify(id);
+            EXPECT_EQ(lines(), c.lines);
+            EXPECT_EQ(buttons->calls, c.buttons);
+        }
+    }
+}
+
+// More tasks completed together than the chat keeps lines: it shows the same newest lines, each
+// named by the count of lines before it, as when they come one by one.
+TEST_F(SystemManagerTaskTest, ALongListOfTasksLeavesTheChatAsOneByOne) {
+    const auto shown = [&](bool together) {
         rt::Singletons::reset();
         SetUp();
-        for (auto id : c.ids) system().taskCompleteNotify(id);
-        EXPECT_EQ(lines(), c.lines);
-        EXPECT_EQ(buttons->calls, c.buttons);
-    }
+        std::vector<std::int32_t> ids;
+        for (std::int32_t id = 1000; id < 1150; ++id) {
+            task(static_cast<std::uint32_t>(id), u"TASK_CATEGORY_MAIN", rt::numberToString(id));
+            ids.push_back(id);
+        }
+        if (together)
+            system().taskCompleteNotify(ids);
+        else
+            for (auto id : ids) system().taskCompleteNotify(id);
+        Lines out;
+        const auto tips = game::module::gameUI::chatnew::ChatNew::existing()->tipContainer();
+        for (std::int32_t i = 0; i < tips->numChildren(); ++i) out.push_back(tips->getChildAt(i)->name().toUtf8());
+        out.push_back(lines().back());
+        out.push_back(std::to_string(buttons->calls.size()));
+        return out;
+    };
+    const Lines oneByOne = shown(false);
+    ASSERT_EQ(oneByOne.size(), 99u + 2u) << "the chat keeps 99 lines";
+    EXPECT_EQ(oneByOne.front(), "C51");
+    EXPECT_EQ(shown(true), oneByOne);
 }
 
 TEST_F(SystemManagerTaskTest, ACompletedDailyTaskRefreshesTheOpenDailyTabHalfASecondLater) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <vector>
 
 #include "game/commands/common/ReplyStep.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
@@ -148,18 +149,23 @@ rt::Value names(std::initializer_list<const char16_t*> list) {
     for (const char16_t* n : list) a->push(rt::Value(n));
     return rt::Value(a);
 }
-// One server notice of a reply: a HUD notice button when it has a text (no reaction of its
-// own), and the equipment hint.
-void notifyButton(const rt::String& entry) {
+// The server notices of a reply, in order: a HUD notice button for each that has a text (no
+// reaction of its own; the column takes them together), and the equipment hint.
+void notifyButtons(const rt::Array& entries) {
+    using Notice = module::gameUI::chatnew::notify::ISystemNotify::Notice;
     auto system = utils::SystemManager::getInstance();
-    const rt::String tip = system->initNotify(entry);
-    if (!tip.isNull()) {
-        const auto& ui = game::common::Common::ui();
-        if (auto gameUI = ui ? ui->iGameUI() : nullptr) {
-            if (auto notify = gameUI->notify()) notify->displayButton(utils::SystemManager::initNotifyCategory(entry), tip, 0, entry);
-        }
+    std::vector<Notice> notices;
+    for (const rt::Value& value : entries.items()) {
+        const rt::String entry = rt::toString(value);
+        const rt::String tip = system->initNotify(entry);
+        if (!tip.isNull()) notices.push_back({utils::SystemManager::initNotifyCategory(entry), tip, 0, entry});
+        if (entry.contains(utils::NotifyManager::NOTIFY_EQUIP_INTEGRATABLE)) system->setEquipIntegraTable(entry);
     }
-    if (entry.contains(utils::NotifyManager::NOTIFY_EQUIP_INTEGRATABLE)) system->setEquipIntegraTable(entry);
+    if (notices.empty()) return;
+    const auto& ui = game::common::Common::ui();
+    if (auto gameUI = ui ? ui->iGameUI() : nullptr) {
+        if (auto notify = gameUI->notify()) notify->displayButtons(notices);
+    }
 }
 }  // namespace
 
@@ -197,13 +203,14 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
             showTaskComplete();
     }
     const bool story = is(action, ServiceList::STORY_ATTACK);
+    const bool notices = !story && !is(action, ServiceList::GET_MAIN_TASK_LIST);
+    const bool refresh = notices && !is(action, ServiceList::GET_DAILY_TASK) && !is(action, ServiceList::LOGIN_GET_LOGIN_INFO);
+    // The ids visited get their notices together after the loop (the chat and the notice column
+    // then draw once for the whole list); nothing in the loop reads them.
+    std::vector<std::int32_t> visited;
+    if (notices) visited.reserve(ids->length());
     for (const rt::Value& id : ids->items()) {
-        if (!story && !is(action, ServiceList::GET_MAIN_TASK_LIST)) {
-            auto system = utils::SystemManager::getInstance();
-            system->taskCompleteNotify(rt::toInt32(id));
-            if (!is(action, ServiceList::GET_DAILY_TASK) && !is(action, ServiceList::LOGIN_GET_LOGIN_INFO))
-                system->refreshPrpfesstionTab(rt::toInt32(id));
-        }
+        if (notices) visited.push_back(rt::toInt32(id));
         // The discovery task done: its funnel tracking starts.
         if (rt::toUint32(id) == utils::GoogleGuideManager::DISCOVER_TASK_ID)
             utils::GoogleGuideManager::getInstance()->setDiscoverTask(true);
@@ -217,6 +224,11 @@ void UpdateCommand::applyTasks(const rt::Ref<rt::Array>& ids, const rt::String& 
             break;
         }
     }
+    if (!notices) return;
+    auto system = utils::SystemManager::getInstance();
+    system->taskCompleteNotify(visited);
+    if (refresh)
+        for (const std::int32_t id : visited) system->refreshPrpfesstionTab(id);
 }
 
 void UpdateCommand::execute(mvc::control::MvcEvent& event) {
@@ -379,7 +391,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     });
     read(u"notifies", ReplyShape::Texts, true, [&](const rt::Value& notifies) {
         utils::Log::print(u"UpdateCommand", u"notifies, chat connected:", net::ChatControl::getInstance()->connected());
-        for (const rt::Value& entry : notifies.as<rt::Array>()->items()) notifyButton(rt::toString(entry));
+        notifyButtons(*notifies.as<rt::Array>());
     });
     read(u"role_harbors", ReplyShape::rowsOf(ROLE_HARBOUR), true,
          [&](const rt::Value& harbors) { mainVO->role_harbors(harbors.as<rt::Array>()); });

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "game/utils/HashMap.h"
@@ -195,9 +196,16 @@ void MainVO::keepSpiritStates(const utils::HashMap& made, const rt::Value& rows)
     std::unordered_set<rt::String> given;  // the ships whose rows give their state
     for (const rt::Value& row : list->items())
         if (givesSpiritState(row)) given.insert(shipIdOf(row));
-    for (const rt::Value& v : made.arr()->items())
-        if (auto ship = v.as<shipyard::ShipSimpleVO>(); ship && !given.contains(ship->role_ship_id))
-            keepSpiritState(*ship, rt::null);
+    // The held ships by id, the first of an id as keepSpiritState finds it: one look-up a ship.
+    std::unordered_map<rt::String, const shipyard::ShipSimpleVO*> held;
+    held.reserve(_ships->arr()->length());
+    for (const rt::Value& v : _ships->arr()->items())
+        if (const auto* ship = v.as<shipyard::ShipSimpleVO>().get()) held.try_emplace(ship->role_ship_id, ship);
+    for (const rt::Value& v : made.arr()->items()) {
+        auto ship = v.as<shipyard::ShipSimpleVO>();
+        if (!ship || ship->role_ship_id.isEmpty() || given.contains(ship->role_ship_id)) continue;
+        if (const auto it = held.find(ship->role_ship_id); it != held.end()) ship->spirit_info = it->second->spirit_info;
+    }
 }
 
 rt::Ref<utils::HashMap> MainVO::getEquipmentsHashMap(const rt::Value& value) const {

@@ -30,6 +30,7 @@
 // another tab is in view makes that tab blink (blinkChannel). In the fading mode (displayStatus)
 // a tick every 2 s picks the first still-opaque line of the view and fades it 10 s later, so the
 // lines fade one at a time; each scheduled fade has its own timer.
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -102,6 +103,11 @@ public:
     // in their order; the views are refreshed once after them all. Of the lines of one turn only
     // those their container keeps are built; the older ones still mark their tab unread.
     void receiveMsg(const rt::Value& msg);
+    // Runs post with the lines it shows (ShowMsg of a record) held back, then shows them as
+    // received lines are shown: together, only those their container keeps built, the views
+    // refreshed once. Inside another such batch (or the reading of received messages) the lines
+    // join that one.
+    void postTogether(const std::function<void()>& post);
     // The message object of a received chat message (sender, body, type, to, sid, mine).
     static rt::Value messageOf(const rt::Ref<net::SocketResponseData>& data);
 
@@ -354,6 +360,8 @@ private:
     // The line record of a chat message (null: nothing to show), and its log line.
     rt::Value lineRecordOf(const rt::Value& msg);
     void showReceived();
+    // Shows line records of one turn together (see receiveMsg).
+    void showTogether(const std::vector<rt::Value>& records);
     // A line's sender id is on the block list.
     bool blocked(const rt::String& userId) const;
     // The guild or private tab blinks for another's line while another tab is in view.

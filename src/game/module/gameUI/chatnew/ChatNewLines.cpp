@@ -93,6 +93,17 @@ void ChatNew::showReceived() {
     _incomingFlush = 0;
     // The lines the system posts while it reads the messages (a notice's broadcast line, a
     // share) join the received ones, in their order.
+    postTogether([this] {
+        for (const rt::Value& msg : std::exchange(_incoming, {}))
+            if (const rt::Value line = lineRecordOf(msg); !line.isUndefined()) ShowMsg(line);
+    });
+}
+
+void ChatNew::postTogether(const std::function<void()>& post) {
+    if (_posted) {
+        post();  // already held back by an outer batch, which shows them
+        return;
+    }
     std::vector<rt::Value> records;
     {
         _posted = &records;
@@ -100,9 +111,12 @@ void ChatNew::showReceived() {
             ChatNew& chat;
             ~Posted() { chat._posted = nullptr; }
         } posted{*this};
-        for (const rt::Value& msg : std::exchange(_incoming, {}))
-            if (rt::Value line = lineRecordOf(msg); !line.isUndefined()) records.push_back(std::move(line));
+        post();
     }
+    showTogether(records);
+}
+
+void ChatNew::showTogether(const std::vector<rt::Value>& records) {
     // Newest first, the lines are built until each container's share is found; the older ones
     // would leave their container within this same turn, so they only count (their unread
     // marks, the line count) and are never built.

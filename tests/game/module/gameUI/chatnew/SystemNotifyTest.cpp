@@ -210,18 +210,32 @@ TEST_F(SystemNotifyTest, Scenarios) {
           Look{{"NOTIFY_ARENA|arena|0"}}, Click{0}, Look{{}}},
          {"showTask:dailyTaskTab", "showArena:arenaTab"}},
     };
-    for (const Scenario& s : scenarios) {
-        SCOPED_TRACE(s.name);
-        main()->nowScene(static_cast<std::int32_t>(SceneName::MAIN_CITY));
-        ui->opened.clear();
-        auto notify = make();
-        for (std::size_t i = 0; i < s.steps.size(); ++i) {
-            SCOPED_TRACE(i);
-            run(*notify, s.steps[i]);
+    // Each notice on its own, and the notices posted in a row handed over together.
+    for (const bool together : {false, true}) {
+        for (const Scenario& s : scenarios) {
+            SCOPED_TRACE(std::string(s.name) + (together ? ", posts together" : ""));
+            main()->nowScene(static_cast<std::int32_t>(SceneName::MAIN_CITY));
+            ui->opened.clear();
+            auto notify = make();
+            for (std::size_t i = 0; i < s.steps.size(); ++i) {
+                SCOPED_TRACE(i);
+                std::vector<SystemNotify::Notice> posts;
+                for (; together && i < s.steps.size() && std::holds_alternative<Post>(s.steps[i]); ++i) {
+                    const Post& p = std::get<Post>(s.steps[i]);
+                    posts.push_back({p.category, p.tip, p.id});
+                }
+                if (posts.empty()) {
+                    run(*notify, s.steps[i]);
+                    continue;
+                }
+                notify->displayButtons(posts);
+                advance(100);
+                --i;
+            }
+            EXPECT_EQ(ui->opened, s.opened);
+            run(*notify, Tab{u""});
+            stage()->removeChild(notify);
         }
-        EXPECT_EQ(ui->opened, s.opened);
-        run(*notify, Tab{u""});
-        stage()->removeChild(notify);
     }
 }
 

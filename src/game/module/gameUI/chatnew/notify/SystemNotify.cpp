@@ -116,8 +116,19 @@ bool SystemNotify::isTabOpen(const rt::String& tab) const {
 
 void SystemNotify::displayButton(const rt::String& category, const rt::String& tip, std::int32_t id,
                                  const rt::String& notifyString) {
-    if (tip.isNull() || tip.isEmpty()) return;
-    const auto entry = rt::make<NotifySimpleVO>(category, tip, static_cast<std::uint32_t>(id), notifyString);
+    if (take({category, tip, id, notifyString})) shown();
+}
+
+void SystemNotify::displayButtons(const std::vector<Notice>& notices) {
+    bool any = false;
+    for (const Notice& n : notices) any = take(n) || any;
+    if (any) shown();
+}
+
+bool SystemNotify::take(const Notice& notice) {
+    if (notice.tip.isNull() || notice.tip.isEmpty()) return false;
+    const auto entry =
+        rt::make<NotifySimpleVO>(notice.category, notice.tip, static_cast<std::uint32_t>(notice.id), notice.notifyString);
     const std::int32_t button = entry->btnCategory();
     bool merged = false;
     for (const auto& e : _entries) {
@@ -128,6 +139,10 @@ void SystemNotify::displayButton(const rt::String& category, const rt::String& t
         break;
     }
     if (!merged && button != 0 && getFlag(*entry)) _entries.push_back(entry);
+    return true;
+}
+
+void SystemNotify::shown() {
     refresh();
     if (!_listening) {
         _listening = true;

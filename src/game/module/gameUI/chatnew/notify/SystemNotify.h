@@ -2,10 +2,11 @@
 // The HUD's column of notice buttons (GameUI.xml chatNew/notify): at most one button per button
 // category (NotifySimpleVO::btnCategory), in the order the notices came. A notice of a category
 // already shown updates that button's tip and id; one of no category, of a feature not shown
-// yet, with an empty tip, or whose target tab is open right now is dropped. Buttons go when the
-// player opens the tab they point to (one per change of MainVO::nowPanelName), clicks them,
-// hands in a task (taskComplete), enters the automatic trade scene (route earnings) or new
-// cool-down data arrives (removeCDCategory: tokens restored).
+// yet, with an empty tip, or whose target tab is open right now is dropped; displayButtons takes
+// a list of notices so and redraws once, after the last. Buttons go when the player opens the
+// tab they point to (one per change of MainVO::nowPanelName), clicks them, hands in a task
+// (taskComplete), enters the automatic trade scene (route earnings) or new cool-down data
+// arrives (removeCDCategory: tokens restored).
 //
 // The column (a List of NotifyItem, 2 rows on a device of the hardware class "other", else 5)
 // hides in the story, fight, sailing, uncharted-waters and corsair scenes and in a harbour under
@@ -37,6 +38,7 @@ public:
 
     void displayButton(const rt::String& category, const rt::String& tip, std::int32_t id = 0,
                        const rt::String& notifyString = u"") override;
+    void displayButtons(const std::vector<Notice>& notices) override;
     void taskComplete() override;
     void removeCDCategory() override;
 
@@ -48,6 +50,10 @@ private:
     void onSceneChange(const rt::Value& value);
     void onPanelChange(const rt::Value& value);
     bool getFlag(const NotifySimpleVO& entry) const;
+    // The notice merged into its category's button or added (false: dropped for an empty tip,
+    // nothing to redraw); shown() redraws the column after one or more.
+    bool take(const Notice& notice);
+    void shown();
     void itemSelectedHandler(components::velmarComponents::events::ListEvent& e);
     void reviewList(std::uint32_t count);
     // The list shows the entries, then moves into place.
