@@ -4,7 +4,8 @@
 // assets/img/portraits/55/<head>.png, ...). Each rule below says which member names which kind
 // of picture, by the client's own URL functions, in each bundled language (the Japanese client
 // takes its portraits from another folder). The test fails once per picture missing from
-// content/, naming the path and the first member that names it.
+// content/, naming the path and the first member that names it, and once per object that names
+// no picture where its view always shows one (a story target without its head).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -65,12 +66,14 @@ rt::String itemPicture(const rt::String& id) {
 // Which member names which pictures: in the files whose path below content/ starts with
 // `files`, every object's member `key` (in an object that also has the member `beside`, where
 // one is given) names the pictures of `urls`, by its text or its whole number (an empty URL:
-// that value shows none).
+// that value shows none). A rule of a picture every such object shows (`always`) also fails an
+// object that names none: its view would ask for a picture by an empty name.
 struct Rule {
     const char* files;
     const char* key;
     const char* beside;
     std::vector<Url> urls;
+    bool always = false;
 };
 
 const std::vector<Rule>& rules() {
@@ -94,6 +97,8 @@ const std::vector<Rule>& rules() {
         {"static/story.json", "name", "view",
          {[](const rt::String& v) { return ImgUrlUtil::getStoryBg(v, true); },
           [](const rt::String& v) { return ImgUrlUtil::getStoryBg(v, false); }}},
+        // A story target: its cell's head.
+        {"static/story.json", "target_header", "target_id", {ImgUrlUtil::getTargetImg}, true},
         {"server/replies/", "item_id", "", {itemPicture}},
         {"server/replies/", "header", "", {head}},
         {"server/replies/", "from_header", "", {ImgUrlUtil::getGeneralPic}},
@@ -137,12 +142,14 @@ void scanJson(const rapidjson::Value& v, const std::string& file, const std::str
     }
     if (!v.IsObject()) return;
     for (const Rule& rule : rules()) {
-        if (!file.starts_with(rule.files) || !v.HasMember(rule.key)) continue;
+        if (!file.starts_with(rule.files)) continue;
         if (*rule.beside && !v.HasMember(rule.beside)) continue;
-        const rapidjson::Value& member = v[rule.key];
-        const std::string value = member.IsString() ? member.GetString()
-                                  : member.IsInt64() ? std::to_string(member.GetInt64())
-                                                     : std::string();
+        const rapidjson::Value* member = v.HasMember(rule.key) ? &v[rule.key] : nullptr;
+        const std::string value = !member              ? std::string()
+                                  : member->IsString() ? member->GetString()
+                                  : member->IsInt64()  ? std::to_string(member->GetInt64())
+                                                       : std::string();
+        if (value.empty() && rule.always) ADD_FAILURE() << file << " " << path << " names no picture in " << rule.key;
         if (value.empty() || value.find("${") != std::string::npos) continue;  // none, or the server's template
         for (const Url& url : rule.urls)
             if (const rt::String u = url(rt::String::fromUtf8(value)); !u.isEmpty())
@@ -212,11 +219,12 @@ TEST_F(PictureContentTest, EveryPictureTheContentNamesIsBundled) {
         for (auto& [url, where] : namedPictures()) all.emplace(url, where + (language == languages.front() ? "" : " (" + language + ")"));
     }
     // The rules find what they look for: a good of the exchange, a ship's small head, a role's
-    // head (and the Japanese client's), an officer's head by path, a skill of a reply, a directly
-    // named picture, a language's own banner.
+    // head (and the Japanese client's), an officer's head by path, a story target's head, a skill
+    // of a reply, a directly named picture, a language's own banner.
     for (const char* known : {"assets/img/items/wine.png", "assets/img/ships/m_0001_50.png",
                               "assets/img/portraits/55/ch_majormale1.png", "assets/img/portraits/outside/55/ch_majormale1.png",
-                              "assets/img/portraits/55/partner_marco.png", "assets/img/skills/sailing.png",
+                              "assets/img/portraits/55/partner_marco.png", "assets/img/ships/target_1_wn.png",
+                              "assets/img/skills/sailing.png",
                               "assets/img/feed/task1.png", "assets/language/jp/img/ad/A_ARENA.jpg"})
         EXPECT_TRUE(all.contains(known)) << known;
     for (const auto& [url, where] : all) {

@@ -6,7 +6,9 @@
 // through the story cool-down's offer and sends the attack, whose reply is kept for the movie
 // player. The second road: the last cell's quick attack runs three attacks on the answers'
 // interval; then the first cell's attack plays movie 9001, tapped through to the fight. In both
-// builds the quick attack's result lines stand where the panel's layout puts them.
+// builds the quick attack's result lines stand where the panel's layout puts them. Every road
+// ends with every picture it asked for bundled: a target cell's head among them, which a target
+// without its head in the static table would ask by an empty name ("assets/img/.png").
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +65,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "support/LocalServer.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -73,6 +76,12 @@ using testsupport::namePath;
 
 class StoryFortMapTest : public BundledClientFixture {
 protected:
+    // Fails once per address the road could not load (a picture, library or file that is not
+    // bundled), naming it.
+    void TearDown() override {
+        for (const auto& url : trace_.urlsNotFound()) ADD_FAILURE() << "the road asked for what is not bundled: " << url;
+        BundledClientFixture::TearDown();
+    }
     // From the HUD's story button through story 1's cell to fort2 of its fort map, as a player
     // taps: fort2's two target cells (the second, a won target, offers its quick attack); false,
     // the step that did not come recorded, otherwise.
@@ -121,6 +130,10 @@ protected:
         advance(1000);
         return QuickAttackPanel::existing();
     }
+
+private:
+    // The client's trace output from the fixture's start on (its "URL Not Found" lines).
+    testsupport::TraceRecorder trace_;
 };
 
 TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
@@ -181,6 +194,10 @@ TEST_F(StoryFortMapTest, TheFortMapRevealsSelectsTakesTheChestAndAttacks) {
     auto first = rt::as<TargetItem>(scene->targetList->getChildByName(u"targetItem0"));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->data().as<game::vo::story::TargetVO>()->target_id, 3u);
+    // The cell's head: the picture its target names in the static table, shown.
+    EXPECT_NE(first->portrait()->url().indexOf(u"assets/img/ships/target_3_wn.png"), -1) << first->portrait()->url().toUtf8();
+    EXPECT_TRUE(settle([&] { return first->portrait()->bitmap && first->portrait()->bitmap->bitmapData(); }))
+        << "the head picture loads";
 
     // The reward chest: the treasure movie, its click takes the chest, the chest to buy follows.
     ASSERT_TRUE(scene->chestBox());

@@ -45,9 +45,18 @@ RT_DEFINE_CLASS(SocketItem, "game.module.monitor.SocketItem") {
 
 namespace {
 
-rt::String time(double ms) { return com::norrik::utils::MyDateFormat::getDateStringByTime(rt::make<rt::Date>(ms)); }
+// A time or a figure the record does not know (NaN: the reply gave no "in" or "out", a failure
+// has no server time) shows nothing.
+rt::String time(double ms) {
+    return std::isnan(ms) ? rt::String(u"") : com::norrik::utils::MyDateFormat::getDateStringByTime(rt::make<rt::Date>(ms));
+}
 
-rt::String number(double value) { return rt::toString(rt::Value(value)); }
+rt::String number(double value) { return std::isnan(value) ? rt::String(u"") : rt::toString(rt::Value(value)); }
+
+// A figure in its brackets ("(+300)"), or nothing when the record does not know it.
+rt::String bracketed(const char16_t* open, double value) {
+    return std::isnan(value) ? rt::String(u"") : open + number(value) + u")";
+}
 
 rt::String escaped(const rt::String& text) { return com::norrik::utils::MyStringUtils::getInstance()->escapeHtml(text); }
 
@@ -107,17 +116,17 @@ void NetItem::dataChanged() {
     set(action, vo->action, u"业务名称(请求id:" + number(vo->_id) + u")");
     set(requestDateTime, time(vo->requestDateTime), u"请求发出时间");
     set(serverGetDateTime,
-        time(vo->serverGetDateTime - gap) + u"(+" + number(vo->requestDateTime - vo->serverGetDateTime + gap) + u")",
+        time(vo->serverGetDateTime - gap) + bracketed(u"(+", vo->requestDateTime - vo->serverGetDateTime + gap),
         u"服务器接收时间(+网络消耗)");
-    set(serverResponeDateTime, time(vo->serverResponeDateTime - gap) + u"(+" + number(vo->serverRuningTime()) + u")",
+    set(serverResponeDateTime, time(vo->serverResponeDateTime - gap) + bracketed(u"(+", vo->serverRuningTime()),
         u"服务器返回时间(+业务处理时间)");
     set(responeDateTime,
-        time(vo->responeDateTime) + u"(+" + number(vo->responeDateTime - vo->serverResponeDateTime + gap) + u")",
+        time(vo->responeDateTime) + bracketed(u"(+", vo->responeDateTime - vo->serverResponeDateTime + gap),
         u"客户端接收到返回的时间(+网络消耗)");
     const double clientTime = vo->netClintTime();
     set(clintRuningTime,
         rt::String(clientTime <= 1000 ? u"<font color='#999999'>" : u"<font color='#ff0000'>") + number(clientTime) +
-            u"(" + number(vo->clintRuningTime) + u")</font>",
+            bracketed(u"(", vo->clintRuningTime) + u"</font>",
         u"客户端统计的请求发出至收到的时间(客户端解析处理业务数据的时间)", true);
     setStrings(vo->request, vo->respone);
 }

@@ -1,12 +1,19 @@
-// The request monitor window: its tabs over the monitor lists, rebuilt on every append while
-// shown, the clear link, the rows' texts and colours, the links into the debug console, and a
-// window gone while its tab is bound.
+// The request monitor window: its tabs over the monitor lists, each with its own caption and
+// information, rebuilt on every append while shown, the clear link, the rows' texts and colours
+// (nothing of a time the record does not know), the links into the debug console, and a window
+// gone while its tab is bound.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
 
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
 #include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -25,7 +32,9 @@
 #include "rt/Date.h"
 #include "rt/Dictionary.h"
 #include "rt/InputDriver.h"
+#include "rt/MovieClip.h"
 #include "rt/Singletons.h"
+#include "rt/TextField.h"
 #include "rt/XML.h"
 #include "support/SingletonChecks.h"
 
@@ -218,6 +227,37 @@ TEST_F(MonitorWindowTest, RequestRowTimesAgainstTheServerClockGapAndTheirTips) {
     }
 }
 
+// A time or figure the record does not know (NaN) shows nothing, the others as they are: a reply
+// without "in" and "out" (as the bundled servers answer), and a request failed in the network
+// (no reply handled, so no client handling time either).
+TEST_F(MonitorWindowTest, ARequestRowShowsNothingOfWhatItsRecordDoesNotKnow) {
+    game::utils::ServerTimeManager::getInstance()->gap = 0;
+    const double t0 = rt::Date(2020, 0, 1, 10, 0, 0).getTime();
+    struct Case {
+        const char* what;
+        double clientHandling;
+        const char* handlingShown;
+    };
+    for (const Case& c : {Case{"a reply without in and out", 5, "<font color='#999999'>10(5)</font>"},
+                          Case{"a failed request", MonitorNetVO::NaN, "<font color='#999999'>10</font>"}}) {
+        SCOPED_TRACE(c.what);
+        auto vo = net(u"buy");
+        vo->requestDateTime = t0 + 500;
+        vo->responeDateTime = t0 + 1900;
+        vo->clintRuningTime = c.clientHandling;
+        auto item = rt::make<NetItem>();
+        item->setData(rt::Value(vo));
+        const std::pair<const char16_t*, std::string> shown[] = {
+            {u"requestDateTime", "10:00:00"}, {u"serverGetDateTime", ""}, {u"serverResponeDateTime", ""},
+            {u"responeDateTime", "10:00:01"}, {u"clintRuningTime", c.handlingShown}};
+        for (const auto& [field, text] : shown) {
+            auto f = cell(item, field);
+            ASSERT_TRUE(f) << rt::String(field).toUtf8();
+            EXPECT_EQ(f->text().toUtf8(), text) << rt::String(field).toUtf8();
+        }
+    }
+}
+
 TEST_F(MonitorWindowTest, SocketRowsTimesLinksAndEscapedTexts) {
     const double t1 = rt::Date(2020, 0, 1, 10, 20, 30).getTime();
     const double t2 = rt::Date(2020, 0, 1, 11, 0, 5).getTime();
@@ -254,6 +294,30 @@ TEST_F(MonitorWindowTest, OpenedOnTheSocketEventsOrOnTheRequests) {
     ui->openWindow(w, WindowName::NET_TAB);
     advance(1000);
     EXPECT_EQ(rows(*w->netTab()), 1u) << "the completed requests";
+}
+
+// Each tab's caption and information text name its own list: four tabs, four captions, and a
+// tap on each shows its own information.
+TEST_F(MonitorWindowTest, EachTabShowsItsOwnCaptionAndInformation) {
+    auto w = opened();
+    ASSERT_TRUE(w && w->tabBtnBar());
+    const auto& tabs = w->tabBtnBar()->list();
+    ASSERT_EQ(tabs.size(), 4u);
+    std::set<std::string> captions, infos;
+    for (const auto& tab : tabs) {
+        SCOPED_TRACE(tab->name().toUtf8());
+        auto title = tab->titleUp() ? rt::as<rt::TextField>(tab->titleUp()->getChildByName(u"titleTxt")) : nullptr;
+        ASSERT_TRUE(title) << "the tab's caption";
+        EXPECT_FALSE(title->text().isEmpty());
+        captions.insert(title->text().toUtf8());
+        input().clickOn(*tab);
+        advance(1000);
+        ASSERT_TRUE(w->infoTextField());
+        EXPECT_FALSE(w->infoTextField()->text().isEmpty());
+        infos.insert(w->infoTextField()->text().toUtf8());
+    }
+    EXPECT_EQ(captions.size(), 4u) << "a caption shared by two tabs";
+    EXPECT_EQ(infos.size(), 4u) << "an information shared by two tabs";
 }
 
 TEST_F(MonitorWindowTest, AWindowGoneWhileItsTabIsBoundIsHarmless) {
