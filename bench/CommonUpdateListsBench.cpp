@@ -168,7 +168,10 @@ const ListKey keys[] = {
     {"auto_trades.trades",
      [](int size) {
          return replyText("role/get", "trades", size,
-                          [](int i) { return R"({"harbor_id":)" + n(i) + R"(,"route_id":)" + n(i) + "}"; },
+                          [](int i) {
+                              return R"({"purchase_harbor_id":)" + n(1 + i) + R"(,"sell_harbor_id":)" + n(2 + i) +
+                                     R"(,"profit":)" + n(i % 5000) + "}";
+                          },
                           "auto_trades");
      },
      keepHarbourList},
