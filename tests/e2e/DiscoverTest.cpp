@@ -15,6 +15,7 @@
 // queue retries that region's sea picture or gives it up.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <ostream>
 #include <string>
@@ -55,6 +56,7 @@
 #include "game/components/GameLoader.h"
 #include "game/utils/MoveHtmlText.h"
 #include "game/module/gameUI/BottomBar.h"
+#include "game/module/mainHarbor/MainHarborManager.h"
 #include "game/module/information/report/ReportInfo.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
@@ -74,6 +76,8 @@
 #include "rt/Stage.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
+#include "support/TraceRecorder.h"
+#include "game/utils/Log.h"
 
 namespace {
 
@@ -243,27 +247,51 @@ INSTANTIATE_TEST_SUITE_P(Finds, DiscoverAgainTest,
                          ::testing::Values(FindCase{"OneHarbour", "[12]"}, FindCase{"OneHarbourNamedTwice", "[12, 12]"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Three voyages in a row from the scene, in each build: a harbour found, a chest whose report
-// opens over the scene, another harbour. Once the find's panel (the report) is closed with its
-// close box the scene's panel is back and both its buttons take a tap where the player's finger
-// lands on them: the sail button sends the next voyage, and after the third the cancel button
-// leaves for the home harbour.
+// Voyages in a row from the scene, in each build, of every kind a server may answer with: two
+// harbours found one after the other, replies whose found harbours the client refuses (with an
+// event its outcome is told; without one the scene comes straight back; no find either way), an
+// error reply (its alert dismissed), a chest whose report opens over the scene, a harbour again.
+// Once what the voyage brought is closed (the find's panel or the report with its close box, the
+// alert with its button) the scene's panel is back and both its buttons take a tap where the
+// player's finger lands on them: the sail button sends the next voyage, and after the last the
+// cancel button leaves for the home harbour. A refused reply's found harbours are logged once as
+// a failure, and no find is presented.
+struct VoyageKind {
+    enum class Then { Find, Outcome, Alert, Report, Nothing };
+    const char* name;
+    Then then;           // what the player closes before the scene's panel is back
+    std::uint32_t find;  // the harbour presented (Then::Find)
+    bool refused;        // the reply's found harbours refused
+    std::string reply;   // the voyage's reply, without its cool-down
+};
+
 class DiscoverVoyagesTest : public DiscoverVoyageTest, public ::testing::WithParamInterface<testsupport::Build> {};
 
 TEST_P(DiscoverVoyagesTest, ThePanelTakesItsTapsAfterEveryVoyage) {
-    const std::uint32_t finds[] = {12, 0, 28};  // the harbour found (0: a chest)
+    using Then = VoyageKind::Then;
+    const std::string harbour = R"("event": {"event_name": "EVENT_HARBOR", "detail": "A harbour.", "battle_id": ""})";
+    const VoyageKind voyages[] = {
+        {"a harbour", Then::Find, 12, false, R"("harbors": [12], )" + harbour},
+        {"a second harbour", Then::Find, 28, false, R"("harbors": [28], )" + harbour},
+        {"found harbours as a text", Then::Outcome, 0, true, R"("harbors": "x", )" + harbour},
+        {"an error", Then::Alert, 0, false, ""},
+        {"found harbours of a wrong kind", Then::Outcome, 0, true, R"("harbors": [1, "a"], )" + harbour},
+        {"found harbours as a text, nothing met", Then::Nothing, 0, true, R"("harbors": "x")"},
+        {"a chest", Then::Report, 0, false,
+         R"("harbors": [], "event": {"event_name": "EVENT_BONUS", "detail": "A chest.", "battle_id": ""},)"
+         R"( "report": {"category": "DISCOVER", "subject": "Drifting chest", "body": "500 coins."})"},
+        {"a harbour again", Then::Find, 12, false, R"("harbors": [12], )" + harbour},
+    };
     testsupport::ContentCopy content;
     giveDiscoveryTokens(content);
     const std::string cd = R"("cd": {"discover": {"left_time": 600, "bound_time": 1800, "tokens": 2, "token_total": 3,)"
                            R"( "token_price": 20, "token_resume_secs": 1800, "token_extra_resumes": 0,)"
                            R"( "token_resume_time": 0, "second_price": 1}})";
     std::string replies;
-    for (const std::uint32_t id : finds) {
+    for (const VoyageKind& v : voyages) {
         if (!replies.empty()) replies += ",";
-        replies += id ? R"({"harbors": [)" + std::to_string(id) +
-                            R"(], "event": {"event_name": "EVENT_HARBOR", "detail": "A harbour.", "battle_id": ""}, )" + cd + "}"
-                      : R"({"harbors": [], "event": {"event_name": "EVENT_BONUS", "detail": "A chest.", "battle_id": ""},)"
-                        R"( "report": {"category": "DISCOVER", "subject": "Drifting chest", "body": "500 coins."}, )" + cd + "}";
+        replies += v.then == Then::Alert ? R"({"error": {"type": "ERROR_SEA_CLOSED", "message": "The sea is closed."}})"
+                                         : "{" + v.reply + ", " + cd + "}";
     }
     content.write("server/replies/discover/sail.json", R"({"sequence": [)" + replies + "]}");
     LocalServer server(content.options(testsupport::kBundledSignKey));
@@ -277,24 +305,47 @@ TEST_P(DiscoverVoyagesTest, ThePanelTakesItsTapsAfterEveryVoyage) {
     input.clickOn(namePath(*scene->normalRaido));
     using game::module::discover::DiscoverInfoPanel;
     using game::module::discover::DiscoverNewHarborPanel;
-    for (std::size_t voyage = 1; voyage <= std::size(finds); ++voyage) {
-        SCOPED_TRACE("voyage " + std::to_string(voyage));
+    std::size_t sent = 0;
+    // The client's own diagnostics, which the game writes only under a debugger, show the refusals.
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+    for (const VoyageKind& v : voyages) {
+        SCOPED_TRACE(v.name);
+        trace.clear();
+        for (const auto& button : {scene->discoverBtn, scene->cancelBtn})
+            ASSERT_EQ(testsupport::Player::driver().whyOutOfReach(*button).toUtf8(), "") << button->name().toUtf8();
         pressAndLift(*scene->discoverBtn);
-        rt::Ref<DiscoverInfoPanel> outcome;
-        ASSERT_TRUE(settle([&] {
-            outcome = DiscoverInfoPanel::existing();
-            return count(server, "discover/sail") == voyage && outcome && outcome->stage() && outcome->armed();
-        }));
-        input.clickOn(namePath(*outcome));
-        if (finds[voyage - 1]) {
+        ++sent;
+        if (v.then == Then::Alert) {
+            rt::Ref<game::components::Button> dismiss;
+            ASSERT_TRUE(settle([&] {
+                return count(server, "discover/sail") == sent &&
+                       static_cast<bool>(dismiss = testsupport::shownAlertButton(game::components::Alert::OK()));
+            })) << "the error's alert";
+            input.clickOn(namePath(*dismiss));
+        } else if (v.then == Then::Nothing) {
+            // The departure from the home harbour runs its course and comes back to the scene by itself.
+            using game::module::mainHarbor::MainHarborManager;
+            const auto home = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+            ASSERT_TRUE(settle([&] { return count(server, "discover/sail") == sent && main->nowScene() == home; }));
+            ASSERT_TRUE(settle([&] { return !MainHarborManager::IS_DOING() && main->nowScene() == discoverScene; }));
+        } else {
+            rt::Ref<DiscoverInfoPanel> outcome;
+            ASSERT_TRUE(settle([&] {
+                outcome = DiscoverInfoPanel::existing();
+                return count(server, "discover/sail") == sent && outcome && outcome->stage() && outcome->armed();
+            }));
+            input.clickOn(namePath(*outcome));
+        }
+        if (v.then == Then::Find) {
             rt::Ref<DiscoverNewHarborPanel> found;
             ASSERT_TRUE(settle([&] {
                 found = DiscoverNewHarborPanel::existing();
                 return main->nowScene() == discoverScene && found && found->isStartup && found->stage();
             }));
-            EXPECT_EQ(found->harborId(), finds[voyage - 1]);
+            EXPECT_EQ(found->harborId(), v.find);
             input.clickOn(namePath(*found->closeBtn));
-        } else {
+        } else if (v.then == Then::Report) {
             using game::module::information::report::ReportInfo;
             rt::Ref<ReportInfo> report;
             ASSERT_TRUE(settle([&] {
@@ -303,7 +354,16 @@ TEST_P(DiscoverVoyagesTest, ThePanelTakesItsTapsAfterEveryVoyage) {
             }));
             input.clickOn(namePath(*report->closeBtn()));
         }
+        ASSERT_TRUE(settle([&] { return main->nowScene() == discoverScene; })) << "back in the discovery scene";
         advance(2000);
+        std::size_t refused = 0;
+        for (const auto& line : trace.tagged("UpdateCommand"))
+            refused += line.text.find(R"(step failed: harbors discover/sail "harbors")") != std::string::npos;
+        EXPECT_EQ(refused, v.refused ? 1u : 0u) << "the found harbours refused";
+        if (v.then != Then::Find) {
+            const auto found = DiscoverNewHarborPanel::existing();
+            EXPECT_FALSE(found && found->isStartup) << "no find";
+        }
         ASSERT_TRUE(scene->panel->visible()) << "the scene's panel back";
         for (const auto& button : {scene->discoverBtn, scene->cancelBtn})
             EXPECT_EQ(testsupport::Player::driver().whyOutOfReach(*button).toUtf8(), "") << button->name().toUtf8();
