@@ -1,0 +1,412 @@
+#include "ClientReaders.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "rt/String.h"
+#include "support/SourceDir.h"
+#include "support/TempDir.h"
+
+namespace testsupport::clientreaders {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A token of a C++ source: a name, a u"text" (its text), another literal, or a mark ("->", "::").
+struct Token {
+    enum Kind { Name, Text, Literal, Mark } kind;
+    std::string text;
+};
+
+// The tokens of a C++ source, past its comments and preprocessor lines.
+std::vector<Token> tokensOf(const std::string& s) {
+    std::vector<Token> out;
+    const auto quoted = [&](std::size_t& i) {  // at an opening quote; leaves i past the closing one
+        const char q = s[i];
+        const std::size_t from = ++i;
+        while (i < s.size() && s[i] != q) i += s[i] == '\\' ? 2 : 1;
+        const std::size_t to = std::min(i, s.size());
+        ++i;
+        return s.substr(from, to - from);
+    };
+    bool lineStart = true;
+    for (std::size_t i = 0; i < s.size();) {
+        const char ch = s[i];
+        if (ch == '\n') {
+            lineStart = true;
+            ++i;
+        } else if (std::isspace(static_cast<unsigned char>(ch))) {
+            ++i;
+        } else if (ch == '#' && lineStart) {
+            while (i < s.size() && s[i] != '\n') i += s[i] == '\\' ? 2 : 1;
+        } else if (s.compare(i, 2, "//") == 0) {
+            i = std::min(s.find('\n', i), s.size());
+        } else if (s.compare(i, 2, "/*") == 0) {
+            i = std::min(s.find("*/", i + 2), s.size() - 2) + 2;
+        } else if (identifierChar(ch) && !std::isdigit(static_cast<unsigned char>(ch))) {
+            std::size_t e = i;
+            while (e < s.size() && identifierChar(s[e])) ++e;
+            const std::string word = s.substr(i, e - i);
+            i = e;
+            if (i < s.size() && s[i] == '"' && !word.empty() && word.back() == 'R') {  // a raw text
+                const std::size_t paren = s.find('(', i);
+                const std::string end = ")" + s.substr(i + 1, paren - i - 1) + "\"";
+                const std::size_t close = s.find(end, paren);
+                out.push_back({Token::Literal, s.substr(paren + 1, close - paren - 1)});
+                i = std::min(close, s.size() - end.size()) + end.size();
+            } else if (i < s.size() && (s[i] == '"' || s[i] == '\'') && (word == "u" || word == "u8" || word == "U" || word == "L")) {
+                const bool text = word == "u" && s[i] == '"';
+                out.push_back({text ? Token::Text : Token::Literal, quoted(i)});
+            } else {
+                out.push_back({Token::Name, word});
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            while (i < s.size() && (identifierChar(s[i]) || s[i] == '.' || s[i] == '\'')) ++i;
+            out.push_back({Token::Literal, ""});
+        } else if (ch == '"' || ch == '\'') {
+            out.push_back({Token::Literal, quoted(i)});
+        } else if (s.compare(i, 2, "->") == 0 || s.compare(i, 2, "::") == 0) {
+            out.push_back({Token::Mark, s.substr(i, 2)});
+            i += 2;
+        } else {
+            out.push_back({Token::Mark, std::string(1, ch)});
+            ++i;
+        }
+        if (ch != '\n' && !std::isspace(static_cast<unsigned char>(ch))) lineStart = false;
+    }
+    return out;
+}
+
+bool isMark(const std::vector<Token>& t, std::size_t i, const char* mark) {
+    return i < t.size() && t[i].kind == Token::Mark && t[i].text == mark;
+}
+bool isName(const std::vector<Token>& t, std::size_t i) { return i < t.size() && t[i].kind == Token::Name; }
+
+// The token closing the bracket opened at open ("(", "{" or "<"), or t.size().
+std::size_t matching(const std::vector<Token>& t, std::size_t open) {
+    const std::string o = t[open].text, c = o == "(" ? ")" : o == "{" ? "}" : ">";
+    int depth = 0;
+    for (std::size_t i = open; i < t.size(); ++i) {
+        if (t[i].kind != Token::Mark) continue;
+        if (t[i].text == o) ++depth;
+        else if (t[i].text == c && --depth == 0) return i;
+        else if (o == "<" && (t[i].text == ";" || t[i].text == "{")) return t.size();  // a comparison
+    }
+    return t.size();
+}
+
+// One function body of the client's sources: its tokens, its parameters' names, and what it
+// reads.
+struct Body {
+    std::size_t file = 0, begin = 0, end = 0;  // tokens [begin, end) of the file's
+    std::string name, owner;                   // "setCdExps", "EnhanceTab" (or "")
+    std::set<std::string> params;
+    std::set<std::string> names;    // the names it uses
+    std::set<std::string> texts;    // the u"name" texts it reads
+    std::set<std::string> makes;    // the value-object classes it makes, by short name
+};
+
+struct Sources {
+    std::vector<std::pair<std::string, std::vector<Token>>> files;
+    std::vector<Body> bodies;
+    // By the texts they read, the members they read (x->name, or a getter x->name()), their
+    // names ("setCdExps") and their qualified names ("EnhanceTab::setCdExps").
+    std::map<std::string, std::vector<std::size_t>> byText, byMember, byName, byQualified, byOwner, byUse;
+    std::vector<std::vector<std::size_t>> byFile;  // the bodies of each file
+    std::map<std::string, std::set<const rt::ClassInfo*>> valueObjects;  // short name -> classes
+};
+
+// The value-object classes the client registers, by short name (one name may stand for a
+// class in each of several packages).
+void registeredValueObjects(const std::vector<Token>& t, Sources& out) {
+    for (std::size_t i = 0; i + 4 < t.size(); ++i)
+        if (t[i].kind == Token::Name && t[i].text == "RT_DEFINE_CLASS" && isMark(t, i + 1, "(") && isName(t, i + 2) &&
+            t[i + 4].kind == Token::Literal &&
+            (t[i + 4].text.rfind("game.vo.", 0) == 0 || t[i + 2].text.ends_with("VO") || t[i + 2].text.ends_with("Vo")))
+            if (const rt::ClassInfo* c = rt::ClassRegistry::find(rt::String::fromUtf8(t[i + 4].text)))
+                out.valueObjects[t[i + 2].text].insert(c);
+}
+
+bool isMember(const std::vector<Token>& t, std::size_t k) { return k > 0 && (isMark(t, k - 1, ".") || isMark(t, k - 1, "->")); }
+
+// The outermost function bodies of a source: a "{" after a parameter list (and its qualifiers),
+// a class table (RT_DEFINE_CLASS) aside.
+void bodiesOf(std::size_t file, Sources& s) {
+    static const std::set<std::string> qualifiers = {"const", "noexcept", "override", "final", "mutable"};
+    const std::vector<Token>& t = s.files[file].second;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!isMark(t, i, "{")) continue;
+        std::size_t j = i;
+        while (j > 0 && t[j - 1].kind == Token::Name && qualifiers.count(t[j - 1].text)) --j;
+        if (j == 0 || !isMark(t, j - 1, ")")) continue;
+        std::size_t open = j - 1;  // the "(" of the list
+        for (int depth = 0; open > 0; --open) {
+            if (isMark(t, open, ")")) ++depth;
+            else if (isMark(t, open, "(") && --depth == 0) break;
+        }
+        const std::size_t end = matching(t, i);
+        if (open == 0 || end == t.size()) continue;
+        if (t[open - 1].kind == Token::Name && t[open - 1].text == "RT_DEFINE_CLASS") {
+            i = end;
+            continue;
+        }
+        Body body;
+        body.file = file;
+        body.begin = open - 1;  // its name and parameters, and the base a constructor hands its own
+        body.end = end;
+        if (t[open - 1].kind == Token::Name) body.name = t[open - 1].text;
+        if (open >= 3 && isMark(t, open - 2, "::") && isName(t, open - 3)) body.owner = t[open - 3].text;
+        // A parameter's name: the last name before a "," or the closing ")" (or its default).
+        for (std::size_t k = open + 1, depth = 0; k < j; ++k) {
+            if (isMark(t, k, "(") || isMark(t, k, "<")) ++depth;
+            else if ((isMark(t, k, ")") || isMark(t, k, ">")) && depth > 0) --depth;
+            if (depth == 0 && (isMark(t, k, ",") || k + 1 == j || isMark(t, k, "=")) && isName(t, k - 1)) body.params.insert(t[k - 1].text);
+        }
+        for (std::size_t k = open + 1; k < end; ++k) {
+            if (t[k].kind == Token::Text) body.texts.insert(t[k].text);
+            if (t[k].kind != Token::Name) continue;
+            body.names.insert(t[k].text);
+            // X::getInstanceByObject(...), listOf<X>(...), make<X>(), append<X>(...)
+            if (s.valueObjects.count(t[k].text) && ((isMark(t, k + 1, "::") && isName(t, k + 2) && isMark(t, k + 3, "(")) ||
+                                                    (isMark(t, k + 1, ">") && isMark(t, k + 2, "("))))
+                body.makes.insert(t[k].text);
+        }
+        s.bodies.push_back(std::move(body));
+        i = end;
+    }
+}
+
+const Sources& clientSources() {
+    static const Sources sources = [] {
+        Sources s;
+        const fs::path root = testsupport::sourceDir() / "src" / "game";
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            s.files.emplace_back(fs::relative(entry.path(), root).generic_string(), tokensOf(testsupport::readFileBytes(entry.path())));
+            registeredValueObjects(s.files.back().second, s);
+        }
+        std::sort(s.files.begin(), s.files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t f = 0; f < s.files.size(); ++f) bodiesOf(f, s);
+        s.byFile.resize(s.files.size());
+        for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+            const Body& b = s.bodies[i];
+            const std::vector<Token>& t = s.files[b.file].second;
+            std::set<std::string> members;
+            for (std::size_t k = b.begin; k < b.end; ++k)
+                if (t[k].kind == Token::Name && isMember(t, k) && (!isMark(t, k + 1, "(") || isMark(t, k + 2, ")"))) members.insert(t[k].text);
+            for (const std::string& text : b.texts) s.byText[text].push_back(i);
+            for (const std::string& member : members) s.byMember[member].push_back(i);
+            s.byFile[b.file].push_back(i);
+            for (const std::string& name : b.names) s.byUse[name].push_back(i);
+            if (!b.name.empty()) s.byName[b.name].push_back(i);
+            if (!b.owner.empty()) s.byQualified[b.owner + "::" + b.name].push_back(i);
+            if (!b.owner.empty()) s.byOwner[b.owner].push_back(i);
+        }
+        return s;
+    }();
+    return sources;
+}
+
+// The name a chain of members, calls and subscripts before the member called at i starts from
+// (_teamData in _teamData[round].push_back(row)), not before from; t.size() when there is none.
+std::size_t receiverOf(const std::vector<Token>& t, std::size_t from, std::size_t i) {
+    std::size_t r = i;
+    while (r >= from + 2 && (isMark(t, r - 1, ".") || isMark(t, r - 1, "->"))) {
+        std::size_t q = r - 2;
+        while (q > from && (isMark(t, q, "]") || isMark(t, q, ")"))) {  // back to its opening bracket
+            const std::string close = t[q].text, open = close == "]" ? "[" : "(";
+            for (int depth = 0; q > from; --q) {
+                if (isMark(t, q, close.c_str())) ++depth;
+                else if (isMark(t, q, open.c_str()) && --depth == 0) break;
+            }
+            if (q == from) return t.size();
+            --q;
+        }
+        if (!isName(t, q)) break;
+        r = q;
+    }
+    return r == i ? t.size() : r;
+}
+
+// The statement of a body that holds token k: from the ";" (or the "{" or "}" of its block)
+// before it to the ";" closing it, the brackets within it (a lambda's body) passed over.
+std::pair<std::size_t, std::size_t> statementAt(const std::vector<Token>& t, const Body& b, std::size_t k) {
+    std::size_t from = k;
+    for (int depth = 0; from > b.begin; --from) {
+        const Token& p = t[from - 1];
+        if (p.kind != Token::Mark) continue;
+        if (p.text == ")" || p.text == "}") {
+            if (p.text == "}" && depth == 0) break;
+            ++depth;
+        } else if (p.text == "(") {
+            --depth;
+        } else if (p.text == "{") {
+            if (depth <= 0) break;
+            --depth;
+        } else if (p.text == ";" && depth <= 0) {
+            break;
+        }
+    }
+    std::size_t to = k;
+    for (int depth = 0; to < b.end; ++to) {
+        const Token& n = t[to];
+        if (n.kind != Token::Mark) continue;
+        if (n.text == "(" || n.text == "{") ++depth;
+        else if (n.text == ")") --depth;
+        else if (n.text == "}" && --depth < 0) break;
+        else if (n.text == ";" && depth <= 0) break;
+    }
+    return {from, to};
+}
+
+// The readers of a block under key, in a parent made into the classes parents (none when the
+// parent is the reply or no class): the bodies that read the key by name, or read that member
+// of a parent's class; and, for a few steps, where the statements reading it hand it on (the
+// functions they call, the members they set, the handlers they name, the locals they keep it
+// in). What those bodies read by hand, and the classes they make, are what the block may give.
+
+bool declares(const rt::ClassInfo& c, const std::string& member) { return c.findMember(rt::String::fromUtf8(member)) != nullptr; }
+
+Readers followReaders(const std::string& key, const std::set<const rt::ClassInfo*>& parents) {
+    // A function is followed by its name when few functions have it (a handler, a setter of one
+    // window), a member when few functions read it; common names (get, push) would reach all.
+    constexpr std::size_t kFewFunctions = 4, kFewReaders = 12, kFewCallers = 40;
+    constexpr int kSteps = 5;
+    static const std::set<std::string> kPuts = {"push_back", "emplace_back", "push", "insert", "emplace", "add", "setValue", "append"};
+    const Sources& s = clientSources();
+    using Seeds = std::map<std::size_t, std::set<std::string>>;  // body -> the names that hold the block there
+    Seeds seeds;
+    // A helper many functions call (a number's format, a text's lookup) is handed everything: it
+    // tells nothing of the block.
+    const auto helper = [&](const std::string& name) {
+        const auto it = s.byUse.find(name);
+        return it != s.byUse.end() && it->second.size() > kFewCallers;
+    };
+    const auto byName = [&](const std::string& name, bool sameFileOnly, std::size_t file, Seeds& into) {  // by its parameters
+        const auto it = s.byName.find(name);
+        if (it == s.byName.end() || helper(name) || (!sameFileOnly && it->second.size() > kFewFunctions)) return;
+        for (const std::size_t d : it->second)
+            if (!sameFileOnly || s.bodies[d].file == file) into[d].insert(s.bodies[d].params.begin(), s.bodies[d].params.end());
+    };
+    const auto keptIn = [&](const std::string& name, std::size_t file, Seeds& into) {  // a member of the file's class (_name)
+        if (name.empty() || name[0] != '_') return;
+        for (const std::size_t d : s.byFile[file])
+            if (s.bodies[d].names.count(name)) into[d].insert(name);
+    };
+    const auto byProperty = [&](const std::string& name, bool member, Seeds& into) {  // its readers by text, by member
+        for (const auto* index : {&s.byText, member ? &s.byMember : nullptr})
+            if (index)
+                if (const auto it = index->find(name); it != index->end() && it->second.size() <= kFewReaders)
+                    for (const std::size_t d : it->second) into[d].insert(name);
+    };
+    if (const auto it = s.byText.find(key); it != s.byText.end())
+        for (const std::size_t d : it->second) seeds[d].insert(key);
+    for (const rt::ClassInfo* c : parents) {
+        if (!declares(*c, key)) continue;
+        byProperty(key, true, seeds);
+        // The class's own functions read it as a member of their own.
+        const std::string dotted = c->name().toUtf8(), shortName = dotted.substr(dotted.rfind('.') + 1);
+        for (std::size_t d = 0; d < s.bodies.size(); ++d)
+            if (s.bodies[d].owner == shortName && s.bodies[d].names.count(key)) seeds[d].insert(key);
+    }
+    Readers r;
+    for (int step = 0; step < kSteps && !seeds.empty(); ++step) {
+        Seeds next;
+        for (const auto& [b, names] : seeds) {
+            if (!r.bodies.insert(b).second) continue;
+            const Body& body = s.bodies[b];
+            const std::vector<Token>& t = s.files[body.file].second;
+            std::set<std::string> held = names;  // grows by the locals a statement keeps the block in
+            std::set<std::pair<std::size_t, std::size_t>> done;
+            for (std::size_t k = body.begin; k < body.end; ++k) {
+                const bool seed = (t[k].kind == Token::Text || t[k].kind == Token::Name) && held.count(t[k].text);
+                if (!seed) continue;
+                const auto [from, to] = statementAt(t, body, k);
+                if (!done.emplace(from, to).second) continue;
+                // Whether tokens [a, b) name the block.
+                const auto holds = [&](std::size_t first, std::size_t last) {
+                    for (std::size_t j = first; j < last; ++j)
+                        if ((t[j].kind == Token::Text || t[j].kind == Token::Name) && held.count(t[j].text)) return true;
+                    return false;
+                };
+                for (std::size_t i = from; i < to; ++i) {
+                    if (isMark(t, i, "]") && isMark(t, i + 1, "(")) {  // a lambda's parameters take what it is handed
+                        const std::size_t close = matching(t, i + 1);
+                        for (std::size_t j = i + 2; j < close; ++j)
+                            if (isName(t, j) && (isMark(t, j + 1, ",") || j + 1 == close)) held.insert(t[j].text);
+                        continue;
+                    }
+                    if (t[i].kind != Token::Name) continue;
+                    const bool qualified = isMark(t, i - 1, "::") && isName(t, i - 2);
+                    const bool handler = qualified && isMark(t, i - 3, "&");
+                    const bool handedOn = isMark(t, i + 1, "(") && holds(i + 2, matching(t, i + 1));
+                    // open<Panel>(value): the class named hands it to its own functions.
+                    if (const std::size_t close = isMark(t, i + 1, "<") ? matching(t, i + 1) : t.size();
+                        close < to && isMark(t, close + 1, "(") && holds(close + 2, matching(t, close + 1)))
+                        if (const auto it = s.byOwner.find(t[close - 1].text); it != s.byOwner.end())
+                            for (const std::size_t d : it->second) next[d].insert(s.bodies[d].params.begin(), s.bodies[d].params.end());
+                    if (handedOn || handler) {  // a call the block is handed to, or a handler named beside it
+                        byName(t[i].text, false, body.file, next);  // few of that name in the client
+                        byName(t[i].text, true, body.file, next);   // its file's own
+                        if (qualified)
+                            if (const auto it = s.byQualified.find(t[i - 2].text + "::" + t[i].text); it != s.byQualified.end())
+                                for (const std::size_t d : it->second) next[d].insert(s.bodies[d].params.begin(), s.bodies[d].params.end());
+                        if (isMember(t, i)) byProperty(t[i].text, true, next);  // a bindable's setter: its getter's readers
+                        if (handedOn && kPuts.count(t[i].text))  // put in a list, a map: its holder keeps it
+                            if (const std::size_t holder = receiverOf(t, from, i); holder != t.size()) {
+                                held.insert(t[holder].text);
+                                keptIn(t[holder].text, body.file, next);
+                            }
+                    } else if (isMark(t, i + 1, ":") && holds(i + 2, to)) {  // a row of it, in a loop over it
+                        held.insert(t[i].text);
+                    } else if (isMark(t, i + 1, "=") && !isMark(t, i + 2, "=") && holds(i + 2, to)) {  // kept in a member, a local
+                        if (isMember(t, i)) {
+                            byProperty(t[i].text, true, next);
+                        } else {
+                            held.insert(t[i].text);
+                            keptIn(t[i].text, body.file, next);
+                        }
+                    }
+                }
+                // Returned: its callers take it where they call the function.
+                for (std::size_t j = from; j < to && !body.name.empty(); ++j)
+                    if (isName(t, j) && t[j].text == "return" && holds(j + 1, to))
+                        if (const auto it = s.byUse.find(body.name); it != s.byUse.end() && it->second.size() <= kFewReaders)
+                            for (const std::size_t d : it->second) next[d].insert(body.name);
+            }
+        }
+        seeds = std::move(next);
+    }
+    for (const std::size_t b : r.bodies)
+        for (const std::string& name : s.bodies[b].makes) r.makes.insert(s.valueObjects.at(name).begin(), s.valueObjects.at(name).end());
+    return r;
+}
+
+// One object of a reply: where it stands ("ship_briefs[].enhance") and its keys as bundled.
+
+}  // namespace
+
+bool Readers::readsByHand(const std::string& key) const {
+    const Sources& s = clientSources();
+    for (const std::size_t b : bodies)
+        if (s.bodies[b].texts.count(key)) return true;
+    return false;
+}
+
+const std::string& Readers::firstFile() const { return clientSources().files[clientSources().bodies[*bodies.begin()].file].first; }
+
+// The same, once for each key and parents.
+const Readers& readersOf(const std::string& key, const std::set<const rt::ClassInfo*>& parents) {
+    static std::map<std::pair<std::string, std::set<const rt::ClassInfo*>>, Readers> known;
+    auto [it, fresh] = known.try_emplace({key, parents});
+    if (fresh) it->second = followReaders(key, parents);
+    return it->second;
+}
+
+}  // namespace testsupport::clientreaders
