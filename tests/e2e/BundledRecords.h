@@ -46,8 +46,13 @@ inline const std::string kLogin = "login/getlogininfo";
 // officer promoted is one, a potential raised raises the attributes' cap, a battle and a match's
 // report show each captain on the ship it fought on, a piece strengthened, degraded or inheriting
 // gets its new level (and the next strengthening costs more), a blessing integrated into another
-// (one of its stack) grows, a route cancelled frees its officer. Each excuses a value its reply
-// changes (RepeatedRecordsContentTest holds that).
+// (one of its stack) grows, a route cancelled frees its officer. A trade (by hand or automatic),
+// a drill, a supply load, a chest bought, an uncharted sea entered, a voyage of discovery, a
+// challenge, a feast, an investment, a report to the governor, sailors or volunteers hired, coins
+// bought, a spirit card rolled, a divination and a move in the fog bank each spend a token of
+// their cool-down ("cd.KIND.tokens"), a token bought adds one, and the realm cup asked again after
+// the sign-up holds its re-registration token. Each excuses a value its reply changes
+// (RepeatedRecordsContentTest holds that).
 inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
     {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
@@ -103,6 +108,18 @@ inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
     {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
     {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
+    {"exchange/trade", "cd.trade.tokens"},        {"exchange/auto_purchase", "cd.trade.tokens"},
+    {"exchange/auto_sell", "cd.trade.tokens"},    {"exchange/auto_trade", "cd.trade.tokens"},
+    {"navigate/auto_trade", "cd.trade.tokens"},   {"fleet/enhance_upgrade", "cd.ship.tokens"},
+    {"fleet/enhance_exp", "cd.exp.tokens"},       {"dock/supplies", "cd.supply.tokens"},
+    {"assistant/take_game_chests", "cd.chest_game.tokens"}, {"assistant/enter_uncharted", "cd.uncharted_game.tokens"},
+    {"discover/sail", "cd.discover.tokens"},      {"governor/challenge", "cd.challenge.tokens"},
+    {"governor/entertain", "cd.entertain.tokens"}, {"governor/invest", "cd.invest.tokens"},
+    {"governor/report", "cd.report.tokens"},      {"inn/sailors", "cd.sailor.tokens"},
+    {"inn/sailors", "cd.volunteers.tokens"},      {"role/coins_purchase", "cd.coins.tokens"},
+    {"role/purchase_token", "cd.discover.tokens"}, {"spirit/refresh", "cd.spirit_refresh.tokens"},
+    {"spirit/start_divine", "cd.divine.tokens"},  {"uncharted/move", "cd.move.tokens"},
+    {"kuafu/get", "cd.kuafu_resign.tokens"},
 };
 
 // The replies that own the records the login does not give, in the order they are taken as the
