@@ -3,12 +3,15 @@
 // one chosen with its ranks (three first, two fastest completions). The completed title row's
 // title choice sends "achieves/set_tag"; the reply's role carries the title, and the row is
 // marked as the current title. A row chosen and the window closed while its rank request is on
-// its way: the reply lands harmlessly.
+// its way: the reply lands harmlessly. Every row of every sub-class whose condition the role's
+// records meet (a piece its fleet holds, its ships, its blessing, its officer) is drawn done, the
+// others of those kinds grey.
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "e2e/BundledClient.h"
+#include "e2e/BundledRecords.h"
 #include "game/common/UIManager.h"
 #include "game/common/WindowName.h"
 #include "game/components/RadioButton.h"
@@ -92,13 +95,23 @@ TEST_F(AchievementWindowTest, TheTitleTabShowsTheScriptedTitlesAndATitleCanBeSet
     EXPECT_TRUE(model.achievementRankDict.count(1312) == 1) << "the late reply is only kept";
 }
 
-TEST_F(AchievementWindowTest, EverySubClassOfEveryTabListsItsAchievements) {
+// A row drawn done: its name in colour and its picture unfiltered (grey: 0xA7A7A7 and the grey
+// filter).
+bool drawnDone(const game::module::achievement::EquipAchievementItem& row) {
+    return row.nameText->textColor() != 0xA7A7A7 && (!row.itemIcon()->filters() || row.itemIcon()->filters()->length() == 0);
+}
+
+TEST_F(AchievementWindowTest, EverySubClassListsItsAchievementsDoneWhereTheRoleMeetsThem) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = player();
     const auto window = openAchievements();
     ASSERT_TRUE(window);
+    // What the role's records meet, as the content test judges it.
+    using namespace testsupport::records;
+    const auto met = achievementsMet(bundledReplies(), contentJson("static/tasks.json"), contentJson("static/partners.json"));
+    std::size_t judged = 0;
     using game::common::WindowName;
     const std::pair<const char16_t*, rt::Ref<EquipAchievementTab>> tabs[] = {
         {WindowName::ACHIEVEMENT_EQUIPMENT_TAB, window->itemAchievementTab()},
@@ -128,11 +141,18 @@ TEST_F(AchievementWindowTest, EverySubClassOfEveryTabListsItsAchievements) {
                 return !rows.empty() && rows[0]->achievement() && rows[0]->achievement()->target_type == codes[i];
             }));
             for (const auto& row : tab->rows()) {
+                const std::string task = std::to_string(row->achievement()->task_id);
                 EXPECT_EQ(row->achievement()->target_type, codes[i]);
-                EXPECT_FALSE(row->nameText->text().isEmpty()) << row->achievement()->task_id << ": its target's name";
+                EXPECT_FALSE(row->nameText->text().isEmpty()) << task << ": its target's name";
+                if (const auto condition = met.find(task); condition != met.end()) {
+                    ++judged;
+                    EXPECT_EQ(drawnDone(*row), condition->second)
+                        << task << " " << row->nameText->text().toUtf8() << (condition->second ? ": met, drawn grey" : ": not met, drawn done");
+                }
             }
         }
     }
+    EXPECT_GE(judged, 10u) << "the rows of the pieces, ships, blessing and officer";
 }
 
 }  // namespace

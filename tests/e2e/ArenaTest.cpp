@@ -164,17 +164,17 @@ TEST_F(ArenaTest, AProfileShowsTheCaptainsPortraitAndOneWithoutAsksForNone) {
         return w.roleHead->numChildren() ? rt::as<game::components::GameLoader>(w.roleHead->getChildAt(0)) : nullptr;
     };
 
-    // Arena-1, the ladder's first ("ch_majorfemale1" in his rows and his profile).
+    // Arena-1, the ladder's first ("ch_majorfemale1" in her rows and her profile).
     const auto first = rt::as<ArenaItem>(tab->_list->getChildAt(0));
     ASSERT_TRUE(first && first->roleID == u"arena-1");
     player().clickOn(namePath(*first->userName));
     ASSERT_TRUE(settle([&] {
         const auto w = RankUserInfoWindow::existing();
-        return w && w->stage() && w->nickNameText->text() == u"Captain Hale" && !rt::Http::activeTransfers();
+        return w && w->stage() && w->nickNameText->text() == u"Rachel Wall" && !rt::Http::activeTransfers();
     }));
     const auto w = RankUserInfoWindow::existing();
     const auto head = portrait(*w);
-    ASSERT_TRUE(head) << "his portrait";
+    ASSERT_TRUE(head) << "her portrait";
     EXPECT_TRUE(head->url().endsWith(u"assets/img/portraits/200/ch_majorfemale1.png")) << head->url().toUtf8();
     ASSERT_TRUE(settle([&] { return head->bitmap && head->bitmap->bitmapData(); })) << "the picture is in";
 

@@ -46,8 +46,13 @@ inline const std::string kLogin = "login/getlogininfo";
 // officer promoted is one, a potential raised raises the attributes' cap, a battle and a match's
 // report show each captain on the ship it fought on, a piece strengthened, degraded or inheriting
 // gets its new level (and the next strengthening costs more), a blessing integrated into another
-// (one of its stack) grows, a route cancelled frees its officer. Each excuses a value its reply
-// changes (RepeatedRecordsContentTest holds that).
+// (one of its stack) grows, a route cancelled frees its officer. A trade (by hand or automatic),
+// a drill, a supply load, a chest bought, an uncharted sea entered, a voyage of discovery, a
+// challenge, a feast, an investment, a report to the governor, sailors or volunteers hired, coins
+// bought, a spirit card rolled, a divination and a move in the fog bank each spend a token of
+// their cool-down ("cd.KIND.tokens"), a token bought adds one, and the realm cup asked again after
+// the sign-up holds its re-registration token. Each excuses a value its reply changes
+// (RepeatedRecordsContentTest holds that).
 inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/enhance_rapid", "level"},             {"fleet/enhance_rapid", "experience"},
     {"fleet/enhance_rapid", "prev_exp"},          {"fleet/enhance_rapid", "upgrade_exp"},
@@ -103,6 +108,18 @@ inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"spirit/refresh", "role.spirit"},            {"spirit/take_card", "role.spirit"},
     {"story/take_story_chest", "role.coins"},     {"story/take_buy_chest", "role.coins"},
     {"story/take_buy_chest", "role.gold"},        {"fleet/set_formation", "slot"},
+    {"exchange/trade", "cd.trade.tokens"},        {"exchange/auto_purchase", "cd.trade.tokens"},
+    {"exchange/auto_sell", "cd.trade.tokens"},    {"exchange/auto_trade", "cd.trade.tokens"},
+    {"navigate/auto_trade", "cd.trade.tokens"},   {"fleet/enhance_upgrade", "cd.ship.tokens"},
+    {"fleet/enhance_exp", "cd.exp.tokens"},       {"dock/supplies", "cd.supply.tokens"},
+    {"assistant/take_game_chests", "cd.chest_game.tokens"}, {"assistant/enter_uncharted", "cd.uncharted_game.tokens"},
+    {"discover/sail", "cd.discover.tokens"},      {"governor/challenge", "cd.challenge.tokens"},
+    {"governor/entertain", "cd.entertain.tokens"}, {"governor/invest", "cd.invest.tokens"},
+    {"governor/report", "cd.report.tokens"},      {"inn/sailors", "cd.sailor.tokens"},
+    {"inn/sailors", "cd.volunteers.tokens"},      {"role/coins_purchase", "cd.coins.tokens"},
+    {"role/purchase_token", "cd.discover.tokens"}, {"spirit/refresh", "cd.spirit_refresh.tokens"},
+    {"spirit/start_divine", "cd.divine.tokens"},  {"uncharted/move", "cd.move.tokens"},
+    {"kuafu/get", "cd.kuafu_resign.tokens"},
 };
 
 // The replies that own the records the login does not give, in the order they are taken as the
@@ -272,15 +289,57 @@ inline void collect(const rapidjson::Value& v, const std::string& reply, std::ve
                   out.end());
 }
 
+// Replies by path ("fleet/formation"), in path order: the bundled ones, or a rule's own small
+// fixture.
+using Replies = std::vector<std::pair<std::string, rapidjson::Document>>;
+
+// A rule's fixture: each reply's JSON text by its path, read as bundledReplies reads the files.
+inline Replies fixtureReplies(const std::vector<std::pair<std::string, std::string>>& files) {
+    Replies out;
+    for (const auto& [reply, json] : files) {
+        rapidjson::Document doc;
+        doc.Parse(json.data(), json.size());
+        EXPECT_FALSE(doc.HasParseError()) << reply;
+        out.emplace_back(reply, std::move(doc));
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+}
+
+// A value that stands for a reply or member there is none of.
+inline const rapidjson::Value& noValue() {
+    static const rapidjson::Value none;
+    return none;
+}
+
+// The reply at `name`, or noValue().
+inline const rapidjson::Value& replyIn(const Replies& replies, const std::string& name) {
+    const auto found = std::find_if(replies.begin(), replies.end(), [&](const auto& r) { return r.first == name; });
+    return found == replies.end() ? noValue() : found->second;
+}
+
+// The member `key` of an object, or noValue().
+inline const rapidjson::Value& memberOf(const rapidjson::Value& v, const char* key) {
+    if (!v.IsObject()) return noValue();
+    const auto m = v.FindMember(key);
+    return m == v.MemberEnd() ? noValue() : m->value;
+}
+
+// A list's length; 0 for anything else.
+inline unsigned lengthOf(const rapidjson::Value& v) { return v.IsArray() ? v.Size() : 0u; }
+
+// A number as a whole number; 0 for anything else.
+inline unsigned wholeOf(const rapidjson::Value& v) { return v.IsNumber() && v.GetDouble() > 0 ? static_cast<unsigned>(v.GetDouble()) : 0u; }
+
 // The bundled replies by path ("fleet/formation"), each read once.
-inline const std::vector<std::pair<std::string, rapidjson::Document>>& bundledReplies() {
+inline const Replies& bundledReplies() {
     static const auto replies = [] {
         const fs::path root = testsupport::bundledContent() / "server/replies";
         std::vector<fs::path> files;
         for (const auto& e : fs::recursive_directory_iterator(root))
             if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
         std::sort(files.begin(), files.end());
-        std::vector<std::pair<std::string, rapidjson::Document>> out;
+        Replies out;
         for (const auto& file : files) {
             const std::string reply = fs::relative(file, root).replace_extension().generic_string();
             rapidjson::Document doc;
@@ -296,11 +355,12 @@ inline const std::vector<std::pair<std::string, rapidjson::Document>>& bundledRe
 
 // Every value of every record the bundled replies give, reply by reply (by path); those a change
 // of the reply's action excuses too when `excused`.
-inline std::vector<Seen> everyRecord(bool excused = false) {
+inline std::vector<Seen> everyRecordIn(const Replies& replies, bool excused = false) {
     std::vector<Seen> out;
-    for (const auto& [reply, doc] : bundledReplies()) collect(doc, reply, out, excused);
+    for (const auto& [reply, doc] : replies) collect(doc, reply, out, excused);
     return out;
 }
+inline std::vector<Seen> everyRecord(bool excused = false) { return everyRecordIn(bundledReplies(), excused); }
 
 // Each answer a reply file gives: the file's own, each entry of its sequence, each reply of a
 // reply by parameter (and each entry of such a reply's sequence), named as everyGiven names them.
@@ -371,6 +431,90 @@ inline rapidjson::Document contentJson(const std::string& relative) {
     doc.Parse(bytes.data(), bytes.size());
     EXPECT_FALSE(doc.HasParseError()) << relative;
     return doc;
+}
+
+// What the role holds, as the screens that list it give it: the kinds (item ids) of its equipment
+// (what the login's fleet wears, the forge's pieces, the equipment tab's spares, the bag's) and
+// how many of those pieces are strengthened (a level above 0), the kinds of its blessings (the
+// church's warehouse, those its ships wear), the designs (ship ids) of its ships, and its
+// officers' names (the officers window's).
+struct Holdings {
+    std::set<std::string> equipment, blessings, ships, officers;
+    unsigned strengthened = 0;
+};
+
+inline Holdings holdingsIn(const Replies& replies) {
+    Holdings out;
+    std::set<std::string> pieces;  // the strengthened ones, by their own id
+    for (const char* reply : {kLogin.c_str(), "items/getequips", "fleet/equipments", "items/getitems", "fleet/blessings"})
+        eachObject(replyIn(replies, reply), [&](const rapidjson::Value& o, const std::string& key) {
+            if (!o.HasMember("role_item_id") || !o.HasMember("item_id")) return;
+            const std::string kind = text(o["item_id"]);
+            if (key == "equipments") {
+                out.equipment.insert(kind);
+                if (wholeOf(memberOf(o, "level")) > 0) pieces.insert(text(o["role_item_id"]));
+            }
+            if (key == "blessings") out.blessings.insert(kind);
+        });
+    out.strengthened = static_cast<unsigned>(pieces.size());
+    const auto& ships = memberOf(replyIn(replies, kLogin), "ships");
+    for (rapidjson::SizeType i = 0; i < lengthOf(ships); ++i) out.ships.insert(text(memberOf(ships[i], "ship_id")));
+    const auto& officers = memberOf(replyIn(replies, "partners/getdata"), "partners");
+    for (rapidjson::SizeType i = 0; i < lengthOf(officers); ++i)
+        if (memberOf(officers[i], "title").IsString()) out.officers.insert(officers[i]["title"].GetString());
+    return out;
+}
+
+// Each achievement row the achievement list's replies give (achieves/get_achieves, every
+// category's answer), with the answer's name.
+inline void eachAchievementRow(const Replies& replies, const std::function<void(const rapidjson::Value&, const std::string&)>& take) {
+    eachAnswer(replyIn(replies, "achieves/get_achieves"), "achieves/get_achieves",
+               [&](const rapidjson::Value& answer, const std::string& entry) {
+                   const auto& rows = memberOf(answer, "achieves");
+                   for (rapidjson::SizeType i = 0; i < lengthOf(rows); ++i) take(rows[i], entry);
+               });
+}
+
+// The achievements whose condition the role's records judge, by task id, each with whether the
+// role meets it. The static task table (its rows with a "subclass_id") gives each achievement's
+// kind (target_type) and target; the role meets a piece's, a ship's or a blessing's achievement
+// when it holds one of that kind, an officer's when the officer the officer table names is one of
+// its officers, a level's when its level reaches the amount the achievement list asks. The other
+// kinds (battles won, storms, fleets, activities, donations, materials gathered) no record of the
+// role counts.
+inline std::map<std::string, bool> achievementsMet(const Replies& replies, const rapidjson::Value& tasks,
+                                                   const rapidjson::Value& partners) {
+    const Holdings held = holdingsIn(replies);
+    const unsigned level = wholeOf(memberOf(memberOf(replyIn(replies, kLogin), "role"), "level"));
+    std::map<std::string, unsigned> amounts;  // task id -> the amount its row asks
+    eachAchievementRow(replies, [&](const rapidjson::Value& row, const std::string&) {
+        amounts[text(memberOf(row, "task_id"))] = wholeOf(memberOf(row, "amount"));
+    });
+    std::map<std::string, std::string> officerNames;  // candidate id -> name
+    for (rapidjson::SizeType i = 0; i < lengthOf(partners); ++i)
+        if (memberOf(partners[i], "title").IsString()) officerNames[text(partners[i]["candidate_id"])] = partners[i]["title"].GetString();
+    struct Kind {
+        std::set<std::string> types;
+        std::function<bool(const std::string& task, const std::string& target)> met;
+    };
+    const std::vector<Kind> kinds = {
+        {{"QA_WC", "QA_WA", "QA_WH", "QA_WP"}, [&](const std::string&, const std::string& t) { return held.equipment.contains(t); }},
+        {{"QA_S"}, [&](const std::string&, const std::string& t) { return held.ships.contains(t); }},
+        {{"QA_ZF"}, [&](const std::string&, const std::string& t) { return held.blessings.contains(t); }},
+        {{"QA_P"},
+         [&](const std::string&, const std::string& t) { return officerNames.contains(t) && held.officers.contains(officerNames[t]); }},
+        {{"QA_T3"}, [&](const std::string& task, const std::string&) { return amounts.contains(task) && level >= amounts[task]; }},
+    };
+    std::map<std::string, bool> out;
+    for (rapidjson::SizeType i = 0; i < lengthOf(tasks); ++i) {
+        const rapidjson::Value& row = tasks[i];
+        if (!row.HasMember("subclass_id") || !memberOf(row, "target_type").IsString()) continue;
+        const std::string type = row["target_type"].GetString(), task = text(row["task_id"]),
+                          target = row.HasMember("target_id") ? text(row["target_id"]) : "";
+        for (const Kind& k : kinds)
+            if (k.types.contains(type)) out[task] = k.met(task, target);
+    }
+    return out;
 }
 
 }  // namespace testsupport::records

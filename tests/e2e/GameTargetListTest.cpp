@@ -1,6 +1,7 @@
-// The game target list end to end: the HUD's target line opens the list of the static targets,
-// and the list of the bundled level-35 company chairman ticks the levels, the company and the
-// harbours he has, and leaves open what his fleet of three lacks.
+// The game target list end to end: the HUD's target line names the first target the bundled
+// level-35 company chairman has not passed and opens the list of the static targets, which ticks
+// the levels, the company, the harbours, the trade, the skill, the fort, the ship built and the
+// piece strengthened he has, and leaves open what his fleet of three lacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,9 +49,12 @@ TEST_F(GameTargetListTest, TheTargetListTicksWhatTheChairmanHasDone) {
     for (std::int32_t i = 0; i < list->numChildren(); ++i)
         if (const auto row = rt::as<game::module::task::TaskListItems>(list->getChildAt(i)))
             (row->okIcon->visible() ? done : open).push_back(row->title->rt::TextField::text().toUtf8());
-    for (const char* title : {"Reach level 15", "Reach level 20", "Join a company", "Visit three harbours"})
+    for (const char* title : {"Reach level 15", "Reach level 20", "Join a company", "Visit three harbours", "Trade at the exchange",
+                              "Learn a captain skill", "Win a story fort", "Build a ship", "Strengthen an equipment"})
         EXPECT_NE(std::find(done.begin(), done.end(), title), done.end()) << title << " is not ticked";
-    EXPECT_NE(std::find(open.begin(), open.end(), "Own four ships"), open.end()) << "a fleet of three";
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.front(), "Own four ships") << "a fleet of three";
+    EXPECT_EQ(target->oderText->rt::TextField::text().toUtf8(), open.front()) << "the line names the first target still open";
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // officer a record gives is a row of its table; every ship design has its values, cabins and
 // skill; every ship wears equipment, the same in every reply; every harbour a reply names is in
 // the harbour table, the harbour list's on the world map, the bar girl in the one harbour whose
-// inn has her; every game ends when its seconds say, the route rung holds the replies' routes, and
-// every game target the login's role has met is shown done.
+// inn has her; every game ends when its seconds say, the route rung holds the replies' routes;
+// every game target the login's role has met is shown done and every other open, and every
+// achievement whose condition its records meet is drawn done and no other one of its kind.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -21,13 +22,7 @@ namespace {
 
 using namespace testsupport::records;
 
-rapidjson::Document staticTable(const char* name) {
-    rapidjson::Document doc;
-    const std::string bytes = testsupport::readFileBytes(testsupport::bundledContent() / "static" / name);
-    doc.Parse(bytes.data(), bytes.size());
-    EXPECT_FALSE(doc.HasParseError()) << name;
-    return doc;
-}
+rapidjson::Document staticTable(const char* name) { return contentJson(std::string("static/") + name); }
 
 // Every piece, ship and officer a record gives is a row of its static table, which the screens
 // read its title, picture and values from: an item's item_id in one of the item table's lists, a
@@ -358,66 +353,287 @@ TEST(StaticTablesContentTest, EveryGameEndsWhenItsSecondsSayAndTheRungHoldsTheRo
     EXPECT_EQ(faults, std::set<std::string>{});
 }
 
-// The game targets the task list panel ticks: a target is shown done when the login closes its
-// task and the role has its level. Each target whose title names a deed the records show (a
-// level, ships owned, harbours reached, a company, an officer hired, shares bought in the home
-// harbour) is closed by the login when the role has done it and open when it has not, so the
-// level-35 chairman's panel does not ask for level 15 and the next target is one still to reach.
-TEST(StaticTablesContentTest, EveryTargetTheLoginsRoleMeetsIsShownDone) {
-    const auto reply = [](const std::string& name) -> const rapidjson::Value& {
-        return std::find_if(bundledReplies().begin(), bundledReplies().end(), [&](const auto& r) { return r.first == name; })->second;
-    };
-    const rapidjson::Value& login = reply(kLogin);
-    std::set<unsigned> closed;
-    for (const auto& id : login["task_closed"].GetArray()) closed.insert(id.GetUint());
-    closed.insert(0);  // a target without a task passes on its level alone
-    const unsigned level = login["role"]["level"].GetUint();
-    const auto count = [](const rapidjson::Value& list) { return list.IsArray() ? list.Size() : 0u; };
-    const bool inCompany = [&] {
-        const auto& info = reply("guilds/get_info");
-        return info.HasMember("role_guild") && !idOf(info["role_guild"]["guild_id"]).empty();
-    }();
-    // What the role has done, by the title's words and the number in it.
-    struct Deed {
-        const char* title;  // the words before the number ("Reach level 15", "Own two ships")
-        std::function<unsigned()> done;
-    };
-    const std::vector<Deed> deeds = {
-        {"Reach level ", [&] { return level; }},
-        {"Own ", [&] { return count(login["ships"]); }},
-        {"Visit ", [&] { return count(reply("navigate/get_harbors")["role_harbors"]); }},
-        {"Join a company", [&] { return inCompany ? 1u : 0u; }},
-        {"Hire a partner", [&] { return count(reply("partners/getdata")["partners"]); }},
-        {"Invest in a harbour", [&] { return login["harbor"]["invest_equity"].GetUint() > 0 ? 1u : 0u; }},
-    };
-    const std::map<std::string, unsigned> numbers = {{"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
-    const auto needed = [&](const std::string& rest) {
-        if (rest.empty()) return 1u;
-        const std::string word = rest.substr(0, rest.find(' '));
-        const auto named = numbers.find(word);
-        return named != numbers.end() ? named->second : static_cast<unsigned>(std::stoul(word));
-    };
+// The game targets the task list ticks, and the HUD's target line names the first of those not
+// passed: a target is shown done when the login closes its task and the role has its level. Each
+// target's title names a deed the role's records show and the number it asks (a level, ships
+// owned, harbours visited, a company joined, an officer hired, goods bought at the exchange, a
+// skill learnt, story forts won, a design built, a piece strengthened, a daily task finished, a
+// title earned, shares bought in the home harbour, every open place of the formation filled), so
+// the login closes a target the role has done and leaves open one it has not: the chairman's line
+// names what he has still to do. A title no deed reads is a fault too, since nothing would judge it.
+struct Deed {
+    const char* title;  // the title's words before the number it asks ("Reach level 15", "Own two ships")
+    std::function<unsigned(const Replies&)> done;  // how many the records show
+    // How many the target asks when its title names no number (null: the title's number, or one).
+    std::function<unsigned(const Replies&)> asked = nullptr;
+};
+
+const rapidjson::Value& loginOf(const Replies& r) { return replyIn(r, kLogin); }
+unsigned roleLevel(const Replies& r) { return wholeOf(memberOf(memberOf(loginOf(r), "role"), "level")); }
+// A sequence's first answer, or the reply itself: what a window shows when it opens.
+const rapidjson::Value& firstAnswer(const rapidjson::Value& doc) {
+    const auto& sequence = memberOf(doc, "sequence");
+    return lengthOf(sequence) > 0 ? sequence[0] : doc;
+}
+unsigned countOf(const rapidjson::Value& list, const std::function<bool(const rapidjson::Value&)>& counted) {
+    unsigned n = 0;
+    for (rapidjson::SizeType i = 0; i < lengthOf(list); ++i) n += counted(list[i]) ? 1 : 0;
+    return n;
+}
+bool isTrue(const rapidjson::Value& v) { return v.IsTrue() || (v.IsString() && std::string(v.GetString()) == "true"); }
+// The formation in use (fleet/formation): the ships in its places, and its open places.
+const rapidjson::Value& formationOf(const Replies& r) { return replyIn(r, "fleet/formation"); }
+unsigned shipsInFormation(const Replies& r) {
+    return countOf(memberOf(formationOf(r), "ship_briefs"), [](const rapidjson::Value& s) { return wholeOf(memberOf(s, "slot")) > 0; });
+}
+unsigned openPlaces(const Replies& r) {
+    const auto& used = memberOf(formationOf(r), "formation_id");
+    unsigned open = 0;
+    const auto& formations = memberOf(formationOf(r), "formations");
+    for (rapidjson::SizeType i = 0; i < lengthOf(formations); ++i)
+        if (text(memberOf(formations[i], "formation_id")) == text(used))
+            open += countOf(memberOf(formations[i], "slots"), [](const rapidjson::Value& s) { return isTrue(memberOf(s, "open")); });
+    return std::max(open, 1u);
+}
+
+const std::vector<Deed> kDeeds = {
+    {"Reach level ", roleLevel},
+    {"Own ", [](const Replies& r) { return lengthOf(memberOf(loginOf(r), "ships")); }},
+    {"Visit ", [](const Replies& r) { return lengthOf(memberOf(replyIn(r, "navigate/get_harbors"), "role_harbors")); }},
+    {"Join a company",
+     [](const Replies& r) {
+         return idOf(memberOf(memberOf(replyIn(r, "guilds/get_info"), "role_guild"), "guild_id")).empty() ? 0u : 1u;
+     }},
+    {"Hire a partner", [](const Replies& r) { return lengthOf(memberOf(replyIn(r, "partners/getdata"), "partners")); }},
+    {"Invest in a harbour", [](const Replies& r) { return wholeOf(memberOf(memberOf(loginOf(r), "harbor"), "invest_equity")) > 0 ? 1u : 0u; }},
+    // Goods in the hold bought at a price (the exchange's cargo list shows "Bought at").
+    {"Trade at the exchange",
+     [](const Replies& r) {
+         return countOf(memberOf(replyIn(r, "exchange/get"), "cargoes"), [](const rapidjson::Value& c) {
+             return wholeOf(memberOf(c, "cost")) > 0 && wholeOf(memberOf(c, "amount")) > 0;
+         });
+     }},
+    // A skill of any category at a level.
+    {"Learn a captain skill",
+     [](const Replies& r) {
+         unsigned n = 0;
+         eachAnswer(replyIn(r, "skills/getdata"), "", [&](const rapidjson::Value& answer, const std::string&) {
+             n += countOf(memberOf(answer, "skills"), [](const rapidjson::Value& k) { return wholeOf(memberOf(k, "level")) > 0; });
+         });
+         return n;
+     }},
+    // The forts the fort map shows won as it opens.
+    {"Win ",
+     [](const Replies& r) {
+         return countOf(memberOf(firstAnswer(replyIn(r, "story/getdata")), "status"),
+                        [](const rapidjson::Value& f) { return memberOf(f, "victory").IsTrue(); });
+     }},
+    // A design the construction tab shows "Built" (not available: built, offered for re-construction).
+    {"Build a ship",
+     [](const Replies& r) {
+         return countOf(memberOf(replyIn(r, "shipyard/design_info"), "designs"),
+                        [](const rapidjson::Value& d) { return memberOf(d, "available").IsFalse(); });
+     }},
+    {"Strengthen an equipment", [](const Replies& r) { return holdingsIn(r).strengthened; }},
+    // The daily tab's tasks finished today.
+    {"Finish a daily task", [](const Replies& r) { return wholeOf(memberOf(firstAnswer(replyIn(r, "tasks/daily")), "completed")); }},
+    // A completed title achievement: the title tab offers it as the role's title.
+    {"Earn a title",
+     [](const Replies& r) {
+         const auto& titles = memberOf(memberOf(memberOf(replyIn(r, "achieves/get_achieves"), "replies"), "TITLE"), "achieves");
+         return countOf(titles, [](const rapidjson::Value& a) { return text(memberOf(a, "status")) == "\"COMPLETED\""; });
+     }},
+    {"Command a full fleet", shipsInFormation, openPlaces},
+};
+
+struct TargetJudgement {
     std::set<std::string> faults;
     std::size_t judged = 0, met = 0;
-    const auto targets = staticTable("targets.json");
-    for (const auto& target : targets.GetArray()) {
-        const std::string title = target["title"].GetString();
-        for (const Deed& deed : deeds) {
-            if (!title.starts_with(deed.title)) continue;
-            ++judged;
-            const bool done = deed.done() >= needed(title.substr(std::string(deed.title).size())) &&
-                              level >= target["role_level"].GetUint();
-            met += done ? 1 : 0;
-            const bool shown = closed.contains(target["task_id"].GetUint()) && level >= target["role_level"].GetUint();
-            if (done != shown)
-                faults.insert("\"" + title + "\" (task " + text(target["task_id"]) + ") shown " + (shown ? "done" : "open") +
-                              ", the role has " + (done ? "" : "not ") + "done it");
-            break;
+};
+
+// Each target of the static table against the role's records.
+TargetJudgement judgeTargets(const Replies& replies, const rapidjson::Value& targets) {
+    std::set<unsigned> closed = {0};  // a target without a task passes on its level alone
+    const auto& ids = memberOf(loginOf(replies), "task_closed");
+    for (rapidjson::SizeType i = 0; i < lengthOf(ids); ++i) closed.insert(wholeOf(ids[i]));
+    const unsigned level = roleLevel(replies);
+    const std::map<std::string, unsigned> numbers = {{"a", 1}, {"an", 1}, {"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}};
+    const auto numberIn = [&](const std::string& rest) {
+        const std::string word = rest.substr(0, rest.find(' '));
+        if (const auto named = numbers.find(word); named != numbers.end()) return named->second;
+        const bool digits = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return digits ? static_cast<unsigned>(std::stoul(word)) : 1u;
+    };
+    TargetJudgement out;
+    for (rapidjson::SizeType i = 0; i < lengthOf(targets); ++i) {
+        const rapidjson::Value& target = targets[i];
+        const std::string title = memberOf(target, "title").IsString() ? target["title"].GetString() : "";
+        const std::string named = "\"" + title + "\" (task " + text(memberOf(target, "task_id")) + ")";
+        const auto deed = std::find_if(kDeeds.begin(), kDeeds.end(), [&](const Deed& d) { return title.starts_with(d.title); });
+        if (deed == kDeeds.end()) {
+            out.faults.insert(named + ": no record judges it");
+            continue;
         }
+        ++out.judged;
+        const unsigned asked = deed->asked ? deed->asked(replies) : numberIn(title.substr(std::string(deed->title).size()));
+        const bool atLevel = level >= wholeOf(memberOf(target, "role_level"));
+        const bool done = deed->done(replies) >= asked && atLevel;
+        const bool shown = closed.contains(wholeOf(memberOf(target, "task_id"))) && atLevel;
+        out.met += done ? 1 : 0;
+        if (done != shown)
+            out.faults.insert(named + " shown " + (shown ? "done" : "open") + ", the role has " + (done ? "" : "not ") + "done it");
     }
-    EXPECT_GE(judged, 10u) << "the targets the records judge";
-    EXPECT_GE(met, 8u) << "the level-35 role's targets met";
-    EXPECT_EQ(faults, std::set<std::string>{});
+    return out;
+}
+
+TEST(StaticTablesContentTest, EveryTargetTheLoginsRoleMeetsIsShownDone) {
+    const auto targets = staticTable("targets.json");
+    const TargetJudgement judged = judgeTargets(bundledReplies(), targets);
+    EXPECT_EQ(judged.judged, targets.Size()) << "every target judged";
+    EXPECT_GE(judged.met, 15u) << "the level-35 role's targets met";
+    EXPECT_EQ(judged.faults, std::set<std::string>{});
+}
+
+// The rule on a fixture: one target of each deed, and a role that has done each once (a level-35
+// role with two ships, two harbours, a company, an officer, goods bought at a price, a skill, a
+// fort won, a design built, a piece strengthened, a daily task finished, a title and shares, its
+// one open place filled), or none (a level-1 role). A login that closes no task shows each done
+// one open; a login that closes them all shows each undone one done; a title of no deed is
+// judged by none.
+TEST(StaticTablesContentTest, TheTargetRuleFindsATargetShownOtherwiseThanTheRoleStands) {
+    const std::vector<std::string> titles = {"Reach level 30",     "Own two ships",        "Visit two harbours",
+                                             "Join a company",     "Hire a partner",       "Invest in a harbour",
+                                             "Trade at the exchange", "Learn a captain skill", "Win a story fort",
+                                             "Build a ship",       "Strengthen an equipment", "Finish a daily task",
+                                             "Earn a title",       "Command a full fleet"};
+    std::string table, all;
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        table += (i ? "," : "") + std::string(R"({"task_id": )") + std::to_string(i + 1) + R"(, "role_level": 1, "title": ")" +
+                 titles[i] + "\"}";
+        all += (i ? "," : "") + std::to_string(i + 1);
+    }
+    rapidjson::Document targets;
+    targets.Parse(("[" + table + R"(, {"task_id": 99, "role_level": 1, "title": "Sail round the world"}])").c_str());
+    ASSERT_FALSE(targets.HasParseError());
+    const auto role = [](const std::string& level, const std::string& closed, bool deeds) {
+        const std::string login = R"({"role": {"level": )" + level + R"(}, "task_closed": [)" + closed + "]" +
+                                  (deeds ? R"(, "ships": [{"ship_id": 1}, {"ship_id": 2}], "harbor": {"invest_equity": 6})" : "") + "}";
+        std::vector<std::pair<std::string, std::string>> files = {{kLogin, login}};
+        if (!deeds) return fixtureReplies(files);
+        const std::vector<std::pair<std::string, std::string>> done = {
+            {"navigate/get_harbors", R"({"role_harbors": [{"harbor_id": 1}, {"harbor_id": 2}]})"},
+            {"guilds/get_info", R"({"role_guild": {"guild_id": "g1"}})"},
+            {"partners/getdata", R"({"partners": [{"title": "Ines"}]})"},
+            {"exchange/get", R"({"cargoes": [{"id": 102, "cost": 40, "amount": 3}, {"id": 103, "cost": 0, "amount": 5}]})"},
+            {"skills/getdata", R"({"byParameter": "category", "replies": {"SN": {"skills": [{"level": 0}]}, "SM": {"skills": [{"level": 1}]}}})"},
+            {"story/getdata", R"({"sequence": [{"status": [{"fort_id": 1, "victory": true}]}, {"status": []}]})"},
+            {"shipyard/design_info", R"({"designs": [{"available": true}, {"available": false}]})"},
+            {"items/getequips", R"({"equipments": [{"role_item_id": "e1", "item_id": 5001, "level": 2}]})"},
+            {"tasks/daily", R"({"completed": 1})"},
+            {"achieves/get_achieves", R"({"byParameter": "category", "replies": {"TITLE": {"achieves": [{"task_id": 1311, "status": "COMPLETED"}]}}})"},
+            {"fleet/formation",
+             R"({"formation_id": 1, "formations": [{"formation_id": 1, "slots": [{"slot": 1, "open": "true"}, {"slot": 8, "open": "false"}]}],
+                 "ship_briefs": [{"slot": 1}, {"slot": 0}]})"},
+        };
+        files.insert(files.end(), done.begin(), done.end());
+        return fixtureReplies(files);
+    };
+    const std::string unjudged = "\"Sail round the world\" (task 99): no record judges it";
+    struct Case {
+        const char* name;
+        Replies replies;
+        const char* shown;  // how each judged target is shown at fault, or null for none
+    };
+    const Case cases[] = {
+        {"every deed done, no task closed", role("35", "", true), "shown open, the role has done it"},
+        {"every deed done, every task closed", role("35", all, true), nullptr},
+        {"no deed done, every task closed", role("1", all, false), "shown done, the role has not done it"},
+        {"no deed done, no task closed", role("1", "", false), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<std::string> wanted = {unjudged};
+        for (std::size_t i = 0; c.shown && i < titles.size(); ++i)
+            wanted.insert("\"" + titles[i] + "\" (task " + std::to_string(i + 1) + ") " + c.shown);
+        const TargetJudgement judged = judgeTargets(c.replies, targets);
+        EXPECT_EQ(judged.judged, titles.size());
+        EXPECT_EQ(judged.faults, wanted);
+    }
+}
+
+// The achievement list draws a completed achievement in colour and the others grey, so every
+// achievement whose condition the role's records meet (a piece, ship or blessing of its kind held,
+// its officer hired, its level reached) is completed, and no other one of those kinds is.
+std::set<std::string> achievementFaults(const Replies& replies, const rapidjson::Value& tasks, const rapidjson::Value& partners,
+                                        std::size_t& judged) {
+    const auto met = achievementsMet(replies, tasks, partners);
+    std::set<std::string> faults;
+    eachAchievementRow(replies, [&](const rapidjson::Value& row, const std::string& entry) {
+        const std::string task = text(memberOf(row, "task_id"));
+        const auto condition = met.find(task);
+        if (condition == met.end()) return;
+        ++judged;
+        const bool shown = text(memberOf(row, "status")) == "\"COMPLETED\"";
+        if (shown != condition->second)
+            faults.insert(entry + " " + task + " drawn " + (shown ? "done" : "grey") + ", the role " +
+                          (condition->second ? "meets" : "does not meet") + " it");
+    });
+    return faults;
+}
+
+TEST(StaticTablesContentTest, EveryAchievementTheRolesRecordsMeetIsCompleted) {
+    std::size_t judged = 0;
+    EXPECT_EQ(achievementFaults(bundledReplies(), staticTable("tasks.json"), staticTable("partners.json"), judged),
+              std::set<std::string>{});
+    EXPECT_GE(judged, 11u) << "the pieces', ships', blessing's, officer's and level's achievements";
+}
+
+// The rule on a fixture: a role of level 35 whose ship (of design 2) wears an iron cannon, with a
+// blessing of kind 6003 in the church and Ines among its officers, against achievements of each
+// kind, all grey or all done. An achievement of a kind no record counts (battles won) is judged
+// by none.
+TEST(StaticTablesContentTest, TheAchievementRuleFindsAnAchievementDrawnOtherwiseThanTheRoleStands) {
+    rapidjson::Document tasks, partners;
+    tasks.Parse(R"([{"task_id": 1, "subclass_id": 11, "target_type": "QA_WC", "target_id": 5001},
+                    {"task_id": 2, "subclass_id": 11, "target_type": "QA_WC", "target_id": 5002},
+                    {"task_id": 3, "subclass_id": 21, "target_type": "QA_S", "target_id": 2},
+                    {"task_id": 4, "subclass_id": 41, "target_type": "QA_ZF", "target_id": 6003},
+                    {"task_id": 5, "subclass_id": 42, "target_type": "QA_P", "target_id": 6},
+                    {"task_id": 6, "subclass_id": 42, "target_type": "QA_P", "target_id": 7},
+                    {"task_id": 7, "subclass_id": 33, "target_type": "QA_T3"},
+                    {"task_id": 8, "subclass_id": 31, "target_type": "QA_T1"},
+                    {"task_id": 9, "target_type": "QA_WC", "target_id": 5001}])");
+    partners.Parse(R"([{"candidate_id": 6, "title": "Ines"}, {"candidate_id": 7, "title": "Pablo"}])");
+    ASSERT_FALSE(tasks.HasParseError() || partners.HasParseError());
+    const auto shown = [](const char* status) {
+        std::string rows;
+        for (int id = 1; id <= 9; ++id)
+            rows += (id > 1 ? "," : "") + std::string(R"({"task_id": )") + std::to_string(id) + R"(, "status": ")" + status +
+                    R"(", "amount": )" + (id == 7 ? "30" : "1") + "}";
+        return fixtureReplies({
+            {kLogin, R"({"role": {"level": 35}, "ships": [{"ship_id": 2, "equipments": [{"role_item_id": "e1", "item_id": 5001}]}]})"},
+            {"fleet/blessings", R"({"blessings": [{"role_item_id": "rb3", "item_id": 6003}]})"},
+            {"partners/getdata", R"({"partners": [{"title": "Ines"}]})"},
+            {"achieves/get_achieves", R"({"byParameter": "category", "replies": {"EQUIP": {"achieves": [)" + rows + "]}}}"},
+        });
+    };
+    const std::string at = "achieves/get_achieves [category=EQUIP] ";
+    struct Case {
+        const char* status;
+        std::set<std::string> faults;
+    };
+    const Case cases[] = {
+        {"ACCEPT",
+         {at + "1 drawn grey, the role meets it", at + "3 drawn grey, the role meets it", at + "4 drawn grey, the role meets it",
+          at + "5 drawn grey, the role meets it", at + "7 drawn grey, the role meets it"}},
+        {"COMPLETED", {at + "2 drawn done, the role does not meet it", at + "6 drawn done, the role does not meet it"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        std::size_t judged = 0;
+        EXPECT_EQ(achievementFaults(shown(c.status), tasks, partners, judged), c.faults);
+        EXPECT_EQ(judged, 7u);
+    }
 }
 
 }  // namespace
