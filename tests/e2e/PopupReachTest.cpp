@@ -330,7 +330,8 @@ public:
     // then an attack's story movie (its dialog), which ends in the fight.
     static const std::vector<Row>& storyRows();
     // The pop-ups of the bundled day's first minutes in the city: the unlock movie the start
-    // plays, the guide's arrow of the guided task, the rewards of a coin purchase.
+    // plays, the guide's arrow of the guided task, the rewards of a coin purchase (its chest
+    // panel; another's first result strip as it fades in).
     static const std::vector<Row>& startRows();
     // The pop-ups of the sea and its harbours on the bundled day: the application build's scene
     // panels popped up from their touch targets (the sea chart's records, the corsair map's
