@@ -251,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Finds, DiscoverAgainTest,
 // harbours found one after the other, replies whose found harbours the client refuses (with an
 // event its outcome is told; without one the scene comes straight back; no find either way), an
 // error reply (its alert dismissed), a chest whose report opens over the scene, a harbour again.
-// Once what the voyage brought is closed (the find's panel or the report with its close box, the
+// Each found harbour's panel stands in the middle of the stage, whole, where its placement puts
+// it (its box drawn around the origin the placement gives, half its offsets from the stage's
+// middle), and reads clear (look::check). Once what the voyage brought is closed (the find's panel or the report with its close box, the
 // alert with its button) the scene's panel is back and both its buttons take a tap where the
 // player's finger lands on them: the sail button sends the next voyage, and after the last the
 // cancel button leaves for the home harbour. A refused reply's found harbours are logged once as
@@ -344,6 +346,14 @@ TEST_P(DiscoverVoyagesTest, ThePanelTakesItsTapsAfterEveryVoyage) {
                 return main->nowScene() == discoverScene && found && found->isStartup && found->stage();
             }));
             EXPECT_EQ(found->harborId(), v.find);
+            const double W = game::common::CommonNew::gameStageWidth(), H = game::common::CommonNew::gameStageHeight();
+            const rt::Rectangle box = found->mainMc->getBounds(rt::Stage::getInstance().get());
+            const std::string where = look::describe(look::Box::of(box));
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= W && box.bottom() <= H) << "whole on the stage: " << where;
+            const double s = found->scaleX();
+            EXPECT_NEAR(box.x + box.width / 2, W / 2, 21.5 * s + 1) << "in the middle: " << where;
+            EXPECT_NEAR(box.y + box.height / 2, H / 2, 15 * s + 1) << "in the middle: " << where;
+            EXPECT_EQ(look::check(*found, "DiscoverNewHarborPanel", std::string("found on a voyage: ") + v.name, look::stageFrame()), 0u);
             input.clickOn(namePath(*found->closeBtn));
         } else if (v.then == Then::Report) {
             using game::module::information::report::ReportInfo;

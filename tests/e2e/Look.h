@@ -13,7 +13,7 @@
 //   - tests/e2e/LookTexts.h: text over text, texts run together, a label cut, a label cut by a
 //     clip, a raw text;
 //   - tests/e2e/LookButtons.h: a button that says nothing;
-//   - tests/e2e/LookBoxes.h: past the frame, past its box, off centre;
+//   - tests/e2e/LookBoxes.h: past the frame, past its box, off centre, off its place;
 //   - tests/e2e/LookOverlaps.h: controls over controls, a picture over a control, a text under a
 //     control, a picture or a symbol's art, rows of a list over each other.
 // What they read is tests/e2e/LookSeen.h (what shows, in drawing order) on tests/e2e/LookGeometry.h

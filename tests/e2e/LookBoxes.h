@@ -12,12 +12,17 @@
 //     part named once, and a part already past the frame named so; the figure and backdrop
 //     aside as for the frame, and a part its holder stands beside its box (besideBox: a tip's
 //     close button at its back's corner, the peerage promotion's figure) aside for that holder;
-//   - off centre: a pop-up the client centres on the stage as it makes it (a panel opened
-//     through PanelBase::open, the discovery and uncharted event panels) standing with its box's
-//     middle more than 2 px from the stage's middle (checkCentred).
+//   - off centre: a pop-up the client centres on the stage by its size as it makes it (a panel
+//     opened through PanelBase::open, the discovery event panel) standing with its box's middle
+//     more than 2 px from the stage's middle (checkCentred);
+//   - off its place: a pop-up the client places at a given origin (originPlacements: the found
+//     harbour's panel, the VIP panel, the uncharted waters' event panel, the single panels in the
+//     application build, a result strip as it fades in) standing with its box's middle more than
+//     2 px from where that placement puts it (checkCentred).
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <set>
@@ -29,6 +34,7 @@
 #include "e2e/LookSeen.h"
 #include "game/common/AppConfig.h"
 #include "game/common/CommonNew.h"
+#include "game/common/ServiceList.h"
 #include "game/components/Alert.h"
 #include "game/components/Alert2.h"
 #include "game/components/ModalTransparency.h"
@@ -39,12 +45,18 @@
 #include "game/module/discover/DiscoverNewHarborPanel.h"
 #include "game/module/gameUI/PeeragesUpdatePanel.h"
 #include "game/module/gameUI/ToolTipInfo.h"
+#include "game/module/gameUI/result/ResultItem.h"
 #include "game/module/shipyard/ShowNewShipNotifyPanel.h"
 #include "game/module/uncharted/UnchartedInfoPanel.h"
 #include "game/module/PanelBase.h"
+#include "game/module/SinglePanel.h"
 #include "game/module/SingleWindow.h"
+#include "game/module/vip/VipPanel.h"
+#include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/net/ResultString.h"
 #include "rt/DisplayObject.h"
 #include "rt/DisplayObjectContainer.h"
+#include "rt/Point.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "support/SourceDir.h"
@@ -190,29 +202,115 @@ inline std::string ownClassName(const rt::DisplayObject& d) {
     return dotted.substr(dotted.find_last_of('.') + 1);
 }
 
-// Whether the client centres the pop-up on the stage: a panel of a class opened through
-// PanelBase::open (centredPopupClasses), or one of the event panels that centre themselves by
-// their own size as they are made and on every resize (the discovery and uncharted event panels).
+// Whether the client centres the pop-up on the stage by its size: a panel of a class opened
+// through PanelBase::open (centredPopupClasses), or the discovery event panel, which centres
+// itself by its own size as it is made and on every resize.
 inline bool centredPopup(const rt::DisplayObject& d) {
     if (dynamic_cast<const game::module::PanelBase*>(&d)) return centredPopupClasses().count(ownClassName(d)) > 0;
-    return dynamic_cast<const game::module::discover::DiscoverInfoPanel*>(&d) ||
-           dynamic_cast<const game::module::uncharted::UnchartedInfoPanel*>(&d);
+    return dynamic_cast<const game::module::discover::DiscoverInfoPanel*>(&d) != nullptr;
 }
 
-// The centring rule: a shown pop-up under root (root itself included) the client centres on the
-// stage (centredPopup) stands with its box's middle within 2 px of the game stage's middle, in
-// both builds; a panel kept to the top of the web build's stage (TopCentredPanel) across only.
+// How the client places a pop-up at a given origin: the width and height its call gives in this
+// build (centerToStage(d, w, h) puts d's origin at floor((W - w) / 2), floor((H - h) / 2) of the
+// W x H game stage; the application build's fit of a single panel puts it where a w x h box stands
+// centred) and where d's box lies about that origin: drawn from it (a call giving the box's size,
+// its top left corner there) or around it (the found harbour's panel, whose call gives offsets:
+// its middle there).
+struct OriginPlacement {
+    double w = 0, h = 0;
+    bool aroundOrigin = false;
+};
+// The point the middle of the pop-up's box stands at under that placement.
+inline rt::Point placedMiddle(const OriginPlacement& p) {
+    const double W = game::common::CommonNew::gameStageWidth(), H = game::common::CommonNew::gameStageHeight();
+    const rt::Point origin(std::floor((W - p.w) / 2), std::floor((H - p.h) / 2));
+    return p.aroundOrigin ? origin : rt::Point(origin.x + p.w / 2, origin.y + p.h / 2);
+}
+
+// Whether a result strip still stands where it was placed (in its fade-in, before it rises or
+// flies) and was centred there: every strip but those of a formation change, which start at the
+// player's finger.
+inline bool centredResultStrip(const game::module::gameUI::result::ResultItem& strip) {
+    if (strip.alpha() >= 1) return false;
+    const auto& data = strip.data();
+    rt::String action;
+    if (const auto line = data.as<game::vo::net::ResultString>()) action = line->action;
+    else if (const auto change = data.as<game::vo::common::ResourceResultVO>()) action = change->action;
+    return action != rt::String(game::common::ServiceList::SET_FORMATION.action);
+}
+
+// The pop-ups the client places at a given origin, each row answering its placement for a pop-up
+// of its kind in this build (none for another pop-up, or while its kind is placed otherwise), the
+// first answer counting: the found harbour's panel (-43, 30 around its origin in the web build;
+// -43 s, 25 s at its scale s in the application build), the VIP panel (526 x 447), the uncharted
+// waters' event panel (524 x 141), each at its scale, the single panels in the application build
+// (their set size at their fitted scale; the web build centres them by their size as they open)
+// and a result strip as it fades in (its own size, at the tip scale it has by then).
+using OriginRow = std::function<std::optional<OriginPlacement>(const rt::DisplayObject&)>;
+inline std::vector<OriginRow>& originPlacements() {
+    namespace module = game::module;
+    using game::common::AppConfig;
+    static std::vector<OriginRow> rows = {
+        [](const rt::DisplayObject& d) -> std::optional<OriginPlacement> {
+            if (!dynamic_cast<const module::discover::DiscoverNewHarborPanel*>(&d)) return std::nullopt;
+            const double s = d.scaleX();
+            if (AppConfig::isApp()) return OriginPlacement{-43 * s, 25 * s, true};
+            return OriginPlacement{-43, 30, true};
+        },
+        [](const rt::DisplayObject& d) -> std::optional<OriginPlacement> {
+            if (!dynamic_cast<const module::vip::VipPanel*>(&d)) return std::nullopt;
+            return OriginPlacement{526 * d.scaleX(), 447 * d.scaleY()};
+        },
+        [](const rt::DisplayObject& d) -> std::optional<OriginPlacement> {
+            using module::uncharted::UnchartedInfoPanel;
+            if (!dynamic_cast<const UnchartedInfoPanel*>(&d)) return std::nullopt;
+            return OriginPlacement{UnchartedInfoPanel::PANEL_WIDTH * d.scaleX(), UnchartedInfoPanel::PANEL_HEIGHT * d.scaleY()};
+        },
+        [](const rt::DisplayObject& d) -> std::optional<OriginPlacement> {
+            const auto* p = dynamic_cast<const module::SinglePanel*>(&d);
+            if (!p || !AppConfig::isApp()) return std::nullopt;
+            return OriginPlacement{p->initWidth * d.scaleX(), p->initHeight * d.scaleY()};
+        },
+        [](const rt::DisplayObject& d) -> std::optional<OriginPlacement> {
+            const auto* strip = dynamic_cast<const module::gameUI::result::ResultItem*>(&d);
+            if (!strip || !centredResultStrip(*strip)) return std::nullopt;
+            return OriginPlacement{d.width(), d.height()};
+        },
+    };
+    return rows;
+}
+inline std::optional<OriginPlacement> originPlacement(const rt::DisplayObject& d) {
+    for (const auto& row : originPlacements())
+        if (auto p = row(d)) return p;
+    return std::nullopt;
+}
+
+// The centring rules: a shown pop-up under root (root itself included) the client places at a
+// given origin (originPlacement) stands with its box's middle (its own box, ownBox, else what it
+// draws) within 2 px of where that placement puts it; one the client centres on the stage by its
+// size (centredPopup), within 2 px of the game stage's middle, in both builds; a panel kept to the
+// top of the web build's stage (TopCentredPanel) across only.
 inline void checkCentred(const rt::DisplayObject& d, Findings& findings) {
     if (!d.visible()) return;
-    if (centredPopup(d))
+    const double w = game::common::CommonNew::gameStageWidth(), h = game::common::CommonNew::gameStageHeight();
+    const auto stageWords = " of the " + px(w) + " x " + px(h) + " stage";
+    if (const auto placement = originPlacement(d)) {
+        const auto stage = rt::Stage::getInstance();
+        const Box box = ownBox(d).value_or(Box::of(d.getBounds(stage.get())));
+        const rt::Point at = placedMiddle(*placement);
+        const double dx = (box.x0 + box.x1) / 2 - at.x, dy = (box.y0 + box.y1) / 2 - at.y;
+        if (!box.empty() && (std::abs(dx) > 2 || std::abs(dy) > 2))
+            findings.fail(d, "off its place: its box " + describe(box) + " stands " + px(dx) + ", " + px(dy) +
+                                 " px from the middle its placement gives it, " + px(at.x) + ", " + px(at.y) + stageWords);
+    } else if (centredPopup(d)) {
         if (const auto box = ownBox(d)) {
-            const double w = game::common::CommonNew::gameStageWidth(), h = game::common::CommonNew::gameStageHeight();
             const double dx = (box->x0 + box->x1) / 2 - w / 2, dy = (box->y0 + box->y1) / 2 - h / 2;
             const bool acrossOnly = dynamic_cast<const game::module::TopCentredPanel*>(&d) && !game::common::AppConfig::isApp();
             if (std::abs(dx) > 2 || (!acrossOnly && std::abs(dy) > 2))
                 findings.fail(d, "off centre: its box " + describe(*box) + " stands " + px(dx) + ", " + px(dy) +
-                                     " px from the middle of the " + px(w) + " x " + px(h) + " stage");
+                                     " px from the middle" + stageWords);
         }
+    }
     if (const auto* c = d.asContainer())
         for (const auto& child : c->children()) checkCentred(*child, findings);
 }

@@ -307,6 +307,38 @@ void centredPanel(rt::DisplayObjectContainer& in, double dx, double dy) {
     p->setY(dy < -1e8 ? 0 : (h - 150) / 2 + dy);
 }
 
+// A pop-up the client places at a given origin (look::originPlacements), its 100 x 80 box (a
+// clear fill: the stage is larger than the frame) drawn from its origin or around it, its origin
+// (dx, dy) from where the placement puts it.
+class PlacedPopup : public rt::Sprite {
+    RT_CLASS(PlacedPopup, rt::Sprite)
+public:
+    look::OriginPlacement placement;
+};
+RT_DEFINE_CLASS(PlacedPopup, "look_checks.PlacedPopup") {}
+void placedPopup(rt::DisplayObjectContainer& in, look::OriginPlacement placement, bool drawnAround, double dx, double dy) {
+    static const bool known = [] {
+        look::originPlacements().push_back([](const rt::DisplayObject& d) -> std::optional<look::OriginPlacement> {
+            const auto* p = dynamic_cast<const PlacedPopup*>(&d);
+            return p ? std::optional(p->placement) : std::nullopt;
+        });
+        return true;
+    }();
+    (void)known;
+    auto p = rt::make<PlacedPopup>();
+    p->setName(u"popup");
+    p->placement = placement;
+    p->graphicsRef().beginFill(0x222222, 0);
+    p->graphicsRef().drawRect(drawnAround ? -50 : 0, drawnAround ? -40 : 0, 100, 80);
+    p->graphicsRef().endFill();
+    const double w = game::common::CommonNew::gameStageWidth(), h = game::common::CommonNew::gameStageHeight();
+    p->setX(std::floor((w - placement.w) / 2) + dx);
+    p->setY(std::floor((h - placement.h) / 2) + dy);
+    in.addChild(p);
+}
+// The found harbour's placement (offsets), and one by a 100 x 80 box's size.
+constexpr look::OriginPlacement kByOffsets{-43, 30, true}, kBySize{100, 80, false};
+
 // A tip at (20, 20) on its back of 120 x 40 (its child "bg").
 rt::Ref<game::module::gameUI::ToolTipInfo> tipWithBack(rt::DisplayObjectContainer& in) {
     auto tip = rt::make<game::module::gameUI::ToolTipInfo>();
@@ -759,6 +791,15 @@ const Case kCases[] = {
     {"a centred panel 3 px off the stage's middle", [](rt::Sprite& r) { centredPanel(r, 3, 0); }, "view.panel | off centre"},
     {"a centred panel at the stage's corner", [](rt::Sprite& r) { centredPanel(r, -1e9, -1e9); }, "view.panel | off centre"},
     {"a centred panel 2 px off the stage's middle", [](rt::Sprite& r) { centredPanel(r, 2, -2); }, ""},
+    {"a pop-up placed by offsets, drawn from its origin", [](rt::Sprite& r) { placedPopup(r, kByOffsets, false, 0, 0); },
+     "view.popup | off its place: its box x 661-761, y 372-452 stands 50, 40 px from the middle its placement gives it, 661, 372"},
+    {"a pop-up placed by offsets, drawn around its origin", [](rt::Sprite& r) { placedPopup(r, kByOffsets, true, 0, 0); }, ""},
+    {"a pop-up placed by offsets, drawn around its origin 3 px off", [](rt::Sprite& r) { placedPopup(r, kByOffsets, true, 0, -3); },
+     "view.popup | off its place"},
+    {"a pop-up placed by offsets, drawn around its origin 2 px off", [](rt::Sprite& r) { placedPopup(r, kByOffsets, true, 2, -2); }, ""},
+    {"a pop-up placed by its size, drawn from its origin", [](rt::Sprite& r) { placedPopup(r, kBySize, false, 0, 0); }, ""},
+    {"a pop-up placed by its size, drawn around its origin", [](rt::Sprite& r) { placedPopup(r, kBySize, true, 0, 0); },
+     "view.popup | off its place"},
     {"a raw text id", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "error id_200898"); }, "raw text"},
     {"an unfilled place holder", [](rt::Sprite& r) { text(r, 10, 10, 120, 20, "{0} wins"); }, "unfilled"},
 };

@@ -95,6 +95,7 @@
 #include "game/module/gameUI/SupplementCoinsPanel.h"
 #include "game/net/ResultManager.h"
 #include "game/module/gameUI/result/FlyResultItemPanel.h"
+#include "game/module/gameUI/result/ResultItem.h"
 #include "game/module/guide/Guide.h"
 #include "game/vo/guide/GuidePositionVO.h"
 #include "game/module/guide/GuideArrow2.h"
@@ -313,6 +314,9 @@ public:
         // Shows by itself as the client starts: checked as the start left the stage, nothing put
         // away first (it is over once the client is at rest).
         bool asStarted = false;
+        // Shows for a moment only (a result strip in its fade-in): checked as soon as it shows,
+        // the client not brought to rest first.
+        bool passing = false;
     };
     static const std::vector<Row>& rows();
     // The world activities' pop-ups, on a day that runs their world games (worldGamesServer()).
@@ -326,7 +330,8 @@ public:
     // then an attack's story movie (its dialog), which ends in the fight.
     static const std::vector<Row>& storyRows();
     // The pop-ups of the bundled day's first minutes in the city: the unlock movie the start
-    // plays, the guide's arrow of the guided task, the rewards of a coin purchase.
+    // plays, the guide's arrow of the guided task, the rewards of a coin purchase (its chest
+    // panel; another's first result strip as it fades in).
     static const std::vector<Row>& startRows();
     // The pop-ups of the sea and its harbours on the bundled day: the application build's scene
     // panels popped up from their touch targets (the sea chart's records, the corsair map's
@@ -412,7 +417,7 @@ protected:
             ADD_FAILURE() << row.popup << " (" << row.road << "): does not show";
             return;
         }
-        if (!row.asStarted) quiet();
+        if (!row.asStarted && !row.passing) quiet();
         checked_ += reach::check(*popup, row.popup, "opened");
         // (A pop-up that goes by itself may be gone by now: nothing left to look at.)
         if (popup->stage()) look::check(*popup, row.popup, "opened", look::stageFrame());
@@ -660,6 +665,17 @@ protected:
     bool openTreasureMaps();
     // A control of a shown panel, once it shows (found again once the client is at rest).
     bool tapShown(const std::function<DisplayRef()>& control, const std::string& what);
+    // A coin purchase as a player makes it: the role panel's coins button, the coin dialog's OK.
+    bool buyCoins() {
+        if (!tapRolePanel(&game::module::gameUI::RoleInfo::addCoinsBtn, "coins button")) return false;
+        using game::module::gameUI::SupplementCoinsPanel;
+        return tapShown(
+            [] {
+                const auto dialog = SupplementCoinsPanel::exists() ? SupplementCoinsPanel::existing() : nullptr;
+                return dialog && dialog->isShow() && dialog->selectnum != 0 ? DisplayRef(dialog->okBtn) : nullptr;
+            },
+            "the coin dialog's OK button");
+    }
     // The libraries an opener of the UI manager's table loads the first time (a scene's, whose
     // panels a row opens by their opener away from the scene), loaded as that opener loads them.
     bool loadLibrariesOf(const char16_t* openerKey);
@@ -1821,16 +1837,7 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::startRows() {
         // The coin purchase's reply gains a chest: its panel in the lower right, after the
         // result lines.
         {"ResultManager", "the role panel's coins button, the coin dialog's OK: the chest panel of the purchase's rewards",
-         [](R& t) {
-             if (!t.tapRolePanel(&gameUI::RoleInfo::addCoinsBtn, "coins button")) return false;
-             using gameUI::SupplementCoinsPanel;
-             return t.tapShown(
-                 [] {
-                     const auto dialog = SupplementCoinsPanel::exists() ? SupplementCoinsPanel::existing() : nullptr;
-                     return dialog && dialog->isShow() && dialog->selectnum != 0 ? DisplayRef(dialog->okBtn) : nullptr;
-                 },
-                 "the coin dialog's OK button");
-         },
+         [](R& t) { return t.buyCoins(); },
          [] {
              const auto& chest = game::net::ResultManager::getInstance()->flyResultItemPanel();
              return chest && chest->stage() && chest->visible() && chest->alpha() == 1 ? DisplayRef(chest) : nullptr;
@@ -1839,6 +1846,21 @@ const std::vector<PopupReachTest::Row>& PopupReachTest::startRows() {
              const auto panel = dynamic_cast<gameUI::result::FlyResultItemPanel*>(&chest);
              return t.tap(panel ? DisplayRef(panel->closeBtn()) : nullptr, "ResultManager: the chest panel's close button");
          }},
+        // Another purchase: its first result strip, centred on the stage (the purchase names no
+        // touch point) while it fades in; then it rises or flies away by itself.
+        {"ResultItem", "the role panel's coins button, the coin dialog's OK: the purchase's first result strip as it fades in",
+         [](R& t) { return t.buyCoins(); },
+         [] {
+             const auto ui = game::common::UIManager::getInstance();
+             const auto rim = rt::as<rt::DisplayObjectContainer>(ui->getChildByName(u"rimLayer"));
+             for (std::int32_t i = 0; rim && i < rim->numChildren(); ++i)
+                 if (const auto strip = rt::as<gameUI::result::ResultItem>(rim->getChildAt(i));
+                     strip && strip->visible() && strip->alpha() > 0 && strip->alpha() < 1)
+                     return DisplayRef(strip);
+             return DisplayRef();
+         },
+         [](R& t, rt::DisplayObject& strip) { return t.settle([&] { return !strip.stage() || strip.alpha() >= 1; }); },
+         false, false, false, false, true},
     };
     return table;
 }

@@ -20,6 +20,10 @@
 //   DiscoverNewHarborPanel::setNewHarbor(rt::Value(harbour));   // the map's choice
 //   DiscoverNewHarborPanel::showPanel(rt::Value(harbour));      // a HarborSimpleVO
 //
+// Placement: the panel's origin half the offsets of centerToStage(panel, -43, 30) (the
+// application build: -43 s, 25 s at its fitted scale s) from the stage's middle; its art
+// (discover.view.NewHarborMainBg) is drawn around that origin.
+//
 // Layout: Discover.xml "discoverNewHarbor" (mainbg view and property, harborTitle view and the
 // headings' property, goodslist, harborinfor, goodstitle property, cancelBtn and goHarborBtn
 // style); the two headings are the title plate (topTitle view) of the style "singlePanel2".
