@@ -15,8 +15,9 @@
 //
 // Starting: `start(server, adjust)` boots to the main city; `startWebBuild` in the web build,
 // `startQQWebBuild` on the partner platform's page (is_qq=true); `startBuild(build, server)` for a
-// road run in both builds. `settle(done)` runs the manual clock and the real network until `done`
-// (the clock stands still while an HTTP request or a chat exchange is on the way);
+// road run in both builds, `startBuild(run, server)` in each build and language
+// (`everyBuildAndLanguage()`). `settle(done)` runs the manual clock and the real network until
+// `done` (the clock stands still while an HTTP request or a chat exchange is on the way);
 // `count(server, action)` counts an action's requests. `openGovernor` and `openTreasureMaps` are
 // the roads to the governor window and to the discovery scene's treasure maps.
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
@@ -114,6 +115,22 @@ enum class Build { App, Web };
 // message prints one.
 inline std::string buildName(const ::testing::TestParamInfo<Build>& info) { return info.param == Build::App ? "App" : "Web"; }
 inline void PrintTo(Build b, std::ostream* os) { *os << (b == Build::App ? "App" : "Web"); }
+// A road run in each build and each bundled language: its parameter, how a failure message prints
+// one, the suite's name generator ("App_zh_cn") and the four runs (::testing::ValuesIn).
+struct BuildLanguage {
+    Build build;
+    const char* language;
+};
+inline void PrintTo(const BuildLanguage& run, std::ostream* os) {
+    PrintTo(run.build, os);
+    *os << " " << run.language;
+}
+inline std::string buildLanguageName(const ::testing::TestParamInfo<BuildLanguage>& info) {
+    return std::string(info.param.build == Build::App ? "App_" : "Web_") + info.param.language;
+}
+inline std::vector<BuildLanguage> everyBuildAndLanguage() {
+    return {{Build::App, "en"}, {Build::Web, "en"}, {Build::App, "zh_cn"}, {Build::Web, "zh_cn"}};
+}
 
 // A placeholder signing key, the same for the client and the local platform service.
 inline constexpr const char* kBundledSignKey = "E2EPLACE";
@@ -427,6 +444,11 @@ protected:
     std::unique_ptr<client::Launch> startBuild(testsupport::Build build, const testsupport::LocalServer& server,
                                                const std::function<void(client::Settings&)>& adjust = {}) {
         return build == testsupport::Build::App ? start(server, adjust) : startWebBuild(server, adjust);
+    }
+    // The same in a build and language.
+    std::unique_ptr<client::Launch> startBuild(const testsupport::BuildLanguage& run, const testsupport::LocalServer& server) {
+        const std::string language = run.language;
+        return startBuild(run.build, server, [language](client::Settings& s) { s.language = language; });
     }
     // The clock and the network until done (the bundled servers answer in real time; the clock
     // stands still while a request is in flight: settleNetwork).

@@ -21,11 +21,18 @@ namespace fs = std::filesystem;
 struct Token {
     enum Kind { Name, Text, Literal, Mark } kind;
     std::string text;
+    std::size_t line = 0;  // its line in the source, from 1
 };
 
 // The tokens of a C++ source, past its comments and preprocessor lines.
 std::vector<Token> tokensOf(const std::string& s) {
     std::vector<Token> out;
+    // Each token's line: 1 and the line breaks before where it starts, counted on from the last.
+    std::size_t counted = 0, line = 1;
+    const auto lineAt = [&](std::size_t at) {
+        for (; counted < at; ++counted) line += s[counted] == '\n';
+        return line;
+    };
     const auto quoted = [&](std::size_t& i) {  // at an opening quote; leaves i past the closing one
         const char q = s[i];
         const std::size_t from = ++i;
@@ -37,6 +44,7 @@ std::vector<Token> tokensOf(const std::string& s) {
     bool lineStart = true;
     for (std::size_t i = 0; i < s.size();) {
         const char ch = s[i];
+        const std::size_t start = i, before = out.size();
         if (ch == '\n') {
             lineStart = true;
             ++i;
@@ -77,6 +85,7 @@ std::vector<Token> tokensOf(const std::string& s) {
             out.push_back({Token::Mark, std::string(1, ch)});
             ++i;
         }
+        if (out.size() > before) out.back().line = lineAt(start);
         if (ch != '\n' && !std::isspace(static_cast<unsigned char>(ch))) lineStart = false;
     }
     return out;
@@ -388,7 +397,109 @@ Readers followReaders(const std::string& key, const std::set<const rt::ClassInfo
     return r;
 }
 
-// One object of a reply: where it stands ("ship_briefs[].enhance") and its keys as bundled.
+// The texts a call fills with numbered values (filledTexts).
+
+// A u"text" of six to eight digits: a language text's id.
+bool isTextId(const Token& token) {
+    return token.kind == Token::Text && token.text.size() >= 6 && token.text.size() <= 8 &&
+           std::all_of(token.text.begin(), token.text.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); });
+}
+
+// The ids of tokens [from, to).
+std::vector<std::string> idsIn(const std::vector<Token>& t, std::size_t from, std::size_t to) {
+    std::vector<std::string> out;
+    for (std::size_t k = from; k < to; ++k)
+        if (isTextId(t[k])) out.push_back(t[k].text);
+    return out;
+}
+
+// Where an expression starting at from ends: at a "," or ";" outside its brackets, or at the
+// bracket closing one it stands in.
+std::size_t expressionEnd(const std::vector<Token>& t, std::size_t from, std::size_t limit) {
+    int depth = 0;
+    for (std::size_t k = from; k < limit; ++k) {
+        if (t[k].kind != Token::Mark) continue;
+        const std::string& m = t[k].text;
+        if (m == "(" || m == "[" || m == "{") ++depth;
+        else if ((m == ")" || m == "]" || m == "}") && --depth < 0) return k;
+        else if ((m == "," || m == ";") && depth == 0) return k;
+    }
+    return limit;
+}
+
+// The arguments of the call whose "(" stands at open: each one's tokens [first, second).
+std::vector<std::pair<std::size_t, std::size_t>> argumentsOf(const std::vector<Token>& t, std::size_t open) {
+    const std::size_t close = matching(t, open);
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    if (close == t.size() || close == open + 1) return out;
+    for (std::size_t from = open + 1; from < close;) {
+        const std::size_t end = expressionEnd(t, from, close);
+        out.emplace_back(from, end);
+        from = end + 1;
+    }
+    return out;
+}
+
+// The ids a text argument [from, to) names: its own, or else those of what each local it reads
+// is set to in the body holding it (name = ...).
+std::vector<std::string> idsOfText(const std::vector<Token>& t, const Body* body, std::size_t from, std::size_t to) {
+    std::vector<std::string> out = idsIn(t, from, to);
+    if (!out.empty() || !body) return out;
+    for (std::size_t k = from; k < to; ++k) {
+        if (!isName(t, k) || isMember(t, k) || isMark(t, k - 1, "::") || isMark(t, k + 1, "(") || isMark(t, k + 1, "::") ||
+            isMark(t, k + 1, ".") || isMark(t, k + 1, "->"))
+            continue;
+        for (std::size_t j = body->begin; j + 2 < body->end; ++j)
+            if (isName(t, j) && t[j].text == t[k].text && !isMember(t, j) && isMark(t, j + 1, "=") && !isMark(t, j + 2, "=")) {
+                const auto set = idsIn(t, j + 2, expressionEnd(t, j + 2, body->end));
+                out.insert(out.end(), set.begin(), set.end());
+            }
+    }
+    return out;
+}
+
+// The values a substitute call hands (its arguments after the text, or the elements of a
+// std::vector<rt::Value>{...} handed alone), each with the placeholders that show it: the same
+// expression handed again is the same value.
+std::vector<std::set<int>> valuesOf(const std::vector<Token>& t, const std::vector<std::pair<std::size_t, std::size_t>>& args) {
+    std::vector<std::pair<std::size_t, std::size_t>> handed(args.begin() + 1, args.end());
+    if (args.size() == 2 && isName(t, args[1].first) && t[args[1].first].text == "std" && isMark(t, args[1].second - 1, "}")) {
+        std::size_t open = args[1].first;
+        while (open < args[1].second && !isMark(t, open, "{")) ++open;
+        handed.clear();
+        for (std::size_t from = open + 1, close = args[1].second - 1; from < close;) {
+            const std::size_t end = expressionEnd(t, from, close);
+            handed.emplace_back(from, end);
+            from = end + 1;
+        }
+    }
+    const auto same = [&](const std::pair<std::size_t, std::size_t>& a, const std::pair<std::size_t, std::size_t>& b) {
+        return a.second - a.first == b.second - b.first &&
+               std::equal(t.begin() + static_cast<std::ptrdiff_t>(a.first), t.begin() + static_cast<std::ptrdiff_t>(a.second),
+                          t.begin() + static_cast<std::ptrdiff_t>(b.first),
+                          [](const Token& x, const Token& y) { return x.kind == y.kind && x.text == y.text; });
+    };
+    std::vector<std::set<int>> out;
+    std::vector<std::size_t> firsts;  // the argument each value was first handed as
+    for (std::size_t n = 0; n < handed.size(); ++n) {
+        std::size_t v = 0;
+        while (v < firsts.size() && !same(handed[firsts[v]], handed[n])) ++v;
+        if (v == firsts.size()) {
+            firsts.push_back(n);
+            out.emplace_back();
+        }
+        out[v].insert(static_cast<int>(n));
+    }
+    return out;
+}
+
+// A "{n}" text's n, or -1.
+int placeholderOf(const Token& token) {
+    const std::string& x = token.text;
+    if (token.kind != Token::Text || x.size() < 3 || x.front() != '{' || x.back() != '}') return -1;
+    if (!std::all_of(x.begin() + 1, x.end() - 1, [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); })) return -1;
+    return std::stoi(x.substr(1, x.size() - 2));
+}
 
 }  // namespace
 
@@ -407,6 +518,51 @@ const Readers& readersOf(const std::string& key, const std::set<const rt::ClassI
     auto [it, fresh] = known.try_emplace({key, parents});
     if (fresh) it->second = followReaders(key, parents);
     return it->second;
+}
+
+const std::vector<FilledText>& filledTexts() {
+    static const std::vector<FilledText> found = [] {
+        const Sources& s = clientSources();
+        std::vector<FilledText> out;
+        for (std::size_t f = 0; f < s.files.size(); ++f) {
+            const std::vector<Token>& t = s.files[f].second;
+            const auto bodyAt = [&](std::size_t k) -> const Body* {
+                for (const std::size_t b : s.byFile[f])
+                    if (s.bodies[b].begin <= k && k < s.bodies[b].end) return &s.bodies[b];
+                return nullptr;
+            };
+            const auto add = [&](const std::vector<std::string>& ids, const std::vector<std::set<int>>& values, std::size_t k) {
+                if (values.empty()) return;
+                for (const std::string& id : ids)
+                    out.push_back({id, values, "src/game/" + s.files[f].first + ":" + std::to_string(t[k].line)});
+            };
+            for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+                if (!isName(t, k) || !isMark(t, k + 1, "(")) continue;
+                if (t[k].text == "substitute") {
+                    const auto args = argumentsOf(t, k + 1);
+                    if (args.empty()) continue;
+                    add(idsOfText(t, bodyAt(k), args[0].first, args[0].second), valuesOf(t, args), k);
+                } else if (t[k].text == "replaceAll" && isMark(t, k - 1, ".") && k + 2 < t.size() && placeholderOf(t[k + 2]) >= 0) {
+                    // Back along the chain of replaceAll calls to the call of the text itself.
+                    std::size_t close = k - 2;
+                    while (isMark(t, close, ")")) {
+                        std::size_t open = close;
+                        for (int depth = 0; open > 0; --open) {
+                            if (isMark(t, open, ")")) ++depth;
+                            else if (isMark(t, open, "(") && --depth == 0) break;
+                        }
+                        if (!isName(t, open - 1) || t[open - 1].text != "replaceAll") {
+                            add(idsIn(t, open + 1, close), {std::set<int>{placeholderOf(t[k + 2])}}, k);
+                            break;
+                        }
+                        close = open - 3;
+                    }
+                }
+            }
+        }
+        return out;
+    }();
+    return found;
 }
 
 }  // namespace testsupport::clientreaders

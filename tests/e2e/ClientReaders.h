@@ -9,10 +9,14 @@
 //
 //   const Readers& readers = readersOf("queues", {&CoolDownVO::staticClassInfo()});
 //   readers.readsByHand("left_time") || (a value object of readers.makes reads it)
+//
+// The same reading of the sources lists the language texts the client fills with numbered values
+// (filledTexts, below).
 #include <cctype>
 #include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "rt/Reflection.h"
 
@@ -36,5 +40,22 @@ struct Readers {
 // The readers of a block standing under key, in an object made into one of parents' classes
 // (none: the key alone); found once for each key and parents.
 const Readers& readersOf(const std::string& key, const std::set<const rt::ClassInfo*>& parents);
+
+// A language text the client fills with numbered values where a call names it by its id, and the
+// values the call hands it, each with the placeholders that show it: "{0}" to "{n-1}" for the n
+// values of a StringUtil::substitute call (substitute(lang(u"110607"), title, rate): {0}, {1}; a
+// std::vector<rt::Value>{...} hands its elements; one expression handed twice is one value shown
+// by either placeholder: {0, 1}), or the one a replaceAll on it fills (lang(u"3400004")
+// .replaceAll(u"{0}", n): {0}). The id stands in the call's text argument (lang(a ? u"1" : u"2")
+// names both), or in what a local named there is set to in the same function (text =
+// config->getLanguage(u"040139")); an id the call takes from elsewhere (a parameter, a table's
+// row) is not found.
+struct FilledText {
+    std::string id;
+    std::vector<std::set<int>> values;
+    std::string where;  // "src/game/module/story/Story.cpp:271"
+};
+// Every such call of src/game, in the files' order (a call naming two ids gives two).
+const std::vector<FilledText>& filledTexts();
 
 }  // namespace testsupport::clientreaders

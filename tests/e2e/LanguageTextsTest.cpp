@@ -31,6 +31,7 @@
 #include "rt/String.h"
 #include "support/LocalServer.h"
 #include "support/SourceDir.h"
+#include "support/SymbolFixture.h"
 
 namespace {
 
@@ -121,10 +122,8 @@ Uses layoutIds() {
 // The bundled language tables: the language code and its file, by code.
 std::map<std::string, fs::path> languageTables() {
     std::map<std::string, fs::path> out;
-    for (const auto& e : fs::directory_iterator(testsupport::bundledContent() / "assets/language")) {
-        const fs::path table = e.path() / "xml/Language.xml";
-        if (fs::is_regular_file(table)) out[e.path().filename().string()] = table;
-    }
+    for (const std::string& language : testsupport::bundledLanguages())
+        out[language] = testsupport::bundledContent() / "assets/language" / language / "xml/Language.xml";
     return out;
 }
 

@@ -5,7 +5,8 @@
 // tab's take-all takes the waiting trade reward ("mailbox/report_reward"), and the friend tab's
 // blacklist adds a typed nickname ("mailbox/blacklist_add") and takes a player off through the
 // row's own button, once confirmed ("mailbox/blacklist_delete"); a friend row's own button
-// takes that friend off the list, once confirmed ("mailbox/friend_delete").
+// takes that friend off the list, once confirmed ("mailbox/friend_delete"). In each build and
+// language a mail row's profile caption lies on its portrait button.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Look.h"
 #include "game/common/Lang.h"
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
@@ -42,12 +44,14 @@
 #include "game/utils/IHashMap.h"
 #include "game/vo/information/mail/MailSimpleVO.h"
 #include "game/vo/information/mail/MailsVO.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "support/ButtonLabel.h"
 #include "support/LocalServer.h"
+#include "support/SymbolFixture.h"
 
 namespace {
 
@@ -92,6 +96,13 @@ protected:
         if (!settle([&] { return Information::exists() && Information::existing()->isShow(); })) return nullptr;
         return Information::existing();
     }
+    // Taps the window's tab button of that name as a player does; false when there is none.
+    bool tapTab(testsupport::Player& input, Information& window, const char16_t* name) {
+        const auto button = named(window.tabBtnBar(), name);
+        if (!button) return false;
+        input.clickOn(namePath(*button));
+        return true;
+    }
 };
 
 TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
@@ -111,9 +122,7 @@ TEST_F(MailboxTest, AMailToAFriendFromTheMailTab) {
     const auto window = Information::existing();
     EXPECT_EQ(game::model::InformationModelLocator::getInstance()->tabName, u"reportTab");
 
-    const auto mailButton = named(window->tabBtnBar(), u"mailTab");
-    ASSERT_TRUE(mailButton);
-    input.clickOn(namePath(*mailButton));
+    ASSERT_TRUE(tapTab(input, *window, u"mailTab"));
     const auto tab = window->mailTab();
     ASSERT_TRUE(settle([&] { return tab->isShow() && tab->list()->numChildren() == 4; }));
     EXPECT_EQ(count(server, "mailbox/get_mails"), 1u);
@@ -205,9 +214,7 @@ TEST_F(MailboxTest, TakeAllOnTheReportTabThenBlockAPlayerFromTheFriendTab) {
     EXPECT_EQ(tradeRow()->receive->color(), game::module::information::report::ReportItemList::RECEIVE_NONE);
     EXPECT_FALSE(tab->oneGetBtn->visible());
 
-    const auto friendButton = named(window->tabBtnBar(), u"friendTab");
-    ASSERT_TRUE(friendButton);
-    input.clickOn(namePath(*friendButton));
+    ASSERT_TRUE(tapTab(input, *window, u"friendTab"));
     const auto friends = window->friendTab();
     ASSERT_TRUE(settle([&] { return friends->isShow() && count(server, "mailbox/friends") >= 1; }));
     input.clickOn(namePath(*friends->changeBtn));
@@ -248,9 +255,7 @@ TEST_F(MailboxTest, DeletingAFriendLeavesTheOthersOnThePage) {
     auto& input = player();
     const auto window = openMailbox(input);
     ASSERT_TRUE(window);
-    const auto friendButton = named(window->tabBtnBar(), u"friendTab");
-    ASSERT_TRUE(friendButton);
-    input.clickOn(namePath(*friendButton));
+    ASSERT_TRUE(tapTab(input, *window, u"friendTab"));
     const auto list = window->friendTab()->friendView()->list();
     using game::module::information::friends::FriendListItem;
     const auto rows = [&] {
@@ -273,5 +278,38 @@ TEST_F(MailboxTest, DeletingAFriendLeavesTheOthersOnThePage) {
     EXPECT_EQ(rows(), (std::vector<std::string>{"Rosa", "Catarina", "Henrique", "Mariana", "Pedro", "Amalia", "Rodrigo",
                                                 "Sofia", "Teodoro", "Filipa", "Bruno"}));
 }
+
+// Each mail row's caption over the sender's portrait ("Player info") lies on its portrait button,
+// in both builds and both languages: its drawn line stands within the button's box.
+class MailRowCaptionTest : public MailboxTest, public ::testing::WithParamInterface<testsupport::BuildLanguage> {};
+
+TEST_P(MailRowCaptionTest, EachRowsPlayerInfoLiesOnItsPortraitButton) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = player();
+    const auto window = openMailbox(input);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(tapTab(input, *window, u"mailTab"));
+    const auto tab = window->mailTab();
+    ASSERT_TRUE(settle([&] { return tab->isShow() && tab->list()->numChildren() == 4 && rt::Http::activeTransfers() == 0; }));
+    advance(1000);
+    const auto& stage = *rt::Stage::getInstance();
+    for (std::int32_t i = 0; i < tab->list()->numChildren(); ++i) {
+        const auto row = rt::as<game::module::information::mail::MailRenderer>(tab->list()->getChildAt(i));
+        ASSERT_TRUE(row && row->roleHead && row->roleDetailText);
+        SCOPED_TRACE(namePath(*row->roleDetailText).toUtf8());
+        EXPECT_EQ(row->roleDetailText->text().toUtf8(), testsupport::bundledText(GetParam().language, "200809"));
+        const look::Box button = look::shownBox(*row->roleHead);
+        const auto lines = look::drawnLines(*row->roleDetailText, look::shownArea(*row->roleDetailText, stage));
+        ASSERT_EQ(lines.size(), 1u) << "the caption shows on one line";
+        const look::Box& ink = lines.front().ink;
+        EXPECT_TRUE(ink.x0 >= button.x0 && ink.x1 <= button.x1 && ink.y0 >= button.y0 && ink.y1 <= button.y1)
+            << "the caption " << look::describe(ink) << " on its button " << look::describe(button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildsAndLanguages, MailRowCaptionTest, ::testing::ValuesIn(testsupport::everyBuildAndLanguage()),
+                         testsupport::buildLanguageName);
 
 }  // namespace

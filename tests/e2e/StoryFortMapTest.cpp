@@ -6,13 +6,16 @@
 // through the story cool-down's offer and sends the attack, whose reply is kept for the movie
 // player. The second road: the last cell's quick attack runs three attacks on the answers'
 // interval; then the first cell's attack plays movie 9001, tapped through to the fight. In both
-// builds the quick attack's result lines stand where the panel's layout puts them. Every road
+// builds the quick attack's result lines stand where the panel's layout puts them, and in each
+// build and language the top bar's title line names the story and its rate. Every road
 // ends with every picture it asked for bundled: a target cell's head among them, which a target
 // without its head in the static table would ask by an empty name ("assets/img/.png").
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,7 @@
 #include "rt/Rectangle.h"
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
+#include "rt/TextField.h"
 #include "support/LocalServer.h"
 #include "support/TraceRecorder.h"
 
@@ -82,12 +86,11 @@ protected:
         for (const auto& url : trace_.urlsNotFound()) ADD_FAILURE() << "the road asked for what is not bundled: " << url;
         BundledClientFixture::TearDown();
     }
-    // From the HUD's story button through story 1's cell to fort2 of its fort map, as a player
-    // taps: fort2's two target cells (the second, a won target, offers its quick attack); false,
-    // the step that did not come recorded, otherwise.
-    bool openFort2Targets(rt::Ref<TargetItem>& first, rt::Ref<TargetItem>& last) {
+    // From the HUD's story button through story 1's cell to its fort map with its two forts, as a
+    // player taps; false, the step that did not come recorded, otherwise.
+    bool openFortMap() {
         const auto fail = [](const char* step) {
-            ADD_FAILURE() << "on the way to fort2's targets: " << step;
+            ADD_FAILURE() << "on the way to story 1's fort map: " << step;
             return false;
         };
         if (!openStoryWindow()) return fail("the story window");
@@ -103,9 +106,18 @@ protected:
         advance(1000);
         player().clickOn(namePath(*row->storyImage));
         const auto& story = game::model::StoryModelLocator::getInstance()->story;
-        if (!settle([&] { return Story::exists() && Story::existing()->stage() && story->storyFortsList() &&
-                                 story->storyFortsList()->length() == 2; }))
-            return fail("the fort map with its two forts");
+        return settle([&] { return Story::exists() && Story::existing()->stage() && story->storyFortsList() &&
+                                   story->storyFortsList()->length() == 2; }) ||
+               fail("the fort map with its two forts");
+    }
+    // On to fort2 of the fort map: fort2's two target cells (the second, a won target, offers its
+    // quick attack); false, the step that did not come recorded, otherwise.
+    bool openFort2Targets(rt::Ref<TargetItem>& first, rt::Ref<TargetItem>& last) {
+        const auto fail = [](const char* step) {
+            ADD_FAILURE() << "on the way to fort2's targets: " << step;
+            return false;
+        };
+        if (!openFortMap()) return false;
         auto scene = Story::existing();
         auto fort2 = scene->getFortByName(u"fort2");
         if (!fort2 || !settle([&] { return fort2->alpha() == 1 && scene->selectFortsId() != 0; }))
@@ -334,6 +346,27 @@ TEST_F(StoryFortMapTest, TheQuickAttackRunsOnTheAnswersIntervalAndTheAttackPlays
     ASSERT_TRUE(settle([&] { return count(server, "battle/show") == 1; }));
     EXPECT_FALSE(movies->topLine()->stage());
 }
+
+// The top bar's title line, in each build and language, names the open story and its consumption
+// rate: story 1's title and rate in the bundled text, whole in its field.
+class FortMapTitleTest : public StoryFortMapTest, public ::testing::WithParamInterface<testsupport::BuildLanguage> {};
+
+TEST_P(FortMapTitleTest, TheTitleLineNamesTheStoryAndItsRate) {
+    const std::map<std::string, std::string> shown = {{"en", "The first voyage (consumption x1)"},
+                                                      {"zh_cn", "The first voyage（消耗倍率x1）"}};
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(openFortMap());
+    const auto title = rt::as<rt::TextField>(Story::existing()->nameTextField);
+    ASSERT_TRUE(title && title->stage());
+    EXPECT_EQ(title->text().toUtf8(), shown.at(GetParam().language));
+    EXPECT_NE(namePath(*title).indexOf(u"storyTopBar.nameTextField"), -1) << namePath(*title).toUtf8();
+    look::check(*Story::existing()->storyTopBar, "the fort map's top bar", GetParam().language, look::stageFrame());
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildsAndLanguages, FortMapTitleTest, ::testing::ValuesIn(testsupport::everyBuildAndLanguage()),
+                         testsupport::buildLanguageName);
 
 // The quick attack's result lines, in both builds, after a run of three: the list stands where
 // the panel's layout puts it (its "list" entry) at the x and, less what the bar has scrolled it

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -81,6 +83,14 @@ std::vector<std::pair<std::string, std::string>> testsupport::bundledTexts(const
     std::vector<std::pair<std::string, std::string>> texts;
     for (auto item : doc.document_element().children("item")) texts.emplace_back(item.attribute("id").value(), item.text().get());
     return texts;
+}
+
+std::vector<std::string> testsupport::bundledLanguages() {
+    std::vector<std::string> languages;
+    for (const auto& e : std::filesystem::directory_iterator(bundledContent() / "assets/language"))
+        if (std::filesystem::is_regular_file(e.path() / "xml/Language.xml")) languages.push_back(e.path().filename().string());
+    std::sort(languages.begin(), languages.end());
+    return languages;
 }
 
 void testsupport::expectFeatureRows(const FeatureRows& rows) {

@@ -41,6 +41,9 @@ ResourceRow bundledRow(const std::string& key);
 std::string bundledText(const std::string& language, const std::string& id);
 // Every text of a bundled language table, as (id, text) in the table's order.
 std::vector<std::pair<std::string, std::string>> bundledTexts(const std::string& language);
+// The languages with a bundled table (the folders of assets/language holding xml/Language.xml),
+// in name order.
+std::vector<std::string> bundledLanguages();
 // (A failure is recorded when a bundled table does not read.)
 
 // The content files of the boot's start-up libraries in the app build (no QQ), in queue order:

@@ -58,7 +58,7 @@ constexpr const char16_t* kLayout = uR"(<GameUI>
     <text name="titleTxt" property='{"x": 30, "y": 50, "width": 500}'/>
     <text name="titleTxt2" property='{"x": 30, "y": 70, "width": 500}'/>
     <text name="takeGift" property='{"x": 500, "y": 380}'/>
-    <staticText textID="010611" property='{"x": 420, "y": 90}'/>
+    <staticText textID="010621" property='{"x": 420, "y": 90}'/>
     <dalyBox property='{"x": 60, "y": 120}'/>
     <yearBox property='{"x": 420, "y": 120}'/>
     <yellowSprit property='{"x": 30, "y": 45}'/>
@@ -102,7 +102,7 @@ protected:
         for (const auto& [id, text] : std::vector<std::pair<const char*, const char*>>{
                  {"010601", "{0} new-player packs"}, {"010602", "{0} packs for new {1} members"}, {"010603", "info"},
                  {"010606", "{0} daily packs"}, {"010607", "qq.Yellow{0}"}, {"010608", "{0} yearly"},
-                 {"010609", "Taken"}, {"010610", "{0} level {1}"}, {"010611", "Yearly packs"},
+                 {"010609", "Taken"}, {"010610", "{0} level {1}"}, {"010621", "Yearly packs"},
                  {"010614", "{0} members, {1} packs"}, {"010616", "qq.Blue{0}"}, {"010617", "yellow"},
                  {"010618", "blue"}, {"200232", "<u>{0}</u>"}, {"1300001", "Take"}, {"1300004", "Close"}})
             setText(id, text);

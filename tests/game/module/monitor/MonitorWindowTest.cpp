@@ -1,12 +1,12 @@
 // The request monitor window: its tabs over the monitor lists, each with its own caption and
-// information, rebuilt on every append while shown, the clear link, the rows' texts and colours
-// (nothing of a time the record does not know), the links into the debug console, and a window
-// gone while its tab is bound.
+// information from the bundled language tables, rebuilt on every append while shown, the clear
+// link, the rows' texts and colours (nothing of a time the record does not know), the links into
+// the debug console, and a window gone while its tab is bound.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../WindowFixture.h"
 #include "game/common/Constants.h"
@@ -296,28 +296,54 @@ TEST_F(MonitorWindowTest, OpenedOnTheSocketEventsOrOnTheRequests) {
     EXPECT_EQ(rows(*w->netTab()), 1u) << "the completed requests";
 }
 
-// Each tab's caption and information text name its own list: four tabs, four captions, and a
-// tap on each shows its own information.
-TEST_F(MonitorWindowTest, EachTabShowsItsOwnCaptionAndInformation) {
-    auto w = opened();
-    ASSERT_TRUE(w && w->tabBtnBar());
-    const auto& tabs = w->tabBtnBar()->list();
-    ASSERT_EQ(tabs.size(), 4u);
-    std::set<std::string> captions, infos;
-    for (const auto& tab : tabs) {
-        SCOPED_TRACE(tab->name().toUtf8());
-        auto title = tab->titleUp() ? rt::as<rt::TextField>(tab->titleUp()->getChildByName(u"titleTxt")) : nullptr;
-        ASSERT_TRUE(title) << "the tab's caption";
-        EXPECT_FALSE(title->text().isEmpty());
-        captions.insert(title->text().toUtf8());
-        input().clickOn(*tab);
+// Each tab's caption and information text name its own list, in the language of the bundled
+// table the client reads: a tap on each tab shows its own information.
+TEST_F(MonitorWindowTest, EachTabShowsItsOwnCaptionAndInformationInTheTablesLanguage) {
+    struct Tab {
+        const char16_t* name;
+        const char* caption;
+        const char* info;
+    };
+    struct Language {
+        const char* code;
+        std::vector<Tab> tabs;
+    };
+    const Language languages[] = {
+        {"en",
+         {{WindowName::NET_TAB, "HTTP requests", "Completed HTTP requests"},
+          {WindowName::ERROR_TAB, "Failed requests", "HTTP requests that failed in the network"},
+          {WindowName::SOCKET_RECEIVE_TAB, "System messages", "System messages received on the socket"},
+          {WindowName::SOCKET_ERROR_TAB, "Socket events", "The socket's connection, requests and replies"}}},
+        {"zh_cn",
+         {{WindowName::NET_TAB, "HTTP请求", "已完成的HTTP请求"},
+          {WindowName::ERROR_TAB, "请求失败", "网络中失败的HTTP请求"},
+          {WindowName::SOCKET_RECEIVE_TAB, "系统消息", "Socket收到的系统消息"},
+          {WindowName::SOCKET_ERROR_TAB, "Socket事件", "Socket的连接、请求与返回"}}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.code);
+        loadContentTexts(language.code);
+        auto w = opened();
+        ASSERT_TRUE(w && w->tabBtnBar());
+        const auto& tabs = w->tabBtnBar()->list();
+        ASSERT_EQ(tabs.size(), language.tabs.size());
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const auto& tab = tabs[i];
+            const Tab& expected = language.tabs[i];
+            SCOPED_TRACE(tab->name().toUtf8());
+            EXPECT_EQ(tab->name(), expected.name);
+            auto title = tab->titleUp() ? rt::as<rt::TextField>(tab->titleUp()->getChildByName(u"titleTxt")) : nullptr;
+            ASSERT_TRUE(title) << "the tab's caption";
+            EXPECT_EQ(title->text().toUtf8(), expected.caption);
+            input().clickOn(*tab);
+            advance(1000);
+            ASSERT_TRUE(w->infoTextField());
+            EXPECT_EQ(w->infoTextField()->text().toUtf8(), expected.info);
+        }
+        ui->closeWindow(w);
         advance(1000);
-        ASSERT_TRUE(w->infoTextField());
-        EXPECT_FALSE(w->infoTextField()->text().isEmpty());
-        infos.insert(w->infoTextField()->text().toUtf8());
+        rt::Singletons::drop<MonitorWindow>();  // the next language's window reads its texts anew
     }
-    EXPECT_EQ(captions.size(), 4u) << "a caption shared by two tabs";
-    EXPECT_EQ(infos.size(), 4u) << "an information shared by two tabs";
 }
 
 TEST_F(MonitorWindowTest, AWindowGoneWhileItsTabIsBoundIsHarmless) {

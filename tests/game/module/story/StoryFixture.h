@@ -32,6 +32,7 @@
 #include "rt/XML.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/SymbolFixture.h"
 
 namespace storytest {
 
@@ -137,7 +138,7 @@ protected:
         advance(0);
         for (const char* id : {"110600", "110659", "110651", "110626", "110603", "110604", "110653", "110654"})
             setText(id, std::string("t") + id);
-        setText("110607", "{0} x{1}");
+        setText("110607", testsupport::bundledText("en", "110607"));  // the title line, as bundled
         setText("110608", "military {0};");
         setText("110609", "coins {0};");
         setText("110612", "{0} / {1}");

@@ -100,7 +100,7 @@ TEST_F(StoryTest, TheStoryIdAskForDataKeepsItsBackgroundAndTitleOnceAndWaitsWhil
     EXPECT_TRUE(getdata.empty());
     ASSERT_EQ(res->asked.size(), 1u);
     EXPECT_EQ(res->asked[0].toUtf8(), "storyBg1");
-    EXPECT_EQ(rt::as<rt::TextField>(s->nameTextField)->text().toUtf8(), "First voyage x2");
+    EXPECT_EQ(rt::as<rt::TextField>(s->nameTextField)->text().toUtf8(), "First voyage (consumption x2)") << "its title and rate";
     shown();
     EXPECT_EQ(getdata, (std::vector<std::uint32_t>{1}));
     // The big title 500 ms after the background.

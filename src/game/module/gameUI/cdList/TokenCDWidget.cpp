@@ -64,14 +64,12 @@ rt::String TokenCDWidget::setBackTime() {
     const double now = utils::ServerTimeManager::getInstance()->serverTime();
     const rt::String period = utils::TimeUtil::getTimeStringByMinute(static_cast<std::int32_t>(r->token_resume_secs));
     const rt::String extras = rt::numberToString(r->token_extra_resumes);
-    if (r->token_resume_time > 0 && now < r->token_resume_time) {
-        const rt::String wait = utils::GameFormat::getTimeStringByMillisecond(r->token_resume_time - now);
-        if (r->token_extra_resumes == 0)
-            return StringUtil::substitute(lang(u"1500126"), period) + StringUtil::substitute(lang(u"1500135"), wait);
-        return StringUtil::substitute(lang(u"1500135"), period, wait, extras);
-    }
-    if (r->token_extra_resumes != 0) return StringUtil::substitute(lang(u"1500118"), period, extras);
-    return StringUtil::substitute(lang(u"1500126"), period);
+    // The period (with the extra restores, when there are any), then the wait for the next one.
+    const rt::String every = r->token_extra_resumes != 0 ? StringUtil::substitute(lang(u"1500118"), period, extras)
+                                                         : StringUtil::substitute(lang(u"1500126"), period);
+    if (r->token_resume_time <= 0 || now >= r->token_resume_time) return every;
+    const rt::String wait = utils::GameFormat::getTimeStringByMillisecond(r->token_resume_time - now);
+    return every + StringUtil::substitute(lang(u"1500135"), wait);
 }
 
 void TokenCDWidget::click_clearToken(rt::MouseEvent&) {

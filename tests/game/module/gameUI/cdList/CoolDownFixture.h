@@ -38,7 +38,7 @@ protected:
         setText("200457", "[no battle {0}/{1} {2}/{3}]");
         setText("200458", "[free {0}/{1} {2}/{3}]");
         setText("1500126", "[every {0}]");
-        setText("1500135", "[{0}|{1}|{2}]");
+        setText("1500135", "[next {0}]");
         setText("1500118", "[every {0} extra {1}]");
         setText("040139", "[clear {0} {1}]");
         setText("010306", "min");

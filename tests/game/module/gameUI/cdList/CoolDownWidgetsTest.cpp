@@ -159,8 +159,8 @@ TEST_F(CoolDownWidgetsTest, TheTokenTipTellsWhenTheNextTokenComesBack) {
         int extras;
         const char* tip;
     } cases[] = {
-        {"pending, no extras", 65000, 0, "[every 10min][01:05|{1}|{2}]"},
-        {"pending with extras", 65000, 2, "[10min|01:05|2]"},
+        {"pending, no extras", 65000, 0, "[every 10min][next 01:05]"},
+        {"pending with extras", 65000, 2, "[every 10min extra 2][next 01:05]"},
         {"nothing pending, extras", 0, 2, "[every 10min extra 2]"},
         {"nothing pending", 0, 0, "[every 10min]"},
     };
