@@ -2,6 +2,8 @@
 // the bundled chat server; the bar's button opens the full chat view, a typed line goes out and
 // comes back relayed under the account's nickname, a private line to oneself comes back once as
 // one's own private line, and the back button shows the bar's preview of the last two lines.
+// In both builds: the bulletin strip above the chat, and messages of several text lines read
+// whole where a player reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>

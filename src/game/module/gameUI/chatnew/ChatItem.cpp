@@ -518,9 +518,9 @@ double ChatItem::appBodyX() { return AppConfig::APP_BODY_X() + 10; }
 
 std::uint32_t ChatItem::appChatItemLine() const {
     if (!AppConfig::isApp()) return 1;
-    // The lines as laid out, not the text's height in a fixed line's units: the runtime's lines
-    // of the app's text are lower than such a unit, so that count fell one line short and the
-    // rows cut the body's last line off.
+    // The lines as the runtime lays them out: the text's height in units of a set line height
+    // (APP_CHAT_TEXT_LINE_HEIGHT) counts a line short wherever the laid-out lines are lower than
+    // that unit, and its rows would cut the body's last line off.
     const auto field = mBody->textfield();
     const auto lines = static_cast<std::uint32_t>(std::max(1, field->numLines()));
     const double box = mBody->y() + field->textHeight() + 2 * rt::textmetrics::kGutter;
