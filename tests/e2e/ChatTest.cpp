@@ -2,14 +2,18 @@
 // the bundled chat server; the bar's button opens the full chat view, a typed line goes out and
 // comes back relayed under the account's nickname, a private line to oneself comes back once as
 // one's own private line, and the back button shows the bar's preview of the last two lines.
+// In both builds: the bulletin strip above the chat, and messages of several text lines read
+// whole where a player reads them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/GameUI.h"
@@ -35,6 +39,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/TextMetrics.h"
 #include "e2e/BundledClient.h"
 #include "e2e/Look.h"
 #include "support/LocalServer.h"
@@ -57,6 +62,15 @@ protected:
     static rt::Ref<ChatItem> newest() {
         const auto& c = ChatNew::getInstance()->msgContainer();
         return c->numChildren() ? rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1)) : nullptr;
+    }
+    // Until the chat server has read the account's key: from then on it writes what the test
+    // sends (LocalServer::sendChatRaw) to the client's connection.
+    bool chatKeyed(const LocalServer& server) {
+        const std::string key = game::common::Config::getInstance()->chatServerKey.toUtf8();
+        return settle([&] {
+            const auto got = server.chatReceived();
+            return std::ranges::any_of(got, [&](const std::string& bytes) { return bytes.starts_with(key); });
+        });
     }
     // Opens the app build's full chat from the HUD's chat bar and sends text from its input, as
     // a player types it; the full view's name path.
@@ -315,6 +329,76 @@ TEST_P(BulletinStripTest, EachBulletinOfACycleRestsInsideTheMaskAfterEachPlacing
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, BulletinStripTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
+
+}  // namespace
+
+namespace {
+
+// A message of many text lines read where a player reads it, in both builds: the application
+// build's full chat view, opened from the chat bar, and the web build's chat panel. Messages of
+// another captain from the chat server, of 1, 2, 3 and 7 text lines in the build's chat, each
+// show their last line (the body's box holds its text with its gutters), and no line reaches
+// into the line below it.
+class ChatLinesTest : public ChatTest, public ::testing::WithParamInterface<testsupport::Build> {};
+
+TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
+    const bool app = GetParam() == testsupport::Build::App;
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(chatKeyed(server));
+    const auto chat = ChatNew::getInstance();
+    // The words that make a message of that many text lines in each build's chat (its text size
+    // and width).
+    struct Case {
+        int lines;
+        const char* word;
+        int appWords, webWords;
+    };
+    const Case cases[] = {{1, "tides", 5, 2}, {2, "gales", 22, 8}, {3, "swell", 37, 16}, {7, "reefs", 97, 49}};
+    const auto textOf = [&](const Case& c) {
+        std::string text = c.word;
+        for (int i = 1; i < (app ? c.appWords : c.webWords); ++i) text += std::string(" ") + c.word;
+        return text;
+    };
+    for (const Case& c : cases) {
+        const std::string text = textOf(c);
+        server.sendChatRaw(R"({"type":1,"body":"0|)" + text + R"(","sid":"77","sender":"Ann"})");
+        ASSERT_TRUE(settle([&] {
+            const auto line = newest();
+            return line && line->mBody->text().toUtf8().starts_with(text);
+        }));
+    }
+    if (app) player().clickOn(namePath(*hudView()) + u"._chatNew.appChatBar.appChatShowBtn");
+    ASSERT_TRUE(!app || chat->appChatLayer()->visible());
+    const rt::Ref<rt::Sprite> list = app ? chat->appChatInfoLayer() : chat->msgContainer();
+    const auto lineOf = [&](const std::string& text) -> rt::Ref<ChatItem> {
+        for (std::int32_t i = 0; i < list->numChildren(); ++i)
+            if (const auto line = rt::as<ChatItem>(list->getChildAt(i)); line && line->mBody->text().toUtf8().starts_with(text))
+                return line;
+        return nullptr;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lines) + " text lines");
+        const auto line = lineOf(textOf(c));
+        ASSERT_TRUE(line && line->visible());
+        const auto body = line->mBody->textfield();
+        ASSERT_EQ(body->numLines(), c.lines) << "the message's text lines in this build's chat";
+        EXPECT_EQ(body->bottomScrollV(), body->numLines()) << "the last line shown is the message's last";
+        EXPECT_GE(body->height(), body->textHeight() + 2 * rt::textmetrics::kGutter) << "the body's box holds its text";
+    }
+    std::vector<rt::Ref<ChatItem>> shown;
+    for (std::int32_t i = 0; i < list->numChildren(); ++i)
+        if (const auto line = rt::as<ChatItem>(list->getChildAt(i)); line && line->visible()) shown.push_back(line);
+    ASSERT_GE(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+        SCOPED_TRACE(shown[i]->mBody->text().toUtf8());
+        EXPECT_LE(shown[i]->getBounds(list.get()).bottom(), shown[i + 1]->y()) << "the line reaches into the next";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ChatLinesTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
                          testsupport::buildName);
 
 }  // namespace

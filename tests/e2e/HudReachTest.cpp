@@ -5,7 +5,8 @@
 // beyond one row, with no window over it, the HUD is put in each of its states the way a player
 // puts it there (the application build's toggle between the bottom bar and the right-hand menu;
 // the role panel folded from and unfolded by its head; the chat opened and closed), with a chat of
-// several lines the player sent, and in each state
+// several lines the player sent, wrapped onto two text lines in the web build, and, in the
+// application build, another captain's message wrapped onto several, and in each state
 //   - every visible, mouse-enabled control of the HUD is checked with a player's tap at its
 //     centre (reach::check): nothing of the HUD or the scene lies over it, it is on the stage;
 //   - the HUD is read as a screen shows it, against the stage (look::check): no text over text,
@@ -60,6 +61,7 @@
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/TaskTarget.h"
 #include "game/module/gameUI/cdList/CDList.h"
+#include "game/module/gameUI/chatnew/ChatItem.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/net/ChatControl.h"
 #include "game/vo/main/MainVO.h"
@@ -245,6 +247,26 @@ protected:
         if (app) tap(c->appChatBody() ? c->appChatBody()->getChildByName(u"appChatBack") : nullptr, "the full chat's back button");
     }
 
+    // A message of another captain from the chat server, long enough to wrap onto several text
+    // lines in the application build's full chat view, as the chat's newest line. (The web
+    // build's chat, 300 px wide, wraps the player's own lines already, and shows them all.)
+    void hearAWrappedLine(testsupport::LocalServer& server) {
+        if (GetParam() != Build::App) return;
+        const std::string text =
+            "Convoy to the southern isles leaves at dawn: we need two more frigates, a hold of timber and "
+            "anyone who knows the reefs past the cape. Sail with us and the spoils are shared fairly by every crew!";
+        server.sendChatRaw(R"({"type":1,"body":"0|)" + text + R"(","sid":"77","sender":"Ann"})");
+        const auto& lines = chat()->msgContainer();
+        if (!settle([&] {
+                const auto newest = lines->numChildren() ? rt::as<game::module::gameUI::chatnew::ChatItem>(
+                                                               lines->getChildAt(lines->numChildren() - 1))
+                                                         : nullptr;
+                return newest && newest->mBody->text().toUtf8().starts_with(text);
+            }))
+            ADD_FAILURE() << "HUD: another captain's message does not show in the chat";
+        quiet();
+    }
+
     // The boss harbour as a player reaches it: the activity column's boss icon opens the voyage
     // panel toward the boss's harbour, whose OK (its box ticked) sails there; true once the home
     // harbour of that harbour shows the boss panel.
@@ -425,6 +447,7 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
     if (!settle([] { return game::net::ChatControl::getInstance()->connected(); })) ADD_FAILURE() << "HUD: the chat does not connect";
     quiet();
     sendChatLines(4);
+    hearAWrappedLine(server);
     checkEveryState("main city");
 
     // At sea: the home harbour from the bottom bar, then its sea chart.

@@ -257,11 +257,11 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
         if (appChatItemLine() > 1) mBody->setY(AppConfig::APP_BODY_Y2());
         // The name, of the body's size, stands on the body's first line (not 5 below it).
         mName->setY(mBody->y());
-        mBody->setX(mBody->x() + 10);
-        // The full view stacks its lines by their text lines (APP_CHAT_TEXT_LINE_HEIGHT each):
-        // a field's box ends with its text, and by the line's own height, so it takes no tap of
-        // the line below.
-        const double pitch = static_cast<double>(AppConfig::APP_CHAT_TEXT_LINE_HEIGHT()) * appChatItemLine();
+        mBody->setX(appBodyX());
+        // The full view stacks its lines by their rows (APP_ROW_HEIGHT each): a field's box ends
+        // with its text, and by the line's own rows, so it takes no tap of the line below; the
+        // rows hold the body's box whole.
+        const double pitch = APP_ROW_HEIGHT * appChatItemLine();
         for (const auto& field : {mBody, mChannel, mName}) {
             const double fitted = field->textfield()->textHeight() + 2 * rt::textmetrics::kGutter;
             field->setSize(field->fieldWidth(), std::max(0.0, std::min(fitted, pitch - field->y())));
@@ -514,11 +514,18 @@ rt::String ChatItem::tipFlagOf(const rt::DynObject& record) {
 
 bool ChatItem::checkItem() const { return mBody && !mBody->text().isEmpty(); }
 
+double ChatItem::appBodyX() { return AppConfig::APP_BODY_X() + 10; }
+
 std::uint32_t ChatItem::appChatItemLine() const {
     if (!AppConfig::isApp()) return 1;
-    const double unit = AppConfig::APP_CHAT_TEXT_LINE_HEIGHT();
-    const auto n = unit > 0 ? static_cast<std::uint32_t>(std::floor(mBody->viewHeight() / unit)) : 1u;
-    return std::max(1u, n);
+    // The lines as the runtime lays them out: the text's height in units of a set line height
+    // (APP_CHAT_TEXT_LINE_HEIGHT) counts a line short wherever the laid-out lines are lower than
+    // that unit, and its rows would cut the body's last line off.
+    const auto field = mBody->textfield();
+    const auto lines = static_cast<std::uint32_t>(std::max(1, field->numLines()));
+    const double box = mBody->y() + field->textHeight() + 2 * rt::textmetrics::kGutter;
+    const auto rows = static_cast<std::uint32_t>(std::ceil(box / APP_ROW_HEIGHT));
+    return std::max(lines, rows);
 }
 
 void ChatItem::channelClickHandler() {

@@ -76,8 +76,14 @@ public:
     static rt::String tipFlagOf(const rt::DynObject& record);
     // The message came from the app build (its prefix carried the app marker).
     bool isFromApp() const;
-    // Body lines in the app build (at least 1); 1 in the web build.
+    // The rows the line takes in the app build's full chat view, APP_ROW_HEIGHT each (at least
+    // 1): the text lines the runtime lays out in the body, or the rows that hold the body's box
+    // (its gutters included) from where it stands where those are more; 1 in the web build.
     std::uint32_t appChatItemLine() const;
+    // The full chat view's row: a line stands appChatItemLine() rows below the line above it.
+    static constexpr double APP_ROW_HEIGHT = 30;
+    // Where the app build places a line's body (its x in the line).
+    static double appBodyX();
     // A battle share text ("BATTLE_SHARE@id|left|right") into obj.
     void initBattle(const rt::String& value, rt::DynObject* obj = nullptr);
 

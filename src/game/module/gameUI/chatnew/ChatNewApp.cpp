@@ -275,7 +275,11 @@ void ChatNew::buildAppView() {
     if (!appinput.key(u"color").isEmpty()) format->setColorValue(rt::toNumber(rt::Value(appinput.key(u"color"))));
     _appChatInputText->setDefaultTextFormat(format);
     _appChatBody->addChild(_appChatInputText);
-    common::AppConfig::APP_CHAT_TEXT_WIDTH() = static_cast<std::uint32_t>(std::max(0.0, _appChatBody->width() - 30));
+    // A line's body ends where the list's view does, at the scroll bar: a wrapped line's first
+    // rows fill its width.
+    const double view = _appscrollBar->x() - _appChatInfoLayer->x() - ChatItem::appBodyX();
+    common::AppConfig::APP_CHAT_TEXT_WIDTH() =
+        static_cast<std::uint32_t>(std::max(0.0, std::min(_appChatBody->width() - 30, view)));
     _appChatBody->setScaleX(common::AppConfig::APP_CHAT_BIG_SCALE());
     _appChatBody->setScaleY(common::AppConfig::APP_CHAT_BIG_SCALE());
     // Placed by its frame (w x h): its measured bounds start below its top (the buttons at y 5)
@@ -372,7 +376,7 @@ void ChatNew::addAppCopy(const rt::Ref<ChatItem>& line) {
     std::uint32_t above = 0;
     for (const auto& c : _appCopies) above += c.lines;
     auto copy = rt::make<ChatItem>(line->data, true, true);
-    copy->setY(30.0 * above);
+    copy->setY(ChatItem::APP_ROW_HEIGHT * above);
     _appChatInfoLayer->addChild(copy);
     _appCopies.push_back({rt::Weak<ChatItem>(line), copy, copy->appChatItemLine()});
 }
@@ -408,7 +412,7 @@ void ChatNew::appLineAdded() {
     if (kept.size() != _appCopies.size()) {
         std::uint32_t above = 0;
         for (const auto& c : kept) {
-            c.copy->setY(30.0 * above);
+            c.copy->setY(ChatItem::APP_ROW_HEIGHT * above);
             above += c.lines;
         }
     }

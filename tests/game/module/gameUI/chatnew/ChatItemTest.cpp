@@ -190,21 +190,31 @@ TEST_F(ChatItemTest, AWrappedWebLineShowsItsLastLineWhole) {
     }
 }
 
-TEST_F(ChatItemTest, TheAppBuildCountsBodyLines) {
+// The app build's full chat view stacks its lines by rows of 30 px: a line takes the body's text
+// lines as laid out, or the rows that hold the body's box (its gutters included) where those are
+// more: a body of two lines at its lower place reaches 1 px past two rows and takes three. One
+// text line keeps the layout's place, more stand at the app's place for several lines.
+TEST_F(ChatItemTest, TheAppBuildCountsTheRowsThatHoldTheBody) {
     app();
-    game::common::AppConfig::APP_CHAT_TEXT_LINE_HEIGHT() = 30;
-    auto one = rt::make<ChatItem>(record({{u"channel", 3}, {u"body", u"short"}, {u"name", u"bob"}}));
-    EXPECT_EQ(one->appChatItemLine(), 1u);
-    const double y = one->mBody->y();
-    EXPECT_NE(y, game::common::AppConfig::APP_BODY_Y2());
-    std::u16string longBody;
-    for (int i = 0; i < 400; ++i) longBody += u"word ";
-    auto many = rt::make<ChatItem>(record({{u"channel", 3}, {u"body", rt::String(longBody)}, {u"name", u"bob"}}));
-    ASSERT_GE(many->mBody->viewHeight(), 60);
-    EXPECT_EQ(many->appChatItemLine(), static_cast<std::uint32_t>(many->mBody->viewHeight() / 30));
-    EXPECT_EQ(many->mBody->y(), game::common::AppConfig::APP_BODY_Y2());
+    struct Case {
+        int words, lines;
+        std::uint32_t rows;
+    };
+    for (const Case& c : {Case{3, 1, 1}, Case{20, 2, 3}, Case{35, 3, 3}, Case{110, 7, 7}}) {
+        SCOPED_TRACE(std::to_string(c.lines) + " text lines");
+        std::u16string body = u"word";
+        for (int i = 1; i < c.words; ++i) body += u" word";
+        auto line = rt::make<ChatItem>(record({{u"channel", 3}, {u"body", rt::String(body)}, {u"name", u"bob"}}), true);
+        const auto field = line->mBody->textfield();
+        ASSERT_EQ(field->numLines(), c.lines);
+        EXPECT_EQ(line->appChatItemLine(), c.rows);
+        EXPECT_EQ(line->mBody->y(), c.lines > 1 ? game::common::AppConfig::APP_BODY_Y2() : 0);
+        EXPECT_EQ(field->bottomScrollV(), c.lines) << "the body's last line shows";
+        EXPECT_LE(line->getBounds(line.get()).bottom(), ChatItem::APP_ROW_HEIGHT * c.rows) << "the line within its rows";
+    }
     web();
-    EXPECT_EQ(many->appChatItemLine(), 1u);
+    auto line = rt::make<ChatItem>(record({{u"channel", 3}, {u"body", u"word"}, {u"name", u"bob"}}), true);
+    EXPECT_EQ(line->appChatItemLine(), 1u);
 }
 
 }  // namespace
