@@ -47,7 +47,7 @@ BENCHMARK(DecodeReply);
 void ApplyLoginInfo(benchmark::State& state) {
     modeltest::FakeShipSource::install();
     const auto reply = rt::JSON::parse(rt::String::fromUtf8(text())).as<rt::DynObject>();
-    for (auto _ : state) game::commands::login::LoginGetLoginInfoCommand::applyLoginInfo(*reply);
+    for (auto _ : state) game::commands::login::LoginGetLoginInfoCommand::applyLoginInfo(reply);
 }
 BENCHMARK(ApplyLoginInfo);
 

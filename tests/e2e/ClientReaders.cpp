@@ -190,35 +190,50 @@ void bodiesOf(std::size_t file, Sources& s) {
     }
 }
 
-const Sources& clientSources() {
-    static const Sources sources = [] {
-        Sources s;
+// The sources of files (their paths under src/game, and their texts), read.
+Sources sourcesOf(const std::vector<SourceFile>& files) {
+    Sources s;
+    for (const SourceFile& file : files) {
+        s.files.emplace_back(file.path, tokensOf(file.text));
+        registeredValueObjects(s.files.back().second, s);
+    }
+    std::sort(s.files.begin(), s.files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t f = 0; f < s.files.size(); ++f) bodiesOf(f, s);
+    s.byFile.resize(s.files.size());
+    for (std::size_t i = 0; i < s.bodies.size(); ++i) {
+        const Body& b = s.bodies[i];
+        const std::vector<Token>& t = s.files[b.file].second;
+        std::set<std::string> members;
+        for (std::size_t k = b.begin; k < b.end; ++k)
+            if (t[k].kind == Token::Name && isMember(t, k) && (!isMark(t, k + 1, "(") || isMark(t, k + 2, ")"))) members.insert(t[k].text);
+        for (const std::string& text : b.texts) s.byText[text].push_back(i);
+        for (const std::string& member : members) s.byMember[member].push_back(i);
+        s.byFile[b.file].push_back(i);
+        for (const std::string& name : b.names) s.byUse[name].push_back(i);
+        if (!b.name.empty()) s.byName[b.name].push_back(i);
+        if (!b.owner.empty()) s.byQualified[b.owner + "::" + b.name].push_back(i);
+        if (!b.owner.empty()) s.byOwner[b.owner].push_back(i);
+    }
+    return s;
+}
+
+// The client's source files, read once.
+const std::vector<SourceFile>& clientFiles() {
+    static const std::vector<SourceFile> files = [] {
+        std::vector<SourceFile> out;
         const fs::path root = testsupport::sourceDir() / "src" / "game";
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
-            s.files.emplace_back(fs::relative(entry.path(), root).generic_string(), tokensOf(testsupport::readFileBytes(entry.path())));
-            registeredValueObjects(s.files.back().second, s);
+            out.push_back({fs::relative(entry.path(), root).generic_string(), testsupport::readFileBytes(entry.path())});
         }
-        std::sort(s.files.begin(), s.files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (std::size_t f = 0; f < s.files.size(); ++f) bodiesOf(f, s);
-        s.byFile.resize(s.files.size());
-        for (std::size_t i = 0; i < s.bodies.size(); ++i) {
-            const Body& b = s.bodies[i];
-            const std::vector<Token>& t = s.files[b.file].second;
-            std::set<std::string> members;
-            for (std::size_t k = b.begin; k < b.end; ++k)
-                if (t[k].kind == Token::Name && isMember(t, k) && (!isMark(t, k + 1, "(") || isMark(t, k + 2, ")"))) members.insert(t[k].text);
-            for (const std::string& text : b.texts) s.byText[text].push_back(i);
-            for (const std::string& member : members) s.byMember[member].push_back(i);
-            s.byFile[b.file].push_back(i);
-            for (const std::string& name : b.names) s.byUse[name].push_back(i);
-            if (!b.name.empty()) s.byName[b.name].push_back(i);
-            if (!b.owner.empty()) s.byQualified[b.owner + "::" + b.name].push_back(i);
-            if (!b.owner.empty()) s.byOwner[b.owner].push_back(i);
-        }
-        return s;
+        return out;
     }();
+    return files;
+}
+
+const Sources& clientSources() {
+    static const Sources sources = sourcesOf(clientFiles());
     return sources;
 }
 
@@ -501,6 +516,241 @@ int placeholderOf(const Token& token) {
     return std::stoi(x.substr(1, x.size() - 2));
 }
 
+// The records the sources define (const ReplyRecord ROLE{u"uid", Naming::Text,
+// &vo::main::RoleVO::staticClassInfo}): each record's name, and the short name of its value
+// object's class.
+std::map<std::string, std::string> recordsOf(const Sources& s) {
+    std::map<std::string, std::string> out;
+    for (const auto& [path, t] : s.files)
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i].kind != Token::Name || t[i].text != "ReplyRecord") continue;
+            std::size_t j = i + 1;  // past the owner of a member (DiscoverGetHarborsCommand::HARBOUR)
+            while (isName(t, j) && isMark(t, j + 1, "::")) j += 2;
+            if (!isName(t, j) || !isMark(t, j + 1, "{")) continue;
+            const std::size_t close = matching(t, j + 1);
+            for (std::size_t k = j + 2; k + 2 < close; ++k)
+                if (isName(t, k) && isMark(t, k + 1, "::") && isName(t, k + 2) && t[k + 2].text == "staticClassInfo")
+                    out[t[j].text] = t[k].text;
+        }
+    return out;
+}
+
+// Which record value objects each function makes of what it is handed, outside the record's
+// shape, with the calls that make them. A function is followed into the functions it hands what
+// it holds (a model's reader of a list, a helper of its file); a value object's maker only for
+// the records it makes of the rows of a list (TradesVO's routes, not the role within a raider):
+// what a record's own maker makes of it is the record's.
+class RecordCheck {
+public:
+    explicit RecordCheck(const Sources& sources) : s(sources), records(recordsOf(sources)) {
+        for (const auto& [name, made] : records) classes.insert(made);
+    }
+
+    std::vector<UncheckedRecord> faults() {
+        std::vector<UncheckedRecord> out;
+        for (std::size_t b = 0; b < s.bodies.size(); ++b) {
+            const Body& body = s.bodies[b];
+            const std::string& file = s.files[body.file].first;
+            if (file.rfind("commands/", 0) != 0 || (body.name != "result" && body.name != "execute")) continue;
+            for (const auto& [made, through] : unchecked(b, false))
+                out.push_back({(body.owner.empty() ? "" : body.owner + "::") + body.name, made, through, file});
+        }
+        return out;
+    }
+
+private:
+    using Made = std::map<std::string, std::string>;  // class -> the calls that make it
+
+    // A name standing for itself (not a member, not a qualifier).
+    static bool plainName(const std::vector<Token>& t, std::size_t k) {
+        return isName(t, k) && !isMember(t, k) && !isMark(t, k + 1, "::");
+    }
+    // Whether the bracket at open only wraps what it holds: rt::Value(x), rt::as<X>(x).
+    static bool wraps(const std::vector<Token>& t, std::size_t open) {
+        if (isName(t, open - 1)) return t[open - 1].text == "Value";
+        if (!isMark(t, open - 1, ">")) return false;
+        for (std::size_t k = open - 1; k > 0; --k)
+            if (isMark(t, k, "<")) return isName(t, k - 1) && t[k - 1].text == "as";
+        return false;
+    }
+    // The record classes the record names in tokens [a, b) stand for.
+    std::set<std::string> named(const std::vector<Token>& t, std::size_t a, std::size_t b) const {
+        std::set<std::string> out;
+        for (std::size_t k = a; k < b && k < t.size(); ++k)
+            if (t[k].kind == Token::Name)
+                if (const auto it = records.find(t[k].text); it != records.end()) out.insert(it->second);
+        return out;
+    }
+    // The end of the expression from a: the ";" or "," closing it, or the bracket it stands in.
+    static std::size_t expressionEnd(const std::vector<Token>& t, std::size_t a, std::size_t limit) {
+        int depth = 0;
+        for (std::size_t k = a; k < limit; ++k) {
+            if (t[k].kind != Token::Mark) continue;
+            const std::string& m = t[k].text;
+            if (m == "(" || m == "{" || m == "[") ++depth;
+            else if ((m == ")" || m == "}" || m == "]") && --depth < 0) return k;
+            else if ((m == ";" || m == ",") && depth == 0) return k;
+        }
+        return limit;
+    }
+    // The spans of a function's loop bodies (for (...) statement).
+    static std::vector<std::pair<std::size_t, std::size_t>> loops(const std::vector<Token>& t, const Body& body) {
+        std::vector<std::pair<std::size_t, std::size_t>> out;
+        for (std::size_t k = body.begin; k + 1 < body.end; ++k) {
+            if (!isName(t, k) || t[k].text != "for" || !isMark(t, k + 1, "(")) continue;
+            const std::size_t header = matching(t, k + 1);
+            const std::size_t end = isMark(t, header + 1, "{") ? matching(t, header + 1) : expressionEnd(t, header + 1, body.end);
+            out.emplace_back(header, end);
+        }
+        return out;
+    }
+
+    // The functions a call at k of a function of file reaches: X::f by its qualified name; a
+    // member function x->f by its name when one class has functions of it; f (or ns::f, a
+    // function of a namespace) by its name, its file's own first, else when few functions have it
+    // and few call it.
+    std::vector<std::size_t> callees(const std::vector<Token>& t, std::size_t k, std::size_t file) const {
+        constexpr std::size_t kFewFunctions = 4, kFewCallers = 40;
+        const std::string& name = t[k].text;
+        if (isMark(t, k - 1, "::") && isName(t, k - 2))
+            if (const auto it = s.byQualified.find(t[k - 2].text + "::" + name); it != s.byQualified.end()) return it->second;
+        const auto it = s.byName.find(name);
+        if (it == s.byName.end()) return {};
+        const auto used = s.byUse.find(name);
+        if (used != s.byUse.end() && used->second.size() > kFewCallers) return {};
+        if (isMember(t, k)) {
+            const std::string& owner = s.bodies[it->second.front()].owner;
+            const bool one = !owner.empty() && std::all_of(it->second.begin(), it->second.end(),
+                                                           [&](std::size_t d) { return s.bodies[d].owner == owner; });
+            return one ? it->second : std::vector<std::size_t>{};
+        }
+        std::vector<std::size_t> own;
+        for (const std::size_t d : it->second)
+            if (s.bodies[d].file == file) own.push_back(d);
+        if (!own.empty()) return own;
+        return it->second.size() <= kFewFunctions ? it->second : std::vector<std::size_t>{};
+    }
+
+    // What function b makes of what it is handed; rows: only the records it makes in its loops
+    // (a value object's maker), following no call.
+    const Made& unchecked(std::size_t b, bool rows) {
+        static const Made none;
+        const auto key = std::make_pair(b, rows);
+        if (const auto it = memo.find(key); it != memo.end()) return it->second;
+        if (!busy.insert(key).second) return none;
+        const Body& body = s.bodies[b];
+        const std::vector<Token>& t = s.files[body.file].second;
+        const auto loopBodies = rows ? loops(t, body) : std::vector<std::pair<std::size_t, std::size_t>>{};
+        std::set<std::string> held = body.params;          // the names holding what it was handed
+        std::map<std::string, std::set<std::string>> read;  // a held local: the records it was read as
+        std::vector<std::set<std::string>> within;          // the records each open bracket names
+        std::map<std::string, std::set<std::string>> shapes;  // a local shape of records (rowsOf(SHIP))
+        // The record classes tokens [a, e) name, by their records or local shapes.
+        const auto namedIn = [&](std::size_t a, std::size_t e) {
+            std::set<std::string> out = named(t, a, e);
+            for (std::size_t k = a; k < e && k < t.size(); ++k)
+                if (const auto it = shapes.find(t[k].text); t[k].kind == Token::Name && it != shapes.end())
+                    out.insert(it->second.begin(), it->second.end());
+            return out;
+        };
+        Made made;
+        // The held names a call's arguments [a, e) hand it (not those within a call among them).
+        const auto handed = [&](std::size_t a, std::size_t e) {
+            std::set<std::string> out;
+            int depth = 0;
+            std::vector<bool> opened;
+            for (std::size_t k = a; k < e; ++k) {
+                if (isMark(t, k, "(")) {
+                    opened.push_back(!wraps(t, k));
+                    depth += opened.back();
+                } else if (isMark(t, k, ")") && !opened.empty()) {
+                    depth -= opened.back();
+                    opened.pop_back();
+                } else if (depth == 0 && plainName(t, k) && held.count(t[k].text)) {
+                    out.insert(t[k].text);
+                }
+            }
+            return out;
+        };
+        const auto checked = [&](const std::string& c, const std::set<std::string>& args) {
+            for (const auto& open : within)
+                if (open.count(c)) return true;
+            return std::all_of(args.begin(), args.end(), [&](const std::string& h) { return read[h].count(c) > 0; });
+        };
+        const auto add = [&](const std::string& c, const std::string& through, const std::set<std::string>& args) {
+            if (classes.count(c) && !checked(c, args) && !made.count(c)) made[c] = through;
+        };
+        for (std::size_t k = body.begin; k < body.end; ++k) {
+            if (isMark(t, k, "(") || isMark(t, k, "{") || isMark(t, k, "[")) {
+                within.push_back(isMark(t, k, "(") ? namedIn(k, matching(t, k)) : std::set<std::string>{});
+                continue;
+            }
+            if ((isMark(t, k, ")") || isMark(t, k, "}") || isMark(t, k, "]")) && !within.empty()) {
+                within.pop_back();
+                if (isMark(t, k, "]") && isMark(t, k + 1, "(")) {  // a lambda's parameters take what it is handed
+                    const std::size_t close = matching(t, k + 1);
+                    for (std::size_t j = k + 2; j < close; ++j)
+                        if (isName(t, j) && (isMark(t, j + 1, ",") || j + 1 == close)) held.insert(t[j].text);
+                }
+                continue;
+            }
+            // A local kept of what it holds (x = ..., or a row of it in a loop over it).
+            if (plainName(t, k) && ((isMark(t, k + 1, "=") && !isMark(t, k + 2, "=")) || isMark(t, k + 1, ":"))) {
+                const std::size_t e = expressionEnd(t, k + 2, body.end);
+                std::set<std::string> from;
+                for (std::size_t j = k + 2; j < e; ++j)
+                    if (plainName(t, j) && held.count(t[j].text)) from.insert(t[j].text);
+                if (from.empty() && !held.count(t[k].text))
+                    if (std::set<std::string> shape = namedIn(k + 2, e); !shape.empty()) shapes[t[k].text] = shape;
+                if (!from.empty()) {
+                    std::set<std::string> as = namedIn(k + 2, e);
+                    for (const auto& open : within) as.insert(open.begin(), open.end());  // kept within a record's step
+                    for (const std::string& c : read[*from.begin()])
+                        if (std::all_of(from.begin(), from.end(), [&](const std::string& h) { return read[h].count(c) > 0; })) as.insert(c);
+                    held.insert(t[k].text);
+                    read[t[k].text] = as;
+                }
+                continue;
+            }
+            // X::f(...), make<X>(...), or a call of a function, handed what it holds.
+            const bool call = isName(t, k) && isMark(t, k + 1, "(");
+            const bool maker = isMark(t, k, ">") && isName(t, k - 1) && isMark(t, k + 1, "(") && s.valueObjects.count(t[k - 1].text);
+            if (!call && !maker) continue;
+            const std::size_t close = matching(t, k + 1);
+            const std::set<std::string> args = handed(k + 2, close);
+            if (args.empty()) continue;
+            const bool inLoop = std::any_of(loopBodies.begin(), loopBodies.end(), [&](const auto& l) { return l.first < k && k < l.second; });
+            const std::string vo = maker ? t[k - 1].text : isMark(t, k - 1, "::") && isName(t, k - 2) ? t[k - 2].text : "";
+            if (rows) {
+                if (inLoop && !vo.empty() && s.valueObjects.count(vo) && (maker || t[k].text.rfind("getInstance", 0) == 0))
+                    add(vo, vo + (maker ? "<>" : "::" + t[k].text), args);
+                continue;
+            }
+            if (maker) {
+                add(vo, vo + "<>", args);
+                continue;
+            }
+            const std::string calls = (vo.empty() ? "" : vo + "::") + t[k].text;
+            const bool valueObject = !vo.empty() && s.valueObjects.count(vo);
+            const bool makes = valueObject && t[k].text.rfind("getInstance", 0) == 0;  // getInstanceByObject, getInstance
+            if (makes) add(vo, calls, args);
+            if (makes && classes.count(vo)) continue;  // what a record's maker makes is the record's
+            for (const std::size_t d : callees(t, k, body.file)) {
+                if (d == b) continue;
+                for (const auto& [c, through] : unchecked(d, valueObject)) add(c, calls + " > " + through, args);
+            }
+        }
+        busy.erase(key);
+        return memo[key] = made;
+    }
+
+    const Sources& s;
+    std::map<std::string, std::string> records;  // record -> class
+    std::set<std::string> classes;
+    std::map<std::pair<std::size_t, bool>, Made> memo;
+    std::set<std::pair<std::size_t, bool>> busy;
+};
+
 }  // namespace
 
 bool Readers::readsByHand(const std::string& key) const {
@@ -563,6 +813,20 @@ const std::vector<FilledText>& filledTexts() {
         return out;
     }();
     return found;
+}
+
+const std::vector<UncheckedRecord>& recordsReadUnchecked() {
+    static const std::vector<UncheckedRecord> faults = RecordCheck(clientSources()).faults();
+    return faults;
+}
+
+std::vector<UncheckedRecord> recordsReadUnchecked(const std::vector<SourceFile>& files) {
+    std::vector<SourceFile> all;
+    for (const SourceFile& file : clientFiles())
+        if (std::none_of(files.begin(), files.end(), [&](const SourceFile& own) { return own.path == file.path; })) all.push_back(file);
+    all.insert(all.end(), files.begin(), files.end());
+    const Sources sources = sourcesOf(all);
+    return RecordCheck(sources).faults();
 }
 
 }  // namespace testsupport::clientreaders

@@ -58,4 +58,31 @@ struct FilledText {
 // Every such call of src/game, in the files' order (a call naming two ids gives two).
 const std::vector<FilledText>& filledTexts();
 
+// A source of the client: its path under src/game ("commands/role/GetRoleCommand.cpp") and its
+// text.
+struct SourceFile {
+    std::string path, text;
+};
+
+// A value object of a reply record (a class a ReplyRecord names, as in
+// game/commands/common/ReplyRecords.cpp) that a command's reply handling makes from its reply
+// without that record's shape. The handling is a command's result or execute and the functions
+// it hands the reply to (the reply, and what is read or kept of it, are followed through its
+// locals, the parameters of its lambdas and the functions called with them). A value object is
+// made through the record's shape when the call making it stands within a call that names the
+// record, or a shape of it kept in a local (readReply(..., ReplyShape::of(ROLE),
+// [&](const rt::Value& role) { ...make... })), or
+// is handed only values the record's shape has read (a local kept of
+// readShape(value, ReplyShape::rowsOf(SHIP)), or kept within such a call).
+struct UncheckedRecord {
+    std::string function;  // "SetAchievementTitleCommand::result"
+    std::string made;      // "RoleVO"
+    std::string through;   // the calls that make it: "getWorldGamesHashMap > WorldGameVO::getInstanceByObject"
+    std::string file;      // "commands/achievement/SetAchievementTitleCommand.cpp"
+};
+// Those of the client's sources; and those of the client's sources with files of one's own
+// added (one of a path the client has stands in its place).
+const std::vector<UncheckedRecord>& recordsReadUnchecked();
+std::vector<UncheckedRecord> recordsReadUnchecked(const std::vector<SourceFile>& files);
+
 }  // namespace testsupport::clientreaders

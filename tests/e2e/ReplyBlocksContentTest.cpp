@@ -62,6 +62,7 @@
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Reflection.h"
+#include "support/LocalServer.h"
 #include "support/ReplyTime.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
@@ -265,6 +266,16 @@ struct Reply {
     std::vector<rt::Ref<rt::DynObject>> answers;
 };
 
+// The request parameters a reply echoes ("${param:NAME}") filled in as the bundled server fills
+// them for a request that sends 1 for each: the ids, counts and choices the client sends.
+std::string withEchoedParams(const std::string& text) {
+    static const std::regex param(R"(\$\{param:(\w+)\})");
+    std::string body;
+    for (std::sregex_iterator it(text.begin(), text.end(), param), end; it != end; ++it)
+        body += (body.empty() ? "" : ",") + ("\"" + (*it)[1].str() + "\":1");
+    return testsupport::echoParams(text, "{" + body + "}");
+}
+
 std::vector<Reply> bundledReplies() {
     std::vector<Reply> out;
     const fs::path dir = testsupport::bundledContent() / "server/replies";
@@ -273,8 +284,9 @@ std::vector<Reply> bundledReplies() {
         Reply r;
         r.file = fs::relative(entry.path(), dir).generic_string();
         r.action = fs::path(r.file).replace_extension().generic_string();
-        // With the reply-time placeholders filled in, as the bundled server sends them.
-        const std::string text = testsupport::withReplyTime(testsupport::readFileBytes(entry.path()), 0);
+        // With the reply-time placeholders and the echoed parameters filled in, as the bundled
+        // server sends them.
+        const std::string text = withEchoedParams(testsupport::withReplyTime(testsupport::readFileBytes(entry.path()), 0));
         answersOf(rt::JSON::parse(std::string_view(text)), r.answers);
         out.push_back(std::move(r));
     }

@@ -1,4 +1,6 @@
 #include "game/model/MainModelLocator.h"
+#include "game/commands/common/ReplyRecords.h"
+#include "game/commands/exchange/ExchangeReplyStore.h"
 
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -150,35 +152,48 @@ void MainModelLocator::updataShip(const rt::Value& shipObj) {
     main->selectShip(ship);
 }
 
-void MainModelLocator::updataAutoTradeData(const rt::Value& data) {
-    using vo::VOUtil;
-    auto reply = data.as<rt::DynObject>();
-    auto has = [&](const char16_t* key) { return reply && reply->hasOwn(key); };
+void MainModelLocator::updataAutoTradeData(const rt::Value& data, const rt::String& action) {
+    namespace records = commands::common;
+    using records::ReplyShape;
+    const auto object = data.as<rt::DynObject>();
+    const records::ReplyOf of{action, object};
+    auto has = [&](const char16_t* key) { return object && object->hasOwn(key); };
     auto& autoTrade = AutoTradeModelLocator::getInstance()->autoTrade;
-    if (has(u"harbors")) main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(reply->get(u"harbors")));
-    if (has(u"ships")) main->ships(main->getShipSimpledHashMap(reply->get(u"ships")));
+    // The harbours and the ships are lists of their records: one that is none is refused (logged)
+    // and the list held stays.
+    const bool harbours = records::readReply(u"MainModelLocator", of, u"harbors", ReplyShape::rowsOf(records::HARBOUR),
+                                           [&](const rt::Value& list) { main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(list)); });
+    records::readReply(u"MainModelLocator", of, u"ships", ReplyShape::rowsOf(records::SHIP),
+                     [&](const rt::Value& ships) { main->ships(main->getShipSimpledHashMap(ships)); });
     if (has(u"partners")) {
         const auto& partners = PartnersModelLocator::getInstance();
-        partners->partnersVO->partnersHashMap(partners->getPartnersList(reply->get(u"partners")));
+        partners->partnersVO->partnersHashMap(partners->getPartnersList(object->get(u"partners")));
     }
-    if (has(u"routes")) autoTrade->routes(autoTrade->getRoutesHashMap(reply->get(u"routes")));
+    if (has(u"routes")) autoTrade->routes(autoTrade->getRoutesHashMap(object->get(u"routes")));
     if (has(u"cargo_spaces"))
-        autoTrade->updataAutoTradeCargo(rt::toUint32(reply->get(u"cargo_spaces")),
-                                        rt::toUint32(reply->get(u"cargo_total")));
+        autoTrade->updataAutoTradeCargo(rt::toUint32(object->get(u"cargo_spaces")),
+                                        rt::toUint32(object->get(u"cargo_total")));
 
-    auto discover = vo::discover::DiscoverHarborsVO::getInstanceByObject(VOUtil::member(data, u"harbors"));
-    auto exchange = vo::exchange::ExchangeInfoVO::getInstanceByObject(data);
-    if (const auto& current = main->harbor()) {  // without a current harbour the specialties stay as sent
-        for (const rt::Value& entry : discover->harbors->items()) {
-            auto harbor = entry.as<vo::discover::DiscoverSimpleHarborVO>();
-            if (harbor && harbor->harbor_id == current->harbor_id) {
-                exchange->specialties = harbor->specialties;
-                break;
-            }
-        }
-    }
-    main->exchangeInfoVO(exchange);
-    main->discoverHarborsVO(discover);
+    // The discovery list of the same harbours (none without them) and the exchange of its goods;
+    // goods that are none keep the exchange held.
+    if (harbours)
+        records::replyStep(u"MainModelLocator", of, u"harbors", ReplyShape::rowsOf(records::CHART_HARBOUR), true, [&](const rt::Value& list) {
+            auto discover = vo::discover::DiscoverHarborsVO::getInstanceByObject(list);
+            commands::exchange::ExchangeReplyStore::readExchange(u"MainModelLocator", action, object, true,
+                                                                 [&](const rt::Ref<vo::exchange::ExchangeInfoVO>& exchange) {
+                if (const auto& current = main->harbor()) {  // without a current harbour the specialties stay as sent
+                    for (const rt::Value& entry : discover->harbors->items()) {
+                        auto harbor = entry.as<vo::discover::DiscoverSimpleHarborVO>();
+                        if (harbor && harbor->harbor_id == current->harbor_id) {
+                            exchange->specialties = harbor->specialties;
+                            break;
+                        }
+                    }
+                }
+                main->exchangeInfoVO(exchange);
+            });
+            main->discoverHarborsVO(discover);
+        });
     autoTrade->browswState(0);
 }
 

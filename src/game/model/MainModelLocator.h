@@ -60,11 +60,15 @@ public:
     // index; a ship the map does not hold is not added) and becomes main.selectShip; without
     // "spirit_info" it keeps the spirit state of the ship it replaces (MainVO::keepSpiritState).
     void updataShip(const rt::Value& shipObj);
-    // Applies an automatic-trade reply: the harbour list, the ships, the partners, the routes
-    // and the cargo figures where the reply has them; then always the exchange of the current
-    // harbour (its specialties taken from the reply's entry of that harbour) and the discovery
-    // harbour list; the trade window returns to its first view.
-    void updataAutoTradeData(const rt::Value& data);
+    // Applies an automatic-trade reply (to action): the harbour list, the ships, the partners, the
+    // routes and the cargo figures where the reply has them; then always the exchange of the
+    // current harbour (its specialties taken from the reply's entry of that harbour) and the
+    // discovery harbour list; the trade window returns to its first view. The harbours (by
+    // harbor_id), the ships (by role_ship_id) and the goods of "cargoes" (by id) are read as lists
+    // of their records (commands/common/ReplyRecords.h): one that is none is refused with one
+    // failure logged, and what it would replace stays (refused harbours keep the discovery list
+    // and the exchange too).
+    void updataAutoTradeData(const rt::Value& data, const rt::String& action);
     // Text "040139" with the title and the gold price of clearing leftTime seconds.
     rt::String getClearCDTip(const rt::String& showTitle, const rt::Ref<vo::main::CoolDownSimpleVO>& value,
                              std::int32_t leftTime, const rt::String& cdName = u"") const;

@@ -60,7 +60,7 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
         "harbors":[{"harbor_id":3,"specialties":[{"id":1}]},{"harbor_id":7,"specialties":[{"id":5},{"id":6}]},
                    {"harbor_id":7,"specialties":[{"id":9}]}],
         "ships":[{"role_ship_id":"s1"}],"partners":[{"partner_id":1},{"partner_id":2}],
-        "routes":[{"route_id":1}],"cargo_spaces":"40","cargo_total":90,"specialties":[0]})"));
+        "routes":[{"route_id":1}],"cargo_spaces":"40","cargo_total":90,"specialties":[0]})"), u"autotrade/get_data");
     auto harbors = rt::as<game::vo::harbor::HarborsVO>(main()->harborsVO());
     ASSERT_TRUE(harbors);
     EXPECT_EQ(harbors->harborHashMap->length(), 3);
@@ -79,7 +79,7 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
 TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowAndTheExchange) {
     trade()->browswState(2);
     auto ships = main()->ships();
-    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[{"id":8}]})"));
+    MainModelLocator::getInstance()->updataAutoTradeData(json(R"({"harbors":[{"harbor_id":4}],"specialties":[{"id":8}]})"), u"autotrade/get_data");
     EXPECT_EQ(main()->ships(), ships);
     EXPECT_FALSE(trade()->routes());
     EXPECT_EQ(trade()->browswState(), 0u);
@@ -95,7 +95,7 @@ TEST_F(AutoTradeUpdateTest, APartialReplyLeavesTheOtherModelsButResetsTheWindowA
 TEST_F(AutoTradeUpdateTest, WithoutACurrentHarbourTheUpdateStillCompletes) {
     main()->harbor(nullptr);
     MainModelLocator::getInstance()->updataAutoTradeData(
-        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[{"id":1}]})"));
+        json(R"({"harbors":[{"harbor_id":7,"specialties":[{"id":5}]}],"specialties":[{"id":1}]})"), u"autotrade/get_data");
     EXPECT_EQ(specialties(), "[1]");
     EXPECT_TRUE(main()->discoverHarborsVO());
 }

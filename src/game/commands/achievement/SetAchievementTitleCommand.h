@@ -1,7 +1,9 @@
 #pragma once
 // "achieves/set_tag" with the event's role_task_id: the reply's "role" carries the new title in
 // tag_id and becomes the role (the common update leaves it to this command), and the views bound
-// to the role redraw. A failed reply or one without "role" leaves the role as it was.
+// to the role redraw. A failed reply or one without "role" leaves the role as it was; a "role"
+// that is no role record (common::ROLE: an object of other words, a figure of another kind) is
+// refused with one failure logged, and the role held stays.
 #include "game/events/achievement/SetAchievementTitleEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

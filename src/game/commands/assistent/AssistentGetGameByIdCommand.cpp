@@ -1,5 +1,6 @@
 #include "game/commands/assistent/AssistentGetGameByIdCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
@@ -64,16 +65,8 @@ rt::Ref<vo::boss::BossVO> bossOf(const WorldGameVO& game) {
     return boss;
 }
 
-}  // namespace
-
-void AssistentGetGameByIdCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"game")) return;
-    const rt::Value object = data->get(u"game");
-    if (!object.as<rt::DynObject>()) {
-        utils::Log::print(u"AssistentGetGameByIdCommand", u"game is not an object; skipped");
-        return;
-    }
-    auto game = WorldGameVO::getInstanceByObject(object);
+// The game in the place of its category's stored one, and on its property.
+void storeGame(const rt::Ref<WorldGameVO>& game) {
     if (!game || game->category.isEmpty()) {
         utils::Log::print(u"AssistentGetGameByIdCommand", u"game without a category; skipped");
         return;
@@ -104,6 +97,16 @@ void AssistentGetGameByIdCommand::result(bool isSuccessful, const rt::Ref<rt::Dy
         }
         break;
     }
+}
+
+}  // namespace
+
+void AssistentGetGameByIdCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    // A game that is no world game record is refused (logged): the stored games stay.
+    common::readReply(u"AssistentGetGameByIdCommand", {RECORD.actionText(), data}, u"game",
+                      common::ReplyShape::of(common::WORLD_GAME),
+                      [](const rt::Value& object) { storeGame(WorldGameVO::getInstanceByObject(object)); });
 }
 
 }  // namespace game::commands::assistent

@@ -24,8 +24,8 @@ void AutoTradeReplies::storeRoutes(const rt::Ref<rt::DynObject>& data) {
     trade->routes(trade->getRoutesHashMap(data->get(u"routes")));
 }
 
-void AutoTradeReplies::storeTradeChange(const rt::Ref<rt::DynObject>& data) {
-    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data));
+void AutoTradeReplies::storeTradeChange(const rt::Ref<rt::DynObject>& data, const rt::String& action) {
+    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data), action);
     module::autotrade::clearRouteTempData();
 }
 

@@ -11,9 +11,9 @@ struct AutoTradeReplies {
     static void storePreview(const rt::Ref<rt::DynObject>& data);
     // routes replaced by a new map when the reply has its own key "routes"; nothing otherwise.
     static void storeRoutes(const rt::Ref<rt::DynObject>& data);
-    // The reply to MainModelLocator::updataAutoTradeData, then the route window forgets its
-    // remembered ship and captain.
-    static void storeTradeChange(const rt::Ref<rt::DynObject>& data);
+    // The reply (to action) to MainModelLocator::updataAutoTradeData, then the route window
+    // forgets its remembered ship and captain.
+    static void storeTradeChange(const rt::Ref<rt::DynObject>& data, const rt::String& action);
 };
 
 }  // namespace game::commands::autotrade

@@ -7,7 +7,7 @@ namespace game::commands::autotrade {
 
 void GetAutoTradeDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
-    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data));
+    model::MainModelLocator::getInstance()->updataAutoTradeData(rt::Value(data), RECORD.actionText());
 }
 
 }  // namespace game::commands::autotrade

@@ -6,7 +6,7 @@
 namespace game::commands::autotrade {
 
 void SetAutoTradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) AutoTradeReplies::storeTradeChange(data);
+    if (isSuccessful) AutoTradeReplies::storeTradeChange(data, RECORD.actionText());
 }
 
 }  // namespace game::commands::autotrade

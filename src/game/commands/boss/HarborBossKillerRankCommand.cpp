@@ -1,5 +1,6 @@
 #include "game/commands/boss/HarborBossKillerRankCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/BossModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/boss/BossBattleVO.h"
@@ -16,8 +17,9 @@ void HarborBossKillerRankCommand::result(bool isSuccessful, const rt::Ref<rt::Dy
     if (!battle) return;
     if (data->hasOwn(u"ranks") && data->get(u"ranks").as<rt::Array>())
         battle->bossRankHashMap(model->getBossRankList(data->get(u"ranks")));
-    if (data->hasOwn(u"boss") && data->get(u"boss").as<rt::DynObject>())
-        battle->bossVO(vo::boss::BossVO::getInstanceByObject(data->get(u"boss")));
+    // The common update has logged a boss that is no boss record; the held one stays.
+    if (const auto boss = common::readShape(data->get(u"boss"), common::ReplyShape::of(common::BOSS)); boss.read)
+        battle->bossVO(vo::boss::BossVO::getInstanceByObject(boss.value));
 }
 
 }  // namespace game::commands::boss

@@ -1,6 +1,7 @@
 #pragma once
 // "harbor/boss_upgrade_buff": the reply's boss, with its raised buff level and next prices,
-// replaces the boss state's.
+// replaces the boss state's. A "boss" that is no boss record (common::BOSS) keeps the held one;
+// the common update has logged it.
 #include "game/common/ServiceList.h"
 #include "game/events/boss/HarborBossUpgradeBuffEvent.h"
 #include "game/mvc/commands/RequestCommand.h"

@@ -1,5 +1,6 @@
 #include "game/commands/church/ChurchCommands.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/church/BlessState.h"
@@ -196,7 +197,8 @@ void PutOnBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
         module::church::blessPutOnRefused();
         return;
     }
-    if (has(data, u"ship")) replaceShip(data->get(u"ship"));
+    // A ship that is no ship record is refused (logged): the ships stay.
+    common::readReply(u"PutOnBlessCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP), replaceShip);
     if (!role_item_id.isEmpty()) module::church::blessPutOn(role_item_id);
 }
 
@@ -206,15 +208,18 @@ void TakeOffBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
         module::church::blessPutOnRefused();
         return;
     }
-    if (has(data, u"ship")) replaceShip(data->get(u"ship"));
+    common::readReply(u"TakeOffBlessCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP), replaceShip);
     module::church::blessTakenOff();
 }
 
 void PurchaseBlessingLatticeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !has(data, u"ship") || !data->get(u"ship").is<rt::DynObject>()) return;
-    const auto& main = model::MainModelLocator::getInstance()->main;
-    model::MainModelLocator::getInstance()->updataShip(data->get(u"ship"));
-    if (auto ships = main->ships()) main->ships(rt::as<utils::HashMap>(ships->clone()));
+    if (!isSuccessful || !data) return;
+    common::readReply(u"PurchaseBlessingLatticeCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP),
+                      [](const rt::Value& ship) {
+                          const auto& main = model::MainModelLocator::getInstance()->main;
+                          model::MainModelLocator::getInstance()->updataShip(ship);
+                          if (auto ships = main->ships()) main->ships(rt::as<utils::HashMap>(ships->clone()));
+                      });
 }
 
 void ItemBlessChangeLockCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

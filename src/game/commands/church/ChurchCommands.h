@@ -84,7 +84,9 @@ protected:
 };
 
 // The ship of a put-on or take-off reply replaces its entry in MainVO::ships (none when it is not
-// there), ships becomes a copy so its bindings fire, and the ship becomes selectShip.
+// there), ships becomes a copy so its bindings fire, and the ship becomes selectShip. The results
+// read "ship" as a ship record (commands::common::SHIP): one that is none is refused with one
+// failure logged, and the ships stay.
 void replaceShip(const rt::Value& shipObj);
 
 }  // namespace game::commands::church

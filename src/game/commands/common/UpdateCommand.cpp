@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/common/ReplyStep.h"
 #include "game/commands/discover/DiscoverGetHarborsCommand.h"
 #include "game/commands/discover/DiscoverSailCommand.h"
@@ -79,24 +80,6 @@ namespace game::commands::common {
 using game::common::ServiceList;
 
 namespace {
-
-using Naming = ReplyRecord::Naming;
-// The records the update replaces a model object with, each named by its field and checked
-// against the value object made of it (ReplyRecord): an object of other words, or with a field
-// of another kind, is refused and the model keeps the one it held.
-const ReplyRecord ROLE{u"uid", Naming::Text, &vo::main::RoleVO::staticClassInfo};
-const ReplyRecord HARBOUR{u"harbor_id", Naming::Id, &vo::harbor::HarborSimpleVO::staticClassInfo};
-const ReplyRecord SHIP{u"role_ship_id", Naming::Text, &vo::shipyard::ShipSimpleVO::staticClassInfo};
-const ReplyRecord FORMATION{u"formation_id", Naming::Id, &vo::fleet::FormationSimpleVO::staticClassInfo};
-const ReplyRecord EQUIPMENT{u"role_item_id", Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
-const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};
-const ReplyRecord BOSS{u"boss_id", Naming::Id, &vo::boss::BossVO::staticClassInfo};
-const ReplyRecord UNCHARTED{u"uncharted_id", Naming::Id, &vo::uncharted::UnchartedSimpleVO::staticClassInfo};
-// A found harbour of the role: the list is kept as it came, read by its harbor_id.
-const ReplyRecord ROLE_HARBOUR{u"harbor_id", Naming::Id};
-const ReplyRecord ONLINE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentOnlineRewardSimpleVO::staticClassInfo};
-const ReplyRecord INVITE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentInviteRewardSimpleVO::staticClassInfo};
-const ReplyRecord WORLD_GAME{u"game_id", Naming::Id, &vo::main::WorldGameVO::staticClassInfo};
 
 // A task id as the model holds it (MainVO.taskID, signed; -1 is no task).
 const ReplyShape TASK_ID = ReplyShape::count(std::numeric_limits<std::int32_t>::max());
@@ -290,7 +273,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
             // The voyage has arrived: the sea chart's boss target is spent, the kept harbour list is the arrival's.
             const auto& ui = game::common::Common::ui();
             if (const auto chart = ui ? ui->iNavigate() : nullptr) chart->initBossSailHarbor(0);
-            read(u"harbors", ReplyShape::rowsOf(commands::discover::DiscoverGetHarborsCommand::HARBOUR), true,
+            read(u"harbors", ReplyShape::rowsOf(CHART_HARBOUR), true,
                  [&](const rt::Value& harbors) { commands::discover::DiscoverGetHarborsCommand::setNewDataTime(harbors); });
         }
         utils::Log::print(u"UpdateCommand", harbor->temp_harbor_id, harbor->harbor_id);

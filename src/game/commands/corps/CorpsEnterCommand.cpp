@@ -1,5 +1,6 @@
 #include "game/commands/corps/CorpsEnterCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/corps/CorpsReplySteps.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -31,12 +32,15 @@ void CorpsEnterCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
         if (c->hasOwn(u"forts")) corpsVO->fortsHashMap(model->getFortsList(c->get(u"forts")));
         if (c->hasOwn(u"ranks")) corpsVO->ranksHashMap(model->getRanksList(c->get(u"ranks")));
         const auto& main = model::MainModelLocator::getInstance()->main;
-        if (c->hasOwn(u"roles") && main) main->setGuildBattleNearbyHashMap(c->get(u"roles"));
+        if (main)
+            common::readReply(u"CorpsEnterCommand", {RECORD.actionText() + u" corps", c}, u"roles",
+                              common::ReplyShape::rowsOf(common::ROLE),
+                              [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
         if (c->hasOwn(u"props")) corpsVO->propsHashMap(model->getPropsList(c->get(u"props")));
         if (c->hasOwn(u"effects") && main && main->role()) main->role()->effects = model->getEffects(c->get(u"effects"));
     }
     const std::uint32_t fortId = event().fort_id;
-    const auto& res = common::CommonNew::res();
+    const auto& res = game::common::CommonNew::res();
     if (res)
         res->load([fortId] { showCorps(fortId); });
     else
@@ -45,8 +49,8 @@ void CorpsEnterCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
 
 void CorpsEnterCommand::showCorps(std::uint32_t fortId) {
     const auto& main = model::MainModelLocator::getInstance()->main;
-    const bool inScene = main && main->nowScene() == common::SceneName::CORPS;
-    const auto& ui = common::Common::ui();
+    const bool inScene = main && main->nowScene() == game::common::SceneName::CORPS;
+    const auto& ui = game::common::Common::ui();
     auto scene = ui ? ui->iCorps() : nullptr;
     if (!inScene || !scene) {
         module::corps::showCorps(false);

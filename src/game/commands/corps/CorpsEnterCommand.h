@@ -2,7 +2,9 @@
 // "corps/enter": the battle's data replaces the model's side, forts, ranking, nearby ships,
 // props and effects (no merge), then, once the loader is idle, the player sees the battle: fort
 // 0 opens the scene (or shows its outer map when it is open); another fort shows its inner map
-// unless the server placed the player in a birth fort or at a fort without a living boss.
+// unless the server placed the player in a birth fort or at a fort without a living boss. The
+// nearby ships ("roles") are a list of role records (common::ROLE): one that is none, or holds a
+// row that is none, is refused with one failure logged, and the ships shown stay.
 #include <cstdint>
 
 #include "game/events/corps/CorpsEnterEvent.h"

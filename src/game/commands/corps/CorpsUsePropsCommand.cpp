@@ -1,5 +1,6 @@
 #include "game/commands/corps/CorpsUsePropsCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Lang.h"
 #include "game/model/CorpsModelLocator.h"
 #include "game/module/corps/CorpsInfo.h"
@@ -12,7 +13,7 @@ namespace game::commands::corps {
 
 void CorpsUsePropsCommand::execute(mvc::control::MvcEvent& e) {
     if (module::corps::CorpsInfo::PREPARE_SECONDS > 0) {
-        net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"3000151")), u"");
+        net::ResultManager::getInstance()->addSingleData(rt::Value(game::common::lang(u"3000151")), u"");
         return;
     }
     RequestCommand::execute(e);
@@ -23,7 +24,9 @@ void CorpsUsePropsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     auto model = model::CorpsModelLocator::getInstance();
     const auto& corpsVO = model->corpsVO;
     if (data->hasOwn(u"props")) corpsVO->propsHashMap(model->getPropsList(data->get(u"props")));
-    if (data->hasOwn(u"target")) corpsVO->effectRoleVO(vo::main::RoleVO::getInstanceByObject(data->get(u"target")));
+    // The role the prop took effect on; one that is no role keeps the one shown.
+    common::readReply(u"CorpsUsePropsCommand", {RECORD.actionText(), data}, u"target", common::ReplyShape::of(common::ROLE),
+                      [&](const rt::Value& target) { corpsVO->effectRoleVO(vo::main::RoleVO::getInstanceByObject(target)); });
     if (data->hasOwn(u"corps")) {
         corpsVO->responseTempData = rt::Value(data);
         model->initEnterData();

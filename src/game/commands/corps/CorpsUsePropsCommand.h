@@ -1,7 +1,8 @@
 #pragma once
 // "corps/use_props": refused with "3000151" before sending while the preparation count-down
 // runs. The reply's props, the target role, the battle data (only when it carries "corps") and
-// the end of the target choice.
+// the end of the target choice. A "target" that is no role record (common::ROLE) is refused
+// with one failure logged, and the target shown stays.
 #include "game/events/corps/CorpsUsePropsEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

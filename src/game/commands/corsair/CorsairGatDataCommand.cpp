@@ -1,5 +1,6 @@
 #include "game/commands/corsair/CorsairGatDataCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/ModelLists.h"
 #include "game/module/corsair/CorsairModelLocator.h"
@@ -20,10 +21,15 @@ void CorsairGatDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     // A key whose value is no list still replaces its map (with an empty one), as an empty list does.
     if (data->hasOwn(u"routes")) vo->setRoutes(ModelLists::build<vo::corsair::CorsairRouteVO>(data->get(u"routes")));
     if (data->hasOwn(u"corsairs")) vo->setCorsairs(ModelLists::build<vo::corsair::CorsairSingleVO>(data->get(u"corsairs")));
-    if (data->hasOwn(u"harbors"))
-        if (const auto& main = model::MainModelLocator::getInstance()->main)
-            main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(data->get(u"harbors")));
-    if (data->hasOwn(u"enemies")) vo->setRoles(ModelLists::build<vo::main::RoleVO>(data->get(u"enemies")));
+    // The harbours and the enemies are lists of their records: one that is none, or holds a row
+    // that is none, is refused (logged) and the list held stays.
+    using common::ReplyShape;
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    if (const auto& main = model::MainModelLocator::getInstance()->main)
+        common::readReply(u"CorsairGatDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::HARBOUR),
+                          [&](const rt::Value& harbors) { main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(harbors)); });
+    common::readReply(u"CorsairGatDataCommand", reply, u"enemies", ReplyShape::rowsOf(common::ROLE),
+                      [&](const rt::Value& enemies) { vo->setRoles(ModelLists::build<vo::main::RoleVO>(enemies)); });
     if (data->hasOwn(u"buff")) vo->corsairUpGradeBuff(data->get(u"buff"));
 }
 

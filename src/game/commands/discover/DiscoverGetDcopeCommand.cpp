@@ -7,7 +7,7 @@ namespace game::commands::discover {
 
 void DiscoverGetDcopeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto callFun = event().callFun;
-    if (isSuccessful && data) DiscoverSailCommand::storeMapsAndScopes(data);
+    if (isSuccessful && data) DiscoverSailCommand::storeMapsAndScopes(u"DiscoverGetDcopeCommand", RECORD.actionText(), data);
     if (callFun) callFun(isSuccessful, data);
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/common/ReplyStep.h"
+#include "game/commands/exchange/ExchangeReplyStore.h"
 
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -30,17 +32,7 @@
 
 namespace game::commands::discover {
 
-using Naming = common::ReplyRecord::Naming;
-const common::ReplyRecord DiscoverGetHarborsCommand::HARBOUR{u"harbor_id", Naming::Id,
-                                                             &vo::discover::DiscoverSimpleHarborVO::staticClassInfo};
-const common::ReplyRecord DiscoverGetHarborsCommand::TRADE_ROUTE{u"purchase_harbor_id", Naming::Id,
-                                                                 &vo::discover::TradeSimpleVO::staticClassInfo};
-
 namespace {
-// The champion company, named by its guild_id: the harbour list's apply buttons compare it with
-// the player's own.
-const common::ReplyRecord CHAMPION{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::staticClassInfo};
-
 struct Cache : rt::Object {
     rt::Ref<rt::DynObject> data;
     // The loop's monotonic time of the kept reply (its "requestDataTime" is the device time).
@@ -69,15 +61,17 @@ void DiscoverGetHarborsCommand::setHarborsTradesInfoCache(const rt::Value& autoT
     const auto& main = model::MainModelLocator::getInstance()->main;
     // A route list of another shape leaves both the kept one and the model's.
     const common::ReplyOf reply{action + u" auto_trades", trades};
-    const auto read = [&](const char16_t* key, const std::function<void(const rt::Value&)>& apply) {
-        const auto shape = common::ReplyShape::rowsOf(TRADE_ROUTE);
+    using Shape = common::ReplyShape;
+    const auto read = [&](const char16_t* key, const Shape& shape, const std::function<void(const rt::Value&)>& apply) {
         common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, trades->hasOwn(key), [&](const rt::Value& list) {
             kept->set(key, list);
             apply(list);
         });
     };
-    read(u"trades", [&](const rt::Value& list) { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(list)); });
-    read(u"valid_trades", [&](const rt::Value& list) { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(list)); });
+    read(u"trades", Shape::rowsOf(common::TRADE_ROUTE),
+         [&](const rt::Value& list) { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(list)); });
+    read(u"valid_trades", Shape::rowsOf(common::TRADE_ROUTE),
+         [&](const rt::Value& list) { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(list)); });
 }
 
 void DiscoverGetHarborsCommand::execute(mvc::control::MvcEvent& event) {
@@ -115,34 +109,35 @@ bool DiscoverGetHarborsCommand::applyHarborList(const rt::Ref<rt::DynObject>& da
         whole = common::replyStep(u"DiscoverGetHarborsCommand", reply, key, shape, when, apply) && whole;
     };
     rt::Ref<vo::discover::DiscoverHarborsVO> harbors;
-    read(u"harbors", Shape::rowsOf(HARBOUR), true,
+    read(u"harbors", Shape::rowsOf(common::CHART_HARBOUR), true,
          [&](const rt::Value& list) { harbors = vo::discover::DiscoverHarborsVO::getInstanceByObject(list); });
     // The market of the fleet's harbour (built from the whole reply: its "cargoes" are the goods
     // in the hold, kept as they were read), with that harbour's specialties.
-    read(u"cargoes", Shape::Rows, !isCache && has(u"cargoes"), [&](const rt::Value& cargoes) {
-        data->set(u"cargoes", cargoes);
-        auto info = vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data));
+    const auto storeExchange = [&](const rt::Ref<vo::exchange::ExchangeInfoVO>& info) {
         if (const auto& harbor = main->harbor(); harbor && harbors)
             if (const auto own = harbors->getDiscoverSimpleHarborVOById(harbor->harbor_id)) info->specialties = own->specialties;
         main->exchangeInfoVO(info);
-    });
+    };
+    whole = exchange::ExchangeReplyStore::readExchange(u"DiscoverGetHarborsCommand", reply.action, data, !isCache && has(u"cargoes"),
+                                                       storeExchange) &&
+            whole;
     // The region first: the maps that redraw on the list read it.
     if (region) module::navigate::NavigateBtnScene::region_id() = *region;
     else if (const auto& harbor = main->harbor()) module::navigate::NavigateBtnScene::region_id() = harbor->region_id;
     step(u"discoverHarborsVO", static_cast<bool>(harbors), [&] { main->discoverHarborsVO(harbors); });
-    read(u"trades", Shape::rowsOf(TRADE_ROUTE), !isCache && has(u"trades"),
+    read(u"trades", Shape::rowsOf(common::TRADE_ROUTE), !isCache && has(u"trades"),
          [&](const rt::Value& routes) { main->tradesVO(vo::discover::TradesVO::getInstanceByObject(routes)); });
-    read(u"valid_trades", Shape::rowsOf(TRADE_ROUTE), !isCache && has(u"valid_trades"),
+    read(u"valid_trades", Shape::rowsOf(common::TRADE_ROUTE), !isCache && has(u"valid_trades"),
          [&](const rt::Value& routes) { main->validTradesVO(vo::discover::TradesVO::getInstanceByObject(routes)); });
     read(u"cargo_spaces", Shape::Count, !isCache && has(u"cargo_spaces"),
          [&](const rt::Value& spaces) { main->cargo_spaces = rt::toUint32(spaces); });
-    read(u"champion", Shape::of(CHAMPION), !isCache && has(u"champion") && !data->get(u"champion").isNull(),
+    read(u"champion", Shape::of(common::GUILD), !isCache && has(u"champion") && !data->get(u"champion").isNull(),
          [&](const rt::Value& champion) { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(champion)); });
-    read(u"maps", Shape::Rows, has(u"maps"), [&](const rt::Value& maps) {
+    read(u"maps", Shape::rowsOf(common::TREASURE_MAP), has(u"maps"), [&](const rt::Value& maps) {
         const auto items = model::ItemModelLocator::getInstance();
         items->mapsItems->itemList->showList(items->getMapList(maps));
     });
-    read(u"scopes", Shape::Rows, has(u"scopes"),
+    read(u"scopes", Shape::rowsOf(common::SCOPE), has(u"scopes"),
          [&](const rt::Value& scopes) { main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(scopes)); });
     return whole;
 }

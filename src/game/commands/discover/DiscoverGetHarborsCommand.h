@@ -13,10 +13,11 @@
 // reply), "maps" the item model's treasure maps and "scopes" the discovery scopes. Each key is
 // read as its shape (common::replyStep): a list of objects, "cargo_spaces" a count, "champion"
 // an object; a key of another shape is logged and leaves what the model held. The records among
-// them are checked by their fields (common::ReplyRecord): a harbour is named by its harbor_id
+// them are checked by their fields (common/ReplyRecords.h): a harbour is named by its harbor_id
 // (DiscoverSimpleHarborVO), a trade route by its purchase_harbor_id (TradeSimpleVO), the
-// champion by its guild_id (GuildInfoVO); a list with one row that is no such record is refused
-// whole. A request that
+// champion by its guild_id (GuildInfoVO), a good of "cargoes" by its id (CargolItemVO), a map by
+// its item_id (ItemMapVO), a scope by its scope (DiscoverScopeItemVO); a list with one row that
+// is no such record is refused whole. A request that
 // ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply, failed
 // or not; a reply with a step that failed (a key refused, a redraw that threw) is not kept and
 // reaches callFun as a failure. setNewDataTime refreshes the kept reply with the harbour list of
@@ -24,7 +25,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/commands/common/ReplyStep.h"
 #include "game/events/discover/DiscoverGetHarborsEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 #include "rt/String.h"
@@ -37,8 +37,6 @@ class DiscoverGetHarborsCommand
 public:
     // How long a kept reply answers (ms, strictly less).
     static constexpr double CACHE_MS = 60000;
-    // A harbour of a harbour list, and a trade route of its route lists.
-    static const common::ReplyRecord HARBOUR, TRADE_ROUTE;
 
     void execute(mvc::control::MvcEvent& event) override;
 

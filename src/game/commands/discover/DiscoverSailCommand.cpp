@@ -1,5 +1,6 @@
 #include "game/commands/discover/DiscoverSailCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
@@ -25,15 +26,16 @@ rt::String text(const rt::Ref<rt::DynObject>& object, const char16_t* key) {
 
 }  // namespace
 
-void DiscoverSailCommand::storeMapsAndScopes(const rt::Ref<rt::DynObject>& data) {
+void DiscoverSailCommand::storeMapsAndScopes(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
     if (!data) return;
-    if (data->get(u"maps").is<rt::Array>()) {
+    const common::ReplyOf reply{action, data};
+    common::readReply(owner, reply, u"maps", common::ReplyShape::rowsOf(common::TREASURE_MAP), [](const rt::Value& maps) {
         const auto items = model::ItemModelLocator::getInstance();
-        items->mapsItems->itemList->showList(items->getMapList(data->get(u"maps")));
-    }
-    if (data->get(u"scopes").is<rt::Array>())
-        model::MainModelLocator::getInstance()->main->discoverScopesVO(
-            vo::discover::DiscoverScopesVO::getInstanceByObject(data->get(u"scopes")));
+        items->mapsItems->itemList->showList(items->getMapList(maps));
+    });
+    common::readReply(owner, reply, u"scopes", common::ReplyShape::rowsOf(common::SCOPE), [](const rt::Value& scopes) {
+        model::MainModelLocator::getInstance()->main->discoverScopesVO(vo::discover::DiscoverScopesVO::getInstanceByObject(scopes));
+    });
 }
 
 rt::Ref<rt::DynObject> DiscoverSailCommand::params() {
@@ -77,7 +79,7 @@ void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
         if (const auto report = data->get(u"report"); report.is<rt::DynObject>() &&
                                                       locator.discoverEvent != module::discover::DiscoverInfoPanel::EVENT_HARBOR)
             locator.discoverReportData = report;
-        storeMapsAndScopes(data);
+        storeMapsAndScopes(u"DiscoverSailCommand", RECORD.actionText(), data);
         if (data->get(u"markets").is<rt::DynObject>())
             locator.main->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));
         module::mainHarbor::MainHarborManager::getInstance()->onDisCover();

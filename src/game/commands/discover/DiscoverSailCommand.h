@@ -36,8 +36,10 @@ public:
     // The shape of a voyage's "harbors", as this command and the common update read it.
     static inline const common::ReplyShape FOUND_HARBORS = common::ReplyShape::ids(u"harbor_id").orNone();
 
-    // "maps" and "scopes" of a reply, each when it is a list, into the item and main models.
-    static void storeMapsAndScopes(const rt::Ref<rt::DynObject>& data);
+    // "maps" and "scopes" of a reply (to action), each when it is there, into the item and main
+    // models: lists of their records (common::TREASURE_MAP, by item_id; common::SCOPE, by
+    // scope), one that is none refused with one failure logged under owner and the list held kept.
+    static void storeMapsAndScopes(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
     // The guide task current when the request went out.
     std::uint32_t taskID() const { return _taskID; }

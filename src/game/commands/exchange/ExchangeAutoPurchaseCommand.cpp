@@ -17,7 +17,7 @@ rt::Ref<rt::DynObject> ExchangeAutoPurchaseCommand::params() {
 }
 
 void ExchangeAutoPurchaseCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) ExchangeReplyStore::storeExchange(data, false);
+    if (isSuccessful) ExchangeReplyStore::storeExchange(data, false, u"ExchangeAutoPurchaseCommand", RECORD.actionText());
     if (!isSuccessful && ExchangeReplyStore::errorType(data) == u"ERROR_POPULAR_FINISH")
         utils::SystemManager::getInstance()->closeWorldGameByCategory(utils::WorldGameActivityManager::GAME_CATEGORY_POPULARL);
 }

@@ -14,7 +14,7 @@ rt::Ref<rt::DynObject> ExchangeAutoSellCommand::params() {
 }
 
 void ExchangeAutoSellCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) ExchangeReplyStore::storeExchange(data, true);
+    if (isSuccessful) ExchangeReplyStore::storeExchange(data, true, u"ExchangeAutoSellCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::exchange

@@ -12,7 +12,7 @@ rt::Ref<rt::DynObject> ExchangeAutoTradeCommand::params() {
 }
 
 void ExchangeAutoTradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) ExchangeReplyStore::storeExchange(data, false);
+    if (isSuccessful) ExchangeReplyStore::storeExchange(data, false, u"ExchangeAutoTradeCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::exchange

@@ -9,7 +9,7 @@ namespace game::commands::exchange {
 rt::Ref<rt::DynObject> ExchangeGetPopularsCommand::params() { return common::withRoleHarbour(CommandBase::params()); }
 
 void ExchangeGetPopularsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) ExchangeReplyStore::storeExchange(data, true);
+    if (isSuccessful) ExchangeReplyStore::storeExchange(data, true, u"ExchangeGetPopularsCommand", RECORD.actionText());
     if (event().callFun) event().callFun(isSuccessful, data);
 }
 

@@ -1,5 +1,6 @@
 #include "game/commands/exchange/ExchangeReplyStore.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/vo/exchange/ExchangeInfoVO.h"
 #include "game/vo/exchange/ExchangeInformationVO.h"
@@ -16,10 +17,22 @@ const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getI
 
 }  // namespace
 
-void ExchangeReplyStore::storeExchange(const rt::Ref<rt::DynObject>& data, bool markets) {
+bool ExchangeReplyStore::readExchange(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data,
+                                      bool when, const std::function<void(const rt::Ref<vo::exchange::ExchangeInfoVO>&)>& keep) {
+    if (!data) return true;
+    return common::replyStep(owner, {action, data}, u"cargoes", common::ReplyShape::rowsOf(common::CARGO), when,
+                             [&](const rt::Value& cargoes) {
+                                 // The goods as the shape read them (a list written as an object by index).
+                                 if (data->hasOwn(u"cargoes")) data->set(u"cargoes", cargoes);
+                                 keep(vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data)));
+                             });
+}
+
+void ExchangeReplyStore::storeExchange(const rt::Ref<rt::DynObject>& data, bool markets, const char16_t* owner,
+                                       const rt::String& action) {
     if (!data) return;
     const auto& main = mainVO();
-    main->exchangeInfoVO(vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data)));
+    readExchange(owner, action, data, true, [&](const rt::Ref<vo::exchange::ExchangeInfoVO>& exchange) { main->exchangeInfoVO(exchange); });
     if (data->hasOwn(u"refresh_left_seconds")) main->refreshLeftSeconds(rt::toInt32(data->get(u"refresh_left_seconds")));
     if (markets && data->hasOwn(u"markets"))
         main->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));

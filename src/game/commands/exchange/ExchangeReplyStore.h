@@ -1,6 +1,9 @@
 #pragma once
 // What the exchange and shop commands store from their replies into the main model, shared by
 // the commands that store the same keys.
+#include <functional>
+
+#include "game/vo/Forward.h"
 #include "rt/Forward.h"
 #include "rt/Reflection.h"
 #include "rt/String.h"
@@ -11,9 +14,16 @@ class ExchangeReplyStore {
 public:
     ExchangeReplyStore() = delete;
 
-    // MainVO.exchangeInfoVO = the reply's state; then refreshLeftSeconds when the reply has
-    // "refresh_left_seconds"; then, with markets, the market trends when it has "markets".
-    static void storeExchange(const rt::Ref<rt::DynObject>& data, bool markets);
+    // The market a reply (to action) gives: an ExchangeInfoVO of the whole reply, its goods
+    // ("cargoes") read as a list of their records (commands::common::CARGO, each named by its id)
+    // in owner's step, handed to keep when `when`. Goods that are none are refused with one
+    // failure logged, and keep is not called. Answers whether the step went through.
+    static bool readExchange(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data, bool when,
+                             const std::function<void(const rt::Ref<vo::exchange::ExchangeInfoVO>&)>& keep);
+    // MainVO.exchangeInfoVO = the reply's state (readExchange: goods that are none keep the
+    // state held); then refreshLeftSeconds when the reply has "refresh_left_seconds"; then, with
+    // markets, the market trends when it has "markets".
+    static void storeExchange(const rt::Ref<rt::DynObject>& data, bool markets, const char16_t* owner, const rt::String& action);
     // MainVO.exchangeInformationVO from "harbors" with the reply's profit_multiply (0 without).
     static void storeInformation(const rt::Ref<rt::DynObject>& data);
     // MainVO.exchangeMarkets when the reply has "markets"; nothing otherwise.

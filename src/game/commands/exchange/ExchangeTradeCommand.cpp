@@ -28,7 +28,7 @@ rt::Ref<rt::DynObject> ExchangeTradeCommand::params() {
 }
 
 void ExchangeTradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) ExchangeReplyStore::storeExchange(data, true);
+    if (isSuccessful) ExchangeReplyStore::storeExchange(data, true, u"ExchangeTradeCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::exchange

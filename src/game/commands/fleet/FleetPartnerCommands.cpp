@@ -1,6 +1,7 @@
 // The results of the captain requests.
 #include "game/commands/fleet/FleetPutOnPartnerCommand.h"
 #include "game/commands/fleet/FleetTakeOffPartnerCommand.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/fleet/equipment/EquipmentReply.h"
 #include "game/model/MainModelLocator.h"
 #include "game/model/PartnersModelLocator.h"
@@ -40,8 +41,10 @@ void returnCaptain(const rt::Ref<rt::DynObject>& data) {
     map->add(rt::Value(ship->partner));
 }
 
-void storeShip(const rt::Ref<rt::DynObject>& data) {
-    if (data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>()) EquipmentReply::storeShip(data->get(u"ship"));
+// The reply's "ship", read as a ship record: one that is none is refused (logged under owner) and
+// the ships stay.
+void storeShip(const char16_t* owner, const common::ReplyOf& reply) {
+    common::readReply(owner, reply, u"ship", common::ReplyShape::of(common::SHIP), EquipmentReply::storeShip);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ void storeShip(const rt::Ref<rt::DynObject>& data) {
 void FleetPutOnPartnerCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (isSuccessful && data) {
         returnCaptain(data);
-        storeShip(data);
+        storeShip(u"FleetPutOnPartnerCommand", {RECORD.actionText(), data});
         if (data->hasOwn(u"role_partner_id")) partnerMap()->removeByKey(rt::Value(EquipmentReply::idOf(data->get(u"role_partner_id"))));
     }
     publishPartners();
@@ -58,7 +61,7 @@ void FleetPutOnPartnerCommand::result(bool isSuccessful, const rt::Ref<rt::DynOb
 void FleetTakeOffPartnerCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     returnCaptain(data);
-    storeShip(data);
+    storeShip(u"FleetTakeOffPartnerCommand", {RECORD.actionText(), data});
     publishPartners();
 }
 

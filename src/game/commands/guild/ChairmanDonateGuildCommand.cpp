@@ -6,7 +6,7 @@ namespace game::commands::guild {
 
 void ChairmanDonateGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::guildInformation(data);
+    steps::guildInformation(u"ChairmanDonateGuildCommand", RECORD.actionText(), data);
     steps::memberDonations(data);
     steps::guildDonations(data);
     steps::replaceSkill(data);

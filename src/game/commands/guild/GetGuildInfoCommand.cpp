@@ -15,17 +15,10 @@ namespace game::commands::guild {
 void GetGuildInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto model = model::GuildModelLocator::getInstance();
-    rt::Ref<vo::guild::GuildInfoVO> shown;
-    if (steps::has(data, u"guild") && data->get(u"guild").as<rt::DynObject>()) {
-        shown = vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"guild"));
-        const auto& main = model::MainModelLocator::getInstance()->main;
-        if (main && main->role()) {
-            main->role()->guild_title = shown->title;
-            main->role()->guild_id = shown->guild_id;
-        }
-    }
+    // A guild that is no company is refused (logged): the shown one stays.
+    const steps::ShownGuild shown = steps::shownGuild(u"GetGuildInfoCommand", RECORD.actionText(), data);
     steps::memberRole(data);
-    model->guildVO->selectGuildInfo(shown);
+    if (shown.read) model->guildVO->selectGuildInfo(shown.guild);
     if (steps::has(data, u"title_golds")) model->guildVO->title_golds = steps::uintOf(data, u"title_golds");
     if (steps::has(data, u"award_logs"))
         model->guildVO->guildAwardLogHashmap(model->getGuildAwardHashMap(data->get(u"award_logs")));

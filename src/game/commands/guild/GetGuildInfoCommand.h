@@ -1,6 +1,7 @@
 #pragma once
-// "guilds/get_info": the guild shown (null without "guild"), the membership, the rename price and
-// the award log.
+// "guilds/get_info": the guild shown (null without "guild", or with a null one), the membership,
+// the rename price and the award log. A "guild" that is no company (steps::shownGuild) is refused
+// with one failure logged, and the guild shown stays.
 // A failure changes nothing.
 #include "game/events/guild/GetGuildInfoEvent.h"
 #include "game/mvc/commands/RequestCommand.h"

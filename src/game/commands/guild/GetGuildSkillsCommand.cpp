@@ -9,7 +9,7 @@ namespace game::commands::guild {
 
 void GetGuildSkillsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::guildInformation(data);
+    steps::guildInformation(u"GetGuildSkillsCommand", RECORD.actionText(), data);
     steps::memberDonations(data);
     if (steps::has(data, u"guild_skills")) {
         const auto& page = model::GuildModelLocator::getInstance()->guildSkillListVO;

@@ -1,5 +1,6 @@
 #include "game/commands/guild/GuildGetGamesCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/guild/GuildReplySteps.h"
 #include "game/model/AssistentModelLocator.h"
 #include "game/model/MainModelLocator.h"
@@ -15,15 +16,24 @@ void GuildGetGamesCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     steps::memberRole(data, true);
     const auto mainModel = model::MainModelLocator::getInstance();
     const auto& main = mainModel->main;
-    if (steps::has(data, u"games") && main)
-        main->guildGameHashMap(model::AssistentModelLocator::getInstance()->getAssistentGameListHashMap(data->get(u"games")));
-    if (steps::has(data, u"champion") && main && data->get(u"champion").as<rt::DynObject>())
-        main->champion(vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"champion")));
-    steps::bidInfo(data);
-    if (steps::has(data, u"available_games") && main) {
-        main->worldGameHashMap(mainModel->getWorldGamesHashMap(data->get(u"available_games")));
-        utils::WorldGameActivityManager::getInstance()->initWorldGameHandler(true);
+    using common::ReplyShape;
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    if (main) {
+        common::readReply(u"GuildGetGamesCommand", reply, u"games", ReplyShape::Rows, [&](const rt::Value& games) {
+            main->guildGameHashMap(model::AssistentModelLocator::getInstance()->getAssistentGameListHashMap(games));
+        });
+        // A null champion is none: the held one stays.
+        common::replyStep(u"GuildGetGamesCommand", reply, u"champion", ReplyShape::of(common::GUILD),
+                          steps::has(data, u"champion") && !data->get(u"champion").isNull(),
+                          [&](const rt::Value& champion) { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(champion)); });
     }
+    steps::bidInfo(data);
+    if (main)
+        common::readReply(u"GuildGetGamesCommand", reply, u"available_games", ReplyShape::rowsOf(common::WORLD_GAME),
+                          [&](const rt::Value& games) {
+                              main->worldGameHashMap(mainModel->getWorldGamesHashMap(games));
+                              utils::WorldGameActivityManager::getInstance()->initWorldGameHandler(true);
+                          });
 }
 
 }  // namespace game::commands::guild

@@ -1,5 +1,6 @@
 #include "game/commands/guild/GuildReplySteps.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
@@ -78,15 +79,25 @@ std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
 
 namespace game::commands::guild::steps {
 
-void guildInformation(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"guild") || !data->get(u"guild").as<rt::DynObject>()) return;
-    auto shown = vo::guild::GuildInfoVO::getInstanceByObject(data->get(u"guild"));
-    model::GuildModelLocator::getInstance()->guildVO->selectGuildInfo(shown);
-    const auto& main = model::MainModelLocator::getInstance()->main;
-    if (main && main->role()) {
-        main->role()->guild_title = shown->title;
-        main->role()->guild_id = shown->guild_id;
-    }
+ShownGuild shownGuild(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
+    ShownGuild shown;
+    const bool named = has(data, u"guild") && !data->get(u"guild").isNull();
+    namespace records = commands::common;
+    const auto shape = records::ReplyShape::of(records::GUILD);
+    shown.read = records::replyStep(owner, {action, data}, u"guild", shape, named, [&](const rt::Value& guild) {
+        shown.guild = vo::guild::GuildInfoVO::getInstanceByObject(guild);
+        const auto& main = model::MainModelLocator::getInstance()->main;
+        if (main && main->role()) {
+            main->role()->guild_title = shown.guild->title;
+            main->role()->guild_id = shown.guild->guild_id;
+        }
+    });
+    return shown;
+}
+
+void guildInformation(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
+    if (const ShownGuild shown = shownGuild(owner, action, data); shown.guild)
+        model::GuildModelLocator::getInstance()->guildVO->selectGuildInfo(shown.guild);
 }
 
 void replaceSkill(const rt::Ref<rt::DynObject>& data) {

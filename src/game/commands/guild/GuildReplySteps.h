@@ -54,8 +54,19 @@ std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key);
 
 namespace game::commands::guild::steps {
 
-// "guild": the shown guild replaced by the reply's, and the role's guild name and id follow it.
-void guildInformation(const rt::Ref<rt::DynObject>& data);
+// The company the reply (to action) names in "guild", read as its record (commands::common::GUILD,
+// named by its guild_id) in owner's step, with the role's guild name and id following it. No "guild", or a null one,
+// names none (guild null); a "guild" that is no company is refused with one failure logged (read
+// false), and the role keeps its guild.
+struct ShownGuild {
+    bool read = true;
+    rt::Ref<vo::guild::GuildInfoVO> guild;
+};
+ShownGuild shownGuild(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
+
+// "guild": the shown guild replaced by the reply's company (shownGuild); one that is none, or
+// refused, leaves the shown guild.
+void guildInformation(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 // "guild_skill": the skill of that id replaced in the skills map's list (the key index is not
 // touched: the id is the same), then the map replaced by its clone so that the skills redraw.

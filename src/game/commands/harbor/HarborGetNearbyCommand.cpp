@@ -1,5 +1,6 @@
 #include "game/commands/harbor/HarborGetNearbyCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/DynObject.h"
@@ -7,8 +8,10 @@
 namespace game::commands::harbor {
 
 void HarborGetNearbyCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"roles")) return;
-    model::MainModelLocator::getInstance()->main->setNearbyHashMap(data->get(u"roles"));
+    if (!isSuccessful || !data) return;
+    // A list with a row that is no role keeps the roles shown.
+    common::readReply(u"HarborGetNearbyCommand", {RECORD.actionText(), data}, u"roles", common::ReplyShape::rowsOf(common::ROLE),
+                      [](const rt::Value& roles) { model::MainModelLocator::getInstance()->main->setNearbyHashMap(roles); });
 }
 
 }  // namespace game::commands::harbor

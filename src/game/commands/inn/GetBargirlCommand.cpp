@@ -1,5 +1,6 @@
 #include "game/commands/inn/GetBargirlCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/InnModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/Log.h"
@@ -14,11 +15,13 @@ namespace game::commands::inn {
 void GetBargirlCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     rt::Ref<vo::inn::BargirlVO> girl;
-    if (data->hasOwn(u"harbors")) {
-        model::MainModelLocator::getInstance()->main->discoverHarborsVO(
-            vo::discover::DiscoverHarborsVO::getInstanceByObject(data->get(u"harbors")));
-        girl = rt::make<vo::inn::BargirlVO>();
-    }
+    // Harbours that are no list of harbour records are refused (logged): the ones held stay.
+    common::readReply(u"GetBargirlCommand", {RECORD.actionText(), data}, u"harbors", common::ReplyShape::rowsOf(common::CHART_HARBOUR),
+                      [&](const rt::Value& harbors) {
+                          model::MainModelLocator::getInstance()->main->discoverHarborsVO(
+                              vo::discover::DiscoverHarborsVO::getInstanceByObject(harbors));
+                          girl = rt::make<vo::inn::BargirlVO>();
+                      });
     const rt::Value given = data->get(u"girl");
     if (data->hasOwn(u"girl") && !given.isNullish())
         girl = vo::inn::BargirlVO::getInstanceByObject(given);

@@ -1,7 +1,8 @@
 #pragma once
 // "inn/girl_dialog": the discovered harbours (a reply with them and no girl
 // gives a default bar girl), then the bar girl; a reply without a girl logs it.
-// A failure changes nothing.
+// A failure changes nothing. Harbours that are no list of harbour records
+// (commands::common::CHART_HARBOUR) are refused with one failure logged.
 #include "game/events/inn/GetBargirlEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

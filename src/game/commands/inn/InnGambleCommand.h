@@ -1,7 +1,8 @@
 #pragma once
 // "inn/gamble": the discovered harbours when the reply has them, the whole
 // reply as the new gamble state, then the tavern tab's setGambleVO (when the
-// tab exists). A failure changes nothing.
+// tab exists). A failure changes nothing. Harbours that are no list of harbour
+// records (commands::common::CHART_HARBOUR) are refused with one failure logged.
 #include "game/events/inn/InnGambleEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

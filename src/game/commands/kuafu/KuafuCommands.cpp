@@ -13,6 +13,7 @@
 #include "game/module/kuafushop/IKuafuShop.h"
 #include "game/module/shipyard/ShipDetail.h"
 #include "game/net/ResultManager.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/vo/battle/BattleReportVO.h"
@@ -32,14 +33,14 @@ bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data 
 
 const rt::Ref<vo::main::MainVO>& mainVO() { return model::MainModelLocator::getInstance()->main; }
 
-void tell(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(id)), u""); }
+void tell(const char16_t* id) { net::ResultManager::getInstance()->addSingleData(rt::Value(game::common::lang(id)), u""); }
 
 // The champion points of a shop reply, to the model and to the champion window.
 void championPoints(const rt::Ref<rt::DynObject>& data) {
     if (!has(data, u"points")) return;
     const std::int32_t points = rt::toInt32(data->get(u"points"));
     if (const auto& main = mainVO()) main->championPoint = points;
-    if (const auto& ui = common::Common::ui())
+    if (const auto& ui = game::common::Common::ui())
         if (const auto shop = ui->iKuafuShop()) shop->setChampionPoint(points);
 }
 
@@ -51,16 +52,18 @@ void KuafuSignUpInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObje
     auto state = vo::kuafu::KuaFuGetSignupVo::getInstanceByObject(rt::Value(data));
     if (main) main->interServerSignUpSimpleVO = state;
     if (event().game_id == u"see") {
-        // The registered line-up; a reply without a list of ships shows none.
-        const rt::Value ships = data->get(u"formation_ships");
+        // The registered line-up, a list of ship records; a reply without one shows none, and so
+        // does one whose list is none (logged).
+        rt::Value ships(rt::make<rt::Array>());
+        common::readReply(u"KuafuSignUpInfoCommand", {RECORD.actionText(), data}, u"formation_ships",
+                                    common::ReplyShape::rowsOf(common::SHIP),
+                                    [&](const rt::Value& list) { ships = list; });
         module::shipyard::ShipDetail::show(rt::null);
-        module::shipyard::ShipDetail::instance()->showForBattle(
-            utils::HashMap::getHashMapWithArray<vo::shipyard::ShipSimpleVO>(
-                ships.as<rt::Array>() ? ships : rt::Value(rt::make<rt::Array>())),
-            rt::toInt32(data->get(u"formation_id")));
+        module::shipyard::ShipDetail::instance()->showForBattle(utils::HashMap::getHashMapWithArray<vo::shipyard::ShipSimpleVO>(ships),
+                                                                rt::toInt32(data->get(u"formation_id")));
         return;
     }
-    if (const auto& ui = common::Common::ui()) ui->closeAllWindow();
+    if (const auto& ui = game::common::Common::ui()) ui->closeAllWindow();
     interservice::KuaFuSignUpPanel::show(rt::Value(main ? main->interServerSignUpSimpleVO : state));
 }
 
@@ -115,7 +118,7 @@ void KuafuGetReportCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
         report->reportFID = event().battle_id + u"_kuafu";
         module::fight::showFight(rt::Value(report), u"", nullptr, false, true);
     }
-    if (const auto& ui = common::Common::ui()) ui->lock(false);
+    if (const auto& ui = game::common::Common::ui()) ui->lock(false);
 }
 
 void KuafuGetShopsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

@@ -27,8 +27,9 @@ using game::common::ServiceList;
 using mvc::commands::RequestCommand;
 
 // "kuafu/get": the sign-up state is stored whatever the mode; the mode "see" shows the
-// registered line-up in the ship detail panel, an empty mode closes every window and opens the
-// sign-up panel.
+// registered line-up in the ship detail panel (its "formation_ships" a list of ship records,
+// commands::common::SHIP: one that is none is logged and shows none), an empty mode closes every
+// window and opens the sign-up panel.
 class KuafuSignUpInfoCommand : public RequestCommand<events::kuafu::KuafuSignUpInfoEvent, ServiceList::KUAFU_GET> {
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;

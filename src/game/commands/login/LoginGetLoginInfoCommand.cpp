@@ -1,5 +1,6 @@
 #include "game/commands/login/LoginGetLoginInfoCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Config.h"
@@ -20,7 +21,7 @@ namespace game::commands::login {
 
 namespace {
 
-using common::CommonNew;
+using game::common::CommonNew;
 using model::MainModelLocator;
 
 // A list key holding something else is logged and skipped.
@@ -34,13 +35,14 @@ rt::Ref<rt::Array> listOf(const rt::DynObject& data, const char16_t* key) {
 
 rt::Ref<rt::DynObject> LoginGetLoginInfoCommand::params() {
     auto p = rt::make<rt::DynObject>();
-    p->set(u"uid", common::Common::uid());
+    p->set(u"uid", game::common::Common::uid());
     return p;
 }
 
-void LoginGetLoginInfoCommand::applyLoginInfo(const rt::DynObject& data) {
+void LoginGetLoginInfoCommand::applyLoginInfo(const rt::Ref<rt::DynObject>& reply) {
+    const rt::DynObject& data = *reply;
     const auto& models = MainModelLocator::getInstance();
-    const auto& config = common::Config::getInstance();
+    const auto& config = game::common::Config::getInstance();
     auto text = [&](const char16_t* key, rt::String& into) {
         if (data.hasOwn(key)) into = data.getString(key);
     };
@@ -73,9 +75,10 @@ void LoginGetLoginInfoCommand::applyLoginInfo(const rt::DynObject& data) {
     text(u"gm_qq", config->gm_qq);
     text(u"home_url", config->homeUrl);
     text(u"real_name_url", config->realNameUrl);
-    if (data.hasOwn(u"ships")) {
-        if (auto list = listOf(data, u"ships")) models->main->ships(models->main->getShipsHashMap(rt::Value(list)));
-    }
+    // The fleet: a list of ship records, or it is refused (logged) and the fleet held stays.
+    common::readReply(u"LoginGetLoginInfoCommand", {RECORD.actionText(), reply}, u"ships",
+                                common::ReplyShape::rowsOf(common::SHIP),
+                                [&](const rt::Value& ships) { models->main->ships(models->main->getShipsHashMap(ships)); });
     uint(u"keep_alive_seconds", config->keep_alive_seconds);
     if (data.hasOwn(u"change_nickname_price")) config->change_nickname_price = data.getInt(u"change_nickname_price");
     if (data.hasOwn(u"qq")) {
@@ -102,8 +105,8 @@ void LoginGetLoginInfoCommand::applyLoginInfo(const rt::DynObject& data) {
 
 void LoginGetLoginInfoCommand::result(bool isSuccess, const rt::Ref<rt::DynObject>& data) {
     if (isSuccess && data) {
-        applyLoginInfo(*data);
-        if (CommonNew::is_QQ()) common::QQCompassManager::getInstance()->reportLogin();
+        applyLoginInfo(data);
+        if (CommonNew::is_QQ()) game::common::QQCompassManager::getInstance()->reportLogin();
     }
     if (event().callFun) event().callFun(isSuccess, data);
 }

@@ -19,14 +19,16 @@ public:
     //   chatkey, chat_host           Config::chatServerKey / chatServerAddr (texts)
     //   chat_port                    Config::chatServerPort (unsigned; a text port gives 0)
     //   vip_url, forum_url, recharge_url, gm_qq, home_url   Config (texts)
-    //   ships                        MainVO::ships from MainVO::getShipsHashMap
+    //   ships                        MainVO::ships from MainVO::getShipsHashMap, read as a list
+    //                                of ship records (commands::common::SHIP); one that is none
+    //                                is refused with one failure logged
     //   keep_alive_seconds           Config (unsigned)
     //   change_nickname_price        Config (integer)
     //   qq                           parsed, then copied into the model's own QQVO object
     //   task_closed                  GameTargetManager::setValue for each id
     // A key that is absent keeps the earlier value. A list or object key holding a value of
     // another kind is logged and skipped; the other keys are still read.
-    static void applyLoginInfo(const rt::DynObject& data);
+    static void applyLoginInfo(const rt::Ref<rt::DynObject>& data);
 
 protected:
     rt::Ref<rt::DynObject> params() override;

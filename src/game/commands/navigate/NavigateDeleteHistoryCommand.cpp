@@ -5,7 +5,7 @@
 namespace game::commands::navigate {
 
 void NavigateDeleteHistoryCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    NavigateAutoTradeCommand::storeTrades(isSuccessful, data);
+    NavigateAutoTradeCommand::storeTrades(isSuccessful, data, u"NavigateDeleteHistoryCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::navigate

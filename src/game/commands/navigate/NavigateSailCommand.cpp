@@ -1,6 +1,7 @@
 #include "game/commands/navigate/NavigateSailCommand.h"
 
 #include "com/norrik/utils/MyNumber.h"
+#include "game/commands/exchange/ExchangeReplyStore.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -69,7 +70,8 @@ double NavigateSailCommand::voyageTime(const rt::Ref<rt::Array>& route, double s
     return utils::easing::NavigateShip::getTimeGap(com::norrik::utils::MyNumber::RoundNum(length / speed, 2));
 }
 
-void NavigateSailCommand::readVoyageKeys(const rt::Ref<rt::DynObject>& data, std::uint32_t targetID) {
+void NavigateSailCommand::readVoyageKeys(const rt::Ref<rt::DynObject>& data, std::uint32_t targetID, const char16_t* owner,
+                                         const rt::String& action) {
     if (!data) return;
     const auto& locator = model::MainModelLocator::getInstance();
     if (const rt::Value report = data->get(u"report"); report.as<rt::Object>()) locator->navigateReportData = report;
@@ -79,18 +81,20 @@ void NavigateSailCommand::readVoyageKeys(const rt::Ref<rt::DynObject>& data, std
         boss->bossBattleVO->bossRankHashMap(boss->getBossRankList(rt::Value(ranks)));
     }
     const auto& main = locator->main;
-    if (!main || !data->get(u"cargoes").as<rt::Array>()) return;
-    auto exchange = vo::exchange::ExchangeInfoVO::getInstanceByObject(rt::Value(data));
-    if (const auto discovered = rt::as<vo::discover::DiscoverHarborsVO>(main->discoverHarborsVO());
-        discovered && discovered->harbors) {
-        for (const rt::Value& entry : discovered->harbors->items()) {
-            const auto harbour = entry.as<vo::discover::DiscoverSimpleHarborVO>();
-            if (!harbour || harbour->harbor_id != targetID) continue;
-            exchange->specialties = harbour->specialties ? harbour->specialties : rt::make<rt::Array>();
-            break;
+    if (!main) return;
+    const auto store = [&](const rt::Ref<vo::exchange::ExchangeInfoVO>& exchange) {
+        if (const auto discovered = rt::as<vo::discover::DiscoverHarborsVO>(main->discoverHarborsVO());
+            discovered && discovered->harbors) {
+            for (const rt::Value& entry : discovered->harbors->items()) {
+                const auto harbour = entry.as<vo::discover::DiscoverSimpleHarborVO>();
+                if (!harbour || harbour->harbor_id != targetID) continue;
+                exchange->specialties = harbour->specialties ? harbour->specialties : rt::make<rt::Array>();
+                break;
+            }
         }
-    }
-    main->exchangeInfoVO(exchange);
+        main->exchangeInfoVO(exchange);
+    };
+    exchange::ExchangeReplyStore::readExchange(owner, action, data, data->hasOwn(u"cargoes"), store);
 }
 
 void NavigateSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
@@ -139,7 +143,7 @@ void NavigateSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
             w->startAfterZoomIn([route] { sail(route, skipsEveryVoyage()); });
             w->zoomIn(1);
         }
-        readVoyageKeys(data, _targetID);
+        readVoyageKeys(data, _targetID, u"NavigateSailCommand", RECORD.actionText());
     }
     if (callFun) callFun(isSuccessful, data);
 }

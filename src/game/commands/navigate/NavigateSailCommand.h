@@ -33,11 +33,14 @@ public:
     // then NavigateShip::getTimeGap. An empty route takes 0 s.
     static double voyageTime(const rt::Ref<rt::Array>& route, double speed);
 
-    // The reply's voyage keys, each only when it is there and well formed: "report" (an object)
-    // becomes MainModelLocator::navigateReportData, "ranks" (a list) the boss ranking, "cargoes"
-    // (a list) a new MainVO::exchangeInfoVO from the whole reply, whose specialties then become
-    // those of the target among the discovered harbours (kept as built when it is not there).
-    static void readVoyageKeys(const rt::Ref<rt::DynObject>& data, std::uint32_t targetID);
+    // The reply's voyage keys (the reply to action), each only when it is there and well formed:
+    // "report" (an object) becomes MainModelLocator::navigateReportData, "ranks" (a list) the boss
+    // ranking, "cargoes" (a list of goods, ExchangeReplyStore::readExchange: goods that are none
+    // are refused with one failure logged under owner) a new MainVO::exchangeInfoVO from the whole
+    // reply, whose specialties then become those of the target among the discovered harbours
+    // (kept as built when it is not there).
+    static void readVoyageKeys(const rt::Ref<rt::DynObject>& data, std::uint32_t targetID, const char16_t* owner,
+                               const rt::String& action);
 
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;

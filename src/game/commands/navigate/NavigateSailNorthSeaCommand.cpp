@@ -20,7 +20,7 @@ void NavigateSailNorthSeaCommand::execute(mvc::control::MvcEvent& event) {
 void NavigateSailNorthSeaCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto callFun = event().callFun;
     if (isSuccessful) {
-        NavigateSailCommand::readVoyageKeys(data, _targetID);
+        NavigateSailCommand::readVoyageKeys(data, _targetID, u"NavigateSailNorthSeaCommand", RECORD.actionText());
         model::MainModelLocator::getInstance()->discoverEvent = module::discover::DiscoverInfoPanel::EVENT_OTHER_SEA;
         module::mainHarbor::MainHarborManager::getInstance()->onDisCover();
     }

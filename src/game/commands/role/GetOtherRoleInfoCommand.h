@@ -1,6 +1,7 @@
 #pragma once
 // "role/get_other": another player's role. A successful reply's "role_info" becomes the main
-// model's otherRole.
+// model's otherRole; one that is no role record (common::ROLE) is refused with one failure
+// logged, and the role shown stays.
 #include "game/events/role/GetOtherRoleInfoEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

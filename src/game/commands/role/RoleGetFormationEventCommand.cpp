@@ -1,5 +1,6 @@
 #include "game/commands/role/RoleGetFormationEventCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
@@ -9,9 +10,13 @@
 namespace game::commands::role {
 
 void RoleGetFormationEventCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"formation")) return;
-    model::MainModelLocator::getInstance()->main->formation(
-        utils::HashMap::getHashMapWithArray<vo::shipyard::ShipSimpleVO>(data->get(u"formation")));
+    if (!isSuccessful || !data) return;
+    // A list with a row that is no ship keeps the formation shown.
+    common::readReply(u"RoleGetFormationEventCommand", {RECORD.actionText(), data}, u"formation",
+                      common::ReplyShape::rowsOf(common::SHIP), [](const rt::Value& ships) {
+                          model::MainModelLocator::getInstance()->main->formation(
+                              utils::HashMap::getHashMapWithArray<vo::shipyard::ShipSimpleVO>(ships));
+                      });
 }
 
 }  // namespace game::commands::role

@@ -1,6 +1,8 @@
 #pragma once
 // "role/get_formation": another player's formation. A successful reply's "formation" list
-// becomes the main model's formation, one ShipSimpleVO per ship.
+// becomes the main model's formation, one ShipSimpleVO per ship; a list that is none, or holds a
+// row that is no ship record (commands::common::SHIP), is refused with one failure logged, and
+// the formation shown stays.
 #include "game/events/role/RoleGetFormationEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,5 +1,6 @@
 #include "game/commands/uncharted/UnchartedReplies.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/vo/common/ResultVO.h"
 #include "game/vo/main/MainVO.h"
@@ -9,9 +10,12 @@
 namespace game::commands::uncharted {
 
 bool applyEnterReply(const rt::Ref<rt::DynObject>& data) {
-    if (!data || !data->hasOwn(u"uncharted")) return false;
+    if (!data) return false;
+    // A run that is no run record is none (the common update has logged it).
+    const common::ShapeRead read = common::readShape(data->get(u"uncharted"), common::ReplyShape::of(common::UNCHARTED));
+    if (!read.read) return false;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    const rt::Value run = data->get(u"uncharted");
+    const rt::Value run = read.value;
     main->uncharted = vo::uncharted::UnchartedSimpleVO::getInstanceByObject(run);
     main->stampRoleUncharted();
     if (const auto u = run.as<rt::DynObject>()) {

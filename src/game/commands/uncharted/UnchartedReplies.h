@@ -7,7 +7,8 @@
 namespace game::commands::uncharted {
 
 // A successful enter reply that holds "uncharted": the run built from it, the stamp, and its
-// "bonus_max" / "bonus_min" as the sea's best and least chest rewards. False without a run.
+// "bonus_max" / "bonus_min" as the sea's best and least chest rewards. False without a run, or
+// with one that is no run record (commands::common::UNCHARTED; the common update logs it).
 bool applyEnterReply(const rt::Ref<rt::DynObject>& data);
 
 }  // namespace game::commands::uncharted

@@ -1,5 +1,6 @@
 #include "game/commands/war/WarDeclareCommands.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/MainModelLocator.h"
@@ -25,7 +26,7 @@ void declareInfoAndLog(const rt::DynObject& data) {
 }
 
 void redrawTab() {
-    const auto& ui = common::Common::ui();
+    const auto& ui = game::common::Common::ui();
     if (const auto governor = ui ? ui->iGovernor() : nullptr) governor->initPageDataHandler();
 }
 
@@ -34,15 +35,18 @@ void redrawTab() {
 void WarGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto locator = model::WarModelLocator::getInstance();
-    if (data->hasOwn(u"harbors")) locator->initHarborDataHandler(data->get(u"harbors"));
+    using common::ReplyShape;
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    common::readReply(u"WarGetDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::CHART_HARBOUR),
+                      [&](const rt::Value& harbors) { locator->initHarborDataHandler(harbors); });
     if (data->hasOwn(u"games")) locator->initGameListHashMap(data->get(u"games"));
-    if (data->hasOwn(u"available_games")) {
-        const auto mainModel = model::MainModelLocator::getInstance();
-        if (const auto& main = mainModel->main) {
-            main->worldGameHashMap(mainModel->getWorldGamesHashMap(data->get(u"available_games")));
-            utils::WorldGameActivityManager::getInstance()->initWorldGameHandler(true);
-        }
-    }
+    const auto mainModel = model::MainModelLocator::getInstance();
+    if (const auto& main = mainModel->main)
+        common::readReply(u"WarGetDataCommand", reply, u"available_games", ReplyShape::rowsOf(common::WORLD_GAME),
+                          [&](const rt::Value& games) {
+                              main->worldGameHashMap(mainModel->getWorldGamesHashMap(games));
+                              utils::WorldGameActivityManager::getInstance()->initWorldGameHandler(true);
+                          });
     declareInfoAndLog(*data);
     redrawTab();
 }

@@ -4,7 +4,10 @@
 // when the reply holds it: the offered harbours, the war's calendar entries, the world
 // activities (then evaluated again, which refreshes the HUD's war icons), the declaration state
 // and the war log; "war/declare_war" the declaration state and the log. A list that is empty
-// or no list keeps what the model held. Every successful reply redraws the tab through the
+// or no list keeps what the model held; the harbours (each named by its harbor_id,
+// common::CHART_HARBOUR) and the world activities (by game_id, common::WORLD_GAME) are read as
+// lists of their records, and one that is none, or holds a row that is none, is refused with
+// one failure logged. Every successful reply redraws the tab through the
 // governor window's initPageDataHandler (also when it held none of the keys); a failed one
 // changes nothing.
 #include "game/events/war/WarDeclareWarEvent.h"

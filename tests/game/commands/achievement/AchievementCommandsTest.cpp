@@ -27,6 +27,7 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/DynObject.h"
 #include "support/GameServerFixture.h"
+#include "support/TraceRecorder.h"
 #include "game/vo/achievement/AchievementTables.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(AchievementCommandsTest, OfTwoCategoryRequestsInFlightOnlyTheNewerIsStore
 
 TEST_F(AchievementCommandsTest, TheTitleComesWithTheRepliesRole) {
     const auto& main = game::model::MainModelLocator::getInstance()->main;
-    exchange("achieves/set_tag", GameReply().raw("role", R"({"nickname":"Me","tag_id":1})"),
+    exchange("achieves/set_tag", GameReply().raw("role", R"({"uid":"u1","nickname":"Me","tag_id":1})"),
              rt::make<ev::SetAchievementTitleEvent>(u"r1"));
     EXPECT_EQ(main->role()->tag_id, 1u);
     const auto before = main->role();
@@ -160,10 +161,61 @@ TEST_F(AchievementCommandsTest, TheTitleComesWithTheRepliesRole) {
              rt::make<ev::SetAchievementTitleEvent>(u"r2"));
     EXPECT_EQ(main->role(), before) << "no role, or a failure, leaves the role";
     // A refusal that carries a role keeps the title.
-    exchange("achieves/set_tag", GameReply().error("ERROR_TEST", "TIP", "no").raw("role", R"({"nickname":"Me","tag_id":2})"),
+    exchange("achieves/set_tag", GameReply().error("ERROR_TEST", "TIP", "no").raw("role", R"({"uid":"u1","nickname":"Me","tag_id":2})"),
              rt::make<ev::SetAchievementTitleEvent>(u"r2"));
     EXPECT_EQ(main->role(), before);
     EXPECT_EQ(main->role()->tag_id, 1u);
+}
+
+// The reply's role is read as a role record (the common update leaves it to the command): one
+// that is none is refused with one failure logged, and the role held keeps its level, coins and
+// title; a good one, its figures written as text, becomes the role.
+TEST_F(AchievementCommandsTest, ARoleThatIsNoRoleIsRefusedAndTheRoleKept) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    struct Case {
+        const char* role;
+        const char* met;  // what the failure names; none for a role applied
+    };
+    const Case cases[] = {
+        {"{}", R"(met an object without its "uid")"},
+        {R"({"bogus":1})", R"(met an object without its "uid")"},
+        {R"({"nickname":"Me","level":0,"coins":0})", R"(met an object without its "uid")"},
+        {R"({"uid":"u1","level":[],"coins":0})", R"(met "level" as a list)"},
+        {R"({"uid":"u1","tag_id":"first"})", R"(met "tag_id" as a text)"},
+        {"[]", "met an empty list"},
+        {R"("u1")", "met a text"},
+        {"null", "met null"},
+        {R"({"uid":"u1","level":"36","coins":"12500","tag_id":"1311"})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        auto held = rt::make<game::vo::main::RoleVO>();
+        held->uid = u"u1";
+        held->level = 35;
+        held->coins = 12000;
+        held->tag_id = 1310;
+        main->role(held);
+        testsupport::TraceRecorder trace;
+        exchange("achieves/set_tag", GameReply().raw("role", c.role), rt::make<ev::SetAchievementTitleEvent>(u"1311"));
+        std::vector<std::string> failures;
+        for (const auto& line : trace.tagged("SetAchievementTitleCommand"))
+            if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        if (!c.met) {
+            EXPECT_EQ(failures, std::vector<std::string>{});
+            ASSERT_NE(main->role(), held);
+            EXPECT_EQ(main->role()->level, 36u);
+            EXPECT_EQ(main->role()->coins, 12500.0);
+            EXPECT_EQ(main->role()->tag_id, 1311u);
+            continue;
+        }
+        EXPECT_EQ(main->role(), held) << "kept";
+        EXPECT_EQ(held->level, 35u);
+        EXPECT_EQ(held->coins, 12000.0);
+        EXPECT_EQ(held->tag_id, 1310u);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find(R"(achieves/set_tag "role": )"), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(c.met), std::string::npos) << failures[0];
+    }
 }
 
 TEST_F(AchievementCommandsTest, RankRepliesBuildBothListsAndTheFirstOfEachAchievementIsKept) {

@@ -429,7 +429,7 @@ TEST_F(SpiritBoardRepliesTest, ASelectionTurnsTheCardIntoTheChangePanelAndARefre
 TEST_F(SpiritBoardRepliesTest, ATakeWithoutCardsStartsNothingAndUnknownCardsShowTheirOwnFields) {
     const auto held = rt::make<game::utils::HashMap>();
     board->cardData = held;
-    clickPlace(board->card3, "spirit/take_card", GameReply().raw("role", R"({"spirit": 9})"));
+    clickPlace(board->card3, "spirit/take_card", GameReply().raw("role", R"({"uid": "u1", "spirit": 9})"));
     EXPECT_TRUE(board->card3->visible()) << "no cards: no movie";
     EXPECT_FALSE(board->cardMovieItem->visible());
     EXPECT_TRUE(board->is_allow_take_card()) << "the places stay clickable";

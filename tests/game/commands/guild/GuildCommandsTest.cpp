@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/GameWiring.h"
+#include "support/TraceRecorder.h"
 #include "game/commands/guild/AcceptGuildRequesCommand.h"
 #include "game/commands/guild/CancelJoinGuildCommand.h"
 #include "game/commands/guild/ChairmanDonateGuildCommand.h"
@@ -640,6 +641,67 @@ TEST_F(GuildCommandsTest, TheGamesReplyLeavesTheWorldActivitiesWithoutTheirKey) 
     EXPECT_TRUE(main->guildGameHashMap());
     exchange("guilds/games", GameReply().raw("available_games", "[]"), rt::make<ev::GuildGetGamesEvent>(), Constants::MAIN);
     EXPECT_NE(main->worldGameHashMap().get(), worlds.get());
+}
+
+// The champion and the world activities of the games reply are read as their records (a company
+// by its guild_id, a world game by its game_id): one that is none, or a list with one such row,
+// is refused with one failure logged and the model keeps what it held; a null champion is none
+// (nothing logged); the forms a server writes (an id as a number or as text, a list keyed by
+// index) are applied.
+TEST_F(GuildCommandsTest, AChampionOrWorldGameThatIsNoRecordIsRefusedAndTheModelKept) {
+    const auto id = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); };
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* met;  // what the failure names; none: nothing logged
+        bool applied;
+    };
+    const Case cases[] = {
+        {"champion", R"({"bogus":1})", R"(met an object without its "guild_id")", false},
+        {"champion", "{}", R"(met an object without its "guild_id")", false},
+        {"champion", R"({"guild_id":"c1","title":["Champ"]})", R"(met "title" as a list)", false},
+        {"champion", R"("Champ")", "met a text", false},
+        {"champion", "null", nullptr, false},
+        {"champion", R"({"guild_id":7,"title":"Champ","level":"3"})", nullptr, true},
+        {"available_games", R"([{"bogus":1}])", R"(met an object without its "game_id" at [0])", false},
+        {"available_games", R"([{"game_id":3},{"game_id":"x"}])", R"(met "game_id" as a text at [1])", false},
+        {"available_games", R"([{"game_id":3,"left":[]}])", R"(met "left" as a list at [0])", false},
+        {"available_games", R"({"game_id":3})", "met an object", false},
+        {"available_games", "null", "met null", false},
+        {"available_games", R"({"1":{"game_id":4},"0":{"game_id":"3","category":"GAME_CATEGORY_CORPS"}})", nullptr, true},
+        {"games", R"([{"category":"A"},"x"])", "met a text at [1]", false},
+        {"games", R"([{"category":"GAME_CATEGORY_CORPS","weekly":[2]}])", nullptr, true},
+    };
+    const std::map<std::string, std::function<std::string()>> held = {
+        {"champion", [&] { return id(main->champion().get()); }},
+        {"available_games", [&] { return id(main->worldGameHashMap().get()); }},
+        {"games", [&] { return id(main->guildGameHashMap().get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " as " + c.value);
+        main->champion(vg::GuildInfoVO::getInstanceByObject(rt::JSON::parse(std::string_view(R"({"guild_id":"old"})"))));
+        main->worldGameHashMap(rt::make<game::utils::HashMap>());
+        main->guildGameHashMap(rt::make<game::utils::HashMap>());
+        std::map<std::string, std::string> before;
+        for (const auto& [key, of] : held) before[key] = of();
+        testsupport::TraceRecorder trace;
+        exchange("guilds/games", GameReply().raw(c.key, c.value), rt::make<ev::GuildGetGamesEvent>(), Constants::MAIN);
+        for (const auto& [key, of] : held) {
+            if (key == c.key && c.applied) EXPECT_NE(of(), before[key]) << key << " applied";
+            else EXPECT_EQ(of(), before[key]) << key << " kept";
+        }
+        std::vector<std::string> failures;
+        for (const auto& line : trace.tagged("GuildGetGamesCommand"))
+            if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        if (!c.met) {
+            EXPECT_EQ(failures, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("guilds/games \"" + std::string(c.key) + "\": "), std::string::npos) << failures[0];
+        EXPECT_NE(failures[0].find(c.met), std::string::npos) << failures[0];
+    }
+    ASSERT_TRUE(main->worldGameHashMap());
 }
 
 TEST_F(GuildCommandsTest, TheShopReplyClearsTheMembershipOnNull) {

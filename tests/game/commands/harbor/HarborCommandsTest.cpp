@@ -196,7 +196,8 @@ TEST_F(HarborCommandsTest, EachEventPostsItsActionOnItsRequesterWithItsParameter
 }
 
 // The two trade-record replies store the cargo spaces and both route lists, each only when its
-// key is there; a failure stores nothing.
+// key is there; a failure stores nothing, and a route list that is none (no list, or with a row
+// that is no trade route) is refused and leaves the list held.
 TEST_F(HarborCommandsTest, TheTradeRecordRepliesStoreTheirRouteLists) {
     const std::string twoRoutes = R"([{"purchase_harbor_id":3,"sell_harbor_id":4},{"purchase_harbor_id":4,"sell_harbor_id":7}])";
     struct Case {
@@ -217,7 +218,11 @@ TEST_F(HarborCommandsTest, TheTradeRecordRepliesStoreTheirRouteLists) {
          GameReply().raw("cargo_spaces", "5").raw("trades", "[]").raw("valid_trades", "[]"), 5, 0, 0},
         {"delete, trades only", "navigate/delete_history", remove, GameReply().raw("trades", twoRoutes), 99, 2, -1},
         {"auto trade, a list that is no list", "navigate/auto_trade", autoTrade,
-         GameReply().raw("trades", R"({"purchase_harbor_id":3})"), 99, 0, -1},
+         GameReply().raw("trades", R"({"purchase_harbor_id":3})"), 99, -1, -1},
+        {"auto trade, a route that is none", "navigate/auto_trade", autoTrade,
+         GameReply().raw("trades", twoRoutes).raw("valid_trades", R"([{"purchase_harbor_id":3},{"sell_harbor_id":4}])"), 99, 2, -1},
+        {"delete, routes as an object keyed by index", "navigate/delete_history", remove,
+         GameReply().raw("valid_trades", R"({"1":{"purchase_harbor_id":"4"},"0":{"purchase_harbor_id":3}})"), 99, -1, 2},
         {"auto trade, no keys", "navigate/auto_trade", autoTrade, GameReply(), 99, -1, -1},
         {"auto trade, a failure", "navigate/auto_trade", autoTrade,
          GameReply().raw("cargo_spaces", "12").raw("trades", twoRoutes).error("ERROR_TEST", "TIP", "no"), 99, -1, -1},
@@ -331,7 +336,8 @@ TEST_F(HarborCommandsTest, TheNearbyReplyStoresItsRolesForTheCurrentHarbour) {
     const std::vector<Case> cases = {
         {"two roles", GameReply().raw("roles", R"([{"uid":"a","flagship_id":1},{"uid":"b"}])"), 2, 5},
         {"an empty list", GameReply().raw("roles", "[]"), 0, 5},
-        {"not a list", GameReply().raw("roles", R"({"uid":"a"})"), 0, 5},
+        {"not a list", GameReply().raw("roles", R"({"uid":"a"})"), -1, 0},
+        {"a row that is no role", GameReply().raw("roles", R"([{"uid":"a"},{"nickname":"b"}])"), -1, 0},
         {"no roles", GameReply(), -1, 0},
         {"a failure", GameReply().raw("roles", R"([{"uid":"a"}])").error("ERROR_TEST", "TIP", "no"), -1, 0},
     };

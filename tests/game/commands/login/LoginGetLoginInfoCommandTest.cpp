@@ -213,7 +213,8 @@ TEST_F(LoginGetLoginInfoCommandTest, ValuesConvertAsTheirFieldsDo) {
         {"finding_categories", "[]", ""},
         // Elements of another kind inside the lists.
         {"finding_categories", R"([null,3,{"title":"T","total":"x"}])", ":0,:0,T:0"},
-        {"ships", R"([null,7,{"role_ship_id":"s1","ship_id":"x"}])", ",,s1"},  // the ship list builds one per element
+        // The fleet as a list keyed by index, an id written as a number.
+        {"ships", R"({"1":{"role_ship_id":"s2"},"0":{"role_ship_id":7,"ship_id":"3"}})", "7,s2"},
         {"task_closed", R"([null,"a",{}])", ""},
     };
     for (const Case& c : cases) {
@@ -280,13 +281,19 @@ TEST_F(LoginGetLoginInfoCommandTest, OnTheQQPlatformEverySuccessfulReplyReportsT
     }
 }
 
+// The fleet is a list of ship records: one with a row that is no ship (of other words, or no
+// object) is refused whole, logged as the step's failure, and the fleet held stays.
 TEST_F(LoginGetLoginInfoCommandTest, AListOrObjectKeyOfAnotherKindIsLoggedAndSkippedKeyByKey) {
     ASSERT_EQ(exchange(reply(kFull)), "ok");
     for (const char* key : {"ships", "finding_categories", "task_closed", "qq"}) {
         SCOPED_TRACE(key);
-        for (const char* wrong : {R"("text")", "12", R"({"a":1})", "null"}) {
-            if (std::string(key) == "qq" && std::string(wrong) == R"({"a":1})") continue;  // an object is its kind
-            const std::string value = std::string(key) == "qq" && std::string(wrong) == "12" ? "[1]" : wrong;
+        std::vector<std::string> values = {R"("text")", "12", R"({"a":1})", "null"};
+        if (std::string(key) == "ships")
+            values.insert(values.end(), {R"([null,7,{"role_ship_id":"s1","ship_id":"x"}])", R"([{"ship_id":3}])",
+                                         R"([{"role_ship_id":"s1","level":[]}])"});
+        for (const std::string& wrong : values) {
+            if (std::string(key) == "qq" && wrong == R"({"a":1})") continue;  // an object is its kind
+            const std::string value = std::string(key) == "qq" && wrong == "12" ? "[1]" : wrong;
             auto keys = fullWith(key, value);
             for (auto& [k, v] : keys)
                 if (k == "chat_port") v = "9555";
@@ -294,8 +301,9 @@ TEST_F(LoginGetLoginInfoCommandTest, AListOrObjectKeyOfAnotherKindIsLoggedAndSki
             State expected = kFullState;
             expected["chat_port"] = "9555";  // the keys after it are still read
             EXPECT_EQ(observed(), expected) << value;
+            const std::string said = std::string(key) == "ships" ? "login/getlogininfo \"ships\": " : std::string(key) + " is not";
             bool logged = false;
-            for (const std::string& line : logLines()) logged = logged || line.find(std::string(key) + " is not") != std::string::npos;
+            for (const std::string& line : logLines()) logged = logged || line.find(said) != std::string::npos;
             EXPECT_TRUE(logged) << value;
         }
     }

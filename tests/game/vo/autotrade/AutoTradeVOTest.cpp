@@ -53,7 +53,7 @@ protected:
         });
     }
     static rt::Ref<rt::DynObject> object(const char* text) { return json(text).as<rt::DynObject>(); }
-    static void full(const char* reply) { game::model::MainModelLocator::getInstance()->updataAutoTradeData(json(reply)); }
+    static void full(const char* reply) { game::model::MainModelLocator::getInstance()->updataAutoTradeData(json(reply), u"autotrade/get_data"); }
     rt::Ref<AutoTradeVO> trade;
     std::vector<std::string> changes;
 };

@@ -6,8 +6,7 @@
 namespace game::commands::fleet::enhance {
 
 void EnhanceCancelCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"ship")) return;
-    GetEnhanceInfoCommand::refreshShip(data->get(u"ship"));
+    if (isSuccessful && data) GetEnhanceInfoCommand::refreshShipOf(u"EnhanceCancelCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::fleet::enhance

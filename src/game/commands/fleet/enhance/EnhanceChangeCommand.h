@@ -1,7 +1,8 @@
 #pragma once
 // "fleet/enhance_change": the reply's ship is stored through the main model (completed from the
 // static ship, in place of its entry, selected) and the change notice "420016" shown; a reply
-// without ship does neither.
+// without ship does neither, and neither does one whose ship is no ship record
+// (commands::common::SHIP), which is refused with one failure logged.
 #include "game/events/fleet/enhance/EnhanceChangeEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,5 +1,6 @@
 #include "game/commands/fleet/enhance/EnhanceExpCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/MainModelLocator.h"
@@ -22,11 +23,12 @@ rt::Ref<rt::DynObject> EnhanceExpCommand::params() {
 void EnhanceExpCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto& mainVO = model::MainModelLocator::getInstance()->main;
-    const auto& ui = common::Common::ui();
+    const auto& ui = game::common::Common::ui();
     const auto window = ui ? ui->iFleet() : nullptr;
     if (window && data->hasOwn(u"exps")) window->setStrengBooks(data->get(u"exps").as<rt::Array>());
-    if (data->hasOwn(u"ship_briefs")) {
-        mainVO->ships(mainVO->getShipSimpledHashMap(data->get(u"ship_briefs")));
+    // Briefs that are no list of ships keep the ships held (the common update has logged them).
+    if (const auto briefs = common::readShape(data->get(u"ship_briefs"), common::ReplyShape::rowsOf(common::SHIP)); briefs.read) {
+        mainVO->ships(mainVO->getShipSimpledHashMap(briefs.value));
         if (const auto ships = mainVO->ships(); ships && mainVO->selectShip())
             mainVO->selectShip(
                 ships->getValueByKey(rt::Value(mainVO->selectShip()->role_ship_id)).as<vo::shipyard::ShipSimpleVO>());

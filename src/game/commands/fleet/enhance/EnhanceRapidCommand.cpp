@@ -6,8 +6,7 @@
 namespace game::commands::fleet::enhance {
 
 void EnhanceRapidCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"ship")) return;
-    GetEnhanceInfoCommand::refreshShip(data->get(u"ship"));
+    if (isSuccessful && data) GetEnhanceInfoCommand::refreshShipOf(u"EnhanceRapidCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::fleet::enhance

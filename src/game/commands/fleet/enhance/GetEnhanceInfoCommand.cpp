@@ -1,5 +1,6 @@
 #include "game/commands/fleet/enhance/GetEnhanceInfoCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/main/MainVO.h"
@@ -22,9 +23,12 @@ void GetEnhanceInfoCommand::refreshShip(const rt::Value& shipObj) {
     main->selectShip(ship);
 }
 
+void GetEnhanceInfoCommand::refreshShipOf(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
+    common::readReply(owner, {action, data}, u"ship", common::ReplyShape::of(common::SHIP), refreshShip);
+}
+
 void GetEnhanceInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"ship")) return;
-    refreshShip(data->get(u"ship"));
+    if (isSuccessful && data) refreshShipOf(u"GetEnhanceInfoCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::fleet::enhance

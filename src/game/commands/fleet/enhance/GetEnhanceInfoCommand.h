@@ -14,6 +14,10 @@ public:
     // when empty), and the new ship is selected; a ship without "spirit_info" keeps the spirit
     // state of the entry it replaces (MainVO::keepSpiritState).
     static void refreshShip(const rt::Value& shipObj);
+    // The ship refresh of the reply's "ship" (the reply to action), read as a ship record
+    // (commands::common::SHIP, named by its role_ship_id): one that is none is refused with one
+    // failure logged under owner, and the ships stay; nothing without a "ship".
+    static void refreshShipOf(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;

@@ -1,4 +1,5 @@
 // The results of the fleet's equipment requests.
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/fleet/equipment/AutoPutOnBestEquipmentCommand.h"
 #include "game/commands/fleet/equipment/EquipmentReply.h"
 #include "game/commands/fleet/equipment/EquipmentsCommand.h"
@@ -33,14 +34,18 @@ rt::Value arrayOf(std::initializer_list<rt::Value> list) {
 // spares, the item taken off joins them from the ship as the list held it, and the reply's ship
 // is stored. A reply that names an item to take off but whose ship the list does not hold is
 // left alone as a whole: taking the new item from the spares without returning the old one
-// would lose it from the client's view.
-void wearResult(const rt::Ref<rt::DynObject>& data, bool takesSpare, const char16_t* action) {
-    const bool hasShip = data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>();
-    const auto ship = hasShip ? ShipSimpleVO::getInstanceByObject(data->get(u"ship")) : nullptr;
+// would lose it from the client's view. So is a reply whose "ship" is no ship record (logged
+// under owner).
+void wearResult(const rt::Ref<rt::DynObject>& data, bool takesSpare, const char16_t* owner, const rt::String& action) {
+    rt::Value row;  // the reply's ship, read as a ship record
+    const auto shape = common::ReplyShape::of(common::SHIP);
+    if (!common::readReply(owner, {action, data}, u"ship", shape, [&](const rt::Value& ship) { row = ship; })) return;
+    const bool hasShip = !row.isUndefined();
+    const auto ship = hasShip ? ShipSimpleVO::getInstanceByObject(row) : nullptr;
     const bool takesOff = data->hasOwn(u"off_equip_id") && EquipmentReply::namesItem(data->get(u"off_equip_id"));
     const auto before = ship ? EquipmentReply::shipOf(ship->role_ship_id) : nullptr;
     if (takesOff && !before) {
-        utils::Log::print(action, u"the item taken off has no ship of the list; reply left alone");
+        utils::Log::print(owner, u"the item taken off has no ship of the list; reply left alone", action);
         return;
     }
     const auto spares = EquipmentReply::spares();
@@ -53,13 +58,13 @@ void wearResult(const rt::Ref<rt::DynObject>& data, bool takesSpare, const char1
         if (i >= 0) spares->add(before->equipments->getValueByIndex(i));
     }
     EquipmentReply::publishSpares();
-    if (hasShip) EquipmentReply::storeShip(data->get(u"ship"));
+    if (hasShip) EquipmentReply::storeShip(row);
 }
 
 }  // namespace
 
 void PutOnEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful && data) return wearResult(data, true, u"fleet/put_on_equipment");
+    if (isSuccessful && data) return wearResult(data, true, u"PutOnEquipmentCommand", RECORD.actionText());
     // Refused: the equipment tab has already turned its page's double-clicks off (and may hold a
     // dropped cell over a place); the spares as they were, assigned anew, redraw the page.
     const auto& main = model::MainModelLocator::getInstance()->main;
@@ -67,26 +72,30 @@ void PutOnEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
 }
 
 void TakeOffEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful && data) wearResult(data, false, u"fleet/take_off_equipment");
+    if (isSuccessful && data) wearResult(data, false, u"TakeOffEquipmentCommand", RECORD.actionText());
 }
 
 void TakeOffAllEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"ship") || !data->get(u"ship").is<rt::DynObject>()) return;
-    const auto ship = ShipSimpleVO::getInstanceByObject(data->get(u"ship"));
-    const auto spares = EquipmentReply::spares();
-    if (const auto before = EquipmentReply::shipOf(ship->role_ship_id); before && before->equipments)
-        for (const rt::Value& item : before->equipments->arr()->items()) spares->add(item);
-    EquipmentReply::publishSpares();
-    EquipmentReply::storeShip(data->get(u"ship"));
+    if (!isSuccessful || !data) return;
+    common::readReply(u"TakeOffAllEquipmentCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP),
+                      [](const rt::Value& row) {
+                          const auto ship = ShipSimpleVO::getInstanceByObject(row);
+                          const auto spares = EquipmentReply::spares();
+                          if (const auto before = EquipmentReply::shipOf(ship->role_ship_id); before && before->equipments)
+                              for (const rt::Value& item : before->equipments->arr()->items()) spares->add(item);
+                          EquipmentReply::publishSpares();
+                          EquipmentReply::storeShip(row);
+                      });
 }
 
 void AutoPutOnBestEquipmentCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    // A value that is no list is no spare list: the held one stays.
-    if (data->hasOwn(u"equipments") && data->get(u"equipments").is<rt::Array>())
-        main->equipments(main->getEquipmentsHashMap(data->get(u"equipments")));
-    if (data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>()) EquipmentReply::storeShip(data->get(u"ship"));
+    // Spares that are no list of items keep the held ones (the common update has logged them).
+    if (const auto spares = common::readShape(data->get(u"equipments"), common::ReplyShape::rowsOf(common::EQUIPMENT)); spares.read)
+        main->equipments(main->getEquipmentsHashMap(spares.value));
+    common::readReply(u"AutoPutOnBestEquipmentCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP),
+                      EquipmentReply::storeShip);
 }
 
 rt::Ref<rt::DynObject> GetShipCommand::params() {
@@ -96,16 +105,19 @@ rt::Ref<rt::DynObject> GetShipCommand::params() {
 }
 
 void GetShipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"ship") || !data->get(u"ship").is<rt::DynObject>()) return;
-    const auto& main = model::MainModelLocator::getInstance()->main;
-    const auto ship = ShipSimpleVO::getInstanceByObject(data->get(u"ship"));
-    auto ships = main->ships();
-    if (ships) {
-        const int i = ships->getIndexByHashData(rt::Value(ship));
-        if (i >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));
-    }
-    main->ships(ships && ships->length() > 0 ? rt::as<utils::HashMap>(ships->clone()) : nullptr);
-    main->selectShip(ship);
+    if (!isSuccessful || !data) return;
+    common::readReply(u"GetShipCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP),
+                      [](const rt::Value& row) {
+                          const auto& main = model::MainModelLocator::getInstance()->main;
+                          const auto ship = ShipSimpleVO::getInstanceByObject(row);
+                          auto ships = main->ships();
+                          if (ships) {
+                              const int i = ships->getIndexByHashData(rt::Value(ship));
+                              if (i >= 0) ships->removeByKey(ship->hashMapKey(), rt::Value(ship));
+                          }
+                          main->ships(ships && ships->length() > 0 ? rt::as<utils::HashMap>(ships->clone()) : nullptr);
+                          main->selectShip(ship);
+                      });
 }
 
 void EquipmentsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

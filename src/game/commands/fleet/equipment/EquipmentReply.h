@@ -1,6 +1,8 @@
 #pragma once
 // What the equipment and captain results share: reading the reply's keys and ids, finding a
-// ship or an item in the main model's lists, and publishing a changed list.
+// ship or an item in the main model's lists, and publishing a changed list. The results read the
+// reply's "ship" as a ship record (commands::common::SHIP, named by its role_ship_id): one that
+// is none is refused with one failure logged, and the ships stay as they were.
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
 #include "rt/DynObject.h"

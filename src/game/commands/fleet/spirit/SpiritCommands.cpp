@@ -9,6 +9,7 @@
 #include "game/commands/fleet/spirit/SpiritStartDivineCommand.h"
 #include "game/commands/fleet/spirit/SpiritTakeCardCommand.h"
 #include "game/commands/fleet/spirit/SpiritUpgradeCommand.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/StaticData.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -44,7 +45,7 @@ using vo::fleet::SpiritDivinationPerfectVO;
 using vo::fleet::SpiritSelectCardVO;
 
 rt::Ref<module::fleet::IFleet> fleetWindow() {
-    const auto& ui = common::Common::ui();
+    const auto& ui = game::common::Common::ui();
     return ui ? ui->iFleet() : nullptr;
 }
 
@@ -62,8 +63,10 @@ void storeShip(const rt::Value& row) {
     main->selectShip(ship);
 }
 
-void storeShipOf(const rt::Ref<rt::DynObject>& data) {
-    if (data->hasOwn(u"ship") && data->get(u"ship").is<rt::DynObject>()) storeShip(data->get(u"ship"));
+// The reply's "ship", read as a ship record: one that is none is refused (logged under owner) and
+// the ships stay.
+void storeShipOf(const char16_t* owner, const common::ReplyOf& reply) {
+    common::readReply(owner, reply, u"ship", common::ReplyShape::of(common::SHIP), storeShip);
 }
 
 rt::Ref<rt::Array> arrayOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
@@ -127,19 +130,19 @@ void SpiritGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
 }
 
 void SpiritFeedShipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful && data) storeShipOf(data);
+    if (isSuccessful && data) storeShipOf(u"SpiritFeedShipCommand", {RECORD.actionText(), data});
 }
 
 void SpiritRefreshShipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     if (auto window = fleetWindow()) window->setLockArray(event().locks);
-    storeShipOf(data);
+    storeShipOf(u"SpiritRefreshShipCommand", {RECORD.actionText(), data});
 }
 
 void SpiritUpgradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     if (auto window = fleetWindow()) window->refreshSpiritData(event().role_item_id);
-    storeShipOf(data);
+    storeShipOf(u"SpiritUpgradeCommand", {RECORD.actionText(), data});
 }
 
 void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
@@ -177,7 +180,9 @@ void SpiritTakeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     const auto& fleet = model::FleetModelLocator::getInstance();
     if (data->hasOwn(u"perfect"))
         fleet->spiritDivinationPerfectVO = SpiritDivinationPerfectVO::getInstanceByObject(data->get(u"perfect"));
-    if (data->hasOwn(u"role")) board->role = vo::main::RoleVO::getInstanceByObject(data->get(u"role"));
+    // The common update leaves this reply's role to the board; a role that is none keeps its own.
+    common::readReply(u"SpiritTakeCardCommand", {RECORD.actionText(), data}, u"role", common::ReplyShape::of(common::ROLE),
+                      [&](const rt::Value& role) { board->role = vo::main::RoleVO::getInstanceByObject(role); });
     if (!data->hasOwn(u"cards")) return;
     auto list = fleet->getCardList(data->get(u"cards"));
     board->newCardData = list;

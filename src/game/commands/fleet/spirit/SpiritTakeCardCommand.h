@@ -1,5 +1,7 @@
 #pragma once
 // "spirit/take_card": the target, the board's role and the cards taken; nothing without a board.
+// A "role" that is no role record (common::ROLE) is refused with one failure logged, and the
+// board keeps its role.
 #include "game/events/fleet/spirit/SpiritTakeCardEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,5 +1,6 @@
 #include "game/commands/item/item/ItemsGetInheritPreviewCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
@@ -17,8 +18,12 @@ void ItemsGetInheritPreviewCommand::result(bool isSuccessful, const rt::Ref<rt::
     coin->coins = 0;
     list->add(rt::Value(coin));
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (data && data->hasOwn(u"equipment"))
-        main->coinsInheritEquipment = vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(data->get(u"equipment"));
+    // An equipment that is none is refused (logged): the one held stays.
+    if (data)
+        common::readReply(u"ItemsGetInheritPreviewCommand", {RECORD.actionText(), data}, u"equipment",
+                          common::ReplyShape::of(common::EQUIPMENT), [&](const rt::Value& equipment) {
+                              main->coinsInheritEquipment = vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(equipment);
+                          });
     main->equipInheritList(rt::as<utils::HashMap>(list->clone()));
 }
 

@@ -11,7 +11,7 @@
 namespace game::commands::item::strengthen {
 
 void DegradeEquipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    auto eq = equipmentOfReply(isSuccessful, data);
+    auto eq = equipmentOfReply(isSuccessful, data, u"DegradeEquipCommand", RECORD.actionText());
     if (!eq) return;
     replaceOwnedEquipment(eq);
     model::MainModelLocator::getInstance()->main->selectedEquipments(eq);

@@ -1,5 +1,6 @@
 #include "game/commands/item/strengthen/EquipSuccess.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Constants.h"
 #include "game/events/role/GetCDListEvent.h"
 #include "game/model/MainModelLocator.h"
@@ -52,17 +53,20 @@ std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleV
 void reloadCoolDownsOnEnhanceFailure(const rt::Ref<rt::DynObject>& reply) {
     auto error = reply ? reply->getAs<rt::DynObject>(u"error") : nullptr;
     if (!error || error->getString(u"type") != u"ERROR_EQUITMENT_ENHANCE_FAILED") return;
-    mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<events::role::GetCDListEvent>());
+    mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN, rt::make<events::role::GetCDListEvent>());
 }
 
-rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipmentOfReply(bool isSuccessful, const rt::Ref<rt::DynObject>& reply) {
+rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipmentOfReply(bool isSuccessful, const rt::Ref<rt::DynObject>& reply,
+                                                           const char16_t* owner, const rt::String& action) {
     if (!isSuccessful) {
         reloadCoolDownsOnEnhanceFailure(reply);
         return nullptr;
     }
     storeSuccessFigures(reply);
-    if (!reply || !reply->hasOwn(u"equipment")) return nullptr;
-    return vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(reply->get(u"equipment"));
+    rt::Ref<vo::fleet::EquipmentRoleSimpleVO> eq;
+    common::readReply(owner, {action, reply}, u"equipment", common::ReplyShape::of(common::EQUIPMENT),
+                      [&](const rt::Value& row) { eq = vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(row); });
+    return eq;
 }
 
 }  // namespace game::commands::item::strengthen

@@ -19,9 +19,11 @@ void publishOwnedEquipment();
 std::int64_t replaceOwnedEquipment(const rt::Ref<vo::fleet::EquipmentRoleSimpleVO>& eq);
 // "ERROR_EQUITMENT_ENHANCE_FAILED" (exactly): the cool-down list is fetched again on "main".
 void reloadCoolDownsOnEnhanceFailure(const rt::Ref<rt::DynObject>& reply);
-// The common start of a strengthening or degrading reply: a failure reloads the cool-downs as
-// above, a success stores its figures; gives the reply's "equipment" (null on a failure or
-// without one).
-rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipmentOfReply(bool isSuccessful, const rt::Ref<rt::DynObject>& reply);
+// The common start of a strengthening or degrading reply (to action): a failure reloads the
+// cool-downs as above, a success stores its figures; gives the reply's "equipment", read as an
+// equipment record (commands::common::EQUIPMENT, named by its role_item_id): null on a failure,
+// without one, or with one that is none (refused with one failure logged under owner).
+rt::Ref<vo::fleet::EquipmentRoleSimpleVO> equipmentOfReply(bool isSuccessful, const rt::Ref<rt::DynObject>& reply,
+                                                           const char16_t* owner, const rt::String& action);
 
 }  // namespace game::commands::item::strengthen

@@ -12,7 +12,7 @@ namespace game::commands::item::strengthen {
 using module::item::StrengthenTab;
 
 void StrengthenConfirmCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    auto eq = equipmentOfReply(isSuccessful, data);
+    auto eq = equipmentOfReply(isSuccessful, data, u"StrengthenConfirmCommand", RECORD.actionText());
     if (!eq) return;
     const std::int64_t newLevel = eq->level;
     const std::int64_t oldLevel = replaceInOwnedEquipment(eq);

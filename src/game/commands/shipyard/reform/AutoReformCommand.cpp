@@ -13,7 +13,7 @@ rt::Ref<rt::DynObject> AutoReformCommand::params() {
 }
 
 void AutoReformCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeReformedShip(data, true, u"shipyard/auto_reform");
+    if (isSuccessful) storeReformedShip(data, true, u"AutoReformCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::shipyard::reform

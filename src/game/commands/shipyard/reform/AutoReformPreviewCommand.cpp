@@ -1,6 +1,6 @@
 #include "game/commands/shipyard/reform/AutoReformPreviewCommand.h"
 
-#include "game/commands/shipyard/reform/ReformReply.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/module/shipyard/reform/AutoReformSpacesWindow.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
@@ -23,9 +23,11 @@ rt::Ref<rt::DynObject> AutoReformPreviewCommand::params() {
 
 rt::Ref<ShipSimpleVO> AutoReformPreviewCommand::previewShip(const rt::Ref<rt::DynObject>& data,
                                                             const rt::String& autoType) {
-    auto shipObj = replyShip(data, u"shipyard/auto_reform_preview");
-    if (!shipObj) return nullptr;
-    auto ship = ShipSimpleVO::getInstanceByObject(rt::Value(shipObj));
+    rt::Ref<ShipSimpleVO> ship;
+    if (!data) return ship;
+    common::readReply(u"AutoReformPreviewCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::SHIP),
+                      [&](const rt::Value& row) { ship = ShipSimpleVO::getInstanceByObject(row); });
+    if (!ship) return ship;
     if (!ship->autoSpaces) ship->autoSpaces = rt::make<utils::HashMap>();
     if (auto spaces = data->get(u"auto_spaces").as<rt::Array>())
         for (std::size_t i = 0; i < spaces->length(); ++i)

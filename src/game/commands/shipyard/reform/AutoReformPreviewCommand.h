@@ -13,7 +13,8 @@ class AutoReformPreviewCommand
     : public mvc::commands::RequestCommand<events::shipyard::reform::AutoReformPreviewEvent,
                                            game::common::ServiceList::AUTO_REFORM_PREVIEW> {
 public:
-    // The detached preview ship of a reply for the type asked for; null without an object "ship".
+    // The detached preview ship of a reply for the type asked for; null without a "ship", or with
+    // one that is no ship record (commands::common::SHIP; refused with one failure logged).
     static rt::Ref<vo::shipyard::ShipSimpleVO> previewShip(const rt::Ref<rt::DynObject>& data, const rt::String& autoType);
 
 protected:

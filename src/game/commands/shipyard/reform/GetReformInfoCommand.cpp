@@ -5,7 +5,7 @@
 namespace game::commands::shipyard::reform {
 
 void GetReformInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeReformedShip(data, false, u"shipyard/reform_info");
+    if (isSuccessful) storeReformedShip(data, false, u"GetReformInfoCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::shipyard::reform

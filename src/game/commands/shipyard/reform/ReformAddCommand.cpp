@@ -5,7 +5,7 @@
 namespace game::commands::shipyard::reform {
 
 void ReformAddCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeReformedShip(data, true, u"shipyard/reform_add");
+    if (isSuccessful) storeReformedShip(data, true, u"ReformAddCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::shipyard::reform

@@ -5,7 +5,7 @@
 namespace game::commands::shipyard::reform {
 
 void ReformUpdateCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeReformedShip(data, true, u"shipyard/reform_update");
+    if (isSuccessful) storeReformedShip(data, true, u"ReformUpdateCommand", RECORD.actionText());
 }
 
 }  // namespace game::commands::shipyard::reform

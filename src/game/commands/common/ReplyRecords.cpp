@@ -1,0 +1,50 @@
+#include "game/commands/common/ReplyRecords.h"
+
+#include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
+#include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
+#include "game/vo/boss/BossVO.h"
+#include "game/vo/discover/DiscoverScopesVO.h"
+#include "game/vo/discover/DiscoverSimpleHarborVO.h"
+#include "game/vo/discover/TradeSimpleVO.h"
+#include "game/vo/exchange/CargolItemVO.h"
+#include "game/vo/fleet/EquipmentRoleSimpleVO.h"
+#include "game/vo/fleet/FormationSimpleVO.h"
+#include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/GiftSimpleVO.h"
+#include "game/vo/item/ItemMapVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "game/vo/main/WorldGameVO.h"
+#include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/uncharted/UnchartedSimpleVO.h"
+#include "rt/DynObject.h"
+
+namespace game::commands::common {
+
+using Naming = ReplyRecord::Naming;
+
+const ReplyRecord ROLE{u"uid", Naming::Text, &vo::main::RoleVO::staticClassInfo};
+const ReplyRecord HARBOUR{u"harbor_id", Naming::Id, &vo::harbor::HarborSimpleVO::staticClassInfo};
+const ReplyRecord CHART_HARBOUR{u"harbor_id", Naming::Id, &vo::discover::DiscoverSimpleHarborVO::staticClassInfo};
+const ReplyRecord TRADE_ROUTE{u"purchase_harbor_id", Naming::Id, &vo::discover::TradeSimpleVO::staticClassInfo};
+const ReplyRecord SHIP{u"role_ship_id", Naming::Text, &vo::shipyard::ShipSimpleVO::staticClassInfo};
+const ReplyRecord FORMATION{u"formation_id", Naming::Id, &vo::fleet::FormationSimpleVO::staticClassInfo};
+const ReplyRecord EQUIPMENT{u"role_item_id", Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
+const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};
+const ReplyRecord BOSS{u"boss_id", Naming::Id, &vo::boss::BossVO::staticClassInfo};
+const ReplyRecord UNCHARTED{u"uncharted_id", Naming::Id, &vo::uncharted::UnchartedSimpleVO::staticClassInfo};
+const ReplyRecord ROLE_HARBOUR{u"harbor_id", Naming::Id};
+const ReplyRecord ONLINE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentOnlineRewardSimpleVO::staticClassInfo};
+const ReplyRecord INVITE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentInviteRewardSimpleVO::staticClassInfo};
+const ReplyRecord WORLD_GAME{u"game_id", Naming::Id, &vo::main::WorldGameVO::staticClassInfo};
+const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::staticClassInfo};
+const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
+const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
+const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
+
+bool readReply(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape,
+               const std::function<void(const rt::Value&)>& apply) {
+    return replyStep(owner, reply, key, shape, reply.data && reply.data->hasOwn(key), apply);
+}
+
+}  // namespace game::commands::common

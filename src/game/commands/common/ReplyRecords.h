@@ -1,0 +1,46 @@
+#pragma once
+// The records a reply replaces a model object with, each named by its field and checked against
+// the value object made of it (ReplyRecord): the common update and every command's result read
+// them through these, so a record reads the same wherever it comes.
+//
+// A command's result reads a key it replaces a model object with through readReply, handed the
+// value as the record's shape reads it; a record that is none (an object of other words, a
+// field of another kind, a list with one such row) is refused with one failure logged, and the
+// model keeps the one it held:
+//
+//   common::readReply(u"SetAchievementTitleCommand", {RECORD.actionText(), data}, u"role",
+//                     common::ReplyShape::of(common::ROLE), [&](const rt::Value& role) { ... });
+//
+// A key the common update reads too (and has logged when refused) is read quietly with
+// readShape(value, the record's shape), and applied only when read.
+#include <functional>
+
+#include "game/commands/common/ReplyStep.h"
+
+namespace game::commands::common {
+
+extern const ReplyRecord ROLE;          // "uid" (RoleVO)
+extern const ReplyRecord HARBOUR;       // "harbor_id" (HarborSimpleVO)
+extern const ReplyRecord CHART_HARBOUR; // a harbour of a harbour list: "harbor_id" (DiscoverSimpleHarborVO)
+extern const ReplyRecord TRADE_ROUTE;   // "purchase_harbor_id" (TradeSimpleVO)
+extern const ReplyRecord SHIP;          // "role_ship_id" (ShipSimpleVO)
+extern const ReplyRecord FORMATION;     // "formation_id" (FormationSimpleVO)
+extern const ReplyRecord EQUIPMENT;     // "role_item_id" (EquipmentRoleSimpleVO)
+extern const ReplyRecord GIFT_PACK;     // "pack_id" (GiftSimpleVO)
+extern const ReplyRecord BOSS;          // "boss_id" (BossVO)
+extern const ReplyRecord UNCHARTED;     // "uncharted_id" (UnchartedSimpleVO)
+extern const ReplyRecord ROLE_HARBOUR;  // a found harbour of the role, kept as it came: "harbor_id"
+extern const ReplyRecord ONLINE_CHEST;  // "chest_id" (AssistentOnlineRewardSimpleVO)
+extern const ReplyRecord INVITE_CHEST;  // "chest_id" (AssistentInviteRewardSimpleVO)
+extern const ReplyRecord WORLD_GAME;    // "game_id" (WorldGameVO)
+extern const ReplyRecord GUILD;         // a company, the champion among them: "guild_id" (GuildInfoVO)
+extern const ReplyRecord CARGO;         // a good of a market or a hold: "id" (CargolItemVO)
+extern const ReplyRecord TREASURE_MAP;  // "item_id" (ItemMapVO)
+extern const ReplyRecord SCOPE;         // a discovery scope: "scope" (DiscoverScopeItemVO)
+
+// The step of one key of a command's reply, read as shape, when the reply holds it (replyStep
+// with `when` the reply's holding the key). Answers whether the step went through.
+bool readReply(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape,
+               const std::function<void(const rt::Value&)>& apply);
+
+}  // namespace game::commands::common

@@ -1,0 +1,100 @@
+// The records a reply replaces a model object with (game/commands/common/ReplyRecords.h) are read
+// through their shape wherever a command's reply handling makes their value objects: a role, a
+// ship or a world game built straight from the reply would take a record the shape never saw (a
+// role of other words, its level and coins then 0), where the common update refuses it and keeps
+// the one held. The client's sources are read as ClientReaders.h reads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ClientReaders.h"
+
+namespace {
+
+using testsupport::clientreaders::recordsReadUnchecked;
+using testsupport::clientreaders::SourceFile;
+using testsupport::clientreaders::UncheckedRecord;
+
+std::string describe(const UncheckedRecord& r) {
+    return r.file + ": " + r.function + " makes " + r.made + " of its reply without the record's shape (" + r.through + ")";
+}
+
+TEST(ReplyRecordsReadTest, EveryRecordACommandMakesOfItsReplyIsReadThroughItsShape) {
+    for (const UncheckedRecord& r : recordsReadUnchecked()) ADD_FAILURE() << describe(r);
+}
+
+// The check on commands of its own beside the client's: a role made straight from the reply, a
+// world game made by the model's list reader, a role made by a helper the result hands the reply
+// to, a role read as a plain object and a ship read as a role each fail; a role read through its
+// record (in the step, with its shape kept in a local, or quietly as a value read as the record),
+// an empty role made anew and a ship read as a ship pass. A command of the client's that stands in for its own file is read in its place.
+TEST(ReplyRecordsReadTest, ARecordMadeWithoutItsShapeFails) {
+    const std::vector<SourceFile> fixture = {
+        {"commands/achievement/SetAchievementTitleCommand.cpp", R"(
+void SetAchievementTitleCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (!isSuccessful || !data) return;
+    if (data->hasOwn(u"role")) model::MainModelLocator::getInstance()->main->role(vo::main::RoleVO::getInstanceByObject(data->get(u"role")));
+}
+)"},
+        {"commands/fixture/FixtureCommands.cpp", R"(
+namespace {
+void keepRole(const rt::Ref<rt::DynObject>& reply) {
+    const rt::Value role = reply->get(u"role");
+    main()->role(RoleVO::getInstanceByObject(role));
+}
+}  // namespace
+
+void ThroughTheModelCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (data->hasOwn(u"available_games"))
+        main->worldGameHashMap(mainModel->getWorldGamesHashMap(data->get(u"available_games")));
+}
+
+void ThroughAHelperCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (isSuccessful) keepRole(data);
+}
+
+void AsAnObjectCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    common::readReply(u"AsAnObjectCommand", {RECORD.actionText(), data}, u"role", common::ReplyShape::Object,
+                      [&](const rt::Value& role) { main->role(RoleVO::getInstanceByObject(role)); });
+}
+
+void AsItsRecordCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    common::readReply(u"AsItsRecordCommand", {RECORD.actionText(), data}, u"role", common::ReplyShape::of(common::ROLE),
+                      [&](const rt::Value& role) { main->role(RoleVO::getInstanceByObject(role)); });
+    const common::ShapeRead ships = common::readShape(data->get(u"ship_briefs"), common::ReplyShape::rowsOf(common::SHIP));
+    if (ships.read)
+        for (const rt::Value& row : ships.value.as<rt::Array>()->items()) keep(ShipSimpleVO::getInstanceByObject(row));
+    main->role(rt::make<RoleVO>());
+    const auto shape = common::ReplyShape::of(common::ROLE);
+    common::readReply(u"AsItsRecordCommand", {RECORD.actionText(), data}, u"target", shape,
+                      [&](const rt::Value& target) { main->otherRole(RoleVO::getInstanceByObject(target)); });
+}
+
+void QuietlyCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    const common::ShapeRead role = common::readShape(data->get(u"role"), common::ReplyShape::of(common::ROLE));
+    if (role.read) main->role(RoleVO::getInstanceByObject(role.value));
+}
+
+void AShipAsARoleCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    common::readReply(u"AShipAsARoleCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::ROLE),
+                      [&](const rt::Value& ship) { main->selectShip(ShipSimpleVO::getInstanceByObject(ship)); });
+}
+)"},
+    };
+    std::vector<std::tuple<std::string, std::string, std::string>> found;
+    for (const UncheckedRecord& r : recordsReadUnchecked(fixture)) found.emplace_back(r.function, r.made, r.through);
+    std::sort(found.begin(), found.end());
+    const std::vector<std::tuple<std::string, std::string, std::string>> expected = {
+        {"AShipAsARoleCommand::result", "ShipSimpleVO", "ShipSimpleVO::getInstanceByObject"},
+        {"AsAnObjectCommand::result", "RoleVO", "RoleVO::getInstanceByObject"},
+        {"SetAchievementTitleCommand::result", "RoleVO", "RoleVO::getInstanceByObject"},
+        {"ThroughAHelperCommand::result", "RoleVO", "keepRole > RoleVO::getInstanceByObject"},
+        {"ThroughTheModelCommand::result", "WorldGameVO", "getWorldGamesHashMap > WorldGameVO::getInstanceByObject"},
+    };
+    EXPECT_EQ(found, expected);
+}
+
+}  // namespace
