@@ -90,10 +90,11 @@ void ItemList::assignMoved(Value* items, std::size_t n) {
     size_ = capacity_ = static_cast<std::uint32_t>(n);
 }
 
-void ItemList::grow(std::size_t atLeast) {
+void ItemList::grow(std::size_t atLeast, bool exactly) {
     constexpr std::size_t kMax = kBorrowed - 1;
     if (atLeast > kMax) throw std::length_error("too many items");
-    const std::size_t n = std::min(kMax, std::max<std::size_t>({atLeast, std::size_t(capacity()) * 2, 4}));
+    const std::size_t n =
+        exactly ? atLeast : std::min(kMax, std::max<std::size_t>({atLeast, std::size_t(capacity()) * 2, 4}));
     auto* fresh = static_cast<Value*>(::operator new(n * sizeof(Value)));
     for (std::uint32_t i = 0; i < size_; ++i) {
         new (fresh + i) Value(std::move(data_[i]));

@@ -72,8 +72,10 @@ public:
     Value& back() { return data_[size_ - 1]; }
     const Value& back() const { return data_[size_ - 1]; }
 
+    // Room for n items: exactly n for an empty list (a list about to be filled from one of known
+    // length), else as a growth would make it.
     void reserve(std::size_t n) {
-        if (n > capacity()) grow(n);
+        if (n > capacity()) grow(n, capacity() == 0);
     }
     void resize(std::size_t n) { resize(n, Value()); }
     void resize(std::size_t n, const Value& fill);
@@ -109,7 +111,8 @@ public:
 private:
     friend class detail::DocumentArena;
     static constexpr std::uint32_t kBorrowed = std::uint32_t(1) << 31;  // in capacity_: a document's storage
-    void grow(std::size_t atLeast);
+    // Room for atLeast items: exactly that many, or as a growth makes it (at least double).
+    void grow(std::size_t atLeast, bool exactly = false);
     void release() noexcept;
     void take(ItemList& o);
     void copyFrom(const Value* items, std::size_t n);  // into an empty list

@@ -83,15 +83,25 @@ std::size_t Dictionary::findSlot(const DictKey& k, std::uint32_t hash) const {
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.entry == 0) return i;
-        if (s.hash == hash && entries_[s.entry - 1].dk == k) return i;
+        if (s.hash == hash && holds(entries_[s.entry - 1], k, hash)) return i;
     }
+}
+
+std::size_t Dictionary::entryOf(const DictKey& k, std::uint32_t hash) const {
+    if (slots_.empty()) {
+        for (std::size_t e = 0; e < entries_.size(); ++e)
+            if (holds(entries_[e], k, hash)) return e;
+        return npos;
+    }
+    const Slot& s = slots_[findSlot(k, hash)];
+    return s.entry ? s.entry - 1 : npos;
 }
 
 const Dictionary::Entry* Dictionary::find(const Value& key) const {
     if (live_ == 0) return nullptr;
     DictKey k = DictKey::from(key);
-    const Slot& s = slots_[findSlot(k, static_cast<std::uint32_t>(k.hash()))];
-    return s.entry ? &entries_[s.entry - 1] : nullptr;
+    const std::size_t e = entryOf(k, static_cast<std::uint32_t>(k.hash()));
+    return e == npos ? nullptr : &entries_[e];
 }
 
 Value Dictionary::get(const Value& key) const {
@@ -99,25 +109,32 @@ Value Dictionary::get(const Value& key) const {
     return e ? e->value : Value();
 }
 
+void Dictionary::makeRoom() {
+    const auto fits = [&] {
+        const std::size_t n = entries_.size() + 1;
+        return slots_.empty() ? n <= kLinearMax : n * 2 <= slots_.size();
+    };
+    if (fits()) return;
+    if (entries_.size() - live_ > live_) {
+        compact();
+        if (fits()) return;
+    }
+    std::size_t capacity = std::max<std::size_t>(8, slots_.size() * 2);
+    while ((entries_.size() + 1) * 2 > capacity) capacity *= 2;
+    rebuildIndex(capacity);
+}
+
 void Dictionary::set(const Value& key, const Value& v) {
     DictKey k = DictKey::from(key);
     const auto hash = static_cast<std::uint32_t>(k.hash());
-    if (!slots_.empty()) {
-        Slot& s = slots_[findSlot(k, hash)];
-        if (s.entry) {
-            entries_[s.entry - 1].value = v;
+    if (live_ > 0)
+        if (const std::size_t e = entryOf(k, hash); e != npos) {
+            entries_[e].value = v;
             return;
         }
-    }
-    // A new entry: the table stays at most half full (every slot, live or not, counts).
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
-        if (entries_.size() - live_ > live_) compact();
-        if ((entries_.size() + 1) * 2 > slots_.size()) rebuildIndex(std::max<std::size_t>(8, slots_.size() * 2));
-    }
-    Slot& s = slots_[findSlot(k, hash)];
-    entries_.push_back(Entry{std::move(k), key, v, true});
-    s.hash = hash;
-    s.entry = static_cast<std::uint32_t>(entries_.size());
+    makeRoom();
+    entries_.push_back(Entry{key, v, hash, true});
+    if (!slots_.empty()) slots_[findSlot(k, hash)] = Slot{hash, static_cast<std::uint32_t>(entries_.size())};
     ++live_;
 }
 
@@ -126,23 +143,30 @@ bool Dictionary::has(const Value& key) const { return find(key) != nullptr; }
 bool Dictionary::remove(const Value& key) {
     if (live_ == 0) return false;
     DictKey k = DictKey::from(key);
-    std::size_t i = findSlot(k, static_cast<std::uint32_t>(k.hash()));
-    if (slots_[i].entry == 0) return false;
-    Entry& e = entries_[slots_[i].entry - 1];
-    // The slot goes first, while the key's identity is still held; the slots after it in its
-    // run move back so that no lookup stops short at the hole.
-    const std::size_t mask = slots_.size() - 1;
-    slots_[i] = Slot{};
-    for (std::size_t j = (i + 1) & mask; slots_[j].entry != 0; j = (j + 1) & mask) {
-        const std::size_t home = slots_[j].hash & mask;
-        const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
-        if (stays) continue;
-        slots_[i] = slots_[j];
-        slots_[j] = Slot{};
-        i = j;
+    const auto hash = static_cast<std::uint32_t>(k.hash());
+    std::size_t at = npos;
+    if (slots_.empty()) {
+        at = entryOf(k, hash);
+        if (at == npos) return false;
+    } else {
+        std::size_t i = findSlot(k, hash);
+        if (slots_[i].entry == 0) return false;
+        at = slots_[i].entry - 1;
+        // The slot goes first; the slots after it in its run move back so that no lookup
+        // stops short at the hole.
+        const std::size_t mask = slots_.size() - 1;
+        slots_[i] = Slot{};
+        for (std::size_t j = (i + 1) & mask; slots_[j].entry != 0; j = (j + 1) & mask) {
+            const std::size_t home = slots_[j].hash & mask;
+            const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+            if (stays) continue;
+            slots_[i] = slots_[j];
+            slots_[j] = Slot{};
+            i = j;
+        }
     }
+    Entry& e = entries_[at];
     e.live = false;
-    e.dk = DictKey();
     e.key = Value();
     e.value = Value();
     --live_;
@@ -156,7 +180,8 @@ std::size_t Dictionary::size() const { return live_; }
 void Dictionary::reserve(std::size_t n) {
     if (n <= entries_.size()) return;
     entries_.reserve(n);
-    // The index set's rule: at most half of the slots taken, counting every entry.
+    if (slots_.empty() && n <= kLinearMax) return;
+    // The index's rule: at most half of the slots taken, counting every entry.
     std::size_t capacity = std::max<std::size_t>(8, slots_.size());
     while ((n + 1) * 2 > capacity) capacity *= 2;
     if (capacity > slots_.size()) rebuildIndex(capacity);
@@ -173,7 +198,7 @@ void Dictionary::rebuildIndex(std::size_t capacity) {
     const std::size_t mask = capacity - 1;
     for (std::size_t e = 0; e < entries_.size(); ++e) {
         if (!entries_[e].live) continue;
-        const auto hash = static_cast<std::uint32_t>(entries_[e].dk.hash());
+        const std::uint32_t hash = entries_[e].hash;
         std::size_t i = hash & mask;
         while (slots_[i].entry != 0) i = (i + 1) & mask;
         slots_[i] = Slot{hash, static_cast<std::uint32_t>(e + 1)};
@@ -186,6 +211,10 @@ void Dictionary::compact() {
     for (Entry& e : entries_)
         if (e.live) kept.push_back(std::move(e));
     entries_ = std::move(kept);
+    if (entries_.size() <= kLinearMax) {
+        std::vector<Slot>().swap(slots_);
+        return;
+    }
     std::size_t capacity = 8;
     while (capacity < entries_.size() * 2) capacity *= 2;
     rebuildIndex(capacity);

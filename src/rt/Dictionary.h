@@ -63,13 +63,17 @@ public:
 
 private:
     struct Entry {
-        DictKey dk;    // what lookups compare
-        Value key;     // keeps object keys alive
+        Value key;  // as first given: the object itself (kept alive) or the primitive
         Value value;
+        std::uint32_t hash = 0;  // DictKey::from(key).hash(), its low 32 bits
         bool live = true;
     };
-    // The index: open addressing with linear probing over a power-of-two table. A slot holds
-    // the key's hash (its low 32 bits) and its entry's place + 1 (0: the slot is free).
+    // The index: none while the table holds at most kLinearMax entries (live or not), which
+    // are searched in order; above that, open addressing with linear probing over a
+    // power-of-two table. A slot holds the key's hash and its entry's place + 1 (0: the slot
+    // is free). A small table (most of a model's maps: a ship's cabins, its worn items) thus
+    // costs its entries alone.
+    static constexpr std::size_t kLinearMax = 8;
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t entry = 0;
@@ -77,10 +81,20 @@ private:
     std::vector<Entry> entries_;
     std::vector<Slot> slots_;
     std::size_t live_ = 0;
-    // The slot holding k, or the free slot where it would go; the table must not be empty.
+    bool holds(const Entry& e, const DictKey& k, std::uint32_t hash) const {
+        return e.live && e.hash == hash && DictKey::from(e.key) == k;
+    }
+    // The place of k's entry, or npos.
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t entryOf(const DictKey& k, std::uint32_t hash) const;
+    // The slot holding k, or the free slot where it would go; the index must be there.
     std::size_t findSlot(const DictKey& k, std::uint32_t hash) const;
     const Entry* find(const Value& key) const;
     void rebuildIndex(std::size_t capacity);
+    // Room for one more entry: a small table takes it as it is; an index stays at most half
+    // full (every entry, live or not, counts), the dead entries dropped first when they
+    // outnumber the live ones.
+    void makeRoom();
     void compact();
 };
 

@@ -103,6 +103,12 @@ Value DynObject::get(const String& name) const {
     return i == npos ? Value() : members_[i].second;
 }
 
+Value DynObject::get(const char16_t* name) const {
+    if (!name) return get(String());
+    const Value* v = peek(name);
+    return v ? *v : Value();
+}
+
 void DynObject::set(const String& name, const Value& v) {
     std::size_t i = find(name);
     if (i != npos) {
@@ -128,6 +134,8 @@ void DynObject::appendNew(String&& name, Value&& v) {
 }
 
 bool DynObject::hasOwn(const String& name) const { return find(name) != npos; }
+
+bool DynObject::hasOwn(const char16_t* name) const { return name ? peek(name) != nullptr : hasOwn(String()); }
 
 bool DynObject::remove(const String& name) {
     std::size_t i = find(name);

@@ -82,6 +82,8 @@ public:
     const DynObject* dynamicMembers() const override { return this; }
 
     Value get(const String& name) const;          // undefined when absent
+    // The same by a literal name (o->get(u"level")), looked up in place: no text is made.
+    Value get(const char16_t* name) const;
     // The member's value in place, or nullptr when absent: a lookup by a literal name that
     // makes no text and copies no value (readers of decoded documents).
     const Value* peek(std::u16string_view name) const;
@@ -91,20 +93,27 @@ public:
     // checked its names), without looking it up.
     void appendNew(String&& name, Value&& v);
     bool hasOwn(const String& name) const;
+    bool hasOwn(const char16_t* name) const;      // by a literal name, as get
     bool remove(const String& name);               // "delete"; false when absent
     std::size_t size() const { return members_.size(); }
     void reserve(std::size_t n) { members_.reserve(n); }
     bool empty() const { return members_.empty(); }
     void clear();
 
-    // Typed reads: getString keeps null/undefined as a null text.
-    String getString(const String& name) const { return toStringOrNull(get(name)); }
-    double getNumber(const String& name) const { return toNumber(get(name)); }
-    std::int32_t getInt(const String& name) const { return toInt32(get(name)); }
-    std::uint32_t getUint(const String& name) const { return toUint32(get(name)); }
-    bool getBoolean(const String& name) const { return toBoolean(get(name)); }
-    template <class T>
-    Ref<T> getAs(const String& name) const { return get(name).as<T>(); }
+    // Typed reads, by a text or a literal name as get: getString keeps null/undefined as a null
+    // text.
+    template <class Name>
+    String getString(const Name& name) const { return toStringOrNull(get(name)); }
+    template <class Name>
+    double getNumber(const Name& name) const { return toNumber(get(name)); }
+    template <class Name>
+    std::int32_t getInt(const Name& name) const { return toInt32(get(name)); }
+    template <class Name>
+    std::uint32_t getUint(const Name& name) const { return toUint32(get(name)); }
+    template <class Name>
+    bool getBoolean(const Name& name) const { return toBoolean(get(name)); }
+    template <class T, class Name>
+    Ref<T> getAs(const Name& name) const { return get(name).template as<T>(); }
 
     // Members in their order.
     const MemberList& members() const { return members_; }

@@ -75,27 +75,31 @@ T* exactly(U* p) {
     return nullptr;
 }
 
-// dynamic_cast<T*>(p), remembering on this thread what it found for the last dynamic type it was
-// given (where objects of that type have their T, or that they have none), so that a run of
-// objects of one type is cast without a search of their class hierarchy. For a T that is never a
-// virtual base (every object of one type, also one under construction, then has its T at one
-// distance from its U).
+// dynamic_cast<T*>(p), remembering on this thread what it found for the last few dynamic types
+// it was given (where objects of that type have their T, or that they have none), so that objects
+// of a few types in turns (a ship's cabins, worn items and blessings going into their maps) are
+// cast without a search of their class hierarchy. For a T that is never a virtual base (every
+// object of one type, also one under construction, then has its T at one distance from its U).
 template <class T, class U>
 T* rememberedCast(U* p) {
     if (!p) return nullptr;
-    struct Last {
+    struct Found {
         const std::type_info* type = nullptr;
         std::ptrdiff_t distance = 0;
         bool found = false;
     };
-    thread_local Last last;
+    constexpr std::size_t kTypes = 4;
+    thread_local Found last[kTypes];
+    thread_local std::size_t next = 0;  // the place the next new type takes, in turns
     const std::type_info* type = &typeid(*p);
-    if (type == last.type) {
-        if (!last.found) return nullptr;
-        return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(p)) + last.distance);
-    }
+    for (const Found& f : last)
+        if (f.type == type) {
+            if (!f.found) return nullptr;
+            return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(p)) + f.distance);
+        }
     T* t = dynamic_cast<T*>(p);
-    last = Last{type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(p) : 0, t != nullptr};
+    last[next] = Found{type, t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(p) : 0, t != nullptr};
+    next = (next + 1) % kTypes;
     return t;
 }
 }  // namespace detail

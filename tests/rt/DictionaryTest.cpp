@@ -201,6 +201,50 @@ TEST(DictionaryTest, ReservedRoomChangesNoLookupOrOrder) {
     }
 }
 
+// A small table is searched in order and grows an index past a few entries; the same steps on
+// a table indexed from the start (room reserved for many) leave the same keys, order, values and
+// answers, at every size around that bound.
+TEST(DictionaryTest, SmallTablesAnswerAsIndexedOnes) {
+    std::vector<rt::Ref<DynObject>> objects;
+    for (int i = 0; i < 8; ++i) objects.push_back(make<DynObject>());
+    // The key i in one of its forms; its twin is the same key in another form (a number's text).
+    auto keyOf = [&](int i) -> Value {
+        switch (i % 3) {
+            case 0: return i * 7.0;
+            case 1: return rt::String(u"k") + rt::numberToString(i);
+            default: return objects[static_cast<std::size_t>(i) % objects.size()];
+        }
+    };
+    auto twinOf = [&](int i) -> Value { return i % 3 == 0 ? Value(rt::numberToString(i * 7)) : keyOf(i); };
+    for (int size = 1; size <= 20; ++size) {
+        Dictionary small, indexed;
+        indexed.reserve(64);
+        auto both = [&](auto step) {
+            step(small);
+            step(indexed);
+        };
+        for (int i = 0; i < size; ++i) both([&](Dictionary& d) { d.set(keyOf(i), i); });
+        for (int i = 0; i < size; i += 3) {
+            const bool a = small.remove(twinOf(i)), b = indexed.remove(twinOf(i));
+            ASSERT_TRUE(a && b) << size << " " << i;
+        }
+        for (int i = 0; i < size; i += 6) both([&](Dictionary& d) { d.set(twinOf(i), -i); });  // back, last
+        for (int i = 1; i < size; i += 4) both([&](Dictionary& d) { d.set(twinOf(i), i * 10); });  // in place
+        ASSERT_EQ(small.size(), indexed.size()) << size;
+        const auto keys = small.keys(), indexedKeys = indexed.keys();
+        const auto values = small.values(), indexedValues = indexed.values();
+        ASSERT_EQ(keys.size(), indexedKeys.size()) << size;
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            EXPECT_TRUE(rt::strictEquals(keys[k], indexedKeys[k])) << size << " " << k;
+            EXPECT_TRUE(rt::strictEquals(values[k], indexedValues[k])) << size << " " << k;
+        }
+        for (int i = 0; i < size + 2; ++i) {
+            EXPECT_EQ(small.has(keyOf(i)), indexed.has(keyOf(i))) << size << " " << i;
+            EXPECT_TRUE(rt::strictEquals(small.get(twinOf(i)), indexed.get(twinOf(i)))) << size << " " << i;
+        }
+    }
+}
+
 TEST(DictionaryTest, ClearAndRegistration) {
     Dictionary d;
     d.set(1, 1);

@@ -40,7 +40,12 @@ Value keyByName(const Value& v) {
 
 }  // namespace
 
-HashMap::HashMap() : _arr(rt::make<rt::Array>()), _dic(rt::make<rt::Dictionary>()) {}
+HashMap::HashMap() : _arr(rt::make<rt::Array>()) {}
+
+rt::Dictionary& HashMap::index() {
+    if (!_dic) _dic = rt::make<rt::Dictionary>();
+    return *_dic;
+}
 
 Value HashMap::getValueByIndex(int value) const {
     if (value < 0 || static_cast<std::size_t>(value) >= _arr->length()) return rt::null;
@@ -56,10 +61,12 @@ rt::Ref<IHashMap> HashMap::clone() const {
 
 void HashMap::eachKey(const std::function<void(const Value&)>& fun) const {
     // A snapshot, so a function that changes the map cannot invalidate the walk.
+    if (!_dic) return;
     for (const Value& k : _dic->keys()) fun(k);
 }
 
 void HashMap::eachValue(const std::function<void(const Value&)>& fun) const {
+    if (!_dic) return;
     for (const Value& v : _dic->values()) fun(v);
 }
 
@@ -101,13 +108,14 @@ void HashMap::setValueByKey(const Value& key, const Value& value) {
 }
 
 Value HashMap::getValueByKey(const Value& key) const {
+    if (!_dic) return rt::null;
     Value v = _dic->get(key);
     return v.isNullish() ? Value(rt::null) : v;
 }
 
 void HashMap::clear() {
     _arr = rt::make<rt::Array>();
-    _dic = rt::make<rt::Dictionary>();
+    _dic = nullptr;
 }
 
 void HashMap::sortOn(const Value& names, const Value& options) { _arr->sortOn(names, options); }
@@ -116,13 +124,13 @@ int HashMap::getIndexByValue(const Value& value) const { return _arr->indexOf(va
 
 void HashMap::add(const Value& value) {
     _arr->push(value);
-    if (const IHashData* k = keyed(value)) _dic->set(k->hashMapKey(), value);
+    if (const IHashData* k = keyed(value)) index().set(k->hashMapKey(), value);
 }
 
 void HashMap::removeByKey(const Value& key, const Value& value) {
-    _dic->remove(key);
+    if (_dic) _dic->remove(key);
     const bool replace = !value.isNullish();
-    if (replace) _dic->set(key, value);
+    if (replace) index().set(key, value);
     auto& items = _arr->items();
     for (std::size_t i = 0; i < items.size(); ++i) {
         const IHashData* k = keyed(items[i]);
@@ -147,7 +155,7 @@ int HashMap::length() const { return static_cast<int>(_arr->length()); }
 
 void HashMap::reserve(std::size_t n) {
     _arr->items().reserve(n);
-    _dic->reserve(n);
+    if (n > 0) index().reserve(n);
 }
 
 rt::Ref<HashMap> HashMap::getHashMapWithArray(const Value& value, const RecordFactory& classType) {

@@ -17,7 +17,9 @@ namespace game::utils {
 class HashMap : public rt::Object, public IHashMap {
     RT_CLASS(HashMap, rt::Object)
 public:
-    // The sequence and the key index; public for typed serialisation and deep copies.
+    // The sequence and the key index; public for typed serialisation and deep copies. The
+    // index is made when the first keyed value comes (a map that never holds one, as a ship's
+    // empty refit preview, costs no index): until then it is null.
     rt::Ref<rt::Array> _arr;
     rt::Ref<rt::Dictionary> _dic;
 
@@ -45,6 +47,8 @@ public:
     // from a list of known length grows no storage on the way).
     void reserve(std::size_t n);
     const rt::Ref<rt::Array>& arr() const override { return _arr; }
+    // The key index, made now if the map has none yet.
+    rt::Dictionary& index();
 
     // Turns one decoded record into a value object (a value-object type's getInstanceByObject).
     using RecordFactory = std::function<rt::Value(const rt::Value& record)>;

@@ -34,7 +34,7 @@ struct PreviousRow {
 thread_local VOUtil::RowCopied rowCopied;
 thread_local VOUtil::RowRead rowRead;
 
-constexpr std::size_t kRememberedClasses = 4;
+constexpr std::size_t kRememberedClasses = 8;
 thread_local PreviousRow previousRows[kRememberedClasses];
 thread_local std::uint64_t copies = 0;
 

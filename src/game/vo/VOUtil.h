@@ -49,6 +49,7 @@ public:
         auto list = rows.as<rt::Array>();
         if (!list) return nullptr;
         auto out = rt::make<rt::Array>();
+        out->items().reserve(list->length());
         for (const rt::Value& row : list->items()) {
             if (row.as<T>()) out->push(row);
             else if (row.as<rt::DynObject>()) out->push(rt::Value(T::getInstanceByObject(row)));

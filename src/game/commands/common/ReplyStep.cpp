@@ -88,29 +88,76 @@ bool isName(const rt::Value& value, ReplyRecord::Naming naming) {
     return value.isString() && !isBlank(value);
 }
 
-// Whether a field's value is of the kind its value object declares it (ReplyRecord).
-bool fitsDeclared(const rt::Value& value, const rt::String& type) {
+// The kind a value object declares a field of, as a record's field is checked against it
+// (ReplyRecord): a number, a text or a truth value, or anything (a field it does not declare, an
+// accessor, a read-only or a class-typed field).
+enum class Declared { Any, Number, TextOrFlag };
+
+Declared declaredKind(const rt::ClassInfo& made, const rt::String& field) {
+    const rt::MemberInfo* member = made.findMember(field);
+    if (!member || member->kind != rt::MemberInfo::Kind::Variable || !member->writable || member->classOf_)
+        return Declared::Any;
+    const rt::String& type = member->primitiveType_;
+    if (type == u"int" || type == u"uint" || type == u"Number") return Declared::Number;
+    if (type == u"String" || type == u"Boolean") return Declared::TextOrFlag;
+    return Declared::Any;
+}
+
+// Whether a field's value is of the kind its value object declares it.
+bool fitsDeclared(const rt::Value& value, Declared kind) {
     if (value.isNullish()) return true;
-    if (type == u"int" || type == u"uint" || type == u"Number")
-        return value.isBoolean() || isBlank(value) || std::isfinite(replyNumber(value));
-    if (type == u"String" || type == u"Boolean") return !value.as<rt::Object>();
+    switch (kind) {
+        case Declared::Number: return value.isBoolean() || isBlank(value) || std::isfinite(replyNumber(value));
+        case Declared::TextOrFlag: return !value.as<rt::Object>();
+        case Declared::Any: break;
+    }
     return true;
 }
 
+// The kinds the rows of one list found for their fields, by place: the rows of a list give the
+// same fields in the same order (a decoded reply's rows share their names' texts), so the kind
+// found for the previous row's i-th field is taken for this row's i-th field when it bears the
+// same name; any other name is looked up in the class.
+class DeclaredKinds {
+public:
+    Declared of(const rt::ClassInfo& made, const rt::String& field, std::size_t place) {
+        if (&made != made_) {
+            made_ = &made;
+            byPlace_.clear();
+        }
+        if (place < byPlace_.size()) {
+            const auto& [name, kind] = byPlace_[place];
+            if (name.data() == field.data() || name == field) return kind;
+        } else {
+            byPlace_.resize(place + 1);
+        }
+        const Declared kind = declaredKind(made, field);
+        byPlace_[place] = {field, kind};
+        return kind;
+    }
+
+private:
+    const rt::ClassInfo* made_ = nullptr;
+    std::vector<std::pair<rt::String, Declared>> byPlace_;
+};
+
 // What keeps object from being the record ("an object without its \"uid\"", "\"level\" as a
-// list"); a null text when it is one.
-rt::String strayField(const rt::DynObject& object, const ReplyRecord& record) {
+// list"); a null text when it is one. The kinds of the fields are looked up through kinds.
+rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, DeclaredKinds& kinds) {
     const rt::Value* name = object.peek(record.key);
     if (!name || name->isUndefined()) return u"an object without its " + quoted(record.key);
     if (!isName(*name, record.naming)) return quoted(record.key) + u" as " + describe(*name);
     if (!record.of) return {};
     const rt::ClassInfo& made = record.of();
-    for (const auto& [field, value] : object.members()) {
-        const rt::MemberInfo* member = made.findMember(field);
-        if (!member || member->kind != rt::MemberInfo::Kind::Variable || !member->writable || member->classOf_) continue;
-        if (!fitsDeclared(value, member->primitiveType_)) return u"\"" + field + u"\" as " + kindOf(value);
-    }
+    std::size_t place = 0;
+    for (const auto& [field, value] : object.members())
+        if (!fitsDeclared(value, kinds.of(made, field, place++))) return u"\"" + field + u"\" as " + kindOf(value);
     return {};
+}
+
+rt::String strayField(const rt::DynObject& object, const ReplyRecord& record) {
+    DeclaredKinds kinds;
+    return strayField(object, record, kinds);
 }
 
 // The index of a name that is one ("0", "12"; not "01", "-1" or "1.0"), or -1.
@@ -145,12 +192,13 @@ rt::Ref<rt::Array> listOf(const rt::Value& value) {
     return list;
 }
 
-// Why one row of a list shape is none of its rows; a null text when it is one.
-rt::String strayRow(const rt::Value& row, const ReplyShape& list) {
+// Why one row of a list shape is none of its rows; a null text when it is one. The rows of one
+// list share kinds.
+rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds& kinds) {
     switch (list.kind) {
         case Kind::Rows:
             if (!isObject(row)) return kindOf(row);
-            return list.record ? strayField(*row.as<rt::DynObject>(), *list.record) : rt::String();
+            return list.record ? strayField(*row.as<rt::DynObject>(), *list.record, kinds) : rt::String();
         case Kind::Numbers: return std::isfinite(replyNumber(row)) ? rt::String() : rt::String(kindOf(row));
         case Kind::Counts: return isCount(row, list.max) ? rt::String() : describe(row);
         case Kind::Texts:
@@ -174,8 +222,9 @@ ShapeRead readList(const rt::Value& value, const ReplyShape& shape) {
     // A list of numbers is read as numbers: a row written as text becomes its number.
     const bool numbers = shape.kind == Kind::Numbers || shape.kind == Kind::Counts;
     rt::Ref<rt::Array> read = list;
+    DeclaredKinds kinds;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (const rt::String stray = strayRow(rows[i], shape); !stray.isNull())
+        if (const rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
             return refused(stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]");
         if (numbers && !rows[i].isNumber()) {
             if (read == list) {

@@ -1,9 +1,12 @@
 #include "game/vo/main/MainVO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "game/utils/HashMap.h"
 #include "game/vo/VOUtil.h"
@@ -72,19 +75,40 @@ RT_DEFINE_CLASS(MainVO, "game.vo.main.MainVO") {
 bool MainVO::announces(const rt::String& name) const { return name == u"unchartedChangeFlag" || Data::announces(name); }
 
 namespace {
-// Copies the named members from a static ship where both ships declare them.
-void takeFromStatic(rt::Object& ship, const rt::Object& fromStatic, std::initializer_list<const char16_t*> names) {
-    for (const char16_t* n : names) {
-        rt::String name(n);
-        const rt::MemberInfo* to = ship.classInfo().findMember(name);
-        const rt::MemberInfo* from = fromStatic.classInfo().findMember(name);
-        if (!to || !from || !to->writable || !to->set || !from->get) continue;
-        try {
-            to->set(ship, from->get(fromStatic));
-        } catch (const rt::Error&) {
+// Copies the named members from a static ship where both ships declare them. The members are
+// looked up once for a pair of classes (a list's ships are of one class, and so are the
+// catalogue's records), not once a ship.
+class TakeFromStatic {
+public:
+    TakeFromStatic(std::initializer_list<const char16_t*> names) : names_(names) {}
+    void operator()(rt::Object& ship, const rt::Object& fromStatic) {
+        const rt::ClassInfo& to = ship.classInfo();
+        const rt::ClassInfo& from = fromStatic.classInfo();
+        if (&to != to_ || &from != from_) {
+            to_ = &to;
+            from_ = &from;
+            members_.clear();
+            for (const char16_t* n : names_) {
+                const rt::String name(n);
+                const rt::MemberInfo* set = to.findMember(name);
+                const rt::MemberInfo* get = from.findMember(name);
+                if (set && get && set->writable && set->set && get->get) members_.emplace_back(set, get);
+            }
+        }
+        for (const auto& [set, get] : members_) {
+            try {
+                set->set(ship, get->get(fromStatic));
+            } catch (const rt::Error&) {
+            }
         }
     }
-}
+
+private:
+    std::vector<const char16_t*> names_;
+    const rt::ClassInfo* to_ = nullptr;
+    const rt::ClassInfo* from_ = nullptr;
+    std::vector<std::pair<const rt::MemberInfo*, const rt::MemberInfo*>> members_;
+};
 
 rt::Value memberOf(const rt::Object& o, const char16_t* name) {
     const rt::MemberInfo* m = o.classInfo().findMember(name);
@@ -103,20 +127,19 @@ rt::Ref<utils::HashMap> shipsOf(const rt::Value& value, bool full) {
     auto map = rt::make<utils::HashMap>();
     auto list = value.as<rt::Array>();
     if (!list) return map;
+    map->reserve(list->length());
     auto table = StaticTables::table(u"shipsStaticData");
+    TakeFromStatic design = full ? TakeFromStatic{u"introduction", u"magic", u"name", u"title", u"max_artilleries",
+                                                  u"max_sailor_room", u"max_space", u"magic_intro", u"rare", u"original"}
+                                 : TakeFromStatic{u"introduction", u"magic", u"name", u"title", u"magic_intro", u"original"};
+    TakeFromStatic cabins{u"spaces"};
     for (std::size_t i = 0; i < list->length(); ++i) {
         rt::Value element = list->get(i);
         auto ship = shipyard::ShipSimpleVO::getInstanceByObject(element);
         auto st = table ? table->getValueByKey(VOUtil::member(element, u"ship_id")).as<rt::Object>() : nullptr;
         if (st) {
-            if (full) {
-                takeFromStatic(*ship, *st, {u"introduction", u"magic", u"name", u"title", u"max_artilleries",
-                                            u"max_sailor_room", u"max_space", u"magic_intro", u"rare", u"original"});
-                auto spaces = memberOf(*ship, u"spaces").as<utils::HashMap>();
-                if (!spaces || spaces->length() == 0) takeFromStatic(*ship, *st, {u"spaces"});
-            } else {
-                takeFromStatic(*ship, *st, {u"introduction", u"magic", u"name", u"title", u"magic_intro", u"original"});
-            }
+            design(*ship, *st);
+            if (full && (!ship->spaces || ship->spaces->length() == 0)) cabins(*ship, *st);
         }
         map->add(rt::Value(ship));
     }
@@ -193,6 +216,8 @@ void MainVO::keepSpiritState(shipyard::ShipSimpleVO& ship, const rt::Value& row)
 void MainVO::keepSpiritStates(const utils::HashMap& made, const rt::Value& rows) const {
     const auto list = rows.as<rt::Array>();
     if (!list || !_ships) return;
+    // Rows that all give their state leave nothing to keep (each ship is its own row's id).
+    if (std::ranges::all_of(list->items(), givesSpiritState)) return;
     std::unordered_set<rt::String> given;  // the ships whose rows give their state
     for (const rt::Value& row : list->items())
         if (givesSpiritState(row)) given.insert(shipIdOf(row));

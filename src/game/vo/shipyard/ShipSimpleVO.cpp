@@ -211,11 +211,14 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 namespace {
 
 // Each element of a list member of row through make, in order; nothing without the key, and a
-// logged empty list when the value is no list.
+// logged empty list when the value is no list. The map the elements go to, if any, gets room
+// for them first.
 template <class Make>
-void eachOf(const rt::Value& row, const char16_t* key, Make make) {
-    if (auto list = VOUtil::listMember(row, key, u"ShipSimpleVO"))
+void eachOf(const rt::Value& row, const char16_t* key, Make make, utils::HashMap* into = nullptr) {
+    if (auto list = VOUtil::listMember(row, key, u"ShipSimpleVO")) {
+        if (into) into->reserve(static_cast<std::size_t>(into->length()) + list->length());
         for (const rt::Value& element : list->items()) make(element);
+    }
 }
 
 // A stuff's sort_category (0 for an entry that is no stuff).
@@ -264,7 +267,8 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
         vo->source = record->source;
         vo->star = record->star;
         // The ship's own copy: a change to one ship never reaches the design or its other ships.
-        if (record->shipBase)
+        // A row with its own "base" replaces it below, so it makes none.
+        if (record->shipBase && !has(u"base"))
             vo->shipBase = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(record->shipBase)).as<ShipBaseVO>();
         vo->prev_target_id = record->prev_target_id;
         vo->prev_peerage = record->prev_peerage;
@@ -277,15 +281,20 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
     }
     if (has(u"attribute")) vo->shipAttribute = ShipBaseVO::getInstanceByObject(row->get(u"attribute"));
     if (has(u"enhance") && row->get(u"enhance").is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(row->get(u"enhance"));
-    eachOf(object, u"equipments",
-           [&](const rt::Value& e) { vo->equipments->add(rt::Value(fleet::EquipmentRoleSimpleVO::getInstanceByObject(e))); });
+    eachOf(
+        object, u"equipments",
+        [&](const rt::Value& e) { vo->equipments->add(rt::Value(fleet::EquipmentRoleSimpleVO::getInstanceByObject(e))); },
+        vo->equipments.get());
     // spaces and stuffs are still the new ship's own empty collections here (the copy by name
     // skips them), so they are filled in place.
     if (has(u"spaces"))
-        eachOf(object, u"spaces", [&](const rt::Value& s) { vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); });
+        eachOf(
+            object, u"spaces", [&](const rt::Value& s) { vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); },
+            vo->spaces.get());
     if (auto originalSpaces = VOUtil::member(row ? row->get(u"original") : rt::Value(), u"spaces").as<rt::Array>();
         originalSpaces && originalSpaces->length() > 0) {
         vo->spaces = rt::make<utils::HashMap>();
+        vo->spaces->reserve(originalSpaces->length());
         for (const rt::Value& s : originalSpaces->items()) vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s)));
     }
     for (auto [key, field] : {std::pair{u"lattice_vip", &ShipSimpleVO::lattice_vip},
@@ -293,7 +302,9 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
                               std::pair{u"lattice_golds", &ShipSimpleVO::lattice_golds},
                               std::pair{u"blessing_lattice", &ShipSimpleVO::blessing_lattice}})
         if (has(key)) (*vo).*field = rt::toUint32(row->get(key));
-    eachOf(object, u"blessings", [&](const rt::Value& b) { vo->blessings->add(rt::Value(church::BlessVO::getInstanceByObject(b))); });
+    eachOf(
+        object, u"blessings", [&](const rt::Value& b) { vo->blessings->add(rt::Value(church::BlessVO::getInstanceByObject(b))); },
+        vo->blessings.get());
 
     if (has(u"stuffs")) {
         auto catalogue = data->stuffsStaticData();

@@ -35,6 +35,7 @@ rt::Ref<ShipSpiritInfoVO> ShipSpiritInfoVO::getInstanceByObject(const rt::Value&
     if (o->hasOwn(u"effects"))
         if (auto list = o->get(u"effects").as<rt::Array>(); list && list->length() > 0) {
             vo->effects = rt::make<utils::HashMap>();
+            vo->effects->reserve(list->length());
             for (const rt::Value& e : list->items()) vo->effects->add(rt::Value(ShipSpiritEffectVO::getInstanceByObject(e)));
         }
     return vo;

@@ -50,7 +50,7 @@ void UnchartedSimpleVO::setStep(const rt::Ref<UnchartedStepVO>& step) {
     if (!steps || !step || !inGrid(step->row, step->col)) return;
     const rt::Value value(step);
     steps->setValueByIndex(static_cast<int>(step->row * cols() + step->col), value);
-    steps->_dic->set(step->hashMapKey(), value);
+    steps->index().set(step->hashMapKey(), value);
 }
 
 rt::Ref<UnchartedSimpleVO> UnchartedSimpleVO::getInstanceByObject(const rt::Value& object) {
