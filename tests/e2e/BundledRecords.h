@@ -1,6 +1,7 @@
 #pragma once
 // The bundled replies and their records, read side by side by the content tests that hold them
-// to one story (RepeatedRecordsContentTest, StaticTablesContentTest, BundledStoryContentTest):
+// to one story (RepeatedRecordsContentTest, PlayerFiguresContentTest, StaticTablesContentTest,
+// BundledStoryContentTest):
 // every reply file and its answers, each record with an id and the reply that gives it, each ship
 // a reply gives the fleet, the actions whose own change of a record's value is no contradiction
 // (kActionChanges, with its reasons), the replies asked about another captain with the rows that
@@ -323,6 +324,18 @@ inline const rapidjson::Value& memberOf(const rapidjson::Value& v, const char* k
     if (!v.IsObject()) return noValue();
     const auto m = v.FindMember(key);
     return m == v.MemberEnd() ? noValue() : m->value;
+}
+
+// What a rule finds in the replies: its faults, and the changes of kActionChanges ("REPLY KEY")
+// that excused a value it would have found at fault.
+struct Findings {
+    std::set<std::string> faults, excused;
+};
+
+// A number of an object as its text; "0" where it gives none, as the client reads it.
+inline std::string figureOf(const rapidjson::Value& o, const char* key) {
+    const auto& m = memberOf(o, key);
+    return m.IsNumber() ? text(m) : std::string("0");
 }
 
 // A list's length; 0 for anything else.

@@ -9,10 +9,9 @@
 // lists) holds every entry of its owner's, a world game with the login's values; every ship a
 // reply gives the fleet is one of the login's wearing what the login has it wear; every officer
 // is one of the officers window's, on no ship or on one of the fleet's; every row of the
-// player's carries the role's name, level and force, the player's damage and rank on the boss
-// are one figure each, a captain's name is one captain's, and every cool-down count (tokens,
-// their total) is the login's. A value may differ only where the reply's own action changes it
-// (kActionChanges, each with its reason, each excusing a change). A reply asked about one record
+// player's carries the role's name, level and force. A value may differ only where the reply's
+// own action changes it (kActionChanges, each with its reason, each excusing a change; the rules
+// of the player's figures and the captains' names, PlayerFigureRules.h, excuse theirs). A reply asked about one record
 // answers for that record, by the request's parameter; every count agrees with the list it
 // counts. The static tables the records name are StaticTablesContentTest's.
 #include <gtest/gtest.h>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "BundledRecords.h"
+#include "PlayerFigureRules.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ReplyClient.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
@@ -49,18 +49,6 @@ using namespace testsupport::records;
 // The replies whose action gives the fleet a ship the login lacks: a purchase, a construction,
 // the golden boat taken. Each owns the ships it makes, as the login owns its own.
 const std::set<std::string> kShipsMade = {"shipyard/ship_buy", "shipyard/construct", "fleet/take_golden_boat"};
-
-// What a rule finds in the replies: its faults, and the changes of kActionChanges ("REPLY KEY")
-// that excused a value it would have found at fault.
-struct Findings {
-    std::set<std::string> faults, excused;
-};
-
-// A number of an object as its text; "0" where it gives none, as the client reads it.
-std::string figureOf(const rapidjson::Value& o, const char* key) {
-    const auto& m = memberOf(o, key);
-    return m.IsNumber() ? text(m) : std::string("0");
-}
 
 // Every record's value against its reference: the login's value, else that of the reply that
 // owns the record (the list it is kept in, the reply that made the ship); for a kind, or a ship's
@@ -179,150 +167,6 @@ Findings wholeRecord(const WholeRecord& row) {
 
 TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWhole) {
     for (const WholeRecord& row : kWholeRecords) EXPECT_EQ(wholeRecord(row).faults, std::set<std::string>{}) << row.key;
-}
-
-// A captain's name names one captain: wherever a reply gives another captain's nickname (beside
-// his "uid" or "user_id", a text or a number, or a row's "PREFIX_nickname" beside its
-// "PREFIX_id"), no other id bears it, so the name a ranking, a list, a war or a report shows is
-// one captain's, whose profile it opens. (The test above holds each id to one name.)
-std::set<std::string> namesOfTwoCaptains(const std::vector<Seen>& seen) {
-    std::map<std::string, std::map<std::string, std::string>> bearers;  // name -> id -> the first reply giving it
-    for (const Seen& s : seen)
-        if (s.record.starts_with("captain ") && s.field == "nickname") bearers[s.value].try_emplace(s.record.substr(8), s.reply);
-    std::set<std::string> faults;
-    for (const auto& [name, ids] : bearers) {
-        if (ids.size() < 2) continue;
-        std::string all;
-        for (const auto& [id, reply] : ids) all += (all.empty() ? "" : ", ") + id + " (" + reply + ")";
-        faults.insert(name + " names captains " + all);
-    }
-    return faults;
-}
-
-TEST(RepeatedRecordsContentTest, EveryCaptainsNameNamesOneCaptain) {
-    const auto seen = everyRecord();
-    EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](const Seen& s) { return s.record.starts_with("captain ") && s.field == "nickname"; }),
-              200) << "the scan finds the captains' names";
-    EXPECT_EQ(namesOfTwoCaptains(seen), std::set<std::string>{});
-}
-
-// The rule on a fixture: a friend, a company applicant and a mail's sender of one name, named by
-// a text or a number, one id or two.
-TEST(RepeatedRecordsContentTest, TheNameRuleFindsANameOfTwoCaptains) {
-    struct Case {
-        const char* name;
-        const char* friendId;   // the friend's uid
-        const char* applicant;  // the applicants' reply
-        std::set<std::string> faults;
-    };
-    const Case cases[] = {
-        {"one captain by a text id and a number", R"("101")", R"({"guild_applicants": [{"user_id": 101, "nickname": "Rosa"}]})", {}},
-        {"two captains",
-         R"("u101")",
-         R"({"guild_applicants": [{"user_id": "u401", "nickname": "Rosa"}]})",
-         {"\"Rosa\" names captains u101 (mailbox/friends), u401 (guilds/get_applicants)"}},
-        {"a mail's sender of another id",
-         R"("101")",
-         R"({"mails": [{"mail_id": 1, "from_id": 102, "from_nickname": "Rosa"}]})",
-         {"\"Rosa\" names captains 101 (mailbox/friends), 102 (guilds/get_applicants)"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Replies replies = fixtureReplies({
-            {"mailbox/friends", std::string(R"({"friends": [{"uid": )") + c.friendId + R"(, "nickname": "Rosa"}]})"},
-            {"guilds/get_applicants", c.applicant},
-        });
-        EXPECT_EQ(namesOfTwoCaptains(everyRecordIn(replies)), c.faults);
-    }
-}
-
-// The cool-down counts the HUD's cool-down list, the purchase prompts and the windows show ("3/6"):
-// each kind's "tokens" and "token_total" (0 where a record leaves one out, as the client reads it).
-// A reply's "cd" replaces each kind it gives whole, so every kind a reply gives has the counts of
-// the login's record of it (for a kind the login lacks, of the first answer that gives it, by
-// path, that no action excuses), but where the reply's own action spends or buys a token
-// (kActionChanges' "cd.KIND.tokens").
-const std::vector<const char*> kCoolDownCounts = {"tokens", "token_total"};
-
-Findings coolDownCounts(const Replies& replies, std::size_t& counts) {
-    struct Given {
-        std::string reply, entry, kind, count, value, excuse;
-    };
-    std::vector<Given> given;
-    for (const auto& [reply, doc] : replies)
-        eachAnswer(doc, reply, [&, reply = reply](const rapidjson::Value& answer, const std::string& entry) {
-            const auto& cd = memberOf(answer, "cd");
-            if (!cd.IsObject()) return;
-            for (const auto& kind : cd.GetObject()) {
-                if (!kind.value.IsObject()) continue;
-                for (const char* count : kCoolDownCounts) {
-                    const std::string change = std::string("cd.") + kind.name.GetString() + "." + count;
-                    given.push_back({reply, entry, kind.name.GetString(), count, figureOf(kind.value, count),
-                                     kActionChanges.contains({reply, change}) ? reply + " " + change : ""});
-                }
-            }
-        });
-    // The login's counts, else the first answer's that no action excuses, else the first answer's.
-    std::map<std::pair<std::string, std::string>, const Given*> reference;
-    const std::function<bool(const Given&)> passes[] = {[](const Given& g) { return g.reply == kLogin; },
-                                                        [](const Given& g) { return g.excuse.empty(); },
-                                                        [](const Given&) { return true; }};
-    for (const auto& pass : passes)
-        for (const Given& g : given)
-            if (pass(g)) reference.try_emplace({g.kind, g.count}, &g);
-    Findings found;
-    for (const Given& g : given) {
-        ++counts;
-        const Given& ref = *reference.at({g.kind, g.count});
-        if (g.value == ref.value) continue;
-        if (g.excuse.empty())
-            found.faults.insert(g.entry + " cd " + g.kind + " " + g.count + ": " + g.value + ", " + ref.value + " in " + ref.entry);
-        else
-            found.excused.insert(g.excuse);
-    }
-    return found;
-}
-
-TEST(RepeatedRecordsContentTest, EveryCoolDownCountAgreesAcrossTheReplies) {
-    std::size_t counts = 0;
-    EXPECT_EQ(coolDownCounts(bundledReplies(), counts).faults, std::set<std::string>{});
-    EXPECT_GE(counts, 150u) << "the scan finds the cool-downs";
-}
-
-// The rule on a fixture: the login's ship upgrades against the training tab's and a drill's (which
-// spends a token), and a kind the login lacks given by two replies.
-TEST(RepeatedRecordsContentTest, TheCoolDownRuleFindsACountGivenTwice) {
-    const auto replies = [](const std::string& tab, const std::string& drill, const std::string& arena) {
-        return fixtureReplies({
-            {kLogin, R"({"cd": {"ship": {"tokens": 1, "token_total": 3}}})"},
-            {"fleet/enhance", R"({"cd": {"ship": )" + tab + "}}"},
-            {"fleet/enhance_upgrade", R"({"byParameter": "role_ship_id", "replies": {"rs1": {"cd": {"ship": )" + drill + "}}}}"},
-            {"arena/get_reward", R"({"cd": {"arena": {"tokens": 5, "token_total": 5}}})"},
-            {"arena/getdata", R"({"cd": {"arena": )" + arena + "}}"},
-        });
-    };
-    const std::string same = R"({"tokens": 1, "token_total": 3})";
-    struct Case {
-        const char* name;
-        Replies replies;
-        std::set<std::string> faults;
-    };
-    const Case cases[] = {
-        {"one count each, a token spent", replies(same, R"({"tokens": 0, "token_total": 3})", R"({"tokens": 5, "token_total": 5})"), {}},
-        {"the training tab's own counts",
-         replies(R"({"tokens": 3, "token_total": 6})", same, R"({"tokens": 5, "token_total": 5})"),
-         {"fleet/enhance cd ship tokens: 3, 1 in login/getlogininfo", "fleet/enhance cd ship token_total: 6, 3 in login/getlogininfo"}},
-        {"a drill's total", replies(same, R"({"tokens": 0, "token_total": 6})", R"({"tokens": 5, "token_total": 5})"),
-         {"fleet/enhance_upgrade [role_ship_id=rs1] cd ship token_total: 6, 3 in login/getlogininfo"}},
-        {"a kind the login lacks, a count left out", replies(same, same, R"({"token_total": 5})"),
-         {"arena/getdata cd arena tokens: 0, 5 in arena/get_reward"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t counts = 0;
-        EXPECT_EQ(coolDownCounts(c.replies, counts).faults, c.faults);
-        EXPECT_EQ(counts, 10u);
-    }
 }
 
 // A reply's "ship", "ships" and "ship_briefs" replace the fleet's records (the ship detail panel,
@@ -810,92 +654,6 @@ TEST(RepeatedRecordsContentTest, EveryRecordOfThePlayerIsTheRoles) {
     EXPECT_GT(rows, 5u) << "the scan finds the player's rows";
 
     EXPECT_EQ(faults, std::set<std::string>{});
-}
-
-// The player's figures on the harbour boss, each the boss record's field (the boss HUD's "My
-// damage", the boss harbour tip's rank) beside what the player's row of the answer's boss ranking
-// shows: his damage, and his place in the ranking (counted from 1).
-struct BossFigure {
-    const char* name;
-    const char* field;
-    std::string (*ofRow)(const rapidjson::Value& row, rapidjson::SizeType place);
-};
-const std::vector<BossFigure> kBossFigures = {
-    {"damage", "bloods", [](const rapidjson::Value& row, rapidjson::SizeType) { return figureOf(row, "life"); }},
-    {"rank", "rank", [](const rapidjson::Value&, rapidjson::SizeType place) { return std::to_string(place); }},
-};
-
-// Each figure is one wherever a reply gives it: in every answer giving the boss, its field and
-// the player's ranking row agree, and they are the login's boss's but where the reply's action
-// changes the field (an attack adds to the damage: kActionChanges' "boss.FIELD").
-Findings playerBossFigures(const Replies& replies, std::size_t& figures) {
-    Findings found;
-    const auto& loginBoss = memberOf(replyIn(replies, kLogin), "boss");
-    for (const auto& [reply, doc] : replies)
-        eachAnswer(doc, reply, [&, reply = reply](const rapidjson::Value& answer, const std::string& entry) {
-            const auto& boss = memberOf(answer, "boss");
-            if (!boss.IsObject() || !boss.HasMember("boss_id")) return;
-            const auto& ranks = memberOf(answer, "ranks");
-            for (const BossFigure& f : kBossFigures) {
-                std::vector<std::pair<std::string, std::string>> given = {
-                    {std::string("the boss's ") + f.field, figureOf(boss, f.field)}};
-                for (rapidjson::SizeType i = 0; i < lengthOf(ranks); ++i)
-                    if (text(memberOf(ranks[i], "user_id")) == "\"${uid}\"")
-                        given.emplace_back("the player's ranking row", f.ofRow(ranks[i], i + 1));
-                const std::string change = std::string("boss.") + f.field, own = figureOf(loginBoss, f.field);
-                for (const auto& [what, figure] : given) {
-                    ++figures;
-                    const std::string said = entry + ": the player's " + f.name + " " + figure + " in " + what + ", ";
-                    if (figure != given.front().second) found.faults.insert(said + given.front().second + " in " + given.front().first);
-                    if (reply == kLogin || figure == own) continue;
-                    if (kActionChanges.contains({reply, change}))
-                        found.excused.insert(reply + " " + change);
-                    else
-                        found.faults.insert(said + own + " in " + kLogin);
-                }
-            }
-        });
-    return found;
-}
-
-TEST(RepeatedRecordsContentTest, ThePlayersDamageAndRankOnTheBossAreOneFigureEach) {
-    std::size_t figures = 0;
-    EXPECT_EQ(playerBossFigures(bundledReplies(), figures).faults, std::set<std::string>{});
-    EXPECT_GE(figures, 40u) << "the scan finds the player's damage and rank";
-}
-
-// The rule on a fixture: a login boss with the player's damage and rank, and a boss ranking that
-// puts the player first, with the boss record's figures as given.
-TEST(RepeatedRecordsContentTest, TheBossFigureRuleFindsAFigureGivenTwice) {
-    const auto ranking = [](const std::string& boss, const std::string& life) {
-        return fixtureReplies({
-            {kLogin, R"({"boss": {"boss_id": 1, "bloods": 120, "rank": 1}})"},
-            {"harbor/boss_killer_rank", R"({"boss": {"boss_id": 1, )" + boss + R"(}, "ranks": [{"user_id": "${uid}", "life": )" + life +
-                                            R"(}, {"user_id": "r1", "life": 110}]})"},
-        });
-    };
-    const std::string at = "harbor/boss_killer_rank: the player's ";
-    struct Case {
-        const char* name;
-        Replies replies;
-        std::set<std::string> faults;
-    };
-    const Case cases[] = {
-        {"one figure each", ranking(R"("bloods": 120, "rank": 1)", "120"), {}},
-        {"the boss without its rank",
-         ranking(R"("bloods": 120)", "120"),
-         {at + "rank 1 in the player's ranking row, 0 in the boss's rank", at + "rank 0 in the boss's rank, 1 in login/getlogininfo"}},
-        {"a ranking row of other damage",
-         ranking(R"("bloods": 120, "rank": 1)", "100"),
-         {at + "damage 100 in the player's ranking row, 120 in the boss's bloods",
-          at + "damage 100 in the player's ranking row, 120 in login/getlogininfo"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::size_t figures = 0;
-        EXPECT_EQ(playerBossFigures(c.replies, figures).faults, c.faults);
-        EXPECT_EQ(figures, 6u) << "the login's two, the ranking's four";
-    }
 }
 
 // Every count agrees with what it counts. The company's member count (its record's "members",
