@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "rt/Error.h"
+#include "rt/LazyRef.h"
 #include "rt/Value.h"
 
 namespace rt {
@@ -198,6 +199,8 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type { using element = T; };
+template <class T, Ref<T> (*Make)(const Value&)>
+struct IsRef<LazyRef<T, Make>> : std::true_type { using element = T; };
 
 [[noreturn]] void throwCoercion(const Value& v, const String& typeName);
 
@@ -262,6 +265,9 @@ struct TypeTraits<Ref<T>> {
     }
     static Value to(const Ref<T>& r) { return Value(r); }
 };
+// A member made when first read: read as its object (made then), set as a Ref.
+template <class T, Ref<T> (*Make)(const Value&)>
+struct TypeTraits<LazyRef<T, Make>> : TypeTraits<Ref<T>> {};
 
 template <class M>
 using Bare = std::remove_cvref_t<M>;

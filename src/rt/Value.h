@@ -50,6 +50,9 @@ public:
             kind_ = Kind::Object;
         }
     }
+    // A reference made when first read (rt::LazyRef): the object it reads as.
+    template <class L, std::enable_if_t<L::isLazyRef, int> = 0>
+    Value(const L& l) : Value(l.ref()) {}
     Value(const char*) = delete;  // use u"…" or String::fromUtf8
 
     Value(const Value& o) : kind_(o.kind_), raw_{} { copyPayload(o); }

@@ -61,6 +61,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
+#include "rt/LazyRef.h"
 #include "rt/Reflection.h"
 #include "support/LocalServer.h"
 #include "support/ReplyTime.h"
@@ -331,6 +332,8 @@ Made madeOf(const Reply& reply, const game::common::ServiceList::Record& record,
             const rt::Ref<game::mvc::commands::CommandBase>& command) {
     Made made;
     MakersHeard heard(made);
+    // The nested records a row waits with are made with it, so that they are heard here.
+    const rt::LazyRefs::AtOnce atOnce;
     rt::EventLoop& loop = rt::EventLoop::current();
     for (const auto& answer : reply.answers) {
         try {

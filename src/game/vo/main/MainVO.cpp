@@ -139,7 +139,7 @@ rt::Ref<utils::HashMap> shipsOf(const rt::Value& value, bool full) {
         auto st = table ? table->getValueByKey(VOUtil::member(element, u"ship_id")).as<rt::Object>() : nullptr;
         if (st) {
             design(*ship, *st);
-            if (full && (!ship->spaces || ship->spaces->length() == 0)) cabins(*ship, *st);
+            if (full && !ship->hasCabins()) cabins(*ship, *st);
         }
         map->add(rt::Value(ship));
     }

@@ -92,12 +92,14 @@ RT_DEFINE_CLASS(ShipSimpleVO, "game.vo.shipyard.ShipSimpleVO") {
         .constructible();
 }
 
-ShipSimpleVO::ShipSimpleVO()
-    : equipments(rt::make<utils::HashMap>()),
-      spaces(rt::make<utils::HashMap>()),
-      blessings(rt::make<utils::HashMap>()),
-      autoSpaces(rt::make<utils::HashMap>()),
-      stuffs(rt::make<rt::Array>()) {}
+ShipSimpleVO::ShipSimpleVO() {
+    // The collections are made empty when first read.
+    equipments.later(rt::null);
+    spaces.later(rt::null);
+    blessings.later(rt::null);
+    autoSpaces.later(rt::null);
+    stuffs.later(rt::null);
+}
 
 std::int32_t ShipSimpleVO::equipments_length() const {
     return equipments ? static_cast<std::int32_t>(equipments->length()) : 0;
@@ -127,6 +129,18 @@ std::uint32_t ShipSimpleVO::loadNum() const {
     for (const rt::Value& v : spaces->arr()->items())
         if (auto space = v.as<ShipSpaceVO>(); space && space->category == ShipSpaceVO::CARGO) ++n;
     return n;
+}
+
+bool ShipSimpleVO::hasCabins() const {
+    if (const rt::Value* row = spaces.source()) {
+        // made::spaces makes a cabin of each entry of the two lists.
+        const auto listed = [](const rt::Value& list) {
+            const auto entries = list.as<rt::Array>();
+            return entries && entries->length() > 0;
+        };
+        return listed(VOUtil::member(VOUtil::member(*row, u"original"), u"spaces")) || listed(VOUtil::member(*row, u"spaces"));
+    }
+    return spaces && spaces->length() > 0;
 }
 
 std::int32_t ShipSimpleVO::getNumByCategory(const rt::String& category) const {
@@ -248,6 +262,11 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
     auto row = object.as<rt::DynObject>();
     // By the literal name in place: a row of the ships table is read some ten times here.
     auto has = [&](const char16_t* key) { return row && row->peek(key) != nullptr; };
+    // A nested key the reply sends as null (or any non-object) leaves the record absent.
+    auto objectAt = [&](const char16_t* key) {
+        const rt::Value* v = row ? row->peek(key) : nullptr;
+        return v && v->is<rt::DynObject>() ? *v : rt::Value();
+    };
     const auto data = game::common::StaticData::getInstance();
 
     // The design of the ship (none while the ships table itself is made: a row of it is its own
@@ -267,65 +286,96 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
         vo->source = record->source;
         vo->star = record->star;
         // The ship's own copy: a change to one ship never reaches the design or its other ships.
-        // A row with its own "base" replaces it below, so it makes none.
-        if (record->shipBase && !has(u"base"))
-            vo->shipBase = com::norrik::utils::SuperCopy::getInstance()->copy(rt::Value(record->shipBase)).as<ShipBaseVO>();
+        // A row with its own "base" reads that instead.
+        if (record->shipBase && !has(u"base")) vo->shipBase.later(rt::Value(record->shipBase));
         vo->prev_target_id = record->prev_target_id;
         vo->prev_peerage = record->prev_peerage;
         vo->prev_level = record->prev_level;
         vo->original = record->original;
     }
     if (has(u"base")) {
-        vo->shipBase = ShipBaseVO::getInstanceByObject(row->get(u"base"));
-        vo->shipAttribute = ShipBaseVO::getInstanceByObject(row->get(u"base"));
+        vo->shipBase.later(row->get(u"base"));
+        vo->shipAttribute.later(row->get(u"base"));
     }
-    if (has(u"attribute")) vo->shipAttribute = ShipBaseVO::getInstanceByObject(row->get(u"attribute"));
-    if (has(u"enhance") && row->get(u"enhance").is<rt::DynObject>()) vo->shipEnhance = fleet::EnhanceVO::getInstanceByObject(row->get(u"enhance"));
-    eachOf(
-        object, u"equipments",
-        [&](const rt::Value& e) { vo->equipments->add(rt::Value(fleet::EquipmentRoleSimpleVO::getInstanceByObject(e))); },
-        vo->equipments.get());
-    // spaces and stuffs are still the new ship's own empty collections here (the copy by name
-    // skips them), so they are filled in place.
-    if (has(u"spaces"))
-        eachOf(
-            object, u"spaces", [&](const rt::Value& s) { vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); },
-            vo->spaces.get());
-    if (auto originalSpaces = VOUtil::member(row ? row->get(u"original") : rt::Value(), u"spaces").as<rt::Array>();
-        originalSpaces && originalSpaces->length() > 0) {
-        vo->spaces = rt::make<utils::HashMap>();
-        vo->spaces->reserve(originalSpaces->length());
-        for (const rt::Value& s : originalSpaces->items()) vo->spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(s)));
-    }
+    if (has(u"attribute")) vo->shipAttribute.later(row->get(u"attribute"));
+    if (const rt::Value enhance = objectAt(u"enhance"); !enhance.isUndefined()) vo->shipEnhance.later(enhance);
+    if (has(u"equipments")) vo->equipments.later(object);
+    if (has(u"spaces") || has(u"original")) vo->spaces.later(object);
     for (auto [key, field] : {std::pair{u"lattice_vip", &ShipSimpleVO::lattice_vip},
                               std::pair{u"lattice_require_level", &ShipSimpleVO::lattice_require_level},
                               std::pair{u"lattice_golds", &ShipSimpleVO::lattice_golds},
                               std::pair{u"blessing_lattice", &ShipSimpleVO::blessing_lattice}})
         if (has(key)) (*vo).*field = rt::toUint32(row->get(key));
-    eachOf(
-        object, u"blessings", [&](const rt::Value& b) { vo->blessings->add(rt::Value(church::BlessVO::getInstanceByObject(b))); },
-        vo->blessings.get());
-
-    if (has(u"stuffs")) {
-        auto catalogue = data->stuffsStaticData();
-        eachOf(object, u"stuffs", [&](const rt::Value& s) {
-            const std::int32_t itemId = rt::toInt32(VOUtil::member(s, u"item_id"));
-            const std::int32_t amount = rt::toInt32(VOUtil::member(s, u"amount"));
-            const rt::Value stuff = catalogue->getValueByKey(rt::Value(itemId));
-            if (!stuff.as<item::ItemStuffVO>()) return;
-            // A ship holds no more stuffs than a design has slots.
-            const std::uint32_t room =
-                utils::shownCount(amount, item::ItemDesignVO::MAX_SLOTS - static_cast<std::uint32_t>(vo->stuffs->length()));
-            for (std::uint32_t i = 0; i < room; ++i) vo->stuffs->push(com::norrik::utils::SuperCopy::getInstance()->copy(stuff));
-        });
-        auto& items = vo->stuffs->items();
-        std::stable_sort(items.begin(), items.end(),
-                         [](const rt::Value& a, const rt::Value& b) { return stuffRank(a) < stuffRank(b); });
-    }
-    // A nested key the reply sends as null (or any non-object) leaves the field absent.
-    if (has(u"partner") && row->get(u"partner").is<rt::DynObject>()) vo->partner = partners::PartnerSimpleVO::getInstanceByObject(row->get(u"partner"));
-    if (has(u"spirit_info") && row->get(u"spirit_info").is<rt::DynObject>()) vo->spirit_info = ShipSpiritInfoVO::getInstanceByObject(row->get(u"spirit_info"));
+    if (has(u"blessings")) vo->blessings.later(object);
+    if (has(u"stuffs")) vo->stuffs.later(object);
+    if (const rt::Value partner = objectAt(u"partner"); !partner.isUndefined()) vo->partner.later(partner);
+    if (const rt::Value spirit = objectAt(u"spirit_info"); !spirit.isUndefined()) vo->spirit_info.later(spirit);
     return vo;
 }
+
+namespace made {
+
+rt::Ref<ShipBaseVO> base(const rt::Value& source) {
+    if (source.is<ShipBaseVO>()) return com::norrik::utils::SuperCopy::getInstance()->copy(source).as<ShipBaseVO>();
+    return ShipBaseVO::getInstanceByObject(source);
+}
+rt::Ref<fleet::EnhanceVO> enhance(const rt::Value& source) { return fleet::EnhanceVO::getInstanceByObject(source); }
+rt::Ref<ShipSpiritInfoVO> spiritInfo(const rt::Value& source) { return ShipSpiritInfoVO::getInstanceByObject(source); }
+rt::Ref<partners::PartnerSimpleVO> partner(const rt::Value& source) {
+    return partners::PartnerSimpleVO::getInstanceByObject(source);
+}
+
+rt::Ref<utils::HashMap> emptyMap(const rt::Value&) { return rt::make<utils::HashMap>(); }
+
+rt::Ref<utils::HashMap> equipments(const rt::Value& row) {
+    auto map = rt::make<utils::HashMap>();
+    eachOf(
+        row, u"equipments", [&](const rt::Value& e) { map->add(rt::Value(fleet::EquipmentRoleSimpleVO::getInstanceByObject(e))); },
+        map.get());
+    return map;
+}
+
+// The cabins of the row, or the non-empty "spaces" of its "original" instead.
+rt::Ref<utils::HashMap> spaces(const rt::Value& row) {
+    auto map = rt::make<utils::HashMap>();
+    eachOf(
+        row, u"spaces", [&](const rt::Value& s) { map->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); }, map.get());
+    if (auto originalSpaces = VOUtil::member(VOUtil::member(row, u"original"), u"spaces").as<rt::Array>();
+        originalSpaces && originalSpaces->length() > 0) {
+        map = rt::make<utils::HashMap>();
+        map->reserve(originalSpaces->length());
+        for (const rt::Value& s : originalSpaces->items()) map->add(rt::Value(ShipSpaceVO::getInstanceByObject(s)));
+    }
+    return map;
+}
+
+rt::Ref<utils::HashMap> blessings(const rt::Value& row) {
+    auto map = rt::make<utils::HashMap>();
+    eachOf(
+        row, u"blessings", [&](const rt::Value& b) { map->add(rt::Value(church::BlessVO::getInstanceByObject(b))); }, map.get());
+    return map;
+}
+
+// The construction stuffs of the row, one copy of the catalogue's stuff per piece, by sort_category.
+rt::Ref<rt::Array> stuffs(const rt::Value& row) {
+    auto list = rt::make<rt::Array>();
+    if (row.isNullish()) return list;
+    auto catalogue = game::common::StaticData::getInstance()->stuffsStaticData();
+    eachOf(row, u"stuffs", [&](const rt::Value& s) {
+        const std::int32_t itemId = rt::toInt32(VOUtil::member(s, u"item_id"));
+        const std::int32_t amount = rt::toInt32(VOUtil::member(s, u"amount"));
+        const rt::Value stuff = catalogue->getValueByKey(rt::Value(itemId));
+        if (!stuff.as<item::ItemStuffVO>()) return;
+        // A ship holds no more stuffs than a design has slots.
+        const std::uint32_t room =
+            utils::shownCount(amount, item::ItemDesignVO::MAX_SLOTS - static_cast<std::uint32_t>(list->length()));
+        for (std::uint32_t i = 0; i < room; ++i) list->push(com::norrik::utils::SuperCopy::getInstance()->copy(stuff));
+    });
+    auto& items = list->items();
+    std::stable_sort(items.begin(), items.end(), [](const rt::Value& a, const rt::Value& b) { return stuffRank(a) < stuffRank(b); });
+    return list;
+}
+
+}  // namespace made
 
 }  // namespace game::vo::shipyard

@@ -9,6 +9,10 @@
 // "original"), "blessings", "stuffs", "partner" and "spirit_info". shipBase taken from the
 // catalogue is the ship's own copy; original is the catalogue's object, shared and never written.
 // The getters only derive display values from the fields.
+//
+// The nested value objects are made when first read (rt::LazyRef), from the row they came in:
+// a fleet of many ships makes only what its screens read. A ship made empty has empty
+// collections and no nested record.
 #include <cstdint>
 #include <limits>
 
@@ -16,11 +20,26 @@
 #include "game/components/velmarComponents/abstract/IHashData.h"
 #include "game/vo/Forward.h"
 #include "rt/Forward.h"
+#include "rt/LazyRef.h"
 
 namespace game::vo::shipyard {
 
 class ShipBaseVO;
 class ShipSpiritInfoVO;
+
+// The makers of a ship's nested value objects, each from the value its LazyRef waits with: a
+// collection from the ship's row (an empty one from null), a record from its own object.
+namespace made {
+rt::Ref<ShipBaseVO> base(const rt::Value& source);  // a catalogue ShipBaseVO copied, else read
+rt::Ref<fleet::EnhanceVO> enhance(const rt::Value& source);
+rt::Ref<ShipSpiritInfoVO> spiritInfo(const rt::Value& source);
+rt::Ref<partners::PartnerSimpleVO> partner(const rt::Value& source);
+rt::Ref<utils::HashMap> equipments(const rt::Value& row);
+rt::Ref<utils::HashMap> spaces(const rt::Value& row);
+rt::Ref<utils::HashMap> blessings(const rt::Value& row);
+rt::Ref<utils::HashMap> emptyMap(const rt::Value&);
+rt::Ref<rt::Array> stuffs(const rt::Value& row);
+}  // namespace made
 
 class ShipSimpleVO : public rt::Object, public game::components::velmarComponents::abstract::IHashData {
     RT_CLASS(ShipSimpleVO, rt::Object)
@@ -56,24 +75,24 @@ public:
     rt::String status = rt::String::empty();
     rt::String magic = rt::String::empty();
     rt::String magic_intro = rt::String::empty();
-    rt::Ref<ShipBaseVO> shipBase;
+    rt::LazyRef<ShipBaseVO, made::base> shipBase;
     // The values with the ship's bonuses.
-    rt::Ref<ShipBaseVO> shipAttribute;
-    rt::Ref<fleet::EnhanceVO> shipEnhance;
+    rt::LazyRef<ShipBaseVO, made::base> shipAttribute;
+    rt::LazyRef<fleet::EnhanceVO, made::enhance> shipEnhance;
     double experience = 0;
     double prev_exp = 0;
     double upgrade_exp = 0;
     // Worn equipment (EquipmentRoleSimpleVO), cabins (ShipSpaceVO, in reply order), blessings
     // (BlessVO).
-    rt::Ref<utils::HashMap> equipments;
-    rt::Ref<utils::HashMap> spaces;
-    rt::Ref<utils::HashMap> blessings;
+    rt::LazyRef<utils::HashMap, made::equipments> equipments;
+    rt::LazyRef<utils::HashMap, made::spaces> spaces;
+    rt::LazyRef<utils::HashMap, made::blessings> blessings;
     std::uint32_t lattice_vip = 0;
     std::uint32_t lattice_require_level = 0;
     std::uint32_t lattice_golds = 0;
     std::uint32_t blessing_lattice = 0;
     // The automatic refit preview's cabins, price and type.
-    rt::Ref<utils::HashMap> autoSpaces;
+    rt::LazyRef<utils::HashMap, made::emptyMap> autoSpaces;
     double total_price = std::numeric_limits<double>::quiet_NaN();
     rt::String auto_type;
     rt::String role_ship_id = rt::String::empty();
@@ -88,7 +107,7 @@ public:
     std::uint32_t prev_level = 0;
     std::uint32_t rare = 0;
     // The construction stuffs built in, one ItemStuffVO per piece, by sort_category.
-    rt::Ref<rt::Array> stuffs;
+    rt::LazyRef<rt::Array, made::stuffs> stuffs;
     rt::Value attribute = rt::null;
     rt::Value force = rt::null;
     rt::String source = rt::String::empty();
@@ -96,8 +115,8 @@ public:
     // The captain's partner id (null, empty or "0" without a captain) and the captain.
     rt::String role_partner_id;
     std::uint32_t star = 0;
-    rt::Ref<ShipSpiritInfoVO> spirit_info;
-    rt::Ref<game::vo::partners::PartnerSimpleVO> partner;
+    rt::LazyRef<ShipSpiritInfoVO, made::spiritInfo> spirit_info;
+    rt::LazyRef<game::vo::partners::PartnerSimpleVO, made::partner> partner;
 
     // Free for a trade route: on no route and no formation slot.
     bool canRoute() const { return route_id == 0 && slot == 0; }
@@ -107,6 +126,8 @@ public:
     // The ship lists' sort keys: 1 on a slot (a route), else 0.
     std::uint32_t sort_slot() const { return slot != 0 ? 1 : 0; }
     std::uint32_t sort_route() const { return route_id != 0 ? 1 : 0; }
+    // Whether the ship has a cabin, told from its row while the cabins are not made.
+    bool hasCabins() const;
     // The number of cargo cabins (0 without cabins).
     std::uint32_t loadNum() const;
     // The number of cabins of a category (SAILOR, ARTILLERY, SUPPLY, CARGO; 0 for any other).
