@@ -127,7 +127,10 @@ TEST_F(ShipFactoryTest, BaseAttributeAndCabins) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reply);
         auto s = ship(r.reply);
+        // Told from the row before the cabins are made, and after.
+        EXPECT_EQ(s->hasCabins(), r.cabins > 0);
         ASSERT_TRUE(s->spaces);
+        EXPECT_EQ(s->hasCabins(), r.cabins > 0);
         ASSERT_EQ(s->spaces->length(), r.cabins);
         if (r.cabins) { EXPECT_EQ(s->spaces->arr()->get(0).as<ShipSpaceVO>()->space_id, r.firstId); }
     }
