@@ -5,8 +5,9 @@
 // sets the object and drops the source.
 //
 // A copy of a LazyRef makes the object first and shares it: two holders never make two objects of
-// one source. Make must read only its source (a decoded reply row, say), which must not change
-// while it waits. Reads are not synchronised: a LazyRef belongs to one thread.
+// one source. The source (a decoded reply row, say) must not change while it waits, and Make
+// must not throw: a LazyRef whose making failed reads as null. Reads are not synchronised: a
+// LazyRef belongs to one thread.
 #include <cstddef>
 #include <type_traits>
 #include <utility>
