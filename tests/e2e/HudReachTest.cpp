@@ -453,45 +453,6 @@ protected:
         return back;
     }
 
-    // The web build's chat holding more lines than its area shows, in the size the size button's
-    // presses give it, in the main city and in the home harbour after a voyage (whose replies set
-    // the role again, and with it the stored size): the chat scrolled to its newest line, which
-    // shows inside the area, the oldest lying above it; the HUD within reach and reading clear
-    // (the lines off the send row, the scroll bar's thumb at its track's end off the Down arrow).
-    void checkAFullChat(int sizePresses, const std::string& size) {
-        LocalServer server(bundledServerOnTestClock());
-        auto client = startBuild(GetParam(), server);
-        ASSERT_TRUE(client->summary().ok) << client->summary().error;
-        closeWindows();
-        ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); })) << "HUD: the chat does not connect";
-        quiet();
-        sendChatLines(12, "Ahoy, line ");
-        for (int i = 0; i < sizePresses; ++i) tap(chat()->getChildByName(u"expandBtn"), "the chat's size button");
-        checkFullChat("main city, " + size);
-        const auto& main = game::model::MainModelLocator::getInstance()->main;
-        ASSERT_TRUE(tap(bar()->inSideBtn(), "the bottom bar's harbour button"));
-        ASSERT_TRUE(settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR); }));
-        quiet();
-        ASSERT_TRUE(treasureMapVoyage("home harbour, " + size));
-        checkFullChat("home harbour after a voyage, " + size);
-    }
-    void checkFullChat(const std::string& state) {
-        const auto& lines = chat()->msgContainer();
-        const auto stage = rt::Stage::getInstance();
-        const auto area = look::Box::of(chat()->getChildByName(u"mask")->getBounds(stage.get()));
-        const auto boxOf = [&](std::int32_t i) { return look::Box::of(lines->getChildAt(i)->getBounds(stage.get())); };
-        ASSERT_GT(lines->numChildren(), 1) << state;
-        EXPECT_LE(boxOf(0).y1, area.y0) << state << ": the oldest line shows, the chat is not fuller than its area";
-        // The newest line that shows (in the fading size the oldest have faded).
-        std::int32_t newest = lines->numChildren() - 1;
-        while (newest > 0 && !shows(*lines->getChildAt(newest))) --newest;
-        ASSERT_TRUE(shows(*lines->getChildAt(newest))) << state << ": no line shows";
-        const auto line = boxOf(newest);
-        EXPECT_TRUE(line.y0 >= area.y0 && line.y1 <= area.y1)
-            << state << ": the newest line, y " << line.y0 << "-" << line.y1 << ", lies outside the chat's area, y " << area.y0 << "-" << area.y1;
-        checkHud(state);
-    }
-
     std::size_t checked_ = 0;
 };
 
@@ -532,15 +493,52 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
     EXPECT_GT(checked_, 0u);
 }
 
-TEST_P(HudReachTest, AChatFullerThanItsAreaShowsItsNewestLineInItsNormalSize) {
-    if (GetParam() == Build::App) GTEST_SKIP() << "the application build's chat shows its lines in views of its own";
-    checkAFullChat(0, "chat full, normal size");
-}
+// The web build's chat alone: the application build's shows its lines in views of its own.
+class HudFullChatTest : public HudReachTest {
+protected:
+    // The web build's chat holding more lines than its area shows, in the size the size button's
+    // presses give it, in the main city and in the home harbour after a voyage (whose replies set
+    // the role again, and with it the stored size): the chat scrolled to its newest line, which
+    // shows inside the area, the oldest lying above it; the HUD within reach and reading clear
+    // (the lines off the send row, the scroll bar's thumb at its track's end off the Down arrow).
+    void checkAFullChat(int sizePresses, const std::string& size) {
+        LocalServer server(bundledServerOnTestClock());
+        auto client = startBuild(GetParam(), server);
+        ASSERT_TRUE(client->summary().ok) << client->summary().error;
+        closeWindows();
+        ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); })) << "HUD: the chat does not connect";
+        quiet();
+        sendChatLines(12, "Ahoy, line ");
+        for (int i = 0; i < sizePresses; ++i) tap(chat()->getChildByName(u"expandBtn"), "the chat's size button");
+        checkFullChat("main city, " + size);
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        ASSERT_TRUE(tap(bar()->inSideBtn(), "the bottom bar's harbour button"));
+        ASSERT_TRUE(settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR); }));
+        quiet();
+        ASSERT_TRUE(treasureMapVoyage("home harbour, " + size));
+        checkFullChat("home harbour after a voyage, " + size);
+    }
+    void checkFullChat(const std::string& state) {
+        const auto& lines = chat()->msgContainer();
+        const auto stage = rt::Stage::getInstance();
+        const auto area = look::Box::of(chat()->getChildByName(u"mask")->getBounds(stage.get()));
+        const auto boxOf = [&](std::int32_t i) { return look::Box::of(lines->getChildAt(i)->getBounds(stage.get())); };
+        ASSERT_GT(lines->numChildren(), 1) << state;
+        EXPECT_LE(boxOf(0).y1, area.y0) << state << ": the oldest line shows, the chat is not fuller than its area";
+        // The newest line that shows (in the fading size the oldest have faded).
+        std::int32_t newest = lines->numChildren() - 1;
+        while (newest > 0 && !shows(*lines->getChildAt(newest))) --newest;
+        ASSERT_TRUE(shows(*lines->getChildAt(newest))) << state << ": no line shows";
+        const auto line = boxOf(newest);
+        EXPECT_TRUE(line.y0 >= area.y0 && line.y1 <= area.y1)
+            << state << ": the newest line, y " << line.y0 << "-" << line.y1 << ", lies outside the chat's area, y " << area.y0 << "-" << area.y1;
+        checkHud(state);
+    }
+};
 
-TEST_P(HudReachTest, AChatFullerThanItsAreaShowsItsNewestLineInItsFadingSize) {
-    if (GetParam() == Build::App) GTEST_SKIP() << "the application build's chat shows its lines in views of its own";
-    checkAFullChat(2, "chat full, fading size");
-}
+TEST_P(HudFullChatTest, AChatFullerThanItsAreaShowsItsNewestLineInItsNormalSize) { checkAFullChat(0, "chat full, normal size"); }
+
+TEST_P(HudFullChatTest, AChatFullerThanItsAreaShowsItsNewestLineInItsFadingSize) { checkAFullChat(2, "chat full, fading size"); }
 
 // The harbour with the world boss up, as the bundled day has one: the activity column's boss icon
 // sails there, and the HUD shows the boss panel with its stage controls and ranking.
@@ -610,5 +608,6 @@ TEST_P(HudReachTest, AFullActivityColumnKeepsEveryIconOnTheScreenWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, HudReachTest, ::testing::Values(Build::App, Build::Web), testsupport::buildName);
+INSTANTIATE_TEST_SUITE_P(Builds, HudFullChatTest, ::testing::Values(Build::Web), testsupport::buildName);
 
 }  // namespace hud_reach
