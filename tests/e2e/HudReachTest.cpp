@@ -11,6 +11,8 @@
 //     centre (reach::check): nothing of the HUD or the scene lies over it, it is on the stage;
 //   - the HUD is read as a screen shows it, against the stage (look::check): no text over text,
 //     no label cut, nothing past the stage's edge, no two controls overlapping, no raw text id.
+// The web build's chat fuller than its area is checked so too, in its normal and its fading size,
+// in the main city and after a voyage, with its newest line in sight.
 // It fails once per finding, "HUD | place, state | name path | why".
 #include <gtest/gtest.h>
 
@@ -156,7 +158,7 @@ protected:
     void checkHud(const std::string& state) {
         closeAssistantOnItsOwn();
         const auto hud = hudView();
-        checked_ += reach::check(*hud, "HUD", state, dockedRanking);
+        checked_ += reach::check(*hud, "HUD", state, [](const rt::DisplayObject& d) { return dockedRanking(d) || chatLineAtTheTop(d); });
         // The scenes' sea picture lies behind a scene's content, never over the HUD.
         EXPECT_FALSE(hud->getChildByName(u"game.Sea1")) << "HUD | " << state << " | the sea background lies on the HUD";
         look::check(*hud, "HUD", state, look::stageFrame());
@@ -172,6 +174,23 @@ protected:
                 return box->touchArea() && box->touchArea()->visible() && &d != box->touchArea().get() &&
                        &d != box->expandBtn.get() && (!box->closeBtn() || &d != box->closeBtn().get());
         return false;
+    }
+
+    // A line of the web build's chat (or a part of one) that the scroll to the newest line has
+    // moved partly above the chat's area: a player taps it where it shows, its centre may lie
+    // above the area.
+    static bool chatLineAtTheTop(const rt::DisplayObject& d) {
+        using game::module::gameUI::chatnew::ChatItem;
+        const auto c = chat();
+        const auto mask = c->getChildByName(u"mask");
+        const rt::DisplayObject* line = &d;
+        while (line && !dynamic_cast<const ChatItem*>(line)) line = line->parentPtr();
+        if (!line || !mask || (line->parentPtr() != c->msgContainer().get() && line->parentPtr() != c->tipContainer().get()))
+            return false;
+        const auto stage = rt::Stage::getInstance();
+        const auto box = d.getBounds(stage.get());
+        const double top = mask->getBounds(stage.get()).y;
+        return box.y < top && box.y + box.height > top;
     }
 
     // Each state of the HUD in the place the client is in now.
@@ -226,8 +245,8 @@ protected:
     }
 
     // Lines sent in the world channel as a player sends them (the application build's from its
-    // full chat view), so the chat holds several.
-    void sendChatLines(int n) {
+    // full chat view), so the chat holds several: the text and the line's number.
+    void sendChatLines(int n, const std::string& text = "Fair winds to every captain in the harbour, line ") {
         const auto c = chat();
         const bool app = GetParam() == Build::App;
         if (app) {
@@ -241,7 +260,7 @@ protected:
         else if (const auto panel = rt::as<rt::Sprite>(c->getChildByName(u"_chat"))) send = panel->getChildByName(u"SendBtn");
         for (int i = 0; i < n; ++i) {
             if (!tap(field, "the chat's input")) break;
-            player().type(rt::String::fromUtf8("Fair winds to every captain in the harbour, line " + std::to_string(i + 1)));
+            player().type(rt::String::fromUtf8(text + std::to_string(i + 1)));
             if (!tap(send, "the chat's send button")) break;
         }
         if (app) tap(c->appChatBody() ? c->appChatBody()->getChildByName(u"appChatBack") : nullptr, "the full chat's back button");
@@ -474,6 +493,53 @@ TEST_P(HudReachTest, EveryHudControlInEveryStateTakesAPlayersTapAndItsTextsReadC
     EXPECT_GT(checked_, 0u);
 }
 
+// The web build's chat alone: the application build's shows its lines in views of its own.
+class HudFullChatTest : public HudReachTest {
+protected:
+    // The web build's chat holding more lines than its area shows, in the size the size button's
+    // presses give it, in the main city and in the home harbour after a voyage (whose replies set
+    // the role again, and with it the stored size): the chat scrolled to its newest line, which
+    // shows inside the area, the oldest lying above it; the HUD within reach and reading clear
+    // (the lines off the send row, the scroll bar's thumb at its track's end off the Down arrow).
+    void checkAFullChat(int sizePresses, const std::string& size) {
+        LocalServer server(bundledServerOnTestClock());
+        auto client = startBuild(GetParam(), server);
+        ASSERT_TRUE(client->summary().ok) << client->summary().error;
+        closeWindows();
+        ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); })) << "HUD: the chat does not connect";
+        quiet();
+        sendChatLines(12, "Ahoy, line ");
+        for (int i = 0; i < sizePresses; ++i) tap(chat()->getChildByName(u"expandBtn"), "the chat's size button");
+        checkFullChat("main city, " + size);
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        ASSERT_TRUE(tap(bar()->inSideBtn(), "the bottom bar's harbour button"));
+        ASSERT_TRUE(settle([&] { return main->nowScene() == static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR); }));
+        quiet();
+        ASSERT_TRUE(treasureMapVoyage("home harbour, " + size));
+        checkFullChat("home harbour after a voyage, " + size);
+    }
+    void checkFullChat(const std::string& state) {
+        const auto& lines = chat()->msgContainer();
+        const auto stage = rt::Stage::getInstance();
+        const auto area = look::Box::of(chat()->getChildByName(u"mask")->getBounds(stage.get()));
+        const auto boxOf = [&](std::int32_t i) { return look::Box::of(lines->getChildAt(i)->getBounds(stage.get())); };
+        ASSERT_GT(lines->numChildren(), 1) << state;
+        EXPECT_LE(boxOf(0).y1, area.y0) << state << ": the oldest line shows, the chat is not fuller than its area";
+        // The newest line that shows (in the fading size the oldest have faded).
+        std::int32_t newest = lines->numChildren() - 1;
+        while (newest > 0 && !shows(*lines->getChildAt(newest))) --newest;
+        ASSERT_TRUE(shows(*lines->getChildAt(newest))) << state << ": no line shows";
+        const auto line = boxOf(newest);
+        EXPECT_TRUE(line.y0 >= area.y0 && line.y1 <= area.y1)
+            << state << ": the newest line, y " << line.y0 << "-" << line.y1 << ", lies outside the chat's area, y " << area.y0 << "-" << area.y1;
+        checkHud(state);
+    }
+};
+
+TEST_P(HudFullChatTest, AChatFullerThanItsAreaShowsItsNewestLineInItsNormalSize) { checkAFullChat(0, "chat full, normal size"); }
+
+TEST_P(HudFullChatTest, AChatFullerThanItsAreaShowsItsNewestLineInItsFadingSize) { checkAFullChat(2, "chat full, fading size"); }
+
 // The harbour with the world boss up, as the bundled day has one: the activity column's boss icon
 // sails there, and the HUD shows the boss panel with its stage controls and ranking.
 TEST_P(HudReachTest, TheBossHarbourTakesAPlayersTapsAndReadsClear) {
@@ -542,5 +608,6 @@ TEST_P(HudReachTest, AFullActivityColumnKeepsEveryIconOnTheScreenWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, HudReachTest, ::testing::Values(Build::App, Build::Web), testsupport::buildName);
+INSTANTIATE_TEST_SUITE_P(Builds, HudFullChatTest, ::testing::Values(Build::Web), testsupport::buildName);
 
 }  // namespace hud_reach

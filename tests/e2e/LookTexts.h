@@ -21,7 +21,7 @@
 //     show (a bulletin of the strip at rest hidden whole by its mask too). The clips that cut on
 //     purpose are aside (clipByDesign): the HUD's marquee, the application build's chat bar
 //     preview, the folded role panel, and, up and down only, the bulletin strip while a slide
-//     runs and a shown scroll bar's view;
+//     runs, a shown scroll bar's view and the chat's line area while its lines scroll through it;
 //   - a raw text: "error id", an unfilled "{0}", or a bare language id shown.
 #include <cstddef>
 #include <cstdint>
@@ -171,8 +171,9 @@ inline std::string cutOf(const rt::TextField& f) {
 // showing the chat's last lines in its one-line strip (ChatNew's appChatBar.appChatCentent), the
 // role panel folded to its head (RoleInfo's mask while it is not shown whole); and, up and down
 // only, the bulletin strip above the chat (announcement::Announcement) while it slides one
-// bulletin out and the next in (a bulletin at rest lies whole inside its mask), and the content of a scroll bar's view (MyScrollBar) while the bar shows, its
-// rows scrolling through the window.
+// bulletin out and the next in (a bulletin at rest lies whole inside its mask), the content of a scroll bar's view (MyScrollBar) while the bar shows, its
+// rows scrolling through the window, and the web build's chat lines (ChatNew's line containers)
+// while they are taller than the area and scrolled, the container's top above the area's.
 inline bool clipByDesign(const Clip& c, bool upOrDown) {
     namespace chat = game::module::gameUI::chatnew;
     for (const rt::DisplayObject* p = c.by; p; p = p->parentPtr())
@@ -184,6 +185,13 @@ inline bool clipByDesign(const Clip& c, bool upOrDown) {
     if (upOrDown)
         for (const rt::DisplayObject* p = c.by; p; p = p->parentPtr())
             if (const auto* strip = dynamic_cast<const chat::announcement::Announcement*>(p)) return strip->sliding();
+    if (upOrDown && c.mask)
+        for (const rt::DisplayObject* p = c.by->parentPtr(); p; p = p->parentPtr())
+            if (const auto* window = dynamic_cast<const chat::ChatNew*>(p)) {
+                const bool lines = c.by == window->msgContainer().get() || c.by == window->tipContainer().get();
+                if (lines && c.by->localToGlobal(rt::Point(0, 0)).y < c.mask->localToGlobal(rt::Point(0, 0)).y) return true;
+                break;
+            }
     if (upOrDown)
         if (const auto* bar = dynamic_cast<const game::components::MyScrollBar*>(c.by->parentPtr());
             bar && bar->visible() && (!bar->scrollBar || bar->scrollBar->visible()))

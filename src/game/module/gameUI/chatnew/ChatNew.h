@@ -133,7 +133,8 @@ public:
     // The size button: stores the height before the press ("chat" / "chatExpandConfig"), then
     // advances the mode.
     void ChatExpand();
-    // A new role: the stored mode again (normal when nothing is stored).
+    // A new role: the stored mode again (normal when nothing is stored), the lines laid out in it
+    // and scrolled to the newest.
     void roleUpdate();
     // A new chat key re-keys the chat connection ("00:" + key).
     void setChatKey(const rt::Value& key);

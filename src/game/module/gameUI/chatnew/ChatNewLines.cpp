@@ -422,6 +422,10 @@ void ChatNew::roleUpdate() {
     const rt::Value stored = store.isEmpty() ? rt::Value() : utils::SharedObjectManager::read(
                                                                  store, common::Common::uid(), u"chat", u"chatExpandConfig", 2000);
     setMsgContainer(stored.isNullish() ? initDisplayCmcHeight : rt::toInt32(stored));
+    // The mode puts the lines' container back at the area's top: the view is laid out again and
+    // scrolled to its newest line (the bar shows again where the lines need it).
+    fadeScrollBar(false);
+    ShowChannelMsg(showChannelId);
 }
 
 void ChatNew::ShowScrollBar() {
@@ -442,9 +446,9 @@ void ChatNew::ShowScrollBar() {
         if (_cmcMaxHeight == 1) return;
         fadeScrollBar(!displayStatus);
         _up->setY(_chatBG->y() - 20);
-        const double d = std::abs(_up->y() - _down->y());
-        scrollBarMaxHeight = static_cast<std::int32_t>(d - _up->height() + 7);
         _barBG->setY(_chatBG->y() - 20 + 20);
+        // The track runs from its top to where the Down arrow begins, whatever the arrows' height.
+        scrollBarMaxHeight = static_cast<std::int32_t>(_down->y() - _barBG->y());
         thumbSize();
         _bar->setY(_barBG->y() + scrollBarMaxHeight - _bar->height());
         barDefaultY = static_cast<std::int32_t>(_bar->y());
