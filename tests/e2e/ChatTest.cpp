@@ -32,6 +32,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/Array.h"
+#include "rt/GlowFilter.h"
 #include "rt/Shape.h"
 #include "rt/InputDriver.h"
 #include "rt/Navigate.h"
@@ -39,6 +40,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/TextFormat.h"
 #include "rt/TextMetrics.h"
 #include "e2e/BundledClient.h"
 #include "e2e/Look.h"
@@ -399,6 +401,105 @@ TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ChatLinesTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
+
+}  // namespace
+
+namespace {
+
+// A line's channel tag and sender's name as a player reads them, in both builds (the app build's
+// full chat view, opened from the chat bar, and the web build's chat panel), for lines of each
+// channel from the chat server: the tag in the chat's font at the build's text size and in its
+// channel's colour, the name at the same size in the name colour, underlined as a link, or in
+// the own name's colour without a link on one's own line; both drawn with the black outline, and
+// the lines read clear (tests/e2e/Look.h).
+class ChatLineTagTest : public ChatTest, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    // The format the field's shown characters share (a property they differ in is unset).
+    static rt::Ref<rt::TextFormat> shownFormat(const game::module::gameUI::chatnew::rtf::RichTextField& field) {
+        const auto text = field.textfield()->text();
+        std::int32_t end = static_cast<std::int32_t>(text.length());
+        while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r')) --end;
+        return field.textfield()->getTextFormat(0, end);
+    }
+    static bool outlined(const game::module::gameUI::chatnew::rtf::RichTextField& field) {
+        const auto filters = field.textfield()->filters();
+        if (!filters || filters->length() != 1) return false;
+        const auto glow = filters->get(0).as<rt::GlowFilter>();
+        return glow && glow->color == 0x000000;
+    }
+};
+
+TEST_P(ChatLineTagTest, TheTagAndTheNameTakeTheChatsFontSizeAndTheirColours) {
+    const bool app = GetParam() == testsupport::Build::App;
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(chatKeyed(server));
+    const auto chat = ChatNew::getInstance();
+    const std::string own = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
+    // The chat's colours (the chat line's layout): world, guild, map, private and system tags; the
+    // name and one's own name.
+    struct Case {
+        const char* what;
+        std::string message;  // as the chat server writes it; its body's text starts with `body`
+        std::string body;
+        const char* tag;
+        std::uint32_t tagColor;
+        std::string name;  // empty: the line shows no name
+        std::uint32_t nameColor;
+        bool underlined;
+    };
+    const std::vector<Case> cases = {
+        {"world", R"({"type":1,"body":"0|calm seas","sid":"77","sender":"Ann"})", "calm seas", "[World]", 0xFFFFFF,
+         "Ann:", 0xFFFFFF, true},
+        {"guild", R"({"type":2,"body":"0|raise the flag","sid":"77","sender":"Ann"})", "raise the flag", "[Company]",
+         0x00FFCC, "Ann:", 0xFFFFFF, true},
+        {"map", R"({"type":3,"body":"land ho","sid":"77","sender":"Ann"})", "land ho", "[Other]", 0x66FF66, "", 0, false},
+        {"private", R"({"type":4,"body":"a word","sid":"77","sender":"Ann","to":")" + own + R"("})", "a word",
+         "[Private]", 0xFF66FF, "Ann says:", 0xFFFFFF, true},
+        {"system", R"({"type":0,"body":"the harbour opens"})", "the harbour opens", "[System]", 0xFFFF00, "", 0, false},
+        {"one's own world line", R"({"type":1,"body":"0|my own words","sid":"78","sender":")" + own + R"("})",
+         "my own words", "[World]", 0xFFFFFF, own + ":", 0x66FFFF, false},
+    };
+    for (const Case& c : cases) {
+        server.sendChatRaw(c.message);
+        ASSERT_TRUE(settle([&] {
+            const auto line = newest();
+            return line && line->mBody->text().toUtf8().starts_with(c.body);
+        })) << c.what;
+    }
+    if (app) player().clickOn(namePath(*hudView()) + u"._chatNew.appChatBar.appChatShowBtn");
+    ASSERT_TRUE(!app || chat->appChatLayer()->visible());
+    const rt::Ref<rt::Sprite> list = app ? chat->appChatInfoLayer() : chat->msgContainer();
+    const double size = app ? 20 : 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Ref<ChatItem> line;
+        for (std::int32_t i = 0; i < list->numChildren() && !line; ++i)
+            if (const auto l = rt::as<ChatItem>(list->getChildAt(i)); l && l->mBody->text().toUtf8().starts_with(c.body))
+                line = l;
+        ASSERT_TRUE(line && line->visible());
+        ASSERT_EQ(line->mChannel->text().toUtf8(), c.tag);
+        const auto tag = shownFormat(*line->mChannel);
+        EXPECT_EQ(tag->size, size) << "the tag's text size";
+        EXPECT_EQ(tag->color, c.tagColor) << "the tag's colour";
+        EXPECT_EQ(tag->font, u"Arial") << "the tag's font";
+        EXPECT_TRUE(outlined(*line->mChannel)) << "the tag's outline";
+        ASSERT_EQ(line->mName->text().toUtf8(), c.name);
+        if (c.name.empty()) continue;
+        const auto name = shownFormat(*line->mName);
+        EXPECT_EQ(name->size, size) << "the name's text size";
+        EXPECT_EQ(line->mName->textfield()->getTextFormat(0, 1)->color, c.nameColor) << "the name's colour";
+        EXPECT_EQ(name->underline, c.underlined) << "the name's underline";
+        EXPECT_TRUE(outlined(*line->mName)) << "the name's outline";
+    }
+    // Each tag, name and body whole in its box, none over or run into another.
+    look::check(app ? static_cast<const rt::DisplayObject&>(*chat->appChatLayer()) : *chat, "chat",
+                "a line of each channel", look::stageFrame());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ChatLineTagTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
                          testsupport::buildName);
 
 }  // namespace
