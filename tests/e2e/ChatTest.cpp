@@ -2,8 +2,8 @@
 // the bundled chat server; the bar's button opens the full chat view, a typed line goes out and
 // comes back relayed under the account's nickname, a private line to oneself comes back once as
 // one's own private line, and the back button shows the bar's preview of the last two lines.
-// In both builds: the bulletin strip above the chat, and messages of several text lines read
-// whole where a player reads them.
+// In both builds: the bulletin strip above the chat, messages of several text lines read whole
+// where a player reads them, and each channel's tag and name in the chat's format.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@
 #include "main/Launch.h"
 #include "main/Settings.h"
 #include "rt/Array.h"
+#include "rt/GlowFilter.h"
 #include "rt/Shape.h"
 #include "rt/InputDriver.h"
 #include "rt/Navigate.h"
@@ -39,6 +40,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/TextFormat.h"
 #include "rt/TextMetrics.h"
 #include "e2e/BundledClient.h"
 #include "e2e/Look.h"
@@ -335,20 +337,48 @@ INSTANTIATE_TEST_SUITE_P(Builds, BulletinStripTest, ::testing::Values(testsuppor
 
 namespace {
 
+// The chat's lines in both builds, as a player reads them.
+class ChatBuildsTest : public ChatTest, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    bool app() const { return GetParam() == testsupport::Build::App; }
+    // Until the chat's newest line is the message the chat server wrote, its body starting with
+    // text.
+    bool heard(LocalServer& server, const std::string& message, const std::string& text) {
+        server.sendChatRaw(message);
+        return settle([&] {
+            const auto line = newest();
+            return line && line->mBody->text().toUtf8().starts_with(text);
+        });
+    }
+    // Where a player reads the lines: the app build's full chat view, opened from the chat bar;
+    // the web build's chat panel.
+    rt::Ref<rt::Sprite> readLines() {
+        const auto chat = ChatNew::getInstance();
+        if (!app()) return chat->msgContainer();
+        player().clickOn(namePath(*hudView()) + u"._chatNew.appChatBar.appChatShowBtn");
+        return chat->appChatLayer()->visible() ? chat->appChatInfoLayer() : nullptr;
+    }
+    // The line of the list whose body starts with text.
+    static rt::Ref<ChatItem> lineOf(const rt::Sprite& list, const std::string& text) {
+        for (std::int32_t i = 0; i < list.numChildren(); ++i)
+            if (const auto line = rt::as<ChatItem>(list.getChildAt(i)); line && line->mBody->text().toUtf8().starts_with(text))
+                return line;
+        return nullptr;
+    }
+};
+
 // A message of many text lines read where a player reads it, in both builds: the application
 // build's full chat view, opened from the chat bar, and the web build's chat panel. Messages of
 // another captain from the chat server, of 1, 2, 3 and 7 text lines in the build's chat, each
 // show their last line (the body's box holds its text with its gutters), and no line reaches
 // into the line below it.
-class ChatLinesTest : public ChatTest, public ::testing::WithParamInterface<testsupport::Build> {};
+class ChatLinesTest : public ChatBuildsTest {};
 
 TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
-    const bool app = GetParam() == testsupport::Build::App;
     LocalServer server(bundledServer());
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(chatKeyed(server));
-    const auto chat = ChatNew::getInstance();
     // The words that make a message of that many text lines in each build's chat (its text size
     // and width).
     struct Case {
@@ -359,29 +389,18 @@ TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
     const Case cases[] = {{1, "tides", 5, 2}, {2, "gales", 22, 8}, {3, "swell", 37, 16}, {7, "reefs", 97, 49}};
     const auto textOf = [&](const Case& c) {
         std::string text = c.word;
-        for (int i = 1; i < (app ? c.appWords : c.webWords); ++i) text += std::string(" ") + c.word;
+        for (int i = 1; i < (app() ? c.appWords : c.webWords); ++i) text += std::string(" ") + c.word;
         return text;
     };
     for (const Case& c : cases) {
         const std::string text = textOf(c);
-        server.sendChatRaw(R"({"type":1,"body":"0|)" + text + R"(","sid":"77","sender":"Ann"})");
-        ASSERT_TRUE(settle([&] {
-            const auto line = newest();
-            return line && line->mBody->text().toUtf8().starts_with(text);
-        }));
+        ASSERT_TRUE(heard(server, R"({"type":1,"body":"0|)" + text + R"(","sid":"77","sender":"Ann"})", text));
     }
-    if (app) player().clickOn(namePath(*hudView()) + u"._chatNew.appChatBar.appChatShowBtn");
-    ASSERT_TRUE(!app || chat->appChatLayer()->visible());
-    const rt::Ref<rt::Sprite> list = app ? chat->appChatInfoLayer() : chat->msgContainer();
-    const auto lineOf = [&](const std::string& text) -> rt::Ref<ChatItem> {
-        for (std::int32_t i = 0; i < list->numChildren(); ++i)
-            if (const auto line = rt::as<ChatItem>(list->getChildAt(i)); line && line->mBody->text().toUtf8().starts_with(text))
-                return line;
-        return nullptr;
-    };
+    const rt::Ref<rt::Sprite> list = readLines();
+    ASSERT_TRUE(list);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.lines) + " text lines");
-        const auto line = lineOf(textOf(c));
+        const auto line = lineOf(*list, textOf(c));
         ASSERT_TRUE(line && line->visible());
         const auto body = line->mBody->textfield();
         ASSERT_EQ(body->numLines(), c.lines) << "the message's text lines in this build's chat";
@@ -399,6 +418,90 @@ TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ChatLinesTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
+
+// A line's channel tag and sender's name as a player reads them, in both builds (the app build's
+// full chat view, opened from the chat bar, and the web build's chat panel), for lines of each
+// channel from the chat server: the tag in the chat's font at the build's text size and in its
+// channel's colour, the name at the same size in the name colour, underlined as a link, or in
+// the own name's colour without a link on one's own line; both drawn with the black outline, and
+// the lines read clear (tests/e2e/Look.h).
+class ChatLineTagTest : public ChatBuildsTest {
+protected:
+    // The format the field's shown characters share (a property they differ in is unset).
+    static rt::Ref<rt::TextFormat> shownFormat(const game::module::gameUI::chatnew::rtf::RichTextField& field) {
+        const auto text = field.textfield()->text();
+        std::int32_t end = static_cast<std::int32_t>(text.length());
+        while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r')) --end;
+        return field.textfield()->getTextFormat(0, end);
+    }
+    static bool outlined(const game::module::gameUI::chatnew::rtf::RichTextField& field) {
+        const auto filters = field.textfield()->filters();
+        if (!filters || filters->length() != 1) return false;
+        const auto glow = filters->get(0).as<rt::GlowFilter>();
+        return glow && glow->color == 0x000000;
+    }
+};
+
+TEST_P(ChatLineTagTest, TheTagAndTheNameTakeTheChatsFontSizeAndTheirColours) {
+    LocalServer server(bundledServer());
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(chatKeyed(server));
+    const std::string own = game::model::MainModelLocator::getInstance()->main->role()->nickname.toUtf8();
+    // The chat's colours (the chat line's layout): world, guild, map, private and system tags; the
+    // name and one's own name.
+    struct Case {
+        const char* what;
+        std::string message;  // as the chat server writes it; its body's text starts with `body`
+        std::string body;
+        const char* tag;
+        std::uint32_t tagColor;
+        std::string name;  // empty: the line shows no name
+        std::uint32_t nameColor;
+        bool underlined;
+    };
+    const std::vector<Case> cases = {
+        {"world", R"({"type":1,"body":"0|calm seas","sid":"77","sender":"Ann"})", "calm seas", "[World]", 0xFFFFFF,
+         "Ann:", 0xFFFFFF, true},
+        {"guild", R"({"type":2,"body":"0|raise the flag","sid":"77","sender":"Ann"})", "raise the flag", "[Company]",
+         0x00FFCC, "Ann:", 0xFFFFFF, true},
+        {"map", R"({"type":3,"body":"land ho","sid":"77","sender":"Ann"})", "land ho", "[Other]", 0x66FF66, "", 0, false},
+        {"private", R"({"type":4,"body":"a word","sid":"77","sender":"Ann","to":")" + own + R"("})", "a word",
+         "[Private]", 0xFF66FF, "Ann says:", 0xFFFFFF, true},
+        {"system", R"({"type":0,"body":"the harbour opens"})", "the harbour opens", "[System]", 0xFFFF00, "", 0, false},
+        {"one's own world line", R"({"type":1,"body":"0|my own words","sid":"78","sender":")" + own + R"("})",
+         "my own words", "[World]", 0xFFFFFF, own + ":", 0x66FFFF, false},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(heard(server, c.message, c.body)) << c.what;
+    const rt::Ref<rt::Sprite> list = readLines();
+    ASSERT_TRUE(list);
+    const double size = app() ? 20 : 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto line = lineOf(*list, c.body);
+        ASSERT_TRUE(line && line->visible());
+        ASSERT_EQ(line->mChannel->text().toUtf8(), c.tag);
+        const auto tag = shownFormat(*line->mChannel);
+        EXPECT_EQ(tag->size, size) << "the tag's text size";
+        EXPECT_EQ(tag->color, c.tagColor) << "the tag's colour";
+        EXPECT_EQ(tag->font, u"Arial") << "the tag's font";
+        EXPECT_TRUE(outlined(*line->mChannel)) << "the tag's outline";
+        ASSERT_EQ(line->mName->text().toUtf8(), c.name);
+        if (c.name.empty()) continue;
+        const auto name = shownFormat(*line->mName);
+        EXPECT_EQ(name->size, size) << "the name's text size";
+        EXPECT_EQ(line->mName->textfield()->getTextFormat(0, 1)->color, c.nameColor) << "the name's colour";
+        EXPECT_EQ(name->underline, c.underlined) << "the name's underline";
+        EXPECT_TRUE(outlined(*line->mName)) << "the name's outline";
+    }
+    // Each tag, name and body whole in its box, none over or run into another.
+    const auto chat = ChatNew::getInstance();
+    look::check(app() ? static_cast<const rt::DisplayObject&>(*chat->appChatLayer()) : *chat, "chat",
+                "a line of each channel", look::stageFrame());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ChatLineTagTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
                          testsupport::buildName);
 
 }  // namespace

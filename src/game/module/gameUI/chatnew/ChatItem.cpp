@@ -198,8 +198,10 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     const rt::String to = _obj->getString(u"to");
     const bool mine = _obj->getBoolean(u"mine");
     // 9. Tag.
+    // An HTML text takes the field's default format (an append's format is for plain text).
     mChannel->html = true;
-    mChannel->append(getChanelName(id, nickname, to, mine), {}, false, format(getColor(id)));
+    mChannel->setDefaultTextFormat(format(getColor(id)));
+    mChannel->append(getChanelName(id, nickname, to, mine), {}, false, mChannel->defaultTextFormat());
     auto tagField = mChannel->textfield();
     tagField->setAutoSize(u"left");
     tagField->setSelectable(false);
@@ -209,8 +211,12 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     mChannel->setSize(tagWidth + 5, _aheight);
     tagField->addEventListener(u"click", [this](rt::Event&) { channelClickHandler(); });
     // 10. Name.
-    mName->setX(mChannel->x() + tagWidth + config.integer(u"nameDistance"));
-    if (AppConfig::isApp()) mName->setX(59);
+    // The name stands nameDistance after the tag, a space of the line's size at least (the app
+    // build's larger text would run the two together); the app build's names stand in a column
+    // at 59, or after a tag that reaches past it.
+    const double nameGap = std::max<double>(config.integer(u"nameDistance"), rt::textmetrics::advance(u' ', _size));
+    const double afterTag = mChannel->x() + tagWidth + nameGap;
+    mName->setX(AppConfig::isApp() ? std::max(59.0, afterTag) : afterTag);
     mName->html = true;
     auto nameFormat = format(colorOf(config.key(u"nameColor"), 0xFFFFFF));
     nameFormat->setUnderlineValue(true);
@@ -253,9 +259,10 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     mBody->setSize(_bwidth, itemHeight);
     // 16. Vertical placement.
     if (AppConfig::isApp()) {
-        mChannel->setY(AppConfig::APP_CHANNEL_Y());
         if (appChatItemLine() > 1) mBody->setY(AppConfig::APP_BODY_Y2());
-        // The name, of the body's size, stands on the body's first line (not 5 below it).
+        // The tag and the name, of the body's size, stand on the body's first line (5 below it
+        // a text of that size reaches into the row below).
+        mChannel->setY(mBody->y());
         mName->setY(mBody->y());
         mBody->setX(appBodyX());
         // The full view stacks its lines by their rows (APP_ROW_HEIGHT each): a field's box ends
