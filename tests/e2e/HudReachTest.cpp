@@ -263,6 +263,18 @@ protected:
             player().type(rt::String::fromUtf8(text + std::to_string(i + 1)));
             if (!tap(send, "the chat's send button")) break;
         }
+        // The chat server relays each line back: until the last has come, a message the server
+        // writes meanwhile may come before it.
+        const std::string last = text + std::to_string(n);
+        const auto& lines = c->msgContainer();
+        if (n > 0 && !settle([&] {
+                for (std::int32_t i = 0; i < lines->numChildren(); ++i)
+                    if (const auto line = rt::as<game::module::gameUI::chatnew::ChatItem>(lines->getChildAt(i));
+                        line && line->mBody->text().toUtf8().find(last) != std::string::npos)
+                        return true;
+                return false;
+            }))
+            ADD_FAILURE() << "HUD: the player's last chat line does not come back from the chat server";
         if (app) tap(c->appChatBody() ? c->appChatBody()->getChildByName(u"appChatBack") : nullptr, "the full chat's back button");
     }
 
