@@ -356,7 +356,7 @@ rt::Ref<utils::HashMap> blessings(const rt::Value& row) {
     return map;
 }
 
-// The construction stuffs of the row, one copy of the catalogue's stuff per piece, by sort_category.
+// The construction stuffs of the row, a copy of the catalogue's stuff for each one built in, by sort_category.
 rt::Ref<rt::Array> stuffs(const rt::Value& row) {
     auto list = rt::make<rt::Array>();
     if (row.isNullish()) return list;
