@@ -581,18 +581,6 @@ private:
                 if (const auto it = records.find(t[k].text); it != records.end()) out.insert(it->second);
         return out;
     }
-    // The end of the expression from a: the ";" or "," closing it, or the bracket it stands in.
-    static std::size_t expressionEnd(const std::vector<Token>& t, std::size_t a, std::size_t limit) {
-        int depth = 0;
-        for (std::size_t k = a; k < limit; ++k) {
-            if (t[k].kind != Token::Mark) continue;
-            const std::string& m = t[k].text;
-            if (m == "(" || m == "{" || m == "[") ++depth;
-            else if ((m == ")" || m == "}" || m == "]") && --depth < 0) return k;
-            else if ((m == ";" || m == ",") && depth == 0) return k;
-        }
-        return limit;
-    }
     // The spans of a function's loop bodies (for (...) statement).
     static std::vector<std::pair<std::size_t, std::size_t>> loops(const std::vector<Token>& t, const Body& body) {
         std::vector<std::pair<std::size_t, std::size_t>> out;
