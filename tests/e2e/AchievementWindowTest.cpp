@@ -31,6 +31,7 @@
 #include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/Stage.h"
