@@ -41,6 +41,7 @@
 #include "rt/Stage.h"
 #include "rt/TextField.h"
 #include "rt/TextFormat.h"
+#include "rt/TextLineMetrics.h"
 #include "rt/TextMetrics.h"
 #include "e2e/BundledClient.h"
 #include "e2e/Look.h"
@@ -369,9 +370,11 @@ protected:
 
 // A message of many text lines read where a player reads it, in both builds: the application
 // build's full chat view, opened from the chat bar, and the web build's chat panel. Messages of
-// another captain from the chat server, of 1, 2, 3 and 7 text lines in the build's chat, each
-// show their last line (the body's box holds its text with its gutters), and no line reaches
-// into the line below it.
+// another captain from the chat server, of 1, 2, 3 and 7 text lines in the build's chat, and a
+// last one-line one, each show their last line (the body's box holds its text with its gutters),
+// no line reaches into the line below it, and the next line stands right under the message's
+// last text line, no blank line between: in the application build as many 30-px rows below the
+// message as its text lines.
 class ChatLinesTest : public ChatBuildsTest {};
 
 TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
@@ -392,10 +395,12 @@ TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
         for (int i = 1; i < (app() ? c.appWords : c.webWords); ++i) text += std::string(" ") + c.word;
         return text;
     };
-    for (const Case& c : cases) {
-        const std::string text = textOf(c);
-        ASSERT_TRUE(heard(server, R"({"type":1,"body":"0|)" + text + R"(","sid":"77","sender":"Ann"})", text));
-    }
+    const auto say = [&](const std::string& text) {
+        return heard(server, R"({"type":1,"body":"0|)" + text + R"(","sid":"77","sender":"Ann"})", text);
+    };
+    for (const Case& c : cases) ASSERT_TRUE(say(textOf(c)));
+    // The line after the last message.
+    ASSERT_TRUE(say("fair winds"));
     const rt::Ref<rt::Sprite> list = readLines();
     ASSERT_TRUE(list);
     for (const Case& c : cases) {
@@ -406,6 +411,17 @@ TEST_P(ChatLinesTest, EveryTextLineOfAMessageShowsAndNoLineStandsOverTheNext) {
         ASSERT_EQ(body->numLines(), c.lines) << "the message's text lines in this build's chat";
         EXPECT_EQ(body->bottomScrollV(), body->numLines()) << "the last line shown is the message's last";
         EXPECT_GE(body->height(), body->textHeight() + 2 * rt::textmetrics::kGutter) << "the body's box holds its text";
+        const auto index = list->getChildIndex(line.get());
+        ASSERT_LT(index + 1, list->numChildren()) << "a line follows the message";
+        const auto next = list->getChildAt(index + 1);
+        const double lastLineEnd = line->y() + line->mBody->y() + rt::textmetrics::kGutter + body->textHeight();
+        const double lineHeight = body->getLineMetrics(0)->height;
+        EXPECT_LT(next->y() - lastLineEnd, lineHeight)
+            << "a blank line between the message's last text line (to y " << lastLineEnd << ") and the next line (at y "
+            << next->y() << ")";
+        if (app()) {
+            EXPECT_EQ(next->y(), line->y() + 30.0 * c.lines) << "the message takes a 30-px row for each text line";
+        }
     }
     std::vector<rt::Ref<ChatItem>> shown;
     for (std::int32_t i = 0; i < list->numChildren(); ++i)

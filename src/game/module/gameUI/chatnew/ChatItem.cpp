@@ -259,7 +259,14 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
     mBody->setSize(_bwidth, itemHeight);
     // 16. Vertical placement.
     if (AppConfig::isApp()) {
-        if (appChatItemLine() > 1) mBody->setY(AppConfig::APP_BODY_Y2());
+        if (appChatItemLine() > 1) {
+            // A body of several lines stands at the app's place for them; where the gutter under
+            // its last line would reach into the next line's row, it stands that much higher
+            // (at most the gutter), so its box ends within its own rows.
+            mBody->setY(AppConfig::APP_BODY_Y2());
+            const double box = inner->textHeight() + 2 * rt::textmetrics::kGutter;
+            mBody->setY(std::min(mBody->y(), APP_ROW_HEIGHT * appChatItemLine() - box));
+        }
         // The tag and the name, of the body's size, stand on the body's first line (5 below it
         // a text of that size reaches into the row below).
         mChannel->setY(mBody->y());
@@ -527,11 +534,13 @@ std::uint32_t ChatItem::appChatItemLine() const {
     if (!AppConfig::isApp()) return 1;
     // The lines as the runtime lays them out: the text's height in units of a set line height
     // (APP_CHAT_TEXT_LINE_HEIGHT) counts a line short wherever the laid-out lines are lower than
-    // that unit, and its rows would cut the body's last line off.
+    // that unit, and its rows would cut the body's last line off. The rows end where the last
+    // line's text does: the gutter under it adds no row (a body of two lines would take a blank
+    // third for it); the body stands higher instead (the constructor's placing).
     const auto field = mBody->textfield();
     const auto lines = static_cast<std::uint32_t>(std::max(1, field->numLines()));
-    const double box = mBody->y() + field->textHeight() + 2 * rt::textmetrics::kGutter;
-    const auto rows = static_cast<std::uint32_t>(std::ceil(box / APP_ROW_HEIGHT));
+    const double lastLineEnd = mBody->y() + rt::textmetrics::kGutter + field->textHeight();
+    const auto rows = static_cast<std::uint32_t>(std::ceil(lastLineEnd / APP_ROW_HEIGHT));
     return std::max(lines, rows);
 }
 

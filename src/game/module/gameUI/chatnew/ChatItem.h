@@ -77,8 +77,9 @@ public:
     // The message came from the app build (its prefix carried the app marker).
     bool isFromApp() const;
     // The rows the line takes in the app build's full chat view, APP_ROW_HEIGHT each (at least
-    // 1): the text lines the runtime lays out in the body, or the rows that hold the body's box
-    // (its gutters included) from where it stands where those are more; 1 in the web build.
+    // 1): the text lines the runtime lays out in the body, or the rows down to where its last
+    // text line ends, from where the body stands, where those are more; 1 in the web build. The
+    // body's box, its gutters included, ends within them.
     std::uint32_t appChatItemLine() const;
     // The full chat view's row: a line stands appChatItemLine() rows below the line above it.
     static constexpr double APP_ROW_HEIGHT = 30;

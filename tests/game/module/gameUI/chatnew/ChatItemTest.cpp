@@ -191,16 +191,19 @@ TEST_F(ChatItemTest, AWrappedWebLineShowsItsLastLineWhole) {
 }
 
 // The app build's full chat view stacks its lines by rows of 30 px: a line takes the body's text
-// lines as laid out, or the rows that hold the body's box (its gutters included) where those are
-// more: a body of two lines at its lower place reaches 1 px past two rows and takes three. One
-// text line keeps the layout's place, more stand at the app's place for several lines.
-TEST_F(ChatItemTest, TheAppBuildCountsTheRowsThatHoldTheBody) {
+// lines as laid out, or the rows down to where its last text line ends where those are more. One
+// text line keeps the layout's place, more stand at the app's place for several lines (6), a body
+// of two lines 1 px higher: its last line ends in the second row, the gutter under it would
+// reach 1 px past it (and take a blank third row). The body's box holds its text with its gutters
+// within the line's rows.
+TEST_F(ChatItemTest, TheAppBuildCountsTheRowsDownToTheBodysLastLine) {
     app();
     struct Case {
         int words, lines;
         std::uint32_t rows;
+        double bodyY;
     };
-    for (const Case& c : {Case{3, 1, 1}, Case{20, 2, 3}, Case{35, 3, 3}, Case{110, 7, 7}}) {
+    for (const Case& c : {Case{3, 1, 1, 0}, Case{20, 2, 2, 5}, Case{35, 3, 3, 6}, Case{110, 7, 7, 6}}) {
         SCOPED_TRACE(std::to_string(c.lines) + " text lines");
         std::u16string body = u"word";
         for (int i = 1; i < c.words; ++i) body += u" word";
@@ -208,8 +211,10 @@ TEST_F(ChatItemTest, TheAppBuildCountsTheRowsThatHoldTheBody) {
         const auto field = line->mBody->textfield();
         ASSERT_EQ(field->numLines(), c.lines);
         EXPECT_EQ(line->appChatItemLine(), c.rows);
-        EXPECT_EQ(line->mBody->y(), c.lines > 1 ? game::common::AppConfig::APP_BODY_Y2() : 0);
+        EXPECT_EQ(line->mBody->y(), c.bodyY);
+        EXPECT_EQ(line->mChannel->y(), c.bodyY) << "the tag on the body's first line";
         EXPECT_EQ(field->bottomScrollV(), c.lines) << "the body's last line shows";
+        EXPECT_GE(field->height(), field->textHeight() + 2 * rt::textmetrics::kGutter) << "the body's box holds its text";
         EXPECT_LE(line->getBounds(line.get()).bottom(), ChatItem::APP_ROW_HEIGHT * c.rows) << "the line within its rows";
     }
     web();
