@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -548,12 +550,26 @@ public:
 
     std::vector<UncheckedRecord> faults() {
         std::vector<UncheckedRecord> out;
+        const auto report = [&](std::size_t b, const Made& made, const std::string& kept) {
+            const Body& body = s.bodies[b];
+            for (const auto& [c, through] : made)
+                out.push_back({(body.owner.empty() ? "" : body.owner + "::") + body.name, c, through, s.files[body.file].first, kept});
+        };
         for (std::size_t b = 0; b < s.bodies.size(); ++b) {
             const Body& body = s.bodies[b];
             const std::string& file = s.files[body.file].first;
             if (file.rfind("commands/", 0) != 0 || (body.name != "result" && body.name != "execute")) continue;
-            for (const auto& [made, through] : unchecked(b, false))
-                out.push_back({(body.owner.empty() ? "" : body.owner + "::") + body.name, made, through, file});
+            report(b, unchecked(b, false), "");
+        }
+        // What the handling kept in a model's member is applied where that member is read (a view's
+        // start-up applying the reply a command kept): each reader is followed from the member, and
+        // what it keeps in turn after it. A member many functions read tells nothing of one reply.
+        constexpr std::size_t kFewReaders = 12;
+        for (std::size_t next = 0; next < keptOrder.size(); ++next) {
+            const std::string member = keptOrder[next];
+            const auto it = s.byMember.find(member);
+            if (it == s.byMember.end() || it->second.size() > kFewReaders) continue;
+            for (const std::size_t d : it->second) report(d, unchecked(d, false, member), member);
         }
         return out;
     }
@@ -619,18 +635,40 @@ private:
         return it->second.size() <= kFewFunctions ? it->second : std::vector<std::size_t>{};
     }
 
-    // What function b makes of what it is handed; rows: only the records it makes in its loops
+    // A reply, or what was read of it, kept in a model's member (x->member = value): the records
+    // it was read as wherever it was kept (the records all of them read it as).
+    void keep(const std::string& member, const std::set<std::string>& as) {
+        const auto [it, fresh] = keptAs.try_emplace(member, as);
+        if (fresh) {
+            keptOrder.push_back(member);
+            return;
+        }
+        std::set<std::string> both;
+        std::set_intersection(it->second.begin(), it->second.end(), as.begin(), as.end(), std::inserter(both, both.end()));
+        it->second = std::move(both);
+    }
+
+    // What function b makes of what it is handed (kept: of what a reply's handling kept in that
+    // member of a model, which the function reads); rows: only the records it makes in its loops
     // (a value object's maker), following no call.
-    const Made& unchecked(std::size_t b, bool rows) {
+    const Made& unchecked(std::size_t b, bool rows, const std::string& kept = "") {
         static const Made none;
-        const auto key = std::make_pair(b, rows);
+        const auto key = std::make_tuple(b, rows, kept);
         if (const auto it = memo.find(key); it != memo.end()) return it->second;
         if (!busy.insert(key).second) return none;
         const Body& body = s.bodies[b];
         const std::vector<Token>& t = s.files[body.file].second;
         const auto loopBodies = rows ? loops(t, body) : std::vector<std::pair<std::size_t, std::size_t>>{};
-        std::set<std::string> held = body.params;          // the names holding what it was handed
+        // The names holding what it was handed.
+        std::set<std::string> held = kept.empty() ? body.params : std::set<std::string>{kept};
         std::map<std::string, std::set<std::string>> read;  // a held local: the records it was read as
+        if (!kept.empty()) read[kept] = keptAs[kept];
+        // Whether token k holds what it was handed: a held name standing for itself, or the
+        // member it was kept in, read (x->member, not a call of a function of that name).
+        const auto holdsAt = [&](std::size_t k) {
+            if (!isName(t, k) || !held.count(t[k].text)) return false;
+            return plainName(t, k) || (t[k].text == kept && isMember(t, k) && !isMark(t, k + 1, "("));
+        };
         std::vector<std::set<std::string>> within;          // the records each open bracket names
         std::map<std::string, std::set<std::string>> shapes;  // a local shape of records (rowsOf(SHIP))
         // The record classes tokens [a, e) name, by their records or local shapes.
@@ -654,7 +692,7 @@ private:
                 } else if (isMark(t, k, ")") && !opened.empty()) {
                     depth -= opened.back();
                     opened.pop_back();
-                } else if (depth == 0 && plainName(t, k) && held.count(t[k].text)) {
+                } else if (depth == 0 && holdsAt(k)) {
                     out.insert(t[k].text);
                 }
             }
@@ -682,21 +720,29 @@ private:
                 }
                 continue;
             }
-            // A local kept of what it holds (x = ..., or a row of it in a loop over it).
-            if (plainName(t, k) && ((isMark(t, k + 1, "=") && !isMark(t, k + 2, "=")) || isMark(t, k + 1, ":"))) {
+            // A local kept of what it holds (x = ..., or a row of it in a loop over it), or a
+            // model's member it is kept in for later (model->reply = ...).
+            const bool assigned = isMark(t, k + 1, "=") && !isMark(t, k + 2, "=");
+            const bool intoMember = isName(t, k) && isMember(t, k) && assigned;
+            if ((plainName(t, k) && (assigned || isMark(t, k + 1, ":"))) || intoMember) {
                 const std::size_t e = expressionEnd(t, k + 2, body.end);
-                std::set<std::string> from;
-                for (std::size_t j = k + 2; j < e; ++j)
-                    if (plainName(t, j) && held.count(t[j].text)) from.insert(t[j].text);
-                if (from.empty() && !held.count(t[k].text))
+                // A member keeps the reply, or a part of it, as it is (not a figure made of it).
+                std::set<std::string> from = intoMember ? handed(k + 2, e) : std::set<std::string>{};
+                for (std::size_t j = k + 2; j < e && !intoMember; ++j)
+                    if (holdsAt(j)) from.insert(t[j].text);
+                if (from.empty() && !intoMember && !held.count(t[k].text))
                     if (std::set<std::string> shape = namedIn(k + 2, e); !shape.empty()) shapes[t[k].text] = shape;
                 if (!from.empty()) {
                     std::set<std::string> as = namedIn(k + 2, e);
                     for (const auto& open : within) as.insert(open.begin(), open.end());  // kept within a record's step
                     for (const std::string& c : read[*from.begin()])
                         if (std::all_of(from.begin(), from.end(), [&](const std::string& h) { return read[h].count(c) > 0; })) as.insert(c);
-                    held.insert(t[k].text);
-                    read[t[k].text] = as;
+                    if (intoMember) {
+                        keep(t[k].text, as);
+                    } else {
+                        held.insert(t[k].text);
+                        read[t[k].text] = as;
+                    }
                 }
                 continue;
             }
@@ -735,8 +781,10 @@ private:
     const Sources& s;
     std::map<std::string, std::string> records;  // record -> class
     std::set<std::string> classes;
-    std::map<std::pair<std::size_t, bool>, Made> memo;
-    std::set<std::pair<std::size_t, bool>> busy;
+    std::map<std::tuple<std::size_t, bool, std::string>, Made> memo;
+    std::set<std::tuple<std::size_t, bool, std::string>> busy;
+    std::map<std::string, std::set<std::string>> keptAs;  // a model's member a reply was kept in: the records it was read as
+    std::vector<std::string> keptOrder;                   // those members, in the order they were found
 };
 
 }  // namespace

@@ -73,12 +73,18 @@ struct SourceFile {
 // record, or a shape of it kept in a local (readReply(..., ReplyShape::of(ROLE),
 // [&](const rt::Value& role) { ...make... })), or
 // is handed only values the record's shape has read (a local kept of
-// readShape(value, ReplyShape::rowsOf(SHIP)), or kept within such a call).
+// readShape(value, ReplyShape::rowsOf(SHIP)), or kept within such a call). What the handling
+// keeps in a model's member (corpsVO->responseTempData = rt::Value(data)) is applied wherever a
+// function of the client reads that member (a view's start-up calling the model's initEnterData):
+// each such function is followed from the member as the handling is from its reply, the member
+// counting as read as the records it was read as where every handling kept it (kept within the
+// update's boss step: read as the boss record).
 struct UncheckedRecord {
     std::string function;  // "SetAchievementTitleCommand::result"
     std::string made;      // "RoleVO"
     std::string through;   // the calls that make it: "getWorldGamesHashMap > WorldGameVO::getInstanceByObject"
     std::string file;      // "commands/achievement/SetAchievementTitleCommand.cpp"
+    std::string kept;      // the model's member the reply was kept in ("responseTempData"), or none
 };
 // Those of the client's sources; and those of the client's sources with files of one's own
 // added (one of a path the client has stands in its place).

@@ -19,7 +19,8 @@ using testsupport::clientreaders::SourceFile;
 using testsupport::clientreaders::UncheckedRecord;
 
 std::string describe(const UncheckedRecord& r) {
-    return r.file + ": " + r.function + " makes " + r.made + " of its reply without the record's shape (" + r.through + ")";
+    const std::string of = r.kept.empty() ? "its reply" : "the reply kept in " + r.kept;
+    return r.file + ": " + r.function + " makes " + r.made + " of " + of + " without the record's shape (" + r.through + ")";
 }
 
 TEST(ReplyRecordsReadTest, EveryRecordACommandMakesOfItsReplyIsReadThroughItsShape) {
@@ -31,6 +32,10 @@ TEST(ReplyRecordsReadTest, EveryRecordACommandMakesOfItsReplyIsReadThroughItsSha
 // to, a role read as a plain object and a ship read as a role each fail; a role read through its
 // record (in the step, with its shape kept in a local, or quietly as a value read as the record),
 // an empty role made anew and a ship read as a ship pass. A command of the client's that stands in for its own file is read in its place.
+// A reply a command keeps in a model is followed to the model's functions that read it: roles
+// applied from it unread fail (as the guild battle's start-up applied the kept enter reply), and so
+// does a boss kept within the boss record's step and then made into a role; the same roles read
+// through their record, and the boss made into a boss, pass.
 TEST(ReplyRecordsReadTest, ARecordMadeWithoutItsShapeFails) {
     const std::vector<SourceFile> fixture = {
         {"commands/achievement/SetAchievementTitleCommand.cpp", R"(
@@ -82,17 +87,46 @@ void AShipAsARoleCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
     common::readReply(u"AShipAsARoleCommand", {RECORD.actionText(), data}, u"ship", common::ReplyShape::of(common::ROLE),
                       [&](const rt::Value& ship) { main->selectShip(ShipSimpleVO::getInstanceByObject(ship)); });
 }
+
+void KeepTheReplyCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    if (isSuccessful) model->fixtureVO->keptReply = rt::Value(data);
+}
+
+void KeepTheBossCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    common::readReply(u"KeepTheBossCommand", {RECORD.actionText(), data}, u"boss", common::ReplyShape::of(common::BOSS),
+                      [&](const rt::Value&) { model->fixtureVO->keptBoss = rt::Value(data); });
+}
+)"},
+        {"model/FixtureModelLocator.cpp", R"(
+void FixtureModelLocator::applyLater() {
+    auto reply = fixtureVO->keptReply.as<rt::DynObject>();
+    if (reply && reply->hasOwn(u"roles")) main->setGuildBattleNearbyHashMap(reply->get(u"roles"));
+}
+
+void FixtureModelLocator::applyThroughTheRecord() {
+    const auto reply = fixtureVO->keptReply.as<rt::DynObject>();
+    common::readReply(u"FixtureModelLocator", {u"kept", reply}, u"roles", common::ReplyShape::rowsOf(common::ROLE),
+                      [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
+}
+
+void FixtureModelLocator::applyTheBoss() {
+    const rt::Value data = fixtureVO->keptBoss;
+    battle->updataBossData(data);
+    main->role(RoleVO::getInstanceByObject(fixtureVO->keptBoss));
+}
 )"},
     };
-    std::vector<std::tuple<std::string, std::string, std::string>> found;
-    for (const UncheckedRecord& r : recordsReadUnchecked(fixture)) found.emplace_back(r.function, r.made, r.through);
+    std::vector<std::tuple<std::string, std::string, std::string, std::string>> found;
+    for (const UncheckedRecord& r : recordsReadUnchecked(fixture)) found.emplace_back(r.function, r.made, r.through, r.kept);
     std::sort(found.begin(), found.end());
-    const std::vector<std::tuple<std::string, std::string, std::string>> expected = {
-        {"AShipAsARoleCommand::result", "ShipSimpleVO", "ShipSimpleVO::getInstanceByObject"},
-        {"AsAnObjectCommand::result", "RoleVO", "RoleVO::getInstanceByObject"},
-        {"SetAchievementTitleCommand::result", "RoleVO", "RoleVO::getInstanceByObject"},
-        {"ThroughAHelperCommand::result", "RoleVO", "keepRole > RoleVO::getInstanceByObject"},
-        {"ThroughTheModelCommand::result", "WorldGameVO", "getWorldGamesHashMap > WorldGameVO::getInstanceByObject"},
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> expected = {
+        {"AShipAsARoleCommand::result", "ShipSimpleVO", "ShipSimpleVO::getInstanceByObject", ""},
+        {"AsAnObjectCommand::result", "RoleVO", "RoleVO::getInstanceByObject", ""},
+        {"FixtureModelLocator::applyLater", "RoleVO", "setGuildBattleNearbyHashMap > RoleVO<>", "keptReply"},
+        {"FixtureModelLocator::applyTheBoss", "RoleVO", "RoleVO::getInstanceByObject", "keptBoss"},
+        {"SetAchievementTitleCommand::result", "RoleVO", "RoleVO::getInstanceByObject", ""},
+        {"ThroughAHelperCommand::result", "RoleVO", "keepRole > RoleVO::getInstanceByObject", ""},
+        {"ThroughTheModelCommand::result", "WorldGameVO", "getWorldGamesHashMap > WorldGameVO::getInstanceByObject", ""},
     };
     EXPECT_EQ(found, expected);
 }

@@ -1,6 +1,7 @@
 #include "game/model/CorpsModelLocator.h"
 
 #include "game/model/ModelLists.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -131,8 +132,8 @@ void CorpsModelLocator::initEnterData() {
         corpsVO->ranksHashMap(guardedReplacement(corpsVO->ranksHashMap(), getRanksList(battle->get(u"ranks")), rankCondition));
     if (battle->hasOwn(u"members"))
         corpsVO->members(guardedReplacement(corpsVO->members(), getMemberList(battle->get(u"members")), memberCondition));
+    takeNearby(u"CorpsModelLocator", u"the kept battle reply corps", battle);
     const auto& main = MainModelLocator::getInstance()->main;
-    if (battle->hasOwn(u"roles") && main) main->setGuildBattleNearbyHashMap(battle->get(u"roles"));
     if (battle->hasOwn(u"props")) corpsVO->propsHashMap(getPropsList(battle->get(u"props")));
     if (battle->hasOwn(u"effects") && main && main->role()) main->role()->effects = getEffects(battle->get(u"effects"));
     const rt::Ref<CorpsInfoVO>& now = corpsVO->corpsInfoVO();
@@ -140,6 +141,14 @@ void CorpsModelLocator::initEnterData() {
     const auto& ui = common::Common::ui();
     auto corps = ui ? ui->iCorps() : nullptr;
     if (corps && corps->getInner()) corps->enterOutFort();
+}
+
+void CorpsModelLocator::takeNearby(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& battle) {
+    const auto& main = MainModelLocator::getInstance()->main;
+    if (!main || !battle || battle == _refusedNearby) return;
+    const bool read = commands::common::readReply(owner, {action, battle}, u"roles", commands::common::ReplyShape::rowsOf(commands::common::ROLE),
+                                                  [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
+    if (!read) _refusedNearby = battle;
 }
 
 }  // namespace game::model

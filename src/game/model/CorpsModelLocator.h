@@ -37,6 +37,11 @@ public:
 
     // Applies corpsVO.responseTempData (its "corps" object) to the battle state.
     void initEnterData();
+    // The nearby ships of a battle object (a reply's "corps") when it holds them, read as roles:
+    // a list with a row that is no role is refused and logged for owner and the reply's action,
+    // and the ships shown stay. A kept reply is applied again at each view's start-up; a battle
+    // object's refusal is logged the first time only.
+    void takeNearby(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& battle);
 
     // ---- the guarded replacement ----
     // Does the new entry of a key replace the held one?
@@ -55,6 +60,8 @@ public:
 
 private:
     void init();
+
+    rt::Ref<rt::DynObject> _refusedNearby;  // the battle object whose roles were refused (and logged)
 };
 
 }  // namespace game::model

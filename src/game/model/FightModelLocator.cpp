@@ -4,11 +4,13 @@
 
 #include "com/norrik/utils/MyObjectUtils.h"
 #include "com/norrik/utils/MyString.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/common/UpdateCommand.h"
 #include "game/commands/story/StoryAttackCommand.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
+#include "game/common/ServiceList.h"
 #include "game/common/interfaces/IConfig.h"
 #include "game/common/interfaces/IResource.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -468,12 +470,17 @@ void FightModelLocator::exitfight() {
     rt::Value bossReply = boss ? boss->responseTempData : rt::Value(rt::null);
     if (!bossReply.isNullish()) {
         boss->responseTempData = rt::null;
-        // A ranking that is not a list is none: the ranking held stays.
-        if (hasOwn(bossReply, u"ranks") && member(bossReply, u"ranks").as<rt::Array>())
-            boss->bossRankHashMap(bossModel->getBossRankList(member(bossReply, u"ranks")));
-        if (hasOwn(bossReply, u"roles")) {
-            if (const auto& main = MainModelLocator::getInstance()->main) main->setNearbyHashMap(member(bossReply, u"roles"));
-        }
+        // The attack's ranking and the ships around, each read as its shape: a ranking with a
+        // row that is no object, or ships with a row that is no role, are refused with a failure
+        // logged, and the list held stays.
+        using commands::common::ReplyShape;
+        const auto reply = bossReply.as<rt::DynObject>();
+        const rt::String action = common::ServiceList::HARBOR_ATTACK_BOSS.actionText() + u" (kept)";
+        commands::common::readReply(u"FightModelLocator", {action, reply}, u"ranks", ReplyShape::Rows,
+                                    [&](const rt::Value& ranks) { boss->bossRankHashMap(bossModel->getBossRankList(ranks)); });
+        if (const auto& main = MainModelLocator::getInstance()->main)
+            commands::common::readReply(u"FightModelLocator", {action, reply}, u"roles", ReplyShape::rowsOf(commands::common::ROLE),
+                                        [&](const rt::Value& roles) { main->setNearbyHashMap(roles); });
     }
     rt::Value bossData = boss ? boss->bossDataTempData : rt::Value(rt::null);
     if (!bossData.isNullish()) {
@@ -491,14 +498,17 @@ void FightModelLocator::exitfight() {
             // The story model's own update failing does not stop the rest of leaving.
         }
         try {
+            // Read as the common update read them when the reply came (and logged a list it
+            // refused): a list with a row of another shape is not applied.
+            using commands::common::readShape;
             if (hasOwn(story, u"task_completes")) {
-                if (auto ids = member(story, u"task_completes").as<rt::Array>()) {
-                    for (const rt::Value& id : ids->items()) system->taskCompleteNotify(rt::toInt32(id));
+                if (const auto ids = readShape(member(story, u"task_completes"), commands::common::TASK_IDS); ids.read) {
+                    for (const rt::Value& id : ids.value.as<rt::Array>()->items()) system->taskCompleteNotify(rt::toInt32(id));
                 }
             }
             if (hasOwn(story, u"notifies")) {
-                if (auto notices = member(story, u"notifies").as<rt::Array>()) {
-                    for (const rt::Value& notice : notices->items()) {
+                if (const auto notices = readShape(member(story, u"notifies"), commands::common::ReplyShape::Texts); notices.read) {
+                    for (const rt::Value& notice : notices.value.as<rt::Array>()->items()) {
                         const rt::String text = rt::toString(notice);
                         if (text.contains(u"NOTIFY_EQUIP_INTEGRATABLE")) system->setStoryEquipIntegraTable(text);
                     }

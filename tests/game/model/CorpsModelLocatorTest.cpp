@@ -10,6 +10,7 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/corps/CorpsInfo.h"
 #include "support/NoticeStandIns.h"
+#include "support/TraceRecorder.h"
 #include "support/UiFixture.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/MyJson.h"
@@ -155,7 +156,7 @@ TEST_F(CorpsModelLocatorTest, FirstApplicationTakesTheListsAndOutscoresTheEmptyO
     auto initial = vo()->corpsInfoVO();
     EXPECT_EQ(initial->bloods, 0);
     park(R"({"corps":{"bloods":50,"left_sailors":3,"ranks":[{"rank":1,"guild_id":10,"bloods":500}],
-             "members":[{"rank":1,"quantity":4}],"roles":[{"id":1}],"effects":[{"effect":"E","add":2}]}})");
+             "members":[{"rank":1,"quantity":4}],"roles":[{"uid":"r1"}],"effects":[{"effect":"E","add":2}]}})");
     model()->initEnterData();
     ASSERT_NE(vo()->corpsInfoVO().get(), initial.get()) << "any damage beats the empty side's 0";
     EXPECT_EQ(vo()->corpsInfoVO()->bloods, 50);
@@ -267,6 +268,47 @@ rt::Ref<HashMap> props(std::initializer_list<const char16_t*> ids) {
         map->add(rt::Value(p));
     }
     return map;
+}
+
+// The kept reply's nearby ships are read as roles wherever it is applied: every form of a list of
+// roles is taken (an empty list, an empty map, a list written as an object keyed by index), and
+// anything else is refused with one failure logged, however often the reply is applied, while
+// the two ships shown stay.
+TEST_F(CorpsModelLocatorTest, KeptNearbyShipsAreReadAsRoles) {
+    struct Case {
+        const char* roles;  // null: no key
+        std::vector<std::string> shown;
+        int failures;
+    };
+    const std::vector<std::string> held = {"a", "b"};
+    const std::vector<Case> cases = {
+        {R"([{"uid":"c"}])", {"c"}, 0},
+        {R"({"0":{"uid":"c"},"2":{"uid":"d"}})", {"c", "d"}, 0},
+        {"[]", {}, 0},
+        {"{}", {}, 0},
+        {nullptr, held, 0},
+        {R"("x")", held, 1},
+        {"12", held, 1},
+        {"null", held, 1},
+        {"[{}]", held, 1},
+        {R"([{"uid":"c"},3])", held, 1},
+        {R"([{"uid":"c"},{"nickname":"d"}])", held, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roles ? c.roles : "no roles");
+        main()->setGuildBattleNearbyHashMap(MyJson::parse(u"[{\"uid\":\"a\"},{\"uid\":\"b\"}]"));
+        testsupport::TraceRecorder trace;
+        park(c.roles ? (std::string(R"({"corps":{"bloods":1,"roles":)") + c.roles + "}}").c_str() : R"({"corps":{"bloods":1}})");
+        model()->initEnterData();
+        model()->initEnterData();  // a second view's start-up
+        std::vector<std::string> shown;
+        const auto nearby = main()->guildBattleNearbyHashMap();
+        for (int i = 0; nearby && i < nearby->length(); ++i) shown.push_back(nearby->getValueByIndex(i).as<game::vo::main::RoleVO>()->uid.toUtf8());
+        EXPECT_EQ(shown, c.shown);
+        int failures = 0;
+        for (const auto& line : trace.tagged("CorpsModelLocator")) failures += line.text.find("step failed: roles") != std::string::npos;
+        EXPECT_EQ(failures, c.failures);
+    }
 }
 
 TEST_F(CorpsModelLocatorTest, PropsAreReusedWhileTheSamePropsComeInTheSameOrder) {

@@ -55,6 +55,7 @@
 #include "rt/Singletons.h"
 #include "support/ManualClockFixture.h"
 #include "support/SingletonChecks.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -501,20 +502,17 @@ class TipWindow : public game::module::Module, public game::module::fight::IFigh
     RT_CLASS(TipWindow, game::module::Module)
 public:
     bool tips = false;
+    bool broken = false;  // asking for the tips fails
     const rt::Ref<game::module::fight::FinishView>& finish() const override { return _finish; }
     rt::Ref<game::module::fight::FinishView> _finish;
-    bool isTipResult() const override { return tips; }
+    bool isTipResult() const override {
+        if (broken) throw rt::Error(u"no window state");
+        return tips;
+    }
     void callFun(const std::function<void()>&) override {}
     void update(bool) override {}
     void isTipResult(bool) override {}
     void setReport(const rt::Value&, bool) override {}
-};
-
-// A notice whose text cannot be formed: reading it fails.
-class BrokenNotice : public rt::Object {
-    RT_CLASS(BrokenNotice, rt::Object)
-public:
-    rt::String toString() const override { throw rt::Error(u"no text"); }
 };
 
 }  // namespace
@@ -522,7 +520,6 @@ public:
 RT_DEFINE_CLASS(TipWindow, "fightexittest.TipWindow") {
     c.implements<game::module::fight::IFight>();
 }
-RT_DEFINE_CLASS(BrokenNotice, "fightexittest.BrokenNotice") {}
 
 namespace {
 
@@ -603,6 +600,41 @@ TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
     EXPECT_FALSE(main()->nearbyHashMap());
 }
 
+// The kept boss attack reply's ranking and nearby ships are read as their shapes when the battle
+// is left: every form of a list of rows (an empty list, an empty map) is taken, anything else is
+// refused with one failure logged and the two rows held stay.
+TEST_F(FightExitTest, TheKeptBossRankingAndShipsAreReadAsTheirShapes) {
+    struct Case {
+        const char* key;
+        const char* value;
+        int rows;  // of the list the key fills
+        int failures;
+    };
+    const std::vector<Case> cases = {
+        {"ranks", R"([{"rank":5}])", 1, 0}, {"ranks", "[]", 0, 0},        {"ranks", "{}", 0, 0},
+        {"ranks", R"("x")", 2, 1},          {"ranks", "12", 2, 1},        {"ranks", "[1]", 2, 1},
+        {"ranks", "null", 2, 1},            {"roles", R"([{"uid":"c"}])", 1, 0}, {"roles", "[]", 0, 0},
+        {"roles", R"("x")", 2, 1},          {"roles", "12", 2, 1},        {"roles", "[{}]", 2, 1},
+        {"roles", R"([{"uid":"c"},{"nickname":"d"}])", 2, 1},             {"roles", "null", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        boss()->bossRankHashMap(game::model::BossModelLocator::getInstance()->getBossRankList(parse(R"([{"rank":1},{"rank":2}])")));
+        main()->setNearbyHashMap(parse(R"([{"uid":"a"},{"uid":"b"}])"));
+        testsupport::TraceRecorder trace;
+        boss()->responseTempData = parse((std::string("{\"") + c.key + "\":" + c.value + "}").c_str());
+        model()->exitfight();
+        const bool ranks = std::string(c.key) == "ranks";
+        const auto list = ranks ? boss()->bossRankHashMap() : main()->nearbyHashMap();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->length(), c.rows);
+        EXPECT_EQ((ranks ? main()->nearbyHashMap() : boss()->bossRankHashMap())->length(), 2) << "the other list stays";
+        int failures = 0;
+        for (const auto& line : trace.tagged("FightModelLocator")) failures += line.text.find("step failed: " + std::string(c.key)) != std::string::npos;
+        EXPECT_EQ(failures, c.failures);
+    }
+}
+
 TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
     struct Case { bool debug; bool withUi; };
     for (const Case& c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
@@ -610,11 +642,9 @@ TEST_F(FightExitTest, AStoryReplyThatFailsIsContained) {
         ASSERT_FALSE(bannerPlays());
         game::common::CommonNew::debug() = c.debug;
         game::common::Common::ui(c.withUi ? rt::Ref<game::common::interfaces::IUIManager>(ui->manager) : nullptr);
-        auto notices = rt::make<rt::Array>();
-        notices->push(rt::Value(rt::make<BrokenNotice>()));
-        auto reply = parse(R"({"task_completes":[1]})").as<rt::DynObject>();
-        reply->set(u"notifies", rt::Value(notices));
-        story() = rt::Value(reply);
+        window->broken = true;
+        // Lists of another shape are not applied (the common update logged them when the reply came).
+        story() = parse(R"({"task_completes":[1,"x"],"notifies":[{"text":"NOTIFY_EQUIP_INTEGRATABLE"}]})");
         game::commands::common::UpdateCommand::isShowTaskComplete() = true;
         model()->exitfight();
         EXPECT_TRUE(story().isNull()) << c.debug;

@@ -1,5 +1,8 @@
 #include "game/commands/common/ReplyRecords.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -41,6 +44,8 @@ const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::stat
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
+
+const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 
 bool readReply(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape,
                const std::function<void(const rt::Value&)>& apply) {

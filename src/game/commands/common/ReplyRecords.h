@@ -38,6 +38,10 @@ extern const ReplyRecord CARGO;         // a good of a market or a hold: "id" (C
 extern const ReplyRecord TREASURE_MAP;  // "item_id" (ItemMapVO)
 extern const ReplyRecord SCOPE;         // a discovery scope: "scope" (DiscoverScopeItemVO)
 
+// Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
+// update reads and a battle's kept story reply applies when the battle is left.
+extern const ReplyShape TASK_IDS;
+
 // The step of one key of a command's reply, read as shape, when the reply holds it (replyStep
 // with `when` the reply's holding the key). Answers whether the step went through.
 bool readReply(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape,

@@ -83,7 +83,6 @@ namespace {
 
 // A task id as the model holds it (MainVO.taskID, signed; -1 is no task).
 const ReplyShape TASK_ID = ReplyShape::count(std::numeric_limits<std::int32_t>::max());
-const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 
 // A boss's life as the server wrote it (replyNumber): anything else (none, null, a blank text,
 // a truth value, a list, NaN) is no life, NaN.

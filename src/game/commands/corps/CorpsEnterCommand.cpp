@@ -1,6 +1,5 @@
 #include "game/commands/corps/CorpsEnterCommand.h"
 
-#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/corps/CorpsReplySteps.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
@@ -31,11 +30,8 @@ void CorpsEnterCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
         corpsVO->corpsInfoVO(vo::corps::CorpsInfoVO::getInstanceByObject(rt::Value(c)));
         if (c->hasOwn(u"forts")) corpsVO->fortsHashMap(model->getFortsList(c->get(u"forts")));
         if (c->hasOwn(u"ranks")) corpsVO->ranksHashMap(model->getRanksList(c->get(u"ranks")));
+        model->takeNearby(u"CorpsEnterCommand", RECORD.actionText() + u" corps", c);
         const auto& main = model::MainModelLocator::getInstance()->main;
-        if (main)
-            common::readReply(u"CorpsEnterCommand", {RECORD.actionText() + u" corps", c}, u"roles",
-                              common::ReplyShape::rowsOf(common::ROLE),
-                              [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
         if (c->hasOwn(u"props")) corpsVO->propsHashMap(model->getPropsList(c->get(u"props")));
         if (c->hasOwn(u"effects") && main && main->role()) main->role()->effects = model->getEffects(c->get(u"effects"));
     }

@@ -239,6 +239,44 @@ TEST_F(CorpsCommandsTest, TheEnterReplyReplacesWhatItCarries) {
     EXPECT_EQ(vo()->fortsHashMap()->length(), 4);
 }
 
+// Each guild-battle reply the battle keeps is applied again as the scene's views start up
+// (initEnterData): nearby ships that are no roles (a text, a number, a row without its uid) are
+// refused with one failure logged for the reply, however often it is applied, and the ships
+// shown stay.
+TEST_F(CorpsCommandsTest, KeptNearbyShipsThatAreNoRolesAreRefusedOnceAndTheShipsShownStay) {
+    struct Kept {
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+    };
+    const std::vector<Kept> replies = {
+        {"corps/enter", [] { return rt::make<ev::CorpsEnterEvent>(0u); }},
+        {"corps/attack_boss", [] { return rt::make<ev::CorpsAttackBossEvent>(7u, false, [] {}); }},
+        {"corps/attack_role", [] { return rt::make<ev::CorpsAttackRoleEvent>(u"u5", false); }},
+        {"corps/use_props", [] { return rt::make<ev::CorpsUsePropsEvent>(u"p1", u"u2"); }},
+    };
+    main()->nowScene(SceneName::CORPS);
+    for (const Kept& kept : replies) {
+        for (const char* roles : {R"("x")", "12", "[{}]"}) {
+            SCOPED_TRACE(std::string(kept.action) + " roles " + roles);
+            main()->setGuildBattleNearbyHashMap(testsupport::json(R"([{"uid":"a"},{"uid":"b"}])"));
+            const auto refusals = [&] {
+                const auto lines = logLines();
+                return std::count_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.find("step failed: roles") != std::string::npos; });
+            };
+            const auto before = refusals();
+            exchange(kept.action, GameReply().raw("battle_id", "0").raw("corps", battleAt(2, std::string(R"(,"roles":)") + roles)),
+                     kept.event());
+            CorpsModelLocator::getInstance()->initEnterData();  // the scene's views start up
+            CorpsModelLocator::getInstance()->initEnterData();
+            EXPECT_EQ(refusals() - before, 1);
+            ASSERT_TRUE(main()->guildBattleNearbyHashMap());
+            EXPECT_EQ(main()->guildBattleNearbyHashMap()->length(), 2);
+            settle();
+        }
+    }
+}
+
 TEST_F(CorpsCommandsTest, TheBossAttackShowsItsDamageAndPlaysTheHitOnlyOutsideTheCamps) {
     struct Case {
         const char* name;
