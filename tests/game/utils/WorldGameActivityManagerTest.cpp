@@ -217,12 +217,11 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckKeepsTheHeldRecordOfTheSameBo
         auto boss = battle->bossVO();
         ASSERT_TRUE(boss);
         EXPECT_NE(boss, held) << "a new object, for the boss views to redraw";
-        EXPECT_EQ(boss->life, 900);
-        EXPECT_EQ(boss->total_life, 1000u);
-        EXPECT_EQ(boss->left_seconds, 120u);
-        EXPECT_EQ(boss->boss_id, 3u);
-        EXPECT_EQ(boss->level, 40u);
-        EXPECT_EQ(boss->harbor_id, 28u);
+        EXPECT_EQ((std::vector<double>{boss->life, static_cast<double>(boss->total_life), static_cast<double>(boss->left_seconds),
+                                       static_cast<double>(boss->boss_id), static_cast<double>(boss->level),
+                                       static_cast<double>(boss->harbor_id)}),
+                  (std::vector<double>{900, 1000, 120, 3, 40, 28}))
+            << "the world game's life, total life, seconds, boss, level and harbour";
         EXPECT_EQ(boss->rank, c.rank);
         EXPECT_EQ(boss->bloods, c.bloods);
         EXPECT_EQ(boss->buff_level, c.buff);
