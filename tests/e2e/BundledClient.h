@@ -23,7 +23,8 @@
 // Taps: `player()` taps each time a player could: no request behind the request-wait veil, no
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
 // fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openStoryWindow`,
-// `openDockSupply`, `openAchievements`, `openGuild`, `openDiscover`, `clickRightMenu`,
+// `openDockSupply`, `openAchievements`, `openGuild`, `openDiscover`, `openTradingTab`,
+// `openGuildBattleSchedule`, `clickRightMenu`,
 // `closeAssistant` for the assistant that opens on its own; a road a second test takes becomes
 // one); the app build's folded role panel first unfolds (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
@@ -72,6 +73,8 @@
 #include "game/module/discover/Discover.h"
 #include "game/module/discover/TreasureMapWindow.h"
 #include "game/module/dock/DockSupplyPanel.h"
+#include "game/module/exchange/Exchange.h"
+#include "game/module/exchange/ExchangeTab.h"
 #include "game/module/fleet/Fleet.h"
 #include "game/module/guild/Guild.h"
 #include "game/module/PanelBase.h"
@@ -80,6 +83,9 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/RightButtonBar.h"
+#include "game/module/gameUI/worldActivity/activity/ActivityList.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
+#include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/module/storyWindow/StoryWindow.h"
 #include "game/mvc/control/MvcEvent.h"
@@ -582,6 +588,50 @@ protected:
                    scene->slectScope() == u"SCOPE3";
         });
         return shown ? scene : nullptr;
+    }
+    // Opens the exchange window from the HUD's market button and waits for the trading tab.
+    bool openTradingTab() {
+        const auto hud = hudView();
+        if (!hud) return false;
+        player().clickOn(testsupport::namePath(*hud) + u".bottomBar.cityLayer.transactionBtn");
+        using game::module::exchange::Exchange;
+        return settle([] {
+            if (!Exchange::exists()) return false;
+            const auto tab = Exchange::instance()->exchangeTab();
+            return tab && tab->stage() && tab->goodsBoxes().size() == 6 && tab->shipBoxes().size() == 6;
+        });
+    }
+    // Opens the guild battle's schedule panel as a player does, once the battle's icon shows on
+    // the main city's activity column (a day that opens the battle: worldGame::kGuildBattle): a
+    // tap at its picture's point, the assistant that opened on its own closed first; the panel
+    // once it shows the battle's introduction from its "guilds/games" reply, else null.
+    rt::Ref<game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel>
+    openGuildBattleSchedule(const testsupport::LocalServer& server) {
+        using game::module::gameUI::worldActivity::guildBattle::GuildBattle;
+        using game::module::gameUI::worldActivity::guildBattle::GuildBattleInfoPanel;
+        const auto hud = hudView();
+        if (!hud) return nullptr;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        if (!settle([&] { return main->guildWorldGameSimpleVO() != nullptr; })) return nullptr;
+        rt::Ref<GuildBattle> icon;
+        if (!settle([&] {
+                auto column = hud->getActivityList();
+                icon = column ? rt::as<GuildBattle>(column->getChildByName(u"guildBattle")) : nullptr;
+                return icon && icon->visible();
+            }))
+            return nullptr;
+        const std::size_t games = count(server, "guilds/games");
+        if (!closeAssistant()) return nullptr;
+        // A tap at the icon's point: the bid icon beside it and the world boss panel lie clear of it.
+        const auto imgAt = testsupport::centreOnStage(*icon->guildImg);
+        player().click(imgAt.x, imgAt.y);
+        if (!settle([&] {
+                const auto panel = GuildBattleInfoPanel::instance();
+                return panel && count(server, "guilds/games") == games + 1 &&
+                       panel->introductionText->text().indexOf(u"The winning company") >= 0;
+            }))
+            return nullptr;
+        return GuildBattleInfoPanel::instance();
     }
     // Opens the governor window from the HUD's bottom bar as a player does; true once a tab shows.
     bool openGovernor() {

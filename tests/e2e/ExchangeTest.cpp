@@ -92,17 +92,6 @@ protected:
             if (b->name() == name) return b;
         return nullptr;
     }
-    // Opens the exchange window from the HUD's market button and waits for the trading tab.
-    bool openTradingTab() {
-        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-        if (!hud) return false;
-        player().clickOn(namePath(*hud) + u".bottomBar.cityLayer.transactionBtn");
-        return settle([] {
-            if (!Exchange::exists()) return false;
-            const auto tab = Exchange::instance()->exchangeTab();
-            return tab && tab->stage() && tab->goodsBoxes().size() == 6 && tab->shipBoxes().size() == 6;
-        });
-    }
 };
 
 TEST_F(ExchangeTest, TheMarketButtonOpensTheTradingTabAndADealComesBackInTheCargo) {

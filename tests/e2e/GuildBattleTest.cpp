@@ -59,30 +59,10 @@ protected:
     // From the HUD's activity column into the battle, as a player goes: the icon, its schedule
     // panel, the go-to-battle button; the scene shown on its outer map.
     void enterTheBattle(const LocalServer& server) {
-        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-        ASSERT_TRUE(hud);
         const auto& main = game::model::MainModelLocator::getInstance()->main;
-        ASSERT_TRUE(settle([&] { return main->guildWorldGameSimpleVO() != nullptr; })) << "the login's battle record";
-        rt::Ref<GuildBattle> icon;
-        ASSERT_TRUE(settle([&] {
-            auto column = hud->getActivityList();
-            icon = column ? rt::as<GuildBattle>(column->getChildByName(u"guildBattle")) : nullptr;
-            return icon && icon->visible();
-        })) << "the battle's icon shows";
-        const rt::String img = namePath(*hud) + u"._activityList.guildBattle.guildImg";
-        ASSERT_EQ(namePath(*icon->guildImg), img);
-
         auto& input = player();
-        const std::size_t games = count(server, "guilds/games");
-        ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
-        // A tap at the icon's point: the bid icon beside it and the world boss panel lie clear of it.
-        const auto imgAt = testsupport::centreOnStage(*icon->guildImg);
-        input.click(imgAt.x, imgAt.y);
-        ASSERT_TRUE(settle([&] { return GuildBattleInfoPanel::instance() != nullptr; })) << "the schedule opens";
-        ASSERT_TRUE(settle([&] { return count(server, "guilds/games") == games + 1; }));
-        auto panel = GuildBattleInfoPanel::instance();
-        ASSERT_TRUE(settle([&] { return panel->introductionText->text().indexOf(u"The winning company") >= 0; }))
-            << "the battle's introduction from the schedule";
+        const auto panel = openGuildBattleSchedule(server);
+        ASSERT_TRUE(panel) << "the schedule with the battle's introduction";
         ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
             << "the icon's next tick shows the button";
 

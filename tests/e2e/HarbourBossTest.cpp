@@ -4,6 +4,9 @@
 // chart toward the boss harbour; the voyage there lands in the home harbour with the boss panel,
 // whose "My damage" reads the figure of the ranking's first row, the player's, and whose buff
 // text asks for the military upgrade and shows the reply's level.
+// The boss harbour's tip on the sea chart (hovered in the web build, its voyage panel's info
+// button tapped in the app build) reads the player's rank from the bundled boss records after
+// every reply that carries world games, and after a refresh of the boss's world game.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +15,20 @@
 #include <vector>
 
 #include "e2e/BundledClient.h"
+#include "e2e/Caption.h"
+#include "e2e/WorldGames.h"
+#include "game/module/exchange/Exchange.h"
+#include "game/module/exchange/PopularsTab.h"
+#include "game/module/navigate/BossHarborToolTip.h"
+#include "game/module/world/WorldManager.h"
+#include "game/utils/NotifyManager.h"
+#include "game/utils/SystemManager.h"
+#include "game/common/Constants.h"
+#include "game/events/boss/HarborBossKillerRankEvent.h"
+#include "game/components/TabButton.h"
+#include "game/components/TabButtonBar.h"
+#include "rt/Http.h"
+#include "support/ContentCopy.h"
 #include "game/common/SceneName.h"
 #include "game/common/UIManager.h"
 #include "game/model/MainModelLocator.h"
@@ -138,5 +155,126 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     EXPECT_EQ(stageSprite->magicValueText->htmlText(),
               game::utils::StringUtil::substitute(game::common::lang(u"2501021"), 2));
 }
+
+// The boss record the boss replies give (the player's rank 1 and 120 damage, the boss's two
+// stages) stays through the replies that carry the day's world games, whose boss game names the
+// same boss: the login's own games, the popular goods' and the guild games', and a refresh of the
+// boss's game as a game-start notice asks it ("assistant/game").
+class BossRecordTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    bool app() const { return GetParam() == testsupport::Build::App; }
+    // The tip over the boss harbour as a player reaches it on the sea chart: the HUD's boss icon
+    // opens the chart with the voyage panel toward the boss harbour (once); the app build taps the
+    // panel's info button beside the harbour, the web build closes the panel and points at the
+    // harbour's marker. Its rank line ("Rank: 1"), or "" when the tip does not show; the tip is
+    // put away after as a player does (its close button, the pointer off the marker).
+    std::string bossTipRankLine() {
+        using game::module::navigate::BossHarborToolTip;
+        using game::module::navigate::ToNavigatePanel;
+        using game::module::world::WorldManager;
+        auto& input = player();
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        if (main->nowScene() != static_cast<std::int32_t>(game::common::SceneName::NAVIGATE)) {
+            const auto hud = hudView();
+            const auto column = hud ? hud->getActivityList() : nullptr;
+            const auto icon = column ? column->bossActivity() : nullptr;
+            if (!icon || !closeAssistant() || !settle([&] { return icon->visible() && !icon->titleText->text().isEmpty(); }))
+                return "";
+            input.clickOn(*icon->activity);
+            if (!settle([&] {
+                    const auto panel = ToNavigatePanel::existing();
+                    return panel && panel->stage() && panel->alpha() >= 1 && panel->okBtn && panel->okBtn->stage() &&
+                           !game::common::Common::isZooming();
+                }))
+                return "";
+            if (!app()) {
+                input.clickOn(*ToNavigatePanel::existing()->cancelBtn);
+                if (!settle([&] { return !ToNavigatePanel::existing()->stage(); })) return "";
+            }
+        }
+        if (app()) {
+            input.clickOn(testsupport::namePath(*ToNavigatePanel::existing()) + u".increaseBtn2");
+        } else {
+            const auto world = WorldManager::existing();
+            const auto marker = world ? world->harborLayer->getChildByName(u"harbor28") : nullptr;
+            if (!marker) return "";
+            input.moveOn(testsupport::namePath(*marker));
+        }
+        const auto tip = BossHarborToolTip::getInstance();
+        if (!settle([&] { return tip->stage() && tip->visible() && tip->alpha() > 0; })) return "";
+        const std::string line = e2e::captionLeftOf(*tip->rankText) + " " + tip->rankText->rt::TextField::text().toUtf8();
+        if (app()) input.clickOn(*tip->closeBtn());
+        else input.move(1, 1);
+        return line;
+    }
+    static rt::Ref<game::vo::boss::BossVO> heldBoss() {
+        return game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO();
+    }
+};
+
+TEST_P(BossRecordTest, TheBossHarboursTipReadsThePlayersRankThroughTheWorldGameReplies) {
+    // The day opens the guild battle, whose schedule asks for the guild games.
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(closeAssistant());
+    const auto& manager = game::common::UIManager::getInstance();
+    for (int i = 0; i < 4 && !manager->windows().empty(); ++i)
+        if (const auto open = rt::as<game::module::SingleWindow>(manager->windows().back().window)) player().clickOn(*open->closeBtn());
+    settle([&] { return manager->windows().empty(); });
+
+    // The login's boss, then its world games: the record stays.
+    ASSERT_TRUE(heldBoss());
+    EXPECT_EQ(heldBoss()->rank, 1u) << "after the login";
+
+    // The guild games' reply (first: the popular goods' reply lists the bundled day's games, without
+    // this copy's guild battle).
+    const auto schedule = openGuildBattleSchedule(server);
+    ASSERT_TRUE(schedule) << "the guild battle's schedule";
+    player().clickOn(*schedule->cancelBtn);
+    ASSERT_TRUE(settle([&] { return !schedule->stage(); }));
+
+    // The popular goods' reply.
+    ASSERT_TRUE(openTradingTab());
+    using game::module::exchange::Exchange;
+    const auto popular = testsupport::findIn<game::components::TabButton>(Exchange::instance()->tabBtnBar(), u"popularsTab");
+    ASSERT_TRUE(popular && popular->visible());
+    player().clickOn(testsupport::namePath(*popular));
+    ASSERT_TRUE(settle([&] {
+        return testsupport::answered(server, game::common::ServiceList::EXCHANGE_POPULARS) && rt::Http::activeTransfers() == 0;
+    }));
+    player().clickOn(*Exchange::instance()->closeBtn());
+    ASSERT_TRUE(settle([&] { return manager->windows().empty(); }));
+
+    EXPECT_EQ(bossTipRankLine(), "Rank: 1") << "after the login, the guild games and the popular goods";
+    const auto boss = heldBoss();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->bloods, 120u) << "the boss HUD's damage";
+    ASSERT_TRUE(boss->stages);
+    EXPECT_EQ(boss->stages->length(), 2) << "the boss HUD's stages";
+    EXPECT_EQ(boss->buff_level, 1u);
+
+    // A boss reply (the boss ranking's), then the boss's game refreshed as the game-start notice
+    // asks for it, some seconds later.
+    const auto asked = [&](const char* action, std::size_t before) {
+        return settle([&] { return count(server, action) == before + 1 && rt::Http::activeTransfers() == 0; });
+    };
+    const std::size_t ranks = count(server, "harbor/boss_killer_rank");
+    game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                          rt::make<game::events::boss::HarborBossKillerRankEvent>());
+    ASSERT_TRUE(asked("harbor/boss_killer_rank", ranks));
+    const std::size_t refreshes = count(server, "assistant/game");
+    game::utils::SystemManager::getInstance()->initEvent(rt::String(game::utils::NotifyManager::NOTIFY_GAME_START) + u"@3");
+    ASSERT_TRUE(asked("assistant/game", refreshes)) << "the refresh the notice asks for";
+    EXPECT_EQ(bossTipRankLine(), "Rank: 1") << "after the boss's game refreshed";
+    ASSERT_TRUE(heldBoss());
+    EXPECT_EQ(heldBoss()->bloods, 120u);
+    EXPECT_EQ(heldBoss()->buff_level, 1u) << "the stage sprite's buff level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, BossRecordTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace

@@ -121,23 +121,30 @@ bool WorldGameActivityManager::checkWorldGameStart(const rt::String& category) {
         }
     }
     if (category == GAME_CATEGORY_BOSS) {
-        auto battle = model::BossModelLocator::getInstance()->bossBattleVO;
-        if (battle) {
-            if (vo) {
-                auto boss = rt::make<vo::boss::BossVO>();
-                boss->life = vo->left;
-                boss->total_life = vo->capacity;
-                boss->left_seconds = vo->left_seconds;
-                boss->boss_id = vo->target_id;
-                boss->level = vo->level;
-                boss->harbor_id = vo->harbor_id;
-                battle->bossVO(boss);
-            } else {
-                battle->bossVO(nullptr);
-            }
-        }
+        if (vo) storeBossOf(*vo, BossValues::Schedule);
+        else if (const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO) battle->bossVO(nullptr);
     }
     return vo && vo->category == category && isRunning(vo);
+}
+
+void WorldGameActivityManager::storeBossOf(const WorldGameVO& game, BossValues values) {
+    const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO;
+    if (!battle) return;
+    // A new object either way: the boss views redraw on the bindable's change.
+    const auto held = battle->bossVO();
+    auto boss = held && held->boss_id == game.target_id ? rt::make<vo::boss::BossVO>(*held) : rt::make<vo::boss::BossVO>();
+    boss->life = game.left;
+    boss->total_life = game.capacity;
+    boss->left_seconds = game.left_seconds;
+    boss->boss_id = game.target_id;
+    boss->level = game.level;
+    boss->harbor_id = game.harbor_id;
+    if (values == BossValues::WithStages) {
+        boss->stage = game.stage;
+        // The game's own stage map.
+        if (game.stages) boss->stages = game.stages;
+    }
+    battle->bossVO(boss);
 }
 
 void WorldGameActivityManager::initWorldGameHandler(bool flag) {

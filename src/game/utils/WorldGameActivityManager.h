@@ -93,6 +93,14 @@ public:
 
     // Whether the world game runs: left above 0 and left_seconds not 0.
     static bool isRunning(const rt::Ref<vo::main::WorldGameVO>& vo);
+    // What a boss world game gives the boss: the start check's life, total life, seconds, boss,
+    // level and harbour; a refresh of the game ("assistant/game") also its stage and stages.
+    enum class BossValues { Schedule, WithStages };
+    // Stores the boss of a boss world game as the boss model's boss: a copy of the held boss when
+    // the game names it (its target_id is the held boss_id), so that what the game does not carry
+    // (the player's rank and damage, the buff, the boss's game, the start check's stages) stays;
+    // else a new boss. The game's values are set on it. Nothing without the boss model's battle.
+    static void storeBossOf(const vo::main::WorldGameVO& game, BossValues values);
     // Sets the MainVO property that holds category's world game; false for a category without
     // one.
     static bool storeByCategory(vo::main::MainVO& main, const rt::String& category,

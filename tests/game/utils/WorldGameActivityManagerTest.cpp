@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/common/SceneName.h"
@@ -20,6 +21,7 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "rt/JSON.h"
 #include "rt/MovieClip.h"
 #include "rt/Sprite.h"
 #include "support/FakeGameUI.h"
@@ -176,26 +178,62 @@ TEST_F(WorldGameActivityManagerTest, StartCheckStoresEveryCategoryAndTellsWhethe
     }
 }
 
-TEST_F(WorldGameActivityManagerTest, BossStartCheckBuildsTheBossOrClearsIt) {
+// The start check's boss: the world game's six values, over the held boss's record when the game
+// names the held boss (the player's rank, damage, buff, game and stages are no part of a world
+// game), over a new boss otherwise; no world game, no boss.
+TEST_F(WorldGameActivityManagerTest, BossStartCheckKeepsTheHeldRecordOfTheSameBoss) {
+    using game::vo::boss::BossVO;
+    struct Case {
+        const char* what;
+        // The held boss's id; 0: none held.
+        std::uint32_t held;
+        std::uint32_t rank, bloods, buff, gameId, stages;
+    };
+    const Case cases[] = {
+        {"none held", 0, 0, 0, 0, 0, 0},
+        {"the same boss held", 3, 1, 120, 2, 7, 2},
+        {"another boss held", 4, 0, 0, 0, 0, 0},
+    };
     auto vo = add(7, M::GAME_CATEGORY_BOSS, 900, 120);
     vo->capacity = 1000;
     vo->target_id = 3;
     vo->level = 40;
     vo->harbor_id = 28;
-    EXPECT_TRUE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
-    EXPECT_EQ(main->bossWorldGameSimpleVO(), vo);
-    auto boss = game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO();
-    ASSERT_TRUE(boss);
-    EXPECT_EQ(boss->life, 900);
-    EXPECT_EQ(boss->total_life, 1000u);
-    EXPECT_EQ(boss->left_seconds, 120u);
-    EXPECT_EQ(boss->boss_id, 3u);
-    EXPECT_EQ(boss->level, 40u);
-    EXPECT_EQ(boss->harbor_id, 28u);
+    vo->stage = 2;
+    const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt::Ref<BossVO> held;
+        if (c.held) {
+            const std::string record = R"({"boss_id": )" + std::to_string(c.held) +
+                                       R"(, "life": 5000, "total_life": 6000, "level": 1, "harbor_id": 2,
+                "left_seconds": 9, "rank": 1, "bloods": 120, "buff_level": 2, "game_id": 7, "stage": 1,
+                "stages": [{"stage": 1}, {"stage": 2}]})";
+            held = BossVO::getInstanceByObject(rt::JSON::parse(std::string_view(record)));
+        }
+        battle->bossVO(held);
+        EXPECT_TRUE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
+        EXPECT_EQ(main->bossWorldGameSimpleVO(), vo);
+        auto boss = battle->bossVO();
+        ASSERT_TRUE(boss);
+        EXPECT_NE(boss, held) << "a new object, for the boss views to redraw";
+        EXPECT_EQ((std::vector<double>{boss->life, static_cast<double>(boss->total_life), static_cast<double>(boss->left_seconds),
+                                       static_cast<double>(boss->boss_id), static_cast<double>(boss->level),
+                                       static_cast<double>(boss->harbor_id)}),
+                  (std::vector<double>{900, 1000, 120, 3, 40, 28}))
+            << "the world game's life, total life, seconds, boss, level and harbour";
+        EXPECT_EQ(boss->rank, c.rank);
+        EXPECT_EQ(boss->bloods, c.bloods);
+        EXPECT_EQ(boss->buff_level, c.buff);
+        EXPECT_EQ(boss->game_id, c.gameId);
+        ASSERT_TRUE(boss->stages);
+        EXPECT_EQ(boss->stages->length(), static_cast<int>(c.stages));
+        EXPECT_EQ(boss->stage, c.stages ? 1u : 0u) << "the start check takes no stage";
+    }
 
     main->worldGameHashMap()->clear();
     EXPECT_FALSE(manager()->checkWorldGameStart(M::GAME_CATEGORY_BOSS));
-    EXPECT_FALSE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO());
+    EXPECT_FALSE(battle->bossVO());
 }
 
 TEST_F(WorldGameActivityManagerTest, LookupsEndAndRemovalActOnTheFirstOfTheCategory) {

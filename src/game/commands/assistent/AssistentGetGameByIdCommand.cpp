@@ -1,14 +1,11 @@
 #include "game/commands/assistent/AssistentGetGameByIdCommand.h"
 
 #include "game/commands/common/ReplyRecords.h"
-#include "game/model/BossModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/utils/SystemManager.h"
 #include "game/utils/WorldGameActivityManager.h"
-#include "game/vo/boss/BossBattleVO.h"
-#include "game/vo/boss/BossVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "rt/DynObject.h"
@@ -50,21 +47,6 @@ const Row kRows[] = {
 };
 #undef GAME_REFRESH_ROW
 
-// The boss of a boss game: its life and time, its boss and harbour, its stages (the game's own
-// map).
-rt::Ref<vo::boss::BossVO> bossOf(const WorldGameVO& game) {
-    auto boss = rt::make<vo::boss::BossVO>();
-    boss->life = game.left;
-    boss->total_life = game.capacity;
-    boss->left_seconds = game.left_seconds;
-    boss->boss_id = game.target_id;
-    boss->level = game.level;
-    boss->harbor_id = game.harbor_id;
-    boss->stage = game.stage;
-    if (game.stages) boss->stages = game.stages;
-    return boss;
-}
-
 // The game in the place of its category's stored one, and on its property.
 void storeGame(const rt::Ref<WorldGameVO>& game) {
     if (!game || game->category.isEmpty()) {
@@ -92,7 +74,7 @@ void storeGame(const rt::Ref<WorldGameVO>& game) {
         if (game->category != row.category) continue;
         row.store(*main, game);
         if (game->category == M::GAME_CATEGORY_BOSS) {
-            if (const auto& battle = model::BossModelLocator::getInstance()->bossBattleVO) battle->bossVO(bossOf(*game));
+            M::storeBossOf(*game, M::BossValues::WithStages);
             utils::SystemManager::getInstance()->bossAppearNotify();
         }
         break;

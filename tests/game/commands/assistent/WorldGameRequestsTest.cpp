@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/GameWiring.h"
@@ -243,6 +244,41 @@ TEST_F(WorldGameRequestsTest, ABossGameBecomesTheBossAndIsAnnouncedAfter) {
     EXPECT_EQ(boss->stages.get(), main->bossWorldGameSimpleVO()->stages.get()) << "the game's own stage map";
     EXPECT_EQ(seen, std::vector<std::string>{"bossVO with 0 notices"});
     EXPECT_EQ(textGo->texts.size(), 1u) << "the boss notice runs after the boss model holds the boss";
+}
+
+// A refresh of the held boss's game keeps what the game does not carry (the player's rank and
+// damage, the buff, the boss's game) and takes the game's stage and stages, as the start check
+// does; another boss's game replaces the held boss.
+TEST_F(WorldGameRequestsTest, ARefreshOfTheHeldBossKeepsItsRecord) {
+    struct Case {
+        const char* what;
+        std::uint32_t held;
+        std::uint32_t rank, bloods, buff, gameId;
+    };
+    const Case cases[] = {
+        {"the same boss held", 12, 1, 120, 2, 3},
+        {"another boss held", 13, 0, 0, 0, 0},
+    };
+    const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string record = R"({"boss_id": )" + std::to_string(c.held) +
+                                   R"(, "life": 9, "rank": 1, "bloods": 120, "buff_level": 2, "game_id": 3, "stage": 2,
+            "stages": [{"stage": 2}]})";
+        battle->bossVO(game::vo::boss::BossVO::getInstanceByObject(rt::JSON::parse(std::string_view(record))));
+        refresh(R"({"game_id":3,"category":"GAME_CATEGORY_BOSS","left":1500,"capacity":2000,"target_id":12,"level":4,
+                    "left_seconds":600,"harbor_id":28,"stage":1,"stages":[{"stage":1},{"stage":2}]})");
+        auto boss = battle->bossVO();
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->life, 1500);
+        EXPECT_EQ(boss->boss_id, 12u);
+        EXPECT_EQ(boss->stage, 1u);
+        EXPECT_EQ(boss->stages.get(), main->bossWorldGameSimpleVO()->stages.get()) << "the game's own stage map";
+        EXPECT_EQ(boss->rank, c.rank);
+        EXPECT_EQ(boss->bloods, c.bloods);
+        EXPECT_EQ(boss->buff_level, c.buff);
+        EXPECT_EQ(boss->game_id, c.gameId);
+    }
 }
 
 TEST_F(WorldGameRequestsTest, FailuresAndRepliesWithoutAGameChangeNothing) {
