@@ -63,6 +63,12 @@ protected:
         auto& input = player();
         const auto panel = openGuildBattleSchedule(server);
         ASSERT_TRUE(panel) << "the schedule with the battle's introduction";
+        auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+        ASSERT_TRUE(hud);
+        const auto icon = rt::as<GuildBattle>(hud->getActivityList()->getChildByName(u"guildBattle"));
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(namePath(*icon->guildImg), namePath(*hud) + u"._activityList.guildBattle.guildImg")
+            << "the icon the player tapped";
         ASSERT_TRUE(settle([&] { return panel->goToBattleBtn->visible(); }))
             << "the icon's next tick shows the button";
 
