@@ -47,7 +47,8 @@ inline const std::string kLogin = "login/getlogininfo";
 // officer promoted is one, a potential raised raises the attributes' cap, a battle and a match's
 // report show each captain on the ship it fought on, a piece strengthened, degraded or inheriting
 // gets its new level (and the next strengthening costs more), a blessing integrated into another
-// (one of its stack) grows, a route cancelled frees its officer. A trade (by hand or automatic),
+// (one of its stack) grows, a route cancelled frees its officer, an officer put on a post or
+// taken off it names its job, a company's bid spends its coins. A trade (by hand or automatic),
 // a drill, a supply load, a chest bought, an uncharted sea entered, a voyage of discovery, a
 // challenge, a feast, an investment, a report to the governor, sailors or volunteers hired, coins
 // bought, a spirit card rolled, a divination and a move in the fog bank each spend a token of
@@ -62,7 +63,8 @@ inline const std::set<std::pair<std::string, std::string>> kActionChanges = {
     {"fleet/put_on_blessing", "amount"},
     {"fleet/put_on_partner", "role_ship_id"},     {"fleet/put_on_partner", "role_partner_id"},
     {"fleet/auto_put_on", "role_ship_id"},        {"fleet/set_formation", "sort_slot"},
-    {"partners/auto_set_job", "job_id"},
+    {"partners/auto_set_job", "job_id"},          {"partners/set_job", "job_id"},
+    {"guilds/bid", "bidinfo.guild_coins"},
     {"items/integrate_all_blessings", "level"},   {"items/integrate_all_blessings", "experience"},
     {"items/integrate_all_blessings", "next_experience"}, {"items/integrate_all_preview", "level"},
     {"items/integrate_all_preview", "experience"}, {"items/integrate_all_preview", "next_experience"},

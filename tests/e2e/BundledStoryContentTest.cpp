@@ -5,7 +5,8 @@
 // mail comes from a captain the player has blacklisted; a captain the inn, the corsair map or an
 // achievement ranking names is one captain everywhere, named like no other and no officer; every
 // ship the fleet is given carries its force; the dock offers what the fleet lacks, at what the
-// load costs; and a button's text says what its button does.
+// load costs; the realm cup's hall of glory is its bracket's order; and a button's text says what
+// its button does.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <rapidjson/document.h>
@@ -317,6 +318,91 @@ TEST(BundledStoryContentTest, TheDockOffersWhatTheFleetLacksAtWhatTheLoadCosts) 
         << "what the fleet lacks";
     EXPECT_EQ(loaded["supplies"].GetDouble(), role["supplies"].GetDouble() + offer["supplies"].GetDouble());
     EXPECT_EQ(loaded["coins"].GetDouble(), role["coins"].GetDouble() - offer["coins"].GetDouble()) << "the load's cost";
+}
+
+// The realm cup's hall of glory (the glory tab shows its last cup's ranking, the first entry
+// featured as the champion) and that cup's bracket (the tab's link opens it) tell one cup: the
+// bracket's champion (its round-4 entry) stands first, and every captain of the bracket stands in
+// the ranking, by his id and name, at a place of the round he fell in (the final's loser second,
+// the semi-finals' third and fourth, then fifth to eighth, ninth to sixteenth); the ranking names
+// no captain the bracket lacks.
+std::set<std::string> cupFaults(const Replies& replies) {
+    std::set<std::string> faults;
+    eachAnswer(replyIn(replies, "kuafu/get_history"), "kuafu/get_history", [&](const rapidjson::Value& bracket, const std::string& cup) {
+        struct Fell {
+            int round = -1;
+            std::string name;
+        };
+        std::map<std::string, Fell> fell;  // uid -> the last round he played, his name
+        const auto& match = memberOf(bracket, "match");
+        for (rapidjson::SizeType i = 0; i < lengthOf(match); ++i) {
+            const auto& role = memberOf(match[i], "role");
+            Fell& f = fell[idText(memberOf(role, "uid"))];
+            f.round = std::max(f.round, static_cast<int>(wholeOf(memberOf(match[i], "round"))));
+            f.name = idText(memberOf(role, "nickname"));
+        }
+        if (fell.empty()) faults.insert(cup + ": no bracket");
+        eachAnswer(replyIn(replies, "kuafu/glory_history"), "kuafu/glory_history", [&](const rapidjson::Value& hall, const std::string& entry) {
+            const auto& glory = memberOf(hall, "glory");
+            std::set<std::string> ranked;
+            for (rapidjson::SizeType i = 0; i < lengthOf(glory); ++i) {
+                const std::string uid = idText(memberOf(glory[i], "user_id")), name = idText(memberOf(glory[i], "nickname"));
+                const unsigned rank = wholeOf(memberOf(glory[i], "rank"));
+                ranked.insert(uid);
+                const auto f = fell.find(uid);
+                if (f == fell.end()) {
+                    faults.insert(entry + ": " + name + " (" + uid + "), whom the bracket of " + cup + " lacks");
+                    continue;
+                }
+                if (name != f->second.name) faults.insert(entry + ": " + uid + " named " + name + ", " + f->second.name + " in " + cup);
+                const int round = std::min(f->second.round, 4);
+                const unsigned lo = round == 4 ? 1u : (1u << (3 - round)) + 1, hi = round == 4 ? 1u : 1u << (4 - round);
+                if (rank < lo || rank > hi)
+                    faults.insert(entry + ": " + name + " ranks " + std::to_string(rank) + ", where round " + std::to_string(round) +
+                                  " of " + cup + " places him " + std::to_string(lo) + (lo == hi ? "" : " to " + std::to_string(hi)));
+                if (i == 0 && round != 4) faults.insert(entry + ": " + name + " first, not the champion of " + cup);
+            }
+            for (const auto& [uid, f] : fell)
+                if (!ranked.contains(uid)) faults.insert(entry + ": no " + f.name + " (" + uid + ") of " + cup);
+        });
+    });
+    return faults;
+}
+
+TEST(BundledStoryContentTest, TheRealmCupsHallOfGloryIsItsBracketsOrder) {
+    EXPECT_GE(lengthOf(memberOf(reply("kuafu/glory_history"), "glory")), 16u) << "the scan finds the ranking";
+    EXPECT_EQ(cupFaults(bundledReplies()), std::set<std::string>{});
+}
+
+// The rule on a fixture: a final (Nat beating Dan) and its hall of glory.
+TEST(BundledStoryContentTest, TheCupRuleFindsAHallOfGloryOfAnotherCup) {
+    const std::string bracket = R"({"match": [{"round": 3, "is_win": true, "role": {"uid": "h1", "nickname": "Nat"}},
+                                              {"round": 3, "is_win": false, "role": {"uid": "h2", "nickname": "Dan"}},
+                                              {"round": 4, "is_win": true, "role": {"uid": "h1", "nickname": "Nat"}}]})";
+    const auto row = [](const char* rank, const char* uid, const char* name) {
+        return std::string(R"({"rank": )") + rank + R"(, "user_id": ")" + uid + R"(", "nickname": ")" + name + R"("})";
+    };
+    struct Case {
+        const char* name;
+        std::string glory;
+        std::set<std::string> faults;
+    };
+    const std::string at = "kuafu/glory_history: ";
+    const Case cases[] = {
+        {"the bracket's order", row("1", "h1", "Nat") + ", " + row("2", "h2", "Dan"), {}},
+        {"the finalists swapped", row("1", "h2", "Dan") + ", " + row("2", "h1", "Nat"),
+         {at + "Dan ranks 1, where round 3 of kuafu/get_history places him 2", at + "Dan first, not the champion of kuafu/get_history",
+          at + "Nat ranks 2, where round 4 of kuafu/get_history places him 1"}},
+        {"a champion of another cup", row("1", "g1", "Hal") + ", " + row("2", "h2", "Dan"),
+         {at + "Hal (g1), whom the bracket of kuafu/get_history lacks", at + "no Nat (h1) of kuafu/get_history"}},
+        {"a finalist of another name", row("1", "h1", "Nat") + ", " + row("2", "h2", "Hook"),
+         {at + "h2 named Hook, Dan in kuafu/get_history"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Replies replies = fixtureReplies({{"kuafu/get_history", bracket}, {"kuafu/glory_history", R"({"glory": [)" + c.glory + "]}"}});
+        EXPECT_EQ(cupFaults(replies), c.faults);
+    }
 }
 
 // A button's text says what the button does: the role panel's information button opens the

@@ -3,8 +3,8 @@
 // champion shop on its shop tab, which shows the "kuafu/get_shops" balance; exchanging the iron
 // chest is confirmed, "kuafu/exchange" goes with its id and the reply's points become the model's
 // balance and the tab's. The glory tab then shows the scripted ranking with its last contest
-// chosen, and its link asks "kuafu/get_history" for that contest; back on the shop tab its back
-// button closes the window.
+// chosen and its champion featured, and its link asks "kuafu/get_history" for that contest, whose
+// bracket ends with the same champion; back on the shop tab its back button closes the window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,6 +118,7 @@ TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBala
     EXPECT_EQ(count(server, "kuafu/glory_history"), 1u);
     EXPECT_EQ(glory->historyBox()->selectedIndex(), 2);
     EXPECT_EQ(game::model::MainModelLocator::getInstance()->main->historyTitle, glory->historyBox()->selectedLabel());
+    EXPECT_EQ(glory->pname->text(), u"Nat Pike[S1]") << "the featured champion, the bracket's winner";
     input.clickOn(namePath(*glory->matchlink));
     ASSERT_TRUE(settle([&] { return count(server, "kuafu/get_history") == 1; }));
     EXPECT_EQ(asked, 103);
@@ -131,6 +132,7 @@ TEST_F(ChampionShopTest, ThePointsButtonOpensTheShopWhereAnExchangeLowersTheBala
     })) << "the match view opens with its champion";
     const auto view = KuafuViewMatchPanel::existing();
     EXPECT_EQ(view->activityTimeTxt->text(), glory->historyBox()->selectedLabel());
+    EXPECT_TRUE(view->championitem->nameTxt()->text().contains(u"Nat Pike")) << "the hall of glory's first";
     ASSERT_EQ(view->teamTxt(0).size(), 16u);
     for (const auto& team : view->teamTxt(0)) EXPECT_FALSE(team->nameTxt()->text().isEmpty());
 

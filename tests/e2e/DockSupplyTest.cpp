@@ -2,8 +2,9 @@
 // each value stands on its caption's line after the caption that says what it counts, and each
 // button says what it does. The load button fills the fleet (the panel shows the new supplies
 // and turns the load off) and the reply starts the supply cool-down: the count-down shows with
-// the clear button after it, the panel reads as a player sees it (look::check), and a tap on
-// the clear button opens the cool-down purchase of the supplies.
+// the clear button after it, the panel reads as a player sees it (look::check), the button's
+// tip names the clearing's price, and a tap on the clear button opens the cool-down purchase of
+// the supplies at that price.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +19,14 @@
 #include "game/model/MainModelLocator.h"
 #include "game/module/dock/DockSupplyPanel.h"
 #include "game/module/gameUI/BuyCDPanel.h"
+#include "game/utils/ToolTipUtil.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/kit/GBox.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -84,6 +87,8 @@ TEST_P(DockSupplyTest, EachValueHasItsCaptionAndTheCoolDownOffersItsClearing) {
     EXPECT_LT(std::abs((clear.y + clear.height / 2) - (count.y + count.height / 2)), clear.height / 2)
         << "on the count-down's line";
     EXPECT_EQ(look::check(*panel, "dock supply", "supply cool-down", look::stageFrame()), 0u);
+    // The load's cool-down keeps its price: the clear button's tip names it.
+    EXPECT_EQ(game::utils::ToolTipUtil::getInstance(panel->clearCDBtn)->toolTip().toUtf8(), "Supply: clear now for 1 gold");
 
     // The clear button opens the cool-down purchase of the supplies.
     player().clickOn(namePath(*panel->clearCDBtn));
@@ -94,6 +99,9 @@ TEST_P(DockSupplyTest, EachValueHasItsCaptionAndTheCoolDownOffersItsClearing) {
     EXPECT_EQ(buy->value->cd_name, u"supply");
     EXPECT_EQ(buy->value->showTitle, u"Supply");
     EXPECT_GT(buy->value->leftTime, 0);
+    ASSERT_TRUE(buy->line11HBox->visible()) << "the price line";
+    EXPECT_EQ(buy->goldText1->text().toUtf8(), "1") << "the gold it costs";
+    EXPECT_FALSE(buy->woringtxt->visible()) << "no free-level note: the clearing has its price";
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, DockSupplyTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

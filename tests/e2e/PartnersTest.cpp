@@ -2,7 +2,8 @@
 // menu's partner button opens the partners window on its post tab, which fills from
 // "partners/getdata"; a free officer's cell dragged onto the vacant boatswain post is sent with
 // "partners/set_job" and the reply puts it there (its job_id and the posted cell "tempJ0", over
-// the post's hidden title); a
+// the post's hidden title), whole: the cell shows its portrait and post, its tip its name, rarity,
+// attributes and portrait; a
 // second tap on a roster officer opens its menu, whose share entry sends the officer to the chat,
 // and the bundled chat server relays the line back under the account's nickname. The training
 // tab, reached by its tab button, fills from "partners/enhance"; an officer ready to awaken
@@ -22,6 +23,7 @@
 #include "game/module/gameUI/chatnew/ChatNew.h"
 #include "game/module/gameUI/chatnew/ChatUserOptionTipPanel.h"
 #include "game/module/partners/JobsItem.h"
+#include "game/module/partners/PatnerTipPanel.h"
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
@@ -30,6 +32,7 @@
 #include "game/module/partners/TrainStudyPanel.h"
 #include "game/module/partners/TrainingTab.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/TabButton.h"
 #include "game/components/TabButtonBar.h"
 #include "game/components/velmarComponents/List.h"
@@ -115,6 +118,13 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
     EXPECT_EQ(tab->posted(0)->data().as<PartnerSimpleVO>()->role_partner_id, u"p101");
     EXPECT_FALSE(rosterCell(*tab, u"p101")) << "no longer in the roster";
     EXPECT_FALSE(titleShown(0)) << "the boatswain's title under its new officer";
+    // The posted officer is the whole officer the reply gives: his cell shows his portrait, his
+    // rarity's colour and his post (his tip, below, the rest).
+    const auto postedCell = tab->posted(0);
+    ASSERT_TRUE(postedCell->_gameLoader) << "the portrait";
+    EXPECT_TRUE(postedCell->_gameLoader->url().contains(u"partner_marco")) << postedCell->_gameLoader->url().toUtf8();
+    EXPECT_EQ(postedCell->nameText->textColor(), game::vo::item::ItemBasicVO::rareColor(1));
+    EXPECT_FALSE(postedCell->statusText->text().isEmpty()) << "the post it holds";
 
     // A second tap on a roster officer opens its menu; its share entry sends it to the chat.
     auto other = rosterCell(*tab, u"p106");
@@ -134,6 +144,20 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
         auto line = rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1));
         return line && line->mName->text().toUtf8() == nickname + ":";
     }));
+
+    // The posted officer's tip, from the app build's info button on his cell: his name in his
+    // rarity's colour with his post, his stars, attributes and portrait.
+    ASSERT_TRUE(postedCell->increaseBtn && postedCell->increaseBtn->visible());
+    input.clickOn(namePath(*postedCell->increaseBtn));
+    const auto tip = game::module::partners::PatnerTipPanel::getInstance();
+    ASSERT_TRUE(settle([&] { return tip->isShow() && tip->stage() && tip->titleText->text().contains(u"Marco"); }));
+    EXPECT_EQ(tip->titleText->text().toUtf8().rfind("Marco(", 0), 0u) << tip->titleText->text().toUtf8();
+    EXPECT_EQ(tip->titleText->textColor(), game::vo::item::ItemBasicVO::rareColor(1));
+    EXPECT_EQ(tip->starContainer()->numChildren(), 1) << "rarity 1";
+    for (const auto& field : {tip->leadershipText, tip->knowledgeText, tip->insightText, tip->fencingText})
+        EXPECT_FALSE(field->text().isEmpty()) << "an attribute";
+    ASSERT_TRUE(tip->header());
+    EXPECT_TRUE(tip->header()->url().contains(u"partner_marco"));
 }
 
 TEST_F(PartnersTest, TheTrainingTabStudiesABookTrainsAndRaisesThePotential) {

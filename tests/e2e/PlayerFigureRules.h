@@ -2,9 +2,12 @@
 // The rules that hold the player's figures and the captains' names to one story across the
 // bundled replies (PlayerFiguresContentTest; RepeatedRecordsContentTest checks that every change
 // kActionChanges names excuses a value of theirs): a captain's name is one captain's, every
-// cool-down count is the login's, the player's damage and rank on the boss are one figure each.
+// cool-down count is the login's, the player's damage and rank on the boss are one figure each,
+// the player's company has one figure of coins, and a figure that follows another down a list
+// keeps that list's order.
 #include <rapidjson/document.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -124,6 +127,100 @@ inline Findings playerBossFigures(const Replies& replies, std::size_t& figures) 
             }
         });
     return found;
+}
+
+
+// The player's company (the company of the replies' "role_guild") shows one figure of coins: its
+// record's "coins" (the company tab, the donation and skill panels, the company list) and the bid
+// panel's "guild_coins" (a reply's "bidinfo") are one, the first that no action excuses, by path,
+// being the reference; but where the reply's own action spends them (kActionChanges'
+// "bidinfo.guild_coins", a bid).
+inline Findings companyCoins(const Replies& replies, std::size_t& figures) {
+    std::set<std::string> companies;
+    for (const auto& [reply, doc] : replies)
+        eachObject(doc, [&](const rapidjson::Value& o, const std::string& key) {
+            if (key == "role_guild" && memberOf(o, "guild_id").IsString()) companies.insert(o["guild_id"].GetString());
+        });
+    struct Given {
+        std::string entry, company, what, value, excuse;
+    };
+    std::vector<Given> given;
+    for (const auto& [reply, doc] : replies)
+        eachAnswer(doc, reply, [&, reply = reply](const rapidjson::Value& answer, const std::string& entry) {
+            eachObject(answer, [&](const rapidjson::Value& o, const std::string& key) {
+                const auto& id = memberOf(o, "guild_id");
+                if (id.IsString() && companies.contains(id.GetString()) && o.HasMember("title") && o.HasMember("coins"))
+                    given.push_back({entry, id.GetString(), "its record's coins", figureOf(o, "coins"), excuseOf(reply, key, "coins")});
+                if (key == "bidinfo" && o.HasMember("guild_coins"))
+                    for (const std::string& company : companies)
+                        given.push_back({entry, company, "the bid panel's guild_coins", figureOf(o, "guild_coins"),
+                                         excuseOf(reply, key, "guild_coins")});
+            });
+        });
+    std::map<std::string, const Given*> reference;
+    for (const bool any : {false, true})
+        for (const Given& g : given)
+            if (any || g.excuse.empty()) reference.try_emplace(g.company, &g);
+    Findings found;
+    for (const Given& g : given) {
+        ++figures;
+        const Given& ref = *reference.at(g.company);
+        if (g.value == ref.value) continue;
+        if (g.excuse.empty())
+            found.faults.insert(g.entry + ": the company " + g.company + "'s coins " + g.value + " in " + g.what + ", " + ref.value +
+                                " in " + ref.entry);
+        else
+            found.excused.insert(g.excuse);
+    }
+    return found;
+}
+
+// A list whose rows stand in the order of one figure, and a figure of each row that follows it:
+// the shareholders, by their coins invested, hold shares that fall with them.
+struct OrderedFigure {
+    const char* folder;  // the replies' folder
+    const char* list;
+    const char* by;
+    const char* follows;
+};
+inline const std::vector<OrderedFigure> kOrderedFigures = {
+    {"governor/", "shareholders", "coins", "equity"},
+};
+
+// A row's figure, a number or a number's text ("12000"); NaN for anything else.
+inline double figureIn(const rapidjson::Value& row, const char* key) {
+    const auto& v = memberOf(row, key);
+    if (v.IsNumber()) return v.GetDouble();
+    if (!v.IsString() || !*v.GetString()) return std::nan("");
+    const std::string s = v.GetString();
+    return s.find_first_not_of("0123456789") == std::string::npos ? std::stod(s) : std::nan("");
+}
+
+// Down each such list the first figure never rises, and the one that follows it never rises
+// while the first does not: a row out of that order stands out of the list a player reads.
+inline std::set<std::string> figuresOutOfOrder(const Replies& replies, std::size_t& rows) {
+    std::set<std::string> faults;
+    for (const auto& [reply, doc] : replies)
+        for (const OrderedFigure& f : kOrderedFigures) {
+            if (!reply.starts_with(f.folder)) continue;
+            eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+                const auto& list = memberOf(answer, f.list);
+                for (rapidjson::SizeType i = 0; i < lengthOf(list); ++i) {
+                    ++rows;
+                    if (i == 0) continue;
+                    const double by = figureIn(list[i], f.by), before = figureIn(list[i - 1], f.by),
+                                 follows = figureIn(list[i], f.follows), above = figureIn(list[i - 1], f.follows);
+                    const std::string at = entry + " " + f.list + " row " + std::to_string(i + 1) + ": ";
+                    const auto of = [&](rapidjson::SizeType row, const char* key) { return text(memberOf(list[row], key)); };
+                    if (by > before)
+                        faults.insert(at + f.by + " " + of(i, f.by) + " after " + of(i - 1, f.by));
+                    else if (follows > above)
+                        faults.insert(at + f.follows + " " + of(i, f.follows) + " after " + of(i - 1, f.follows) + ", with " + f.by + " " +
+                                      of(i, f.by) + " after " + of(i - 1, f.by));
+                }
+            });
+        }
+    return faults;
 }
 
 }  // namespace testsupport::records

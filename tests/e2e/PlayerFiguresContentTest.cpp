@@ -1,5 +1,6 @@
-// The player's figures and the captains' names read across the bundled replies, each rule of
-// PlayerFigureRules.h on the bundled content and on a small fixture that shows it failing.
+// The player's figures, his company's and the captains' names read across the bundled replies,
+// each rule of PlayerFigureRules.h on the bundled content and on a small fixture that shows it
+// failing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,73 @@ TEST(PlayerFiguresContentTest, TheBossFigureRuleFindsAFigureGivenTwice) {
         std::size_t figures = 0;
         EXPECT_EQ(playerBossFigures(c.replies, figures).faults, c.faults);
         EXPECT_EQ(figures, 6u) << "the login's two, the ranking's four";
+    }
+}
+
+TEST(PlayerFiguresContentTest, ThePlayersCompanyHasOneFigureOfCoins) {
+    std::size_t figures = 0;
+    EXPECT_EQ(companyCoins(bundledReplies(), figures).faults, std::set<std::string>{});
+    EXPECT_GE(figures, 6u) << "the scan finds the company's records and the bid panel's";
+}
+
+// The rule on a fixture: the company tab's record, the bid panel's figures before and after a bid,
+// and another company's record of other coins.
+TEST(PlayerFiguresContentTest, TheCompanyCoinsRuleFindsTheBidPanelsOwnCoins) {
+    const auto replies = [](const std::string& panel, const std::string& bid) {
+        return fixtureReplies({
+            {"guilds/get_info", R"({"guild": {"guild_id": "g1", "title": "Mine", "coins": 250000}, "role_guild": {"guild_id": "g1"}})"},
+            {"guilds/get_guilds", R"({"guilds": [{"guild_id": "g2", "title": "Theirs", "coins": 90000}]})"},
+            {"guilds/getbidinfo", R"({"bidinfo": {"guild_coins": )" + panel + "}}"},
+            {"guilds/bid", R"({"bidinfo": {"guild_coins": )" + bid + "}}"},
+        });
+    };
+    struct Case {
+        const char* name;
+        Replies replies;
+        std::set<std::string> faults;
+    };
+    const Case cases[] = {
+        {"one figure, a bid spending some", replies("250000", "238000"), {}},
+        {"the bid panel's own coins", replies("150000", "238000"),
+         {"guilds/getbidinfo: the company g1's coins 150000 in the bid panel's guild_coins, 250000 in guilds/get_info"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t figures = 0;
+        const Findings found = companyCoins(c.replies, figures);
+        EXPECT_EQ(found.faults, c.faults);
+        EXPECT_EQ(found.excused, std::set<std::string>{"guilds/bid bidinfo.guild_coins"});
+        EXPECT_EQ(figures, 3u) << "the company's record and the two bid panels; not the other company";
+    }
+}
+
+TEST(PlayerFiguresContentTest, AFigureThatFollowsAnotherKeepsItsListsOrder) {
+    std::size_t rows = 0;
+    EXPECT_EQ(figuresOutOfOrder(bundledReplies(), rows), std::set<std::string>{});
+    EXPECT_GE(rows, 50u) << "the scan finds the shareholders of both governor replies";
+}
+
+// The rule on a fixture: three shareholders, the middle one's equity or coins out of the order.
+TEST(PlayerFiguresContentTest, TheOrderRuleFindsARowOutOfItsList) {
+    struct Case {
+        const char* name;
+        const char* middle;
+        std::set<std::string> faults;
+    };
+    const std::string at = "governor/get_invest shareholders row 2: ";
+    const Case cases[] = {
+        {"in order, coins as text", R"({"coins": "60000", "equity": 12})", {}},
+        {"equal shares", R"({"coins": "60000", "equity": 20})", {}},
+        {"a share above the richer one's", R"({"coins": "12000", "equity": 44})", {at + "equity 44 after 20, with coins \"12000\" after \"90000\""}},
+        {"coins above the row before", R"({"coins": 95000, "equity": 12})", {at + "coins 95000 after \"90000\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Replies replies = fixtureReplies({{"governor/get_invest", std::string(R"({"shareholders": [{"coins": "90000", "equity": 20}, )") +
+                                                                             c.middle + R"(, {"coins": "9000", "equity": 4}]})"}});
+        std::size_t rows = 0;
+        EXPECT_EQ(figuresOutOfOrder(replies, rows), c.faults);
+        EXPECT_EQ(rows, 3u);
     }
 }
 

@@ -4,9 +4,10 @@
 // keeps its kind (item_id, ship_id, candidate_id) and a ship its place in the formation in every
 // reply, so a local run never changes what the player saw by opening another window. The
 // player's role a reply gives is taken for the whole role, the harbour and the boss for the
-// whole harbour and boss, so each has every key of the login's, with the login's values; each
-// collection the client's readers keep whole from a reply (the world games, the fleet, the task
-// lists) holds every entry of its owner's, a world game with the login's values; every ship a
+// whole harbour and boss, so each has every key of the login's, with the login's values; an
+// officer or a cool-down kind a reply puts in place of the held one has every key any other
+// record of it has; each collection the client's readers keep whole from a reply (the world
+// games, the fleet, the task lists) holds every entry of its owner's, a world game with the login's values; every ship a
 // reply gives the fleet is one of the login's wearing what the login has it wear; every officer
 // is one of the officers window's, on no ship or on one of the fleet's; every row of the
 // player's carries the role's name, level and force. A value may differ only where the reply's
@@ -167,6 +168,118 @@ Findings wholeRecord(const WholeRecord& row) {
 
 TEST(RepeatedRecordsContentTest, EveryRoleAndHomeHarbourAReplyGivesIsTheLoginsWhole) {
     for (const WholeRecord& row : kWholeRecords) EXPECT_EQ(wholeRecord(row).faults, std::set<std::string>{}) << row.key;
+}
+
+// The records a reply's result puts in place of the one the client holds, keeping nothing of it:
+// each kind of a reply's "cd" (each kind it names is built anew), and an officer of a reply's
+// "partner" (posted, trained, awakened, dismissed or shown: the officers model takes it for the
+// one it holds), of its "partners" list or of its posts' "jobs" (each list replaces the model's).
+// Each such record, by its kind and id ("cd supply", "officer p101"), with the answer giving it.
+struct ReplacedRecord {
+    std::string entry, record;
+    const rapidjson::Value* value;
+    bool askedFor;  // its id is the request's ("${param:role_partner_id}"): it stands for any of its kind
+};
+
+std::vector<ReplacedRecord> recordsReplacedWhole(const Replies& replies) {
+    std::vector<ReplacedRecord> out;
+    const auto officer = [&](const std::string& entry, const rapidjson::Value& o) {
+        const auto& id = memberOf(o, "role_partner_id");
+        if (!id.IsString()) return;
+        const std::string own = id.GetString();
+        out.push_back({entry, "officer " + own, &o, own.find("${param:") != std::string::npos});
+    };
+    for (const auto& [reply, doc] : replies)
+        eachAnswer(doc, reply, [&](const rapidjson::Value& answer, const std::string& entry) {
+            const auto& cd = memberOf(answer, "cd");
+            if (cd.IsObject())
+                for (const auto& kind : cd.GetObject())
+                    if (kind.value.IsObject()) out.push_back({entry, std::string("cd ") + kind.name.GetString(), &kind.value, false});
+            officer(entry, memberOf(answer, "partner"));
+            const auto& partners = memberOf(answer, "partners");
+            for (rapidjson::SizeType i = 0; i < lengthOf(partners); ++i) officer(entry, partners[i]);
+            const auto& jobs = memberOf(answer, "jobs");
+            for (rapidjson::SizeType i = 0; i < lengthOf(jobs); ++i) officer(entry, memberOf(jobs[i], "partner"));
+        });
+    return out;
+}
+
+// The keys of a record only some replies' own action gives ("KIND KEY"): an officer's pending
+// training result ("train") only the training's preview, which the result kept or dropped clears;
+// the training options of each officer ("enhances") only the training tab's list.
+const std::set<std::string> kActionsOwnKeys = {"officer train", "officer enhances"};
+
+// Every record a reply replaces whole holds each key that any other bundled record of its kind
+// and id holds (one standing for any of its kind, each key of any record of that kind), but
+// those of kActionsOwnKeys, so the screens read nothing empty that another reply's record gave
+// them: an officer posted keeps his name, portrait, rarity and attributes, a cool-down its prices
+// and queues.
+std::set<std::string> thinnerRecords(const Replies& replies, std::size_t& records) {
+    const auto replaced = recordsReplacedWhole(replies);
+    // Each key a record (and a kind) holds, with the first answer giving it.
+    std::map<std::string, std::map<std::string, std::string>> byRecord, byKind;
+    for (const ReplacedRecord& r : replaced)
+        for (const auto& m : r.value->GetObject()) {
+            if (kActionsOwnKeys.contains(r.record.substr(0, r.record.find(' ')) + " " + m.name.GetString())) continue;
+            if (!r.askedFor) byRecord[r.record].try_emplace(m.name.GetString(), r.entry);
+            byKind[r.record.substr(0, r.record.find(' '))].try_emplace(m.name.GetString(), r.entry);
+        }
+    std::set<std::string> faults;
+    for (const ReplacedRecord& r : replaced) {
+        ++records;
+        const auto& fuller = r.askedFor ? byKind[r.record.substr(0, r.record.find(' '))] : byRecord[r.record];
+        std::string missing;
+        for (const auto& [key, entry] : fuller)
+            if (!r.value->HasMember(key.c_str())) missing += (missing.empty() ? "" : ", ") + key + " (" + entry + ")";
+        if (!missing.empty()) faults.insert(r.entry + " " + r.record + " lacks " + missing);
+    }
+    return faults;
+}
+
+TEST(RepeatedRecordsContentTest, EveryRecordAReplyReplacesWholeHoldsEveryKeyOfItsFullerRecord) {
+    std::size_t records = 0;
+    EXPECT_EQ(thinnerRecords(bundledReplies(), records), std::set<std::string>{});
+    EXPECT_GE(records, 300u) << "the scan finds the cool-downs and the officers";
+}
+
+// The rule on a fixture: the officers window's officer and the login's supply cool-down, an
+// officer posted and the supplies loaded.
+TEST(RepeatedRecordsContentTest, TheWholeRecordRuleFindsAThinnerRecord) {
+    const auto replies = [](const std::string& posted, const std::string& supply) {
+        return fixtureReplies({
+            {"partners/getdata", R"({"partners": [{"role_partner_id": "p1", "title": "Marco", "rare": 1, "job_id": 0}]})"},
+            {"partners/set_job", R"({"partner": )" + posted + "}"},
+            {kLogin, R"({"cd": {"supply": {"tokens": 3, "second_price": 1, "token_price": 10}}})"},
+            {"dock/supplies", R"({"cd": {"supply": )" + supply + "}}"},
+        });
+    };
+    const std::string whole = R"({"role_partner_id": "p1", "title": "Marco", "rare": 1, "job_id": 2})",
+                      supplied = R"({"tokens": 2, "second_price": 1, "token_price": 10})";
+    struct Case {
+        const char* name;
+        Replies replies;
+        std::set<std::string> faults;
+    };
+    const Case cases[] = {
+        {"whole records", replies(whole, supplied), {}},
+        {"the asked officer whole", replies(R"({"role_partner_id": "${param:role_partner_id}", "title": "Marco", "rare": 1, "job_id": 2})",
+                                           supplied),
+         {}},
+        {"the officer posted by his ids",
+         replies(R"({"role_partner_id": "p1", "job_id": 2})", supplied),
+         {"partners/set_job officer p1 lacks rare (partners/getdata), title (partners/getdata)"}},
+        {"the asked officer by his ids",
+         replies(R"({"role_partner_id": "${param:role_partner_id}", "job_id": "${param:job_id}"})", supplied),
+         {"partners/set_job officer ${param:role_partner_id} lacks rare (partners/getdata), title (partners/getdata)"}},
+        {"the loaded supply without its prices", replies(whole, R"({"tokens": 2})"),
+         {"dock/supplies cd supply lacks second_price (login/getlogininfo), token_price (login/getlogininfo)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t records = 0;
+        EXPECT_EQ(thinnerRecords(c.replies, records), c.faults);
+        EXPECT_EQ(records, 4u);
+    }
 }
 
 // A reply's "ship", "ships" and "ship_briefs" replace the fleet's records (the ship detail panel,
@@ -796,6 +909,7 @@ TEST(RepeatedRecordsContentTest, EveryActionChangeExcusesAValueItsReplyChanges) 
     std::size_t scanned = 0;
     excused.merge(coolDownCounts(bundledReplies(), scanned).excused);
     excused.merge(playerBossFigures(bundledReplies(), scanned).excused);
+    excused.merge(companyCoins(bundledReplies(), scanned).excused);
     std::set<std::string> idle;
     for (const auto& [reply, change] : kActionChanges)
         if (!excused.contains(reply + " " + change)) idle.insert(reply + " " + change);

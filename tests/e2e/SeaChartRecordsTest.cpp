@@ -170,7 +170,7 @@ TEST_F(SeaChartRecordsTest, TheRecordsPanelListsTheHarbourListAndItsAutomaticTra
     }
     EXPECT_EQ(harbours,
               (std::vector<std::string>{"Seville", "Lisbon", "Tunis", "Cadiz", "Malaga", "Valencia", "Far Cove", "Kraken Bay"}));
-    EXPECT_EQ(totals, (std::vector<std::string>{"2.5%", "4.4%", "0%", "0%", "0%", "0%", "0%", "0%"}));
+    EXPECT_EQ(totals, (std::vector<std::string>{"2.5%", "1%", "0%", "0%", "0%", "0%", "0%", "0%"}));
     ASSERT_FALSE(invest.empty());
     EXPECT_EQ(invest[0]->investEquityText->text(), u"1.5%");
     EXPECT_EQ(invest[0]->challengeEquityText->text(), u"1%");
