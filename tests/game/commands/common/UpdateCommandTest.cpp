@@ -563,13 +563,25 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"harbor", {R"({"harbor_id":"abc"})", R"({"harbor_id":0})", R"({"harbor_id":3,"region_id":[]})"}},
         {"role", {R"({"uid":[]})", R"({"uid":"  "})", R"({"uid":"r1","level":[]})", R"({"uid":"r1","nickname":{}})",
                   R"({"uid":"r1","coins":"lots"})"}},
-        {"ship", {R"({"role_ship_id":null})", R"({"role_ship_id":"s1","level":{}})"}},
+        {"ship", {R"({"role_ship_id":null})", R"({"role_ship_id":"s1","level":{}})", R"({"role_ship_id":"s1","base":"x"})",
+                  R"({"role_ship_id":"s1","equipments":{"a":1}})"}},
         {"formation", {R"({"formation_id":"x"})"}},
         {"boss", {R"({"boss_id":-4})", R"({"boss_id":4,"life":[]})"}},
         {"uncharted", {R"({"uncharted_id":3,"row":[]})"}},
         {"packs", {"[{}]", R"([{"bogus":1}])", R"([{"pack_id":1},{"pack_id":2,"next_take_time":[]}])"}},
-        {"ship_briefs", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":[]}])"}},
-        {"ships", {"[{}]", R"([{"bogus":1}])"}},
+        {"ship_briefs", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":[]}])",
+                         // A ship's own records: a base or captain that is no object, cabins, worn
+                         // items or blessings that are no list of objects, a field of one of
+                         // another kind, a list written as an object keyed by index.
+                         R"([{"role_ship_id":"a"},{"role_ship_id":"b","base":"x"}])", R"([{"role_ship_id":"a","base":7}])",
+                         R"([{"role_ship_id":"a","base":[1]}])", R"([{"role_ship_id":"a","attribute":"x"}])",
+                         R"([{"role_ship_id":"a","spaces":[1,2]}])", R"([{"role_ship_id":"a","spaces":"x"}])",
+                         R"([{"role_ship_id":"a","equipments":[1,2]}])", R"([{"role_ship_id":"a","blessings":[{},"x"]}])",
+                         R"([{"role_ship_id":"a","partner":"x"}])", R"([{"role_ship_id":"a","spirit_info":"x"}])",
+                         R"([{"role_ship_id":"a","base":{"attack":[]}}])", R"([{"role_ship_id":"a","spaces":[{"category":{}}]}])",
+                         R"([{"role_ship_id":"a","spirit_info":{"spirit":"lots"}}])",
+                         R"([{"role_ship_id":"a","equipments":{"0":{"role_item_id":"e"}}}])"}},
+        {"ships", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"s1","spaces":[1,2]}])"}},
         {"equipments", {"[{}]", R"([{"bogus":1}])", R"([{"role_item_id":"e","level":"high"}])"}},
         {"role_harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":4},{"harbor_id":"abc"}])"}},
         {"online_rewards", {"[{}]", R"([{"bogus":1}])"}},
@@ -592,6 +604,13 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"harbor", {{R"({"harbor_id":"3","region_id":"2","title":7})", true}}},
         {"role", {{R"({"uid":7,"level":"35","coins":"12000","nickname":null})", true}}},
         {"ship", {{R"({"role_ship_id":4,"level":"3"})", true}}},
+        // A ship's own records: none (null), empty (an empty list), or of their fields.
+        {"ship_briefs",
+         {{R"([{"role_ship_id":"a","base":null,"attribute":null,"spaces":null,"equipments":null,"blessings":null,"partner":null,"spirit_info":null}])", true},
+          {R"([{"role_ship_id":"a","base":[],"spaces":[],"equipments":[],"blessings":[],"partner":[],"spirit_info":[]}])", true},
+          {R"([{"role_ship_id":"a","base":{"attack":"12","speed":14},"spaces":[{"space_id":1,"category":"CARGO"}],)"
+           R"("equipments":[{"role_item_id":"e1","item_id":5001,"effects":[]}],"blessings":[{"role_item_id":"b1","level":2}],)"
+           R"("partner":{"role_partner_id":"p1","title":"Ann"},"spirit_info":{"spirit":120,"effects":[]}}])", true}}},
         {"boss", {{R"({"boss_id":"4","life":"5"})", true}}},
         {"harbors", {{"null", false}, {R"({"0":12,"3":"14"})", true}}},
     };
