@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -64,9 +65,24 @@ rt::String describe(const rt::Value& value) {
     return value.isNumber() ? rt::String(u"the number ") + rt::toString(value) : rt::String(kindOf(value));
 }
 
-bool isObject(const rt::Value& value) { return value.as<rt::DynObject>() && !value.as<rt::Array>(); }
+// The object (not a list) or the list a value holds, without a copy of its reference: a decoded
+// reply's are of exactly these classes, told apart without a search of the class hierarchy.
+const rt::DynObject* plainOf(const rt::Value& value) {
+    const rt::Object* o = value.isObject() ? value.asObject().get() : nullptr;
+    if (!o) return nullptr;
+    if (&typeid(*o) == &typeid(rt::DynObject)) return static_cast<const rt::DynObject*>(o);
+    if (&typeid(*o) == &typeid(rt::Array) || dynamic_cast<const rt::Array*>(o)) return nullptr;
+    return dynamic_cast<const rt::DynObject*>(o);
+}
+const rt::Array* listIn(const rt::Value& value) {
+    const rt::Object* o = value.isObject() ? value.asObject().get() : nullptr;
+    if (o && &typeid(*o) == &typeid(rt::Array)) return static_cast<const rt::Array*>(o);
+    return dynamic_cast<const rt::Array*>(o);
+}
+
+bool isObject(const rt::Value& value) { return plainOf(value) != nullptr; }
 bool isEmptyList(const rt::Value& value) {
-    const auto list = value.as<rt::Array>();
+    const rt::Array* list = listIn(value);
     return list && list->length() == 0;
 }
 
@@ -225,9 +241,11 @@ rt::Ref<rt::Array> listOf(const rt::Value& value) {
 // list share kinds.
 rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds& kinds) {
     switch (list.kind) {
-        case Kind::Rows:
-            if (!isObject(row)) return kindOf(row);
-            return list.record ? strayField(*row.as<rt::DynObject>(), *list.record, kinds) : rt::String();
+        case Kind::Rows: {
+            const rt::DynObject* object = plainOf(row);
+            if (!object) return kindOf(row);
+            return list.record ? strayField(*object, *list.record, kinds) : rt::String();
+        }
         case Kind::Numbers: return std::isfinite(replyNumber(row)) ? rt::String() : rt::String(kindOf(row));
         case Kind::Counts: return isCount(row, list.max) ? rt::String() : describe(row);
         case Kind::Texts:
@@ -246,11 +264,11 @@ rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds&
 rt::String strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds) {
     if (value.isNullish()) return {};
     if (shape.kind == Kind::Object) {
-        if (isEmptyList(value)) return {};
-        if (!isObject(value)) return kindOf(value);
-        return shape.record ? strayField(*value.as<rt::DynObject>(), *shape.record, kinds) : rt::String();
+        const rt::DynObject* object = plainOf(value);
+        if (!object) return isEmptyList(value) ? rt::String() : rt::String(kindOf(value));
+        return shape.record ? strayField(*object, *shape.record, kinds) : rt::String();
     }
-    const auto list = value.as<rt::Array>();
+    const rt::Array* list = listIn(value);
     if (!list) return kindOf(value);
     const auto& rows = list->items();
     for (std::size_t i = 0; i < rows.size(); ++i)
