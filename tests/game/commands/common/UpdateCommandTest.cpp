@@ -309,6 +309,39 @@ TEST_F(UpdateCommandTest, AStepThatFailsIsLoggedAndTheOthersAndTheResultStillRun
     EXPECT_NE(failed, log.end());
 }
 
+// A fleet row whose own record is junk (a base that is no object, cabins or worn items that are
+// numbers) refuses the fleet whole, as any stray row does: one failure names the row and the
+// record, and the fleet held stays, its ships' members still waiting to be made.
+TEST_F(UpdateCommandTest, AFleetRowWithAJunkRecordOfItsOwnIsRefusedAndTheFleetHeldStays) {
+    exchange("role/get", "role1",
+             GameReply().raw("ship_briefs", R"([{"role_ship_id":"a","base":{"attack":12},"spaces":[{"space_id":1}]}])"));
+    const auto held = main->ships();
+    ASSERT_TRUE(held && held->length() == 1);
+    const auto ship = held->getValueByIndex(0).as<game::vo::shipyard::ShipSimpleVO>();
+    EXPECT_TRUE(ship->shipBase.pending() && ship->spaces.pending()) << "read at the reply, made when first read";
+    const struct {
+        const char* row;
+        const char* met;
+    } rows[] = {
+        {R"({"role_ship_id":"b","base":"x"})", R"("base" as a text at [1])"},
+        {R"({"role_ship_id":"b","spaces":[1,2]})", R"("spaces" with a number at [0] at [1])"},
+        {R"({"role_ship_id":"b","equipments":[{"role_item_id":"e1"},2]})", R"("equipments" with a number at [1] at [1])"},
+        {R"({"role_ship_id":"b","base":{"attack":[]}})", R"("base" with "attack" as a list at [1])"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        testsupport::TraceRecorder trace;
+        exchange("role/get", "role1", GameReply().raw("ship_briefs", std::string(R"([{"role_ship_id":"a"},)") + r.row + "]"));
+        EXPECT_EQ(main->ships(), held);
+        std::vector<std::string> failures;
+        for (const auto& line : trace.tagged("UpdateCommand")) failures.push_back(line.text);
+        EXPECT_EQ(failures, std::vector<std::string>{std::string(R"(step failed: ship_briefs role/get "ship_briefs": )"
+                                                                 R"(a list of objects with their "role_ship_id" expected, met )") +
+                                                     r.met});
+    }
+    EXPECT_TRUE(ship->shipBase.pending() && ship->spaces.pending());
+}
+
 TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     game::common::Common::dailyTaskTabIsOpen() = true;
     game::model::TaskModelLocator::getInstance()->profession = rt::make<game::vo::task::ProfessionTaskVO>();
