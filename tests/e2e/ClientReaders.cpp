@@ -520,7 +520,8 @@ int placeholderOf(const Token& token) {
 
 // The records the sources define (const ReplyRecord ROLE{u"uid", Naming::Text,
 // &vo::main::RoleVO::staticClassInfo}): each record's name, and the short name of its value
-// object's class.
+// object's class. A record named by no field (SHIP_BASE{nullptr, ...}) is one a record holds,
+// read within that record's shape, never one a reply is made of by itself: it is left out.
 std::map<std::string, std::string> recordsOf(const Sources& s) {
     std::map<std::string, std::string> out;
     for (const auto& [path, t] : s.files)
@@ -530,6 +531,7 @@ std::map<std::string, std::string> recordsOf(const Sources& s) {
             while (isName(t, j) && isMark(t, j + 1, "::")) j += 2;
             if (!isName(t, j) || !isMark(t, j + 1, "{")) continue;
             const std::size_t close = matching(t, j + 1);
+            if (isName(t, j + 2) && t[j + 2].text == "nullptr") continue;
             for (std::size_t k = j + 2; k + 2 < close; ++k)
                 if (isName(t, k) && isMark(t, k + 1, "::") && isName(t, k + 2) && t[k + 2].text == "staticClassInfo")
                     out[t[j].text] = t[k].text;

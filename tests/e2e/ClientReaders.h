@@ -64,7 +64,7 @@ struct SourceFile {
     std::string path, text;
 };
 
-// A value object of a reply record (a class a ReplyRecord names, as in
+// A value object of a reply record (a class a ReplyRecord named by a field names, as in
 // game/commands/common/ReplyRecords.cpp) that a command's reply handling makes from its reply
 // without that record's shape. The handling is a command's result or execute and the functions
 // it hands the reply to (the reply, and what is read or kept of it, are followed through its

@@ -6,6 +6,7 @@
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/church/BlessVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
@@ -18,7 +19,11 @@
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "game/vo/partners/PartnerSimpleVO.h"
+#include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
+#include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/DynObject.h"
 
@@ -30,7 +35,23 @@ const ReplyRecord ROLE{u"uid", Naming::Text, &vo::main::RoleVO::staticClassInfo}
 const ReplyRecord HARBOUR{u"harbor_id", Naming::Id, &vo::harbor::HarborSimpleVO::staticClassInfo};
 const ReplyRecord CHART_HARBOUR{u"harbor_id", Naming::Id, &vo::discover::DiscoverSimpleHarborVO::staticClassInfo};
 const ReplyRecord TRADE_ROUTE{u"purchase_harbor_id", Naming::Id, &vo::discover::TradeSimpleVO::staticClassInfo};
-const ReplyRecord SHIP{u"role_ship_id", Naming::Text, &vo::shipyard::ShipSimpleVO::staticClassInfo};
+const ReplyRecord SHIP_BASE{nullptr, Naming::Text, &vo::shipyard::ShipBaseVO::staticClassInfo};
+const ReplyRecord CABIN{nullptr, Naming::Text, &vo::shipyard::ShipSpaceVO::staticClassInfo};
+const ReplyRecord WORN_ITEM{nullptr, Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
+const ReplyRecord BLESSING{nullptr, Naming::Text, &vo::church::BlessVO::staticClassInfo};
+const ReplyRecord CAPTAIN{nullptr, Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo};
+const ReplyRecord SPIRIT_STATE{nullptr, Naming::Text, &vo::shipyard::ShipSpiritInfoVO::staticClassInfo};
+
+namespace {
+constexpr ReplyMember shipMembers[] = {
+    {u"base", ReplyShape::of(SHIP_BASE)},       {u"attribute", ReplyShape::of(SHIP_BASE)},
+    {u"spaces", ReplyShape::rowsOf(CABIN)},      {u"equipments", ReplyShape::rowsOf(WORN_ITEM)},
+    {u"blessings", ReplyShape::rowsOf(BLESSING)}, {u"partner", ReplyShape::of(CAPTAIN)},
+    {u"spirit_info", ReplyShape::of(SPIRIT_STATE)},
+};
+}  // namespace
+
+const ReplyRecord SHIP{u"role_ship_id", Naming::Text, &vo::shipyard::ShipSimpleVO::staticClassInfo, shipMembers};
 const ReplyRecord FORMATION{u"formation_id", Naming::Id, &vo::fleet::FormationSimpleVO::staticClassInfo};
 const ReplyRecord EQUIPMENT{u"role_item_id", Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
 const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};

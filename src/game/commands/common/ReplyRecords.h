@@ -23,7 +23,16 @@ extern const ReplyRecord ROLE;          // "uid" (RoleVO)
 extern const ReplyRecord HARBOUR;       // "harbor_id" (HarborSimpleVO)
 extern const ReplyRecord CHART_HARBOUR; // a harbour of a harbour list: "harbor_id" (DiscoverSimpleHarborVO)
 extern const ReplyRecord TRADE_ROUTE;   // "purchase_harbor_id" (TradeSimpleVO)
-extern const ReplyRecord SHIP;          // "role_ship_id" (ShipSimpleVO)
+extern const ReplyRecord SHIP;          // "role_ship_id" (ShipSimpleVO), holding the six below
+// A ship's own records, named by no field: its "base" and "attribute" (ShipBaseVO), the rows of
+// its "spaces" (ShipSpaceVO), "equipments" (EquipmentRoleSimpleVO) and "blessings" (BlessVO),
+// its "partner" (PartnerSimpleVO) and "spirit_info" (ShipSpiritInfoVO).
+extern const ReplyRecord SHIP_BASE;
+extern const ReplyRecord CABIN;
+extern const ReplyRecord WORN_ITEM;
+extern const ReplyRecord BLESSING;
+extern const ReplyRecord CAPTAIN;
+extern const ReplyRecord SPIRIT_STATE;
 extern const ReplyRecord FORMATION;     // "formation_id" (FormationSimpleVO)
 extern const ReplyRecord EQUIPMENT;     // "role_item_id" (EquipmentRoleSimpleVO)
 extern const ReplyRecord GIFT_PACK;     // "pack_id" (GiftSimpleVO)

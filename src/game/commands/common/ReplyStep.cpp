@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,7 @@ rt::String quoted(const char16_t* key) { return rt::String(u"\"") + key + u"\"";
 
 rt::String expected(const ReplyShape& shape) {
     const auto with = [&](const char16_t* whose) {
-        return shape.record ? rt::String(whose) + quoted(shape.record->key) : rt::String(u"");
+        return shape.record && shape.record->key ? rt::String(whose) + quoted(shape.record->key) : rt::String(u"");
     };
     switch (shape.kind) {
         case Kind::Object: return u"an object" + with(u" with its ");
@@ -63,9 +65,24 @@ rt::String describe(const rt::Value& value) {
     return value.isNumber() ? rt::String(u"the number ") + rt::toString(value) : rt::String(kindOf(value));
 }
 
-bool isObject(const rt::Value& value) { return value.as<rt::DynObject>() && !value.as<rt::Array>(); }
+// The object (not a list) or the list a value holds, without a copy of its reference: a decoded
+// reply's are of exactly these classes, told apart without a search of the class hierarchy.
+const rt::DynObject* plainOf(const rt::Value& value) {
+    const rt::Object* o = value.isObject() ? value.asObject().get() : nullptr;
+    if (!o) return nullptr;
+    if (&typeid(*o) == &typeid(rt::DynObject)) return static_cast<const rt::DynObject*>(o);
+    if (&typeid(*o) == &typeid(rt::Array) || dynamic_cast<const rt::Array*>(o)) return nullptr;
+    return dynamic_cast<const rt::DynObject*>(o);
+}
+const rt::Array* listIn(const rt::Value& value) {
+    const rt::Object* o = value.isObject() ? value.asObject().get() : nullptr;
+    if (o && &typeid(*o) == &typeid(rt::Array)) return static_cast<const rt::Array*>(o);
+    return dynamic_cast<const rt::Array*>(o);
+}
+
+bool isObject(const rt::Value& value) { return plainOf(value) != nullptr; }
 bool isEmptyList(const rt::Value& value) {
-    const auto list = value.as<rt::Array>();
+    const rt::Array* list = listIn(value);
     return list && list->length() == 0;
 }
 
@@ -90,26 +107,33 @@ bool isName(const rt::Value& value, ReplyRecord::Naming naming) {
 
 // The kind a value object declares a field of, as a record's field is checked against it
 // (ReplyRecord): a number, a text or a truth value, or anything (a field it does not declare, an
-// accessor, a read-only or a class-typed field).
-enum class Declared { Any, Number, TextOrFlag };
+// accessor, a read-only or a class-typed field); or a record of the record's own (its member).
+struct Declared {
+    enum class Kind { Any, Number, TextOrFlag, Member };
+    Kind kind = Kind::Any;
+    std::size_t member = 0;  // Member: its index in the record's members
+};
 
-Declared declaredKind(const rt::ClassInfo& made, const rt::String& field) {
-    const rt::MemberInfo* member = made.findMember(field);
-    if (!member || member->kind != rt::MemberInfo::Kind::Variable || !member->writable || member->classOf_)
-        return Declared::Any;
+Declared declaredKind(const ReplyRecord& record, const rt::String& field) {
+    for (std::size_t i = 0; i < record.members.size(); ++i)
+        if (field == record.members[i].key) return {Declared::Kind::Member, i};
+    if (!record.of) return {};
+    const rt::MemberInfo* member = record.of().findMember(field);
+    if (!member || member->kind != rt::MemberInfo::Kind::Variable || !member->writable || member->classOf_) return {};
     const rt::String& type = member->primitiveType_;
-    if (type == u"int" || type == u"uint" || type == u"Number") return Declared::Number;
-    if (type == u"String" || type == u"Boolean") return Declared::TextOrFlag;
-    return Declared::Any;
+    if (type == u"int" || type == u"uint" || type == u"Number") return {Declared::Kind::Number};
+    if (type == u"String" || type == u"Boolean") return {Declared::Kind::TextOrFlag};
+    return {};
 }
 
 // Whether a field's value is of the kind its value object declares it.
 bool fitsDeclared(const rt::Value& value, Declared kind) {
     if (value.isNullish()) return true;
-    switch (kind) {
-        case Declared::Number: return value.isBoolean() || isBlank(value) || std::isfinite(replyNumber(value));
-        case Declared::TextOrFlag: return !value.as<rt::Object>();
-        case Declared::Any: break;
+    switch (kind.kind) {
+        case Declared::Kind::Number: return value.isBoolean() || isBlank(value) || std::isfinite(replyNumber(value));
+        case Declared::Kind::TextOrFlag: return !value.as<rt::Object>();
+        case Declared::Kind::Any:
+        case Declared::Kind::Member: break;
     }
     return true;
 }
@@ -117,13 +141,15 @@ bool fitsDeclared(const rt::Value& value, Declared kind) {
 // The kinds the rows of one list found for their fields, by place: the rows of a list give the
 // same fields in the same order (a decoded reply's rows share their names' texts), so the kind
 // found for the previous row's i-th field is taken for this row's i-th field when it bears the
-// same name; any other name is looked up in the class.
+// same name; any other name is looked up in the record. The records a record holds keep kinds
+// of their own, one per member, across the rows.
 class DeclaredKinds {
 public:
-    Declared of(const rt::ClassInfo& made, const rt::String& field, std::size_t place) {
-        if (&made != made_) {
-            made_ = &made;
+    Declared of(const ReplyRecord& record, const rt::String& field, std::size_t place) {
+        if (&record != record_) {
+            record_ = &record;
             byPlace_.clear();
+            members_.clear();
         }
         if (place < byPlace_.size()) {
             const auto& [name, kind] = byPlace_[place];
@@ -131,27 +157,46 @@ public:
         } else {
             byPlace_.resize(place + 1);
         }
-        const Declared kind = declaredKind(made, field);
+        const Declared kind = declaredKind(record, field);
         byPlace_[place] = {field, kind};
         return kind;
     }
+    // The kinds of the records of the member of that index.
+    DeclaredKinds& member(std::size_t index) {
+        if (members_.size() <= index) members_.resize(index + 1);
+        if (!members_[index]) members_[index] = std::make_unique<DeclaredKinds>();
+        return *members_[index];
+    }
 
 private:
-    const rt::ClassInfo* made_ = nullptr;
+    const ReplyRecord* record_ = nullptr;
     std::vector<std::pair<rt::String, Declared>> byPlace_;
+    std::vector<std::unique_ptr<DeclaredKinds>> members_;
 };
 
+rt::String strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds);
+
 // What keeps object from being the record ("an object without its \"uid\"", "\"level\" as a
-// list"); a null text when it is one. The kinds of the fields are looked up through kinds.
+// list", "\"base\" as a text"); a null text when it is one. The kinds of the fields are looked up
+// through kinds.
 rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, DeclaredKinds& kinds) {
-    const rt::Value* name = object.peek(record.key);
-    if (!name || name->isUndefined()) return u"an object without its " + quoted(record.key);
-    if (!isName(*name, record.naming)) return quoted(record.key) + u" as " + describe(*name);
-    if (!record.of) return {};
-    const rt::ClassInfo& made = record.of();
+    if (record.key) {
+        const rt::Value* name = object.peek(record.key);
+        if (!name || name->isUndefined()) return u"an object without its " + quoted(record.key);
+        if (!isName(*name, record.naming)) return quoted(record.key) + u" as " + describe(*name);
+    }
+    if (!record.of && record.members.empty()) return {};
     std::size_t place = 0;
-    for (const auto& [field, value] : object.members())
-        if (!fitsDeclared(value, kinds.of(made, field, place++))) return u"\"" + field + u"\" as " + kindOf(value);
+    for (const auto& [field, value] : object.members()) {
+        const Declared kind = kinds.of(record, field, place++);
+        if (kind.kind == Declared::Kind::Member) {
+            const ReplyShape& shape = record.members[kind.member].shape;
+            if (const rt::String stray = strayMember(value, shape, kinds.member(kind.member)); !stray.isNull())
+                return u"\"" + field + (shape.kind == Kind::Object && stray.view().front() != u'"' ? u"\" as " : u"\" with ") + stray;
+        } else if (!fitsDeclared(value, kind)) {
+            return u"\"" + field + u"\" as " + kindOf(value);
+        }
+    }
     return {};
 }
 
@@ -196,9 +241,11 @@ rt::Ref<rt::Array> listOf(const rt::Value& value) {
 // list share kinds.
 rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds& kinds) {
     switch (list.kind) {
-        case Kind::Rows:
-            if (!isObject(row)) return kindOf(row);
-            return list.record ? strayField(*row.as<rt::DynObject>(), *list.record, kinds) : rt::String();
+        case Kind::Rows: {
+            const rt::DynObject* object = plainOf(row);
+            if (!object) return kindOf(row);
+            return list.record ? strayField(*object, *list.record, kinds) : rt::String();
+        }
         case Kind::Numbers: return std::isfinite(replyNumber(row)) ? rt::String() : rt::String(kindOf(row));
         case Kind::Counts: return isCount(row, list.max) ? rt::String() : describe(row);
         case Kind::Texts:
@@ -209,6 +256,25 @@ rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds&
         }
         default: return kindOf(row);
     }
+}
+
+// Why a record's member value is not of its shape, as the value object's maker reads it (null:
+// none; a list: a list; an empty list: an empty object); a null text when it is. Its records'
+// kinds are looked up through kinds.
+rt::String strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds) {
+    if (value.isNullish()) return {};
+    if (shape.kind == Kind::Object) {
+        const rt::DynObject* object = plainOf(value);
+        if (!object) return isEmptyList(value) ? rt::String() : rt::String(kindOf(value));
+        return shape.record ? strayField(*object, *shape.record, kinds) : rt::String();
+    }
+    const rt::Array* list = listIn(value);
+    if (!list) return kindOf(value);
+    const auto& rows = list->items();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (const rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
+            return stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]";
+    return {};
 }
 
 ShapeRead refused(rt::String met) { return {false, rt::Value(), std::move(met)}; }

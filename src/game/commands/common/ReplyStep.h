@@ -25,6 +25,7 @@
 #include <exception>
 #include <functional>
 #include <limits>
+#include <span>
 
 #include "rt/DynObject.h"
 #include "rt/String.h"
@@ -38,23 +39,7 @@ namespace game::commands::common {
 
 bool replyStep(const char16_t* owner, const char16_t* name, bool when, const std::function<void()>& apply);
 
-// What makes an object a record that a step builds a model object of (a role, a harbour, a
-// ship, a row of a list): the field naming it, and the value object made of it. A record holds
-// its naming field, and every field it gives that the value object declares as a number, a
-// text or a truth value is of that kind (a number: a Number, a text that reads wholly as one,
-// a blank text, a truth value or null; a text or a truth value: anything but a list or an
-// object). An object
-// without its naming field (an empty one, one of other words) names no record.
-struct ReplyRecord {
-    enum class Naming {
-        Id,    // a whole number from 1 to 4294967295, or a text that reads wholly as one
-        Text,  // a text that is not blank, or a number (read as its text)
-    };
-    const char16_t* key;
-    Naming naming;
-    // The value object's class (RoleVO::staticClassInfo); none: the naming field alone.
-    const rt::ClassInfo& (*of)() = nullptr;
-};
+struct ReplyRecord;
 
 // What a step reads its key as: ReplyShape::Object, ..., or ReplyShape::ids(u"harbor_id"). Each
 // reads the forms a server writes for its shape (readShape):
@@ -90,8 +75,8 @@ struct ReplyShape {
     // word, null, a list or an object without its id names none.
     static ReplyShape ids(const char16_t* idKey) { return {Kind::Ids, idKey}; }
     // An object that is the record; a list whose every row is one.
-    static ReplyShape of(const ReplyRecord& record) { return {Kind::Object, nullptr, &record}; }
-    static ReplyShape rowsOf(const ReplyRecord& record) { return {Kind::Rows, nullptr, &record}; }
+    static constexpr ReplyShape of(const ReplyRecord& record) { return {Kind::Object, nullptr, &record}; }
+    static constexpr ReplyShape rowsOf(const ReplyRecord& record) { return {Kind::Rows, nullptr, &record}; }
     // A count from 0 to max (an id the model keeps in a signed field: INT32_MAX), and a list of them.
     static ReplyShape count(double max) { return {Kind::Count, nullptr, nullptr, max}; }
     static ReplyShape counts(double max) { return {Kind::Counts, nullptr, nullptr, max}; }
@@ -109,6 +94,40 @@ inline const ReplyShape ReplyShape::Texts{ReplyShape::Kind::Texts};
 inline const ReplyShape ReplyShape::Number{ReplyShape::Kind::Number};
 inline const ReplyShape ReplyShape::Count{ReplyShape::Kind::Count};
 inline const ReplyShape ReplyShape::Flag{ReplyShape::Kind::Flag};
+
+// A field of a record holding a record of its own, or a list of them, and its shape.
+struct ReplyMember {
+    const char16_t* key;
+    ReplyShape shape;
+};
+
+// What makes an object a record that a step builds a model object of (a role, a harbour, a
+// ship, a row of a list): the field naming it, and the value object made of it. A record holds
+// its naming field, and every field it gives that the value object declares as a number, a
+// text or a truth value is of that kind (a number: a Number, a text that reads wholly as one,
+// a blank text, a truth value or null; a text or a truth value: anything but a list or an
+// object). An object without its naming field (an empty one, one of other words) names no
+// record.
+//
+// A record may hold records of its own (a ship its base, cabins, worn items, blessings, captain
+// and spirit state): each such field it gives is of its member's shape as the value object's
+// maker reads it, so a record is refused for a junk one ("\"base\" as a text", "\"spaces\" with
+// a number at [0]"). A member's null is none; its list is a list (not an object keyed by index),
+// and an empty list stands for an empty object. A nested record is often named by no field.
+struct ReplyRecord {
+    enum class Naming {
+        Id,    // a whole number from 1 to 4294967295, or a text that reads wholly as one
+        Text,  // a text that is not blank, or a number (read as its text)
+    };
+    // The naming field; none for a record named by no field (an object of its value object's
+    // fields, such as a ship's base).
+    const char16_t* key;
+    Naming naming;
+    // The value object's class (RoleVO::staticClassInfo); none: the naming field alone.
+    const rt::ClassInfo& (*of)() = nullptr;
+    // The records held in its own fields.
+    std::span<const ReplyMember> members = {};
+};
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.
 struct ReplyOf {

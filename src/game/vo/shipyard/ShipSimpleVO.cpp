@@ -224,11 +224,12 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 namespace {
 
-// Each element of a list member of row through make, in order; nothing without the key, and a
-// logged empty list when the value is no list. The map the elements go to, if any, gets room
-// for them first.
+// Each element of a list member of row through make, in order; nothing without the key or for
+// null (no list), and a logged empty list when the value is no list. The map the elements go
+// to, if any, gets room for them first.
 template <class Make>
 void eachOf(const rt::Value& row, const char16_t* key, Make make, utils::HashMap* into = nullptr) {
+    if (VOUtil::member(row, key).isNull()) return;
     if (auto list = VOUtil::listMember(row, key, u"ShipSimpleVO")) {
         if (into) into->reserve(static_cast<std::size_t>(into->length()) + list->length());
         for (const rt::Value& element : list->items()) make(element);
@@ -262,6 +263,11 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
     auto row = object.as<rt::DynObject>();
     // By the literal name in place: a row of the ships table is read some ten times here.
     auto has = [&](const char16_t* key) { return row && row->peek(key) != nullptr; };
+    // A base the reply sends as null is none: the design's stays.
+    auto given = [&](const char16_t* key) {
+        const rt::Value* v = row ? row->peek(key) : nullptr;
+        return v && !v->isNullish();
+    };
     // A nested key the reply sends as null (or any non-object) leaves the record absent.
     auto objectAt = [&](const char16_t* key) {
         const rt::Value* v = row ? row->peek(key) : nullptr;
@@ -287,17 +293,17 @@ rt::Ref<ShipSimpleVO> ShipSimpleVO::getInstanceByObject(const rt::Value& object)
         vo->star = record->star;
         // The ship's own copy: a change to one ship never reaches the design or its other ships.
         // A row with its own "base" reads that instead.
-        if (record->shipBase && !has(u"base")) vo->shipBase.later(rt::Value(record->shipBase));
+        if (record->shipBase && !given(u"base")) vo->shipBase.later(rt::Value(record->shipBase));
         vo->prev_target_id = record->prev_target_id;
         vo->prev_peerage = record->prev_peerage;
         vo->prev_level = record->prev_level;
         vo->original = record->original;
     }
-    if (has(u"base")) {
+    if (given(u"base")) {
         vo->shipBase.later(row->get(u"base"));
         vo->shipAttribute.later(row->get(u"base"));
     }
-    if (has(u"attribute")) vo->shipAttribute.later(row->get(u"attribute"));
+    if (given(u"attribute")) vo->shipAttribute.later(row->get(u"attribute"));
     if (const rt::Value enhance = objectAt(u"enhance"); !enhance.isUndefined()) vo->shipEnhance.later(enhance);
     if (has(u"equipments")) vo->equipments.later(object);
     if (has(u"spaces") || has(u"original")) vo->spaces.later(object);

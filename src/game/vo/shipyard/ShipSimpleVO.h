@@ -10,6 +10,10 @@
 // catalogue is the ship's own copy; original is the catalogue's object, shared and never written.
 // The getters only derive display values from the fields.
 //
+// A nested record or list the row sends as null is none (a null "base" keeps the design's). The
+// replies' ship record (commands::common::SHIP) holds these to records of their own, so a row
+// with a junk one is refused before it comes here.
+//
 // The nested value objects are made when first read (rt::LazyRef), from the row they came in:
 // a fleet of many ships makes only what its screens read. A ship made empty has empty
 // collections and no nested record.

@@ -309,6 +309,39 @@ TEST_F(UpdateCommandTest, AStepThatFailsIsLoggedAndTheOthersAndTheResultStillRun
     EXPECT_NE(failed, log.end());
 }
 
+// A fleet row whose own record is junk (a base that is no object, cabins or worn items that are
+// numbers) refuses the fleet whole, as any stray row does: one failure names the row and the
+// record, and the fleet held stays, its ships' members still waiting to be made.
+TEST_F(UpdateCommandTest, AFleetRowWithAJunkRecordOfItsOwnIsRefusedAndTheFleetHeldStays) {
+    exchange("role/get", "role1",
+             GameReply().raw("ship_briefs", R"([{"role_ship_id":"a","base":{"attack":12},"spaces":[{"space_id":1}]}])"));
+    const auto held = main->ships();
+    ASSERT_TRUE(held && held->length() == 1);
+    const auto ship = held->getValueByIndex(0).as<game::vo::shipyard::ShipSimpleVO>();
+    EXPECT_TRUE(ship->shipBase.pending() && ship->spaces.pending()) << "read at the reply, made when first read";
+    const struct {
+        const char* row;
+        const char* met;
+    } rows[] = {
+        {R"({"role_ship_id":"b","base":"x"})", R"("base" as a text at [1])"},
+        {R"({"role_ship_id":"b","spaces":[1,2]})", R"("spaces" with a number at [0] at [1])"},
+        {R"({"role_ship_id":"b","equipments":[{"role_item_id":"e1"},2]})", R"("equipments" with a number at [1] at [1])"},
+        {R"({"role_ship_id":"b","base":{"attack":[]}})", R"("base" with "attack" as a list at [1])"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        testsupport::TraceRecorder trace;
+        exchange("role/get", "role1", GameReply().raw("ship_briefs", std::string(R"([{"role_ship_id":"a"},)") + r.row + "]"));
+        EXPECT_EQ(main->ships(), held);
+        std::vector<std::string> failures;
+        for (const auto& line : trace.tagged("UpdateCommand")) failures.push_back(line.text);
+        EXPECT_EQ(failures, std::vector<std::string>{std::string(R"(step failed: ship_briefs role/get "ship_briefs": )"
+                                                                 R"(a list of objects with their "role_ship_id" expected, met )") +
+                                                     r.met});
+    }
+    EXPECT_TRUE(ship->shipBase.pending() && ship->spaces.pending());
+}
+
 TEST_F(UpdateCommandTest, TheTaskBannerIsArmedOncePerTaskAndWaitsForBattles) {
     game::common::Common::dailyTaskTabIsOpen() = true;
     game::model::TaskModelLocator::getInstance()->profession = rt::make<game::vo::task::ProfessionTaskVO>();
@@ -563,13 +596,25 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"harbor", {R"({"harbor_id":"abc"})", R"({"harbor_id":0})", R"({"harbor_id":3,"region_id":[]})"}},
         {"role", {R"({"uid":[]})", R"({"uid":"  "})", R"({"uid":"r1","level":[]})", R"({"uid":"r1","nickname":{}})",
                   R"({"uid":"r1","coins":"lots"})"}},
-        {"ship", {R"({"role_ship_id":null})", R"({"role_ship_id":"s1","level":{}})"}},
+        {"ship", {R"({"role_ship_id":null})", R"({"role_ship_id":"s1","level":{}})", R"({"role_ship_id":"s1","base":"x"})",
+                  R"({"role_ship_id":"s1","equipments":{"a":1}})"}},
         {"formation", {R"({"formation_id":"x"})"}},
         {"boss", {R"({"boss_id":-4})", R"({"boss_id":4,"life":[]})"}},
         {"uncharted", {R"({"uncharted_id":3,"row":[]})"}},
         {"packs", {"[{}]", R"([{"bogus":1}])", R"([{"pack_id":1},{"pack_id":2,"next_take_time":[]}])"}},
-        {"ship_briefs", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":[]}])"}},
-        {"ships", {"[{}]", R"([{"bogus":1}])"}},
+        {"ship_briefs", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":[]}])",
+                         // A ship's own records: a base or captain that is no object, cabins, worn
+                         // items or blessings that are no list of objects, a field of one of
+                         // another kind, a list written as an object keyed by index.
+                         R"([{"role_ship_id":"a"},{"role_ship_id":"b","base":"x"}])", R"([{"role_ship_id":"a","base":7}])",
+                         R"([{"role_ship_id":"a","base":[1]}])", R"([{"role_ship_id":"a","attribute":"x"}])",
+                         R"([{"role_ship_id":"a","spaces":[1,2]}])", R"([{"role_ship_id":"a","spaces":"x"}])",
+                         R"([{"role_ship_id":"a","equipments":[1,2]}])", R"([{"role_ship_id":"a","blessings":[{},"x"]}])",
+                         R"([{"role_ship_id":"a","partner":"x"}])", R"([{"role_ship_id":"a","spirit_info":"x"}])",
+                         R"([{"role_ship_id":"a","base":{"attack":[]}}])", R"([{"role_ship_id":"a","spaces":[{"category":{}}]}])",
+                         R"([{"role_ship_id":"a","spirit_info":{"spirit":"lots"}}])",
+                         R"([{"role_ship_id":"a","equipments":{"0":{"role_item_id":"e"}}}])"}},
+        {"ships", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"s1","spaces":[1,2]}])"}},
         {"equipments", {"[{}]", R"([{"bogus":1}])", R"([{"role_item_id":"e","level":"high"}])"}},
         {"role_harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":4},{"harbor_id":"abc"}])"}},
         {"online_rewards", {"[{}]", R"([{"bogus":1}])"}},
@@ -592,6 +637,13 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"harbor", {{R"({"harbor_id":"3","region_id":"2","title":7})", true}}},
         {"role", {{R"({"uid":7,"level":"35","coins":"12000","nickname":null})", true}}},
         {"ship", {{R"({"role_ship_id":4,"level":"3"})", true}}},
+        // A ship's own records: none (null), empty (an empty list), or of their fields.
+        {"ship_briefs",
+         {{R"([{"role_ship_id":"a","base":null,"attribute":null,"spaces":null,"equipments":null,"blessings":null,"partner":null,"spirit_info":null}])", true},
+          {R"([{"role_ship_id":"a","base":[],"spaces":[],"equipments":[],"blessings":[],"partner":[],"spirit_info":[]}])", true},
+          {R"([{"role_ship_id":"a","base":{"attack":"12","speed":14},"spaces":[{"space_id":1,"category":"CARGO"}],)"
+           R"("equipments":[{"role_item_id":"e1","item_id":5001,"effects":[]}],"blessings":[{"role_item_id":"b1","level":2}],)"
+           R"("partner":{"role_partner_id":"p1","title":"Ann"},"spirit_info":{"spirit":120,"effects":[]}}])", true}}},
         {"boss", {{R"({"boss_id":"4","life":"5"})", true}}},
         {"harbors", {{"null", false}, {R"({"0":12,"3":"14"})", true}}},
     };

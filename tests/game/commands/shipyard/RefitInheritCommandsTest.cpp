@@ -35,6 +35,7 @@
 #include "support/GameServerFixture.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ TEST_F(RefitInheritCommandsTest, PreviewShipIsDetachedAndOfTheTypeAskedFor) {
         const char* autoSpaces;  // null: no ship
         bool priceIsNumber;
         double price;
+        std::size_t failures = 0;  // logged
     } rows[] = {
         {"cabins and a price", rf::AutoReformPreviewEvent::TRADE,
          ship + R"(, "auto_spaces": [{"space_id": 1, "category": "CARGO"}, {"space_id": 2, "category": "SAILOR"}],
@@ -180,14 +182,18 @@ TEST_F(RefitInheritCommandsTest, PreviewShipIsDetachedAndOfTheTypeAskedFor) {
          "CARGO,SAILOR", true, 300},
         {"a price that is no number", rf::AutoReformPreviewEvent::FIGHT, ship + R"(, "total_price": "lots")", "", false, 0},
         {"cabins that are no list, no price", rf::AutoReformPreviewEvent::FIGHT, ship + R"(, "auto_spaces": "none")", "",
-         false, 0},
+         false, 0, 1},
+        {"cabins that are numbers", rf::AutoReformPreviewEvent::FIGHT, ship + R"(, "auto_spaces": [1, 2])", "", false, 0, 1},
+        {"no cabins (null)", rf::AutoReformPreviewEvent::FIGHT, ship + R"(, "auto_spaces": null)", "", false, 0},
         {"no ship", rf::AutoReformPreviewEvent::FIGHT, R"("total_price": 5)", nullptr, false, 0},
-        {"a ship that is no object", rf::AutoReformPreviewEvent::FIGHT, R"("ship": 12)", nullptr, false, 0},
+        {"a ship that is no object", rf::AutoReformPreviewEvent::FIGHT, R"("ship": 12)", nullptr, false, 0, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
+        testsupport::TraceRecorder trace;
         const auto shown =
             AutoReformPreviewCommand::previewShip(testsupport::json("{" + r.reply + "}").as<rt::DynObject>(), r.asked);
+        EXPECT_EQ(trace.tagged("AutoReformPreviewCommand").size(), r.failures);
         ASSERT_EQ(shown != nullptr, r.autoSpaces != nullptr);
         if (!shown) continue;
         EXPECT_EQ(shown->role_ship_id, u"b");

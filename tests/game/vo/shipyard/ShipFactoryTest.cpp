@@ -22,6 +22,7 @@
 #include "rt/Array.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
+#include "support/TraceRecorder.h"
 #include "support/UiFixture.h"
 
 using game::vo::item::ItemStuffVO;
@@ -272,9 +273,44 @@ TEST_F(ShipFactoryTest, BadDataGivesDefaults) {
         EXPECT_EQ(s->spaces->length() + s->equipments->length() + s->stuffs->length(), 0u);
     }
     auto nulls = ship(replies[0]);
-    ASSERT_TRUE(nulls->shipBase);
-    EXPECT_EQ(nulls->shipBase->sailors, 0u);
+    EXPECT_FALSE(nulls->shipBase) << "a null base is none, as without one";
     EXPECT_EQ(nulls->lattice_vip, 0u);
+}
+
+// The forms a row's own records pass the replies' ship record in, and what the ship takes of
+// them, nothing logged: null is none (a null base keeps the design's, as a row without one), an
+// empty list an empty list or base (an empty captain or spirit state none), an object is read.
+TEST_F(ShipFactoryTest, ItsOwnRecordsReadNullAsNoneAndAnEmptyListAsEmpty) {
+    struct Row {
+        const char* reply;
+        std::uint32_t sailors;  // of shipBase
+        std::size_t cabins, worn, blessings;
+        bool captain, spirit;
+    } rows[] = {
+        {R"({"ship_id": 7})", 120, 0, 0, 0, false, false},
+        {R"({"ship_id": 7, "base": null, "attribute": null, "spaces": null, "equipments": null, "blessings": null,
+             "partner": null, "spirit_info": null})", 120, 0, 0, 0, false, false},
+        {R"({"ship_id": 7, "base": [], "attribute": [], "spaces": [], "equipments": [], "blessings": [],
+             "partner": [], "spirit_info": []})", 0, 0, 0, 0, false, false},
+        {R"({"ship_id": 7, "base": {"sailors": "90"}, "spaces": [{"space_id": 1, "category": "CARGO"}],
+             "equipments": [{"role_item_id": "e1", "item_id": 5001, "effects": []}],
+             "blessings": [{"role_item_id": "b1", "item_id": 6004, "level": 2}],
+             "partner": {"role_partner_id": "p1", "title": "Ann"}, "spirit_info": {"spirit": 5, "effects": []}})",
+         90, 1, 1, 1, true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.reply);
+        testsupport::TraceRecorder trace;
+        auto s = ship(r.reply);
+        ASSERT_TRUE(s->shipBase && s->spaces && s->equipments && s->blessings);
+        EXPECT_EQ(s->shipBase->sailors, r.sailors);
+        EXPECT_EQ(s->spaces->length(), r.cabins);
+        EXPECT_EQ(s->equipments->length(), r.worn);
+        EXPECT_EQ(s->blessings->length(), r.blessings);
+        EXPECT_EQ(static_cast<bool>(s->partner), r.captain);
+        EXPECT_EQ(static_cast<bool>(s->spirit_info), r.spirit);
+        EXPECT_TRUE(trace.tagged("ShipSimpleVO").empty());
+    }
 }
 
 TEST_F(ShipFactoryTest, SpiritStateAndEffects) {

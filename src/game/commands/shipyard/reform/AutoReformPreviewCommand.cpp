@@ -29,9 +29,12 @@ rt::Ref<ShipSimpleVO> AutoReformPreviewCommand::previewShip(const rt::Ref<rt::Dy
                       [&](const rt::Value& row) { ship = ShipSimpleVO::getInstanceByObject(row); });
     if (!ship) return ship;
     if (!ship->autoSpaces) ship->autoSpaces = rt::make<utils::HashMap>();
-    if (auto spaces = data->get(u"auto_spaces").as<rt::Array>())
-        for (std::size_t i = 0; i < spaces->length(); ++i)
-            ship->autoSpaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(spaces->get(i))));
+    // Cabins that are no list of cabin records are refused (logged): the preview shows none.
+    common::readReply(u"AutoReformPreviewCommand", {RECORD.actionText(), data}, u"auto_spaces",
+                      common::ReplyShape::rowsOf(common::CABIN).orNone(), [&](const rt::Value& spaces) {
+                          for (const rt::Value& space : spaces.as<rt::Array>()->items())
+                              ship->autoSpaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(space)));
+                      });
     if (data->hasOwn(u"total_price")) ship->total_price = rt::toNumber(data->get(u"total_price"));
     ship->auto_type = autoType;
     return ship;

@@ -1,7 +1,8 @@
 #pragma once
 // "shipyard/auto_reform_preview" with role_ship_id and type: the reply's "ship" becomes a
 // detached ship (the main model is left alone) with the proposed cabins of "auto_spaces" in
-// autoSpaces, "total_price" (not a number without the key) and auto_type = the type asked for,
+// autoSpaces (a list of cabin records, commands::common::CABIN, null for none; any other value
+// is refused with one failure logged and none shown), "total_price" (not a number without the key) and auto_type = the type asked for,
 // whatever the reply says; the automatic refit window opens on it.
 #include "game/events/shipyard/reform/AutoReformPreviewEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
