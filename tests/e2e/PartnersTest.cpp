@@ -1,11 +1,12 @@
 // The partners window end to end: the bundled client reaches the main city, the right-hand
 // menu's partner button opens the partners window on its post tab, which fills from
-// "partners/getdata"; a free officer's cell dragged onto the vacant boatswain post is sent with
-// "partners/set_job" and the reply puts it there (its job_id and the posted cell "tempJ0", over
-// the post's hidden title), whole: the cell shows its portrait and post, its tip its name, rarity,
-// attributes and portrait; a
-// second tap on a roster officer opens its menu, whose share entry sends the officer to the chat,
-// and the bundled chat server relays the line back under the account's nickname. The training
+// "partners/getdata"; in both builds a free officer's cell dragged onto the vacant boatswain post
+// is sent with "partners/set_job" and the reply puts it there (its job_id and the posted cell
+// "tempJ0", over the post's hidden title), whole: the cell shows its portrait and post, its tip
+// (the app build's info button on the cell, the web build's pointer over it) its name, rarity,
+// attributes and portrait; a second tap on a roster officer opens its menu, whose share entry
+// sends the officer to the chat, and the bundled chat server relays the line back under the
+// account's nickname. The training
 // tab, reached by its tab button, fills from "partners/enhance"; an officer ready to awaken
 // studies its book ("partners/superman"), a coin option is previewed and the result kept
 // ("partners/enhance_preview", "partners/enhance_confirm"), and the potential panel raises the
@@ -69,6 +70,35 @@ using testsupport::namePath;
 
 class PartnersTest : public BundledClientFixture {};
 
+// The post tab in each build: the builds differ in the road to the window (the app build folds
+// the right-hand menu behind its toggle, the web build shows it) and in how the player calls up
+// an officer's tip (the app build's info button on the cell, the web build's pointer over it).
+class PartnersPostTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    bool app() const { return GetParam() == testsupport::Build::App; }
+    bool openPartners() {
+        if (app()) {
+            if (!clickRightMenu(u"partner")) return false;
+        } else {
+            auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
+            const auto menu = hud ? hud->getRightButtenBar() : nullptr;
+            if (!menu || !menu->visible()) return false;
+            player().clickOn(namePath(*menu) + u".partner");
+        }
+        return settle([&] { return Partners::exists() && Partners::existing()->stage(); });
+    }
+    // The tip of the officer in that cell, as the player calls it up.
+    void showTip(const PostItem& cell) {
+        if (app()) {
+            ASSERT_TRUE(cell.increaseBtn && cell.increaseBtn->visible());
+            player().clickOn(namePath(*cell.increaseBtn));
+        } else {
+            EXPECT_FALSE(cell.increaseBtn) << "the info button is the app build's";
+            player().moveOn(namePath(cell));
+        }
+    }
+};
+
 bool TrainStudyPanelShown() {
     using game::module::partners::TrainStudyPanel;
     return TrainStudyPanel::exists() && TrainStudyPanel::existing()->isShow();
@@ -80,14 +110,13 @@ rt::Ref<PostItem> rosterCell(const game::module::partners::PostTab& tab, const c
     return nullptr;
 }
 
-TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
+TEST_P(PartnersPostTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
     LocalServer server(bundledServer());
-    auto client = start(server);
+    auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(settle([] { return game::net::ChatControl::getInstance()->connected(); }));
     auto& input = player();
-    ASSERT_TRUE(clickRightMenu(u"partner"));
-    ASSERT_TRUE(settle([&] { return Partners::exists() && Partners::existing()->stage(); }));
+    ASSERT_TRUE(openPartners());
     const auto tab = Partners::existing()->postTab();
     ASSERT_TRUE(settle([&] { return tab->stage() && count(server, "partners/getdata") == 1u && !tab->dragArry().empty(); }));
     ASSERT_EQ(tab->destionArry().size(), 8u);
@@ -145,10 +174,9 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
         return line && line->mName->text().toUtf8() == nickname + ":";
     }));
 
-    // The posted officer's tip, from the app build's info button on his cell: his name in his
-    // rarity's colour with his post, his stars, attributes and portrait.
-    ASSERT_TRUE(postedCell->increaseBtn && postedCell->increaseBtn->visible());
-    input.clickOn(namePath(*postedCell->increaseBtn));
+    // The posted officer's tip: his name in his rarity's colour with his post, his stars,
+    // attributes and portrait.
+    ASSERT_NO_FATAL_FAILURE(showTip(*postedCell));
     const auto tip = game::module::partners::PatnerTipPanel::getInstance();
     ASSERT_TRUE(settle([&] { return tip->isShow() && tip->stage() && tip->titleText->text().contains(u"Marco"); }));
     EXPECT_EQ(tip->titleText->text().toUtf8().rfind("Marco(", 0), 0u) << tip->titleText->text().toUtf8();
@@ -159,6 +187,9 @@ TEST_F(PartnersTest, AnOfficerDraggedOntoAPostTakesItAndIsSharedToTheChat) {
     ASSERT_TRUE(tip->header());
     EXPECT_TRUE(tip->header()->url().contains(u"partner_marco"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Builds, PartnersPostTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 TEST_F(PartnersTest, TheTrainingTabStudiesABookTrainsAndRaisesThePotential) {
     LocalServer server(bundledServer());
