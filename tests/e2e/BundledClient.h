@@ -464,15 +464,17 @@ protected:
     bool settleRoleRefresh(const testsupport::LocalServer& server) {
         return settle([&] { return testsupport::roleRefreshAnswered(server); });
     }
-    // Clicks a button of the HUD's right-hand menu by name ("fleet", "partner", "ability") after
-    // the toggle that shows the menu in place of the bottom bar; false without the HUD or when
-    // the menu does not show.
+    // Clicks a button of the HUD's right-hand menu by name ("fleet", "partner", "ability"), in
+    // the app build after the toggle that shows the menu in place of the bottom bar (the web
+    // build shows it always); false without the HUD or when the menu does not show.
     bool clickRightMenu(const rt::String& button) {
         auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
         if (!hud) return false;
         auto& input = player();
-        input.clickOn(testsupport::namePath(*hud) + u"._appChangeBottomBtn");
-        advance(100);
+        if (game::common::AppConfig::isApp()) {
+            input.clickOn(testsupport::namePath(*hud) + u"._appChangeBottomBtn");
+            advance(100);
+        }
         const auto menu = hud->getRightButtenBar();
         if (!menu || !menu->visible()) return false;
         input.clickOn(testsupport::namePath(*menu) + u"." + button);

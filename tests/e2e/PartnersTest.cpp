@@ -77,15 +77,7 @@ class PartnersPostTest : public BundledClientFixture, public ::testing::WithPara
 protected:
     bool app() const { return GetParam() == testsupport::Build::App; }
     bool openPartners() {
-        if (app()) {
-            if (!clickRightMenu(u"partner")) return false;
-        } else {
-            auto hud = rt::as<game::module::gameUI::GameUI>(game::common::UIManager::getInstance()->iGameUI());
-            const auto menu = hud ? hud->getRightButtenBar() : nullptr;
-            if (!menu || !menu->visible()) return false;
-            player().clickOn(namePath(*menu) + u".partner");
-        }
-        return settle([&] { return Partners::exists() && Partners::existing()->stage(); });
+        return clickRightMenu(u"partner") && settle([&] { return Partners::exists() && Partners::existing()->stage(); });
     }
     // The tip of the officer in that cell, as the player calls it up.
     void showTip(const PostItem& cell) {
