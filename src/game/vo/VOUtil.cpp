@@ -1,10 +1,13 @@
 #include "game/vo/VOUtil.h"
 
 #include "game/utils/Log.h"
+#include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Reflection.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -137,18 +140,49 @@ rt::Value VOUtil::member(const rt::Value& row, const rt::String& name) {
     return o ? o->get(name) : rt::Value();
 }
 
-namespace {
-
-// The plain object row holds, or null (a plain object found without a search of its class
-// hierarchy).
-const rt::DynObject* plainObject(const rt::Value& row) {
-    if (!row.isObject()) return nullptr;
-    const rt::Object* o = row.asObject().get();
-    if (o && &typeid(*o) == &typeid(rt::DynObject)) return static_cast<const rt::DynObject*>(o);
+const rt::DynObject* VOUtil::plainObject(const rt::Value& value) {
+    if (!value.isObject()) return nullptr;
+    const rt::Object* o = value.asObject().get();
+    if (!o) return nullptr;
+    if (&typeid(*o) == &typeid(rt::DynObject)) return static_cast<const rt::DynObject*>(o);
+    if (&typeid(*o) == &typeid(rt::Array)) return nullptr;
     return dynamic_cast<const rt::DynObject*>(o);
 }
 
+namespace {
+
+// The index of a name that is one ("0", "12"; not "01", "-1" or "1.0"), or -1.
+double indexOf(const rt::String& name) {
+    const std::u16string_view text = name.view();
+    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == u'0')) return -1;
+    double index = 0;
+    for (const char16_t c : text) {
+        if (c < u'0' || c > u'9') return -1;
+        index = index * 10 + (c - u'0');
+    }
+    return index;
+}
+
 }  // namespace
+
+rt::Ref<rt::Array> VOUtil::listAsWritten(const rt::Value& value) {
+    if (auto list = value.as<rt::Array>()) return list;
+    const rt::DynObject* object = plainObject(value);
+    if (!object) return nullptr;
+    const auto& members = object->members();
+    std::vector<std::pair<double, const rt::Value*>> rows;
+    rows.reserve(members.size());
+    for (const auto& [name, row] : members) {
+        const double index = indexOf(name);
+        if (index < 0) return nullptr;
+        rows.emplace_back(index, &row);
+    }
+    std::ranges::sort(rows, {}, &std::pair<double, const rt::Value*>::first);
+    auto list = rt::make<rt::Array>();
+    list->items().reserve(rows.size());
+    for (const auto& row : rows) list->push(*row.second);
+    return list;
+}
 
 rt::Value VOUtil::member(const rt::Value& row, const char16_t* name) {
     if (!name) return member(row, rt::String());

@@ -62,6 +62,13 @@ public:
     static rt::Value member(const rt::Value& row, const char16_t* name);
     // Whether row is a plain object holding that literal name as its own member.
     static bool holds(const rt::Value& row, const char16_t* name);
+    // The plain object (not a list) value holds, or null: a decoded reply's objects and lists are
+    // told apart without a search of the class hierarchy.
+    static const rt::DynObject* plainObject(const rt::Value& value);
+    // A list as a server writes it: a list, or an object keyed by index (an empty one included:
+    // an empty list written as a map; a sparse list), as its rows in index order; null for
+    // anything else.
+    static rt::Ref<rt::Array> listAsWritten(const rt::Value& value);
     // The list member name of row: null when row does not hold the key, a new empty list (and a
     // log line tagged owner) when the value there is not a list.
     static rt::Ref<rt::Array> listMember(const rt::Value& row, const rt::String& name, const char16_t* owner);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/utils/Log.h"
+#include "game/vo/VOUtil.h"
 #include "rt/Array.h"
 #include "rt/Reflection.h"
 #include "rt/Singletons.h"
@@ -65,22 +66,15 @@ rt::String describe(const rt::Value& value) {
     return value.isNumber() ? rt::String(u"the number ") + rt::toString(value) : rt::String(kindOf(value));
 }
 
-// The object (not a list) or the list a value holds, without a copy of its reference: a decoded
-// reply's are of exactly these classes, told apart without a search of the class hierarchy.
-const rt::DynObject* plainOf(const rt::Value& value) {
-    const rt::Object* o = value.isObject() ? value.asObject().get() : nullptr;
-    if (!o) return nullptr;
-    if (&typeid(*o) == &typeid(rt::DynObject)) return static_cast<const rt::DynObject*>(o);
-    if (&typeid(*o) == &typeid(rt::Array) || dynamic_cast<const rt::Array*>(o)) return nullptr;
-    return dynamic_cast<const rt::DynObject*>(o);
-}
+// The list a value holds, without a copy of its reference (a decoded reply's lists are of exactly
+// this class, told without a search of the class hierarchy); its objects: VOUtil::plainObject.
 const rt::Array* listIn(const rt::Value& value) {
     const rt::Object* o = value.isObject() ? value.asObject().get() : nullptr;
     if (o && &typeid(*o) == &typeid(rt::Array)) return static_cast<const rt::Array*>(o);
     return dynamic_cast<const rt::Array*>(o);
 }
 
-bool isObject(const rt::Value& value) { return plainOf(value) != nullptr; }
+bool isObject(const rt::Value& value) { return vo::VOUtil::plainObject(value) != nullptr; }
 bool isEmptyList(const rt::Value& value) {
     const rt::Array* list = listIn(value);
     return list && list->length() == 0;
@@ -205,44 +199,12 @@ rt::String strayField(const rt::DynObject& object, const ReplyRecord& record) {
     return strayField(object, record, kinds);
 }
 
-// The index of a name that is one ("0", "12"; not "01", "-1" or "1.0"), or -1.
-double indexOf(const rt::String& name) {
-    const std::u16string_view text = name.view();
-    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == u'0')) return -1;
-    double index = 0;
-    for (const char16_t c : text) {
-        if (c < u'0' || c > u'9') return -1;
-        index = index * 10 + (c - u'0');
-    }
-    return index;
-}
-
-// A list as a server writes it: a list, or an object keyed by index (an empty one included),
-// as its rows in index order; null for anything else.
-rt::Ref<rt::Array> listOf(const rt::Value& value) {
-    if (auto list = value.as<rt::Array>()) return list;
-    if (!isObject(value)) return nullptr;
-    const auto& members = value.as<rt::DynObject>()->members();
-    std::vector<std::pair<double, const rt::Value*>> rows;
-    rows.reserve(members.size());
-    for (const auto& [name, row] : members) {
-        const double index = indexOf(name);
-        if (index < 0) return nullptr;
-        rows.emplace_back(index, &row);
-    }
-    std::ranges::sort(rows, {}, &std::pair<double, const rt::Value*>::first);
-    auto list = rt::make<rt::Array>();
-    list->items().reserve(rows.size());
-    for (const auto& row : rows) list->push(*row.second);
-    return list;
-}
-
 // Why one row of a list shape is none of its rows; a null text when it is one. The rows of one
 // list share kinds.
 rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds& kinds) {
     switch (list.kind) {
         case Kind::Rows: {
-            const rt::DynObject* object = plainOf(row);
+            const rt::DynObject* object = vo::VOUtil::plainObject(row);
             if (!object) return kindOf(row);
             return list.record ? strayField(*object, *list.record, kinds) : rt::String();
         }
@@ -259,16 +221,18 @@ rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds&
 }
 
 // Why a record's member value is not of its shape, as the value object's maker reads it (null:
-// none; a list: a list; an empty list: an empty object); a null text when it is. Its records'
-// kinds are looked up through kinds.
+// none; an empty list: an empty object; a list as a server writes one, an object keyed by index
+// included); a null text when it is. Its records' kinds are looked up through kinds.
 rt::String strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds) {
     if (value.isNullish()) return {};
     if (shape.kind == Kind::Object) {
-        const rt::DynObject* object = plainOf(value);
+        const rt::DynObject* object = vo::VOUtil::plainObject(value);
         if (!object) return isEmptyList(value) ? rt::String() : rt::String(kindOf(value));
         return shape.record ? strayField(*object, *shape.record, kinds) : rt::String();
     }
+    rt::Ref<rt::Array> written;
     const rt::Array* list = listIn(value);
+    if (!list && (written = vo::VOUtil::listAsWritten(value))) list = written.get();
     if (!list) return kindOf(value);
     const auto& rows = list->items();
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -282,7 +246,7 @@ ShapeRead accepted(rt::Value value) { return {true, std::move(value), rt::String
 
 ShapeRead readList(const rt::Value& value, const ReplyShape& shape) {
     if (value.isNull() && shape.nullIsEmpty) return accepted(rt::Value(rt::make<rt::Array>()));
-    const auto list = listOf(value);
+    const auto list = vo::VOUtil::listAsWritten(value);
     if (!list) return refused(kindOf(value));
     const auto& rows = list->items();
     // A list of numbers is read as numbers: a row written as text becomes its number.

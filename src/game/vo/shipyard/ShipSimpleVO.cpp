@@ -10,6 +10,7 @@
 #include "game/common/StaticData.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/ShownCount.h"
+#include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/church/BlessVO.h"
@@ -224,16 +225,22 @@ rt::Value ShipSimpleVO::hashMapKey() const {
 
 namespace {
 
-// Each element of a list member of row through make, in order; nothing without the key or for
-// null (no list), and a logged empty list when the value is no list. The map the elements go
-// to, if any, gets room for them first.
+// Each element of a list member of row through make, in order: a list as a server writes it ({}
+// for an empty one, an object keyed by index); nothing without the key or for null (no list),
+// and nothing but a log line when the value is no list. The map the elements go to, if any, gets
+// room for them first.
 template <class Make>
 void eachOf(const rt::Value& row, const char16_t* key, Make make, utils::HashMap* into = nullptr) {
-    if (VOUtil::member(row, key).isNull()) return;
-    if (auto list = VOUtil::listMember(row, key, u"ShipSimpleVO")) {
-        if (into) into->reserve(static_cast<std::size_t>(into->length()) + list->length());
-        for (const rt::Value& element : list->items()) make(element);
+    if (!VOUtil::holds(row, key)) return;
+    const rt::Value value = VOUtil::member(row, key);
+    if (value.isNull()) return;
+    const auto list = VOUtil::listAsWritten(value);
+    if (!list) {
+        utils::Log::print(u"ShipSimpleVO", rt::String(u"\"") + key + u"\" is not a list");
+        return;
     }
+    if (into) into->reserve(static_cast<std::size_t>(into->length()) + list->length());
+    for (const rt::Value& element : list->items()) make(element);
 }
 
 // A stuff's sort_category (0 for an entry that is no stuff).

@@ -605,7 +605,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"ship_briefs", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"a"},{"role_ship_id":"b","level":[]}])",
                          // A ship's own records: a base or captain that is no object, cabins, worn
                          // items or blessings that are no list of objects, a field of one of
-                         // another kind, a list written as an object keyed by index.
+                         // another kind, a list written as an object of other keys, or keyed by index with a junk row.
                          R"([{"role_ship_id":"a"},{"role_ship_id":"b","base":"x"}])", R"([{"role_ship_id":"a","base":7}])",
                          R"([{"role_ship_id":"a","base":[1]}])", R"([{"role_ship_id":"a","attribute":"x"}])",
                          R"([{"role_ship_id":"a","spaces":[1,2]}])", R"([{"role_ship_id":"a","spaces":"x"}])",
@@ -613,7 +613,8 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
                          R"([{"role_ship_id":"a","partner":"x"}])", R"([{"role_ship_id":"a","spirit_info":"x"}])",
                          R"([{"role_ship_id":"a","base":{"attack":[]}}])", R"([{"role_ship_id":"a","spaces":[{"category":{}}]}])",
                          R"([{"role_ship_id":"a","spirit_info":{"spirit":"lots"}}])",
-                         R"([{"role_ship_id":"a","equipments":{"0":{"role_item_id":"e"}}}])"}},
+                         R"([{"role_ship_id":"a","equipments":{"a":{"role_item_id":"e"}}}])",
+                         R"([{"role_ship_id":"a","spaces":{"0":{"space_id":1},"1":2}}])"}},
         {"ships", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"s1","spaces":[1,2]}])"}},
         {"equipments", {"[{}]", R"([{"bogus":1}])", R"([{"role_item_id":"e","level":"high"}])"}},
         {"role_harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":4},{"harbor_id":"abc"}])"}},
@@ -637,10 +638,13 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"harbor", {{R"({"harbor_id":"3","region_id":"2","title":7})", true}}},
         {"role", {{R"({"uid":7,"level":"35","coins":"12000","nickname":null})", true}}},
         {"ship", {{R"({"role_ship_id":4,"level":"3"})", true}}},
-        // A ship's own records: none (null), empty (an empty list), or of their fields.
+        // A ship's own records: none (null), empty (an empty list, a list written as {}), of their
+        // fields, or their lists written as objects keyed by index.
         {"ship_briefs",
          {{R"([{"role_ship_id":"a","base":null,"attribute":null,"spaces":null,"equipments":null,"blessings":null,"partner":null,"spirit_info":null}])", true},
           {R"([{"role_ship_id":"a","base":[],"spaces":[],"equipments":[],"blessings":[],"partner":[],"spirit_info":[]}])", true},
+          {R"([{"role_ship_id":"a","spaces":{},"equipments":{},"blessings":{}}])", true},
+          {R"([{"role_ship_id":"a","spaces":{"1":{"space_id":2},"0":{"space_id":1}},"equipments":{"0":{"role_item_id":"e"}}}])", true},
           {R"([{"role_ship_id":"a","base":{"attack":"12","speed":14},"spaces":[{"space_id":1,"category":"CARGO"}],)"
            R"("equipments":[{"role_item_id":"e1","item_id":5001,"effects":[]}],"blessings":[{"role_item_id":"b1","level":2}],)"
            R"("partner":{"role_partner_id":"p1","title":"Ann"},"spirit_info":{"spirit":120,"effects":[]}}])", true}}},

@@ -279,7 +279,8 @@ TEST_F(ShipFactoryTest, BadDataGivesDefaults) {
 
 // The forms a row's own records pass the replies' ship record in, and what the ship takes of
 // them, nothing logged: null is none (a null base keeps the design's, as a row without one), an
-// empty list an empty list or base (an empty captain or spirit state none), an object is read.
+// empty list an empty list or base (an empty captain or spirit state none), an object is read; a
+// list written as {} is empty, one written as an object keyed by index its rows in index order.
 TEST_F(ShipFactoryTest, ItsOwnRecordsReadNullAsNoneAndAnEmptyListAsEmpty) {
     struct Row {
         const char* reply;
@@ -297,6 +298,9 @@ TEST_F(ShipFactoryTest, ItsOwnRecordsReadNullAsNoneAndAnEmptyListAsEmpty) {
              "blessings": [{"role_item_id": "b1", "item_id": 6004, "level": 2}],
              "partner": {"role_partner_id": "p1", "title": "Ann"}, "spirit_info": {"spirit": 5, "effects": []}})",
          90, 1, 1, 1, true, true},
+        {R"({"ship_id": 7, "spaces": {}, "equipments": {}, "blessings": {}})", 120, 0, 0, 0, false, false},
+        {R"({"ship_id": 7, "spaces": {"1": {"space_id": 2}, "0": {"space_id": 1}}, "equipments": {"0": {"role_item_id": "e1"}},
+             "blessings": {"0": {"role_item_id": "b1"}, "2": {"role_item_id": "b2"}}})", 120, 2, 1, 2, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reply);
@@ -310,6 +314,7 @@ TEST_F(ShipFactoryTest, ItsOwnRecordsReadNullAsNoneAndAnEmptyListAsEmpty) {
         EXPECT_EQ(static_cast<bool>(s->partner), r.captain);
         EXPECT_EQ(static_cast<bool>(s->spirit_info), r.spirit);
         EXPECT_TRUE(trace.tagged("ShipSimpleVO").empty());
+        if (r.cabins > 1) { EXPECT_EQ(s->spaces->arr()->get(0).as<ShipSpaceVO>()->space_id, 1u) << "in index order"; }
     }
 }
 
