@@ -53,13 +53,14 @@ ItemModelLocator::ItemModelLocator(Token)
 }
 
 namespace {
-// Adds a reply's item rows to map in list order. A list that is not one adds nothing (said once
-// a call; a missing list is just empty); a row that is not an object or has no item_id is
-// skipped, and so is one its value object cannot be built from (logged): a bad row never
-// takes the rest of the reply with it.
+// Adds a reply's item rows to map in list order, the list as a server writes it ({} for an
+// empty one, an object keyed by index). A list that is not one adds nothing (said once a call;
+// a missing list is just empty); a row that is not an object or has no item_id is skipped, and
+// so is one its value object cannot be built from (logged): a bad row never takes the rest of
+// the reply with it.
 template <class VO>
 void append(utils::HashMap& map, const rt::Value& list) {
-    auto arr = list.as<rt::Array>();
+    auto arr = vo::VOUtil::listAsWritten(list);
     if (!arr) {
         if (!list.isNullish()) utils::Log::print(u"ItemModelLocator", u"an item list that is not a list: none shown");
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,13 @@
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemBasicVO.h"
 #include "game/vo/item/ItemListVO.h"
+#include "game/vo/VOUtil.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
+#include "support/TraceRecorder.h"
 
 using game::model::ItemModelLocator;
 using game::vo::item::GiftSimpleVO;
@@ -94,6 +97,46 @@ TEST_F(ItemModelLocatorTest, CombinedListsKeepTheirKindOrderAndSkipAbsentLists) 
     game::module::item::ItemsTab::itemData = kept.as<rt::DynObject>();
     EXPECT_EQ(kinds(items()->getOtherList(json("[{}]"))),
               (std::vector<std::string>{"ItemMapVO", "ItemPropVO", "ItemSpiritVO", "ItemBookVO"}));
+    game::module::item::ItemsTab::itemData = nullptr;
+}
+
+// A bag list of the kept inventory reply gives the rows of its array whichever way the server
+// writes it, in index order, nothing logged; {} and [] give none.
+TEST_F(ItemModelLocatorTest, TheBagsListsAreReadAsWritten) {
+    const std::vector<std::string> rows{"a", "b"};
+    struct Form {
+        const char* list;
+        std::vector<std::string> ids;
+    } forms[] = {
+        {R"([{"item_id":1,"role_item_id":"a"},{"item_id":2,"role_item_id":"b"}])", rows},
+        {R"({"0":{"item_id":1,"role_item_id":"a"},"1":{"item_id":2,"role_item_id":"b"}})", rows},
+        {R"({"1":{"item_id":2,"role_item_id":"b"},"0":{"item_id":1,"role_item_id":"a"}})", rows},
+        {R"({"0":{"item_id":1,"role_item_id":"a"},"5":{"item_id":2,"role_item_id":"b"}})", rows},
+        {"{}", {}},
+        {"[]", {}},
+    };
+    using Reader = std::function<ItemModelLocator::Map(const rt::Value& kept)>;
+    const struct {
+        const char* member;
+        Reader read;
+    } readers[] = {
+        {"equipments", [this](const rt::Value& kept) { return items()->getEquipList(game::vo::VOUtil::member(kept, u"equipments")); }},
+        {"maps", [this](const rt::Value&) { return items()->getOtherList(rt::null); }},
+    };
+    for (const auto& r : readers) {
+        for (const Form& f : forms) {
+            SCOPED_TRACE(std::string(r.member) + " " + f.list);
+            testsupport::TraceRecorder trace;
+            const rt::Value kept = json(std::string(R"({")") + r.member + R"(":)" + f.list + "}");
+            game::module::item::ItemsTab::itemData = kept.as<rt::DynObject>();
+            const auto list = r.read(kept);
+            std::vector<std::string> ids;
+            for (const rt::Value& v : list->arr()->items())
+                ids.push_back(v.as<game::vo::item::ItemBasicVO>()->role_item_id.toUtf8());
+            EXPECT_EQ(ids, f.ids);
+            EXPECT_TRUE(trace.tagged("ItemModelLocator").empty());
+        }
+    }
     game::module::item::ItemsTab::itemData = nullptr;
 }
 

@@ -142,7 +142,7 @@ void ShipInfoToolTip::initData(const rt::Ref<ShipSimpleVO>& value, bool isBase) 
         frame(supplyBar, a->supplies * 100 / ShipSimpleVO::MAX_SUPPLYS);
     }
     if ((!value->spaces || value->spaces->length() == 0) && !value->original.isNull() && !value->original.isUndefined()) {
-        if (auto raw = vo::VOUtil::member(value->original, u"spaces").as<rt::Array>(); raw && raw->length() > 0) {
+        if (auto raw = vo::VOUtil::listAsWritten(vo::VOUtil::member(value->original, u"spaces")); raw && raw->length() > 0) {
             auto spaces = rt::make<utils::HashMap>();
             for (const rt::Value& row : raw->items()) spaces->add(rt::Value(ShipSpaceVO::getInstanceByObject(row)));
             value->spaces = spaces;

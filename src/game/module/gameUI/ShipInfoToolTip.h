@@ -12,9 +12,10 @@
 //   selectChange(ship)  pinned (the application build: centred, modal, with its close button),
 //                       remembered in currentShip (the chat's share links)
 //
-// A ship without cabins but with raw ones in its original gets them as its spaces (the caller's
-// ship is changed). The cabin grid spaceList is made and emptied, never filled. The binding on
-// MainVO.selectShip is off except between chatDisplayInfoBind and clearBind.
+// A ship without cabins but with raw ones in its original (a list as a server writes it) gets
+// them as its spaces (the caller's ship is changed). The cabin grid spaceList is made and
+// emptied, never filled. The binding on MainVO.selectShip is off except between
+// chatDisplayInfoBind and clearBind.
 #include "game/Forward.h"
 #include "game/module/Forward.h"
 #include "game/module/gameUI/AppTipPanel.h"

@@ -210,7 +210,7 @@ rt::Ref<utils::HashMap> SyntheticTab::getDataByType(const rt::String& type) cons
     }
     if (!itemData) return result;
     const rt::Value fragments = itemData->get(u"fragments");
-    const auto rows = fragments.as<rt::Array>();
+    const auto rows = vo::VOUtil::listAsWritten(fragments);
     // Not a list: the item model's builder answers it (an empty map, logged).
     if (!rows) {
         result = model::ItemModelLocator::getInstance()->getFragmentList(fragments);

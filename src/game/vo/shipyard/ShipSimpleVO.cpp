@@ -134,9 +134,9 @@ std::uint32_t ShipSimpleVO::loadNum() const {
 
 bool ShipSimpleVO::hasCabins() const {
     if (const rt::Value* row = spaces.source()) {
-        // made::spaces makes a cabin of each entry of the two lists.
+        // made::spaces makes a cabin of each entry of the two lists, each read as written.
         const auto listed = [](const rt::Value& list) {
-            const auto entries = list.as<rt::Array>();
+            const auto entries = VOUtil::listAsWritten(list);
             return entries && entries->length() > 0;
         };
         return listed(VOUtil::member(VOUtil::member(*row, u"original"), u"spaces")) || listed(VOUtil::member(*row, u"spaces"));
@@ -348,12 +348,13 @@ rt::Ref<utils::HashMap> equipments(const rt::Value& row) {
     return map;
 }
 
-// The cabins of the row, or the non-empty "spaces" of its "original" instead.
+// The cabins of the row, or the non-empty "spaces" of its "original" instead (both lists as
+// a server writes them).
 rt::Ref<utils::HashMap> spaces(const rt::Value& row) {
     auto map = rt::make<utils::HashMap>();
     eachOf(
         row, u"spaces", [&](const rt::Value& s) { map->add(rt::Value(ShipSpaceVO::getInstanceByObject(s))); }, map.get());
-    if (auto originalSpaces = VOUtil::member(VOUtil::member(row, u"original"), u"spaces").as<rt::Array>();
+    if (auto originalSpaces = VOUtil::listAsWritten(VOUtil::member(VOUtil::member(row, u"original"), u"spaces"));
         originalSpaces && originalSpaces->length() > 0) {
         map = rt::make<utils::HashMap>();
         map->reserve(originalSpaces->length());

@@ -260,6 +260,19 @@ TEST_F(ItemCommandsTest, ASaleLeavesTheMainMapAndTheKeptEquipmentList) {
     EXPECT_EQ(ItemsTab::itemData->get(u"equipments").as<rt::Array>()->length(), 1u);
 }
 
+// A kept equipment list written as an object keyed by index is read in index order, and a sold
+// piece stays out of it: the list shown after the next change lacks it too.
+TEST_F(ItemCommandsTest, ASaleFromAKeptListWrittenKeyedByIndexStaysSold) {
+    ItemsTab::itemData = testsupport::json(R"({"equipments":{"4":{"item_id":1,"role_item_id":"e4"},
+                                                             "0":{"item_id":1,"role_item_id":"e2"},
+                                                             "2":{"item_id":1,"role_item_id":"e3"}}})")
+                             .as<rt::DynObject>();
+    exchange("items/sell_equip", GameReply().result().raw("role_item_id", R"("e3")"), rt::make<ev::SellItemEvent>(u"e3"));
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"e2", "e4"}));
+    exchange("items/sell_equip", GameReply().result().raw("role_item_id", R"("e2")"), rt::make<ev::SellItemEvent>(u"e2"));
+    EXPECT_EQ(shownIds(), (std::vector<std::string>{"e4"}));
+}
+
 TEST_F(ItemCommandsTest, TheForgeRepliesReplaceTheOwnedPieceAndKeepTheSuccessFigures) {
     using game::vo::fleet::EquipmentRoleSimpleVO;
     const auto& main = game::model::MainModelLocator::getInstance()->main;

@@ -191,6 +191,35 @@ TEST_F(ShipInfoAndTextTipsTest, TheShipTipsBaseAndAttributeValuesCabinsAndSource
     EXPECT_EQ(tip->titleText->text(), u"");
 }
 
+// A ship without cabins of its own counts the raw cabins of its original, in index order,
+// whichever way the server wrote that list; an empty one leaves it without cabins.
+TEST_F(ShipInfoAndTextTipsTest, TheOriginalsCabinsAreCountedAsWritten) {
+    using game::vo::shipyard::ShipSpaceVO;
+    const struct {
+        const char* spaces;
+        bool listed;
+    } forms[] = {
+        {R"([{"category":"SAILOR"},{"category":"CARGO"},{"category":"CARGO"}])", true},
+        {R"({"0":{"category":"SAILOR"},"1":{"category":"CARGO"},"2":{"category":"CARGO"}})", true},
+        {R"({"2":{"category":"CARGO"},"1":{"category":"CARGO"},"0":{"category":"SAILOR"}})", true},
+        {R"({"0":{"category":"SAILOR"},"3":{"category":"CARGO"},"7":{"category":"CARGO"}})", true},
+        {"{}", false},
+        {"[]", false},
+    };
+    const auto& tip = ShipInfoToolTip::getInstance();
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.spaces);
+        auto s = rt::make<ShipSimpleVO>();
+        s->original = testsupport::json(std::string(R"({"spaces":)") + f.spaces + "}");
+        tip->setBaseData(s);
+        EXPECT_EQ(tip->sailorNumText->htmlText(), f.listed ? u"x 1" : u"x 0");
+        EXPECT_EQ(tip->cargoNumText->htmlText(), f.listed ? u"x 2" : u"x 0");
+        ASSERT_TRUE(s->spaces);
+        ASSERT_EQ(s->spaces->length(), f.listed ? 3 : 0);
+        if (f.listed) { EXPECT_EQ(s->spaces->arr()->get(0).as<ShipSpaceVO>()->category, ShipSpaceVO::SAILOR) << "in index order"; }
+    }
+}
+
 TEST_F(ShipInfoAndTextTipsTest, TheCabinCellsIconByCategory) {
     using game::vo::shipyard::ShipSpaceVO;
     for (const char16_t* c : {ShipSpaceVO::SAILOR, ShipSpaceVO::CARGO, ShipSpaceVO::SUPPLY, ShipSpaceVO::ARTILLERY,

@@ -306,6 +306,27 @@ TEST_F(SyntheticTabTest, EachKindListsTheFragmentsOfItsTargetsTable) {
     EXPECT_EQ(listedSomewhere, 5);
 }
 
+// Fragments written as an object keyed by index are listed under the kind of their targets as
+// the same rows of an array are.
+TEST_F(SyntheticTabTest, FragmentsWrittenKeyedByIndexListUnderTheirKinds) {
+    start({{3001, EQUIP}, {3002, STUFF}, {3003, EQUIP}});
+    game::commands::item::item::ItemReplies::keepInventory(testsupport::json(R"({"chests":[],"fragments":{
+        "7":{"role_item_id":"r3003","item_id":3003,"amount":1},"0":{"role_item_id":"r3001","item_id":3001,"amount":1},
+        "2":{"role_item_id":"r3002","item_id":3002,"amount":1}}})")
+                                                               .as<rt::DynObject>());
+    advance(10);
+    struct Case {
+        const char16_t* kind;
+        std::vector<std::uint32_t> fragments;
+    } cases[] = {{u"0", {3001, 3003}}, {u"1", {3002}}, {u"2", {}}};
+    for (const auto& c : cases) {
+        const auto list = tab->getDataByType(c.kind);
+        std::vector<std::uint32_t> ids;
+        for (const rt::Value& v : list->arr()->items()) ids.push_back(v.as<ItemFragmentVO>()->item_id);
+        EXPECT_EQ(ids, c.fragments) << rt::String(c.kind).toUtf8();
+    }
+}
+
 TEST_F(SyntheticTabTest, ARefreshKeepsTheShownFragmentAndLowersAPageBeyondTheCount) {
     start(numbered(30));
     flip(3);

@@ -17,6 +17,7 @@
 #include "game/vo/main/StarinfoSimpleVO.h"
 #include "game/vo/main/StarsItemSimpleVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
+#include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
@@ -192,6 +193,42 @@ TEST_F(ShipsFromTheStaticTableTest, ShipsTakeTheStaticShipsTexts) {
     // The ship itself takes the design's fields from the catalogue, in the short form too.
     EXPECT_EQ(simple->max_space, 40u);
     EXPECT_EQ(simple->rare, 3u);
+}
+
+// A fleet row's own cabins, in "spaces" or in its "original", are its cabins in index order
+// whichever way the server writes the list; the design's two only where the row lists none.
+TEST_F(ShipsFromTheStaticTableTest, AFleetRowsCabinsAreReadAsWrittenAndTheDesignsOnlyWhereItHasNone) {
+    using game::vo::shipyard::ShipSimpleVO;
+    using game::vo::shipyard::ShipSpaceVO;
+    const std::vector<std::string> own{"11 CARGO", "12 SAILOR"}, design{"0 ", "0 "};
+    struct Form {
+        const char* list;
+        const std::vector<std::string>& cabins;
+    } forms[] = {
+        {R"([{"space_id":11,"category":"CARGO"},{"space_id":12,"category":"SAILOR"}])", own},
+        {R"({"0":{"space_id":11,"category":"CARGO"},"1":{"space_id":12,"category":"SAILOR"}})", own},
+        {R"({"1":{"space_id":12,"category":"SAILOR"},"0":{"space_id":11,"category":"CARGO"}})", own},
+        {R"({"0":{"space_id":11,"category":"CARGO"},"2":{"space_id":12,"category":"SAILOR"}})", own},
+        {"{}", design},
+        {"[]", design},
+    };
+    MainVO main;
+    for (const char* member : {R"("spaces":%)", R"("original":{"spaces":%})"}) {
+        for (const Form& f : forms) {
+            std::string row = std::string(R"([{"role_ship_id":"a","ship_id":7,)") + member + "}]";
+            row.replace(row.find('%'), 1, f.list);
+            SCOPED_TRACE(row);
+            auto ship = main.getShipsHashMap(json(row))->getValueByKey(rt::Value(u"a")).as<ShipSimpleVO>();
+            ASSERT_TRUE(ship && ship->spaces);
+            std::vector<std::string> cabins;
+            for (const rt::Value& v : ship->spaces->arr()->items()) {
+                auto cabin = v.as<ShipSpaceVO>();
+                cabins.push_back(std::to_string(cabin->space_id) + " " + cabin->category.toUtf8());
+            }
+            EXPECT_EQ(cabins, f.cabins);
+            EXPECT_EQ(ship->getNumByCategory(ShipSpaceVO::CARGO), &f.cabins == &own ? 1 : 0);
+        }
+    }
 }
 
 // A static profession table with one profession.

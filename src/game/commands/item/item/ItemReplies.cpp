@@ -3,6 +3,7 @@
 #include "game/module/item/ItemsTab.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/item/ItemListVO.h"
 #include "rt/Array.h"
 
@@ -21,11 +22,15 @@ void ItemReplies::redrawEquipment(const rt::String& id, const RowChange& change,
     const auto& items = model::ItemModelLocator::getInstance();
     if (!items->cheatItemsList || !items->cheatItemsList->itemList) return;
     const auto& kept = module::item::ItemsTab::itemData;
-    auto list = kept ? kept->get(u"equipments").as<rt::Array>() : nullptr;
+    const rt::Value written = kept ? kept->get(u"equipments") : rt::Value();
+    auto list = vo::VOUtil::listAsWritten(written);
     if (!list) return;
     for (std::size_t i = 0; i < list->length(); ++i) {
         auto row = list->get(i).as<rt::DynObject>();
         if (row && rt::toString(row->get(u"role_item_id")) == id) {
+            // A list written as an object keyed by index is kept as the list read from it, so a
+            // row taken out stays out.
+            if (!written.is<rt::Array>()) kept->set(u"equipments", rt::Value(list));
             change(*list, i, *row);
             break;
         }
