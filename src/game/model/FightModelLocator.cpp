@@ -471,12 +471,12 @@ void FightModelLocator::exitfight() {
     if (!bossReply.isNullish()) {
         boss->responseTempData = rt::null;
         // The attack's ranking and the ships around, each read as its shape: a ranking with a
-        // row that is no object, or ships with a row that is no role, are refused with a failure
+        // row that is no rank row, or ships with a row that is no role, are refused with a failure
         // logged, and the list held stays.
         using commands::common::ReplyShape;
         const auto reply = bossReply.as<rt::DynObject>();
         const rt::String action = common::ServiceList::HARBOR_ATTACK_BOSS.actionText() + u" (kept)";
-        commands::common::readReply(u"FightModelLocator", {action, reply}, u"ranks", ReplyShape::Rows,
+        commands::common::readReply(u"FightModelLocator", {action, reply}, u"ranks", ReplyShape::rowsOf(commands::common::RANK_ROW),
                                     [&](const rt::Value& ranks) { boss->bossRankHashMap(bossModel->getBossRankList(ranks)); });
         if (const auto& main = MainModelLocator::getInstance()->main)
             commands::common::readReply(u"FightModelLocator", {action, reply}, u"roles", ReplyShape::rowsOf(commands::common::ROLE),

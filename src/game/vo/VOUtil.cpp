@@ -197,11 +197,11 @@ bool VOUtil::holds(const rt::Value& row, const char16_t* name) {
     return o && o->peek(name);
 }
 
-rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const char16_t* name, const char16_t* owner) {
+rt::Ref<rt::Array> VOUtil::listMember(const rt::Value& row, const char16_t* name, const char16_t* owner, bool asWritten) {
     const rt::DynObject* o = name ? plainObject(row) : nullptr;
     const rt::Value* v = o ? o->peek(name) : nullptr;
     if (!v) return name ? nullptr : listMember(row, rt::String(), owner);
-    if (auto list = v->as<rt::Array>()) return list;
+    if (auto list = asWritten ? listAsWritten(*v) : v->as<rt::Array>()) return list;
     utils::Log::print(owner, rt::String(u"\"") + name + u"\" is not a list");
     return rt::make<rt::Array>();
 }

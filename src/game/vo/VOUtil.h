@@ -72,8 +72,10 @@ public:
     // The list member name of row: null when row does not hold the key, a new empty list (and a
     // log line tagged owner) when the value there is not a list.
     static rt::Ref<rt::Array> listMember(const rt::Value& row, const rt::String& name, const char16_t* owner);
-    // The same by a literal name, without making a text of it unless it logs.
-    static rt::Ref<rt::Array> listMember(const rt::Value& row, const char16_t* name, const char16_t* owner);
+    // The same by a literal name, without making a text of it unless it logs; asWritten: the list
+    // as a server writes it (listAsWritten), for a list nested in rows read as written.
+    static rt::Ref<rt::Array> listMember(const rt::Value& row, const char16_t* name, const char16_t* owner,
+                                         bool asWritten = false);
 
     // Told of every plain-object row copyRow copies: the row, the target's class and the names
     // skipped (the maker reads those itself). None by default; the content test of the bundled

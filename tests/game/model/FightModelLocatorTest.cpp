@@ -570,7 +570,7 @@ TEST_F(FightExitTest, WithNothingParkedOnlySchedulesTheTaskPopUps) {
 TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
     int runs = 0;
     model()->exitFightFun = [&] { ++runs; };
-    boss()->responseTempData = parse(R"({"ranks":[{"rank":1}],"roles":[{"uid":"r1"},{"uid":"r2"}]})");
+    boss()->responseTempData = parse(R"({"ranks":[{"user_id":"a"}],"roles":[{"uid":"r1"},{"uid":"r2"}]})");
     boss()->bossDataTempData = parse(R"({"life":5})");
     story() = parse(R"({"task_completes":[7,"8"],"notifies":["x NOTIFY_EQUIP_INTEGRATABLE y","other"]})");
     window->tips = true;
@@ -593,7 +593,7 @@ TEST_F(FightExitTest, AppliesParkedRepliesOnceAndRunsTheCallbackOnce) {
     EXPECT_FALSE(boss()->bossRankHashMap()) << "parked boss data is applied once";
     EXPECT_FALSE(main()->nearbyHashMap());
 
-    boss()->responseTempData = parse(R"({"ranks":[{"rank":1},{"rank":2}]})");  // a new boss reply is parked
+    boss()->responseTempData = parse(R"({"ranks":[{"user_id":"a"},{"user_id":"b"}]})");  // a new boss reply is parked
     model()->exitfight();
     ASSERT_TRUE(boss()->bossRankHashMap());
     EXPECT_EQ(boss()->bossRankHashMap()->length(), 2);
@@ -611,7 +611,7 @@ TEST_F(FightExitTest, TheKeptBossRankingAndShipsAreReadAsTheirShapes) {
         int failures;
     };
     const std::vector<Case> cases = {
-        {"ranks", R"([{"rank":5}])", 1, 0}, {"ranks", "[]", 0, 0},        {"ranks", "{}", 0, 0},
+        {"ranks", R"([{"user_id":"c"}])", 1, 0}, {"ranks", "[]", 0, 0},        {"ranks", "{}", 0, 0},
         {"ranks", R"("x")", 2, 1},          {"ranks", "12", 2, 1},        {"ranks", "[1]", 2, 1},
         {"ranks", "null", 2, 1},            {"roles", R"([{"uid":"c"}])", 1, 0}, {"roles", "[]", 0, 0},
         {"roles", R"("x")", 2, 1},          {"roles", "12", 2, 1},        {"roles", "[{}]", 2, 1},
@@ -619,7 +619,7 @@ TEST_F(FightExitTest, TheKeptBossRankingAndShipsAreReadAsTheirShapes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.value);
-        boss()->bossRankHashMap(game::model::BossModelLocator::getInstance()->getBossRankList(parse(R"([{"rank":1},{"rank":2}])")));
+        boss()->bossRankHashMap(game::model::BossModelLocator::getInstance()->getBossRankList(parse(R"([{"user_id":"a"},{"user_id":"b"}])")));
         main()->setNearbyHashMap(parse(R"([{"uid":"a"},{"uid":"b"}])"));
         testsupport::TraceRecorder trace;
         boss()->responseTempData = parse((std::string("{\"") + c.key + "\":" + c.value + "}").c_str());

@@ -5,7 +5,6 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/boss/BossBattleVO.h"
 #include "game/vo/boss/BossVO.h"
-#include "rt/Array.h"
 #include "rt/DynObject.h"
 
 namespace game::commands::boss {
@@ -15,8 +14,11 @@ void HarborBossKillerRankCommand::result(bool isSuccessful, const rt::Ref<rt::Dy
     const auto& model = model::BossModelLocator::getInstance();
     const rt::Ref<vo::boss::BossBattleVO> battle = model->bossBattleVO;
     if (!battle) return;
-    if (data->hasOwn(u"ranks") && data->get(u"ranks").as<rt::Array>())
-        battle->bossRankHashMap(model->getBossRankList(data->get(u"ranks")));
+    // A ranking as a server writes a list of rank rows; anything else is logged and the ranking
+    // held stays.
+    common::readReply(u"HarborBossKillerRankCommand", {RECORD.actionText(), data}, u"ranks",
+                      common::ReplyShape::rowsOf(common::RANK_ROW),
+                      [&](const rt::Value& ranks) { battle->bossRankHashMap(model->getBossRankList(ranks)); });
     // The common update has logged a boss that is no boss record; the held one stays.
     if (const auto boss = common::readShape(data->get(u"boss"), common::ReplyShape::of(common::BOSS)); boss.read)
         battle->bossVO(vo::boss::BossVO::getInstanceByObject(boss.value));

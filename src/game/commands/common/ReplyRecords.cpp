@@ -5,6 +5,7 @@
 
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
+#include "game/vo/boss/BossArenaSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/church/BlessVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
@@ -65,6 +66,7 @@ const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::stat
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
+const ReplyRecord RANK_ROW{u"user_id", Naming::Text, &vo::boss::BossArenaSimpleVO::staticClassInfo};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

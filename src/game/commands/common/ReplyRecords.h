@@ -46,6 +46,7 @@ extern const ReplyRecord GUILD;         // a company, the champion among them: "
 extern const ReplyRecord CARGO;         // a good of a market or a hold: "id" (CargolItemVO)
 extern const ReplyRecord TREASURE_MAP;  // "item_id" (ItemMapVO)
 extern const ReplyRecord SCOPE;         // a discovery scope: "scope" (DiscoverScopeItemVO)
+extern const ReplyRecord RANK_ROW;      // a row of the boss's damage ranking: "user_id" (BossArenaSimpleVO)
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
 // update reads and a battle's kept story reply applies when the battle is left.

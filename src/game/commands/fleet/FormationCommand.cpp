@@ -1,5 +1,6 @@
 #include "game/commands/fleet/FormationCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/FleetModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/formation/FormationTab.h"
@@ -13,18 +14,10 @@
 namespace game::commands::fleet {
 
 rt::Ref<utils::HashMap> FormationCommand::formationShips(const rt::Value& shipBriefs) {
-    auto briefs = shipBriefs.as<rt::Array>();
-    auto kept = rt::make<rt::Array>();
-    if (briefs)
-        for (const rt::Value& b : briefs->items()) {
-            auto row = b.as<rt::DynObject>();
-            if (row && !rt::toString(row->get(u"role_ship_id")).isEmpty() && !row->get(u"role_ship_id").isNullish())
-                kept->push(b);
-        }
     const auto& main = model::MainModelLocator::getInstance()->main;
-    auto ships = main->getShipsHashMap(rt::Value(kept));
+    auto ships = main->getShipsHashMap(shipBriefs);
     if (!ships) ships = rt::make<utils::HashMap>();
-    main->keepSpiritStates(*ships, rt::Value(kept));
+    main->keepSpiritStates(*ships, shipBriefs);
     vo::shipyard::ShipSimpleVO::sortList(*ships);
     return ships;
 }
@@ -42,13 +35,16 @@ void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
             if (f.as<rt::DynObject>()) rows->push(f);
         vo->formationList(fleetModel->getShowList(rt::Value(rows)));
     }
-    if (data->hasOwn(u"ship_briefs")) {
-        auto ships = formationShips(data->get(u"ship_briefs"));
-        if (ships->length() > 0) {
-            module::fleet::formation::FormationTab::tempData() = rt::as<utils::HashMap>(ships->clone());
-            main->ships(rt::as<utils::HashMap>(ships->clone()));
+    // The briefs as the common update read them (and logged when it refused them): a list as a
+    // server writes it, every row a ship; refused, the ships held stay.
+    if (data->hasOwn(u"ship_briefs"))
+        if (const auto briefs = common::readShape(data->get(u"ship_briefs"), common::ReplyShape::rowsOf(common::SHIP)); briefs.read) {
+            auto ships = formationShips(briefs.value);
+            if (ships->length() > 0) {
+                module::fleet::formation::FormationTab::tempData() = rt::as<utils::HashMap>(ships->clone());
+                main->ships(rt::as<utils::HashMap>(ships->clone()));
+            }
         }
-    }
 }
 
 }  // namespace game::commands::fleet

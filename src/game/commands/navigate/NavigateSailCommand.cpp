@@ -1,6 +1,7 @@
 #include "game/commands/navigate/NavigateSailCommand.h"
 
 #include "com/norrik/utils/MyNumber.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/exchange/ExchangeReplyStore.h"
 #include "game/common/AppConfig.h"
 #include "game/common/Common.h"
@@ -28,8 +29,8 @@ namespace game::commands::navigate {
 
 namespace {
 
-using common::AppConfig;
-using common::Common;
+using game::common::AppConfig;
+using game::common::Common;
 using module::world::WorldManager;
 
 bool skipsEveryVoyage() { return Common::IS_GO_TO_NEW_HARBOR() && AppConfig::isApp(); }
@@ -75,11 +76,13 @@ void NavigateSailCommand::readVoyageKeys(const rt::Ref<rt::DynObject>& data, std
     if (!data) return;
     const auto& locator = model::MainModelLocator::getInstance();
     if (const rt::Value report = data->get(u"report"); report.as<rt::Object>()) locator->navigateReportData = report;
-    if (const auto ranks = data->get(u"ranks").as<rt::Array>()) {
+    // The boss's damage ranking, as a server writes a list of rank rows; anything else is logged
+    // and the ranking held stays.
+    common::readReply(owner, {action, data}, u"ranks", common::ReplyShape::rowsOf(common::RANK_ROW), [&](const rt::Value& ranks) {
         const auto& boss = model::BossModelLocator::getInstance();
         if (!boss->bossBattleVO) boss->bossBattleVO = rt::make<vo::boss::BossBattleVO>();
-        boss->bossBattleVO->bossRankHashMap(boss->getBossRankList(rt::Value(ranks)));
-    }
+        boss->bossBattleVO->bossRankHashMap(boss->getBossRankList(ranks));
+    });
     const auto& main = locator->main;
     if (!main) return;
     const auto store = [&](const rt::Ref<vo::exchange::ExchangeInfoVO>& exchange) {
@@ -123,7 +126,7 @@ void NavigateSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
                     route.points->push(rt::Value(rt::make<rt::Point>(x, y)));
                 }
                 route.time = voyageTime(route.objects, w->speed);
-                if (common::CommonNew::debug())
+                if (game::common::CommonNew::debug())
                     net::ResultManager::getInstance()->addSingleData(
                         rt::Value(rt::String(u"3@@路径计算:") + rt::numberToString(computing) +
                                   u"_总行程时间(秒):" + rt::numberToString(route.time)),

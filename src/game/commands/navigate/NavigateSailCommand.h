@@ -34,8 +34,9 @@ public:
     static double voyageTime(const rt::Ref<rt::Array>& route, double speed);
 
     // The reply's voyage keys (the reply to action), each only when it is there and well formed:
-    // "report" (an object) becomes MainModelLocator::navigateReportData, "ranks" (a list) the boss
-    // ranking, "cargoes" (a list of goods, ExchangeReplyStore::readExchange: goods that are none
+    // "report" (an object) becomes MainModelLocator::navigateReportData, "ranks" (a list of rank
+    // rows, common::RANK_ROW; anything else is refused with one failure logged under owner) the
+    // boss ranking, "cargoes" (a list of goods, ExchangeReplyStore::readExchange: goods that are none
     // are refused with one failure logged under owner) a new MainVO::exchangeInfoVO from the whole
     // reply, whose specialties then become those of the target among the discovered harbours
     // (kept as built when it is not there).

@@ -15,7 +15,7 @@ DiscoverHarborsVO::DiscoverHarborsVO() : harbors(rt::make<rt::Array>()) {}
 rt::Ref<DiscoverHarborsVO> DiscoverHarborsVO::getInstanceByObject(const rt::Value& object) {
     VOUtil::readByHand<DiscoverHarborsVO>(object);
     auto vo = rt::make<DiscoverHarborsVO>();
-    if (auto list = object.as<rt::Array>())
+    if (const auto list = VOUtil::listAsWritten(object))
         for (std::size_t i = 0; i < list->length(); ++i)
             vo->harbors->push(rt::Value(DiscoverSimpleHarborVO::getInstanceByObject(list->get(i))));
     return vo;

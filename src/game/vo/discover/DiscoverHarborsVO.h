@@ -17,7 +17,8 @@ public:
     // DiscoverSimpleHarborVO
     rt::Ref<rt::Array> harbors;
 
-    // One DiscoverSimpleHarborVO per element of the list (empty for no list).
+    // One DiscoverSimpleHarborVO per row of the list as a server writes it (VOUtil::listAsWritten:
+    // {} for an empty one, an object keyed by index), in index order; empty for no list.
     static rt::Ref<DiscoverHarborsVO> getInstanceByObject(const rt::Value& object);
     // The first harbour of the list with that harbor_id (the earlier of two), or null.
     rt::Ref<DiscoverSimpleHarborVO> getDiscoverSimpleHarborVOById(std::uint32_t value) const;

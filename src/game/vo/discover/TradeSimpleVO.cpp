@@ -21,7 +21,8 @@ TradeSimpleVO::TradeSimpleVO() : commodities(rt::make<rt::Array>()) {}
 rt::Ref<TradeSimpleVO> TradeSimpleVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<TradeSimpleVO>();
     VOUtil::copyRow(*vo, object, {u"commodities"});
-    if (const auto list = VOUtil::listMember(object, u"commodities", u"TradeSimpleVO"))
+    // The goods as a server writes a list, as the route lists holding them are read.
+    if (const auto list = VOUtil::listMember(object, u"commodities", u"TradeSimpleVO", true))
         for (const rt::Value& row : list->items())
             if (row.is<rt::DynObject>()) vo->commodities->push(rt::Value(exchange::SpecialItemVO::getInstanceByObject(row)));
     return vo;

@@ -53,12 +53,12 @@ rt::Ref<WorldGameVO> WorldGameVO::getInstanceByObject(const rt::Value& object) {
     if (o->hasOwn(u"info")) vo->info = assistent::AssistentGameSimpleVO::getInstanceByObject(o->get(u"info"));
     if (o->hasOwn(u"ranks")) {
         vo->ranks = rt::make<utils::HashMap>();
-        if (auto list = o->get(u"ranks").as<rt::Array>())
+        if (const auto list = VOUtil::listAsWritten(o->get(u"ranks")))
             for (std::size_t i = 0; i < list->length(); ++i)
                 vo->ranks->add(rt::Value(WorldGameRankVO::getInstanceByObject(list->get(i))));
     }
     if (o->hasOwn(u"me")) vo->me = WorldGameRoleSimpleVO::getInstanceByObject(o->get(u"me"));
-    if (auto list = o->get(u"stages").as<rt::Array>())
+    if (const auto list = VOUtil::listAsWritten(o->get(u"stages")))
         for (std::size_t i = 0; i < list->length(); ++i)
             vo->stages->add(rt::Value(boss::BossStageSimpleVO::getInstanceByObject(list->get(i))));
     return vo;

@@ -40,7 +40,8 @@ public:
     WorldGameVO();
 
     rt::Value hashMapKey() const override { return rt::Value(game_id); }
-    // Copied by name, then info, ranks, me and stages from their keys.
+    // Copied by name, then info, ranks, me and stages from their keys (the two lists as a server
+    // writes a list: VOUtil::listAsWritten).
     static rt::Ref<WorldGameVO> getInstanceByObject(const rt::Value& object);
 };
 

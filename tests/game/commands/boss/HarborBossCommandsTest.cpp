@@ -11,13 +11,17 @@
 
 #include "game/GameWiring.h"
 #include "game/common/Constants.h"
+#include "game/controls/NavigateController.h"
 #include "game/events/boss/HarborAttackBossEvent.h"
 #include "game/events/boss/HarborBossKillerRankEvent.h"
 #include "game/events/boss/HarborBossStageRewardEvent.h"
 #include "game/events/boss/HarborBossUpgradeBuffEvent.h"
+#include "game/events/navigate/NavigateSailEvent.h"
 #include "game/model/BossModelLocator.h"
+#include "game/model/FightModelLocator.h"
 #include "game/module/gameUI/worldActivity/boss/IBossBattleArena.h"
 #include "game/module/gameUI/worldActivity/boss/IBossInfo.h"
+#include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/bind/DataChangeEvent.h"
@@ -29,10 +33,13 @@
 #include "rt/JSON.h"
 #include "support/FakeGameUI.h"
 #include "support/GameServerFixture.h"
+#include "support/TraceRecorder.h"
 #include "support/UiFixture.h"
 
 namespace {
 
+using game::common::Constants;
+using game::mvc::control::FrontController;
 using game::vo::boss::BossVO;
 using testsupport::GameReply;
 namespace ev = game::events::boss;
@@ -98,11 +105,12 @@ protected:
         ui->gameUI = hud;
     }
     rt::Ref<game::vo::boss::BossBattleVO> battle() { return game::model::BossModelLocator::getInstance()->bossBattleVO; }
-    void exchange(const std::string& action, GameReply reply, const rt::Ref<game::mvc::control::MvcEvent>& event) {
+    void exchange(const std::string& action, GameReply reply, const rt::Ref<game::mvc::control::MvcEvent>& event,
+                  const char16_t* channel = game::common::Constants::MAIN) {
         reply.raw("action", "\"" + action + "\"");
         replyTo(action, reply);
         const std::size_t handled = callsNamed("reply").size();
-        game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN, event);
+        game::mvc::control::MvcEventDispatcher::dispatchEvent(channel, event);
         ASSERT_TRUE(waitForCalls("reply", handled + 1)) << action;
         settle();
     }
@@ -236,6 +244,93 @@ TEST_F(HarborBossCommandsTest, TheKillerRankingReplacesTheRankingAndTheBoss) {
     EXPECT_EQ(row->life, 3u);
     EXPECT_EQ(row->buff_level, 4u);
     EXPECT_TRUE(row->victor);
+}
+
+// The three readers of the damage ranking (the killer ranking's reply, the voyage's, and the
+// attack's reply kept until the battle is left) read it alike: a list as a server writes it gives
+// its rows in index order; a list with a row that is no rank row is refused with one failure
+// logged, and the ranking of three held stays (no blank row in its place).
+TEST_F(HarborBossCommandsTest, EveryReaderTakesTheRankingAsWrittenAndRefusesAJunkRow) {
+    FrontController::install<game::controls::NavigateController>();
+    struct Place {
+        const char* name;
+        const char* owner;  // the tag of its failure line
+        std::function<void(const std::string& ranks)> deliver;
+    };
+    const std::vector<Place> places = {
+        {"the killer ranking", "HarborBossKillerRankCommand",
+         [&](const std::string& ranks) {
+             exchange("harbor/boss_killer_rank", GameReply().raw("ranks", ranks), rt::make<ev::HarborBossKillerRankEvent>());
+         }},
+        {"a voyage", "NavigateSailCommand",
+         [&](const std::string& ranks) {
+             exchange("navigate/sail", GameReply().raw("ranks", ranks),
+                      rt::make<game::events::navigate::NavigateSailEvent>(9, false, nullptr, true), Constants::MN_NAVIGATE);
+         }},
+        {"leaving the attack", "FightModelLocator",
+         [&](const std::string& ranks) {
+             battle()->responseTempData = rt::JSON::parse(rt::String::fromUtf8(R"({"ranks":)" + ranks + "}"));
+             game::model::FightModelLocator::getInstance()->exitfight();
+         }},
+    };
+    const std::string a = R"({"user_id":"a","nickname":"Ann","life":30})", b = R"({"user_id":"b","nickname":"Bo","life":20})",
+                      c = R"({"user_id":"c","nickname":"Cy","life":10,"buff_level":2})";
+    struct Form {
+        const char* name;
+        std::string ranks;
+        const char* rows;  // the ranking's user ids after it; null: the held one stays, one failure logged
+    };
+    const std::vector<Form> forms = {
+        {"an array", "[" + a + "," + b + "]", "a b"},
+        {"keyed in order", R"({"0":)" + a + R"(,"1":)" + b + "}", "a b"},
+        {"keyed reversed", R"({"1":)" + b + R"(,"0":)" + a + "}", "a b"},
+        {"keyed with gaps", R"({"0":)" + a + R"(,"5":)" + b + R"(,"2":)" + c + "}", "a c b"},
+        {"{}", "{}", ""},
+        {"[]", "[]", ""},
+        {"a row {}", "[" + a + ",{}]", nullptr},
+        {"a row of text", "[" + a + R"(,"b"])", nullptr},
+        {"a row of a number", "[" + a + ",7]", nullptr},
+        {"a row []", "[" + a + ",[]]", nullptr},
+        {"a row without its user id", "[" + a + R"(,{"nickname":"Bo","life":20}])", nullptr},
+        {"a row's life as an object", "[" + a + R"(,{"user_id":"b","life":{}}])", nullptr},
+        {"a row's nickname as an object", "[" + a + R"(,{"user_id":"b","nickname":{"x":1}}])", nullptr},
+        {"a row's user id as an object", "[" + a + R"(,{"user_id":{"x":1},"nickname":"Bo"}])", nullptr},
+    };
+    const auto ids = [](const rt::Ref<game::utils::HashMap>& ranking) {
+        std::string out;
+        for (int i = 0; ranking && i < ranking->length(); ++i) {
+            const auto row = ranking->getValueByIndex(i).as<game::vo::boss::BossArenaSimpleVO>();
+            out += (i ? " " : "") + (row ? row->user_id.toUtf8() : std::string("?"));
+        }
+        return out;
+    };
+    for (const Place& place : places) {
+        for (const Form& form : forms) {
+            SCOPED_TRACE(std::string(place.name) + ", " + form.name);
+            const auto held = game::model::BossModelLocator::getInstance()->getBossRankList(rt::JSON::parse(
+                std::string_view(R"([{"user_id":"h1","nickname":"H1"},{"user_id":"h2"},{"user_id":"h3"}])")));
+            battle()->bossRankHashMap(held);
+            testsupport::TraceRecorder trace;
+            place.deliver(form.ranks);
+            std::size_t failures = 0;
+            for (const auto& line : trace.tagged(place.owner)) failures += line.text.find("step failed: ranks") != std::string::npos;
+            if (!form.rows) {
+                EXPECT_EQ(battle()->bossRankHashMap().get(), held.get());
+                EXPECT_EQ(failures, 1u);
+            } else {
+                EXPECT_EQ(ids(battle()->bossRankHashMap()), form.rows);
+                EXPECT_EQ(failures, 0u);
+            }
+        }
+    }
+    // A row is read whole: the view's fields of the last row of the gaps.
+    exchange("harbor/boss_killer_rank", GameReply().raw("ranks", R"({"0":)" + a + R"(,"5":)" + c + "}"),
+             rt::make<ev::HarborBossKillerRankEvent>());
+    const auto last = battle()->bossRankHashMap()->getValueByIndex(1).as<game::vo::boss::BossArenaSimpleVO>();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->nickname, u"Cy");
+    EXPECT_EQ(last->life, 10u);
+    EXPECT_EQ(last->buff_level, 2u);
 }
 
 TEST_F(HarborBossCommandsTest, AFailedReplyRunsOnlyTheCommonBossStep) {

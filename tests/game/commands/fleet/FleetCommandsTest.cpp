@@ -2,6 +2,7 @@
 // each sends on which channel, and what its result leaves in the models.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,46 @@ TEST_F(FleetCommandsTest, TheFormationReplySetsTheFormationsAndTheSortedShips) {
     EXPECT_EQ(vo->formationList().get(), list.get());
     EXPECT_EQ(vo->formation_id, 7u);
     vo->removeEventListener(game::utils::bind::DataChangeEvent::CHANGE, this, u"l");
+}
+
+// The formation's briefs are read as the common update reads them: a list as a server writes it
+// gives the fleet its ships; a list with a row that is no ship keeps the fleet held, as the
+// common update keeps its working copy.
+TEST_F(FleetCommandsTest, TheFormationsBriefsAreReadAsWritten) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    struct Case {
+        const char* name;
+        const char* briefs;
+        const char* ships;  // the fleet's ids, sorted; "held": the fleet held stays
+    };
+    const std::vector<Case> cases = {
+        {"an array", R"([{"role_ship_id": "a"}, {"role_ship_id": "b"}])", "a,b"},
+        {"keyed in order", R"({"0": {"role_ship_id": "a"}, "1": {"role_ship_id": "b"}})", "a,b"},
+        {"keyed reversed", R"({"1": {"role_ship_id": "b"}, "0": {"role_ship_id": "a"}})", "a,b"},
+        {"keyed with gaps", R"({"0": {"role_ship_id": "a"}, "9": {"role_ship_id": "c"}, "3": {"role_ship_id": "b"}})", "a,b,c"},
+        {"{}", "{}", "held"},
+        {"[]", "[]", "held"},
+        {"a row without its id", R"([{"role_ship_id": "a"}, {"level": 3}])", "held"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto held = main->getShipsHashMap(testsupport::json(R"([{"role_ship_id": "h"}])"));
+        main->ships(held);
+        exchange(game::common::Constants::MN_FLEET, "fleet/formation", GameReply().raw("ship_briefs", c.briefs),
+                 rt::make<game::events::fleet::FormationEvent>());
+        if (std::string(c.ships) == "held") {
+            EXPECT_EQ(main->ships().get(), held.get());
+            continue;
+        }
+        std::vector<std::string> ids;
+        for (int i = 0; i < main->ships()->length(); ++i)
+            ids.push_back(main->ships()->getValueByIndex(i).as<game::vo::shipyard::ShipSimpleVO>()->role_ship_id.toUtf8());
+        std::ranges::sort(ids);
+        std::string joined;
+        for (const auto& id : ids) joined += (joined.empty() ? "" : ",") + id;
+        EXPECT_EQ(joined, c.ships);
+        EXPECT_EQ(idsOf(FormationTab::tempData()), idsOf(main->ships())) << "the working copy of the same ships";
+    }
 }
 
 TEST_F(FleetCommandsTest, SettingTheFormationSendsItsIdAndPlacements) {

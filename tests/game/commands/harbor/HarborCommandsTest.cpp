@@ -380,7 +380,7 @@ TEST_F(HarborCommandsTest, BothSailRepliesReadTheirVoyageKeys) {
     main->discoverHarborsVO(discovered);
 
     const std::string report = R"({"type":"plain","text":"calm sea"})";
-    const std::string ranks = R"([{"uid":"a","rank":1},{"uid":"b","rank":2}])";
+    const std::string ranks = R"([{"user_id":"a","life":1},{"user_id":"b","life":2}])";
     const std::string cargoes = R"([{"id":1,"title":"wine","amount":3}])";
     const std::string wine = R"([{"id":4,"title":"wine"}])";
     struct Case {

@@ -470,14 +470,33 @@ TEST_F(NavigateTest, TheRefreshLinkAndTheKeptListsRegion) {
     EXPECT_NE(c->updateHarborsText->htmlText().indexOf(u"00fe00"), -1);
     EXPECT_NE(c->updateHarborsText->htmlText().indexOf(u"Refresh"), -1);
 
-    // A kept list of another region is not to be used.
-    game::commands::discover::DiscoverGetHarborsCommand::cacheData() =
-        testsupport::json(R"({"harbors": [{"harbor_id": 3, "region_id": 2}]})").as<rt::DynObject>();
-    sent.clear();
-    open(false);
-    asked = sentOf<game::events::discover::DiscoverGetHarborsEvent>();
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_TRUE(asked[0]->ignoreCache);
+    // A kept list whose first harbour is of another region is not to be used; the kept list is
+    // read as a server writes it (its first row the one of the lowest index).
+    struct Kept {
+        const char* harbors;
+        bool ignored;
+    };
+    const Kept kept[] = {
+        {R"([{"harbor_id": 3, "region_id": 2}])", true},
+        {R"([{"harbor_id": 1, "region_id": 1}, {"harbor_id": 3, "region_id": 2}])", false},
+        {R"({"0": {"harbor_id": 3, "region_id": 2}, "1": {"harbor_id": 1, "region_id": 1}})", true},
+        {R"({"1": {"harbor_id": 1, "region_id": 1}, "0": {"harbor_id": 3, "region_id": 2}})", true},
+        {R"({"1": {"harbor_id": 3, "region_id": 2}, "0": {"harbor_id": 1, "region_id": 1}})", false},
+        {R"({"4": {"harbor_id": 1, "region_id": 1}, "2": {"harbor_id": 3, "region_id": 2}})", true},
+        {"{}", false},
+        {"[]", false},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.harbors);
+        game::commands::discover::DiscoverGetHarborsCommand::cacheData() =
+            testsupport::json(std::string(R"({"harbors": )") + k.harbors + "}").as<rt::DynObject>();
+        sent.clear();
+        open(false);
+        asked = sentOf<game::events::discover::DiscoverGetHarborsEvent>();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0]->ignoreCache, k.ignored);
+        close();
+    }
 }
 
 TEST_F(NavigateTest, NoHoverInTheApplicationBuild) {

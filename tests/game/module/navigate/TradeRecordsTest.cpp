@@ -272,6 +272,12 @@ TEST_F(TradeRecordsTest, TheRowTexts) {
         {R"({"profit": -35, "commodities": [{"title": "Salt"}, {"title": "Silk"}]})", u"Salt Silk ", u"-35"},
         {R"({"commodities": "salt", "profit": "x"})", u"", u"0"},
         {R"({"commodities": [3, {"title": "Tea"}]})", u"Tea ", u"0"},
+        // The goods as a server writes a list: keyed by index (in order, reversed, with gaps), {}.
+        {R"({"commodities": {"0": {"title": "Salt"}, "1": {"title": "Silk"}}})", u"Salt Silk ", u"0"},
+        {R"({"commodities": {"1": {"title": "Silk"}, "0": {"title": "Salt"}}})", u"Salt Silk ", u"0"},
+        {R"({"commodities": {"0": {"title": "Salt"}, "6": {"title": "Tea"}, "3": {"title": "Silk"}}})", u"Salt Silk Tea ", u"0"},
+        {R"({"commodities": {}})", u"", u"0"},
+        {R"({"commodities": []})", u"", u"0"},
     };
     for (const auto& c : cases) {
         auto item = rt::make<ExchangeRecordItem>();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "game/utils/HashMap.h"
 #include "game/vo/boss/BossStageSimpleVO.h"
@@ -62,6 +64,53 @@ TEST(WorldGameVOTest, OptionalPartsByTheirKeys) {
     auto ranked = WorldGameVO::getInstanceByObject(json(cases[2].reply));
     EXPECT_EQ(ranked->ranks->getValueByIndex(0).as<WorldGameRankVO>()->quantity, 5u);  // the rows keep their order
     EXPECT_EQ(ranked->ranks->getValueByIndex(1).as<WorldGameRankVO>()->quantity, 4u);
+}
+
+// A world game's ranks and stages are lists nested in rows read as written: each form a server
+// writes a list in gives the rows of its array, in index order.
+TEST(WorldGameVOTest, TheRanksAndStagesAreReadAsAServerWritesThem) {
+    struct Form {
+        const char* name;
+        const char* list;  // of rows {"n": 1} ...; "n" becomes each place's own field
+        const char* rows;
+    };
+    const Form forms[] = {
+        {"an array", R"([{"n":1},{"n":2}])", "1 2"},
+        {"keyed in order", R"({"0":{"n":1},"1":{"n":2}})", "1 2"},
+        {"keyed reversed", R"({"1":{"n":2},"0":{"n":1}})", "1 2"},
+        {"keyed with gaps", R"({"0":{"n":1},"7":{"n":3},"2":{"n":2}})", "1 2 3"},
+        {"{}", "{}", ""},
+        {"[]", "[]", ""},
+    };
+    struct Place {
+        const char* key;
+        const char* field;
+        std::function<std::string(const WorldGameVO&)> rows;
+    };
+    const auto joined = [](const game::utils::HashMap* map, auto number) {
+        std::string out;
+        for (int i = 0; map && i < map->length(); ++i) out += (i ? " " : "") + std::to_string(number(map->getValueByIndex(i)));
+        return out;
+    };
+    const Place places[] = {
+        {"ranks", "quantity",
+         [&](const WorldGameVO& vo) {
+             return joined(vo.ranks.get(), [](const rt::Value& v) { return v.as<WorldGameRankVO>()->quantity; });
+         }},
+        {"stages", "stage",
+         [&](const WorldGameVO& vo) {
+             return joined(vo.stages.get(), [](const rt::Value& v) { return v.as<BossStageSimpleVO>()->stage; });
+         }},
+    };
+    for (const Place& place : places) {
+        for (const Form& form : forms) {
+            SCOPED_TRACE(std::string(place.key) + ", " + form.name);
+            std::string list = form.list;
+            for (std::size_t at; (at = list.find("\"n\"")) != std::string::npos;) list.replace(at, 3, std::string("\"") + place.field + "\"");
+            const auto vo = WorldGameVO::getInstanceByObject(json("{\"game_id\":1,\"" + std::string(place.key) + "\":" + list + "}"));
+            EXPECT_EQ(place.rows(*vo), form.rows);
+        }
+    }
 }
 
 }  // namespace
