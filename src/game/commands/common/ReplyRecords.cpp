@@ -85,8 +85,8 @@ const ReplyRecord ACTIVITY_CHEST{nullptr, Naming::Text, &vo::assistent::Assisten
 const ReplyRecord BARGIRL_RANK{u"rank", Naming::Id, &vo::inn::BargirlFavorVO::staticClassInfo};
 const ReplyRecord GAMBLE_TARGET{nullptr, Naming::Text, &vo::inn::InnGambleTargetVO::staticClassInfo};
 const ReplyRecord INN_CANDIDATE{u"candidate_id", Naming::Text, &vo::inn::RecruitPartnerSimpleVO::staticClassInfo};
-const ReplyRecord SOARED_GOOD{u"harbor_id", Naming::Id, &vo::exchange::SoaredsItemVO::staticClassInfo};
-const ReplyRecord SLUMPED_CATEGORY{u"harbor_id", Naming::Id, &vo::exchange::SlumpsItemVO::staticClassInfo};
+const ReplyRecord SOARED_GOOD{nullptr, Naming::Text, &vo::exchange::SoaredsItemVO::staticClassInfo};
+const ReplyRecord SLUMPED_CATEGORY{nullptr, Naming::Text, &vo::exchange::SlumpsItemVO::staticClassInfo};
 const ReplyRecord ACHIEVEMENT{u"task_id", Naming::Id, &vo::achievement::AchievementVO::staticClassInfo};
 const ReplyRecord ACHIEVEMENT_RANK{u"rank", Naming::Id, &vo::achievement::AchievementRankVO::staticClassInfo, roleMember};
 const ReplyRecord FINDING_CATEGORY{u"title", Naming::Text, &vo::information::finding::FindingLoginVO::staticClassInfo};

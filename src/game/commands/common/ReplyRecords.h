@@ -55,8 +55,8 @@ extern const ReplyRecord BARGIRL_RANK;     // a row of her favour ranking: "rank
 extern const ReplyRecord GAMBLE_TARGET;    // what the gamble host's line points to, named by no field (InnGambleTargetVO)
 extern const ReplyRecord INN_CANDIDATE;    // an officer the inn offers: "candidate_id" (RecruitPartnerSimpleVO)
 extern const ReplyRecord MARKET_TRENDS;    // named by no field (MarketMainVO): rows of "soareds" and "slumps"
-extern const ReplyRecord SOARED_GOOD;      // a good in demand at a harbour: "harbor_id" (SoaredsItemVO)
-extern const ReplyRecord SLUMPED_CATEGORY; // a category out of demand at a harbour: "harbor_id" (SlumpsItemVO)
+extern const ReplyRecord SOARED_GOOD;      // a good in demand at a harbour, named by no field (SoaredsItemVO)
+extern const ReplyRecord SLUMPED_CATEGORY; // a category out of demand at a harbour, named by no field (SlumpsItemVO)
 extern const ReplyRecord ACHIEVEMENT;      // "task_id" (AchievementVO)
 extern const ReplyRecord ACHIEVEMENT_RANK; // a row of an achievement's ranking: "rank" (AchievementRankVO), its "role" a ROLE
 extern const ReplyRecord FINDING_CATEGORY; // a category of findings: "title" (FindingLoginVO)

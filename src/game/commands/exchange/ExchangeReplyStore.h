@@ -28,7 +28,7 @@ public:
     static void storeInformation(const rt::Ref<rt::DynObject>& data);
     // MainVO.exchangeMarkets when the reply (to action) has "markets", read in owner's step as
     // the market trends' record (commands::common::MARKET_TRENDS: lists of goods and categories
-    // each named by its harbour); trends that are none are refused with one failure logged, and
+    // of their fields' kinds); trends that are none are refused with one failure logged, and
     // the ones held stay. Nothing without the key.
     static void storeMarkets(const rt::Ref<rt::DynObject>& data, const char16_t* owner, const rt::String& action);
     // MainVO.shopInfoVO = the reply's shop.

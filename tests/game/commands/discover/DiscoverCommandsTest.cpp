@@ -335,7 +335,7 @@ TEST_F(DiscoverCommandsTest, AVoyageReplyLeavesItsOutcomeAndStartsTheSwitch) {
     const char* event = R"({"event_name":"EVENT_BATTLE","detail":"<b>Pirates</b>","battle_id":"b-9"})";
     const char* report = R"({"id":"r-1","category":"DISCOVER"})";
     const char* maps = R"([{"item_id":4001,"role_item_id":"rm-1","amount":3}])";
-    const char* markets = R"({"soareds":[{"harbor_id":2,"id":101}],"slumps":[]})";
+    const char* markets = R"({"soareds":[{"id":101}],"slumps":[]})";
     const std::vector<Case> cases = {
         {"no harbours found", GameReply().raw("harbors", "[]"), {}, true, "", "", "", "", false, false, false, true},
         {"a harbour with a report", GameReply().raw("harbors", "[12]").raw("event",
