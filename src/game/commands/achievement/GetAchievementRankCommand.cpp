@@ -1,5 +1,6 @@
 #include "game/commands/achievement/GetAchievementRankCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/TaskModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/achievement/AchievementManageVO.h"
@@ -27,16 +28,20 @@ void GetAchievementRankCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
 void GetAchievementRankCommand::setAchievementRankData(const rt::Ref<rt::DynObject>& data) {
     if (!data) return;
     auto& m = *model::TaskModelLocator::getInstance()->achievementManageVO;
-    const auto listOf = [&](const char16_t* key, std::uint32_t type) -> rt::Ref<utils::HashMap> {
-        if (!data->hasOwn(key)) return nullptr;
-        const auto rows = data->get(key).as<rt::Array>();
-        if (!rows) return nullptr;
-        auto map = rt::make<utils::HashMap>();
-        for (const rt::Value& row : rows->items()) map->add(rt::Value(AchievementRankVO::getInstanceByObject(row, type)));
-        return map;
+    // Each list is read as rows of rank records. One that is none is refused (logged) and left
+    // out of the reply, so the reply kept for the achievement neither shows nor logs it again.
+    const auto listOf = [&](const char16_t* key, std::uint32_t type, const auto& keep) {
+        const bool read = common::readReply(u"GetAchievementRankCommand", {RECORD.actionText(), data}, key,
+                                            common::ReplyShape::rowsOf(common::ACHIEVEMENT_RANK), [&](const rt::Value& rows) {
+                                                auto map = rt::make<utils::HashMap>();
+                                                for (const rt::Value& row : rows.as<rt::Array>()->items())
+                                                    map->add(rt::Value(AchievementRankVO::getInstanceByObject(row, type)));
+                                                keep(map);
+                                            });
+        if (!read) data->remove(key);
     };
-    if (auto fast = listOf(u"fast_ranks", AchievementRankVO::FAST)) m.achievementFastRankList(fast);
-    if (auto first = listOf(u"first_ranks", AchievementRankVO::FIRST)) m.achievementFirstRankList(first);
+    listOf(u"fast_ranks", AchievementRankVO::FAST, [&](const rt::Ref<utils::HashMap>& ranks) { m.achievementFastRankList(ranks); });
+    listOf(u"first_ranks", AchievementRankVO::FIRST, [&](const rt::Ref<utils::HashMap>& ranks) { m.achievementFirstRankList(ranks); });
 }
 
 }  // namespace game::commands::achievement

@@ -15,7 +15,9 @@ class GetAchievementRankCommand
 public:
     void execute(mvc::control::MvcEvent& event) override;
     // "fast_ranks" becomes the fastest list (first), then "first_ranks" the first list; a key
-    // that is missing (or no list) leaves its list as it was.
+    // that is missing leaves its list as it was. A list that is no list of rank records
+    // (commands::common::ACHIEVEMENT_RANK, each named by its rank, its role a role record) is
+    // refused with one failure logged, its list kept, and the key taken out of data.
     static void setAchievementRankData(const rt::Ref<rt::DynObject>& data);
 
 protected:

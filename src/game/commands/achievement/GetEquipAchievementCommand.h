@@ -1,8 +1,9 @@
 #pragma once
 // "achieves/get_achieves" with the event's category: the reply's "achieves" become the category's
-// list of the achievement model (AchievementVO by task_id, in the reply's order; entries that are
-// no object are passed over and logged) and its completion text ("66%", "0%" for none). A failed
-// reply or one without "achieves" changes nothing; one of an unknown category stores no list but
+// list of the achievement model (AchievementVO by task_id, in the reply's order) and its
+// completion text ("66%", "0%" for none). A failed reply or one without "achieves" changes
+// nothing; achievements that are no list of achievement records (commands::common::ACHIEVEMENT,
+// each named by its task_id) are refused with one failure logged and change nothing either; one of an unknown category stores no list but
 // its completion text. One request of the channel is in flight: a newer category request
 // replaces the pending one.
 #include "game/events/achievement/GetAchievementEvent.h"

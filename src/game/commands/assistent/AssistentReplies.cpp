@@ -1,5 +1,6 @@
 #include "game/commands/assistent/AssistentReplies.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/AssistentModelLocator.h"
@@ -26,13 +27,16 @@ void missions(const rt::Ref<rt::DynObject>& data) {
 
 void roleActivity(const rt::Ref<rt::DynObject>& data) {
     if (!has(data, u"role_activity")) return;
-    model().roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(data->get(u"role_activity")));
+    // Read quietly: the common update has read the same points and logged them when refused.
+    namespace reply = commands::common;
+    const reply::ShapeRead points = reply::readShape(data->get(u"role_activity"), reply::ReplyShape::of(reply::ACTIVITY));
+    if (points.read) model().roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(points.value));
 }
 
 void redrawCalendarOn(const rt::String& category) {
     const auto games = model().assistentGameList();
     if (!games) return;
-    if (const auto& ui = common::Common::ui())
+    if (const auto& ui = game::common::Common::ui())
         if (const auto window = ui->iAssistent()) window->initCategory(category);
     model().assistentGameList(rt::as<utils::HashMap>(games->clone()));
 }

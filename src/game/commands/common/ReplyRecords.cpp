@@ -3,21 +3,35 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/vo/achievement/AchievementRankVO.h"
+#include "game/vo/achievement/AchievementVO.h"
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
+#include "game/vo/assistent/AssistentRewardVO.h"
+#include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/boss/BossArenaSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/church/BlessVO.h"
+#include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/exchange/CargolItemVO.h"
+#include "game/vo/exchange/MarketMainVO.h"
+#include "game/vo/exchange/SlumpsItemVO.h"
+#include "game/vo/exchange/SoaredsItemVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/information/finding/FindingLoginVO.h"
+#include "game/vo/inn/BargirlFavorVO.h"
+#include "game/vo/inn/BargirlVO.h"
+#include "game/vo/inn/InnGambleTargetVO.h"
+#include "game/vo/inn/RecruitPartnerSimpleVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemMapVO.h"
+#include "game/vo/kuafu/KuafuRankVo.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -44,6 +58,7 @@ const ReplyRecord CAPTAIN{nullptr, Naming::Text, &vo::partners::PartnerSimpleVO:
 const ReplyRecord SPIRIT_STATE{nullptr, Naming::Text, &vo::shipyard::ShipSpiritInfoVO::staticClassInfo};
 
 namespace {
+constexpr ReplyMember roleMember[] = {{u"role", ReplyShape::of(ROLE)}};
 constexpr ReplyMember shipMembers[] = {
     {u"base", ReplyShape::of(SHIP_BASE)},       {u"attribute", ReplyShape::of(SHIP_BASE)},
     {u"spaces", ReplyShape::rowsOf(CABIN)},      {u"equipments", ReplyShape::rowsOf(WORN_ITEM)},
@@ -67,6 +82,30 @@ const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticCl
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
 const ReplyRecord RANK_ROW{u"user_id", Naming::Text, &vo::boss::BossArenaSimpleVO::staticClassInfo};
+
+const ReplyRecord ACTIVITY_CHEST{nullptr, Naming::Text, &vo::assistent::AssistentRewardVO::staticClassInfo};
+const ReplyRecord BARGIRL_RANK{u"rank", Naming::Id, &vo::inn::BargirlFavorVO::staticClassInfo};
+const ReplyRecord GAMBLE_TARGET{nullptr, Naming::Text, &vo::inn::InnGambleTargetVO::staticClassInfo};
+const ReplyRecord INN_CANDIDATE{u"candidate_id", Naming::Text, &vo::inn::RecruitPartnerSimpleVO::staticClassInfo};
+const ReplyRecord SOARED_GOOD{nullptr, Naming::Text, &vo::exchange::SoaredsItemVO::staticClassInfo};
+const ReplyRecord SLUMPED_CATEGORY{nullptr, Naming::Text, &vo::exchange::SlumpsItemVO::staticClassInfo};
+const ReplyRecord ACHIEVEMENT{u"task_id", Naming::Id, &vo::achievement::AchievementVO::staticClassInfo};
+const ReplyRecord ACHIEVEMENT_RANK{u"rank", Naming::Id, &vo::achievement::AchievementRankVO::staticClassInfo, roleMember};
+const ReplyRecord FINDING_CATEGORY{u"title", Naming::Text, &vo::information::finding::FindingLoginVO::staticClassInfo};
+const ReplyRecord CONTEST_RANK{u"user_id", Naming::Text, &vo::kuafu::KuafuRankVo::staticClassInfo};
+const ReplyRecord REWARD_CHANGE{u"type", Naming::Text, &vo::common::ResourceResultVO::staticClassInfo};
+
+namespace {
+constexpr ReplyMember activityMembers[] = {{u"rewards", ReplyShape::rowsOf(ACTIVITY_CHEST)}};
+constexpr ReplyMember bargirlMembers[] = {{u"ranks", ReplyShape::rowsOf(BARGIRL_RANK)}, {u"target", {ReplyShape::Kind::Object}}};
+constexpr ReplyMember marketMembers[] = {{u"soareds", ReplyShape::rowsOf(SOARED_GOOD)}, {u"slumps", ReplyShape::rowsOf(SLUMPED_CATEGORY)}};
+}  // namespace
+
+// The day's points are named by their count, a number (a text that reads as none is refused as
+// the value object's number field): points without it are none.
+const ReplyRecord ACTIVITY{u"today_activity", Naming::Text, &vo::assistent::AssistentRoleActivityVO::staticClassInfo, activityMembers};
+const ReplyRecord BARGIRL{u"name", Naming::Text, &vo::inn::BargirlVO::staticClassInfo, bargirlMembers};
+const ReplyRecord MARKET_TRENDS{nullptr, Naming::Text, &vo::exchange::MarketMainVO::staticClassInfo, marketMembers};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

@@ -47,6 +47,22 @@ extern const ReplyRecord CARGO;         // a good of a market or a hold: "id" (C
 extern const ReplyRecord TREASURE_MAP;  // "item_id" (ItemMapVO)
 extern const ReplyRecord SCOPE;         // a discovery scope: "scope" (DiscoverScopeItemVO)
 extern const ReplyRecord RANK_ROW;      // a row of the boss's damage ranking: "user_id" (BossArenaSimpleVO)
+// The assistant's, the inn's, the exchange's, the achievements', the login's, the contest's and
+// a reward's records:
+extern const ReplyRecord ACTIVITY;         // the day's points: "today_activity" (AssistentRoleActivityVO), rows of "rewards"
+extern const ReplyRecord ACTIVITY_CHEST;   // a threshold of the day's points, named by no field (AssistentRewardVO)
+extern const ReplyRecord BARGIRL;          // the bar girl: "name" (BargirlVO), rows of "ranks", a "target" object
+extern const ReplyRecord BARGIRL_RANK;     // a row of her favour ranking: "rank" (BargirlFavorVO)
+extern const ReplyRecord GAMBLE_TARGET;    // what the gamble host's line points to, named by no field (InnGambleTargetVO)
+extern const ReplyRecord INN_CANDIDATE;    // an officer the inn offers: "candidate_id" (RecruitPartnerSimpleVO)
+extern const ReplyRecord MARKET_TRENDS;    // named by no field (MarketMainVO): rows of "soareds" and "slumps"
+extern const ReplyRecord SOARED_GOOD;      // a good in demand at a harbour, named by no field (SoaredsItemVO)
+extern const ReplyRecord SLUMPED_CATEGORY; // a category out of demand at a harbour, named by no field (SlumpsItemVO)
+extern const ReplyRecord ACHIEVEMENT;      // "task_id" (AchievementVO)
+extern const ReplyRecord ACHIEVEMENT_RANK; // a row of an achievement's ranking: "rank" (AchievementRankVO), its "role" a ROLE
+extern const ReplyRecord FINDING_CATEGORY; // a category of findings: "title" (FindingLoginVO)
+extern const ReplyRecord CONTEST_RANK;     // a row of a contest's hall of glory: "user_id" (KuafuRankVo)
+extern const ReplyRecord REWARD_CHANGE;    // a change of a reward: "type" (ResourceResultVO)
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
 // update reads and a battle's kept story reply applies when the battle is left.

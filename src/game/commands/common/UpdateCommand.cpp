@@ -404,7 +404,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         // The kept harbour list's trade routes, and the main model's.
         commands::discover::DiscoverGetHarborsCommand::setHarborsTradesInfoCache(trades, action);
     });
-    read(u"role_activity", ReplyShape::Object, true, [&](const rt::Value& points) {
+    read(u"role_activity", ReplyShape::of(ACTIVITY), true, [&](const rt::Value& points) {
         assistent->assistentVO->roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(points));
     });
     read(u"games", ReplyShape::rowsOf(WORLD_GAME),

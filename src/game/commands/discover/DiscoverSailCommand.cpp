@@ -1,6 +1,7 @@
 #include "game/commands/discover/DiscoverSailCommand.h"
 
 #include "game/commands/common/ReplyRecords.h"
+#include "game/commands/exchange/ExchangeReplyStore.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/discover/DiscoverInfoPanel.h"
@@ -9,7 +10,6 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
-#include "game/vo/exchange/MarketMainVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
@@ -80,8 +80,7 @@ void DiscoverSailCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
                                                       locator.discoverEvent != module::discover::DiscoverInfoPanel::EVENT_HARBOR)
             locator.discoverReportData = report;
         storeMapsAndScopes(u"DiscoverSailCommand", RECORD.actionText(), data);
-        if (data->get(u"markets").is<rt::DynObject>())
-            locator.main->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));
+        exchange::ExchangeReplyStore::storeMarkets(data, u"DiscoverSailCommand", RECORD.actionText());
         module::mainHarbor::MainHarborManager::getInstance()->onDisCover();
     }
     if (callFun) callFun(isSuccessful && whole, data);

@@ -16,7 +16,8 @@
 //      become the outcome (a missing or empty kind is read as "nothing met" by the scene switch);
 //   5. a "report" object is kept as discoverReportData unless the event is EVENT_HARBOR;
 //   6. "maps" (a list) replace the owned treasure maps; 7. "scopes" (a list) the discovery
-//      scopes; 8. "markets" (an object) the exchange's market trends;
+//      scopes; 8. "markets" the exchange's market trends (ExchangeReplyStore::storeMarkets:
+//      trends that are no record of them are refused with one failure logged, the held stay);
 //   9. the home harbour's scene switch starts (MainHarborManager::onDisCover).
 // A failed reply changes nothing and starts no switch. The event's callFun runs with the reply
 // in every case, and with the flag true only for a successful reply read whole (its "harbors"

@@ -6,7 +6,7 @@
 namespace game::commands::exchange {
 
 void ExchangeGetMarketCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) ExchangeReplyStore::storeMarkets(data);
+    if (isSuccessful) ExchangeReplyStore::storeMarkets(data, u"ExchangeGetMarketCommand", RECORD.actionText());
     if (event().callFun) event().callFun(isSuccessful, data);
 }
 

@@ -34,8 +34,7 @@ void ExchangeReplyStore::storeExchange(const rt::Ref<rt::DynObject>& data, bool 
     const auto& main = mainVO();
     readExchange(owner, action, data, true, [&](const rt::Ref<vo::exchange::ExchangeInfoVO>& exchange) { main->exchangeInfoVO(exchange); });
     if (data->hasOwn(u"refresh_left_seconds")) main->refreshLeftSeconds(rt::toInt32(data->get(u"refresh_left_seconds")));
-    if (markets && data->hasOwn(u"markets"))
-        main->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));
+    if (markets) storeMarkets(data, owner, action);
 }
 
 void ExchangeReplyStore::storeInformation(const rt::Ref<rt::DynObject>& data) {
@@ -44,9 +43,11 @@ void ExchangeReplyStore::storeInformation(const rt::Ref<rt::DynObject>& data) {
     mainVO()->exchangeInformationVO(vo::exchange::ExchangeInformationVO::getInstanceByObject(rt::Value(data), bonus));
 }
 
-void ExchangeReplyStore::storeMarkets(const rt::Ref<rt::DynObject>& data) {
-    if (!data || !data->hasOwn(u"markets")) return;
-    mainVO()->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(data->get(u"markets")));
+void ExchangeReplyStore::storeMarkets(const rt::Ref<rt::DynObject>& data, const char16_t* owner, const rt::String& action) {
+    if (!data) return;
+    common::readReply(owner, {action, data}, u"markets", common::ReplyShape::of(common::MARKET_TRENDS), [&](const rt::Value& markets) {
+        mainVO()->exchangeMarkets(vo::exchange::MarketMainVO::getInstanceByObject(markets));
+    });
 }
 
 void ExchangeReplyStore::storeShop(const rt::Ref<rt::DynObject>& data) {

@@ -22,12 +22,15 @@ public:
                              const std::function<void(const rt::Ref<vo::exchange::ExchangeInfoVO>&)>& keep);
     // MainVO.exchangeInfoVO = the reply's state (readExchange: goods that are none keep the
     // state held); then refreshLeftSeconds when the reply has "refresh_left_seconds"; then, with
-    // markets, the market trends when it has "markets".
+    // markets, the market trends (storeMarkets).
     static void storeExchange(const rt::Ref<rt::DynObject>& data, bool markets, const char16_t* owner, const rt::String& action);
     // MainVO.exchangeInformationVO from "harbors" with the reply's profit_multiply (0 without).
     static void storeInformation(const rt::Ref<rt::DynObject>& data);
-    // MainVO.exchangeMarkets when the reply has "markets"; nothing otherwise.
-    static void storeMarkets(const rt::Ref<rt::DynObject>& data);
+    // MainVO.exchangeMarkets when the reply (to action) has "markets", read in owner's step as
+    // the market trends' record (commands::common::MARKET_TRENDS: lists of goods and categories
+    // of their fields' kinds); trends that are none are refused with one failure logged, and
+    // the ones held stay. Nothing without the key.
+    static void storeMarkets(const rt::Ref<rt::DynObject>& data, const char16_t* owner, const rt::String& action);
     // MainVO.shopInfoVO = the reply's shop.
     static void storeShop(const rt::Ref<rt::DynObject>& data);
     // A purchase or refresh: the reply's shop becomes the held one. The lists the reply lacks are

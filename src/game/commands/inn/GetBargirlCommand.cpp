@@ -22,11 +22,14 @@ void GetBargirlCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
                               vo::discover::DiscoverHarborsVO::getInstanceByObject(harbors));
                           girl = rt::make<vo::inn::BargirlVO>();
                       });
-    const rt::Value given = data->get(u"girl");
-    if (data->hasOwn(u"girl") && !given.isNullish())
-        girl = vo::inn::BargirlVO::getInstanceByObject(given);
-    else
+    // A girl that is no bar girl record is refused (logged): the one held stays, harbours or not.
+    if (data->hasOwn(u"girl") && !data->get(u"girl").isNullish()) {
+        if (!common::readReply(u"GetBargirlCommand", {RECORD.actionText(), data}, u"girl", common::ReplyShape::of(common::BARGIRL),
+                               [&](const rt::Value& given) { girl = vo::inn::BargirlVO::getInstanceByObject(given); }))
+            girl = nullptr;
+    } else {
         utils::Log::print(this, u"GetBargirlCommand data.girl is null.");
+    }
     if (girl) model::InnModelLocator::getInstance()->innInfo->bargirl(girl);
 }
 

@@ -1,5 +1,6 @@
 #include "game/commands/inn/GetInnPartnerCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/InnModelLocator.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "rt/Array.h"
@@ -15,9 +16,11 @@ void GetInnPartnerCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     const rt::Value prices = data->get(u"certain_price");
     if (!prices.isNullish() && !prices.is<rt::Array>()) return;
     inn->icertain_price = prices.as<rt::Array>();
-    if (!data->hasOwn(u"candidates")) return;
-    if (auto map = inn->innInfo->getRecruitPartnerHashMap(data->get(u"candidates")))
-        inn->innInfo->recruitPartnerHashMap(map);
+    // Candidates that are no list of candidate records are refused (logged): the ones held stay.
+    const auto& info = inn->innInfo;
+    common::readReply(u"GetInnPartnerCommand", {RECORD.actionText(), data}, u"candidates",
+                      common::ReplyShape::rowsOf(common::INN_CANDIDATE),
+                      [&](const rt::Value& candidates) { info->recruitPartnerHashMap(info->getRecruitPartnerHashMap(candidates)); });
 }
 
 }  // namespace game::commands::inn

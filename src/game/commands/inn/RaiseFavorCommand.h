@@ -1,6 +1,7 @@
 #pragma once
-// "inn/girl_bribe": the bar girl of the reply.
-// A failure changes nothing.
+// "inn/girl_bribe": the bar girl of the reply. A girl that is no bar girl record
+// (commands::common::BARGIRL) is refused with one failure logged, and the one held
+// stays. A failure changes nothing.
 #include "game/events/inn/RaiseFavorEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,5 +1,6 @@
 #include "game/commands/inn/RecruitInnPartnerCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/InnModelLocator.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "rt/DynObject.h"
@@ -7,9 +8,12 @@
 namespace game::commands::inn {
 
 void RecruitInnPartnerCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"candidates")) return;
+    if (!isSuccessful || !data) return;
     const auto& info = model::InnModelLocator::getInstance()->innInfo;
-    if (auto map = info->getRecruitPartnerHashMap(data->get(u"candidates"))) info->recruitPartnerHashMap(map);
+    // Candidates that are no list of candidate records are refused (logged): the ones held stay.
+    common::readReply(u"RecruitInnPartnerCommand", {RECORD.actionText(), data}, u"candidates",
+                      common::ReplyShape::rowsOf(common::INN_CANDIDATE),
+                      [&](const rt::Value& candidates) { info->recruitPartnerHashMap(info->getRecruitPartnerHashMap(candidates)); });
 }
 
 }  // namespace game::commands::inn

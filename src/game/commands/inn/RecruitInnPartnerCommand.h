@@ -1,6 +1,7 @@
 #pragma once
-// "inn/partner_recruit": the candidates left, when the reply has them.
-// A failure changes nothing.
+// "inn/partner_recruit": the candidates left, when the reply has them; candidates
+// that are no list of candidate records (commands::common::INN_CANDIDATE) are
+// refused with one failure logged, and the ones held stay. A failure changes nothing.
 #include "game/events/inn/RecruitInnPartnerEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

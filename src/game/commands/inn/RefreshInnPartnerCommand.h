@@ -1,6 +1,7 @@
 #pragma once
-// "inn/partner_refresh": the new candidates; without a list of them the old
-// ones stay. A failure changes nothing.
+// "inn/partner_refresh": the new candidates; without a list of candidate records
+// (commands::common::INN_CANDIDATE) the old ones stay, one that is none logged as
+// a failure. A failure changes nothing.
 #include "game/events/inn/RefreshInnPartnerEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

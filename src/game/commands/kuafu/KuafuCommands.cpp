@@ -132,14 +132,17 @@ void KuafuExchangeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
 void KuafugLoryHistoryCommands::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto& main = mainVO();
     if (!isSuccessful || !data || !main) return;
-    if (has(data, u"glory")) main->kuafuRankHashMap(main->getkuafuRankHashMap(data->get(u"glory")));
+    // A hall of glory that is no list of its rank records is refused (logged): the one held stays.
+    common::readReply(u"KuafugLoryHistoryCommands", {RECORD.actionText(), data}, u"glory", common::ReplyShape::rowsOf(common::CONTEST_RANK),
+                      [&](const rt::Value& glory) { main->kuafuRankHashMap(main->getkuafuRankHashMap(glory)); });
     if (has(data, u"history") && event().isxin) main->historyKempList(data->get(u"history").as<rt::Array>());
 }
 
 void KuafuVoteHistoryCommands::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto& main = mainVO();
     if (!isSuccessful || !data || !main) return;
-    if (has(data, u"glory")) main->kuafuVoteHashMap(main->getkuafuVoteHashMap(data->get(u"glory")));
+    common::readReply(u"KuafuVoteHistoryCommands", {RECORD.actionText(), data}, u"glory", common::ReplyShape::rowsOf(common::CONTEST_RANK),
+                      [&](const rt::Value& glory) { main->kuafuVoteHashMap(main->getkuafuVoteHashMap(glory)); });
     if (has(data, u"history") && event().isxin) main->historyVoteList(data->get(u"history").as<rt::Array>());
 }
 

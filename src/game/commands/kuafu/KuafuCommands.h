@@ -96,8 +96,10 @@ protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };
 
-// "kuafu/glory_history": glory becomes MainVO::kuafuRankHashMap; history replaces
-// MainVO::historyKempList only when the event's isxin was true.
+// "kuafu/glory_history": glory becomes MainVO::kuafuRankHashMap (a glory that is no list of
+// rank records, commands::common::CONTEST_RANK, each named by its user_id, is refused with one
+// failure logged, and the one held stays); history replaces MainVO::historyKempList only when
+// the event's isxin was true.
 class KuafugLoryHistoryCommands
     : public RequestCommand<events::kuafu::KuafuGloryHistoryEvent, ServiceList::KUAFU_GLORY_HISTORY> {
 protected:

@@ -57,15 +57,17 @@ void LoginGetLoginInfoCommand::applyLoginInfo(const rt::Ref<rt::DynObject>& repl
         module::gameUI::refreshGiftButton();
     }
     if (data.hasOwn(u"is_goldequip_exists")) models->is_goldequip_exists = data.getBoolean(u"is_goldequip_exists");
-    if (data.hasOwn(u"finding_categories")) {
-        if (auto list = listOf(data, u"finding_categories")) {
-            auto categories = rt::make<rt::Array>();
-            categories->items().reserve(list->length());
-            for (const rt::Value& row : list->items())
-                categories->push(rt::Value(vo::information::finding::FindingLoginVO::getInstanceByObject(row)));
-            model::InformationModelLocator::getInstance()->findingVO->categories = categories;
-        }
-    }
+    // The finding categories: a list of category records, or it is refused (logged) and the
+    // categories held stay.
+    common::readReply(u"LoginGetLoginInfoCommand", {RECORD.actionText(), reply}, u"finding_categories",
+                      common::ReplyShape::rowsOf(common::FINDING_CATEGORY), [&](const rt::Value& rows) {
+                          const auto& list = rows.as<rt::Array>()->items();
+                          auto categories = rt::make<rt::Array>();
+                          categories->items().reserve(list.size());
+                          for (const rt::Value& row : list)
+                              categories->push(rt::Value(vo::information::finding::FindingLoginVO::getInstanceByObject(row)));
+                          model::InformationModelLocator::getInstance()->findingVO->categories = categories;
+                      });
     text(u"chatkey", config->chatServerKey);
     text(u"chat_host", config->chatServerAddr);
     uint(u"chat_port", config->chatServerPort);

@@ -15,7 +15,10 @@ public:
     //   username, email              CommonNew::username / email (texts)
     //   is_goldship_exists           MainModelLocator (flag), then the HUD's gift button
     //   is_goldequip_exists          MainModelLocator (flag)
-    //   finding_categories           a new list of FindingLoginVO in the miracle catalogue
+    //   finding_categories           a new list of FindingLoginVO in the miracle catalogue, read
+    //                                as a list of category records (commands::common::
+    //                                FINDING_CATEGORY, each named by its title); one that is
+    //                                none is refused with one failure logged
     //   chatkey, chat_host           Config::chatServerKey / chatServerAddr (texts)
     //   chat_port                    Config::chatServerPort (unsigned; a text port gives 0)
     //   vip_url, forum_url, recharge_url, gm_qq, home_url   Config (texts)

@@ -24,7 +24,7 @@ rt::Ref<AchievementRankVO> AchievementRankVO::getInstanceByObject(const rt::Valu
     if (type == FAST) vo->_roleComplateSecond = uintOf(object, u"seconds");
     else if (type == FIRST) vo->_roleComplateSecond = uintOf(object, u"time");
     const rt::Value role = VOUtil::member(object, u"role");
-    if (role.as<rt::Object>()) vo->_role = main::RoleVO::getInstanceByObject(role);
+    if (VOUtil::plainObject(role)) vo->_role = main::RoleVO::getInstanceByObject(role);
     return vo;
 }
 

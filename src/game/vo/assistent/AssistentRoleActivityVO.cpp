@@ -61,7 +61,7 @@ rt::Ref<AssistentRoleActivityVO> AssistentRoleActivityVO::getInstanceByObject(co
     const auto row = object.as<rt::DynObject>();
     if (!row || !row->hasOwn(u"rewards")) return vo;
     vo->rewards = rt::make<utils::HashMap>();
-    if (const auto list = row->get(u"rewards").as<rt::Array>())
+    if (const auto list = VOUtil::listAsWritten(row->get(u"rewards")))
         for (const rt::Value& r : list->items()) vo->rewards->add(rt::Value(AssistentRewardVO::getInstanceByObject(r)));
     return vo;
 }

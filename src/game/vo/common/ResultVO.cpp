@@ -1,5 +1,6 @@
 #include "game/vo/common/ResultVO.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "rt/Array.h"
@@ -23,15 +24,17 @@ rt::Ref<ResultVO> ResultVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<ResultVO>();
     auto o = object.as<rt::DynObject>();
     if (!o) return vo;
-    if (o->hasOwn(u"changes")) {
-        if (auto list = o->getAs<rt::Array>(u"changes")) {
-            for (const rt::Value& change : list->items())
-                vo->changes->push(rt::Value(ResourceResultVO::getInstanceByObject(change)));
-            if (vo->changes->length() > 1) vo->changes->sortOn(rt::Value(u"key"), rt::Value(rt::Array::NUMERIC));
-            // Consumed: the changes now live in the ResultVO.
-            list->setLength(0);
-        }
-    }
+    // The changes are a list of change records; a list with one that is none is refused (one
+    // failure logged) and the block shows none of them rather than a blank one.
+    commands::common::readReply(u"ResultVO", {u"reward", o}, u"changes", commands::common::ReplyShape::rowsOf(commands::common::REWARD_CHANGE),
+                                [&](const rt::Value& changes) {
+                                    for (const rt::Value& change : changes.as<rt::Array>()->items())
+                                        vo->changes->push(rt::Value(ResourceResultVO::getInstanceByObject(change)));
+                                    if (vo->changes->length() > 1) vo->changes->sortOn(rt::Value(u"key"), rt::Value(rt::Array::NUMERIC));
+                                    // Consumed: the changes now live in the ResultVO.
+                                    if (auto list = o->getAs<rt::Array>(u"changes")) list->setLength(0);
+                                    else o->set(u"changes", rt::Value(rt::make<rt::Array>()));
+                                });
     if (o->hasOwn(u"tips")) {
         if (auto list = o->getAs<rt::Array>(u"tips")) {
             for (const rt::Value& tip : list->items()) vo->tips->push(rt::toString(tip));

@@ -16,10 +16,10 @@ MarketMainVO::MarketMainVO() : soareds(rt::make<rt::Array>()), slumps(rt::make<r
 rt::Ref<MarketMainVO> MarketMainVO::getInstanceByObject(const rt::Value& object) {
     VOUtil::readByHand<MarketMainVO>(object);
     auto vo = rt::make<MarketMainVO>();
-    if (auto list = VOUtil::listMember(object, u"soareds", u"MarketMainVO")) {
+    if (auto list = VOUtil::listAsWritten(VOUtil::member(object, u"soareds"))) {
         for (const rt::Value& e : list->items()) vo->soareds->push(rt::Value(SoaredsItemVO::getInstanceByObject(e)));
     }
-    if (auto list = VOUtil::listMember(object, u"slumps", u"MarketMainVO")) {
+    if (auto list = VOUtil::listAsWritten(VOUtil::member(object, u"slumps"))) {
         for (const rt::Value& e : list->items()) vo->slumps->push(rt::Value(SlumpsItemVO::getInstanceByObject(e)));
     }
     return vo;

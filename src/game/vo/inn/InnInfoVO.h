@@ -42,8 +42,8 @@ public:
     rt::Ref<skills::SkillVO> skill1() const;
     rt::Ref<skills::SkillVO> skill2() const;
 
-    // A new map of the candidates of a reply list, in list order; null when value
-    // is not a list.
+    // A new map of the candidates of a reply list, in list order (the rows as read through
+    // their record, commands::common::INN_CANDIDATE); null when value is not a list.
     rt::Ref<utils::HashMap> getRecruitPartnerHashMap(const rt::Value& value) const;
 };
 

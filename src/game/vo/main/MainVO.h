@@ -125,7 +125,8 @@ public:
     void keepSpiritState(shipyard::ShipSimpleVO& ship, const rt::Value& row) const;
     void keepSpiritStates(const utils::HashMap& made, const rt::Value& rows) const;
     rt::Ref<utils::HashMap> getEquipmentsHashMap(const rt::Value& value) const;
-    // The contest ranking and voting histories: one KuafuRankVo per element, in order.
+    // The contest ranking and voting histories: one KuafuRankVo per element, in order (the rows
+    // as read through their record, commands::common::CONTEST_RANK).
     rt::Ref<utils::HashMap> getkuafuRankHashMap(const rt::Value& value) const;
     rt::Ref<utils::HashMap> getkuafuVoteHashMap(const rt::Value& value) const;
     rt::Ref<rt::Array> getSelectSkillsList(const rt::Value& value, const rt::String& category) const;

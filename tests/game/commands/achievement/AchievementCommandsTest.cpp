@@ -114,11 +114,13 @@ TEST_F(AchievementCommandsTest, ACategoryReplyFillsItsListAndTheCompletion) {
     };
     const std::vector<Case> cases = {
         {"three entries, two completed", ev::GetAchievementEvent::EQUIP, GameReply().raw("achieves", kThree), "1,3,4", "none", "66%"},
-        {"entries that are no object are passed over", ev::GetAchievementEvent::TITLE,
-         GameReply().raw("achieves", R"([null, 7, "x", {"task_id":2,"status":"COMPLETED"}])"), "1,3,4", "2", "100%"},
+        {"entries that are no object refuse the list", ev::GetAchievementEvent::TITLE,
+         GameReply().raw("achieves", R"([null, 7, "x", {"task_id":2,"status":"COMPLETED"}])"), "1,3,4", "none", "66%"},
+        {"a title list", ev::GetAchievementEvent::TITLE, GameReply().raw("achieves", R"([{"task_id":2,"status":"COMPLETED"}])"),
+         "1,3,4", "2", "100%"},
         {"an empty list", ev::GetAchievementEvent::EQUIP, GameReply().raw("achieves", "[]"), "", "2", "0%"},
         {"no achieves", ev::GetAchievementEvent::EQUIP, GameReply().raw("other", "1"), "", "2", "0%"},
-        {"achieves that is no list", ev::GetAchievementEvent::TITLE, GameReply().raw("achieves", "{}"), "", "2", "0%"},
+        {"achieves that is no list", ev::GetAchievementEvent::TITLE, GameReply().raw("achieves", R"("x")"), "", "2", "0%"},
         {"a failure", ev::GetAchievementEvent::EQUIP, GameReply().raw("achieves", kThree).error("ERROR_TEST", "TIP", "no"),
          "", "2", "0%"},
         {"an unknown category: no list, its completion", u"NONE", GameReply().raw("achieves", kThree), "", "2", "66%"},
@@ -219,8 +221,8 @@ TEST_F(AchievementCommandsTest, ARoleThatIsNoRoleIsRefusedAndTheRoleKept) {
 }
 
 TEST_F(AchievementCommandsTest, RankRepliesBuildBothListsAndTheFirstOfEachAchievementIsKept) {
-    const char* first = R"([{"rank":1,"time":1700000000,"role":{"nickname":"Ann"}},{"rank":2,"time":1700000060,"role":{"nickname":"Bo"}}])";
-    const char* fast = R"([{"rank":1,"seconds":90,"role":{"nickname":"Bo"}}])";
+    const char* first = R"([{"rank":1,"time":1700000000,"role":{"uid":"a","nickname":"Ann"}},{"rank":2,"time":1700000060,"role":{"uid":"b","nickname":"Bo"}}])";
+    const char* fast = R"([{"rank":1,"seconds":90,"role":{"uid":"b","nickname":"Bo"}}])";
     exchange("achieves/achieve_rank", GameReply().raw("first_ranks", first).raw("fast_ranks", fast),
              rt::make<ev::GetAchievementRankEvent>(3));
     EXPECT_EQ(places(model().achievementFirstRankList()), "1:1700000000:Ann,2:1700000060:Bo");

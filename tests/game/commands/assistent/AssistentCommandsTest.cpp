@@ -158,7 +158,7 @@ TEST_F(AssistentCommandsTest, EachReplyFillsTheModelWithItsKeysOnlyAndAFailureCh
          GameReply().raw("missions", missions).raw("redeem_list", offers).error("ERROR", "TIP"), redeem,
          "none|none|none|none"},
         {"acquire", "assistant/acquire", GameReply().raw("role_activity", points), acquire, "none|none|45|none"},
-        {"acquire of points without rewards", "assistant/acquire", GameReply().raw("role_activity", "{}"), acquire,
+        {"acquire of points without rewards", "assistant/acquire", GameReply().raw("role_activity", R"({"today_activity":0})"), acquire,
          "none|none|0|none"},
         {"acquire without points", "assistant/acquire", GameReply(), acquire, "none|none|none|none"},
         // The points of any reply reach the model through the common update, a failed one's too.

@@ -623,6 +623,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"trades", {"[{}]", R"([{"bogus":1}])"}},
         {"valid_trades", {"[{}]", R"([{"bogus":1}])"}},
         {"games", {"[{}]", R"([{"bogus":1}])", R"([{"game_id":1},{"game_id":2,"category":[]}])"}},
+        {"role_activity", {R"({"today_activity":"lots"})", R"({"today_activity":3,"rewards":[{"activity":20},"x"]})"}},
         {"harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":"abc","title":[]}])", R"([{"harbor_id":3,"title":[]}])"}},
     };
     // The forms each key's own value may come in besides those of its kind, and whether the
@@ -655,7 +656,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
     // in place, or are read for what they hold).
     const std::set<std::string> emptyReplaces = {"guide", "packs", "ship_briefs", "ships", "equipments", "addicted",
                                                  "role_harbors", "rewards", "bonus_max", "bonus_min", "online_rewards",
-                                                 "invite_rewards", "trades", "valid_trades", "role_activity", "games",
+                                                 "invite_rewards", "trades", "valid_trades", "games",
                                                  "shows", "activations"};
     const auto& main = MainModelLocator::getInstance()->main;
     const auto& items = game::model::ItemModelLocator::getInstance();
@@ -728,7 +729,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
          keepHarbourList},
         {"valid_trades", Kind::List, R"([{"purchase_harbor_id":3,"sell_harbor_id":4}])", [&] { return id(main->validTradesVO().get()); }, "role/get", "auto_trades", "{}",
          keepHarbourList},
-        {"role_activity", Kind::Object, R"({"today_activity":3})", [&] { return id(assistent->roleActivityVO().get()); }},
+        {"role_activity", Kind::Record, R"({"today_activity":3})", [&] { return id(assistent->roleActivityVO().get()); }},
         {"games", Kind::List, R"([{"game_id":1},{"game_id":"2"}])", [&] { return id(main->worldGameHashMap().get()); }},
         {"uiconfig", Kind::Object, R"({"shows":[1],"activations":[2]})", [&] { return id(features->shows.get()); }},
         {"shows", Kind::List, "[5]", [&] { return id(features->shows.get()); }, "role/get", "uiconfig"},

@@ -211,8 +211,8 @@ TEST_F(LoginGetLoginInfoCommandTest, ValuesConvertAsTheirFieldsDo) {
         {"task_closed", "[]", ""},
         {"task_closed", R"(["5",6.9])", "5,6"},
         {"finding_categories", "[]", ""},
-        // Elements of another kind inside the lists.
-        {"finding_categories", R"([null,3,{"title":"T","total":"x"}])", ":0,:0,T:0"},
+        // Elements of another kind inside the lists: categories that are none keep those held.
+        {"finding_categories", R"([null,3,{"title":"T","total":"x"}])", ""},
         // The fleet as a list keyed by index, an id written as a number.
         {"ships", R"({"1":{"role_ship_id":"s2"},"0":{"role_ship_id":7,"ship_id":"3"}})", "7,s2"},
         {"task_closed", R"([null,"a",{}])", ""},
@@ -281,16 +281,20 @@ TEST_F(LoginGetLoginInfoCommandTest, OnTheQQPlatformEverySuccessfulReplyReportsT
     }
 }
 
-// The fleet is a list of ship records: one with a row that is no ship (of other words, or no
-// object) is refused whole, logged as the step's failure, and the fleet held stays.
+// The fleet and the finding categories are lists of records: one with a row that is none (of
+// other words, or no object) is refused whole, logged as the step's failure, and the list held
+// stays.
 TEST_F(LoginGetLoginInfoCommandTest, AListOrObjectKeyOfAnotherKindIsLoggedAndSkippedKeyByKey) {
     ASSERT_EQ(exchange(reply(kFull)), "ok");
     for (const char* key : {"ships", "finding_categories", "task_closed", "qq"}) {
         SCOPED_TRACE(key);
         std::vector<std::string> values = {R"("text")", "12", R"({"a":1})", "null"};
+        const bool records = std::string(key) == "ships" || std::string(key) == "finding_categories";
         if (std::string(key) == "ships")
             values.insert(values.end(), {R"([null,7,{"role_ship_id":"s1","ship_id":"x"}])", R"([{"ship_id":3}])",
                                          R"([{"role_ship_id":"s1","level":[]}])"});
+        if (std::string(key) == "finding_categories")
+            values.insert(values.end(), {R"([{"title":"Ruins"},7])", R"([{"total":4}])", R"([{"title":"Ruins","total":[]}])"});
         for (const std::string& wrong : values) {
             if (std::string(key) == "qq" && wrong == R"({"a":1})") continue;  // an object is its kind
             const std::string value = std::string(key) == "qq" && wrong == "12" ? "[1]" : wrong;
@@ -301,7 +305,7 @@ TEST_F(LoginGetLoginInfoCommandTest, AListOrObjectKeyOfAnotherKindIsLoggedAndSki
             State expected = kFullState;
             expected["chat_port"] = "9555";  // the keys after it are still read
             EXPECT_EQ(observed(), expected) << value;
-            const std::string said = std::string(key) == "ships" ? "login/getlogininfo \"ships\": " : std::string(key) + " is not";
+            const std::string said = records ? "login/getlogininfo \"" + std::string(key) + "\": " : std::string(key) + " is not";
             bool logged = false;
             for (const std::string& line : logLines()) logged = logged || line.find(said) != std::string::npos;
             EXPECT_TRUE(logged) << value;

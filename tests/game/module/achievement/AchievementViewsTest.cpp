@@ -243,7 +243,7 @@ TEST_F(AchievementViewsTest, RanksAreKeptPerAchievementWhileTheTabIsShown) {
     model().achievementList(list("[" + entry(3) + "," + entry(4) + "]"));
     ASSERT_EQ(shown(*equip), "4,3");
     auto reply = rt::make<rt::DynObject>();
-    reply->set(u"fast_ranks", testsupport::json(R"([{"rank":1,"seconds":90,"role":{"nickname":"Bo"}}])"));
+    reply->set(u"fast_ranks", testsupport::json(R"([{"rank":1,"seconds":90,"role":{"uid":"b","nickname":"Bo"}}])"));
     model().achievementRankDict[3] = reply;
     sent.clear();
     input().clickOn(*equip->rows()[1]);

@@ -80,8 +80,9 @@ TEST_F(RewardSpriteTest, Layout) {
         {"SPIRIT with id 0 is a resource, with an id a thing", 0,
          R"({"type": "SPIRIT", "id": 0, "amount": 3}, {"type": "SPIRIT", "id": 8, "amount": 1})",
          {"rewardBg@0,0", "numtxt@0,35", "pic50@60,0"}},
-        {"unknown kinds and non-entries draw nothing", 0, R"({"type": "WHATEVER", "id": 2}, 7, )" + gold(5),
-         {"rewardBg@0,0", "numtxt@0,35"}},
+        {"unknown kinds draw nothing", 0, R"({"type": "WHATEVER", "id": 2}, )" + gold(5), {"rewardBg@0,0", "numtxt@0,35"}},
+        // A change that is no change record refuses the block's changes: none is drawn.
+        {"a non-entry draws none", 0, R"({"type": "WHATEVER", "id": 2}, 7, )" + gold(5), {}},
         {"no changes", 0, "", {}},
     };
     for (const Case& c : cases) {

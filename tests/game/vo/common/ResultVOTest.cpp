@@ -6,6 +6,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
+#include "support/TraceRecorder.h"
 
 using game::vo::common::ResourceResultVO;
 using game::vo::common::ResultVO;
@@ -46,6 +47,27 @@ TEST(ResultVOTest, ParsesSortsAndConsumesTheChanges) {
 
     EXPECT_EQ(ResultVO::getInstanceByObject(block("null"))->changes->length(), 0u);
     EXPECT_EQ(ResultVO::getInstanceByObject(block(R"({"changes":5,"tips":null})"))->changes->length(), 0u);
+}
+
+// Changes that are no list of change records give none, with one failure logged, and are left
+// in the block; the tips are read all the same.
+TEST(ResultVOTest, JunkChangesGiveNoneAndOneFailure) {
+    for (const char* changes : {R"("x")", "5", R"({"a":1})", R"([{"type":"GOLD","amount":5},"x"])", "[{}]",
+                                R"([{"amount":5}])", R"([{"type":"GOLD","amount":{}}])"}) {
+        SCOPED_TRACE(changes);
+        testsupport::TraceRecorder trace;
+        rt::Value obj = block((std::string(R"({"tips":["a"],"changes":)") + changes + "}").c_str());
+        auto r = ResultVO::getInstanceByObject(obj);
+        EXPECT_EQ(r->changes->length(), 0u);
+        EXPECT_EQ(r->tips->length(), 1u);
+        const auto failures = trace.tagged("ResultVO");
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].text.find(R"("changes": )"), std::string::npos) << failures[0].text;
+    }
+    // Changes written as an object keyed by index are read, sorted and consumed.
+    rt::Value keyed = block(R"({"changes":{"1":{"type":"COINS"},"0":{"type":"SHIP"}}})");
+    EXPECT_EQ(types(ResultVO::getInstanceByObject(keyed)), (std::vector<std::string>{"COINS", "SHIP"}));
+    EXPECT_EQ(ResultVO::getInstanceByObject(keyed)->changes->length(), 0u);
 }
 
 TEST(ResultVOTest, ItemNumCountsItemKinds) {
