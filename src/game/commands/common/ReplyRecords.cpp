@@ -5,25 +5,33 @@
 
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
+#include "game/vo/autotrade/RouteVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/church/BlessItemVO.h"
 #include "game/vo/church/BlessVO.h"
+#include "game/vo/church/PriestsVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
 #include "game/vo/exchange/CargolItemVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
+#include "game/vo/fleet/SpiritDivinationPerfectVO.h"
+#include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemMapVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
+#include "game/vo/skills/SkillVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/DynObject.h"
 
@@ -65,6 +73,19 @@ const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::stat
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
+const ReplyRecord OFFICER{u"role_partner_id", Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo};
+namespace {
+constexpr ReplyMember postMembers[] = {{u"partner", ReplyShape::of(OFFICER)}};
+}  // namespace
+const ReplyRecord POST{u"job_id", Naming::Id, &vo::partners::JobSimpleVO::staticClassInfo, postMembers};
+const ReplyRecord AUTO_ROUTE{u"id", Naming::Id, &vo::autotrade::RouteVO::staticClassInfo};
+const ReplyRecord OWNED_BLESSING{u"role_item_id", Naming::Text, &vo::church::BlessVO::staticClassInfo};
+const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
+const ReplyRecord PRIEST{u"id", Naming::Id, &vo::church::PriestsVO::staticClassInfo};
+const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
+const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo};
+const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticClassInfo};
+const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::staticClassInfo};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

@@ -46,6 +46,17 @@ extern const ReplyRecord GUILD;         // a company, the champion among them: "
 extern const ReplyRecord CARGO;         // a good of a market or a hold: "id" (CargolItemVO)
 extern const ReplyRecord TREASURE_MAP;  // "item_id" (ItemMapVO)
 extern const ReplyRecord SCOPE;         // a discovery scope: "scope" (DiscoverScopeItemVO)
+// Officers and their posts, blessings and the church's rows, the divination board, skills, cool-downs.
+extern const ReplyRecord OFFICER;        // an officer of the player's: "role_partner_id" (PartnerSimpleVO)
+extern const ReplyRecord POST;           // an officers' post: "job_id" (JobSimpleVO), its "partner" an OFFICER
+extern const ReplyRecord AUTO_ROUTE;     // an automatic trade route: "id" (RouteVO)
+extern const ReplyRecord OWNED_BLESSING; // a blessing of the warehouse or a slot: "role_item_id" (BlessVO)
+extern const ReplyRecord DRAWN_BLESSING; // a blessing drawn by a donation: "blessing_id" (BlessItemVO)
+extern const ReplyRecord PRIEST;         // a priest of the church: "id" (PriestsVO)
+extern const ReplyRecord SELECTED_CARD;  // the divination board's chosen card: "card_id" (SpiritSelectCardVO)
+extern const ReplyRecord PERFECT_GROUP;  // the divination's target group, named by no field (SpiritDivinationPerfectVO)
+extern const ReplyRecord SKILL;          // a captain's skill: "skill_id" (SkillVO)
+extern const ReplyRecord COOL_DOWN;      // one kind of a reply's "cd", named by no field (CoolDownSimpleVO)
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
 // update reads and a battle's kept story reply applies when the battle is left.
