@@ -26,8 +26,6 @@ using Flag = BlessManageVO::Flag;
 
 const rt::Ref<BlessManageVO>& bless() { return model::ChurchModelLocator::getInstance()->bless; }
 
-bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data && data->hasOwn(key); }
-
 // A new map of one value object per row of `rows` (a list its record's shape has read), in order.
 template <class VO>
 rt::Ref<utils::HashMap> listOf(const rt::Value& rows) {
@@ -83,11 +81,15 @@ void storePages(const rt::Ref<rt::DynObject>& data) {
     if (data->hasOwn(u"is_allow_golds")) b->isAllowBuyWearHouse(data->getBoolean(u"is_allow_golds"));
 }
 
-// Rebuilds and pads the warehouse, then itemBlessesFlag.
-void storeWarehouse(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"blessings") || !data->get(u"blessings").is<rt::Array>()) return;
-    bless()->fillWarehouse(data->get(u"blessings"));
-    bless()->bump(Flag::itemBlesses);
+// Rebuilds and pads the warehouse, then itemBlessesFlag: blessings with a row that is no blessing
+// of the warehouse are refused (logged under owner) and the warehouse held stays.
+// `before` runs first when they are taken.
+void storeWarehouse(const char16_t* owner, const common::ReplyOf& reply, const std::function<void()>& before = nullptr) {
+    common::readReply(owner, reply, u"blessings", common::ReplyShape::rowsOf(common::OWNED_BLESSING), [&](const rt::Value& rows) {
+        if (before) before();
+        bless()->fillWarehouse(rows);
+        bless()->bump(Flag::itemBlesses);
+    });
 }
 
 }  // namespace
@@ -142,21 +144,21 @@ void SellAllBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
 }
 
 void ItemBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !has(data, u"blessings") || !data->get(u"blessings").is<rt::Array>()) return;
-    storePages(data);  // the fill below pads to the new page count
-    storeWarehouse(data);
+    if (!isSuccessful || !data) return;
+    // The pages only with blessings the warehouse takes (the fill pads to the new page count).
+    storeWarehouse(u"ItemBlessCommand", {RECORD.actionText(), data}, [&] { storePages(data); });
 }
 
 void ComposeBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeWarehouse(data);
+    if (isSuccessful) storeWarehouse(u"ComposeBlessCommand", {RECORD.actionText(), data});
 }
 
 void OneKeyComposeBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeWarehouse(data);
+    if (isSuccessful) storeWarehouse(u"OneKeyComposeBlessCommand", {RECORD.actionText(), data});
 }
 
 void FragmentComposeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeWarehouse(data);
+    if (isSuccessful) storeWarehouse(u"FragmentComposeCommand", {RECORD.actionText(), data});
 }
 
 void BuyBlessWearHouseCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {

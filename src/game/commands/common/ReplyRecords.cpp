@@ -31,6 +31,7 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
+#include "game/vo/skills/SkillCondition.h"
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/DynObject.h"
@@ -81,10 +82,14 @@ const ReplyRecord POST{u"job_id", Naming::Id, &vo::partners::JobSimpleVO::static
 const ReplyRecord AUTO_ROUTE{u"id", Naming::Id, &vo::autotrade::RouteVO::staticClassInfo};
 const ReplyRecord OWNED_BLESSING{u"role_item_id", Naming::Text, &vo::church::BlessVO::staticClassInfo};
 const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
-const ReplyRecord PRIEST{u"id", Naming::Id, &vo::church::PriestsVO::staticClassInfo};
+const ReplyRecord PRIEST{nullptr, Naming::Text, &vo::church::PriestsVO::staticClassInfo};
 const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
 const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo};
-const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticClassInfo};
+const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};
+namespace {
+constexpr ReplyMember skillMembers[] = {{u"condition", ReplyShape::of(SKILL_CONDITION)}};
+}  // namespace
+const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticClassInfo, skillMembers};
 const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::staticClassInfo};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());

@@ -52,10 +52,11 @@ extern const ReplyRecord POST;           // an officers' post: "job_id" (JobSimp
 extern const ReplyRecord AUTO_ROUTE;     // an automatic trade route: "id" (RouteVO)
 extern const ReplyRecord OWNED_BLESSING; // a blessing of the warehouse or a slot: "role_item_id" (BlessVO)
 extern const ReplyRecord DRAWN_BLESSING; // a blessing drawn by a donation: "blessing_id" (BlessItemVO)
-extern const ReplyRecord PRIEST;         // a priest of the church: "id" (PriestsVO)
+extern const ReplyRecord PRIEST;         // a priest of the church, named by no field (PriestsVO)
 extern const ReplyRecord SELECTED_CARD;  // the divination board's chosen card: "card_id" (SpiritSelectCardVO)
 extern const ReplyRecord PERFECT_GROUP;  // the divination's target group, named by no field (SpiritDivinationPerfectVO)
-extern const ReplyRecord SKILL;          // a captain's skill: "skill_id" (SkillVO)
+extern const ReplyRecord SKILL;          // a captain's skill: "skill_id" (SkillVO), holding the one below
+extern const ReplyRecord SKILL_CONDITION; // a skill's "condition" of its next study, named by no field (SkillCondition)
 extern const ReplyRecord COOL_DOWN;      // one kind of a reply's "cd", named by no field (CoolDownSimpleVO)
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common

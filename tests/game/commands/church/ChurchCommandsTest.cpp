@@ -248,10 +248,10 @@ struct RecordPlace {
     std::string seeded, applied;  // held() after the seed, after the good record
 };
 
-// Each form of junk where a blessing preview, a lock change or a list of the church's rows
-// belongs is refused with one failure logged: the preview shown, the lock and the rows held stay
-// (a lock that is an object does not lock); the good record, as the bundled replies write it, is
-// applied.
+// Each form of junk where a blessing preview, a lock change or a list of the church's rows (the
+// priests, the drawn blessings, the warehouse) belongs is refused with one failure logged: the
+// preview shown, the lock and the rows held stay (a lock that is an object does not lock); the
+// good record, as the bundled replies write it, is applied. A priest is named by no field.
 TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     const auto blessing = [](const char16_t* id) {
         auto vo = rt::make<BlessVO>();
@@ -285,10 +285,15 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     };
     std::vector<RecordPlace> lists = {
         {"the priests", "church/get_bless", [] { return rt::make<GetBlessUiEvent>(); }, "priests",
-         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", R"({"require_coins":1000})",
+         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", "",
          R"({"id":1,"require_coins":{}})", "", "",
          [&] { exchange("church/get_bless", GameReply().raw("priests", R"([{"id":1},{"id":2},{"id":3}])"), rt::make<GetBlessUiEvent>()); },
          [&] { return rows(bless->priests); }, "3", "1"},
+        {"the warehouse", "fleet/blessings", [] { return rt::make<ItemBlessEvent>(); }, "blessings",
+         R"({"role_item_id":"b1","item_id":6002,"level":2})", R"({"item_id":6002,"level":2})", R"({"role_item_id":"b1","level":{}})",
+         "max_blessing_pages", "1",
+         [&] { exchange("fleet/blessings", GameReply().raw("blessings", blessings(3)).raw("max_blessing_pages", "1"), rt::make<ItemBlessEvent>()); },
+         [&] { return std::to_string(warehouseCounts().first); }, "3", "1"},
     };
     const std::string drawn = R"({"blessing_id":1,"item_id":6002})";
     for (const auto& [action, event, list] :

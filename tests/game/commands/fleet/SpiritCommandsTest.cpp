@@ -576,6 +576,37 @@ TEST_F(SpiritConversionTest, StacksLoseOneOrGoAndTheRebuiltEntryIsSelected) {
     EXPECT_EQ(stuff->amount, 2u);
 }
 
+// The kept inventory's lists are read as a server writes a list, as the common update reads
+// them: keyed by index (in order, reversed, with gaps) they give the array's rows in index order,
+// {} and [] none; the conversion takes its stack out of them as out of the array.
+TEST_F(SpiritConversionTest, TheKeptListsAreReadAsWritten) {
+    const struct {
+        const char* name;
+        const char* stuffs;
+        const char* left;  // the stuffs after s3 lost one
+    } forms[] = {
+        {"an array", R"([{"role_item_id": "s3", "amount": 3}, {"role_item_id": "s1", "amount": 1}])", "s3x2,s1x1"},
+        {"keyed in order", R"({"0": {"role_item_id": "s3", "amount": 3}, "1": {"role_item_id": "s1", "amount": 1}})", "s3x2,s1x1"},
+        {"keyed reversed", R"({"1": {"role_item_id": "s1", "amount": 1}, "0": {"role_item_id": "s3", "amount": 3}})", "s3x2,s1x1"},
+        {"keyed with gaps", R"({"0": {"role_item_id": "s3", "amount": 3}, "5": {"role_item_id": "s1", "amount": 1}})", "s3x2,s1x1"},
+        {"{}", "{}", ""},
+        {"[]", "[]", ""},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        inventory((std::string(R"({"equipments": {}, "fragments": {"0": {"role_item_id": "f1", "amount": 1}}, "stuffs": )") +
+                   form.stuffs + "}")
+                      .c_str());
+        cheat()->selectItem(rt::Value(u"keep"));
+        convert(u"s3", false);
+        EXPECT_EQ(listOf(u"stuffs"), form.left);
+        EXPECT_EQ(listOf(u"fragments"), "f1x1");
+        EXPECT_EQ(cheat()->selectItem().is<game::vo::item::ItemStuffVO>(), std::string(form.left) != "") << "the lowered stack";
+        convert(u"f1", false);
+        EXPECT_EQ(listOf(u"fragments"), "");
+    }
+}
+
 TEST_F(SpiritConversionTest, TheEquipmentLeavesBothListsAndAFailureStillRaisesTheFlag) {
     main()->equipments(main()->getEquipmentsHashMap(json(R"([{"role_item_id": "e1"}, {"role_item_id": "e2"}])")));
     const auto before = main()->equipments();
