@@ -165,11 +165,18 @@ void MainModelLocator::updataAutoTradeData(const rt::Value& data, const rt::Stri
                                            [&](const rt::Value& list) { main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(list)); });
     records::readReply(u"MainModelLocator", of, u"ships", ReplyShape::rowsOf(records::SHIP),
                      [&](const rt::Value& ships) { main->ships(main->getShipSimpledHashMap(ships)); });
-    if (has(u"partners")) {
+    // The officers and the routes are lists of their records as well, read as a server writes a
+    // list. The officers are made after their step, so a builder refusing one (a null part)
+    // throws to the caller as before.
+    rt::Value officers;
+    records::readReply(u"MainModelLocator", of, u"partners", ReplyShape::rowsOf(records::OFFICER),
+                       [&](const rt::Value& list) { officers = list; });
+    if (!officers.isUndefined()) {
         const auto& partners = PartnersModelLocator::getInstance();
-        partners->partnersVO->partnersHashMap(partners->getPartnersList(object->get(u"partners")));
+        partners->partnersVO->partnersHashMap(partners->getPartnersList(officers));
     }
-    if (has(u"routes")) autoTrade->routes(autoTrade->getRoutesHashMap(object->get(u"routes")));
+    records::readReply(u"MainModelLocator", of, u"routes", ReplyShape::rowsOf(records::AUTO_ROUTE),
+                       [&](const rt::Value& routes) { autoTrade->routes(autoTrade->getRoutesHashMap(routes)); });
     if (has(u"cargo_spaces"))
         autoTrade->updataAutoTradeCargo(rt::toUint32(object->get(u"cargo_spaces")),
                                         rt::toUint32(object->get(u"cargo_total")));

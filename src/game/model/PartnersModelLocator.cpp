@@ -5,6 +5,7 @@
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/partners/PartnersVO.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "rt/Array.h"
 
 namespace game::model {
@@ -17,12 +18,13 @@ PartnersModelLocator::PartnersModelLocator(Token) : partnersVO(rt::make<vo::part
 
 namespace {
 
-// One record per entry of the list, in order: an entry without data stays as none (the records'
-// builders refuse a null source); anything but a list gives an empty map.
+// One record per entry of the list as a server writes it (VOUtil::listAsWritten), in order: an
+// entry without data stays as none (the records' builders refuse a null source); anything but a
+// list gives an empty map. The replies' callers read the rows through their records first.
 template <class VO>
 rt::Ref<utils::HashMap> listOf(const rt::Value& list) {
     auto map = rt::make<utils::HashMap>();
-    auto arr = list.as<rt::Array>();
+    auto arr = vo::VOUtil::listAsWritten(list);
     if (!arr) return map;
     for (const rt::Value& entry : arr->items())
         map->add(entry.isNullish() ? rt::Value(rt::null) : rt::Value(VO::getInstanceByObject(entry)));

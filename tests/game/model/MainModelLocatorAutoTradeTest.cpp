@@ -59,8 +59,8 @@ TEST_F(AutoTradeUpdateTest, AFullReplyUpdatesEveryModelAndTakesTheCurrentHarbour
     MainModelLocator::getInstance()->updataAutoTradeData(json(R"({
         "harbors":[{"harbor_id":3,"specialties":[{"id":1}]},{"harbor_id":7,"specialties":[{"id":5},{"id":6}]},
                    {"harbor_id":7,"specialties":[{"id":9}]}],
-        "ships":[{"role_ship_id":"s1"}],"partners":[{"partner_id":1},{"partner_id":2}],
-        "routes":[{"route_id":1}],"cargo_spaces":"40","cargo_total":90,"specialties":[0]})"), u"autotrade/get_data");
+        "ships":[{"role_ship_id":"s1"}],"partners":[{"role_partner_id":"p1"},{"role_partner_id":"p2"}],
+        "routes":[{"id":1}],"cargo_spaces":"40","cargo_total":90,"specialties":[0]})"), u"autotrade/get_data");
     auto harbors = rt::as<game::vo::harbor::HarborsVO>(main()->harborsVO());
     ASSERT_TRUE(harbors);
     EXPECT_EQ(harbors->harborHashMap->length(), 3);

@@ -1,5 +1,6 @@
 #include "game/commands/autotrade/AutoTradeReplies.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/autotrade/AutoTradeTemp.h"
@@ -18,10 +19,10 @@ void AutoTradeReplies::storePreview(const rt::Ref<rt::DynObject>& data) {
     trade->gold_profit(rt::toUint32(value(u"gold_profit")));
 }
 
-void AutoTradeReplies::storeRoutes(const rt::Ref<rt::DynObject>& data) {
-    if (!data || !data->hasOwn(u"routes")) return;
+void AutoTradeReplies::storeRoutes(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
     const auto& trade = model::AutoTradeModelLocator::getInstance()->autoTrade;
-    trade->routes(trade->getRoutesHashMap(data->get(u"routes")));
+    common::readReply(owner, {action, data}, u"routes", common::ReplyShape::rowsOf(common::AUTO_ROUTE),
+                      [&](const rt::Value& routes) { trade->routes(trade->getRoutesHashMap(routes)); });
 }
 
 void AutoTradeReplies::storeTradeChange(const rt::Ref<rt::DynObject>& data, const rt::String& action) {

@@ -7,7 +7,7 @@ namespace game::commands::autotrade {
 
 void ChangeSetGoldRouteCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
-    AutoTradeReplies::storeRoutes(data);
+    AutoTradeReplies::storeRoutes(u"ChangeSetGoldRouteCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::autotrade

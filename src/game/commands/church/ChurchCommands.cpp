@@ -1,5 +1,7 @@
 #include "game/commands/church/ChurchCommands.h"
 
+#include <functional>
+
 #include "game/commands/common/ReplyRecords.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/model/MainModelLocator.h"
@@ -24,48 +26,51 @@ using Flag = BlessManageVO::Flag;
 
 const rt::Ref<BlessManageVO>& bless() { return model::ChurchModelLocator::getInstance()->bless; }
 
-bool has(const rt::Ref<rt::DynObject>& data, const char16_t* key) { return data && data->hasOwn(key); }
-
-// A new map of one value object per element of the list `value`, in order; an element that
-// gives none is left out. Null when `value` is no list (the caller then skips the key).
+// A new map of one value object per row of `rows` (a list its record's shape has read), in order.
 template <class VO>
-rt::Ref<utils::HashMap> listOf(const rt::Value& value) {
-    auto list = value.as<rt::Array>();
-    if (!list) return nullptr;
+rt::Ref<utils::HashMap> listOf(const rt::Value& rows) {
     auto map = rt::make<utils::HashMap>();
-    for (const rt::Value& row : list->items())
-        if (auto vo = VO::getInstanceByObject(row)) map->add(rt::Value(vo));
+    for (const rt::Value& row : rows.as<rt::Array>()->items()) map->add(rt::Value(VO::getInstanceByObject(row)));
     return map;
 }
 
-// Rebuilds priests (no flag) and blesses (then blessesFlag) from a get or donate reply.
-void storePriestsAndBlesses(const rt::Ref<rt::DynObject>& data) {
-    const auto& b = bless();
-    if (has(data, u"priests"))
-        if (auto priests = listOf<vo::church::PriestsVO>(data->get(u"priests"))) b->priests = priests;
-    if (has(data, u"blessings"))
-        if (auto blesses = listOf<vo::church::BlessItemVO>(data->get(u"blessings"))) {
-            b->blesses = blesses;
+using common::ReplyShape;
+
+// The reply's drawn blessings as blesses (then blessesFlag), or as blessesPick (then
+// blessesPickFlag) for a pick-up: a list with a row that is no drawn blessing is refused
+// (logged under owner) and the list held stays.
+void storeDrawn(const char16_t* owner, const common::ReplyOf& reply, bool pick) {
+    common::readReply(owner, reply, u"blessings", ReplyShape::rowsOf(common::DRAWN_BLESSING), [&](const rt::Value& rows) {
+        const auto& b = bless();
+        if (pick) {
+            b->blessesPick = listOf<vo::church::BlessItemVO>(rows);
+            b->bump(Flag::blessesPick);
+        } else {
+            b->blesses = listOf<vo::church::BlessItemVO>(rows);
             b->bump(Flag::blesses);
         }
+    });
 }
 
-// Rebuilds blessesPick from a pick-up reply, then blessesPickFlag.
-void storePick(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"blessings")) return;
-    auto pick = listOf<vo::church::BlessItemVO>(data->get(u"blessings"));
-    if (!pick) return;
-    bless()->blessesPick = pick;
-    bless()->bump(Flag::blessesPick);
+// Rebuilds priests (no flag) and blesses (then blessesFlag) from a get or donate reply; priests
+// with a row that is no priest are refused as the blessings are.
+void storePriestsAndBlesses(const char16_t* owner, const common::ReplyOf& reply) {
+    common::readReply(owner, reply, u"priests", ReplyShape::rowsOf(common::PRIEST),
+                      [&](const rt::Value& rows) { bless()->priests = listOf<vo::church::PriestsVO>(rows); });
+    storeDrawn(owner, reply, false);
 }
 
-// Rebuilds blesses from a sale reply, then blessesFlag.
-void storeBlesses(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"blessings")) return;
-    auto blesses = listOf<vo::church::BlessItemVO>(data->get(u"blessings"));
-    if (!blesses) return;
-    bless()->blesses = blesses;
-    bless()->bump(Flag::blesses);
+// The reply's blessing under key, read as a blessing of the warehouse: one that is none (no
+// "role_item_id", a field of another kind, no object) is refused (logged under owner), and
+// answers false with `apply` not called.
+bool readBlessing(const char16_t* owner, const common::ReplyOf& reply, const char16_t* key,
+                  const std::function<void(const rt::Ref<vo::church::BlessVO>&)>& apply) {
+    bool read = false;
+    common::readReply(owner, reply, key, ReplyShape::of(common::OWNED_BLESSING), [&](const rt::Value& blessing) {
+        apply(vo::church::BlessVO::getInstanceByObject(blessing));
+        read = true;
+    });
+    return read;
 }
 
 // The warehouse page fields of a warehouse or page-purchase reply.
@@ -76,11 +81,15 @@ void storePages(const rt::Ref<rt::DynObject>& data) {
     if (data->hasOwn(u"is_allow_golds")) b->isAllowBuyWearHouse(data->getBoolean(u"is_allow_golds"));
 }
 
-// Rebuilds and pads the warehouse, then itemBlessesFlag.
-void storeWarehouse(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"blessings") || !data->get(u"blessings").is<rt::Array>()) return;
-    bless()->fillWarehouse(data->get(u"blessings"));
-    bless()->bump(Flag::itemBlesses);
+// Rebuilds and pads the warehouse, then itemBlessesFlag: blessings with a row that is no blessing
+// of the warehouse are refused (logged under owner) and the warehouse held stays.
+// `before` runs first when they are taken.
+void storeWarehouse(const char16_t* owner, const common::ReplyOf& reply, const std::function<void()>& before = nullptr) {
+    common::readReply(owner, reply, u"blessings", common::ReplyShape::rowsOf(common::OWNED_BLESSING), [&](const rt::Value& rows) {
+        if (before) before();
+        bless()->fillWarehouse(rows);
+        bless()->bump(Flag::itemBlesses);
+    });
 }
 
 }  // namespace
@@ -109,47 +118,47 @@ GAME_NO_PARAMS(IntegrateAllPreviewCommand)
 
 void GetBlessUiCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    storePriestsAndBlesses(data);
+    storePriestsAndBlesses(u"GetBlessUiCommand", {RECORD.actionText(), data});
     if (data->hasOwn(u"is_allow_onekey_donate")) bless()->isShowOneKeyBlessBtn(data->getBoolean(u"is_allow_onekey_donate"));
 }
 
 void DonateBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    storePriestsAndBlesses(data);
+    storePriestsAndBlesses(u"DonateBlessCommand", {RECORD.actionText(), data});
 }
 
 void PickUpBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storePick(data);
+    if (isSuccessful) storeDrawn(u"PickUpBlessCommand", {RECORD.actionText(), data}, true);
 }
 
 void PickUpAllBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storePick(data);
+    if (isSuccessful) storeDrawn(u"PickUpAllBlessCommand", {RECORD.actionText(), data}, true);
 }
 
 void SellBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeBlesses(data);
+    if (isSuccessful) storeDrawn(u"SellBlessCommand", {RECORD.actionText(), data}, false);
 }
 
 void SellAllBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeBlesses(data);
+    if (isSuccessful) storeDrawn(u"SellAllBlessCommand", {RECORD.actionText(), data}, false);
 }
 
 void ItemBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !has(data, u"blessings") || !data->get(u"blessings").is<rt::Array>()) return;
-    storePages(data);  // the fill below pads to the new page count
-    storeWarehouse(data);
+    if (!isSuccessful || !data) return;
+    // The pages only with blessings the warehouse takes (the fill pads to the new page count).
+    storeWarehouse(u"ItemBlessCommand", {RECORD.actionText(), data}, [&] { storePages(data); });
 }
 
 void ComposeBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeWarehouse(data);
+    if (isSuccessful) storeWarehouse(u"ComposeBlessCommand", {RECORD.actionText(), data});
 }
 
 void OneKeyComposeBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeWarehouse(data);
+    if (isSuccessful) storeWarehouse(u"OneKeyComposeBlessCommand", {RECORD.actionText(), data});
 }
 
 void FragmentComposeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeWarehouse(data);
+    if (isSuccessful) storeWarehouse(u"FragmentComposeCommand", {RECORD.actionText(), data});
 }
 
 void BuyBlessWearHouseCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
@@ -159,15 +168,15 @@ void BuyBlessWearHouseCommand::result(bool isSuccessful, const rt::Ref<rt::DynOb
 void IntegratePreviewCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto& b = bless();
-    if (data->hasOwn(u"eat_blessing")) {
-        if (auto eaten = vo::church::BlessVO::getInstanceByObject(data->get(u"eat_blessing"))) b->integratePreview2 = eaten;
-    } else {
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    // A blessing that is none keeps the preview shown (logged); a missing one clears it.
+    if (data->hasOwn(u"eat_blessing"))
+        readBlessing(u"IntegratePreviewCommand", reply, u"eat_blessing", [&](const auto& eaten) { b->integratePreview2 = eaten; });
+    else
         b->integratePreview2 = nullptr;
-    }
     if (data->hasOwn(u"blessing")) {
-        auto merged = vo::church::BlessVO::getInstanceByObject(data->get(u"blessing"));
-        if (!merged) return;
-        b->integratePreview = merged;
+        if (!readBlessing(u"IntegratePreviewCommand", reply, u"blessing", [&](const auto& merged) { b->integratePreview = merged; }))
+            return;
     } else {
         b->integratePreview = nullptr;
     }
@@ -178,9 +187,9 @@ void IntegrateAllPreviewCommand::result(bool isSuccessful, const rt::Ref<rt::Dyn
     if (!isSuccessful || !data) return;
     const auto& b = bless();
     if (data->hasOwn(u"blessing")) {
-        auto merged = vo::church::BlessVO::getInstanceByObject(data->get(u"blessing"));
-        if (!merged) return;
-        b->integrateAllPreview = merged;
+        if (!readBlessing(u"IntegrateAllPreviewCommand", {RECORD.actionText(), data}, u"blessing",
+                          [&](const auto& merged) { b->integrateAllPreview = merged; }))
+            return;
     } else {
         b->integrateAllPreview = nullptr;
     }
@@ -225,15 +234,14 @@ void PurchaseBlessingLatticeCommand::result(bool isSuccessful, const rt::Ref<rt:
 void ItemBlessChangeLockCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
     const auto& b = bless();
-    if (has(data, u"blessing")) {
-        auto changed = vo::church::BlessVO::getInstanceByObject(data->get(u"blessing"));
-        if (changed && b->itemBlesses && !changed->role_item_id.isEmpty()) {
-            // Every entry in order (two may share an id; the key index holds only one).
-            for (const rt::Value& v : b->itemBlesses->arr()->items())
-                if (auto entry = v.as<vo::church::BlessVO>(); entry && entry->role_item_id == changed->role_item_id)
-                    entry->lock = changed->lock;
-        }
-    }
+    // A blessing that is none (no id, a lock that is an object) changes no lock (logged).
+    readBlessing(u"ItemBlessChangeLockCommand", {RECORD.actionText(), data}, u"blessing", [&](const auto& changed) {
+        if (!b->itemBlesses || changed->role_item_id.isEmpty()) return;
+        // Every entry in order (two may share an id; the key index holds only one).
+        for (const rt::Value& v : b->itemBlesses->arr()->items())
+            if (auto entry = v.as<vo::church::BlessVO>(); entry && entry->role_item_id == changed->role_item_id)
+                entry->lock = changed->lock;
+    });
     b->bump(Flag::itemBlesses);
 }
 

@@ -9,9 +9,12 @@
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentRewardVO.h"
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
+#include "game/vo/autotrade/RouteVO.h"
 #include "game/vo/boss/BossArenaSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
+#include "game/vo/church/BlessItemVO.h"
 #include "game/vo/church/BlessVO.h"
+#include "game/vo/church/PriestsVO.h"
 #include "game/vo/common/ResourceResultVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
@@ -22,6 +25,8 @@
 #include "game/vo/exchange/SoaredsItemVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
+#include "game/vo/fleet/SpiritDivinationPerfectVO.h"
+#include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/information/finding/FindingLoginVO.h"
@@ -32,13 +37,17 @@
 #include "game/vo/item/GiftSimpleVO.h"
 #include "game/vo/item/ItemMapVO.h"
 #include "game/vo/kuafu/KuafuRankVo.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
+#include "game/vo/partners/JobSimpleVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
 #include "game/vo/shipyard/ShipBaseVO.h"
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
+#include "game/vo/skills/SkillCondition.h"
+#include "game/vo/skills/SkillVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/DynObject.h"
 
@@ -106,6 +115,23 @@ constexpr ReplyMember marketMembers[] = {{u"soareds", ReplyShape::rowsOf(SOARED_
 const ReplyRecord ACTIVITY{u"today_activity", Naming::Text, &vo::assistent::AssistentRoleActivityVO::staticClassInfo, activityMembers};
 const ReplyRecord BARGIRL{u"name", Naming::Text, &vo::inn::BargirlVO::staticClassInfo, bargirlMembers};
 const ReplyRecord MARKET_TRENDS{nullptr, Naming::Text, &vo::exchange::MarketMainVO::staticClassInfo, marketMembers};
+const ReplyRecord OFFICER{u"role_partner_id", Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo};
+namespace {
+constexpr ReplyMember postMembers[] = {{u"partner", ReplyShape::of(OFFICER)}};
+}  // namespace
+const ReplyRecord POST{u"job_id", Naming::Id, &vo::partners::JobSimpleVO::staticClassInfo, postMembers};
+const ReplyRecord AUTO_ROUTE{u"id", Naming::Id, &vo::autotrade::RouteVO::staticClassInfo};
+const ReplyRecord OWNED_BLESSING{u"role_item_id", Naming::Text, &vo::church::BlessVO::staticClassInfo};
+const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
+const ReplyRecord PRIEST{nullptr, Naming::Text, &vo::church::PriestsVO::staticClassInfo};
+const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
+const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo};
+const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};
+namespace {
+constexpr ReplyMember skillMembers[] = {{u"condition", ReplyShape::of(SKILL_CONDITION)}};
+}  // namespace
+const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticClassInfo, skillMembers};
+const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::staticClassInfo};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

@@ -63,6 +63,18 @@ extern const ReplyRecord ACHIEVEMENT_RANK; // a row of an achievement's ranking:
 extern const ReplyRecord FINDING_CATEGORY; // a category of findings: "title" (FindingLoginVO)
 extern const ReplyRecord CONTEST_RANK;     // a row of a contest's hall of glory: "user_id" (KuafuRankVo)
 extern const ReplyRecord REWARD_CHANGE;    // a change of a reward: "type" (ResourceResultVO)
+// Officers and their posts, blessings and the church's rows, the divination board, skills, cool-downs.
+extern const ReplyRecord OFFICER;        // an officer of the player's: "role_partner_id" (PartnerSimpleVO)
+extern const ReplyRecord POST;           // an officers' post: "job_id" (JobSimpleVO), its "partner" an OFFICER
+extern const ReplyRecord AUTO_ROUTE;     // an automatic trade route: "id" (RouteVO)
+extern const ReplyRecord OWNED_BLESSING; // a blessing of the warehouse or a slot: "role_item_id" (BlessVO)
+extern const ReplyRecord DRAWN_BLESSING; // a blessing drawn by a donation: "blessing_id" (BlessItemVO)
+extern const ReplyRecord PRIEST;         // a priest of the church, named by no field (PriestsVO)
+extern const ReplyRecord SELECTED_CARD;  // the divination board's chosen card: "card_id" (SpiritSelectCardVO)
+extern const ReplyRecord PERFECT_GROUP;  // the divination's target group, named by no field (SpiritDivinationPerfectVO)
+extern const ReplyRecord SKILL;          // a captain's skill: "skill_id" (SkillVO), holding the one below
+extern const ReplyRecord SKILL_CONDITION; // a skill's "condition" of its next study, named by no field (SkillCondition)
+extern const ReplyRecord COOL_DOWN;      // one kind of a reply's "cd", named by no field (CoolDownSimpleVO)
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
 // update reads and a battle's kept story reply applies when the battle is left.

@@ -27,7 +27,9 @@ void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
     auto& fleetModel = model::FleetModelLocator::getInstance();
     const auto& vo = fleetModel->formationVO;
     const auto& main = model::MainModelLocator::getInstance()->main;
-    if (data->hasOwn(u"skills")) main->selectSkillsList(main->getSelectSkillsList(data->get(u"skills"), u"SF"));
+    // Skills with a row that is no skill record are refused (logged) and the list shown stays.
+    common::readReply(u"FormationCommand", {RECORD.actionText(), data}, u"skills", common::ReplyShape::rowsOf(common::SKILL),
+                      [&](const rt::Value& skills) { main->selectSkillsList(main->getSelectSkillsList(skills, u"SF")); });
     if (data->hasOwn(u"formation_id")) vo->formation_id = rt::toUint32(data->get(u"formation_id"));
     if (auto formations = data->get(u"formations").as<rt::Array>(); formations && data->hasOwn(u"formations")) {
         auto rows = rt::make<rt::Array>();  // an entry that is no object is no formation

@@ -12,7 +12,7 @@ namespace game::commands::partners {
 
 void AutoSetPartnersCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    storeList(data, 0, false);
+    storeList(u"AutoSetPartnersCommand", {RECORD.actionText(), data}, 0, false);
 }
 
 }  // namespace game::commands::partners

@@ -12,7 +12,7 @@ namespace game::commands::partners {
 
 void CancelCultivateCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data || !data->hasOwn(u"partner")) return;
-    publishPartner(data->get(u"partner"));
+    publishPartner(u"CancelCultivateCommand", {RECORD.actionText(), data});
 }
 
 }  // namespace game::commands::partners

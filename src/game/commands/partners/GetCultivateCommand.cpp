@@ -16,15 +16,10 @@ void GetCultivateCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>&
     storePotentials(data);
     storeBooks(data);
     const auto& locator = model::PartnersModelLocator::getInstance();
-    if (data->hasOwn(u"partners")) {
-        auto list = data->get(u"partners").as<rt::Array>();
-        if (!list) throw rt::TypeError(u"partners is not a list");
-        if (list->length() > 0) {
-            auto map = locator->getPartnersList(rt::Value(list));
-            sortPartners(*map, 1);
-            locator->partnersVO->partnersHashMap(map);
-            locator->partnersVO->seletePartner(map->getValueByIndex(0).as<vo::partners::PartnerSimpleVO>());
-        }
+    if (auto map = officersOf(u"GetCultivateCommand", {RECORD.actionText(), data}); map && map->length() > 0) {
+        sortPartners(*map, 1);
+        locator->partnersVO->partnersHashMap(map);
+        locator->partnersVO->seletePartner(map->getValueByIndex(0).as<vo::partners::PartnerSimpleVO>());
     }
     if (data->hasOwn(u"enhances")) locator->partnersVO->cultivateArray(cultivatesOf(data));
 }

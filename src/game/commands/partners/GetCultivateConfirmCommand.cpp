@@ -14,8 +14,8 @@ namespace game::commands::partners {
 
 void GetCultivateConfirmCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    if (data->hasOwn(u"partner")) publishPartner(data->get(u"partner"));
-    net::ResultManager::getInstance()->addSingleData(rt::Value(common::lang(u"610202")), u"");
+    if (data->hasOwn(u"partner")) publishPartner(u"GetCultivateConfirmCommand", {RECORD.actionText(), data});
+    net::ResultManager::getInstance()->addSingleData(rt::Value(game::common::lang(u"610202")), u"");
 }
 
 }  // namespace game::commands::partners

@@ -1,5 +1,6 @@
 #include "game/commands/partners/GetCultivateReviewCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/partners/PartnersReplies.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
@@ -11,9 +12,13 @@
 namespace game::commands::partners {
 
 void GetCultivateReviewCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"partner")) return;
-    model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(
-        vo::partners::PartnerSimpleVO::getInstanceByObject(data->get(u"partner")));
+    if (!isSuccessful || !data) return;
+    // An officer that is none is refused (logged) and the selection stays.
+    rt::Value officer;
+    common::readReply(u"GetCultivateReviewCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER),
+                      [&](const rt::Value& read) { officer = read; });
+    if (officer.isUndefined()) return;
+    model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(vo::partners::PartnerSimpleVO::getInstanceByObject(officer));
 }
 
 }  // namespace game::commands::partners

@@ -12,7 +12,8 @@ namespace game::commands::partners {
 
 void GetOtherRolePartnersCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data || !data->hasOwn(u"jobs")) return;
-    model::PartnersModelLocator::getInstance()->partnersVO->otherJobsHashMap(jobsOf(data));
+    if (auto posts = jobsOf(u"GetOtherRolePartnersCommand", {RECORD.actionText(), data}))
+        model::PartnersModelLocator::getInstance()->partnersVO->otherJobsHashMap(posts);
 }
 
 }  // namespace game::commands::partners

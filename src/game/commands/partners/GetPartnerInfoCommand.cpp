@@ -1,5 +1,6 @@
 #include "game/commands/partners/GetPartnerInfoCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/partners/PartnersReplies.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/module/gameUI/chatnew/ChatNew.h"
@@ -12,8 +13,12 @@
 namespace game::commands::partners {
 
 void GetPartnerInfoCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"partner")) return;
-    const rt::Value partner = data->get(u"partner");
+    if (!isSuccessful || !data) return;
+    // An officer that is none is refused (logged): the selection and the chat's item stay.
+    rt::Value partner;
+    common::readReply(u"GetPartnerInfoCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER),
+                      [&](const rt::Value& read) { partner = read; });
+    if (partner.isUndefined()) return;
     model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(
         vo::partners::PartnerSimpleVO::getInstanceByObject(partner));
     module::gameUI::chatnew::ChatNew::getInstance()->setChatItemData(

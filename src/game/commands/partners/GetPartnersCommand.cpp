@@ -12,8 +12,8 @@ namespace game::commands::partners {
 
 void GetPartnersCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    storeList(data, event().typeFlag, true);
-    storeCapacity(data);
+    storeList(u"GetPartnersCommand", {RECORD.actionText(), data}, event().typeFlag, true);
+    storeCapacity(u"GetPartnersCommand", {RECORD.actionText(), data});
     if (data->hasOwn(u"capacity_vip_requried"))
         model::PartnersModelLocator::getInstance()->partnersVO->capacity_vip_requried(
             rt::toInt32(data->get(u"capacity_vip_requried")));

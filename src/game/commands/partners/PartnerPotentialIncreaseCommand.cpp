@@ -13,7 +13,7 @@ namespace game::commands::partners {
 void PartnerPotentialIncreaseCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     storePotentials(data);
-    if (data->hasOwn(u"partner")) publishPartner(data->get(u"partner"));
+    if (data->hasOwn(u"partner")) publishPartner(u"PartnerPotentialIncreaseCommand", {RECORD.actionText(), data});
 }
 
 }  // namespace game::commands::partners

@@ -13,7 +13,7 @@ namespace game::commands::partners {
 void PartnerSupermanCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     storeBooks(data);
-    if (data->hasOwn(u"partner")) publishPartner(data->get(u"partner"));
+    if (data->hasOwn(u"partner")) publishPartner(u"PartnerSupermanCommand", {RECORD.actionText(), data});
 }
 
 }  // namespace game::commands::partners

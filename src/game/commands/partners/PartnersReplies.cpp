@@ -1,5 +1,6 @@
 #include "game/commands/partners/PartnersReplies.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/partners/PartnersCommand.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
@@ -38,11 +39,15 @@ const rt::Ref<vo::partners::PartnersVO>& model() { return model::PartnersModelLo
 constexpr double kNumeric = 16;
 constexpr double kDescending = 2;
 
-// The reply's value under key, which must be a list.
-rt::Value listAt(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
-    rt::Value v = data->get(key);
-    if (!v.is<rt::Array>()) throw rt::TypeError(rt::String(key) + u" is not a list");
-    return v;
+using common::ReplyShape;
+
+// The reply's value under key read as shape, or undefined when the reply does not hold it or it
+// is refused (one failure logged under owner). The value objects are made of it after the step,
+// so a builder refusing the reply (a null part) ends the remaining steps as PartnersCommand says.
+rt::Value readKept(const char16_t* owner, const common::ReplyOf& reply, const char16_t* key, const ReplyShape& shape) {
+    rt::Value kept;
+    common::readReply(owner, reply, key, shape, [&](const rt::Value& value) { kept = value; });
+    return kept;
 }
 
 rt::Ref<utils::HashMap> copyOf(const rt::Ref<utils::HashMap>& map) {
@@ -65,8 +70,10 @@ void sortPartners(utils::HashMap& map, std::uint32_t typeFlag) {
     }
 }
 
-rt::Ref<PartnerSimpleVO> publishPartner(const rt::Value& value) {
-    auto vo = PartnerSimpleVO::getInstanceByObject(value);
+rt::Ref<PartnerSimpleVO> publishPartner(const char16_t* owner, const common::ReplyOf& reply) {
+    const rt::Value officer = readKept(owner, reply, u"partner", ReplyShape::of(common::OFFICER));
+    if (officer.isUndefined()) return nullptr;
+    auto vo = PartnerSimpleVO::getInstanceByObject(officer);
     const auto& m = model();
     if (auto map = m->partnersHashMap()) {
         auto& items = map->arr()->items();
@@ -80,42 +87,52 @@ rt::Ref<PartnerSimpleVO> publishPartner(const rt::Value& value) {
     return vo;
 }
 
-rt::Ref<utils::HashMap> jobsOf(const rt::Ref<rt::DynObject>& data) {
-    return model::PartnersModelLocator::getInstance()->getJobList(listAt(data, u"jobs"));
+rt::Ref<utils::HashMap> officersOf(const char16_t* owner, const common::ReplyOf& reply) {
+    const rt::Value officers = readKept(owner, reply, u"partners", ReplyShape::rowsOf(common::OFFICER));
+    return officers.isUndefined() ? nullptr : model::PartnersModelLocator::getInstance()->getPartnersList(officers);
+}
+
+rt::Ref<utils::HashMap> jobsOf(const char16_t* owner, const common::ReplyOf& reply) {
+    const rt::Value posts = readKept(owner, reply, u"jobs", ReplyShape::rowsOf(common::POST));
+    return posts.isUndefined() ? nullptr : model::PartnersModelLocator::getInstance()->getJobList(posts);
 }
 
 rt::Ref<utils::HashMap> cultivatesOf(const rt::Ref<rt::DynObject>& data) {
-    return model::PartnersModelLocator::getInstance()->getCultivateList(listAt(data, u"enhances"));
+    rt::Value v = data->get(u"enhances");
+    if (!v.is<rt::Array>()) throw rt::TypeError(u"enhances is not a list");
+    return model::PartnersModelLocator::getInstance()->getCultivateList(v);
 }
 
-void storeList(const rt::Ref<rt::DynObject>& data, std::uint32_t typeFlag, bool sort) {
-    const auto& locator = model::PartnersModelLocator::getInstance();
-    const auto& m = locator->partnersVO;
-    if (data->hasOwn(u"partners")) {
-        auto list = locator->getPartnersList(listAt(data, u"partners"));
+void storeList(const char16_t* owner, const common::ReplyOf& reply, std::uint32_t typeFlag, bool sort) {
+    const auto& m = model();
+    if (auto list = officersOf(owner, reply)) {
         if (sort) sortPartners(*list, typeFlag);
         m->partnersHashMap(list);
     }
-    if (data->hasOwn(u"jobs")) m->jobsHashMap(locator->getJobList(listAt(data, u"jobs")));
+    if (auto posts = jobsOf(owner, reply)) m->jobsHashMap(posts);
 }
 
-void storeCapacity(const rt::Ref<rt::DynObject>& data) {
-    if (!data->hasOwn(u"cd")) return;
-    auto cd = data->get(u"cd").as<rt::DynObject>();
-    if (!cd || !cd->hasOwn(u"partner_capacity")) return;
-    model()->addPantners(vo::main::CoolDownSimpleVO::getInstanceByObject(cd->get(u"partner_capacity")));
+void storeCapacity(const char16_t* owner, const common::ReplyOf& reply) {
+    if (!reply.data || !reply.data->hasOwn(u"cd")) return;
+    // "cd" itself the common update reads (and logs when it is no object); its capacity kind is
+    // the command's.
+    const common::ShapeRead cd = common::readShape(reply.data->get(u"cd"), ReplyShape::Object);
+    if (!cd.read) return;
+    const auto kinds = cd.value.as<rt::DynObject>();
+    common::readReply(owner, {reply.action, kinds}, u"partner_capacity", ReplyShape::of(common::COOL_DOWN),
+                      [&](const rt::Value& record) { model()->addPantners(vo::main::CoolDownSimpleVO::getInstanceByObject(record)); });
 }
 
 void storePotentials(const rt::Ref<rt::DynObject>& data) {
     if (!data->hasOwn(u"potentials")) return;
     auto map = model::ItemModelLocator::getInstance()->getPotentialList(data->get(u"potentials"));
-    if (auto window = common::Common::ui() ? common::Common::ui()->iPartner() : nullptr) window->setPotentialsData(map);
+    if (auto window = game::common::Common::ui() ? game::common::Common::ui()->iPartner() : nullptr) window->setPotentialsData(map);
 }
 
 void storeBooks(const rt::Ref<rt::DynObject>& data) {
     if (!data->hasOwn(u"books")) return;
     auto map = model::ItemModelLocator::getInstance()->getBookList(data->get(u"books"));
-    if (auto window = common::Common::ui() ? common::Common::ui()->iPartner() : nullptr) window->setBooksData(map);
+    if (auto window = game::common::Common::ui() ? game::common::Common::ui()->iPartner() : nullptr) window->setBooksData(map);
 }
 
 }  // namespace game::commands::partners

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/PartnersModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/partners/JobSimpleVO.h"
@@ -35,8 +36,13 @@ std::optional<rt::String> idOf(const rt::Ref<rt::DynObject>& data, const char16_
 void SetJobCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     const auto& m = model::PartnersModelLocator::getInstance()->partnersVO;
     if (isSuccessful && data) {
-        if (!data->hasOwn(u"partner")) return;
-        auto vo = PartnerSimpleVO::getInstanceByObject(data->get(u"partner"));
+        // An officer that is none (no role_partner_id, no object) is refused (logged): the posts and
+        // the list stay as they are, nothing published.
+        rt::Value officer;
+        common::readReply(u"SetJobCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER),
+                          [&](const rt::Value& read) { officer = read; });
+        if (officer.isUndefined()) return;
+        auto vo = PartnerSimpleVO::getInstanceByObject(officer);
         auto* posts = entries(m->jobsHashMap());
         auto* partners = entries(m->partnersHashMap());
         if (vo->job_id != 0) {

@@ -12,7 +12,7 @@ namespace game::commands::partners {
 
 void addPartnersMaxCommands::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    storeCapacity(data);
+    storeCapacity(u"addPartnersMaxCommands", {RECORD.actionText(), data});
 }
 
 }  // namespace game::commands::partners

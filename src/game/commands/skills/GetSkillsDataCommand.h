@@ -13,8 +13,9 @@ protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
 };
 
-// The reply's skills as the main model's list when the reply carries a list under "skills";
-// false (nothing stored) otherwise. Shared by the load and the study.
-bool storeSkillsList(const rt::Ref<rt::DynObject>& data);
+// The reply's skills (to action) as the main model's list when the reply carries a list of skill
+// records under "skills"; false (nothing stored) otherwise: a list with a row that is no skill is
+// refused (logged under owner). Shared by the load and the study.
+bool storeSkillsList(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 }  // namespace game::commands::skills

@@ -18,7 +18,7 @@ void SkillsUpgradeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
         if (e.fun) e.fun(true);
         return;
     }
-    storeSkillsList(data);
+    storeSkillsList(u"SkillsUpgradeCommand", RECORD.actionText(), data);
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (data && data->hasOwn(u"skill_id")) {
         const std::uint32_t id = rt::toUint32(data->get(u"skill_id"));

@@ -4,6 +4,7 @@
 
 #include "game/utils/HashMap.h"
 #include "game/utils/bind/ChangeStamp.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/autotrade/RouteVO.h"
 #include "rt/Array.h"
 
@@ -37,7 +38,7 @@ void AutoTradeVO::updataAutoTradeCargo(std::uint32_t cargoSpaces, std::uint32_t 
 
 rt::Ref<utils::HashMap> AutoTradeVO::getRoutesHashMap(const rt::Value& value) const {
     auto map = rt::make<utils::HashMap>();
-    if (auto list = value.as<rt::Array>())
+    if (auto list = VOUtil::listAsWritten(value))
         for (std::size_t i = 0; i < list->length(); ++i) map->add(rt::Value(RouteVO::getInstanceByObject(list->get(i))));
     return map;
 }

@@ -40,8 +40,9 @@ public:
     // Stores both figures, then notifies "updataAutoTradeCargo".
     void updataAutoTradeCargo(std::uint32_t cargoSpaces, std::uint32_t cargoTotal);
 
-    // A new map of one RouteVO per element of the list, in order (an empty map for a value that
-    // is no list); the model is not touched.
+    // A new map of one RouteVO per element of the list as a server writes it
+    // (VOUtil::listAsWritten), in order (an empty map for a value that is no list); the model is
+    // not touched.
     rt::Ref<utils::HashMap> getRoutesHashMap(const rt::Value& value) const;
 };
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/GameWiring.h"
@@ -53,6 +54,7 @@
 #include "game/model/ModelStaticSource.h"
 #include "../../module/WindowSkins.h"
 #include "support/GameServerFixture.h"
+#include "../RefusedRecords.h"
 
 namespace {
 
@@ -230,6 +232,118 @@ TEST_F(ChurchCommandsTest, ALockChangeSetsEveryEntryOfThatIdInPlaceAndNoPlacehol
         EXPECT_NE(bless->itemBlessesFlag(), before);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(map->arr()->get(i).as<BlessVO>()->lock, c.locks[i]) << i;
         for (int i = 3; i < map->length(); ++i) EXPECT_FALSE(map->arr()->get(i).as<BlessVO>()->lock) << i;
+    }
+}
+
+// A place a church reply reads a record at: the request answered, the held value seeded before
+// each form, and what is held after, in a line.
+struct RecordPlace {
+    const char* name;
+    std::string action;
+    std::function<rt::Ref<MvcEvent>()> event;
+    std::string key, good, unnamed, fieldAsObject;
+    std::string otherKey, otherJson;  // a key the reply holds beside it, if any
+    std::function<void()> seed;
+    std::function<std::string()> held;
+    std::string seeded, applied;  // held() after the seed, after the good record
+};
+
+// Each form of junk where a blessing preview, a lock change or a list of the church's rows (the
+// priests, the drawn blessings, the warehouse) belongs is refused with one failure logged: the
+// preview shown, the lock and the rows held stay (a lock that is an object does not lock); the
+// good record, as the bundled replies write it, is applied. A priest is named by no field.
+TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
+    const auto blessing = [](const char16_t* id) {
+        auto vo = rt::make<BlessVO>();
+        vo->role_item_id = id;
+        return vo;
+    };
+    const auto idOf = [](const rt::Ref<BlessVO>& vo) { return vo ? vo->role_item_id.toUtf8() : std::string("-"); };
+    const auto rows = [](const rt::Ref<game::utils::HashMap>& map) { return map ? std::to_string(map->length()) : std::string("-"); };
+    const std::string rb2 = R"({"role_item_id":"rb2","item_id":6002,"amount":1,"level":3,"experience":30,"lock":false})";
+    const std::string rb1 = R"({"role_item_id":"rb1","item_id":6001,"amount":1,"level":1,"experience":0,"lock":false})";
+    const auto preview = [] { return rt::make<IntegratePreviewEvent>(u"rb1", u"rb2"); };
+    const std::vector<RecordPlace> objects = {
+        {"the merged preview", "items/integrate_blessing_preview", preview, "blessing", rb2,
+         R"({"item_id":6002,"level":3})", R"({"role_item_id":"rb2","level":{}})", "", "",
+         [&] { bless->integratePreview = blessing(u"held"); },
+         [&] { return idOf(bless->integratePreview) + " " + std::to_string(bless->integratePreviewFlag()); }, "", ""},
+        {"the eaten preview", "items/integrate_blessing_preview", preview, "eat_blessing", rb1,
+         R"({"item_id":6001})", R"({"role_item_id":"rb1","experience":{}})", "blessing", rb2,
+         [&] { bless->integratePreview2 = blessing(u"held"); }, [&] { return idOf(bless->integratePreview2); }, "held", "rb1"},
+        {"the whole merge's preview", "items/integrate_all_preview", [] { return rt::make<IntegrateAllPreviewEvent>(); },
+         "blessing", rb2, R"({"item_id":6002})", R"({"role_item_id":"rb2","amount":{}})", "", "",
+         [&] { bless->integrateAllPreview = blessing(u"held"); },
+         [&] { return idOf(bless->integrateAllPreview) + " " + std::to_string(bless->integrateAllPreviewFlag()); }, "", ""},
+        {"a lock change", "items/change_lock", [] { return rt::make<ItemBlessChangeLockEvent>(u"b1", true); }, "blessing",
+         R"({"role_item_id":"b1","lock":"true"})", R"({"lock":true})", R"({"role_item_id":"b1","lock":{}})", "", "",
+         [&] {
+             exchange("fleet/blessings", GameReply().raw("blessings", R"([{"role_item_id":"b1"}])").raw("max_blessing_pages", "1"),
+                      rt::make<ItemBlessEvent>());
+         },
+         [&] { return std::string(bless->itemBlesses->arr()->get(0).as<BlessVO>()->lock ? "locked" : "open"); }, "open", "locked"},
+    };
+    std::vector<RecordPlace> lists = {
+        {"the priests", "church/get_bless", [] { return rt::make<GetBlessUiEvent>(); }, "priests",
+         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", "",
+         R"({"id":1,"require_coins":{}})", "", "",
+         [&] { exchange("church/get_bless", GameReply().raw("priests", R"([{"id":1},{"id":2},{"id":3}])"), rt::make<GetBlessUiEvent>()); },
+         [&] { return rows(bless->priests); }, "3", "1"},
+        {"the warehouse", "fleet/blessings", [] { return rt::make<ItemBlessEvent>(); }, "blessings",
+         R"({"role_item_id":"b1","item_id":6002,"level":2})", R"({"item_id":6002,"level":2})", R"({"role_item_id":"b1","level":{}})",
+         "max_blessing_pages", "1",
+         [&] { exchange("fleet/blessings", GameReply().raw("blessings", blessings(3)).raw("max_blessing_pages", "1"), rt::make<ItemBlessEvent>()); },
+         [&] { return std::to_string(warehouseCounts().first); }, "3", "1"},
+    };
+    const std::string drawn = R"({"blessing_id":1,"item_id":6002})";
+    for (const auto& [action, event, list] :
+         std::vector<std::tuple<std::string, std::function<rt::Ref<MvcEvent>()>, rt::Ref<game::utils::HashMap>*>>{
+             {"church/get_bless", [] { return rt::make<GetBlessUiEvent>(); }, &bless->blesses},
+             {"church/donate_bless", [] { return rt::make<DonateBlessEvent>(1, false); }, &bless->blesses},
+             {"church/pickup", [] { return rt::make<PickUpBlessEvent>(2); }, &bless->blessesPick},
+             {"church/sell", [] { return rt::make<SellBlessEvent>(2); }, &bless->blesses}}) {
+        auto* held = list;
+        lists.push_back(
+            {"the drawn blessings", action, event, "blessings", drawn, R"({"item_id":6002})", R"({"blessing_id":1,"item_id":{}})", "", "",
+             [held] {
+                 *held = rt::make<game::utils::HashMap>();
+                 for (int i = 0; i < 3; ++i) (*held)->add(rt::Value(rt::make<game::vo::church::BlessItemVO>()));
+             },
+             [held, rows] { return rows(*held); }, "3", "1"});
+    }
+    const auto run = [&](const RecordPlace& place, const refusedrecords::Form& form, bool good) {
+        SCOPED_TRACE(place.action + " " + place.key + " (" + place.name + "): " + form.name);
+        place.seed();
+        const std::string seeded = place.held();
+        if (!place.seeded.empty()) {
+            EXPECT_EQ(seeded, place.seeded);
+        }
+        const std::size_t from = logLines().size();
+        GameReply reply;
+        reply.raw(place.key, form.json);
+        if (!place.otherKey.empty()) reply.raw(place.otherKey, place.otherJson);
+        exchange(place.action, reply, place.event());
+        const auto failures = refusedrecords::failuresSince(logLines(), from);
+        if (good) {
+            if (!place.applied.empty()) {
+                EXPECT_EQ(place.held(), place.applied);
+            } else {
+                EXPECT_NE(place.held(), seeded);
+            }
+            EXPECT_EQ(failures, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(place.held(), seeded);
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
+        }
+    };
+    for (const RecordPlace& place : objects) {
+        for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) run(place, form, false);
+        run(place, {"good", place.good}, true);
+    }
+    for (const RecordPlace& place : lists) {
+        for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) run(place, form, false);
+        run(place, {"good", "[" + place.good + "]"}, true);
     }
 }
 

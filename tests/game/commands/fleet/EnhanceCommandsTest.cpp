@@ -37,6 +37,7 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "support/GameServerFixture.h"
+#include "../RefusedRecords.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 #include "game/module/WindowSkins.h"
@@ -255,6 +256,48 @@ TEST_F(EnhanceCommandsTest, WithoutAFleetWindowTheModelKeysStillApply) {
              GameReply().raw("exps", "[]").raw("ship_briefs", R"([{"role_ship_id": "b", "level": 5}])").raw("cd", R"({"exp": {}})"),
              rt::make<ev::EnhanceExpEvent>(true, false));
     EXPECT_EQ(main()->selectShip()->level, 5u);
+}
+
+// Each form of junk where one of the two skills belongs is refused with one failure logged and
+// the skill held stays (the other skill of the reply still applied); a good skill is applied.
+TEST_F(EnhanceCommandsTest, ASkillThatIsNoneIsRefusedAndTheHeldOneKept) {
+    fleetController();
+    const auto& fleet = game::model::FleetModelLocator::getInstance();
+    const auto held = [&] {
+        return std::to_string(fleet->skillVO ? fleet->skillVO->skill_id : 0) + " " +
+               std::to_string(fleet->skillVO2 ? fleet->skillVO2->skill_id : 0);
+    };
+    struct Place {
+        const char* key;
+        const char* other;
+        const char* kept;     // held() after the skill refused, the other applied
+        const char* applied;  // held() after both applied
+    };
+    const Place places[] = {{"gls", "yhs", "1 32", "31 32"}, {"yhs", "gls", "31 2", "31 32"}};
+    for (const Place& place : places) {
+        const std::string good = place.key == std::string("gls") ? R"({"skill_id":31,"level":2})" : R"({"skill_id":32,"level":1})";
+        const std::string other = place.key == std::string("gls") ? R"({"skill_id":32})" : R"({"skill_id":31})";
+        auto forms = refusedrecords::objectForms(R"({"level":2})", R"({"skill_id":31,"level":{}})");
+        forms.push_back({"good", good});
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(place.key) + ": " + form.name);
+            fleet->skillVO = game::vo::skills::SkillVO::getInstanceByObject(testsupport::json(R"({"skill_id":1})"));
+            fleet->skillVO2 = game::vo::skills::SkillVO::getInstanceByObject(testsupport::json(R"({"skill_id":2})"));
+            const std::size_t from = logLines().size();
+            exchange(Constants::MN_FLEET, "fleet/enhance",
+                     GameReply().raw("skills", "{\"" + std::string(place.key) + "\":" + form.json + ",\"" + place.other + "\":" + other + "}"),
+                     rt::make<ev::GetEnhanceEvent>());
+            const auto failures = refusedrecords::failuresSince(logLines(), from);
+            if (form.name == "good") {
+                EXPECT_EQ(held(), place.applied);
+                EXPECT_EQ(failures, std::vector<std::string>{});
+            } else {
+                EXPECT_EQ(held(), place.kept);
+                ASSERT_EQ(failures.size(), 1u);
+                EXPECT_NE(failures[0].find(std::string("\"") + place.key + "\""), std::string::npos) << failures[0];
+            }
+        }
+    }
 }
 
 TEST_F(EnhanceCommandsTest, TheExperienceReplyReplacesTheListAndLooksTheSelectedShipUpAgain) {

@@ -47,6 +47,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/fleet/SpiritDivinationPerfectVO.h"
 #include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/item/ItemListVO.h"
 #include "game/vo/item/ItemSpiritVO.h"
@@ -59,6 +60,7 @@
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "support/GameServerFixture.h"
+#include "../RefusedRecords.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 
@@ -449,6 +451,69 @@ TEST_F(SpiritBoardRepliesTest, ATakeWithoutCardsStartsNothingAndUnknownCardsShow
     EXPECT_EQ(spiritConsole().find("has no name"), std::string::npos) << "no console over the game";
 }
 
+// Each form of junk where the board's selected card or its perfect group belongs is refused with
+// one failure logged: the selection and the target held stay and nothing is played or drawn for
+// them; the good record is applied as before. The perfect group is named by no field.
+TEST_F(SpiritBoardRepliesTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
+    const auto& fleet = game::model::FleetModelLocator::getInstance();
+    struct Place {
+        const char* action;
+        std::function<rt::Ref<MvcEvent>()> event;
+        std::string key, good, unnamed, fieldAsObject, applied;
+        // What refused junk leaves: the selection and the target held (an information reply
+        // without a selection clears the selection, as it always does).
+        std::string kept = "7:1 1:5";
+    };
+    const std::string card = R"({"card_id":8,"lattice":3,"card_reputation":0,"change_card_gold":10})";
+    const std::string perfect = R"({"group_id":2,"card_id":7,"lattice_info":[{"lattice":1,"times":0}]})";
+    const std::vector<Place> places = {
+        {"spirit/select_card", [] { return rt::make<ev::SpiritSelectCardEvent>(false, 3); }, "select_card", card,
+         R"({"lattice":3})", R"({"card_id":8,"lattice":{}})", "8:3 1:5"},
+        {"spirit/change_card", [] { return rt::make<ev::SpiritChangeCardEvent>(); }, "select_card", card, R"({"lattice":3})",
+         R"({"card_id":8,"change_card_gold":{}})", "8:3 1:5"},
+        {"spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); }, "select_card", card, R"({"lattice":3})",
+         R"({"card_id":8,"card_reputation":{}})", "8:3 1:5"},
+        {"spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); }, "perfect", perfect, "",
+         R"({"group_id":{},"card_id":7})", "- 2:7", "- 1:5"},
+        {"spirit/take_card", [] { return rt::make<ev::SpiritTakeCardEvent>(3); }, "perfect", perfect, "",
+         R"({"group_id":2,"card_id":{}})", "7:1 2:7"},
+    };
+    const auto held = [&] {
+        const auto& chosen = fleet->spiritSelectCardVO;
+        const auto& target = fleet->spiritDivinationPerfectVO;
+        return (chosen ? std::to_string(chosen->card_id) + ":" + std::to_string(chosen->lattice) : std::string("-")) + " " +
+               (target ? std::to_string(target->group_id) + ":" + std::to_string(target->card_id) : std::string("-"));
+    };
+    for (const Place& place : places) {
+        auto forms = refusedrecords::objectForms(place.unnamed, place.fieldAsObject);
+        forms.push_back({"good", place.good});
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(place.action) + " " + place.key + ": " + form.name);
+            auto chosen = rt::make<game::vo::fleet::SpiritSelectCardVO>();
+            chosen->card_id = 7;
+            chosen->lattice = 1;
+            fleet->spiritSelectCardVO = chosen;
+            auto target = rt::make<game::vo::fleet::SpiritDivinationPerfectVO>();
+            target->group_id = 1;
+            target->card_id = 5;
+            fleet->spiritDivinationPerfectVO = target;
+            board->is_allow_change_card = true;
+            const std::size_t from = logLines().size();
+            exchange(Constants::MN_FLEET, place.action, GameReply().raw(place.key, form.json), place.event());
+            const auto failures = refusedrecords::failuresSince(logLines(), from);
+            if (form.name == "good") {
+                EXPECT_EQ(held(), place.applied);
+                EXPECT_EQ(failures, std::vector<std::string>{});
+            } else {
+                EXPECT_EQ(held(), place.kept);
+                ASSERT_EQ(failures.size(), 1u);
+                EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
+            }
+            advance(3000);  // what a good reply plays
+        }
+    }
+}
+
 // The conversion against the inventory reply the item window keeps.
 class SpiritConversionTest : public SpiritCommandsTest {
 protected:
@@ -509,6 +574,37 @@ TEST_F(SpiritConversionTest, StacksLoseOneOrGoAndTheRebuiltEntryIsSelected) {
     auto stuff = cheat()->selectItem().as<game::vo::item::ItemStuffVO>();
     ASSERT_TRUE(stuff);
     EXPECT_EQ(stuff->amount, 2u);
+}
+
+// The kept inventory's lists are read as a server writes a list, as the common update reads
+// them: keyed by index (in order, reversed, with gaps) they give the array's rows in index order,
+// {} and [] none; the conversion takes its stack out of them as out of the array.
+TEST_F(SpiritConversionTest, TheKeptListsAreReadAsWritten) {
+    const struct {
+        const char* name;
+        const char* stuffs;
+        const char* left;  // the stuffs after s3 lost one
+    } forms[] = {
+        {"an array", R"([{"role_item_id": "s3", "amount": 3}, {"role_item_id": "s1", "amount": 1}])", "s3x2,s1x1"},
+        {"keyed in order", R"({"0": {"role_item_id": "s3", "amount": 3}, "1": {"role_item_id": "s1", "amount": 1}})", "s3x2,s1x1"},
+        {"keyed reversed", R"({"1": {"role_item_id": "s1", "amount": 1}, "0": {"role_item_id": "s3", "amount": 3}})", "s3x2,s1x1"},
+        {"keyed with gaps", R"({"0": {"role_item_id": "s3", "amount": 3}, "5": {"role_item_id": "s1", "amount": 1}})", "s3x2,s1x1"},
+        {"{}", "{}", ""},
+        {"[]", "[]", ""},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        inventory((std::string(R"({"equipments": {}, "fragments": {"0": {"role_item_id": "f1", "amount": 1}}, "stuffs": )") +
+                   form.stuffs + "}")
+                      .c_str());
+        cheat()->selectItem(rt::Value(u"keep"));
+        convert(u"s3", false);
+        EXPECT_EQ(listOf(u"stuffs"), form.left);
+        EXPECT_EQ(listOf(u"fragments"), "f1x1");
+        EXPECT_EQ(cheat()->selectItem().is<game::vo::item::ItemStuffVO>(), std::string(form.left) != "") << "the lowered stack";
+        convert(u"f1", false);
+        EXPECT_EQ(listOf(u"fragments"), "");
+    }
 }
 
 TEST_F(SpiritConversionTest, TheEquipmentLeavesBothListsAndAFailureStillRaisesTheFlag) {

@@ -32,6 +32,7 @@
 #include "game/events/role/GetCDListEvent.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/module/gameUI/chatnew/ChatNew.h"
 #include "../../module/WindowSkins.h"
 #include "assets/SymbolRegistry.h"
 #include "game/common/CommonNew.h"
@@ -40,6 +41,7 @@
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/PageData.h"
+#include "game/vo/church/BlessVO.h"
 #include "game/vo/fleet/EnhanceSimpleVO.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/item/GiftDaySimpleVO.h"
@@ -49,6 +51,7 @@
 #include "game/vo/main/MainVO.h"
 #include "rt/Array.h"
 #include "support/GameServerFixture.h"
+#include "../RefusedRecords.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 
@@ -72,7 +75,8 @@ protected:
         game::wireClient();
         auto res = testsupport::JsonResource::install();
         res->json[u"ItemStaticData"] = testsupport::json(R"({"equipments": [{"item_id": 1, "title": "Helm"}],
-            "chests": [{"item_id": 1, "title": "Chest"}], "blessings": [], "props": [], "fragments": [], "maps": [],
+            "chests": [{"item_id": 1, "title": "Chest"}], "blessings": [{"item_id": 2, "title": "Gale", "rare": 3}], "props": [],
+            "fragments": [], "maps": [],
             "stuffs": [], "designs": [], "spirits": [], "books": [], "potentials": [], "exps": []})");
         game::common::StaticData::getInstance()->initStaticData();
         advance(10);
@@ -380,6 +384,59 @@ TEST_F(ItemCommandsTest, AnInfoReplyOfNeitherKindChangesNothing) {
              rt::make<ev::GetEquipItemInfoEvent>(u"q"), Constants::MAIN);
     EXPECT_FALSE(main->selectedEquipments());
     EXPECT_FALSE(main->selectBless());
+}
+
+// The info reply's item is an equipment or a blessing by its kind, read as that record: junk, or an item without its
+// role_item_id, is refused with one failure logged and the selected item and the chat's item
+// stay; a good one of either kind is selected as before. Item 1 is the fixture's equipment,
+// item 2 its blessing.
+TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    const auto chat = [] { return game::module::gameUI::chatnew::ChatNew::getInstance()->chatItemData(); };
+    struct Place {
+        const char* name;
+        std::string good, unnamed, fieldAsObject;
+        std::function<std::string()> selected;
+    };
+    const std::vector<Place> places = {
+        {"an equipment", R"({"role_item_id":"q1","item_id":1,"level":2})", R"({"item_id":1,"level":2})",
+         R"({"role_item_id":"q1","item_id":1,"level":{}})",
+         [&] {
+             const auto selected = rt::as<game::vo::fleet::EquipmentRoleSimpleVO>(main->selectedEquipments());
+             return selected ? selected->role_item_id.toUtf8() : std::string("-");
+         }},
+        {"a blessing", R"({"role_item_id":"b1","item_id":2,"level":4})", R"({"item_id":2,"level":4})",
+         R"({"role_item_id":"b1","item_id":2,"level":{}})",
+         [&] {
+             const auto selected = rt::as<game::vo::church::BlessVO>(main->selectBless());
+             return selected ? selected->role_item_id.toUtf8() : std::string("-");
+         }},
+    };
+    for (const Place& place : places) {
+        auto forms = refusedrecords::objectForms(place.unnamed, place.fieldAsObject);
+        forms.push_back({"good", place.good});
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(place.name) + ": " + form.name);
+            main->selectedEquipments(nullptr);
+            main->selectBless(nullptr);
+            const rt::Value heldChat(rt::make<game::vo::church::BlessVO>());
+            game::module::gameUI::chatnew::ChatNew::getInstance()->setChatItemData(heldChat);
+            const std::size_t from = logLines().size();
+            exchange("items/get_info", GameReply().result().raw("equipment", form.json), rt::make<ev::GetEquipItemInfoEvent>(u"q"),
+                     Constants::MAIN);
+            const auto failures = refusedrecords::failuresSince(logLines(), from);
+            if (form.name == "good") {
+                EXPECT_NE(place.selected(), "-");
+                EXPECT_NE(chat().asObject(), heldChat.asObject());
+                EXPECT_TRUE(failures.empty());
+            } else {
+                EXPECT_EQ(place.selected(), "-");
+                EXPECT_EQ(chat().asObject(), heldChat.asObject());
+                ASSERT_EQ(failures.size(), 1u);
+                EXPECT_NE(failures[0].find("\"equipment\""), std::string::npos) << failures[0];
+            }
+        }
+    }
 }
 
 TEST_F(ItemCommandsTest, DayPacksRedrawThePanelAndATakeClosesAPendingList) {

@@ -44,6 +44,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/GameServerFixture.h"
+#include "../RefusedRecords.h"
 #include "support/Json.h"
 #include "support/JsonResource.h"
 
@@ -492,9 +493,10 @@ TEST_F(PartnersCommandsTest, ARefusedReplyIsLoggedAndKeepsWhatEarlierStepsWrote)
         const char* expected;
     };
     const std::vector<Case> cases = {
+        // The officers refused, the posts after them still read.
         {"partners not a list", "partners/getdata",
          GameReply().raw("partners", R"({"role_partner_id":"x"})").raw("jobs", "[]"),
-         [] { return rt::make<ev::GetPartnersEvent>(0); }, kSeeded},
+         [] { return rt::make<ev::GetPartnersEvent>(0); }, "P[p1:3,p2:0,p3:6] J[] S[-] C[-] A[-] V[0] O[-]"},
         {"a post with a null partner", "partners/getdata",
          GameReply().raw("partners", R"([{"role_partner_id":"x"}])").raw("jobs", R"([{"job_id":1,"partner":null}])")
              .raw("capacity_vip_requried", "2"),
@@ -514,7 +516,8 @@ TEST_F(PartnersCommandsTest, ARefusedReplyIsLoggedAndKeepsWhatEarlierStepsWrote)
         std::vector<std::string> refusals;
         const auto lines = logLines();
         for (std::size_t i = logged; i < lines.size(); ++i)
-            if (lines[i].find("reply refused") != std::string::npos) refusals.push_back(lines[i]);
+            if (lines[i].find("reply refused") != std::string::npos || lines[i].find("step failed") != std::string::npos)
+                refusals.push_back(lines[i]);
         ASSERT_EQ(refusals.size(), 1u);
         EXPECT_NE(refusals[0].find(c.action), std::string::npos) << refusals[0];
     }
@@ -524,6 +527,91 @@ TEST_F(PartnersCommandsTest, ARefusedReplyIsLoggedAndKeepsWhatEarlierStepsWrote)
              rt::make<ev::GetCultivateReviewEvent>(u"p1", u"PE01"));
     ASSERT_TRUE(m->seletePartner());
     EXPECT_FALSE(m->seletePartner()->base);
+}
+
+}  // namespace
+
+namespace {
+
+// Each form of junk where an officer, a post, the capacity record or a list of them belongs is
+// refused with one failure logged and the model keeps what it held: no officer of no id selected,
+// no list entry rewritten, no officer taken off a post; the good record is applied as before.
+TEST_F(PartnersCommandsTest, ARecordThatIsNoneIsRefusedAndTheModelKept) {
+    struct Place {
+        const char* request;
+        std::string key, good, unnamed, fieldAsObject;
+        GameReply others;  // the reply's other keys
+        const char* applied;
+    };
+    const std::string officer = R"({"role_partner_id":"p1","job_id":0,"rare":1,"role_ship_id":"0"})";
+    const std::string unnamed = R"({"job_id":0,"rare":1,"role_ship_id":"0"})";
+    const std::string fieldAsObject = R"({"role_partner_id":"p1","job_id":{},"rare":1})";
+    const std::vector<Place> objects = {
+        {"preview", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
+        {"info", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
+        {"dismiss", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:0,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
+        {"save", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:0,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
+        // p1 taken off its post 3.
+        {"set job", "partner", officer, unnamed, fieldAsObject, GameReply().raw("del_partner_id", R"("p1")"),
+         "P[p1:0,p2:0,p3:6] J[6:p3,1:-,3:-] S[-] C[-] A[-] V[0] O[-]"},
+    };
+    const std::vector<Place> lists = {
+        {"list", "partners", R"({"role_partner_id":"a","rare":1})", R"({"rare":1})", R"({"role_partner_id":"a","rare":{}})", GameReply(),
+         "P[a:0] J[3:p1,6:p3,1:-] S[-] C[-] A[-] V[0] O[-]"},
+        {"training", "partners", R"({"role_partner_id":"a","rare":1})", R"({"rare":1})", R"({"role_partner_id":"a","route_id":{}})",
+         GameReply(), "P[a:0] J[3:p1,6:p3,1:-] S[a] C[-] A[-] V[0] O[-]"},
+        {"distribute", "jobs", R"({"job_id":2,"partner":{"role_partner_id":"b"}})", R"({"partner":{"role_partner_id":"b"}})",
+         R"({"job_id":{},"partner":{"role_partner_id":"b"}})", GameReply(), "P[p1:3,p2:0,p3:6] J[2:b] S[-] C[-] A[-] V[0] O[-]"},
+        // The post's officer with a field of another kind.
+        {"other", "jobs", R"({"job_id":2,"partner":{"role_partner_id":"b"}})", R"({"partner":{"role_partner_id":"b"}})",
+         R"({"job_id":2,"partner":{"role_partner_id":"b","job_id":{}}})", GameReply(), "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[-] C[-] A[-] V[0] O[2:b]"},
+    };
+    const auto run = [&](const Place& place, const refusedrecords::Form& form, bool good) {
+        SCOPED_TRACE(std::string(place.request) + " " + place.key + ": " + form.name);
+        seed();
+        const Request* r = nullptr;
+        for (const Request& each : requests())
+            if (std::string(each.name) == place.request) r = &each;
+        ASSERT_TRUE(r);
+        GameReply reply = place.others;
+        reply.raw(place.key, form.json);
+        const std::size_t from = logLines().size();
+        exchange(r->action, reply, r->event(), r->channel);
+        EXPECT_EQ(state(), good ? place.applied : kSeeded);
+        const auto failures = refusedrecords::failuresSince(logLines(), from);
+        if (good) {
+            EXPECT_EQ(failures, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
+        }
+    };
+    for (const Place& place : objects) {
+        for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) run(place, form, false);
+        run(place, {"good", place.good}, true);
+    }
+    for (const Place& place : lists) {
+        for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) run(place, form, false);
+        run(place, {"good", "[" + place.good + "]"}, true);
+    }
+    // The capacity record is named by no field: {} is an empty record, a field of another kind none.
+    const Place capacity{"capacity", "partner_capacity", R"({"token_price":80,"tokens":1})", "", R"({"token_price":{}})", GameReply(),
+                         "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[-] C[-] A[80] V[0] O[-]"};
+    for (const auto& form : refusedrecords::objectForms("", capacity.fieldAsObject)) {
+        SCOPED_TRACE(std::string("capacity: ") + form.name);
+        seed();
+        const std::size_t from = logLines().size();
+        exchange("partners/capacity_increase", GameReply().raw("cd", R"({"partner_capacity":)" + form.json + "}"),
+                 rt::make<ev::PartnersCapacityIncreaseEvent>());
+        EXPECT_EQ(state(), kSeeded);
+        const auto failures = refusedrecords::failuresSince(logLines(), from);
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_NE(failures[0].find("\"partner_capacity\""), std::string::npos) << failures[0];
+    }
+    seed();
+    exchange("partners/capacity_increase", GameReply().raw("cd", R"({"partner_capacity":)" + capacity.good + "}"),
+             rt::make<ev::PartnersCapacityIncreaseEvent>());
+    EXPECT_EQ(state(), capacity.applied);
 }
 
 }  // namespace

@@ -4,20 +4,25 @@
 // labels from the static harbour table.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/commands/autotrade/AutoTradeReplies.h"
 #include "game/model/AutoTradeModelLocator.h"
 #include "game/model/MainModelLocator.h"
+#include "game/model/PartnersModelLocator.h"
 #include "game/model/ModelStaticSource.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/bind/DataChangeEvent.h"
 #include "game/vo/autotrade/AutoTradeVO.h"
 #include "game/vo/autotrade/RouteVO.h"
+#include "game/vo/partners/PartnersVO.h"
 #include "rt/DynObject.h"
 #include "support/Json.h"
 #include "support/ManualClockFixture.h"
+#include "support/TraceRecorder.h"
+#include "../../commands/RefusedRecords.h"
 
 using game::commands::autotrade::AutoTradeReplies;
 using game::vo::autotrade::AutoTradeVO;
@@ -74,7 +79,7 @@ TEST_F(AutoTradeVOTest, StartsEmptyAndEveryRepliedListIsAFreshMapThatNotifies) {
         {"an empty list", R"({"routes":[]})", 0, {"routes"}},
         {"two routes", R"({"routes":[{"id":4},{"id":5}]})", 2, {"routes"}},
         {"the same list again", R"({"routes":[{"id":4},{"id":5}]})", 2, {"routes"}},
-        {"routes that are no list", R"({"routes":"bad"})", 0, {"routes"}},
+        {"routes that are no list: refused, the routes held kept", R"({"routes":"bad"})", -1, {}},
         {"cargo without its total", R"({"cargo_spaces":"12"})", -1, {"updataAutoTradeCargo"}},
         {"no routes at all", R"({"harbors":[]})", -1, {}},
     };
@@ -102,10 +107,10 @@ TEST_F(AutoTradeVOTest, PartialRepliesWriteOnlyWhatTheyCarry) {
     full(R"({"routes":[{"id":4}]})");
     const auto routes = trade->routes();
     changes.clear();
-    AutoTradeReplies::storeRoutes(object(R"({"cd":{}})"));
+    AutoTradeReplies::storeRoutes(u"AutoTradeTakeCommand", u"autotrade/take", object(R"({"cd":{}})"));
     EXPECT_EQ(trade->routes(), routes) << "a take or gold-route reply without routes";
     EXPECT_TRUE(changes.empty());
-    AutoTradeReplies::storeRoutes(object(R"({"routes":[{"id":4,"is_allow_take":false},{"id":6}]})"));
+    AutoTradeReplies::storeRoutes(u"AutoTradeTakeCommand", u"autotrade/take", object(R"({"routes":[{"id":4,"is_allow_take":false},{"id":6}]})"));
     EXPECT_EQ(trade->routes()->length(), 2);
     EXPECT_EQ(changes, std::vector<std::string>{"routes"});
 
@@ -181,6 +186,48 @@ TEST_F(AutoTradeVOTest, SettingTheSelectedRouteItHoldsAnnouncesNothing) {
     changes.clear();
     trade->selectRoute(route);
     EXPECT_TRUE(changes.empty());
+}
+
+// Each form of junk where the routes or the officers of a reply belong (the whole trade reply's,
+// a take's or a gold route's) is refused with one failure logged, and the routes and officers
+// held stay; a good list is applied.
+TEST_F(AutoTradeVOTest, RoutesOrOfficersThatAreNoneAreRefusedAndTheHeldOnesKept) {
+    const auto& partners = game::model::PartnersModelLocator::getInstance()->partnersVO;
+    struct Place {
+        const char* owner;
+        std::string key, good, unnamed, fieldAsObject;
+        std::function<void(const std::string& reply)> answer;
+        std::function<int()> held;
+    };
+    const auto routes = [this] { return trade->routes() ? trade->routes()->length() : -1; };
+    const auto officers = [&] { return partners->partnersHashMap() ? partners->partnersHashMap()->length() : -1; };
+    const auto take = [](const std::string& reply) {
+        AutoTradeReplies::storeRoutes(u"AutoTradeTakeCommand", u"autotrade/take", json(reply.c_str()).as<rt::DynObject>());
+    };
+    const auto whole = [](const std::string& reply) { full(reply.c_str()); };
+    const std::vector<Place> places = {
+        {"MainModelLocator", "routes", R"({"id":4,"profit":10})", R"({"profit":10})", R"({"id":4,"profit":{}})", whole, routes},
+        {"AutoTradeTakeCommand", "routes", R"({"id":4,"profit":10})", R"({"profit":10})", R"({"id":4,"runtime":{}})", take, routes},
+        {"MainModelLocator", "partners", R"({"role_partner_id":"p1","rare":2})", R"({"rare":2})",
+         R"({"role_partner_id":"p1","route_id":{}})", whole, officers},
+    };
+    for (const Place& place : places) {
+        const auto forms = refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject);
+        for (const auto& form : forms) {
+            SCOPED_TRACE(std::string(place.owner) + " " + place.key + ": " + form.name);
+            full(R"({"routes":[{"id":1},{"id":2},{"id":3}],"partners":[{"role_partner_id":"a"},{"role_partner_id":"b"},{"role_partner_id":"c"}]})");
+            testsupport::TraceRecorder trace;
+            place.answer("{\"" + place.key + "\":" + form.json + "}");
+            EXPECT_EQ(place.held(), 3);
+            std::vector<std::string> failures;
+            for (const auto& line : trace.tagged(place.owner))
+                if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
+        }
+        place.answer("{\"" + place.key + "\":[" + place.good + "]}");
+        EXPECT_EQ(place.held(), 1) << place.owner << " " << place.key;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The ten spirit requests' reply handling.
+#include <functional>
+
 #include "game/commands/fleet/spirit/SpiritChangeCardCommand.h"
 #include "game/commands/fleet/spirit/SpiritConversionCommand.h"
 #include "game/commands/fleet/spirit/SpiritDivineInfoCommand.h"
@@ -23,6 +25,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/vo/PageData.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/SpiritDivinationPerfectVO.h"
 #include "game/vo/fleet/SpiritSelectCardVO.h"
@@ -73,6 +76,42 @@ rt::Ref<rt::Array> arrayOf(const rt::Ref<rt::DynObject>& data, const char16_t* k
     return data->get(key).as<rt::Array>();
 }
 
+// The kept inventory reply's list under key as a server writes it (VOUtil::listAsWritten, as the
+// common update reads the same lists), null for none; a list written as an object is kept back
+// as the list it reads as, so the rows taken out of it here leave the kept reply too.
+rt::Ref<rt::Array> keptListOf(const rt::Ref<rt::DynObject>& data, const char16_t* key) {
+    const rt::Value value = data->get(key);
+    auto list = vo::VOUtil::listAsWritten(value);
+    if (list && !value.is<rt::Array>()) data->set(key, rt::Value(list));
+    return list;
+}
+
+// The reply's selected card read as its record: one that is none (no card_id, a field of another
+// kind, no object) is refused (logged under owner), the selection held stays and `apply` is not
+// called. Answers whether the reply held one that was read.
+bool readSelection(const char16_t* owner, const common::ReplyOf& reply,
+                   const std::function<void(const rt::Ref<SpiritSelectCardVO>&)>& apply) {
+    bool read = false;
+    common::readReply(owner, reply, u"select_card", common::ReplyShape::of(common::SELECTED_CARD), [&](const rt::Value& card) {
+        auto chosen = SpiritSelectCardVO::getInstanceByObject(card);
+        model::FleetModelLocator::getInstance()->spiritSelectCardVO = chosen;
+        if (apply) apply(chosen);
+        read = true;
+    });
+    return read;
+}
+
+// The reply's perfect group read as its record: one that is none (a field of another kind, no
+// object) is refused (logged under owner) and the target held stays. Answers whether it was read.
+bool readPerfect(const char16_t* owner, const common::ReplyOf& reply) {
+    bool read = false;
+    common::readReply(owner, reply, u"perfect", common::ReplyShape::of(common::PERFECT_GROUP), [&](const rt::Value& perfect) {
+        model::FleetModelLocator::getInstance()->spiritDivinationPerfectVO = SpiritDivinationPerfectVO::getInstanceByObject(perfect);
+        read = true;
+    });
+    return read;
+}
+
 rt::String idOf(const rt::Value& row) {
     auto o = row.as<rt::DynObject>();
     return o ? rt::toString(o->get(u"role_item_id")) : rt::String::empty();
@@ -99,17 +138,18 @@ rt::Value takeOne(const rt::Ref<rt::Array>& list, int i) {
     return rt::null;
 }
 
-// Steps 1 to 4 of the selection replies; gives the selected card's static card (or null).
-rt::Ref<vo::shipyard::SpiritCardVO> selectCard(const rt::Ref<DivinationPanel>& board, const rt::Ref<rt::DynObject>& data,
-                                               bool& selected) {
+// Steps 1 to 4 of the selection replies; gives the selected card's static card (or null). A
+// selection that is none is refused (logged under owner) and counts as none: `selected` false.
+rt::Ref<vo::shipyard::SpiritCardVO> selectCard(const char16_t* owner, const common::ReplyOf& reply,
+                                               const rt::Ref<DivinationPanel>& board, bool& selected) {
+    const auto& data = reply.data;
     const auto& panel = board->changeCard();
     if (data->hasOwn(u"change_card_gold") && panel) panel->refresh_need_gold = rt::toUint32(data->get(u"change_card_gold"));
-    selected = data->hasOwn(u"select_card");
-    if (!selected) return nullptr;
-    auto chosen = SpiritSelectCardVO::getInstanceByObject(data->get(u"select_card"));
-    model::FleetModelLocator::getInstance()->spiritSelectCardVO = chosen;
-    auto card = chosen->current_card();
-    if (card && panel) panel->setCard(card);
+    rt::Ref<vo::shipyard::SpiritCardVO> card;
+    selected = data->hasOwn(u"select_card") && readSelection(owner, reply, [&](const rt::Ref<SpiritSelectCardVO>& chosen) {
+                   card = chosen->current_card();
+                   if (card && panel) panel->setCard(card);
+               });
     return card;
 }
 
@@ -149,8 +189,11 @@ void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     const auto& board = DivinationPanel::instance();
     if (!isSuccessful || !data || !board) return;
     const auto& fleet = model::FleetModelLocator::getInstance();
-    fleet->spiritSelectCardVO =
-        data->hasOwn(u"select_card") ? SpiritSelectCardVO::getInstanceByObject(data->get(u"select_card")) : nullptr;
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    if (data->hasOwn(u"select_card"))
+        readSelection(u"SpiritDivineInfoCommand", reply, nullptr);
+    else
+        fleet->spiritSelectCardVO = nullptr;
     if (data->hasOwn(u"divine_require_military")) board->setMilitary(rt::toNumber(data->get(u"divine_require_military")));
     if (data->hasOwn(u"cards")) board->setCardList(fleet->getCardList(data->get(u"cards")));
     if (data->hasOwn(u"is_allow_change_card")) board->is_allow_change_card = rt::toBoolean(data->get(u"is_allow_change_card"));
@@ -158,10 +201,7 @@ void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
         board->is_allow_take_card(rt::toBoolean(data->get(u"is_allow_take_card")));
         board->startOpenPanel();
     }
-    if (data->hasOwn(u"perfect")) {
-        fleet->spiritDivinationPerfectVO = SpiritDivinationPerfectVO::getInstanceByObject(data->get(u"perfect"));
-        board->initPerfect();
-    }
+    if (data->hasOwn(u"perfect") && readPerfect(u"SpiritDivineInfoCommand", reply)) board->initPerfect();
 }
 
 void SpiritStartDivineCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
@@ -178,8 +218,7 @@ void SpiritTakeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     const auto& board = DivinationPanel::instance();
     if (!isSuccessful || !data || !board) return;
     const auto& fleet = model::FleetModelLocator::getInstance();
-    if (data->hasOwn(u"perfect"))
-        fleet->spiritDivinationPerfectVO = SpiritDivinationPerfectVO::getInstanceByObject(data->get(u"perfect"));
+    readPerfect(u"SpiritTakeCardCommand", {RECORD.actionText(), data});
     // The common update leaves this reply's role to the board; a role that is none keeps its own.
     common::readReply(u"SpiritTakeCardCommand", {RECORD.actionText(), data}, u"role", common::ReplyShape::of(common::ROLE),
                       [&](const rt::Value& role) { board->role = vo::main::RoleVO::getInstanceByObject(role); });
@@ -207,7 +246,7 @@ void SpiritSelectCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     const auto& board = DivinationPanel::instance();
     if (!isSuccessful || !data || !board) return;
     bool selected = false;
-    auto card = selectCard(board, data, selected);
+    auto card = selectCard(u"SpiritSelectCardCommand", {RECORD.actionText(), data}, board, selected);
     if (!selected) return;
     if (!event().refresh)
         board->showSelectCardMovie();
@@ -219,7 +258,7 @@ void SpiritChangeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     const auto& board = DivinationPanel::instance();
     if (!isSuccessful || !data || !board) return;
     bool selected = false;
-    auto card = selectCard(board, data, selected);
+    auto card = selectCard(u"SpiritChangeCardCommand", {RECORD.actionText(), data}, board, selected);
     if (!selected) return;
     if (const auto& panel = board->changeCard()) panel->changeCard(card);
 }
@@ -247,15 +286,15 @@ void SpiritConversionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     if (!cheat || !cheat->itemList) return;
     const auto& itemData = module::item::ItemsTab::itemData;
     if (!itemData) return;
-    const auto equips = arrayOf(itemData, u"equipments");
-    const auto stuffs = arrayOf(itemData, u"stuffs");
+    const auto equips = keptListOf(itemData, u"equipments");
+    const auto stuffs = keptListOf(itemData, u"stuffs");
     if (!equips || !stuffs) return;
 
     if (const int i = firstOf(equips, id); i >= 0) equips->splice(static_cast<std::size_t>(i), 1);
     rt::Value stuff = rt::null;
     if (const int i = firstOf(stuffs, id); i >= 0) stuff = takeOne<vo::item::ItemStuffVO>(stuffs, i);
     rt::Value fragment = rt::null;
-    if (const auto fragments = arrayOf(itemData, u"fragments")) {
+    if (const auto fragments = keptListOf(itemData, u"fragments")) {
         if (all) {
             for (int i = firstOf(fragments, id); i >= 0; i = firstOf(fragments, id)) fragments->splice(static_cast<std::size_t>(i), 1);
         } else if (const int i = firstOf(fragments, id); i >= 0) {

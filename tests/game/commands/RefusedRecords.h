@@ -1,0 +1,49 @@
+#pragma once
+// The values a server may write where a command reads a record that are none of it, for the
+// tables of places × forms that drive a command through its reply: each is refused with one
+// failure line ("step failed") logged, and the model keeps what it held.
+//
+//   for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) ...
+//   for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) ...
+#include <string>
+#include <vector>
+
+namespace refusedrecords {
+
+struct Form {
+    std::string name;
+    std::string json;
+};
+
+// In place of a record: no object ({}, an empty list: a record without its naming field), a
+// text, a number, the record without its naming field (unnamed) and the record with a number
+// field written as an object (fieldAsObject). A record named by no field reads {} and [] as its
+// empty record, and has no unnamed form: pass "" for unnamed.
+inline std::vector<Form> objectForms(const std::string& unnamed, const std::string& fieldAsObject) {
+    std::vector<Form> forms = {{"a text", R"("junk")"}, {"a number", "7"}, {"a number field as an object", fieldAsObject}};
+    if (!unnamed.empty()) {
+        forms.push_back({"{}", "{}"});
+        forms.push_back({"[]", "[]"});
+        forms.push_back({"without its naming field", unnamed});
+    }
+    return forms;
+}
+
+// In place of a list of records: a text, a number, and a good row beside each object form
+// (a list with one row that is none is refused whole).
+inline std::vector<Form> listForms(const std::string& good, const std::string& unnamed, const std::string& fieldAsObject) {
+    std::vector<Form> forms = {{"a text", R"("junk")"}, {"a number", "7"}};
+    for (const Form& row : objectForms(unnamed, fieldAsObject))
+        forms.push_back({"a row " + row.name + " beside a good one", "[" + good + "," + row.json + "]"});
+    return forms;
+}
+
+// The failure lines among lines from index `from` on.
+inline std::vector<std::string> failuresSince(const std::vector<std::string>& lines, std::size_t from) {
+    std::vector<std::string> failures;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find("step failed") != std::string::npos) failures.push_back(lines[i]);
+    return failures;
+}
+
+}  // namespace refusedrecords
