@@ -3,10 +3,20 @@
 #include <cstdint>
 #include <limits>
 
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
+#include "game/vo/assistent/AssistentRedeemVO.h"
+#include "game/vo/assistent/AssistentTaskVO.h"
 #include "game/vo/boss/BossVO.h"
 #include "game/vo/church/BlessVO.h"
+#include "game/vo/corps/CorpsFortVO.h"
+#include "game/vo/corps/CorpsMemberRankVO.h"
+#include "game/vo/corps/CorpsRankVO.h"
+#include "game/vo/corps/ItemCorpsEffectVO.h"
+#include "game/vo/corps/ItemCorpsVO.h"
+#include "game/vo/corsair/CorsairRouteVO.h"
+#include "game/vo/corsair/CorsairSingleVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
@@ -14,9 +24,13 @@
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildWorShipLogSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
+#include "game/vo/item/GiftDaySimpleVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
+#include "game/vo/item/ItemDesignVO.h"
 #include "game/vo/item/ItemMapVO.h"
+#include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/main/WorldGameVO.h"
 #include "game/vo/partners/PartnerSimpleVO.h"
@@ -24,6 +38,8 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
+#include "game/vo/shipyard/SpiritCardVO.h"
+#include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/DynObject.h"
 
@@ -65,6 +81,28 @@ const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::stat
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
+
+namespace {
+constexpr ReplyMember roleMember[] = {{u"role", ReplyShape::of(ROLE)}};
+}  // namespace
+
+const ReplyRecord TASK{u"role_task_id", Naming::Text, &vo::task::TaskSimpleVO::staticClassInfo};
+const ReplyRecord SHIP_OFFER{u"ship_id", Naming::Id, &vo::shipyard::ShipSimpleVO::staticClassInfo, shipMembers};
+const ReplyRecord DESIGN{nullptr, Naming::Id, &vo::item::ItemDesignVO::staticClassInfo};
+const ReplyRecord STUFF{u"item_id", Naming::Id, &vo::item::ItemStuffVO::staticClassInfo};
+const ReplyRecord ASSISTANT_TASK{u"task_id", Naming::Id, &vo::assistent::AssistentTaskVO::staticClassInfo};
+const ReplyRecord REDEEM{u"task_id", Naming::Id, &vo::assistent::AssistentRedeemVO::staticClassInfo};
+const ReplyRecord CALENDAR_GAME{nullptr, Naming::Text, &vo::assistent::AssistentGameSimpleVO::staticClassInfo};
+const ReplyRecord FORT{u"fort_id", Naming::Id, &vo::corps::CorpsFortVO::staticClassInfo};
+const ReplyRecord CORPS_RANK{u"rank", Naming::Id, &vo::corps::CorpsRankVO::staticClassInfo};
+const ReplyRecord CORPS_MEMBER{u"rank", Naming::Id, &vo::corps::CorpsMemberRankVO::staticClassInfo, roleMember};
+const ReplyRecord CORPS_PROP{u"item_id", Naming::Id, &vo::corps::ItemCorpsVO::staticClassInfo};
+const ReplyRecord CORPS_EFFECT{nullptr, Naming::Text, &vo::corps::ItemCorpsEffectVO::staticClassInfo};
+const ReplyRecord SPIRIT_CARD{u"card_id", Naming::Id, &vo::shipyard::SpiritCardVO::staticClassInfo};
+const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLogSimpleVO::staticClassInfo};
+const ReplyRecord DAY_PACK{u"pack_id", Naming::Text, &vo::item::GiftDaySimpleVO::staticClassInfo};
+const ReplyRecord CORSAIR_ROUTE{u"id", Naming::Id, &vo::corsair::CorsairRouteVO::staticClassInfo, roleMember};
+const ReplyRecord WANTED{u"rank", Naming::Id, &vo::corsair::CorsairSingleVO::staticClassInfo, roleMember};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

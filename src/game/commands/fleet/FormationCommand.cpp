@@ -1,5 +1,6 @@
 #include "game/commands/fleet/FormationCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/FleetModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/fleet/formation/FormationTab.h"
@@ -36,12 +37,9 @@ void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
     const auto& main = model::MainModelLocator::getInstance()->main;
     if (data->hasOwn(u"skills")) main->selectSkillsList(main->getSelectSkillsList(data->get(u"skills"), u"SF"));
     if (data->hasOwn(u"formation_id")) vo->formation_id = rt::toUint32(data->get(u"formation_id"));
-    if (auto formations = data->get(u"formations").as<rt::Array>(); formations && data->hasOwn(u"formations")) {
-        auto rows = rt::make<rt::Array>();  // an entry that is no object is no formation
-        for (const rt::Value& f : formations->items())
-            if (f.as<rt::DynObject>()) rows->push(f);
-        vo->formationList(fleetModel->getShowList(rt::Value(rows)));
-    }
+    // Formations that are none, or hold a row that is no formation, are refused (logged): the held list stays.
+    common::readReply(u"FormationCommand", {RECORD.actionText(), data}, u"formations", common::ReplyShape::rowsOf(common::FORMATION),
+                      [&](const rt::Value& formations) { vo->formationList(fleetModel->getShowList(formations)); });
     if (data->hasOwn(u"ship_briefs")) {
         auto ships = formationShips(data->get(u"ship_briefs"));
         if (ships->length() > 0) {
