@@ -43,7 +43,8 @@ void SubmitTaskCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
     auto tasks = model::TaskModelLocator::getInstance();
     if (steps::has(reply, u"dialogs"))
         tasks->npcMsg->dialogs(vo::main::NpcMsgVO::getInstanceByObject(steps::get(reply, u"dialogs"))->dialogs());
-    if (steps::has(reply, u"main")) steps::showList(*tasks->main, u"SubmitTaskCommand", RECORD.actionText() + u" main", steps::get(reply, u"main"));
+    if (steps::has(reply, u"main"))
+        steps::showList(*tasks->main, u"SubmitTaskCommand", RECORD.actionText() + u" main", steps::get(reply, u"main"));
     if (steps::has(reply, u"daily")) {
         rt::Value daily = steps::get(reply, u"daily");
         steps::showList(*tasks->daily, u"SubmitTaskCommand", RECORD.actionText() + u" daily", daily);
@@ -51,7 +52,8 @@ void SubmitTaskCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
         tasks->daily->total = steps::uintOf(daily, u"total");
         tasks->daily->completed(steps::uintOf(daily, u"completed"));
     }
-    if (steps::has(reply, u"profs")) steps::showList(*tasks->profession, u"SubmitTaskCommand", RECORD.actionText() + u" profs", steps::get(reply, u"profs"));
+    if (steps::has(reply, u"profs"))
+        steps::showList(*tasks->profession, u"SubmitTaskCommand", RECORD.actionText() + u" profs", steps::get(reply, u"profs"));
 
     const auto& ui = common::Common::ui();
     if (auto hud = ui ? ui->iGameUI() : nullptr)
