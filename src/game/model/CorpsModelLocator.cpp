@@ -1,5 +1,7 @@
 #include "game/model/CorpsModelLocator.h"
 
+#include <algorithm>
+
 #include "game/model/ModelLists.h"
 #include "game/commands/common/ReplyRecords.h"
 #include "game/model/MainModelLocator.h"
@@ -126,16 +128,7 @@ void CorpsModelLocator::initEnterData() {
         if (held->left_sailors <= 0) fresh->left_sailors = 0;
         corpsVO->corpsInfoVO(fresh);
     }
-    if (battle->hasOwn(u"forts"))
-        corpsVO->fortsHashMap(guardedReplacement(corpsVO->fortsHashMap(), getFortsList(battle->get(u"forts")), fortCondition));
-    if (battle->hasOwn(u"ranks"))
-        corpsVO->ranksHashMap(guardedReplacement(corpsVO->ranksHashMap(), getRanksList(battle->get(u"ranks")), rankCondition));
-    if (battle->hasOwn(u"members"))
-        corpsVO->members(guardedReplacement(corpsVO->members(), getMemberList(battle->get(u"members")), memberCondition));
-    takeNearby(u"CorpsModelLocator", u"the kept battle reply corps", battle);
-    const auto& main = MainModelLocator::getInstance()->main;
-    if (battle->hasOwn(u"props")) corpsVO->propsHashMap(getPropsList(battle->get(u"props")));
-    if (battle->hasOwn(u"effects") && main && main->role()) main->role()->effects = getEffects(battle->get(u"effects"));
+    takeLists(u"CorpsModelLocator", u"the kept battle reply corps", battle, Lists::Merge);
     const rt::Ref<CorpsInfoVO>& now = corpsVO->corpsInfoVO();
     if (!now || !(now->left_sailors <= 0)) return;
     const auto& ui = common::Common::ui();
@@ -143,12 +136,49 @@ void CorpsModelLocator::initEnterData() {
     if (corps && corps->getInner()) corps->enterOutFort();
 }
 
-void CorpsModelLocator::takeNearby(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& battle) {
+bool CorpsModelLocator::firstRead(const rt::Ref<rt::DynObject>& battle, const char16_t* key) {
+    if (battle != _readBattle) {
+        _readBattle = battle;
+        _readKeys.clear();
+    }
+    if (std::ranges::find(_readKeys, std::u16string_view(key)) != _readKeys.end()) return false;
+    _readKeys.emplace_back(key);
+    return true;
+}
+
+void CorpsModelLocator::takeLists(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& battle, Lists how) {
+    if (!battle) return;
+    using commands::common::ReplyShape;
+    namespace records = commands::common;
+    // One key read as shape: logged when refused the first time, quietly after (the same reply applied again).
+    const auto read = [&](const char16_t* key, const ReplyShape& shape, const std::function<void(const rt::Value&)>& apply) {
+        if (!battle->hasOwn(key)) return;
+        if (firstRead(battle, key)) {
+            records::readReply(owner, {action, battle}, key, shape, apply);
+        } else if (const records::ShapeRead again = records::readShape(battle->get(key), shape); again.read) {
+            records::replyStep(owner, key, true, [&] { apply(again.value); });
+        }
+    };
+    const bool merge = how == Lists::Merge;
+    read(u"forts", ReplyShape::rowsOf(records::FORT), [&](const rt::Value& forts) {
+        const auto fresh = getFortsList(forts);
+        corpsVO->fortsHashMap(merge ? guardedReplacement(corpsVO->fortsHashMap(), fresh, fortCondition) : fresh);
+    });
+    read(u"ranks", ReplyShape::rowsOf(records::CORPS_RANK), [&](const rt::Value& ranks) {
+        const auto fresh = getRanksList(ranks);
+        corpsVO->ranksHashMap(merge ? guardedReplacement(corpsVO->ranksHashMap(), fresh, rankCondition) : fresh);
+    });
+    if (merge)
+        read(u"members", ReplyShape::rowsOf(records::CORPS_MEMBER), [&](const rt::Value& members) {
+            corpsVO->members(guardedReplacement(corpsVO->members(), getMemberList(members), memberCondition));
+        });
     const auto& main = MainModelLocator::getInstance()->main;
-    if (!main || !battle || battle == _refusedNearby) return;
-    const bool read = commands::common::readReply(owner, {action, battle}, u"roles", commands::common::ReplyShape::rowsOf(commands::common::ROLE),
-                                                  [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
-    if (!read) _refusedNearby = battle;
+    if (main)
+        read(u"roles", ReplyShape::rowsOf(records::ROLE), [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
+    read(u"props", ReplyShape::rowsOf(records::CORPS_PROP), [&](const rt::Value& props) { corpsVO->propsHashMap(getPropsList(props)); });
+    if (main && main->role())
+        read(u"effects", ReplyShape::rowsOf(records::CORPS_EFFECT),
+             [&](const rt::Value& effects) { main->role()->effects = getEffects(effects); });
 }
 
 }  // namespace game::model

@@ -4,6 +4,8 @@
 // over the forts, rankings and member ranking only when they are at least as new as the held
 // ones (a guarded replacement).
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "game/Forward.h"
 #include "game/vo/Forward.h"
@@ -37,11 +39,16 @@ public:
 
     // Applies corpsVO.responseTempData (its "corps" object) to the battle state.
     void initEnterData();
-    // The nearby ships of a battle object (a reply's "corps") when it holds them, read as roles:
-    // a list with a row that is no role is refused and logged for owner and the reply's action,
-    // and the ships shown stay. A kept reply is applied again at each view's start-up; a battle
-    // object's refusal is logged the first time only.
-    void takeNearby(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& battle);
+    // The lists a battle object (a reply's "corps") holds, each read as a list of its records:
+    // the forts, the guild and member rankings, the nearby ships (roles), the props and the
+    // role's effects. A list that is none, or holds a row that is none, is refused and logged for
+    // owner and the reply's action, and the model keeps the list it held. A kept reply is applied
+    // again at each view's start-up; a battle object's refusal of a key is logged the first time
+    // only. Replace (the enter reply): the forts and the ranking replace the held ones, the
+    // members are left; Merge (a kept reply): forts, ranking and members go through the guarded
+    // replacement.
+    enum class Lists { Replace, Merge };
+    void takeLists(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& battle, Lists how);
 
     // ---- the guarded replacement ----
     // Does the new entry of a key replace the held one?
@@ -61,7 +68,11 @@ public:
 private:
     void init();
 
-    rt::Ref<rt::DynObject> _refusedNearby;  // the battle object whose roles were refused (and logged)
+    // Whether key of battle is read for the first time (its refusal then logged).
+    bool firstRead(const rt::Ref<rt::DynObject>& battle, const char16_t* key);
+
+    rt::Ref<rt::DynObject> _readBattle;          // the battle object last read
+    std::vector<std::u16string_view> _readKeys;  // the keys of it read so far
 };
 
 }  // namespace game::model

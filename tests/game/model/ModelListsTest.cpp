@@ -39,6 +39,28 @@ TEST(ModelListsTest, MissingListsAndNullValueObjectsFollowEachBuildersPolicy) {
     }
 }
 
+// A list as a server writes it: an array, or an object keyed by index (in any order, with gaps)
+// gives the rows in index order; {} and [] an empty list (not a missing one).
+TEST(ModelListsTest, AListIsReadAsWritten) {
+    struct Case { const char* what; const char* list; const char* keys; };
+    const std::vector<Case> cases = {
+        {"an array", R"([{"game_id":4},{"game_id":5},{"game_id":6}])", "4,5,6"},
+        {"keyed in order", R"({"0":{"game_id":4},"1":{"game_id":5},"2":{"game_id":6}})", "4,5,6"},
+        {"keyed reversed", R"({"2":{"game_id":6},"1":{"game_id":5},"0":{"game_id":4}})", "4,5,6"},
+        {"keyed with gaps", R"({"7":{"game_id":6},"0":{"game_id":4},"3":{"game_id":5}})", "4,5,6"},
+        {"{}", "{}", ""},
+        {"[]", "[]", ""},
+    };
+    for (const auto& c : cases) {
+        auto map = ModelLists::build<WorldGameVO>(json(c.list), ModelLists::Missing::Null);
+        ASSERT_TRUE(map) << c.what;
+        std::string keys;
+        for (int i = 0; i < map->length(); ++i)
+            keys += (i ? "," : "") + std::to_string(map->getValueByIndex(i).as<WorldGameVO>()->game_id);
+        EXPECT_EQ(keys, c.keys) << c.what;
+    }
+}
+
 TEST(ModelListsTest, DuplicateKeysStayInOrderAndTheKeyFindsTheLater) {
     auto map = ModelLists::build<WorldGameVO>(json(R"([{"game_id":4,"level":1},{"game_id":5},{"game_id":4,"level":2}])"));
     ASSERT_EQ(map->length(), 3);

@@ -6,8 +6,9 @@ namespace game::commands::assistent {
 
 void AssistentGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
-    replies::redeems(data);
-    replies::missions(data);
+    const common::ReplyOf reply{RECORD.actionText(), data};
+    replies::redeems(u"AssistentGetDataCommand", reply);
+    replies::missions(u"AssistentGetDataCommand", reply);
 }
 
 }  // namespace game::commands::assistent

@@ -1,6 +1,7 @@
 #include "game/commands/assistent/AssistentGetGameListCommand.h"
 
 #include "game/commands/assistent/AssistentReplies.h"
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/AssistentModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/WorldGameActivityManager.h"
@@ -26,16 +27,20 @@ bool isWorldActivity(const rt::String& category) {
 }  // namespace
 
 void AssistentGetGameListCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !replies::has(data, u"game_list")) return;
+    if (!isSuccessful) return;
     const bool isWeek = event().isWeek;
-    const auto all = model::AssistentModelLocator::getInstance()->getAssistentGameListHashMap(data->get(u"game_list"));
-    auto list = rt::make<utils::HashMap>();
-    for (int i = 0; all && i < all->length(); ++i) {
-        const rt::Value entry = all->getValueByIndex(i);
-        const auto game = entry.as<vo::assistent::AssistentGameSimpleVO>();
-        if (game && isWorldActivity(game->category) != isWeek) list->add(entry);
-    }
-    replies::model().assistentGameList(list);
+    // A calendar that is none, or holds a row that is none, is refused (logged): the shown one stays.
+    common::readReply(u"AssistentGetGameListCommand", {RECORD.actionText(), data}, u"game_list",
+                      common::ReplyShape::rowsOf(common::CALENDAR_GAME), [&](const rt::Value& games) {
+                          const auto all = model::AssistentModelLocator::getInstance()->getAssistentGameListHashMap(games);
+                          auto list = rt::make<utils::HashMap>();
+                          for (int i = 0; all && i < all->length(); ++i) {
+                              const rt::Value entry = all->getValueByIndex(i);
+                              const auto game = entry.as<vo::assistent::AssistentGameSimpleVO>();
+                              if (game && isWorldActivity(game->category) != isWeek) list->add(entry);
+                          }
+                          replies::model().assistentGameList(list);
+                      });
 }
 
 }  // namespace game::commands::assistent

@@ -13,16 +13,16 @@ namespace game::commands::assistent::replies {
 
 vo::assistent::AssistentVO& model() { return *model::AssistentModelLocator::getInstance()->assistentVO; }
 
-void redeems(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"redeem_list")) return;
+void redeems(const char16_t* owner, const common::ReplyOf& reply) {
     const auto& locator = model::AssistentModelLocator::getInstance();
-    model().assistentRedeemHashMap(locator->getAssistentRedeemHashMap(data->get(u"redeem_list")));
+    common::readReply(owner, reply, u"redeem_list", common::ReplyShape::rowsOf(common::REDEEM).orNone(),
+                      [&](const rt::Value& offers) { model().assistentRedeemHashMap(locator->getAssistentRedeemHashMap(offers)); });
 }
 
-void missions(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"missions")) return;
+void missions(const char16_t* owner, const common::ReplyOf& reply) {
     const auto& locator = model::AssistentModelLocator::getInstance();
-    model().assistentTaskHashMap(locator->getAssistentTaskHashMap(data->get(u"missions")));
+    common::readReply(owner, reply, u"missions", common::ReplyShape::rowsOf(common::ASSISTANT_TASK),
+                      [&](const rt::Value& tasks) { model().assistentTaskHashMap(locator->getAssistentTaskHashMap(tasks)); });
 }
 
 void roleActivity(const rt::Ref<rt::DynObject>& data) {

@@ -5,10 +5,13 @@
 
 #include "game/vo/achievement/AchievementRankVO.h"
 #include "game/vo/achievement/AchievementVO.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/assistent/AssistentInviteRewardSimpleVO.h"
 #include "game/vo/assistent/AssistentOnlineRewardSimpleVO.h"
+#include "game/vo/assistent/AssistentRedeemVO.h"
 #include "game/vo/assistent/AssistentRewardVO.h"
 #include "game/vo/assistent/AssistentRoleActivityVO.h"
+#include "game/vo/assistent/AssistentTaskVO.h"
 #include "game/vo/autotrade/RouteVO.h"
 #include "game/vo/boss/BossArenaSimpleVO.h"
 #include "game/vo/boss/BossVO.h"
@@ -16,6 +19,13 @@
 #include "game/vo/church/BlessVO.h"
 #include "game/vo/church/PriestsVO.h"
 #include "game/vo/common/ResourceResultVO.h"
+#include "game/vo/corps/CorpsFortVO.h"
+#include "game/vo/corps/CorpsMemberRankVO.h"
+#include "game/vo/corps/CorpsRankVO.h"
+#include "game/vo/corps/ItemCorpsEffectVO.h"
+#include "game/vo/corps/ItemCorpsVO.h"
+#include "game/vo/corsair/CorsairRouteVO.h"
+#include "game/vo/corsair/CorsairSingleVO.h"
 #include "game/vo/discover/DiscoverScopesVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/discover/TradeSimpleVO.h"
@@ -28,14 +38,18 @@
 #include "game/vo/fleet/SpiritDivinationPerfectVO.h"
 #include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
+#include "game/vo/guild/GuildWorShipLogSimpleVO.h"
 #include "game/vo/harbor/HarborSimpleVO.h"
 #include "game/vo/information/finding/FindingLoginVO.h"
 #include "game/vo/inn/BargirlFavorVO.h"
 #include "game/vo/inn/BargirlVO.h"
 #include "game/vo/inn/InnGambleTargetVO.h"
 #include "game/vo/inn/RecruitPartnerSimpleVO.h"
+#include "game/vo/item/GiftDaySimpleVO.h"
 #include "game/vo/item/GiftSimpleVO.h"
+#include "game/vo/item/ItemDesignVO.h"
 #include "game/vo/item/ItemMapVO.h"
+#include "game/vo/item/ItemStuffVO.h"
 #include "game/vo/kuafu/KuafuRankVo.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -46,8 +60,10 @@
 #include "game/vo/shipyard/ShipSimpleVO.h"
 #include "game/vo/shipyard/ShipSpaceVO.h"
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
+#include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/skills/SkillCondition.h"
 #include "game/vo/skills/SkillVO.h"
+#include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
 #include "rt/DynObject.h"
 
@@ -132,6 +148,24 @@ constexpr ReplyMember skillMembers[] = {{u"condition", ReplyShape::of(SKILL_COND
 }  // namespace
 const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticClassInfo, skillMembers};
 const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::staticClassInfo};
+
+const ReplyRecord TASK{u"role_task_id", Naming::Text, &vo::task::TaskSimpleVO::staticClassInfo};
+const ReplyRecord SHIP_OFFER{u"ship_id", Naming::Id, &vo::shipyard::ShipSimpleVO::staticClassInfo, shipMembers};
+const ReplyRecord DESIGN{nullptr, Naming::Id, &vo::item::ItemDesignVO::staticClassInfo};
+const ReplyRecord STUFF{u"item_id", Naming::Id, &vo::item::ItemStuffVO::staticClassInfo};
+const ReplyRecord ASSISTANT_TASK{u"task_id", Naming::Id, &vo::assistent::AssistentTaskVO::staticClassInfo};
+const ReplyRecord REDEEM{u"task_id", Naming::Id, &vo::assistent::AssistentRedeemVO::staticClassInfo};
+const ReplyRecord CALENDAR_GAME{nullptr, Naming::Text, &vo::assistent::AssistentGameSimpleVO::staticClassInfo};
+const ReplyRecord FORT{u"fort_id", Naming::Id, &vo::corps::CorpsFortVO::staticClassInfo};
+const ReplyRecord CORPS_RANK{u"rank", Naming::Id, &vo::corps::CorpsRankVO::staticClassInfo};
+const ReplyRecord CORPS_MEMBER{u"rank", Naming::Id, &vo::corps::CorpsMemberRankVO::staticClassInfo, roleMember};
+const ReplyRecord CORPS_PROP{u"item_id", Naming::Id, &vo::corps::ItemCorpsVO::staticClassInfo};
+const ReplyRecord CORPS_EFFECT{nullptr, Naming::Text, &vo::corps::ItemCorpsEffectVO::staticClassInfo};
+const ReplyRecord SPIRIT_CARD{u"card_id", Naming::Id, &vo::shipyard::SpiritCardVO::staticClassInfo};
+const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLogSimpleVO::staticClassInfo};
+const ReplyRecord DAY_PACK{u"pack_id", Naming::Text, &vo::item::GiftDaySimpleVO::staticClassInfo};
+const ReplyRecord CORSAIR_ROUTE{u"id", Naming::Id, &vo::corsair::CorsairRouteVO::staticClassInfo, roleMember};
+const ReplyRecord WANTED{u"rank", Naming::Id, &vo::corsair::CorsairSingleVO::staticClassInfo, roleMember};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

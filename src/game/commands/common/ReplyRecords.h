@@ -75,6 +75,24 @@ extern const ReplyRecord PERFECT_GROUP;  // the divination's target group, named
 extern const ReplyRecord SKILL;          // a captain's skill: "skill_id" (SkillVO), holding the one below
 extern const ReplyRecord SKILL_CONDITION; // a skill's "condition" of its next study, named by no field (SkillCondition)
 extern const ReplyRecord COOL_DOWN;      // one kind of a reply's "cd", named by no field (CoolDownSimpleVO)
+// The rows of the model locators' lists (ModelLists::build), a role among a row's fields a ROLE.
+extern const ReplyRecord TASK;            // "role_task_id" (TaskSimpleVO)
+extern const ReplyRecord SHIP_OFFER;      // a ship the shipyard sells: "ship_id" (ShipSimpleVO), holding a ship's records
+extern const ReplyRecord DESIGN;          // a design of the shipyard's catalogue, named by no field (ItemDesignVO)
+extern const ReplyRecord STUFF;           // "item_id" (ItemStuffVO)
+extern const ReplyRecord ASSISTANT_TASK;  // "task_id" (AssistentTaskVO)
+extern const ReplyRecord REDEEM;          // "task_id" (AssistentRedeemVO)
+extern const ReplyRecord CALENDAR_GAME;   // a game of the assistant's or the company's calendar, named by no field (AssistentGameSimpleVO)
+extern const ReplyRecord FORT;            // "fort_id" (CorpsFortVO)
+extern const ReplyRecord CORPS_RANK;      // "rank" (CorpsRankVO)
+extern const ReplyRecord CORPS_MEMBER;    // "rank" (CorpsMemberRankVO), its "role" a ROLE
+extern const ReplyRecord CORPS_PROP;      // "item_id" (ItemCorpsVO)
+extern const ReplyRecord CORPS_EFFECT;    // named by no field (ItemCorpsEffectVO)
+extern const ReplyRecord SPIRIT_CARD;     // "card_id" (SpiritCardVO)
+extern const ReplyRecord WORSHIP_LOG;     // named by no field (GuildWorShipLogSimpleVO)
+extern const ReplyRecord DAY_PACK;        // "pack_id" (GiftDaySimpleVO)
+extern const ReplyRecord CORSAIR_ROUTE;   // "id" (CorsairRouteVO), its "role" a ROLE
+extern const ReplyRecord WANTED;          // a wanted corsair: "rank" (CorsairSingleVO), its "role" a ROLE
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
 // update reads and a battle's kept story reply applies when the battle is left.

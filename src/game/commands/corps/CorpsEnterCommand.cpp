@@ -28,12 +28,7 @@ void CorpsEnterCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
     // The enter reply replaces what it carries; the merge of initEnterData is for the others.
     if (auto c = steps::battleOf(data)) {
         corpsVO->corpsInfoVO(vo::corps::CorpsInfoVO::getInstanceByObject(rt::Value(c)));
-        if (c->hasOwn(u"forts")) corpsVO->fortsHashMap(model->getFortsList(c->get(u"forts")));
-        if (c->hasOwn(u"ranks")) corpsVO->ranksHashMap(model->getRanksList(c->get(u"ranks")));
-        model->takeNearby(u"CorpsEnterCommand", RECORD.actionText() + u" corps", c);
-        const auto& main = model::MainModelLocator::getInstance()->main;
-        if (c->hasOwn(u"props")) corpsVO->propsHashMap(model->getPropsList(c->get(u"props")));
-        if (c->hasOwn(u"effects") && main && main->role()) main->role()->effects = model->getEffects(c->get(u"effects"));
+        model->takeLists(u"CorpsEnterCommand", RECORD.actionText() + u" corps", c, model::CorpsModelLocator::Lists::Replace);
     }
     const std::uint32_t fortId = event().fort_id;
     const auto& res = game::common::CommonNew::res();

@@ -1,5 +1,6 @@
 #include "game/commands/corps/CorpsPurchasePropsCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/CorpsModelLocator.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "rt/DynObject.h"
@@ -7,9 +8,12 @@
 namespace game::commands::corps {
 
 void CorpsPurchasePropsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !data->hasOwn(u"props")) return;
+    if (!isSuccessful || !data) return;
     auto model = model::CorpsModelLocator::getInstance();
-    model->corpsVO->propsHashMap(model->getPropsList(data->get(u"props")));
+    // Props that are none, or a list holding a row that is none, are refused (logged): the held props stay.
+    common::readReply(u"CorpsPurchasePropsCommand", {RECORD.actionText(), data}, u"props",
+                      common::ReplyShape::rowsOf(common::CORPS_PROP),
+                      [&](const rt::Value& props) { model->corpsVO->propsHashMap(model->getPropsList(props)); });
 }
 
 }  // namespace game::commands::corps

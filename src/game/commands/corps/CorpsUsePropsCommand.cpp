@@ -23,7 +23,8 @@ void CorpsUsePropsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     if (!isSuccessful || !data) return;
     auto model = model::CorpsModelLocator::getInstance();
     const auto& corpsVO = model->corpsVO;
-    if (data->hasOwn(u"props")) corpsVO->propsHashMap(model->getPropsList(data->get(u"props")));
+    common::readReply(u"CorpsUsePropsCommand", {RECORD.actionText(), data}, u"props", common::ReplyShape::rowsOf(common::CORPS_PROP),
+                      [&](const rt::Value& props) { corpsVO->propsHashMap(model->getPropsList(props)); });
     // The role the prop took effect on; one that is no role keeps the one shown.
     common::readReply(u"CorpsUsePropsCommand", {RECORD.actionText(), data}, u"target", common::ReplyShape::of(common::ROLE),
                       [&](const rt::Value& target) { corpsVO->effectRoleVO(vo::main::RoleVO::getInstanceByObject(target)); });

@@ -18,13 +18,14 @@ void CorsairGatDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     if (!isSuccessful || !data) return;
     using model::ModelLists;
     const auto& vo = module::corsair::CorsairModelLocator::getInstance()->corsairVO;
-    // A key whose value is no list still replaces its map (with an empty one), as an empty list does.
-    if (data->hasOwn(u"routes")) vo->setRoutes(ModelLists::build<vo::corsair::CorsairRouteVO>(data->get(u"routes")));
-    if (data->hasOwn(u"corsairs")) vo->setCorsairs(ModelLists::build<vo::corsair::CorsairSingleVO>(data->get(u"corsairs")));
-    // The harbours and the enemies are lists of their records: one that is none, or holds a row
-    // that is none, is refused (logged) and the list held stays.
+    // Every list is a list of its records: one that is none, or holds a row that is none, is
+    // refused (logged) and the list held stays.
     using common::ReplyShape;
     const common::ReplyOf reply{RECORD.actionText(), data};
+    common::readReply(u"CorsairGatDataCommand", reply, u"routes", ReplyShape::rowsOf(common::CORSAIR_ROUTE),
+                      [&](const rt::Value& routes) { vo->setRoutes(ModelLists::build<vo::corsair::CorsairRouteVO>(routes)); });
+    common::readReply(u"CorsairGatDataCommand", reply, u"corsairs", ReplyShape::rowsOf(common::WANTED),
+                      [&](const rt::Value& corsairs) { vo->setCorsairs(ModelLists::build<vo::corsair::CorsairSingleVO>(corsairs)); });
     if (const auto& main = model::MainModelLocator::getInstance()->main)
         common::readReply(u"CorsairGatDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::HARBOUR),
                           [&](const rt::Value& harbors) { main->harborsVO(vo::harbor::HarborsVO::getInstanceByObject(harbors)); });

@@ -31,12 +31,9 @@ void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
     common::readReply(u"FormationCommand", {RECORD.actionText(), data}, u"skills", common::ReplyShape::rowsOf(common::SKILL),
                       [&](const rt::Value& skills) { main->selectSkillsList(main->getSelectSkillsList(skills, u"SF")); });
     if (data->hasOwn(u"formation_id")) vo->formation_id = rt::toUint32(data->get(u"formation_id"));
-    if (auto formations = data->get(u"formations").as<rt::Array>(); formations && data->hasOwn(u"formations")) {
-        auto rows = rt::make<rt::Array>();  // an entry that is no object is no formation
-        for (const rt::Value& f : formations->items())
-            if (f.as<rt::DynObject>()) rows->push(f);
-        vo->formationList(fleetModel->getShowList(rt::Value(rows)));
-    }
+    // Formations that are none, or hold a row that is no formation, are refused (logged): the held list stays.
+    common::readReply(u"FormationCommand", {RECORD.actionText(), data}, u"formations", common::ReplyShape::rowsOf(common::FORMATION),
+                      [&](const rt::Value& formations) { vo->formationList(fleetModel->getShowList(formations)); });
     // The briefs as the common update read them (and logged when it refused them): a list as a
     // server writes it, every row a ship; refused, the ships held stay.
     if (data->hasOwn(u"ship_briefs"))

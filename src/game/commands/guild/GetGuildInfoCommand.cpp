@@ -1,5 +1,6 @@
 #include "game/commands/guild/GetGuildInfoCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/guild/GuildReplySteps.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/model/MainModelLocator.h"
@@ -20,8 +21,8 @@ void GetGuildInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
     steps::memberRole(data);
     if (shown.read) model->guildVO->selectGuildInfo(shown.guild);
     if (steps::has(data, u"title_golds")) model->guildVO->title_golds = steps::uintOf(data, u"title_golds");
-    if (steps::has(data, u"award_logs"))
-        model->guildVO->guildAwardLogHashmap(model->getGuildAwardHashMap(data->get(u"award_logs")));
+    common::readReply(u"GetGuildInfoCommand", {RECORD.actionText(), data}, u"award_logs", common::ReplyShape::Texts,
+                      [&](const rt::Value& logs) { model->guildVO->guildAwardLogHashmap(model->getGuildAwardHashMap(logs)); });
 }
 
 }  // namespace game::commands::guild

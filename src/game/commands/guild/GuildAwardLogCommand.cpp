@@ -1,5 +1,6 @@
 #include "game/commands/guild/GuildAwardLogCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/guild/GuildReplySteps.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/utils/HashMap.h"
@@ -8,9 +9,11 @@
 namespace game::commands::guild {
 
 void GuildAwardLogCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (!isSuccessful || !data || !steps::has(data, u"award_logs")) return;
+    if (!isSuccessful || !data) return;
     const auto model = model::GuildModelLocator::getInstance();
-    model->guildVO->guildAwardLogHashmap(model->getGuildAwardHashMap(data->get(u"award_logs")));
+    // Each log line is a text: a log that is none, or holds a line that is none, is refused (logged).
+    common::readReply(u"GuildAwardLogCommand", {RECORD.actionText(), data}, u"award_logs", common::ReplyShape::Texts,
+                      [&](const rt::Value& logs) { model->guildVO->guildAwardLogHashmap(model->getGuildAwardHashMap(logs)); });
 }
 
 }  // namespace game::commands::guild

@@ -133,12 +133,13 @@ void guildDonations(const rt::Ref<rt::DynObject>& data) {
         page->current_guild_donates = rt::toNumber(data->get(u"current_guild_donates"));
 }
 
-void worship(const rt::Ref<rt::DynObject>& data) {
+void worship(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
     const auto model = model::GuildModelLocator::getInstance();
     const auto& guild = model->guildVO;
     if (has(data, u"worship_score")) guild->worship_score = uintOf(data, u"worship_score");
     if (has(data, u"worship_limit")) guild->worship_limit = uintOf(data, u"worship_limit");
-    if (has(data, u"worship_logs")) guild->guildWorshipHashmap(model->getWorShipHashMap(data->get(u"worship_logs")));
+    common::readReply(owner, {action, data}, u"worship_logs", common::ReplyShape::rowsOf(common::WORSHIP_LOG),
+                      [&](const rt::Value& logs) { guild->guildWorshipHashmap(model->getWorShipHashMap(logs)); });
     if (auto panel = module::guild::GuildWorShipPanel::existing()) panel->setList(guild->guildWorshipHashmap());
 }
 

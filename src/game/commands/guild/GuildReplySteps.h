@@ -79,8 +79,9 @@ void memberDonations(const rt::Ref<rt::DynObject>& data);
 void guildDonations(const rt::Ref<rt::DynObject>& data);
 
 // "worship_score", "worship_limit" and "worship_logs" into the guild model; the log handed to
-// the worship panel when it exists.
-void worship(const rt::Ref<rt::DynObject>& data);
+// the worship panel when it exists. A log that is none, or holds a row that is none, is refused
+// (logged for owner and action) and the held log stays.
+void worship(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 // "bidinfo": new bidding figures.
 void bidInfo(const rt::Ref<rt::DynObject>& data);

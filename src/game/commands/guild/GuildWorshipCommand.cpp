@@ -12,7 +12,7 @@ namespace game::commands::guild {
 
 void GuildWorshipCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::worship(data);
+    steps::worship(u"GuildWorshipCommand", RECORD.actionText(), data);
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
     if (auto role = guild->role_guild())
         role->score = rt::toUint32(static_cast<double>(role->score) + static_cast<double>(event().worship_score));

@@ -6,7 +6,7 @@ namespace game::commands::guild {
 
 void GuildWorshipInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::worship(data);
+    steps::worship(u"GuildWorshipInfoCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::guild

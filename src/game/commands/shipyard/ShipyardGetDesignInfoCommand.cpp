@@ -1,5 +1,6 @@
 #include "game/commands/shipyard/ShipyardGetDesignInfoCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/ShipyardModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/shipyard/ShipsVO.h"
@@ -7,15 +8,20 @@
 
 namespace game::commands::shipyard {
 
-void ShipyardGetDesignInfoCommand::storeCatalogue(const rt::Ref<rt::DynObject>& data) {
-    if (!data) return;
+void ShipyardGetDesignInfoCommand::storeCatalogue(const char16_t* owner, const rt::String& action,
+                                                  const rt::Ref<rt::DynObject>& data) {
     const auto& model = model::ShipyardModelLocator::getInstance();
-    if (data->hasOwn(u"stuffs")) model->sellShips->shipStuffsHashMap(model->getStuffHashMap(data->get(u"stuffs")));
-    if (data->hasOwn(u"designs")) model->sellShips->shipDesignsHashMap(model->getDesignHashMap(data->get(u"designs")));
+    const common::ReplyOf reply{action, data};
+    common::readReply(owner, reply, u"stuffs", common::ReplyShape::rowsOf(common::STUFF), [&](const rt::Value& stuffs) {
+        model->sellShips->shipStuffsHashMap(model->getStuffHashMap(stuffs));
+    });
+    common::readReply(owner, reply, u"designs", common::ReplyShape::rowsOf(common::DESIGN), [&](const rt::Value& designs) {
+        model->sellShips->shipDesignsHashMap(model->getDesignHashMap(designs));
+    });
 }
 
 void ShipyardGetDesignInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful) storeCatalogue(data);
+    if (isSuccessful) storeCatalogue(u"ShipyardGetDesignInfoCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::shipyard

@@ -10,8 +10,10 @@ class ShipyardGetDesignInfoCommand
     : public mvc::commands::RequestCommand<events::shipyard::create::ShipyardGetDesignInfoEvent,
                                            game::common::ServiceList::SHIPYARD_DESIGN_INFO> {
 public:
-    // Stores the reply's "stuffs" and "designs" in the shipyard model (each only when present).
-    static void storeCatalogue(const rt::Ref<rt::DynObject>& data);
+    // Stores the reply's "stuffs" and "designs" in the shipyard model (each only when present),
+    // each read as a list of its records: one that is none, or holds a row that is none, is
+    // refused (logged for owner and action) and the held map stays.
+    static void storeCatalogue(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;

@@ -43,15 +43,17 @@ void SubmitTaskCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
     auto tasks = model::TaskModelLocator::getInstance();
     if (steps::has(reply, u"dialogs"))
         tasks->npcMsg->dialogs(vo::main::NpcMsgVO::getInstanceByObject(steps::get(reply, u"dialogs"))->dialogs());
-    if (steps::has(reply, u"main")) steps::showList(*tasks->main, steps::get(steps::get(reply, u"main"), u"tasks"));
+    if (steps::has(reply, u"main"))
+        steps::showList(*tasks->main, u"SubmitTaskCommand", RECORD.actionText() + u" main", steps::get(reply, u"main"));
     if (steps::has(reply, u"daily")) {
         rt::Value daily = steps::get(reply, u"daily");
-        steps::showList(*tasks->daily, steps::get(daily, u"tasks"));
+        steps::showList(*tasks->daily, u"SubmitTaskCommand", RECORD.actionText() + u" daily", daily);
         tasks->daily->refreshPrice = steps::uintOf(daily, u"refresh_price");
         tasks->daily->total = steps::uintOf(daily, u"total");
         tasks->daily->completed(steps::uintOf(daily, u"completed"));
     }
-    if (steps::has(reply, u"profs")) steps::showList(*tasks->profession, steps::get(steps::get(reply, u"profs"), u"tasks"));
+    if (steps::has(reply, u"profs"))
+        steps::showList(*tasks->profession, u"SubmitTaskCommand", RECORD.actionText() + u" profs", steps::get(reply, u"profs"));
 
     const auto& ui = common::Common::ui();
     if (auto hud = ui ? ui->iGameUI() : nullptr)

@@ -125,7 +125,7 @@ TEST_F(CorsairCommandsTest, TheDataReplyReplacesEachMapItHoldsAndMovesItsStamp) 
          {"corsairRouteFlag", "corsairsFlag", "rolesFlag", "corsairUpGradeBuff"}, 2, 2, 1},
         {"no key", GameReply(), {}, 2, 2, 1},
         {"empty routes", GameReply().raw("routes", "[]"), {"corsairRouteFlag"}, 0, 2, 1},
-        {"routes that are no list", GameReply().raw("routes", R"({"id":1})"), {"corsairRouteFlag"}, 0, 2, 1},
+        {"routes that are no list (refused: the held routes stay)", GameReply().raw("routes", R"({"id":1})"), {}, 0, 2, 1},
         {"only the wanted list", GameReply().raw("corsairs", "[]"), {"corsairsFlag"}, 0, 0, 1},
         {"only the enemies", GameReply().raw("enemies", R"([{"uid":"a"},{"uid":"b"}])"), {"rolesFlag"}, 0, 0, 2},
         {"a failure with every key", GameReply().raw("routes", kRoutes).raw("enemies", "[]").error("ERROR_X", "corsair/getdata"),

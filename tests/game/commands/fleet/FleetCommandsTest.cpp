@@ -78,7 +78,7 @@ TEST_F(FleetCommandsTest, TheFormationReplySetsTheFormationsAndTheSortedShips) {
         heard.push_back(static_cast<game::utils::bind::DataChangeEvent&>(e).valueName.toUtf8() + "@" + std::to_string(vo->formation_id));
     });
     exchange(game::common::Constants::MN_FLEET, "fleet/formation",
-             GameReply().raw("formation_id", "7").raw("formations", R"([{"formation_id": 7, "slots": [{"slot": 1, "open": "true"}]}, 3, null])")
+             GameReply().raw("formation_id", "7").raw("formations", R"([{"formation_id": 7, "slots": [{"slot": 1, "open": "true"}]}])")
                  .raw("ship_briefs", R"([{"role_ship_id": "a", "level": 9},
                                          {"role_ship_id": "b", "slot": 2},
                                          {"role_ship_id": "c", "slot": 1, "route_id": 4, "rare": 2},

@@ -195,7 +195,8 @@ void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     else
         fleet->spiritSelectCardVO = nullptr;
     if (data->hasOwn(u"divine_require_military")) board->setMilitary(rt::toNumber(data->get(u"divine_require_military")));
-    if (data->hasOwn(u"cards")) board->setCardList(fleet->getCardList(data->get(u"cards")));
+    common::readReply(u"SpiritDivineInfoCommand", {RECORD.actionText(), data}, u"cards", common::ReplyShape::rowsOf(common::SPIRIT_CARD),
+                      [&](const rt::Value& cards) { board->setCardList(fleet->getCardList(cards)); });
     if (data->hasOwn(u"is_allow_change_card")) board->is_allow_change_card = rt::toBoolean(data->get(u"is_allow_change_card"));
     if (data->hasOwn(u"is_allow_take_card")) {
         board->is_allow_take_card(rt::toBoolean(data->get(u"is_allow_take_card")));
@@ -222,8 +223,11 @@ void SpiritTakeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     // The common update leaves this reply's role to the board; a role that is none keeps its own.
     common::readReply(u"SpiritTakeCardCommand", {RECORD.actionText(), data}, u"role", common::ReplyShape::of(common::ROLE),
                       [&](const rt::Value& role) { board->role = vo::main::RoleVO::getInstanceByObject(role); });
-    if (!data->hasOwn(u"cards")) return;
-    auto list = fleet->getCardList(data->get(u"cards"));
+    // No cards, or cards that are none (refused, logged): the board stays as it is.
+    rt::Ref<utils::HashMap> list;
+    common::readReply(u"SpiritTakeCardCommand", {RECORD.actionText(), data}, u"cards", common::ReplyShape::rowsOf(common::SPIRIT_CARD),
+                      [&](const rt::Value& cards) { list = fleet->getCardList(cards); });
+    if (!list) return;
     board->newCardData = list;
     board->is_allow_take_card(false);
     if (const auto& panel = board->changeCard()) panel->hide();

@@ -1,5 +1,6 @@
 #include "game/commands/item/gift/DaysPacks.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/ItemModelLocator.h"
 #include "game/module/gameUI/worldActivity/activity/GiftPanel.h"
 #include "game/utils/HashMap.h"
@@ -7,12 +8,13 @@
 
 namespace game::commands::item::gift {
 
-void DaysPacks::show(const rt::Ref<rt::DynObject>& data) {
-    if (!data->hasOwn(u"days_packs")) return;
+void DaysPacks::show(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
     const auto& items = model::ItemModelLocator::getInstance();
-    if (items->giftListVO) items->giftListVO->giftDayHashMap(items->getGiftDayList(data->get(u"days_packs")));
-    // Only the open panel asks for the days; a reply without one redraws nothing.
-    if (auto panel = module::gameUI::worldActivity::activity::GiftPanel::existing()) panel->initGiftDataHandler();
+    common::readReply(owner, {action, data}, u"days_packs", common::ReplyShape::rowsOf(common::DAY_PACK), [&](const rt::Value& packs) {
+        if (items->giftListVO) items->giftListVO->giftDayHashMap(items->getGiftDayList(packs));
+        // Only the open panel asks for the days; a reply without one redraws nothing.
+        if (auto panel = module::gameUI::worldActivity::activity::GiftPanel::existing()) panel->initGiftDataHandler();
+    });
 }
 
 }  // namespace game::commands::item::gift

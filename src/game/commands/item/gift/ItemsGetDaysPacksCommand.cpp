@@ -5,7 +5,7 @@
 namespace game::commands::item::gift {
 
 void ItemsGetDaysPacksCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful && data) DaysPacks::show(data);
+    if (isSuccessful && data) DaysPacks::show(u"ItemsGetDaysPacksCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::item::gift

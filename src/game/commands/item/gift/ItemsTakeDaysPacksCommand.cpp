@@ -5,7 +5,7 @@
 namespace game::commands::item::gift {
 
 void ItemsTakeDaysPacksCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (isSuccessful && data) DaysPacks::show(data);
+    if (isSuccessful && data) DaysPacks::show(u"ItemsTakeDaysPacksCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::item::gift

@@ -1,5 +1,6 @@
 #include "game/commands/item/item/ItemsPurchaseStuffCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/interfaces/IUIManager.h"
 #include "game/model/ShipyardModelLocator.h"
@@ -11,10 +12,13 @@ namespace game::commands::item::item {
 
 void ItemsPurchaseStuffCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data || !data->hasOwn(u"stuffs")) return;
-    const auto& ui = common::Common::ui();
+    const auto& ui = game::common::Common::ui();
     if (auto yard = ui ? ui->iShipYard() : nullptr) yard->dealWithTempStuffArray(1);
     const auto& locator = model::ShipyardModelLocator::getInstance();
-    if (locator->sellShips) locator->sellShips->shipStuffsHashMap(locator->getStuffHashMap(data->get(u"stuffs")));
+    if (locator->sellShips)
+        common::readReply(u"ItemsPurchaseStuffCommand", {RECORD.actionText(), data}, u"stuffs",
+                          common::ReplyShape::rowsOf(common::STUFF),
+                          [&](const rt::Value& stuffs) { locator->sellShips->shipStuffsHashMap(locator->getStuffHashMap(stuffs)); });
 }
 
 }  // namespace game::commands::item::item

@@ -17,10 +17,10 @@ void AcceptDailyTaskCommand::result(bool isSuccessful, const rt::Ref<rt::DynObje
     rt::Value reply(data);
     if (!isSuccessful || !steps::has(reply, u"tasks")) return;
     auto tasks = model::TaskModelLocator::getInstance();
-    rt::Value list = steps::get(reply, u"tasks");
-    if (taskType == u"main") steps::showList(*tasks->main, list);
-    else if (taskType == u"daily") steps::showList(*tasks->daily, list);
-    else if (taskType == u"profs") steps::showList(*tasks->profession, list);
+    const char16_t* owner = u"AcceptDailyTaskCommand";
+    if (taskType == u"main") steps::showList(*tasks->main, owner, RECORD.actionText(), reply);
+    else if (taskType == u"daily") steps::showList(*tasks->daily, owner, RECORD.actionText(), reply);
+    else if (taskType == u"profs") steps::showList(*tasks->profession, owner, RECORD.actionText(), reply);
     common::Common::dailyTaskTabIsOpen() = true;
 }
 

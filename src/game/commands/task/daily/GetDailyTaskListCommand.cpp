@@ -16,7 +16,7 @@ void GetDailyTaskListCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     if (steps::has(reply, u"is_show_top")) daily.is_show_top = rt::toBoolean(steps::get(reply, u"is_show_top"));
     if (steps::has(reply, u"is_show_gold_btn"))
         daily.is_show_gold_btn = rt::toBoolean(steps::get(reply, u"is_show_gold_btn"));
-    steps::showList(daily, steps::get(reply, u"tasks"));
+    steps::showList(daily, u"GetDailyTaskListCommand", RECORD.actionText(), reply);
     if (steps::has(reply, u"completed")) daily.completed(steps::uintOf(reply, u"completed"));
 }
 

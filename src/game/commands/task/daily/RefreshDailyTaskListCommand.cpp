@@ -9,7 +9,7 @@ void RefreshDailyTaskListCommand::result(bool isSuccessful, const rt::Ref<rt::Dy
     rt::Value reply(data);
     if (!isSuccessful || !steps::has(reply, u"tasks")) return;
     auto& daily = *model::TaskModelLocator::getInstance()->daily;
-    steps::showList(daily, steps::get(reply, u"tasks"));
+    steps::showList(daily, u"RefreshDailyTaskListCommand", RECORD.actionText(), reply);
     if (steps::has(reply, u"refresh_price")) daily.refreshPrice = steps::uintOf(reply, u"refresh_price");
     if (steps::has(reply, u"total")) daily.total = steps::uintOf(reply, u"total");
     if (steps::has(reply, u"completed")) daily.completed(steps::uintOf(reply, u"completed"));

@@ -14,7 +14,7 @@ void GetProfessionTaskListCommand::result(bool isSuccessful, const rt::Ref<rt::D
         profession.is_show_set_profession = rt::toBoolean(steps::get(reply, u"is_show_set_profession"));
     if (steps::has(reply, u"set_profession_free"))
         profession.set_profession_free = rt::toBoolean(steps::get(reply, u"set_profession_free"));
-    if (steps::has(reply, u"tasks")) steps::showList(profession, steps::get(reply, u"tasks"));
+    if (steps::has(reply, u"tasks")) steps::showList(profession, u"GetProfessionTaskListCommand", RECORD.actionText(), reply);
     if (steps::has(reply, u"profession"))
         profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(steps::get(reply, u"profession")));
 }

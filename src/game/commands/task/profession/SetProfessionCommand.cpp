@@ -10,7 +10,7 @@ void SetProfessionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     rt::Value reply(data);
     if (!isSuccessful) return;
     auto& profession = *model::TaskModelLocator::getInstance()->profession;
-    if (steps::has(reply, u"tasks")) steps::showList(profession, steps::get(reply, u"tasks"));
+    if (steps::has(reply, u"tasks")) steps::showList(profession, u"SetProfessionCommand", RECORD.actionText(), reply);
     if (steps::has(reply, u"profession"))
         profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(steps::get(reply, u"profession")));
     if (steps::has(reply, u"set_profession_free"))
