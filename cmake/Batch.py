@@ -6,7 +6,8 @@
 
 plan keeps apart two files that both declare a name at file scope (a class, a function, a
 variable, an alias, inside an anonymous namespace or not, as far as the lines that start at the
-left margin tell), a file that declares a function and one that names it, and a file that opens
+left margin tell; two files defining a class on the same line, whose registrars that line names,
+too), a file that declares a function and one that names it, and a file that opens
 a namespace to the rest ("using namespace" at file scope) and one that declares a name it uses;
 the files that open namespaces come last in their batch, with only files that open the same
 ones. So every name means in the batch what it means in its file. write copies each file whole
@@ -39,6 +40,7 @@ REPEATABLE = DECLARED[1:4]
 FUNCTION = DECLARED[-1]
 WORD = re.compile(r'[A-Za-z_]\w*')
 USING_NAMESPACE = re.compile(r'^using\s+namespace\b')
+CLASS_DEFINITION = re.compile(r'^\s*RT_DEFINE_CLASS\s*\(')
 LOCAL_INCLUDE = re.compile(r'^(\s*#\s*include\s*")([^"]+)(".*)$')
 DEFINE = re.compile(r'^\s*#\s*define\s+([A-Za-z_]\w*)')
 
@@ -57,7 +59,11 @@ class Source:
         with open(path, errors='replace') as f:
             text = f.read()
         self.words = set(WORD.findall(text))
-        for line in text.split('\n'):
+        for number, line in enumerate(text.split('\n'), 1):
+            if CLASS_DEFINITION.match(line):
+                # The class's registrar is named by the line it stands on (RT_DEFINE_CLASS): two
+                # files defining a class on the same line would clash.
+                self.names['rtClassRegistrar_%d' % number] = None
             if USING_NAMESPACE.match(line):
                 opens.add(line.strip())
                 continue
