@@ -11,7 +11,7 @@ void ShipyardConstructCommand::result(bool isSuccessful, const rt::Ref<rt::DynOb
     if (!isSuccessful) return;
     if (const auto& ui = common::Common::ui())
         if (auto window = ui->iShipYard()) window->dealWithTempStuffArray(2);
-    ShipyardGetDesignInfoCommand::storeCatalogue(data);
+    ShipyardGetDesignInfoCommand::storeCatalogue(u"ShipyardConstructCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::shipyard

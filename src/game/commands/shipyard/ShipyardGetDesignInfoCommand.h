@@ -10,8 +10,10 @@ class ShipyardGetDesignInfoCommand
     : public mvc::commands::RequestCommand<events::shipyard::create::ShipyardGetDesignInfoEvent,
                                            game::common::ServiceList::SHIPYARD_DESIGN_INFO> {
 public:
-    // Stores the reply's "stuffs" and "designs" in the shipyard model (each only when present).
-    static void storeCatalogue(const rt::Ref<rt::DynObject>& data);
+    // Stores the "stuffs" and "designs" of a reply to action in the shipyard model (each only when
+    // present), in owner's step; the designs are read as design records (common::DESIGN): a list
+    // with a row that is none is refused with one failure logged, and the held designs stay.
+    static void storeCatalogue(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 protected:
     void result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) override;
