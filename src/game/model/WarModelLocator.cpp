@@ -1,6 +1,8 @@
 #include "game/model/WarModelLocator.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/assistent/AssistentGameSimpleVO.h"
 #include "game/vo/discover/DiscoverSimpleHarborVO.h"
 #include "game/vo/war/WarBattleAttackVO.h"
@@ -30,9 +32,10 @@ void WarModelLocator::init() { warVO = rt::make<WarVO>(); }
 
 namespace {
 
-// The list of a reply when it holds at least one element; null otherwise.
+// The list of a reply, as a server writes one, when it holds at least one element; null
+// otherwise.
 rt::Ref<rt::Array> nonEmpty(const rt::Value& array) {
-    auto list = array.as<rt::Array>();
+    auto list = vo::VOUtil::listAsWritten(array);
     return list && list->length() > 0 ? list : nullptr;
 }
 
@@ -68,15 +71,26 @@ void WarModelLocator::initMemberListHashMap(const rt::Value& array) {
     else warVO->prepare_info->members = rt::make<HashMap>();
 }
 
-void WarModelLocator::initPrepareInfoHandler(const rt::Value& data) {
-    auto o = data.as<rt::DynObject>();
-    if (!o) return;  // the commands always pass the reply's object
-    if (o->hasOwn(u"games")) initGameListHashMap(o->get(u"games"));
+void WarModelLocator::initPrepareInfoHandler(const rt::String& action, const rt::Value& data) {
+    const auto o = data.as<rt::DynObject>();
+    if (!o) return;  // the commands pass the reply's object
+    namespace records = commands::common;
+    using records::ReplyShape;
+    const records::ReplyOf reply{action + u" prepare_info", o};
+    constexpr const char16_t* owner = u"WarModelLocator";
+    records::readReply(owner, reply, u"games", ReplyShape::rowsOf(records::CALENDAR_ENTRY),
+                       [&](const rt::Value& games) { initGameListHashMap(games); });
     if (o->hasOwn(u"war_id")) warVO->war_id = rt::toInt32(o->get(u"war_id"));
-    if (o->hasOwn(u"wars")) warVO->prepare_info->warParticipateVO = WarParticipateVO::getInstanceByObject(o->get(u"wars"));
-    if (o->hasOwn(u"members")) initMemberListHashMap(o->get(u"members"));
-    if (o->hasOwn(u"targets")) initTargetListHashMap(o->get(u"targets"));
-    if (o->hasOwn(u"buff")) warVO->prepare_info->buff = WarBuffVO::getInstanceByObject(o->get(u"buff"));
+    records::readReply(owner, reply, u"wars", ReplyShape::of(records::WAR_HARBOURS), [&](const rt::Value& wars) {
+        warVO->prepare_info->warParticipateVO = WarParticipateVO::getInstanceByObject(wars);
+    });
+    records::readReply(owner, reply, u"members", ReplyShape::rowsOf(records::WAR_MEMBER),
+                       [&](const rt::Value& members) { initMemberListHashMap(members); });
+    records::readReply(owner, reply, u"targets", ReplyShape::rowsOf(records::WAR_TARGET),
+                       [&](const rt::Value& targets) { initTargetListHashMap(targets); });
+    records::readReply(owner, reply, u"buff", ReplyShape::of(records::WAR_BUFF), [&](const rt::Value& buff) {
+        warVO->prepare_info->buff = WarBuffVO::getInstanceByObject(buff);
+    });
 }
 
 bool WarModelLocator::checkHas(const rt::String& id, const rt::Ref<rt::Array>& arr) {

@@ -18,11 +18,15 @@ public:
     // The war state; the same object for the whole run.
     rt::Ref<vo::war::WarVO> warVO;
 
-    // Applies a reply's "prepare_info" object: games, war_id, wars, members, targets, buff,
-    // each only when the object holds the key itself.
-    virtual void initPrepareInfoHandler(const rt::Value& data);
-    // Each replaces its map by a new one of the list's records; a missing or empty list leaves
-    // the map as it is, except the member list, which then empties the member map.
+    // Applies the "prepare_info" object of a reply to action: games, war_id, wars, members,
+    // targets, buff, each only when the object holds the key itself. Each but war_id is read as
+    // its record (commands::common::CALENDAR_ENTRY, WAR_HARBOURS, WAR_MEMBER, WAR_TARGET,
+    // WAR_BUFF; a list as a server writes one): a value that is none, or a list with a row that
+    // is none, is refused with one failure logged, and the model keeps what it held for the key.
+    virtual void initPrepareInfoHandler(const rt::String& action, const rt::Value& data);
+    // Each replaces its map by a new one of the list's records (a list as a server writes one);
+    // a missing or empty list leaves the map as it is, except the member list, which then empties
+    // the member map. The callers hand them lists read as their records.
     virtual void initHarborDataHandler(const rt::Value& array);
     virtual void initMemberListHashMap(const rt::Value& array);
     virtual void initTargetListHashMap(const rt::Value& array);

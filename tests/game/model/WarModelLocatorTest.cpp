@@ -91,14 +91,14 @@ TEST(WarModelLocatorTest, PrepareInfoAppliesOnlyTheKeysItHolds) {
     auto m = model();
     m->initTargetListHashMap(json(R"([{"target_id":1}])"));
     auto targets = war()->prepare_info->targets;
-    m->initPrepareInfoHandler(json(R"({"war_id":"12"})"));
+    m->initPrepareInfoHandler(u"war/participate_data", json(R"({"war_id":"12"})"));
     EXPECT_EQ(war()->war_id, 12);
     EXPECT_EQ(war()->prepare_info->targets.get(), targets.get());
     EXPECT_FALSE(war()->prepare_info->buff);
     EXPECT_FALSE(war()->prepare_info->members);
 
-    m->initPrepareInfoHandler(json(R"({"war_id":7.9,"members":[],"wars":{"defence_wars":[{"harbor_id":3}]},
-                                       "buff":{"level":2},"games":[{"id":1}],"targets":[]})"));
+    m->initPrepareInfoHandler(u"war/participate_data", json(R"({"war_id":7.9,"members":[],"wars":{"defence_wars":[{"harbor_id":3}]},
+                                       "buff":{"level":2},"games":[{"name":"A_WAR"}],"targets":[]})"));
     EXPECT_EQ(war()->war_id, 7);
     ASSERT_TRUE(war()->prepare_info->members);
     EXPECT_EQ(war()->prepare_info->members->length(), 0) << "an empty member list empties the map";
@@ -142,7 +142,7 @@ TEST(WarModelLocatorTest, PreparationRecordsReadTheirKeys) {
     }
 
     auto m = model();
-    m->initPrepareInfoHandler(json(R"({"members":[{"harbor_id":12.0,"role":{"uid":"u1","nickname":"Ana"}},{"role":{"uid":"u2"}},
+    m->initPrepareInfoHandler(u"war/participate_data", json(R"({"members":[{"harbor_id":12.0,"role":{"uid":"u1","nickname":"Ana"}},{"role":{"uid":"u2"}},
                                                    {"harbor_id":4}],
                                        "targets":[{"war_id":"8","selected":true,"harbor_id":6},{"war_id":9}],
                                        "buff":{"level":"3","effect_value":20,"effect_title":"<b>+20</b>"}})"));

@@ -65,6 +65,26 @@
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
+#include "game/vo/assistent/AssistentGameSimpleVO.h"
+#include "game/vo/governor/HarborArenaRankSimpleVO.h"
+#include "game/vo/governor/HarborEconomyVO.h"
+#include "game/vo/governor/InvestmentVO.h"
+#include "game/vo/guild/GuildBidVO.h"
+#include "game/vo/guild/GuildRoleInfoVO.h"
+#include "game/vo/guild/GuildSkillSimpleVO.h"
+#include "game/vo/information/finding/FindingClassVO.h"
+#include "game/vo/information/finding/FindingSimpleVO.h"
+#include "game/vo/item/ItemDesignVO.h"
+#include "game/vo/story/StoryChestStateVO.h"
+#include "game/vo/task/CurrentProfessionVO.h"
+#include "game/vo/war/WarBattleVO.h"
+#include "game/vo/war/WarBuffVO.h"
+#include "game/vo/war/WarDeclareInfoEventSimpleVO.h"
+#include "game/vo/war/WarDeclareInfoSimpleVO.h"
+#include "game/vo/war/WarMemberSimpleVO.h"
+#include "game/vo/war/WarParticipateSimpleVO.h"
+#include "game/vo/war/WarParticipateVO.h"
+#include "game/vo/war/WarTargetSimpleVO.h"
 #include "rt/DynObject.h"
 
 namespace game::commands::common {
@@ -151,7 +171,6 @@ const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::
 
 const ReplyRecord TASK{u"role_task_id", Naming::Text, &vo::task::TaskSimpleVO::staticClassInfo};
 const ReplyRecord SHIP_OFFER{u"ship_id", Naming::Id, &vo::shipyard::ShipSimpleVO::staticClassInfo, shipMembers};
-const ReplyRecord DESIGN{nullptr, Naming::Id, &vo::item::ItemDesignVO::staticClassInfo};
 const ReplyRecord STUFF{u"item_id", Naming::Id, &vo::item::ItemStuffVO::staticClassInfo};
 const ReplyRecord ASSISTANT_TASK{u"task_id", Naming::Id, &vo::assistent::AssistentTaskVO::staticClassInfo};
 const ReplyRecord REDEEM{u"task_id", Naming::Id, &vo::assistent::AssistentRedeemVO::staticClassInfo};
@@ -166,6 +185,40 @@ const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLog
 const ReplyRecord DAY_PACK{u"pack_id", Naming::Text, &vo::item::GiftDaySimpleVO::staticClassInfo};
 const ReplyRecord CORSAIR_ROUTE{u"id", Naming::Id, &vo::corsair::CorsairRouteVO::staticClassInfo, roleMember};
 const ReplyRecord WANTED{u"rank", Naming::Id, &vo::corsair::CorsairSingleVO::staticClassInfo, roleMember};
+
+namespace {
+constexpr ReplyShape anObject{ReplyShape::Kind::Object}, rows{ReplyShape::Kind::Rows};
+constexpr ReplyMember warMemberMembers[] = {{u"role", ReplyShape::of(ROLE)}};
+constexpr ReplyMember warHarbourLists[] = {{u"defence_wars", ReplyShape::rowsOf(WAR_HARBOUR)},
+                                           {u"attack_wars", ReplyShape::rowsOf(WAR_HARBOUR)}};
+constexpr ReplyMember warBattleMembers[] = {
+    {u"original", anObject}, {u"battles", rows}, {u"result", anObject}};
+constexpr ReplyMember professionMembers[] = {{u"effects", rows}};
+constexpr ReplyMember guildRoleMembers[] = {{u"rights", anObject}};
+constexpr ReplyMember findingClassMembers[] = {{u"findings", ReplyShape::rowsOf(FINDING)}, {u"rewards", anObject}};
+}  // namespace
+
+const ReplyRecord WAR_DECLARATION{nullptr, Naming::Text, &vo::war::WarDeclareInfoSimpleVO::staticClassInfo, {}, true};
+const ReplyRecord WAR_LOG_LINE{nullptr, Naming::Text, &vo::war::WarDeclareInfoEventSimpleVO::staticClassInfo, {}, true};
+const ReplyRecord CALENDAR_ENTRY{nullptr, Naming::Text, &vo::assistent::AssistentGameSimpleVO::staticClassInfo, {}, true};
+const ReplyRecord WAR_MEMBER{nullptr, Naming::Text, &vo::war::WarMemberSimpleVO::staticClassInfo, warMemberMembers, true};
+const ReplyRecord WAR_TARGET{u"war_id", Naming::Id, &vo::war::WarTargetSimpleVO::staticClassInfo};
+const ReplyRecord WAR_HARBOUR{u"harbor_id", Naming::Id, &vo::war::WarParticipateSimpleVO::staticClassInfo};
+const ReplyRecord WAR_HARBOURS{nullptr, Naming::Text, &vo::war::WarParticipateVO::staticClassInfo, warHarbourLists, true};
+const ReplyRecord WAR_BUFF{nullptr, Naming::Text, &vo::war::WarBuffVO::staticClassInfo, {}, true};
+const ReplyRecord WAR_BATTLE{nullptr, Naming::Text, &vo::war::WarBattleVO::staticClassInfo, warBattleMembers, true};
+const ReplyRecord PROFESSION{nullptr, Naming::Text, &vo::task::CurrentProfessionVO::staticClassInfo, professionMembers, true};
+const ReplyRecord HARBOUR_ECONOMY{nullptr, Naming::Text, &vo::governor::HarborEconomyVO::staticClassInfo, {}, true};
+const ReplyRecord INVESTMENT{nullptr, Naming::Text, &vo::governor::InvestmentVO::staticClassInfo, {}, true};
+const ReplyRecord ARENA_RANK{u"rank", Naming::Id, &vo::governor::HarborArenaRankSimpleVO::staticClassInfo};
+const ReplyRecord STORY_CHESTS{nullptr, Naming::Text, &vo::story::StoryChestStateVO::staticClassInfo, {}, true};
+const ReplyRecord GUILD_ROLE{u"guild_id", Naming::Text, &vo::guild::GuildRoleInfoVO::staticClassInfo, guildRoleMembers};
+const ReplyRecord GUILD_SKILL{u"guild_skill_id", Naming::Id, &vo::guild::GuildSkillSimpleVO::staticClassInfo};
+const ReplyRecord GUILD_BID{nullptr, Naming::Text, &vo::guild::GuildBidVO::staticClassInfo, {}, true};
+const ReplyRecord DESIGN{u"role_item_id", Naming::Text, &vo::item::ItemDesignVO::staticClassInfo};
+const ReplyRecord FINDING{u"id", Naming::Id, &vo::information::finding::FindingSimpleVO::staticClassInfo};
+const ReplyRecord FINDING_CLASS{u"title", Naming::Text, &vo::information::finding::FindingClassVO::staticClassInfo,
+                                findingClassMembers};
 
 const ReplyShape TASK_IDS = ReplyShape::counts(std::numeric_limits<std::int32_t>::max());
 

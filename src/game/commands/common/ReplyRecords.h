@@ -78,7 +78,6 @@ extern const ReplyRecord COOL_DOWN;      // one kind of a reply's "cd", named by
 // The rows of the model locators' lists (ModelLists::build), a role among a row's fields a ROLE.
 extern const ReplyRecord TASK;            // "role_task_id" (TaskSimpleVO)
 extern const ReplyRecord SHIP_OFFER;      // a ship the shipyard sells: "ship_id" (ShipSimpleVO), holding a ship's records
-extern const ReplyRecord DESIGN;          // a design of the shipyard's catalogue, named by no field (ItemDesignVO)
 extern const ReplyRecord STUFF;           // "item_id" (ItemStuffVO)
 extern const ReplyRecord ASSISTANT_TASK;  // "task_id" (AssistentTaskVO)
 extern const ReplyRecord REDEEM;          // "task_id" (AssistentRedeemVO)
@@ -93,6 +92,28 @@ extern const ReplyRecord WORSHIP_LOG;     // named by no field (GuildWorShipLogS
 extern const ReplyRecord DAY_PACK;        // "pack_id" (GiftDaySimpleVO)
 extern const ReplyRecord CORSAIR_ROUTE;   // "id" (CorsairRouteVO), its "role" a ROLE
 extern const ReplyRecord WANTED;          // a wanted corsair: "rank" (CorsairSingleVO), its "role" a ROLE
+// The harbour war's, the profession's, the governor's, the story's, the company's, the design's
+// and the miracle's records; one named by no field gives one of its fields at least.
+extern const ReplyRecord WAR_DECLARATION;  // the company's declaration state, named by no field (WarDeclareInfoSimpleVO)
+extern const ReplyRecord WAR_LOG_LINE;     // a line of the war log, named by no field (WarDeclareInfoEventSimpleVO)
+extern const ReplyRecord CALENDAR_ENTRY;   // an activity of a calendar, named by no field (AssistentGameSimpleVO)
+extern const ReplyRecord WAR_MEMBER;       // a member in the war, named by no field, holding its "role" (WarMemberSimpleVO)
+extern const ReplyRecord WAR_TARGET;       // "war_id" (WarTargetSimpleVO)
+extern const ReplyRecord WAR_HARBOUR;      // a harbour of the company's war: "harbor_id" (WarParticipateSimpleVO)
+extern const ReplyRecord WAR_HARBOURS;     // those defended and attacked, named by no field (WarParticipateVO)
+extern const ReplyRecord WAR_BUFF;         // the company's war buff, named by no field (WarBuffVO)
+extern const ReplyRecord WAR_BATTLE;       // a watched war's report, named by no field (WarBattleVO)
+extern const ReplyRecord PROFESSION;       // the player's profession, named by no field (CurrentProfessionVO)
+extern const ReplyRecord HARBOUR_ECONOMY;  // named by no field (HarborEconomyVO)
+extern const ReplyRecord INVESTMENT;       // the player's investment, named by no field (InvestmentVO)
+extern const ReplyRecord ARENA_RANK;       // an entry of the arena ladder, the rival too: "rank" (HarborArenaRankSimpleVO)
+extern const ReplyRecord STORY_CHESTS;     // a story's chest state, named by no field (StoryChestStateVO)
+extern const ReplyRecord GUILD_ROLE;       // the player's membership: "guild_id" (GuildRoleInfoVO)
+extern const ReplyRecord GUILD_SKILL;      // "guild_skill_id" (GuildSkillSimpleVO)
+extern const ReplyRecord GUILD_BID;        // the bidding figures, named by no field (GuildBidVO)
+extern const ReplyRecord DESIGN;           // an owned design: "role_item_id" (ItemDesignVO)
+extern const ReplyRecord FINDING;          // a miracle: "id" (FindingSimpleVO)
+extern const ReplyRecord FINDING_CLASS;    // a miracle class: "title" (FindingClassVO), holding its "findings"
 
 // Task ids as the model holds them (MainVO.taskID, signed): "task_completes", which the common
 // update reads and a battle's kept story reply applies when the battle is left.

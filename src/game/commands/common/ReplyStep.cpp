@@ -106,18 +106,20 @@ struct Declared {
     enum class Kind { Any, Number, TextOrFlag, Member };
     Kind kind = Kind::Any;
     std::size_t member = 0;  // Member: its index in the record's members
+    bool field = false;      // a field of the value object (a variable it declares) or a member
 };
 
 Declared declaredKind(const ReplyRecord& record, const rt::String& field) {
     for (std::size_t i = 0; i < record.members.size(); ++i)
-        if (field == record.members[i].key) return {Declared::Kind::Member, i};
+        if (field == record.members[i].key) return {Declared::Kind::Member, i, true};
     if (!record.of) return {};
     const rt::MemberInfo* member = record.of().findMember(field);
-    if (!member || member->kind != rt::MemberInfo::Kind::Variable || !member->writable || member->classOf_) return {};
+    if (!member || member->kind != rt::MemberInfo::Kind::Variable) return {};
+    if (!member->writable || member->classOf_) return {Declared::Kind::Any, 0, true};
     const rt::String& type = member->primitiveType_;
-    if (type == u"int" || type == u"uint" || type == u"Number") return {Declared::Kind::Number};
-    if (type == u"String" || type == u"Boolean") return {Declared::Kind::TextOrFlag};
-    return {};
+    if (type == u"int" || type == u"uint" || type == u"Number") return {Declared::Kind::Number, 0, true};
+    if (type == u"String" || type == u"Boolean") return {Declared::Kind::TextOrFlag, 0, true};
+    return {Declared::Kind::Any, 0, true};
 }
 
 // Whether a field's value is of the kind its value object declares it.
@@ -181,8 +183,10 @@ rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, De
     }
     if (!record.of && record.members.empty()) return {};
     std::size_t place = 0;
+    bool gave = false;
     for (const auto& [field, value] : object.members()) {
         const Declared kind = kinds.of(record, field, place++);
+        gave = gave || kind.field;
         if (kind.kind == Declared::Kind::Member) {
             const ReplyShape& shape = record.members[kind.member].shape;
             if (const rt::String stray = strayMember(value, shape, kinds.member(kind.member)); !stray.isNull())
@@ -191,6 +195,7 @@ rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, De
             return u"\"" + field + u"\" as " + kindOf(value);
         }
     }
+    if (record.givesAField && !gave) return u"an object of none of its fields";
     return {};
 }
 

@@ -127,6 +127,11 @@ struct ReplyRecord {
     const rt::ClassInfo& (*of)() = nullptr;
     // The records held in its own fields.
     std::span<const ReplyMember> members = {};
+    // A record named by no field that a reply gives whole (a declaration state, a harbour's
+    // economy; not a ship's base): an object giving none of the value object's fields (an empty
+    // one, one of other words) is none of it, as an object without its naming field is none of a
+    // named record.
+    bool givesAField = false;
 };
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.

@@ -1,5 +1,6 @@
 #include "game/commands/governor/InvestCommands.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/GovernorModelLocator.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/governor/HarborEconomyVO.h"
@@ -11,22 +12,32 @@ namespace game::commands::governor {
 
 namespace {
 
-void storeInvest(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+void storeInvest(const char16_t* owner, const rt::String& action, bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     const auto& invest = model::GovernorModelLocator::getInstance()->investVO;
     if (!invest) return;
     if (data->hasOwn(u"max_coins")) invest->max_coins(rt::toUint32(data->get(u"max_coins")));
     if (data->hasOwn(u"shareholders")) invest->updataShareholders(data->get(u"shareholders"));
-    if (data->hasOwn(u"harbor_economy"))
-        invest->harborEconomyVO(vo::governor::HarborEconomyVO::getInstanceByObject(data->get(u"harbor_economy")));
-    if (data->hasOwn(u"investment"))
-        invest->investmentVO(vo::governor::InvestmentVO::getInstanceByObject(data->get(u"investment")));
+    using commands::common::ReplyShape;
+    const commands::common::ReplyOf reply{action, data};
+    commands::common::readReply(owner, reply, u"harbor_economy", ReplyShape::of(commands::common::HARBOUR_ECONOMY),
+                                [&](const rt::Value& economy) {
+                                    invest->harborEconomyVO(vo::governor::HarborEconomyVO::getInstanceByObject(economy));
+                                });
+    commands::common::readReply(owner, reply, u"investment", ReplyShape::of(commands::common::INVESTMENT),
+                                [&](const rt::Value& investment) {
+                                    invest->investmentVO(vo::governor::InvestmentVO::getInstanceByObject(investment));
+                                });
 }
 
 }  // namespace
 
-void GetInvestCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) { storeInvest(isSuccessful, data); }
+void GetInvestCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    storeInvest(u"GetInvestCommand", RECORD.actionText(), isSuccessful, data);
+}
 
-void InvestCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) { storeInvest(isSuccessful, data); }
+void InvestCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
+    storeInvest(u"InvestCommand", RECORD.actionText(), isSuccessful, data);
+}
 
 }  // namespace game::commands::governor

@@ -7,7 +7,7 @@ namespace game::commands::guild {
 void CancelJoinGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     steps::listedGuild(event().guild_id, false);
-    steps::memberRole(data, true);
+    steps::memberRole(u"CancelJoinGuildCommand", RECORD.actionText(), data, true);
     steps::joinRequires(data);
 }
 

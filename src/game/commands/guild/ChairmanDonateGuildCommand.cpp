@@ -9,8 +9,8 @@ void ChairmanDonateGuildCommand::result(bool isSuccessful, const rt::Ref<rt::Dyn
     steps::guildInformation(u"ChairmanDonateGuildCommand", RECORD.actionText(), data);
     steps::memberDonations(data);
     steps::guildDonations(data);
-    steps::replaceSkill(data);
-    steps::memberRole(data, true);
+    steps::replaceSkill(u"ChairmanDonateGuildCommand", RECORD.actionText(), data);
+    steps::memberRole(u"ChairmanDonateGuildCommand", RECORD.actionText(), data, true);
 }
 
 }  // namespace game::commands::guild

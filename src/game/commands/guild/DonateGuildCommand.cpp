@@ -7,8 +7,8 @@ namespace game::commands::guild {
 void DonateGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     steps::memberDonations(data);
-    steps::replaceSkill(data);
-    steps::memberRole(data, true);
+    steps::replaceSkill(u"DonateGuildCommand", RECORD.actionText(), data);
+    steps::memberRole(u"DonateGuildCommand", RECORD.actionText(), data, true);
 }
 
 }  // namespace game::commands::guild

@@ -18,7 +18,7 @@ void ExitGuildCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
     const auto model = model::GuildModelLocator::getInstance();
     model->guildMumberListVO->dataList(nullptr);
     if (steps::has(data, u"role_guild")) {
-        steps::memberRole(data);
+        steps::memberRole(u"ExitGuildCommand", RECORD.actionText(), data);
         if (!model->guildVO->role_guild()) utils::SystemManager::getInstance()->clearGuildInfo();
     }
     steps::joinRequires(data);

@@ -18,7 +18,7 @@ void GetGuildInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
     const auto model = model::GuildModelLocator::getInstance();
     // A guild that is no company is refused (logged): the shown one stays.
     const steps::ShownGuild shown = steps::shownGuild(u"GetGuildInfoCommand", RECORD.actionText(), data);
-    steps::memberRole(data);
+    steps::memberRole(u"GetGuildInfoCommand", RECORD.actionText(), data);
     if (shown.read) model->guildVO->selectGuildInfo(shown.guild);
     if (steps::has(data, u"title_golds")) model->guildVO->title_golds = steps::uintOf(data, u"title_golds");
     common::readReply(u"GetGuildInfoCommand", {RECORD.actionText(), data}, u"award_logs", common::ReplyShape::Texts,

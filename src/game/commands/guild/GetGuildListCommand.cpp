@@ -26,7 +26,7 @@ void GetGuildListCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>
     if (!isSuccessful || !data) return;
     const auto model = model::GuildModelLocator::getInstance();
     const auto& guild = model->guildVO;
-    if (steps::memberRole(data)) {
+    if (steps::memberRole(u"GetGuildListCommand", RECORD.actionText(), data)) {
         const auto& main = model::MainModelLocator::getInstance()->main;
         if (main && main->role()) main->role()->guild_id = guild->role_guild()->guild_id;
     }

@@ -16,7 +16,7 @@ rt::Ref<rt::DynObject> GetGuildMembersCommand::params() {
 
 void GetGuildMembersCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::memberRole(data);
+    steps::memberRole(u"GetGuildMembersCommand", RECORD.actionText(), data);
     if (!steps::has(data, u"guild_members")) return;
     steps::copyPage(data, *model::GuildModelLocator::getInstance()->guildMumberListVO);
 }

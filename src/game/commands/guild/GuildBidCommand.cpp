@@ -11,7 +11,7 @@ namespace game::commands::guild {
 
 void GuildBidCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::bidInfo(data);
+    steps::bidInfo(u"GuildBidCommand", RECORD.actionText(), data);
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
     auto shown = guild->selectGuildInfo();
     // Without bidding figures (a reply without "bidinfo" before any) the shown guild stays.

@@ -6,7 +6,7 @@ namespace game::commands::guild {
 
 void GuildExchangeCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::memberRole(data);
+    steps::memberRole(u"GuildExchangeCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::guild

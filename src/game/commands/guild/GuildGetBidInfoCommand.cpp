@@ -6,7 +6,7 @@ namespace game::commands::guild {
 
 void GuildGetBidInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::bidInfo(data);
+    steps::bidInfo(u"GuildGetBidInfoCommand", RECORD.actionText(), data);
 }
 
 }  // namespace game::commands::guild

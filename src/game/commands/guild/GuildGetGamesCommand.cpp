@@ -13,7 +13,7 @@ namespace game::commands::guild {
 
 void GuildGetGamesCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    steps::memberRole(data, true);
+    steps::memberRole(u"GuildGetGamesCommand", RECORD.actionText(), data, true);
     const auto mainModel = model::MainModelLocator::getInstance();
     const auto& main = mainModel->main;
     using common::ReplyShape;
@@ -27,7 +27,7 @@ void GuildGetGamesCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
                           steps::has(data, u"champion") && !data->get(u"champion").isNull(),
                           [&](const rt::Value& champion) { main->champion(vo::guild::GuildInfoVO::getInstanceByObject(champion)); });
     }
-    steps::bidInfo(data);
+    steps::bidInfo(u"GuildGetGamesCommand", RECORD.actionText(), data);
     if (main)
         common::readReply(u"GuildGetGamesCommand", reply, u"available_games", ReplyShape::rowsOf(common::WORLD_GAME),
                           [&](const rt::Value& games) {

@@ -36,17 +36,21 @@ void answeredApplicant(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     page->user_id = copyPage(data, *page)->user_id;
 }
 
-bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull) {
+bool memberRole(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data, bool keepOnNull) {
     if (!has(data, u"role_guild")) return false;
     const auto& guild = model::GuildModelLocator::getInstance()->guildVO;
-    const rt::Value value = data->get(u"role_guild");
-    if (value.isNullish()) {
+    if (data->get(u"role_guild").isNullish()) {
         if (!keepOnNull) guild->role_guild(nullptr);
         return false;
     }
-    if (!value.as<rt::DynObject>()) return false;
-    guild->role_guild(vo::guild::GuildRoleInfoVO::getInstanceByObject(value));
-    return true;
+    namespace records = commands::common;
+    bool stored = false;
+    records::readReply(owner, {action, data}, u"role_guild", records::ReplyShape::of(records::GUILD_ROLE),
+                       [&](const rt::Value& role) {
+                           guild->role_guild(vo::guild::GuildRoleInfoVO::getInstanceByObject(role));
+                           stored = true;
+                       });
+    return stored;
 }
 
 void listedGuild(const rt::String& guildId, bool flag) {
@@ -100,22 +104,26 @@ void guildInformation(const char16_t* owner, const rt::String& action, const rt:
         model::GuildModelLocator::getInstance()->guildVO->selectGuildInfo(shown.guild);
 }
 
-void replaceSkill(const rt::Ref<rt::DynObject>& data) {
+void replaceSkill(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
     if (!has(data, u"guild_skill")) return;
     const auto& page = model::GuildModelLocator::getInstance()->guildSkillListVO;
     auto map = page->dataList();
     // A list that was never filled has nothing to replace and nothing to redraw.
     if (!map) return;
-    auto skill = vo::guild::GuildSkillSimpleVO::getInstanceByObject(data->get(u"guild_skill"));
-    const auto& arr = map->arr();
-    for (std::size_t i = 0; arr && i < arr->length(); ++i) {
-        auto held = arr->get(i).as<vo::guild::GuildSkillSimpleVO>();
-        if (held && held->guild_skill_id == skill->guild_skill_id) {
-            arr->set(i, rt::Value(skill));
-            break;
-        }
-    }
-    page->dataList(map->clone());
+    namespace records = commands::common;
+    records::readReply(owner, {action, data}, u"guild_skill", records::ReplyShape::of(records::GUILD_SKILL),
+                       [&](const rt::Value& read) {
+                           auto skill = vo::guild::GuildSkillSimpleVO::getInstanceByObject(read);
+                           const auto& arr = map->arr();
+                           for (std::size_t i = 0; arr && i < arr->length(); ++i) {
+                               auto held = arr->get(i).as<vo::guild::GuildSkillSimpleVO>();
+                               if (held && held->guild_skill_id == skill->guild_skill_id) {
+                                   arr->set(i, rt::Value(skill));
+                                   break;
+                               }
+                           }
+                           page->dataList(map->clone());
+                       });
 }
 
 void memberDonations(const rt::Ref<rt::DynObject>& data) {
@@ -143,10 +151,12 @@ void worship(const char16_t* owner, const rt::String& action, const rt::Ref<rt::
     if (auto panel = module::guild::GuildWorShipPanel::existing()) panel->setList(guild->guildWorshipHashmap());
 }
 
-void bidInfo(const rt::Ref<rt::DynObject>& data) {
-    if (!has(data, u"bidinfo")) return;
-    model::GuildModelLocator::getInstance()->guildVO->guildBidVO(
-        vo::guild::GuildBidVO::getInstanceByObject(data->get(u"bidinfo")));
+void bidInfo(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
+    namespace records = commands::common;
+    records::readReply(owner, {action, data}, u"bidinfo", records::ReplyShape::of(records::GUILD_BID),
+                       [](const rt::Value& bid) {
+                           model::GuildModelLocator::getInstance()->guildVO->guildBidVO(vo::guild::GuildBidVO::getInstanceByObject(bid));
+                       });
 }
 
 }  // namespace game::commands::guild::steps

@@ -26,9 +26,12 @@ rt::Ref<Page> copyPage(const rt::Ref<rt::DynObject>& data, Page& target) {
     return page;
 }
 
-// "role_guild": null clears the membership (unless keepOnNull), an object replaces it, any other
-// value leaves it as it was. Returns whether a new membership was stored.
-bool memberRole(const rt::Ref<rt::DynObject>& data, bool keepOnNull = false);
+// "role_guild" of a reply to action, in owner's step: null clears the membership (unless
+// keepOnNull), a membership record (commands::common::GUILD_ROLE, named by its guild_id)
+// replaces it; any other value is refused with one failure logged and leaves it as it was.
+// Returns whether a new membership was stored.
+bool memberRole(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data,
+                bool keepOnNull = false);
 
 // The listed guild of guildId gets is_require_join = flag in place, and the list's map is
 // replaced by its clone so that the list redraws. Nothing for an empty id.
@@ -68,10 +71,11 @@ ShownGuild shownGuild(const char16_t* owner, const rt::String& action, const rt:
 // refused, leaves the shown guild.
 void guildInformation(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
-// "guild_skill": the skill of that id replaced in the skills map's list (the key index is not
-// touched: the id is the same), then the map replaced by its clone so that the skills redraw.
-// Nothing while the list holds no map.
-void replaceSkill(const rt::Ref<rt::DynObject>& data);
+// "guild_skill", read as its record (commands::common::GUILD_SKILL) in owner's step: the skill of
+// that id replaced in the skills map's list (the key index is not touched: the id is the same),
+// then the map replaced by its clone so that the skills redraw. Nothing while the list holds no
+// map; a skill that is none is refused with one failure logged, and the list stays.
+void replaceSkill(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 // "coins", "daily_donate_limit" and "current_donates" into the skills page (plain fields).
 void memberDonations(const rt::Ref<rt::DynObject>& data);
@@ -83,7 +87,8 @@ void guildDonations(const rt::Ref<rt::DynObject>& data);
 // (logged for owner and action) and the held log stays.
 void worship(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
-// "bidinfo": new bidding figures.
-void bidInfo(const rt::Ref<rt::DynObject>& data);
+// "bidinfo": new bidding figures, read as their record (commands::common::GUILD_BID) in owner's
+// step; figures that are none are refused with one failure logged, and the held ones stay.
+void bidInfo(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 
 }  // namespace game::commands::guild::steps

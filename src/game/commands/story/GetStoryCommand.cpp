@@ -40,7 +40,7 @@ void GetStoryCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& da
         state->military_multiply = rt::toNumber(data->get(u"military_multiply"));
     }
     if (!isLinkGuide) storeQuickAttackSwitches(storyID, data);
-    storeChestState(storyID, data);
+    storeChestState(u"GetStoryCommand", RECORD.actionText(), storyID, data);
     if (!data->hasOwn(u"status")) return;
     auto forts = model->getFortsList(data->get(u"status"), rt::toUint32(data->get(u"story_id")));
     if (isLinkGuide) {

@@ -40,7 +40,7 @@ void StoryAttackCommand::updata(const rt::Value& value) {
     const std::uint32_t storyID = rt::toUint32(data->get(u"story_id"));
     auto model = model::StoryModelLocator::getInstance()->story;
     if (data->hasOwn(u"status")) model->storyFortsList(model->getFortsList(data->get(u"status"), storyID));
-    storeChestState(storyID, data);
+    storeChestState(u"StoryAttackCommand", RECORD.actionText() + u" (kept)", storyID, data);
     storeQuickAttackSwitches(storyID, data);
 }
 

@@ -1,5 +1,6 @@
 #include "game/commands/story/StoryReplies.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/StaticData.h"
 #include "game/model/StoryModelLocator.h"
 #include "game/utils/HashMap.h"
@@ -12,14 +13,19 @@
 namespace game::commands::story {
 
 rt::Ref<vo::story::StorySimpleVO> staticStory(std::uint32_t id) {
-    auto table = common::StaticData::getInstance()->storyStaticData();
+    auto table = game::common::StaticData::getInstance()->storyStaticData();
     return table ? table->getValueByKey(rt::Value(id)).as<vo::story::StorySimpleVO>() : nullptr;
 }
 
-void storeChestState(std::uint32_t storyID, const rt::Ref<rt::DynObject>& reply) {
+void storeChestState(const char16_t* owner, const rt::String& action, std::uint32_t storyID,
+                     const rt::Ref<rt::DynObject>& reply) {
     if (!reply || !reply->hasOwn(u"story_chest")) return;
-    if (auto story = staticStory(storyID))
-        story->story_chest_state = vo::story::StoryChestStateVO::getInstanceByObject(reply->get(u"story_chest"));
+    const auto story = staticStory(storyID);
+    if (!story) return;
+    commands::common::readReply(owner, {action, reply}, u"story_chest", commands::common::ReplyShape::of(commands::common::STORY_CHESTS),
+                                [&](const rt::Value& chests) {
+                                    story->story_chest_state = vo::story::StoryChestStateVO::getInstanceByObject(chests);
+                                });
 }
 
 void storeQuickAttackSwitches(std::uint32_t storyID, const rt::Ref<rt::DynObject>& reply) {

@@ -15,7 +15,7 @@ rt::Ref<rt::DynObject> TakeBuyChestCommand::params() {
 
 void TakeBuyChestCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
-    storeChestState(event().storyID, data);
+    storeChestState(u"TakeBuyChestCommand", RECORD.actionText(), event().storyID, data);
     const char16_t* type = event().check_only ? u"STORY_CHEST_CHACKED" : u"FRESH_CHEST_CHACKED";
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN, rt::make<mvc::control::MvcEvent>(type));
 }

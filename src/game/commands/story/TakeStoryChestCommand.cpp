@@ -14,7 +14,7 @@ rt::Ref<rt::DynObject> TakeStoryChestCommand::params() {
 
 void TakeStoryChestCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
-    storeChestState(event().storyID, data);
+    storeChestState(u"TakeStoryChestCommand", RECORD.actionText(), event().storyID, data);
     mvc::control::MvcEventDispatcher::dispatchEvent(common::Constants::MAIN,
                                                     rt::make<mvc::control::MvcEvent>(u"FRESH_CHEST_CHACKED"));
 }

@@ -17,12 +17,14 @@ namespace game::commands::war {
 
 namespace {
 
-void declareInfoAndLog(const rt::DynObject& data) {
+void declareInfoAndLog(const char16_t* owner, const common::ReplyOf& reply) {
     const auto locator = model::WarModelLocator::getInstance();
-    if (data.hasOwn(u"declare_info"))
-        locator->warVO->warDeclareInfoSimpleVO =
-            vo::war::WarDeclareInfoSimpleVO::getInstanceByObject(data.get(u"declare_info"));
-    if (data.hasOwn(u"game_logs")) locator->initGameLogListHashMap(data.get(u"game_logs"));
+    using common::ReplyShape;
+    common::readReply(owner, reply, u"declare_info", ReplyShape::of(common::WAR_DECLARATION), [&](const rt::Value& info) {
+        locator->warVO->warDeclareInfoSimpleVO = vo::war::WarDeclareInfoSimpleVO::getInstanceByObject(info);
+    });
+    common::readReply(owner, reply, u"game_logs", ReplyShape::rowsOf(common::WAR_LOG_LINE),
+                      [&](const rt::Value& logs) { locator->initGameLogListHashMap(logs); });
 }
 
 void redrawTab() {
@@ -39,7 +41,8 @@ void WarGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
     const common::ReplyOf reply{RECORD.actionText(), data};
     common::readReply(u"WarGetDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::CHART_HARBOUR),
                       [&](const rt::Value& harbors) { locator->initHarborDataHandler(harbors); });
-    if (data->hasOwn(u"games")) locator->initGameListHashMap(data->get(u"games"));
+    common::readReply(u"WarGetDataCommand", reply, u"games", ReplyShape::rowsOf(common::CALENDAR_ENTRY),
+                      [&](const rt::Value& games) { locator->initGameListHashMap(games); });
     const auto mainModel = model::MainModelLocator::getInstance();
     if (const auto& main = mainModel->main)
         common::readReply(u"WarGetDataCommand", reply, u"available_games", ReplyShape::rowsOf(common::WORLD_GAME),
@@ -47,13 +50,13 @@ void WarGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
                               main->worldGameHashMap(mainModel->getWorldGamesHashMap(games));
                               utils::WorldGameActivityManager::getInstance()->initWorldGameHandler(true);
                           });
-    declareInfoAndLog(*data);
+    declareInfoAndLog(u"WarGetDataCommand", reply);
     redrawTab();
 }
 
 void WarDeclareWarCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    declareInfoAndLog(*data);
+    declareInfoAndLog(u"WarDeclareWarCommand", {RECORD.actionText(), data});
     redrawTab();
 }
 

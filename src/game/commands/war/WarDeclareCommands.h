@@ -5,9 +5,11 @@
 // activities (then evaluated again, which refreshes the HUD's war icons), the declaration state
 // and the war log; "war/declare_war" the declaration state and the log. A list that is empty
 // or no list keeps what the model held; the harbours (each named by its harbor_id,
-// common::CHART_HARBOUR) and the world activities (by game_id, common::WORLD_GAME) are read as
-// lists of their records, and one that is none, or holds a row that is none, is refused with
-// one failure logged. Every successful reply redraws the tab through the
+// common::CHART_HARBOUR), the world activities (by game_id, common::WORLD_GAME), the calendar
+// entries (common::CALENDAR_ENTRY) and the log (common::WAR_LOG_LINE) are read as lists of their
+// records (a list as a server writes one), the declaration state as its record
+// (common::WAR_DECLARATION); one that is none, or a list holding a row that is none, is refused
+// with one failure logged, and the model keeps what it held for that key. Every successful reply redraws the tab through the
 // governor window's initPageDataHandler (also when it held none of the keys); a failed one
 // changes nothing.
 #include "game/events/war/WarDeclareWarEvent.h"

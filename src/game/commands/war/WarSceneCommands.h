@@ -1,6 +1,7 @@
 #pragma once
 // The requests of the harbour war scene. Every reply holding "prepare_info" is applied to the war
-// model (WarModelLocator::initPrepareInfoHandler: each key it holds, the rest kept); then
+// model (WarModelLocator::initPrepareInfoHandler: each key it holds, read as its record, the rest
+// kept; a "prepare_info" that is no object is refused with one failure logged); then
 // "war/participate_data" opens the scene through showWar (which does nothing while the scene is
 // current, so a late reply only updates the model) and the other five redraw the scene through
 // IWar::initData. A failed reply or one without "prepare_info" changes nothing.
@@ -34,14 +35,15 @@ using WarDispatchCommand = WarSceneCommand<events::war::WarDispatchEvent, Servic
 using WarUpgradeBuffCommand = WarSceneCommand<events::war::WarUpgradeBuffEvent, ServiceList::WAR_UPGRADE_BUFF>;
 using WarQuitCommand = WarSceneCommand<events::war::WarQuitEvent, ServiceList::WAR_QUIT_WAR>;
 
-// Applies a reply's "prepare_info" to the war model; false when there is nothing to apply.
-bool applyPrepareInfo(bool isSuccessful, const rt::Ref<rt::DynObject>& data);
+// Applies the "prepare_info" of a reply to action to the war model; false when there is nothing
+// to apply.
+bool applyPrepareInfo(bool isSuccessful, const rt::String& action, const rt::Ref<rt::DynObject>& data);
 // The open scene redraws from the model (nothing before the scene has been built).
 void redrawWarScene();
 
 template <class E, const ServiceList::Record& R>
 void WarSceneCommand<E, R>::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
-    if (applyPrepareInfo(isSuccessful, data)) redrawWarScene();
+    if (applyPrepareInfo(isSuccessful, R.actionText(), data)) redrawWarScene();
 }
 
 }  // namespace game::commands::war

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/Common.h"
 #include "game/common/CommonNew.h"
 #include "game/common/Constants.h"
@@ -19,9 +20,13 @@ namespace game::commands::war {
 
 void WarWatchCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
-    if (data->hasOwn(u"battle"))
-        model::WarModelLocator::getInstance()->warVO->warBattle = vo::war::WarBattleVO::getInstance(data->get(u"battle"));
-    showResultPanel();
+    // A report that is none opens no panel: the one the model holds is of another war.
+    const bool read = common::readReply(u"WarWatchCommand", {RECORD.actionText(), data}, u"battle",
+                                        common::ReplyShape::of(common::WAR_BATTLE), [](const rt::Value& battle) {
+                                            model::WarModelLocator::getInstance()->warVO->warBattle =
+                                                vo::war::WarBattleVO::getInstance(battle);
+                                        });
+    if (read) showResultPanel();
 }
 
 void showResultPanel() {

@@ -16,7 +16,7 @@ rt::Ref<CurrentProfessionVO> CurrentProfessionVO::getInstanceByObject(const rt::
     VOUtil::readByHand<CurrentProfessionVO>(object);
     auto vo = rt::make<CurrentProfessionVO>();
     vo->_prof_id = fields::uintOf(object, u"prof_id");
-    vo->_effects = VOUtil::member(object, u"effects").as<rt::Array>();
+    vo->_effects = VOUtil::listAsWritten(VOUtil::member(object, u"effects"));
     return vo;
 }
 

@@ -1,6 +1,7 @@
 #include "game/vo/war/WarBattleVO.h"
 
 #include "game/utils/HashMap.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/battle/BattleOriginalVO.h"
 #include "game/vo/battle/BattlePlayerVO.h"
 #include "game/vo/main/RoleVO.h"
@@ -58,7 +59,7 @@ rt::Ref<WarBattleVO> WarBattleVO::getInstance(const rt::Value& object) {
             vo->original->rightPlayer = side(*sides, u"right");
         }
     }
-    if (const auto list = o->hasOwn(u"battles") ? o->get(u"battles").as<rt::Array>() : nullptr;
+    if (const auto list = o->hasOwn(u"battles") ? VOUtil::listAsWritten(o->get(u"battles")) : nullptr;
         list && list->length() > 0) {
         vo->battles = rt::make<utils::HashMap>();
         for (const rt::Value& e : list->items())

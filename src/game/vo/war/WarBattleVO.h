@@ -25,7 +25,8 @@ public:
     // gives the defender's); null when none matches or the sides are missing.
     rt::Ref<main::RoleVO> getUserByUserId(const rt::String& userId) const;
 
-    // title always; original, battles (a non-empty list) and result each only when present. A
+    // title always; original, battles (a non-empty list, as a server writes one) and result each
+    // only when present. A
     // side, round or duel that is not an object is left out.
     static rt::Ref<WarBattleVO> getInstance(const rt::Value& object);
 };

@@ -20,7 +20,7 @@ namespace {
 
 rt::Ref<utils::HashMap> harbours(const rt::DynObject& o, const char16_t* key) {
     if (!o.hasOwn(key)) return nullptr;
-    const auto list = o.get(key).as<rt::Array>();
+    const auto list = VOUtil::listAsWritten(o.get(key));
     if (!list || list->length() == 0) return nullptr;
     auto map = rt::make<utils::HashMap>();
     for (const rt::Value& e : list->items())

@@ -14,8 +14,8 @@ public:
 
     rt::Ref<utils::HashMap> defence_wars;
     rt::Ref<utils::HashMap> attack_wars;
-    // A new record from "wars": a list that is missing, not a list or empty leaves its map
-    // null; an element that is not an object is skipped.
+    // A new record from "wars": a list (as a server writes one) that is missing, not a list or
+    // empty leaves its map null; an element that is not an object is skipped.
     static rt::Ref<WarParticipateVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -146,9 +146,14 @@ TEST_F(WarDeclareCommandsTest, TheDataReplyStoresEachKeyItHoldsAndRedrawsTheTab)
          GameReply().raw("harbors", R"([{"harbor_id":1}])").raw("declare_info", R"({"declare_message":"x"})").error(
              "ERROR_TEST", "TIP", "no"),
          2, {"a", "b", "c"}, "m1", 4},
-        {"an element that is no object is skipped", GameReply().raw("game_logs", R"([null,{"message":"d"},"e"])"), 2,
-         {"d"}, "m1", 5},
-        {"a declaration record without its keys", GameReply().raw("declare_info", "{}"), 2, {"d"}, "", 6},
+        {"a log with an element that is no line is refused: the log is kept",
+         GameReply().raw("game_logs", R"([null,{"message":"d"},"e"])"), 2, {"a", "b", "c"}, "m1", 5},
+        {"a log keyed by index", GameReply().raw("game_logs", R"({"1":{"message":"e"},"0":{"message":"d"}})"), 2,
+         {"d", "e"}, "m1", 6},
+        {"a declaration record of none of its keys is refused", GameReply().raw("declare_info", "{}"), 2, {"d", "e"},
+         "m1", 7},
+        {"a declaration record without some of its keys", GameReply().raw("declare_info", R"({"declare_message":""})"), 2,
+         {"d", "e"}, "", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,10 +52,12 @@ TEST_F(WarWatchCommandTest, TheReportIsStoredAndThePanelOpensOnWhatTheModelHolds
     watch(GameReply(), 0);
     EXPECT_EQ(report().get(), held.get()) << "no battle: the report is kept";
     watch(GameReply().raw("battle", R"({"original":7,"battles":[1,null],"result":[]})"), 0);
+    EXPECT_EQ(report().get(), held.get()) << "no report: refused, the report is kept";
+    watch(GameReply().raw("battle", R"({"original":{},"battles":{"1":{"round":2},"0":{"round":1}},"result":[]})"), 0);
     ASSERT_TRUE(report());
     EXPECT_NE(report().get(), held.get());
     ASSERT_TRUE(report()->battles);
-    EXPECT_EQ(report()->battles->length(), 0) << "rounds that are no objects are skipped";
+    EXPECT_EQ(report()->battles->length(), 2) << "rounds keyed by index";
     EXPECT_TRUE(report()->original) << "held, with no sides";
 }
 

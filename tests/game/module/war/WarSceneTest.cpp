@@ -87,7 +87,7 @@ protected:
         WindowFixture::TearDown();
     }
     static void prepare(const std::string& json) {
-        game::model::WarModelLocator::getInstance()->initPrepareInfoHandler(testsupport::json(json));
+        game::model::WarModelLocator::getInstance()->initPrepareInfoHandler(u"war/participate_data", testsupport::json(json));
     }
     static void fire(const rt::Ref<rt::DisplayObject>& d) {
         rt::as<rt::EventDispatcher>(d)->dispatchEvent(rt::make<rt::MouseEvent>(rt::MouseEvent::CLICK));

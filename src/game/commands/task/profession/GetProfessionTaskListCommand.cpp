@@ -1,5 +1,6 @@
 #include "game/commands/task/profession/GetProfessionTaskListCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/task/TaskReplySteps.h"
 #include "game/vo/task/CurrentProfessionVO.h"
 #include "game/vo/task/ProfessionTaskVO.h"
@@ -15,8 +16,10 @@ void GetProfessionTaskListCommand::result(bool isSuccessful, const rt::Ref<rt::D
     if (steps::has(reply, u"set_profession_free"))
         profession.set_profession_free = rt::toBoolean(steps::get(reply, u"set_profession_free"));
     if (steps::has(reply, u"tasks")) steps::showList(profession, u"GetProfessionTaskListCommand", RECORD.actionText(), reply);
-    if (steps::has(reply, u"profession"))
-        profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(steps::get(reply, u"profession")));
+    common::readReply(u"GetProfessionTaskListCommand", {RECORD.actionText(), data}, u"profession",
+                      common::ReplyShape::of(common::PROFESSION), [&](const rt::Value& current) {
+                          profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(current));
+                      });
 }
 
 }  // namespace game::commands::task::profession

@@ -1,5 +1,7 @@
 #pragma once
-// "tasks/profession": the two profession flags, the profession list and the current profession.
+// "tasks/profession": the two profession flags, the profession list and the current profession
+// (read as its record, common::PROFESSION: one that is none is refused with one failure logged,
+// and the held one stays).
 #include "game/events/task/profession/GetProfessionTaskListEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

@@ -1,5 +1,6 @@
 #include "game/commands/task/profession/SetProfessionCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/commands/task/TaskReplySteps.h"
 #include "game/vo/task/CurrentProfessionVO.h"
 #include "game/vo/task/ProfessionTaskVO.h"
@@ -11,8 +12,10 @@ void SetProfessionCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     if (!isSuccessful) return;
     auto& profession = *model::TaskModelLocator::getInstance()->profession;
     if (steps::has(reply, u"tasks")) steps::showList(profession, u"SetProfessionCommand", RECORD.actionText(), reply);
-    if (steps::has(reply, u"profession"))
-        profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(steps::get(reply, u"profession")));
+    common::readReply(u"SetProfessionCommand", {RECORD.actionText(), data}, u"profession",
+                      common::ReplyShape::of(common::PROFESSION), [&](const rt::Value& current) {
+                          profession.currentProfession(vo::task::CurrentProfessionVO::getInstanceByObject(current));
+                      });
     if (steps::has(reply, u"set_profession_free"))
         profession.set_profession_free = rt::toBoolean(steps::get(reply, u"set_profession_free"));
     if (steps::has(reply, u"is_show_set_profession"))

@@ -1,5 +1,7 @@
 #pragma once
-// "tasks/set_profession": the profession list, the current profession and the two flags.
+// "tasks/set_profession": the profession list, the current profession (read as its record,
+// common::PROFESSION: one that is none is refused with one failure logged, and the held one
+// stays) and the two flags.
 #include "game/events/task/profession/SetProfessionEvent.h"
 #include "game/mvc/commands/RequestCommand.h"
 

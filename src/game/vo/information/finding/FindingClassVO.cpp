@@ -42,7 +42,7 @@ rt::Ref<FindingClassVO> FindingClassVO::getInstanceByObject(const rt::Value& obj
     if (auto row = object.as<rt::DynObject>()) {
         if (row->hasOwn(u"findings")) {
             vo->findingsHashMap = rt::make<game::utils::HashMap>();
-            if (auto list = row->get(u"findings").as<rt::Array>()) {
+            if (auto list = VOUtil::listAsWritten(row->get(u"findings"))) {
                 for (const rt::Value& f : list->items())
                     vo->findingsHashMap->add(rt::Value(FindingSimpleVO::getInstanceByObject(f)));
             }

@@ -5,6 +5,7 @@
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
 #include "game/vo/PageData.h"
+#include "game/vo/VOUtil.h"
 #include "game/vo/information/finding/FindingCatalogVO.h"
 #include "game/vo/information/finding/FindingClassVO.h"
 #include "game/vo/information/finding/FindingLoginVO.h"
@@ -55,7 +56,7 @@ void FindingVO::setFindingDict(const rt::Value& classes, std::uint32_t findingTo
             filed.push_back(login->title);
         }
     }
-    if (auto list = classes.as<rt::Array>()) {
+    if (auto list = VOUtil::listAsWritten(classes)) {
         for (const rt::Value& row : list->items()) {
             auto cls = FindingClassVO::getInstanceByObject(row);
             const bool listed = std::find(filed.begin(), filed.end(), cls->category) != filed.end();

@@ -39,7 +39,7 @@ public:
     // Rebuilds the catalogues from a reply's classes: one per login category, each class filed
     // under its category and under "All" (a class of a category the login list lacks is filed
     // under "All" only, and logged). Catalogues of earlier replies stay filed until replaced.
-    // classes not a list gives empty catalogues.
+    // classes not a list (as a server writes one) gives empty catalogues.
     void setFindingDict(const rt::Value& classes, std::uint32_t findingTotal);
     // The catalogue filed under that category title ("All" for all classes), or null.
     rt::Ref<FindingCatalogVO> getFindingDict(const rt::String& catalog) const;
