@@ -274,6 +274,93 @@ TEST_P(BossRecordTest, TheBossHarboursTipReadsThePlayersRankThroughTheWorldGameR
     EXPECT_EQ(heldBoss()->buff_level, 1u) << "the stage sprite's buff level";
 }
 
+// The boss record is the player's in one game of the boss: after the boss died in its game (the
+// popular goods' games give it no life left), the record stays; a new game of the same boss (a
+// game_id of its own, through the popular goods' games or a refresh of the boss's game, after the
+// boss died or after a boss reply of rank 9) starts a fresh record under the new game: no rank on
+// the harbour's tip, no damage, no buff, the new game's id for the stage claim.
+TEST_P(BossRecordTest, ANewGameOfTheSameBossStartsAFreshRecordAndTheSameGameKeepsIt) {
+    enum class Step { PopularGames, Refresh, Ranking };
+    struct Case {
+        const char* what;
+        // The popular goods' boss game: its id and life left.
+        std::uint32_t popularGame;
+        int popularLeft;
+        // The boss game a refresh brings; the ranking's boss record's rank.
+        std::uint32_t refreshGame;
+        std::uint32_t rankingRank;
+        std::vector<Step> steps;
+        // The record after the steps: the tip's rank line, the damage, the buff and the game.
+        const char* rankLine;
+        std::uint32_t bloods, buff, game;
+    };
+    const Case cases[] = {
+        {"the same game after the boss died", 3, 0, 3, 1, {Step::PopularGames, Step::Refresh}, "Rank: 1", 120, 1, 3},
+        {"a new game through the popular goods' games", 4, 4000, 3, 1, {Step::PopularGames}, "Rank: 0", 0, 0, 4},
+        {"a new game through the refresh", 3, 4000, 4, 1, {Step::Refresh}, "Rank: 0", 0, 0, 4},
+        {"a new game after the boss died", 3, 0, 4, 1, {Step::PopularGames, Step::Refresh}, "Rank: 0", 0, 0, 4},
+        {"a new game after a boss reply of rank 9", 3, 4000, 77, 9, {Step::Ranking, Step::Refresh}, "Rank: 0", 0, 0, 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ContentCopy content;
+        content.replace("server/replies/exchange/get_populars.json",
+                        "\"game_id\": 3,\n   \"category\": \"GAME_CATEGORY_BOSS\",\n   \"left\": 4000",
+                        "\"game_id\": " + std::to_string(c.popularGame) +
+                            ",\n   \"category\": \"GAME_CATEGORY_BOSS\",\n   \"left\": " + std::to_string(c.popularLeft));
+        content.replace("server/replies/assistant/game.json", "\"game_id\": 3,",
+                        "\"game_id\": " + std::to_string(c.refreshGame) + ",");
+        content.replace("server/replies/harbor/boss_killer_rank.json", "\"rank\": 1",
+                        "\"rank\": " + std::to_string(c.rankingRank));
+        LocalServer server(content.options(testsupport::kBundledSignKey));
+        auto client = startBuild(GetParam(), server);
+        ASSERT_TRUE(client->summary().ok) << client->summary().error;
+        ASSERT_TRUE(closeAssistant());
+        ASSERT_TRUE(heldBoss());
+        ASSERT_EQ(heldBoss()->rank, 1u) << "the login's record";
+        const auto asked = [&](const char* action, std::size_t before) {
+            return settle([&] { return count(server, action) == before + 1 && rt::Http::activeTransfers() == 0; });
+        };
+        for (const Step step : c.steps) {
+            if (step == Step::PopularGames) {
+                const auto& manager = game::common::UIManager::getInstance();
+                ASSERT_TRUE(openTradingTab());
+                using game::module::exchange::Exchange;
+                const auto popular =
+                    testsupport::findIn<game::components::TabButton>(Exchange::instance()->tabBtnBar(), u"popularsTab");
+                ASSERT_TRUE(popular && popular->visible());
+                player().clickOn(testsupport::namePath(*popular));
+                ASSERT_TRUE(settle([&] {
+                    return testsupport::answered(server, game::common::ServiceList::EXCHANGE_POPULARS) &&
+                           rt::Http::activeTransfers() == 0;
+                }));
+                player().clickOn(*Exchange::instance()->closeBtn());
+                ASSERT_TRUE(settle([&] { return manager->windows().empty(); }));
+            } else if (step == Step::Refresh) {
+                // As the game-start notice asks for it.
+                const std::size_t before = count(server, "assistant/game");
+                game::utils::SystemManager::getInstance()->initEvent(
+                    rt::String(game::utils::NotifyManager::NOTIFY_GAME_START) + u"@" +
+                    rt::String::fromUtf8(std::to_string(c.refreshGame)));
+                ASSERT_TRUE(asked("assistant/game", before)) << "the refresh the notice asks for";
+            } else {
+                const std::size_t before = count(server, "harbor/boss_killer_rank");
+                game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                                      rt::make<game::events::boss::HarborBossKillerRankEvent>());
+                ASSERT_TRUE(asked("harbor/boss_killer_rank", before));
+                ASSERT_TRUE(heldBoss());
+                ASSERT_EQ(heldBoss()->rank, c.rankingRank) << "the ranking's record";
+            }
+        }
+        const auto boss = heldBoss();
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->bloods, c.bloods) << "the boss HUD's damage";
+        EXPECT_EQ(boss->buff_level, c.buff) << "the stage sprite's buff level";
+        EXPECT_EQ(boss->game_id, c.game) << "the game the stage claim names";
+        EXPECT_EQ(bossTipRankLine(), c.rankLine);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, BossRecordTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
                          testsupport::buildName);
 
