@@ -637,6 +637,32 @@ String HtmlText::restrict(const String& html, const std::function<bool(const Str
     return String(std::move(out));
 }
 
+String HtmlText::withoutLineBreaks(const String& html) {
+    const std::u16string_view text = html.view();
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const char16_t c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            i += c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+            out.push_back(u' ');
+            continue;
+        }
+        if (c == u'<') {
+            Tag tag;
+            if (const std::size_t end = readTag(text, i, tag); end != 0) {
+                if (tag.name == u"br" && !tag.closing) out.push_back(u' ');
+                else out += text.substr(i, end - i);
+                i = end;
+                continue;
+            }
+        }
+        out.push_back(c);
+        ++i;
+    }
+    return String(std::move(out));
+}
+
 String HtmlText::escape(const String& plain) {
     std::u16string out;
     out.reserve(plain.length());

@@ -37,6 +37,10 @@ public:
     // longer than 1024 characters), a ">" outside a tag and an "&" that starts no entity are
     // escaped; entities stay as written.
     static String restrict(const String& html, const std::function<bool(const String& href)>& linkAllowed = {});
+    // The markup as written but with each line break it makes, a line break in the source
+    // ("\r\n", "\r" or "\n") or a <br> tag, as one space: the same text on one line, each
+    // break one unit as before.
+    static String withoutLineBreaks(const String& html);
 };
 
 }  // namespace rt

@@ -66,6 +66,15 @@ protected:
         const auto& c = ChatNew::getInstance()->msgContainer();
         return c->numChildren() ? rt::as<ChatItem>(c->getChildAt(c->numChildren() - 1)) : nullptr;
     }
+    // Until the chat's newest line is the message the chat server wrote, its body starting with
+    // text.
+    bool heard(LocalServer& server, const std::string& message, const std::string& text) {
+        server.sendChatRaw(message);
+        return settle([&] {
+            const auto line = newest();
+            return line && line->mBody->text().toUtf8().starts_with(text);
+        });
+    }
     // Until the chat server has read the account's key: from then on it writes what the test
     // sends (LocalServer::sendChatRaw) to the client's connection.
     bool chatKeyed(const LocalServer& server) {
@@ -264,6 +273,57 @@ TEST_F(ChatTest, TheAccountsKeyFirstAndADroppedConnectionIsOnlyReported) {
     EXPECT_FALSE(game::net::ChatControl::getInstance()->connected());
 }
 
+// The app build's chat bar previews the last two messages, each in its own row: a message of
+// several lines by line breaks from the chat server (1, 2 and 5 lines), followed by a one-line
+// message, shows there in one line as a long message does, its text ending where a one-line
+// message's ends on the stage, none of its lines over the newer one; the full chat view shows each
+// of its lines.
+TEST_F(ChatTest, TheBarsPreviewKeepsAMessageOfSeveralLinesInItsRow) {
+    LocalServer server(bundledServer());
+    auto client = start(server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    ASSERT_TRUE(chatKeyed(server));
+    const auto chat = ChatNew::getInstance();
+    const auto stage = rt::Stage::getInstance();
+    // The message's lines as the chat server writes them (JSON line breaks), and its text as the
+    // preview shows it.
+    const auto written = [](int lines) {
+        std::string json = "tides";
+        for (int i = 1; i < lines; ++i) json += "\\nswell " + std::to_string(i);
+        return json;
+    };
+    // The body's lines drawn on the stage, inside the bar's clip.
+    const auto drawnLines = [&](const ChatItem& line) {
+        return look::drawnLines(*line.mBody->textfield(), look::shownArea(*line.mBody->textfield(), *stage));
+    };
+    double oneLineEnd = 0;
+    for (const int lines : {1, 2, 5}) {
+        SCOPED_TRACE(std::to_string(lines) + " lines");
+        ASSERT_TRUE(heard(server, R"({"type":1,"body":"0|)" + written(lines) + R"(","sid":"77","sender":"Ann"})", "tides"));
+        ASSERT_TRUE(heard(server, R"({"type":1,"body":"0|fair winds","sid":"77","sender":"Ann"})", "fair winds"));
+        const auto& bar = chat->appChatCentent();
+        ASSERT_TRUE(bar->visible());
+        ASSERT_EQ(bar->numChildren(), 2);
+        const auto older = rt::as<ChatItem>(bar->getChildAt(0)), newer = rt::as<ChatItem>(bar->getChildAt(1));
+        ASSERT_TRUE(older && newer);
+        const auto olderLines = drawnLines(*older);
+        ASSERT_EQ(olderLines.size(), 1u) << "the message shows in one line";
+        EXPECT_EQ(olderLines.front().first, u't') << "from its first word";
+        EXPECT_FALSE(drawnLines(*newer).empty()) << "the newer message shows";
+        const double end = olderLines.back().box.y1;
+        if (lines == 1) oneLineEnd = end;
+        EXPECT_EQ(end, oneLineEnd) << "where a one-line message's text ends, no line of it over the newer one";
+    }
+    player().clickOn(namePath(*hudView()) + u"._chatNew.appChatBar.appChatShowBtn");
+    ASSERT_TRUE(chat->appChatLayer()->visible());
+    std::vector<int> shown;
+    const auto& list = chat->appChatInfoLayer();
+    for (std::int32_t i = 0; i < list->numChildren(); ++i)
+        if (const auto line = rt::as<ChatItem>(list->getChildAt(i)); line && line->mBody->text().toUtf8().starts_with("tides"))
+            shown.push_back(line->mBody->textfield()->numLines());
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 5})) << "the full view's lines of each message";
+}
+
 // The bulletin strip above the chat, in both builds: each bulletin of the login's block, once it
 // has slid down into view and stands, rests inside the strip's mask, a player reading it whole;
 // so through the cycles after the HUD has placed the strip, and again after the strip is placed
@@ -342,15 +402,6 @@ namespace {
 class ChatBuildsTest : public ChatTest, public ::testing::WithParamInterface<testsupport::Build> {
 protected:
     bool app() const { return GetParam() == testsupport::Build::App; }
-    // Until the chat's newest line is the message the chat server wrote, its body starting with
-    // text.
-    bool heard(LocalServer& server, const std::string& message, const std::string& text) {
-        server.sendChatRaw(message);
-        return settle([&] {
-            const auto line = newest();
-            return line && line->mBody->text().toUtf8().starts_with(text);
-        });
-    }
     // Where a player reads the lines: the app build's full chat view, opened from the chat bar;
     // the web build's chat panel.
     rt::Ref<rt::Sprite> readLines() {

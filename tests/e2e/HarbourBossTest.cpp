@@ -11,7 +11,9 @@
 
 #include <memory>
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -160,9 +162,11 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
 // stages) stays through the replies that carry the day's world games, whose boss game names the
 // same boss: the login's own games, the popular goods' and the guild games', and a refresh of the
 // boss's game as a game-start notice asks it ("assistant/game").
-class BossRecordTest : public BundledClientFixture, public ::testing::WithParamInterface<testsupport::Build> {
+template <class Param>
+class BossRecordFixture : public BundledClientFixture, public ::testing::WithParamInterface<Param> {
 protected:
-    bool app() const { return GetParam() == testsupport::Build::App; }
+    virtual testsupport::Build build() const = 0;
+    bool app() const { return build() == testsupport::Build::App; }
     // The tip over the boss harbour as a player reaches it on the sea chart: the HUD's boss icon
     // opens the chart with the voyage panel toward the boss harbour (once); the app build taps the
     // panel's info button beside the harbour, the web build closes the panel and points at the
@@ -178,7 +182,10 @@ protected:
             const auto hud = hudView();
             const auto column = hud ? hud->getActivityList() : nullptr;
             const auto icon = column ? column->bossActivity() : nullptr;
-            if (!icon || !closeAssistant() || !settle([&] { return icon->visible() && !icon->titleText->text().isEmpty(); }))
+            // The icon counts the boss's time down again before a tap takes the player to it (a
+            // boss back from no life left shows its time at the widget's next second).
+            if (!icon || !closeAssistant() ||
+                !settle([&] { return icon->visible() && !icon->titleText->text().isEmpty() && icon->timeLeft() > 0; }))
                 return "";
             input.clickOn(*icon->activity);
             if (!settle([&] {
@@ -212,12 +219,17 @@ protected:
     }
 };
 
+class BossRecordTest : public BossRecordFixture<testsupport::Build> {
+protected:
+    testsupport::Build build() const override { return GetParam(); }
+};
+
 TEST_P(BossRecordTest, TheBossHarboursTipReadsThePlayersRankThroughTheWorldGameReplies) {
     // The day opens the guild battle, whose schedule asks for the guild games.
     testsupport::ContentCopy content;
     testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
     LocalServer server(content.options(testsupport::kBundledSignKey));
-    auto client = startBuild(GetParam(), server);
+    auto client = startBuild(build(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     ASSERT_TRUE(closeAssistant());
     const auto& manager = game::common::UIManager::getInstance();
@@ -273,6 +285,109 @@ TEST_P(BossRecordTest, TheBossHarboursTipReadsThePlayersRankThroughTheWorldGameR
     EXPECT_EQ(heldBoss()->bloods, 120u);
     EXPECT_EQ(heldBoss()->buff_level, 1u) << "the stage sprite's buff level";
 }
+
+// The boss record is the player's in one game of the boss: after the boss died in its game (the
+// popular goods' games give it no life left), the record stays; a new game of the same boss (a
+// game_id of its own, through the popular goods' games or a refresh of the boss's game, after the
+// boss died or after a boss reply of rank 9) starts a fresh record under the new game: no rank on
+// the harbour's tip, no damage, no buff, the new game's id for the stage claim.
+enum class BossStep { PopularGames, Refresh, Ranking };
+struct BossGameCase {
+    const char* name;
+    // The popular goods' boss game: its id and life left.
+    std::uint32_t popularGame;
+    int popularLeft;
+    // The boss game a refresh brings; the ranking's boss record's rank.
+    std::uint32_t refreshGame;
+    std::uint32_t rankingRank;
+    std::vector<BossStep> steps;
+    // The record after the steps: the tip's rank line, the damage, the buff and the game.
+    const char* rankLine;
+    std::uint32_t bloods, buff, game;
+};
+const BossGameCase kBossGameCases[] = {
+    {"SameGameAfterTheBossDied", 3, 0, 3, 1, {BossStep::PopularGames, BossStep::Refresh}, "Rank: 1", 120, 1, 3},
+    {"NewGameThroughThePopularGoodsGames", 4, 4000, 3, 1, {BossStep::PopularGames}, "Rank: 0", 0, 0, 4},
+    {"NewGameThroughTheRefresh", 3, 4000, 4, 1, {BossStep::Refresh}, "Rank: 0", 0, 0, 4},
+    {"NewGameAfterTheBossDied", 3, 0, 4, 1, {BossStep::PopularGames, BossStep::Refresh}, "Rank: 0", 0, 0, 4},
+    {"NewGameAfterABossReplyOfRank9", 3, 4000, 77, 9, {BossStep::Ranking, BossStep::Refresh}, "Rank: 0", 0, 0, 77},
+};
+
+class BossGameRecordTest : public BossRecordFixture<std::tuple<testsupport::Build, int>> {
+protected:
+    testsupport::Build build() const override { return std::get<0>(GetParam()); }
+    static const BossGameCase& game() { return kBossGameCases[std::get<1>(GetParam())]; }
+};
+
+TEST_P(BossGameRecordTest, ANewGameOfTheSameBossStartsAFreshRecordAndTheSameGameKeepsIt) {
+    using Step = BossStep;
+    const BossGameCase& c = game();
+    {
+        testsupport::ContentCopy content;
+        content.replace("server/replies/exchange/get_populars.json",
+                        "\"game_id\": 3,\n   \"category\": \"GAME_CATEGORY_BOSS\",\n   \"left\": 4000",
+                        "\"game_id\": " + std::to_string(c.popularGame) +
+                            ",\n   \"category\": \"GAME_CATEGORY_BOSS\",\n   \"left\": " + std::to_string(c.popularLeft));
+        content.replace("server/replies/assistant/game.json", "\"game_id\": 3,",
+                        "\"game_id\": " + std::to_string(c.refreshGame) + ",");
+        content.replace("server/replies/harbor/boss_killer_rank.json", "\"rank\": 1",
+                        "\"rank\": " + std::to_string(c.rankingRank));
+        LocalServer server(content.options(testsupport::kBundledSignKey));
+        auto client = startBuild(build(), server);
+        ASSERT_TRUE(client->summary().ok) << client->summary().error;
+        ASSERT_TRUE(closeAssistant());
+        ASSERT_TRUE(heldBoss());
+        ASSERT_EQ(heldBoss()->rank, 1u) << "the login's record";
+        const auto asked = [&](const char* action, std::size_t before) {
+            return settle([&] { return count(server, action) == before + 1 && rt::Http::activeTransfers() == 0; });
+        };
+        for (const Step step : c.steps) {
+            if (step == Step::PopularGames) {
+                const auto& manager = game::common::UIManager::getInstance();
+                ASSERT_TRUE(openTradingTab());
+                using game::module::exchange::Exchange;
+                const auto popular =
+                    testsupport::findIn<game::components::TabButton>(Exchange::instance()->tabBtnBar(), u"popularsTab");
+                ASSERT_TRUE(popular && popular->visible());
+                player().clickOn(testsupport::namePath(*popular));
+                ASSERT_TRUE(settle([&] {
+                    return testsupport::answered(server, game::common::ServiceList::EXCHANGE_POPULARS) &&
+                           rt::Http::activeTransfers() == 0;
+                }));
+                player().clickOn(*Exchange::instance()->closeBtn());
+                ASSERT_TRUE(settle([&] { return manager->windows().empty(); }));
+            } else if (step == Step::Refresh) {
+                // As the game-start notice asks for it.
+                const std::size_t before = count(server, "assistant/game");
+                game::utils::SystemManager::getInstance()->initEvent(
+                    rt::String(game::utils::NotifyManager::NOTIFY_GAME_START) + u"@" +
+                    rt::String::fromUtf8(std::to_string(c.refreshGame)));
+                ASSERT_TRUE(asked("assistant/game", before)) << "the refresh the notice asks for";
+            } else {
+                const std::size_t before = count(server, "harbor/boss_killer_rank");
+                game::mvc::control::MvcEventDispatcher::dispatchEvent(game::common::Constants::MAIN,
+                                                                      rt::make<game::events::boss::HarborBossKillerRankEvent>());
+                ASSERT_TRUE(asked("harbor/boss_killer_rank", before));
+                ASSERT_TRUE(heldBoss());
+                ASSERT_EQ(heldBoss()->rank, c.rankingRank) << "the ranking's record";
+            }
+        }
+        const auto boss = heldBoss();
+        ASSERT_TRUE(boss);
+        EXPECT_EQ(boss->bloods, c.bloods) << "the boss HUD's damage";
+        EXPECT_EQ(boss->buff_level, c.buff) << "the stage sprite's buff level";
+        EXPECT_EQ(boss->game_id, c.game) << "the game the stage claim names";
+        EXPECT_EQ(bossTipRankLine(), c.rankLine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BossGameRecordTest,
+                         ::testing::Combine(::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                                            ::testing::Range(0, static_cast<int>(std::size(kBossGameCases)))),
+                         [](const ::testing::TestParamInfo<std::tuple<testsupport::Build, int>>& info) {
+                             return std::string(kBossGameCases[std::get<1>(info.param)].name) +
+                                    (std::get<0>(info.param) == testsupport::Build::App ? "_App" : "_Web");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Builds, BossRecordTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
                          testsupport::buildName);

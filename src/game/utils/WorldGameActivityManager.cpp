@@ -132,7 +132,13 @@ void WorldGameActivityManager::storeBossOf(const WorldGameVO& game, BossValues v
     if (!battle) return;
     // A new object either way: the boss views redraw on the bindable's change.
     const auto held = battle->bossVO();
-    auto boss = held && held->boss_id == game.target_id ? rt::make<vo::boss::BossVO>(*held) : rt::make<vo::boss::BossVO>();
+    // The held record is the player's in this game only: a new game of the same boss (another
+    // game_id) starts from no rank, damage, stages claimed or buff. An id of 0 on either side
+    // names no game, and takes the held record as the game's.
+    const bool sameGame = held && held->boss_id == game.target_id &&
+                          (held->game_id == 0 || game.game_id == 0 || held->game_id == game.game_id);
+    auto boss = sameGame ? rt::make<vo::boss::BossVO>(*held) : rt::make<vo::boss::BossVO>();
+    if (game.game_id != 0) boss->game_id = game.game_id;
     boss->life = game.left;
     boss->total_life = game.capacity;
     boss->left_seconds = game.left_seconds;

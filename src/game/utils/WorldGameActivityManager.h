@@ -97,9 +97,11 @@ public:
     // level and harbour; a refresh of the game ("assistant/game") also its stage and stages.
     enum class BossValues { Schedule, WithStages };
     // Stores the boss of a boss world game as the boss model's boss: a copy of the held boss when
-    // the game names it (its target_id is the held boss_id), so that what the game does not carry
-    // (the player's rank and damage, the buff, the boss's game, the start check's stages) stays;
-    // else a new boss. The game's values are set on it. Nothing without the boss model's battle.
+    // the game is the held boss's game (its target_id is the held boss_id, and its game_id the
+    // held game_id, or either is 0), so that what the game does not carry (the player's rank and
+    // damage, the buff, the start check's stages) stays; else a new boss (a new game of the same
+    // boss starts a fresh record). The game's values and its game_id are set on it. Nothing
+    // without the boss model's battle.
     static void storeBossOf(const vo::main::WorldGameVO& game, BossValues values);
     // Sets the MainVO property that holds category's world game; false for a category without
     // one.

@@ -178,21 +178,26 @@ TEST_F(WorldGameActivityManagerTest, StartCheckStoresEveryCategoryAndTellsWhethe
     }
 }
 
-// The start check's boss: the world game's six values, over the held boss's record when the game
-// names the held boss (the player's rank, damage, buff, game and stages are no part of a world
-// game), over a new boss otherwise; no world game, no boss.
-TEST_F(WorldGameActivityManagerTest, BossStartCheckKeepsTheHeldRecordOfTheSameBoss) {
+// The start check's boss: the world game's six values and its game, over the held boss's record
+// when the game is the held boss's game (the player's rank, damage, buff and stages are no part of
+// a world game), over a new boss otherwise: another boss, or a new game of the same boss; an id of
+// 0 names no game. No world game, no boss.
+TEST_F(WorldGameActivityManagerTest, BossStartCheckKeepsTheHeldRecordOfTheSameGame) {
     using game::vo::boss::BossVO;
     struct Case {
         const char* what;
-        // The held boss's id; 0: none held.
-        std::uint32_t held;
-        std::uint32_t rank, bloods, buff, gameId, stages;
+        // The held boss's id (0: none held) and game; the world game's game.
+        std::uint32_t heldBoss, heldGame, game;
+        bool kept;
+        std::uint32_t gameId;
     };
     const Case cases[] = {
-        {"none held", 0, 0, 0, 0, 0, 0},
-        {"the same boss held", 3, 1, 120, 2, 7, 2},
-        {"another boss held", 4, 0, 0, 0, 0, 0},
+        {"none held", 0, 0, 7, false, 7},
+        {"the same game held", 3, 7, 7, true, 7},
+        {"the same boss held without its game", 3, 0, 7, true, 7},
+        {"the same boss, a world game without its id", 3, 6, 0, true, 6},
+        {"a new game of the same boss", 3, 6, 7, false, 7},
+        {"another boss held", 4, 7, 7, false, 7},
     };
     auto vo = add(7, M::GAME_CATEGORY_BOSS, 900, 120);
     vo->capacity = 1000;
@@ -203,11 +208,13 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckKeepsTheHeldRecordOfTheSameBo
     const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        vo->game_id = c.game;
         rt::Ref<BossVO> held;
-        if (c.held) {
-            const std::string record = R"({"boss_id": )" + std::to_string(c.held) +
+        if (c.heldBoss) {
+            const std::string record = R"({"boss_id": )" + std::to_string(c.heldBoss) + R"(, "game_id": )" +
+                                       std::to_string(c.heldGame) +
                                        R"(, "life": 5000, "total_life": 6000, "level": 1, "harbor_id": 2,
-                "left_seconds": 9, "rank": 1, "bloods": 120, "buff_level": 2, "game_id": 7, "stage": 1,
+                "left_seconds": 9, "rank": 1, "bloods": 120, "buff_level": 2, "stage": 1,
                 "stages": [{"stage": 1}, {"stage": 2}]})";
             held = BossVO::getInstanceByObject(rt::JSON::parse(std::string_view(record)));
         }
@@ -222,13 +229,13 @@ TEST_F(WorldGameActivityManagerTest, BossStartCheckKeepsTheHeldRecordOfTheSameBo
                                        static_cast<double>(boss->harbor_id)}),
                   (std::vector<double>{900, 1000, 120, 3, 40, 28}))
             << "the world game's life, total life, seconds, boss, level and harbour";
-        EXPECT_EQ(boss->rank, c.rank);
-        EXPECT_EQ(boss->bloods, c.bloods);
-        EXPECT_EQ(boss->buff_level, c.buff);
+        EXPECT_EQ(boss->rank, c.kept ? 1u : 0u);
+        EXPECT_EQ(boss->bloods, c.kept ? 120u : 0u);
+        EXPECT_EQ(boss->buff_level, c.kept ? 2u : 0u);
         EXPECT_EQ(boss->game_id, c.gameId);
         ASSERT_TRUE(boss->stages);
-        EXPECT_EQ(boss->stages->length(), static_cast<int>(c.stages));
-        EXPECT_EQ(boss->stage, c.stages ? 1u : 0u) << "the start check takes no stage";
+        EXPECT_EQ(boss->stages->length(), c.kept ? 2 : 0);
+        EXPECT_EQ(boss->stage, c.kept ? 1u : 0u) << "the start check takes no stage";
     }
 
     main->worldGameHashMap()->clear();

@@ -247,26 +247,28 @@ TEST_F(WorldGameRequestsTest, ABossGameBecomesTheBossAndIsAnnouncedAfter) {
 }
 
 // A refresh of the held boss's game keeps what the game does not carry (the player's rank and
-// damage, the buff, the boss's game) and takes the game's stage and stages, as the start check
-// does; another boss's game replaces the held boss.
-TEST_F(WorldGameRequestsTest, ARefreshOfTheHeldBossKeepsItsRecord) {
+// damage, the buff) and takes the game's stage, stages and game, as the start check does; another
+// boss's game, or a new game of the held boss, replaces the held boss with a fresh record.
+TEST_F(WorldGameRequestsTest, ARefreshOfTheHeldBossesGameKeepsItsRecord) {
     struct Case {
         const char* what;
-        std::uint32_t held;
-        std::uint32_t rank, bloods, buff, gameId;
+        std::uint32_t heldBoss, game;
+        std::uint32_t rank, bloods, buff;
     };
     const Case cases[] = {
-        {"the same boss held", 12, 1, 120, 2, 3},
-        {"another boss held", 13, 0, 0, 0, 0},
+        {"the same game held", 12, 3, 1, 120, 2},
+        {"a new game of the held boss", 12, 4, 0, 0, 0},
+        {"another boss held", 13, 3, 0, 0, 0},
     };
     const auto& battle = game::model::BossModelLocator::getInstance()->bossBattleVO;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string record = R"({"boss_id": )" + std::to_string(c.held) +
+        const std::string record = R"({"boss_id": )" + std::to_string(c.heldBoss) +
                                    R"(, "life": 9, "rank": 1, "bloods": 120, "buff_level": 2, "game_id": 3, "stage": 2,
             "stages": [{"stage": 2}]})";
         battle->bossVO(game::vo::boss::BossVO::getInstanceByObject(rt::JSON::parse(std::string_view(record))));
-        refresh(R"({"game_id":3,"category":"GAME_CATEGORY_BOSS","left":1500,"capacity":2000,"target_id":12,"level":4,
+        refresh(R"({"game_id":)" + std::to_string(c.game) +
+                R"(,"category":"GAME_CATEGORY_BOSS","left":1500,"capacity":2000,"target_id":12,"level":4,
                     "left_seconds":600,"harbor_id":28,"stage":1,"stages":[{"stage":1},{"stage":2}]})");
         auto boss = battle->bossVO();
         ASSERT_TRUE(boss);
@@ -277,7 +279,7 @@ TEST_F(WorldGameRequestsTest, ARefreshOfTheHeldBossKeepsItsRecord) {
         EXPECT_EQ(boss->rank, c.rank);
         EXPECT_EQ(boss->bloods, c.bloods);
         EXPECT_EQ(boss->buff_level, c.buff);
-        EXPECT_EQ(boss->game_id, c.gameId);
+        EXPECT_EQ(boss->game_id, c.game);
     }
 }
 

@@ -136,6 +136,7 @@ ChatItem::ChatItem(const rt::Value& msg, bool isApp, bool isNewLine) {
         _leading = static_cast<std::uint32_t>(std::max(0, body.integer(u"leading", 0)));
     }
     if (!isNewLine) _bwidth = 40000;
+    _oneLine = !isNewLine;
     // 3. The time of arrival, kept in the copy.
     const rt::String given = copy->getString(u"timeString");
     if (given.isEmpty()) {
@@ -439,7 +440,7 @@ void ChatItem::setBodyFormat() {
     mBody->textfield()->setAutoSize(u"left");
     mBody->textfield()->setSelectable(false);
     _bodyHtml = _obj->getString(u"body");
-    mBody->append(_bodyHtml, {}, false, f);
+    mBody->append(shown(_bodyHtml), {}, false, f);
 }
 
 void ChatItem::specialEvent() {
@@ -449,7 +450,7 @@ void ChatItem::specialEvent() {
         const rt::String body = app ? text + APP_MARK : text;
         _bodyHtml = body;
         mBody->clear();
-        mBody->append(body, {}, false, mBody->defaultTextFormat());
+        mBody->append(shown(body), {}, false, mBody->defaultTextFormat());
         _obj->set(u"body", body);
     };
     if (_obj->hasOwn(u"battle_id")) {
@@ -458,7 +459,7 @@ void ChatItem::specialEvent() {
     } else if (_obj->hasOwn(u"task_id")) {
         _bodyHtml = utils::StringUtil::substitute(lang(u"200851"), _obj->getString(u"body"));
         mBody->clear();
-        mBody->append(_bodyHtml, {}, false, mBody->defaultTextFormat());
+        mBody->append(shown(_bodyHtml), {}, false, mBody->defaultTextFormat());
     } else {
         struct Kind {
             const char16_t* key;
@@ -487,7 +488,7 @@ void ChatItem::addTimeString() {
     if (timeString.isEmpty()) return;
     _bodyHtml = _bodyHtml + timeString;
     mBody->clear();
-    mBody->append(_bodyHtml, {}, false, mBody->defaultTextFormat());
+    mBody->append(shown(_bodyHtml), {}, false, mBody->defaultTextFormat());
 }
 
 void ChatItem::checkFaces(const rt::String& value) {
@@ -506,7 +507,7 @@ void ChatItem::checkFaces(const rt::String& value) {
     for (const auto& f : found)
         pictures.push_back({f.src, f.src == u"eip99" || f.src == u"eip98" ? end
                                                                            : shownLength(stripped.substring(0, f.index))});
-    mBody->append(text, pictures, false, mBody->defaultTextFormat());
+    mBody->append(shown(text), pictures, false, mBody->defaultTextFormat());
 }
 
 std::int32_t ChatItem::spriteLine() const {
@@ -516,6 +517,13 @@ std::int32_t ChatItem::spriteLine() const {
         if (line == 0 || line == 1) return line;
     }
     return -1;
+}
+
+rt::String ChatItem::shown(const rt::String& html) const {
+    // A line kept on one line (the app bar's preview) shows a message of several lines as it
+    // shows a long one: in one line, cut where its row ends, clear of the line below. The
+    // pictures keep their places: each break is one unit, as the space is.
+    return _oneLine ? rt::HtmlText::withoutLineBreaks(html) : html;
 }
 
 bool ChatItem::isFromApp() const { return _obj && _obj->hasOwn(u"app"); }

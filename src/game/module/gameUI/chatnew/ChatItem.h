@@ -66,7 +66,8 @@ public:
     }
 
     // The whole line from the record: isApp selects the app view's sizes and the closing
-    // "eip98"; isNewLine false keeps the body on one unbroken line.
+    // "eip98"; isNewLine false keeps the body on one unbroken line (its line breaks shown as
+    // spaces).
     explicit ChatItem(const rt::Value& msg, bool isApp = false, bool isNewLine = true);
 
     // The body has a text (a line without one is dropped by the window).
@@ -118,6 +119,8 @@ private:
     void addTimeString();
     void checkFaces(const rt::String& value);
     std::int32_t spriteLine() const;
+    // The body's markup as the field takes it: on one line for a line kept on one line.
+    rt::String shown(const rt::String& html) const;
     void checkTag();
     void initDisplay(const rt::String& value, rt::DynObject* obj);
     rt::String getChanelName(std::int32_t id, const rt::String& name, const rt::String& to, bool self);
@@ -135,6 +138,8 @@ private:
     std::uint32_t _size = 12, _aheight = 18, _bwidth = 300, _leading = 0;
     std::int32_t _indent = 0;
     rt::String _bodyHtml;
+    // Built with isNewLine false: the body stays on one line, its line breaks as spaces.
+    bool _oneLine = false;
 };
 
 }  // namespace game::module::gameUI::chatnew
