@@ -19,8 +19,12 @@ using testsupport::clientreaders::SourceFile;
 using testsupport::clientreaders::UncheckedRecord;
 
 std::string describe(const UncheckedRecord& r) {
+    if (!r.stopped.empty())
+        return r.file + ": " + r.function + (r.kept.empty() ? "" : " keeps its reply in " + r.kept + ", which is") + " " + r.stopped +
+               ": read what it applies through its record where it is read";
     const std::string of = r.kept.empty() ? "its reply" : "the reply kept in " + r.kept;
-    return r.file + ": " + r.function + " makes " + r.made + " of " + of + " without the record's shape (" + r.through + ")";
+    return r.file + ": " + r.function + " makes " + r.made + " of " + of + " without the record's shape (" + r.through + ", at " +
+           r.where + ")";
 }
 
 TEST(ReplyRecordsReadTest, EveryRecordACommandMakesOfItsReplyIsReadThroughItsShape) {
