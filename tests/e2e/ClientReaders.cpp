@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -130,6 +131,8 @@ struct Sources {
     std::map<std::string, std::vector<std::size_t>> byText, byMember, byName, byQualified, byOwner, byUse;
     std::vector<std::vector<std::size_t>> byFile;  // the bodies of each file
     std::map<std::string, std::set<const rt::ClassInfo*>> valueObjects;  // short name -> classes
+    std::map<std::string, std::set<std::string>> derived;  // a class -> the classes declared on it (class X : public Base<...>)
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> classBodies;  // the class bodies of each file: "{", "}"
 };
 
 // The value-object classes the client registers, by short name (one name may stand for a
@@ -145,11 +148,37 @@ void registeredValueObjects(const std::vector<Token>& t, Sources& out) {
 
 bool isMember(const std::vector<Token>& t, std::size_t k) { return k > 0 && (isMark(t, k - 1, ".") || isMark(t, k - 1, "->")); }
 
+// The classes a source declares with a body (class X : public Base<...> {...}): each one's name
+// and the span of its body; their bases are noted in s.derived.
+std::vector<std::tuple<std::string, std::size_t, std::size_t>> classesOf(const std::vector<Token>& t, Sources& s) {
+    static const std::set<std::string> access = {"public", "protected", "private", "virtual", "final"};
+    std::vector<std::tuple<std::string, std::size_t, std::size_t>> out;
+    for (std::size_t i = 0; i + 2 < t.size(); ++i) {
+        if (!isName(t, i) || (t[i].text != "class" && t[i].text != "struct") || !isName(t, i + 1)) continue;
+        if (i > 0 && isName(t, i - 1) && t[i - 1].text == "enum") continue;
+        std::size_t open = i + 2;
+        while (open < t.size() && !isMark(t, open, "{") && !isMark(t, open, ";") && !isMark(t, open, "(") && !isMark(t, open, ")")) ++open;
+        if (!isMark(t, open, "{")) continue;
+        // Its bases: the last name of each base's qualified name, the template arguments aside.
+        for (std::size_t k = i + 2, angle = 0; k < open; ++k) {
+            if (isMark(t, k, "<")) ++angle;
+            else if (isMark(t, k, ">") && angle > 0) --angle;
+            else if (angle == 0 && isName(t, k) && !access.count(t[k].text) && !isMark(t, k + 1, "::") && k > i + 2)
+                s.derived[t[k].text].insert(t[i + 1].text);
+        }
+        out.emplace_back(t[i + 1].text, open, matching(t, open));
+    }
+    return out;
+}
+
 // The outermost function bodies of a source: a "{" after a parameter list (and its qualifiers),
-// a class table (RT_DEFINE_CLASS) aside.
+// a class table (RT_DEFINE_CLASS) aside. One defined within its class's body is owned by it.
 void bodiesOf(std::size_t file, Sources& s) {
     static const std::set<std::string> qualifiers = {"const", "noexcept", "override", "final", "mutable"};
     const std::vector<Token>& t = s.files[file].second;
+    const auto classes = classesOf(t, s);
+    s.classBodies.resize(s.files.size());
+    for (const auto& [name, from, to] : classes) s.classBodies[file].emplace_back(from, to);
     for (std::size_t i = 0; i < t.size(); ++i) {
         if (!isMark(t, i, "{")) continue;
         std::size_t j = i;
@@ -172,6 +201,9 @@ void bodiesOf(std::size_t file, Sources& s) {
         body.end = end;
         if (t[open - 1].kind == Token::Name) body.name = t[open - 1].text;
         if (open >= 3 && isMark(t, open - 2, "::") && isName(t, open - 3)) body.owner = t[open - 3].text;
+        if (body.owner.empty())
+            for (const auto& [name, from, to] : classes)  // the innermost class holding it (the last to open)
+                if (from < i && end < to) body.owner = name;
         // A parameter's name: the last name before a "," or the closing ")" (or its default).
         for (std::size_t k = open + 1, depth = 0; k < j; ++k) {
             if (isMark(t, k, "(") || isMark(t, k, "<")) ++depth;
@@ -520,22 +552,63 @@ int placeholderOf(const Token& token) {
 
 // The records the sources define (const ReplyRecord ROLE{u"uid", Naming::Text,
 // &vo::main::RoleVO::staticClassInfo}): each record's name, and the short name of its value
-// object's class. A record named by no field (SHIP_BASE{nullptr, ...}) is one a record holds,
-// read within that record's shape, never one a reply is made of by itself: it is left out.
-std::map<std::string, std::string> recordsOf(const Sources& s) {
-    std::map<std::string, std::string> out;
+// object's class; a record named by no field (SHIP_BASE{nullptr, ...}) among them, as a reply
+// may hold its object under any key. A record that holds records of its own (SHIP{...,
+// shipMembers}, the members' array listing ReplyShape::of(SHIP_BASE)) stands for those too:
+// what is read within its shape was read as them.
+struct Records {
+    std::map<std::string, std::string> classOf;           // record -> class
+    std::map<std::string, std::set<std::string>> holds;   // record -> the records its members are read as
+    // The classes a record stands for: its own and those of the records it holds, deep.
+    std::set<std::string> classesOf(const std::string& record) const {
+        std::set<std::string> out, seen;
+        std::vector<std::string> todo = {record};
+        while (!todo.empty()) {
+            const std::string r = todo.back();
+            todo.pop_back();
+            if (!seen.insert(r).second) continue;
+            if (const auto it = classOf.find(r); it != classOf.end()) out.insert(it->second);
+            if (const auto it = holds.find(r); it != holds.end()) todo.insert(todo.end(), it->second.begin(), it->second.end());
+        }
+        return out;
+    }
+};
+
+Records recordsOf(const Sources& s) {
+    Records out;
+    std::map<std::string, std::set<std::string>> arrays;  // an array of members -> the names within it
+    std::vector<std::pair<std::string, std::set<std::string>>> named;  // a record -> the names within its braces
     for (const auto& [path, t] : s.files)
         for (std::size_t i = 0; i < t.size(); ++i) {
-            if (t[i].kind != Token::Name || t[i].text != "ReplyRecord") continue;
+            if (t[i].kind != Token::Name || (t[i].text != "ReplyRecord" && t[i].text != "ReplyMember")) continue;
+            const bool member = t[i].text == "ReplyMember";
             std::size_t j = i + 1;  // past the owner of a member (DiscoverGetHarborsCommand::HARBOUR)
             while (isName(t, j) && isMark(t, j + 1, "::")) j += 2;
-            if (!isName(t, j) || !isMark(t, j + 1, "{")) continue;
-            const std::size_t close = matching(t, j + 1);
-            if (isName(t, j + 2) && t[j + 2].text == "nullptr") continue;
-            for (std::size_t k = j + 2; k + 2 < close; ++k)
+            if (!isName(t, j)) continue;
+            std::size_t open = j + 1;
+            if (member) {  // shipMembers[] = {...}
+                if (!isMark(t, open, "[")) continue;
+                while (open < t.size() && !isMark(t, open, "{") && !isMark(t, open, ";")) ++open;
+            }
+            if (!isMark(t, open, "{")) continue;
+            const std::size_t close = matching(t, open);
+            std::set<std::string> names;
+            for (std::size_t k = open + 1; k < close; ++k)
+                if (isName(t, k)) names.insert(t[k].text);
+            if (member) {
+                arrays[t[j].text].insert(names.begin(), names.end());
+                continue;
+            }
+            for (std::size_t k = open + 1; k + 2 < close; ++k)
                 if (isName(t, k) && isMark(t, k + 1, "::") && isName(t, k + 2) && t[k + 2].text == "staticClassInfo")
-                    out[t[j].text] = t[k].text;
+                    out.classOf[t[j].text] = t[k].text;
+            named.emplace_back(t[j].text, std::move(names));
         }
+    for (const auto& [record, names] : named)
+        for (const std::string& name : names)
+            if (const auto it = arrays.find(name); it != arrays.end())
+                for (const std::string& held : it->second)
+                    if (out.classOf.count(held) || held == record) out.holds[record].insert(held);
     return out;
 }
 
@@ -547,38 +620,72 @@ std::map<std::string, std::string> recordsOf(const Sources& s) {
 class RecordCheck {
 public:
     explicit RecordCheck(const Sources& sources) : s(sources), records(recordsOf(sources)) {
-        for (const auto& [name, made] : records) classes.insert(made);
+        for (const auto& [name, made] : records.classOf) classes.insert(made);
     }
 
     std::vector<UncheckedRecord> faults() {
         std::vector<UncheckedRecord> out;
-        const auto report = [&](std::size_t b, const Made& made, const std::string& kept) {
+        const auto nameOf = [&](std::size_t b) {
             const Body& body = s.bodies[b];
-            for (const auto& [c, through] : made)
-                out.push_back({(body.owner.empty() ? "" : body.owner + "::") + body.name, c, through, s.files[body.file].first, kept});
+            return (body.owner.empty() ? "" : body.owner + "::") + body.name;
         };
-        for (std::size_t b = 0; b < s.bodies.size(); ++b) {
-            const Body& body = s.bodies[b];
-            const std::string& file = s.files[body.file].first;
-            if (file.rfind("commands/", 0) != 0 || (body.name != "result" && body.name != "execute")) continue;
-            report(b, unchecked(b, false), "");
-        }
+        const auto report = [&](std::size_t b, const Made& made, const std::string& kept) {
+            for (const auto& [c, making] : made)
+                out.push_back({nameOf(b), c.first, making.through, s.files[s.bodies[b].file].first, kept, making.where, ""});
+        };
+        for (std::size_t b = 0; b < s.bodies.size(); ++b)
+            if (root(b)) report(b, unchecked(b, false), "");
         // What the handling kept in a model's member is applied where that member is read (a view's
         // start-up applying the reply a command kept): each reader is followed from the member, and
-        // what it keeps in turn after it. A member many functions read tells nothing of one reply.
+        // what it keeps in turn after it. A member more functions read than the check follows is
+        // reported, with the function that kept it.
         constexpr std::size_t kFewReaders = 12;
         for (std::size_t next = 0; next < keptOrder.size(); ++next) {
             const std::string member = keptOrder[next];
             const auto it = s.byMember.find(member);
-            if (it == s.byMember.end() || it->second.size() > kFewReaders) continue;
-            for (const std::size_t d : it->second) report(d, unchecked(d, false, member), member);
+            if (it == s.byMember.end()) continue;
+            const std::size_t by = keptBy.at(member);
+            std::vector<std::size_t> readers = it->second;
+            if (readers.size() > kFewReaders && declaresHere(s.bodies[by].file, member)) {
+                // A member of a class of the keeper's own source file is read only there.
+                std::erase_if(readers, [&](std::size_t d) { return s.bodies[d].file != s.bodies[by].file; });
+            }
+            if (readers.size() > kFewReaders) {
+                out.push_back({nameOf(by), "", "", s.files[s.bodies[by].file].first, member, "",
+                               "read by " + std::to_string(it->second.size()) + " functions, more than the check follows"});
+                continue;
+            }
+            for (const std::size_t d : readers) report(d, unchecked(d, false, member), member);
         }
+        for (const Stop& stop : stopped) out.push_back({stop.function, "", "", stop.file, "", "", stop.why});
         return out;
     }
 
 private:
-    using Made = std::map<std::string, std::string>;  // class -> the calls that make it
+    struct Making {
+        std::string through;  // the calls that make it
+        std::string where;    // the call making it: "commands/partners/SetJobCommand.cpp:39"
+    };
+    using Made = std::map<std::pair<std::string, std::string>, Making>;  // (class, where) -> how it is made
 
+    // Whether a class of source file f, a .cpp, declares member (Cache's data).
+    bool declaresHere(std::size_t f, const std::string& member) const {
+        const std::vector<Token>& t = s.files[f].second;
+        if (!s.files[f].first.ends_with(".cpp")) return false;
+        for (const auto& [open, close] : s.classBodies[f])
+            for (std::size_t k = open + 1, depth = 0; k < close; ++k) {
+                if (isMark(t, k, "{") || isMark(t, k, "(")) ++depth;
+                else if (isMark(t, k, "}") || isMark(t, k, ")")) --depth;
+                else if (depth == 0 && isName(t, k) && t[k].text == member && (isMark(t, k + 1, ";") || isMark(t, k + 1, "=") || isMark(t, k + 1, "{")))
+                    return true;
+            }
+        return false;
+    }
+    // A command's reply handling: its result or execute.
+    bool root(std::size_t b) const {
+        const Body& body = s.bodies[b];
+        return s.files[body.file].first.rfind("commands/", 0) == 0 && (body.name == "result" || body.name == "execute");
+    }
     // A name standing for itself (not a member, not a qualifier).
     static bool plainName(const std::vector<Token>& t, std::size_t k) {
         return isName(t, k) && !isMember(t, k) && !isMark(t, k + 1, "::");
@@ -596,7 +703,10 @@ private:
         std::set<std::string> out;
         for (std::size_t k = a; k < b && k < t.size(); ++k)
             if (t[k].kind == Token::Name)
-                if (const auto it = records.find(t[k].text); it != records.end()) out.insert(it->second);
+                if (records.classOf.count(t[k].text) || records.holds.count(t[k].text)) {
+                    const std::set<std::string> stands = records.classesOf(t[k].text);
+                    out.insert(stands.begin(), stands.end());
+                }
         return out;
     }
     // The spans of a function's loop bodies (for (...) statement).
@@ -611,17 +721,41 @@ private:
         return out;
     }
 
-    // The functions a call at k of a function of file reaches: X::f by its qualified name; a
-    // member function x->f by its name when one class has functions of it; f (or ns::f, a
-    // function of a namespace) by its name, its file's own first, else when few functions have it
-    // and few call it.
-    std::vector<std::size_t> callees(const std::vector<Token>& t, std::size_t k, std::size_t file) const {
+    // The classes declared on owner, deep, with owner itself.
+    std::set<std::string> family(const std::string& owner) const {
+        std::set<std::string> out;
+        std::vector<std::string> todo = {owner};
+        while (!todo.empty()) {
+            const std::string c = todo.back();
+            todo.pop_back();
+            if (!out.insert(c).second) continue;
+            if (const auto it = s.derived.find(c); it != s.derived.end()) todo.insert(todo.end(), it->second.begin(), it->second.end());
+        }
+        return out;
+    }
+
+    // The functions a call at k of function b reaches: X::f by its qualified name; f (or this->f)
+    // in a function of a class by the functions of that name of the class and the classes declared
+    // on it (a command's hook: PartnersCommand's result calling each officer command's apply),
+    // those that are handlings of their own aside; a member function x->f by its name when one
+    // class has functions of it; f (or ns::f, a function of a namespace) by its name, its file's
+    // own first, else when few functions have it and few call it.
+    std::vector<std::size_t> callees(const std::vector<Token>& t, std::size_t k, std::size_t b) const {
         constexpr std::size_t kFewFunctions = 4, kFewCallers = 40;
         const std::string& name = t[k].text;
+        const std::size_t file = s.bodies[b].file;
         if (isMark(t, k - 1, "::") && isName(t, k - 2))
             if (const auto it = s.byQualified.find(t[k - 2].text + "::" + name); it != s.byQualified.end()) return it->second;
         const auto it = s.byName.find(name);
         if (it == s.byName.end()) return {};
+        const bool ownCall = !isMember(t, k) || (isMark(t, k - 1, "->") && isName(t, k - 2) && t[k - 2].text == "this");
+        if (ownCall && !isMark(t, k - 1, "::") && !s.bodies[b].owner.empty()) {
+            const std::set<std::string> classes = family(s.bodies[b].owner);
+            std::vector<std::size_t> hooks;
+            for (const std::size_t d : it->second)
+                if (classes.count(s.bodies[d].owner) && !root(d)) hooks.push_back(d);
+            if (!hooks.empty()) return hooks;
+        }
         const auto used = s.byUse.find(name);
         if (used != s.byUse.end() && used->second.size() > kFewCallers) return {};
         if (isMember(t, k)) {
@@ -637,12 +771,14 @@ private:
         return it->second.size() <= kFewFunctions ? it->second : std::vector<std::size_t>{};
     }
 
-    // A reply, or what was read of it, kept in a model's member (x->member = value): the records
-    // it was read as wherever it was kept (the records all of them read it as).
-    void keep(const std::string& member, const std::set<std::string>& as) {
+    // A reply, or what was read of it, kept in a model's member (x->member = value, or handed to
+    // its setter x->member(value)) by function b: the records it was read as wherever it was
+    // kept (the records all of them read it as).
+    void keep(const std::string& member, const std::set<std::string>& as, std::size_t b) {
         const auto [it, fresh] = keptAs.try_emplace(member, as);
         if (fresh) {
             keptOrder.push_back(member);
+            keptBy[member] = b;
             return;
         }
         std::set<std::string> both;
@@ -650,26 +786,70 @@ private:
         it->second = std::move(both);
     }
 
+    // Whether the call whose "(" stands at open reads a figure of what it is handed (rt::toString,
+    // toNumber, hasOwn, length): what it answers holds nothing of the reply to make a record of.
+    static bool figureCall(const std::vector<Token>& t, std::size_t open) {
+        static const std::set<std::string> figures = {"hasOwn", "length", "size", "isNullish", "isEmpty", "isNonZero"};
+        if (!isName(t, open - 1)) return false;
+        const std::string& name = t[open - 1].text;
+        return figures.count(name) || (name.size() > 2 && name.rfind("to", 0) == 0 && std::isupper(static_cast<unsigned char>(name[2])));
+    }
+
+    // Whether the call whose "(" stands at open makes a value object (X::getInstanceByObject(v),
+    // make<X>(v)): what it answers is that object, no longer the reply.
+    bool makerAt(const std::vector<Token>& t, std::size_t open) const {
+        if (isMark(t, open - 1, ">") && isName(t, open - 2)) return s.valueObjects.count(t[open - 2].text) > 0;
+        if (figureCall(t, open)) return true;
+        return isName(t, open - 1) && t[open - 1].text.rfind("getInstance", 0) == 0 && isMark(t, open - 2, "::") &&
+               isName(t, open - 3) && s.valueObjects.count(t[open - 3].text) > 0;
+    }
+
+    // Whether the name at k is declared there with a value (rt::Value row(equipment), auto
+    // x{reply}): a type's name, a template's ">", or a "&" or "*" after one, before it.
+    static bool declaredAt(const std::vector<Token>& t, std::size_t k) {
+        static const std::set<std::string> notTypes = {"return", "else", "new", "delete", "throw", "case", "co_return", "co_yield", "do", "goto"};
+        if (!isName(t, k) || isMember(t, k) || isMark(t, k - 1, "::") || !(isMark(t, k + 1, "(") || isMark(t, k + 1, "{"))) return false;
+        std::size_t p = k - 1;
+        if (isMark(t, p, "&") || isMark(t, p, "*")) --p;
+        if (isMark(t, p, "&")) --p;  // &&
+        return isMark(t, p, ">") || (isName(t, p) && !notTypes.count(t[p].text));
+    }
+
     // What function b makes of what it is handed (kept: of what a reply's handling kept in that
     // member of a model, which the function reads); rows: only the records it makes in its loops
     // (a value object's maker), following no call.
     const Made& unchecked(std::size_t b, bool rows, const std::string& kept = "") {
         static const Made none;
+        // Calls are followed this deep; a handling that goes deeper is reported, never left aside.
+        constexpr std::size_t kDeepest = 24;
         const auto key = std::make_tuple(b, rows, kept);
         if (const auto it = memo.find(key); it != memo.end()) return it->second;
-        if (!busy.insert(key).second) return none;
+        if (const auto it = std::find(stack.begin(), stack.end(), key); it != stack.end()) {
+            // A call back into a function being followed: what it makes is found where it is
+            // followed, and what the functions between make is known only then.
+            reentered = std::min(reentered, static_cast<std::size_t>(it - stack.begin()));
+            return none;
+        }
         const Body& body = s.bodies[b];
         const std::vector<Token>& t = s.files[body.file].second;
+        if (stack.size() >= kDeepest) {
+            stopped.push_back({body.owner.empty() ? body.name : body.owner + "::" + body.name, s.files[body.file].first,
+                               "calls " + std::to_string(kDeepest) + " deep, deeper than the check follows"});
+            return none;
+        }
+        stack.push_back(key);
         const auto loopBodies = rows ? loops(t, body) : std::vector<std::pair<std::size_t, std::size_t>>{};
-        // The names holding what it was handed.
+        // The names holding what it was handed, and those of them holding it as it came or a part
+        // of it read by key (not a list, a figure or a map built of it): only those are kept.
         std::set<std::string> held = kept.empty() ? body.params : std::set<std::string>{kept};
+        std::set<std::string> raw = held;
         std::map<std::string, std::set<std::string>> read;  // a held local: the records it was read as
         if (!kept.empty()) read[kept] = keptAs[kept];
         // Whether token k holds what it was handed: a held name standing for itself, or the
-        // member it was kept in, read (x->member, not a call of a function of that name).
+        // member it was kept in, read (x->member, or its getter x->member()).
         const auto holdsAt = [&](std::size_t k) {
             if (!isName(t, k) || !held.count(t[k].text)) return false;
-            return plainName(t, k) || (t[k].text == kept && isMember(t, k) && !isMark(t, k + 1, "("));
+            return plainName(t, k) || (t[k].text == kept && isMember(t, k) && (!isMark(t, k + 1, "(") || isMark(t, k + 2, ")")));
         };
         std::vector<std::set<std::string>> within;          // the records each open bracket names
         std::map<std::string, std::set<std::string>> shapes;  // a local shape of records (rowsOf(SHIP))
@@ -682,16 +862,19 @@ private:
             return out;
         };
         Made made;
-        // The held names a call's arguments [a, e) hand it (not those within a call among them).
-        const auto handed = [&](std::size_t a, std::size_t e) {
+        // The held names tokens [a, e) hand a call: those standing as they are (rt::Value(x) and
+        // rt::as<X>(x) only wrap them), or, past, those handed to a call among them
+        // (getInstanceByObject(listAt(data, u"partners"))), but not those a value object is made
+        // of there nor those within a lambda's body.
+        const auto handed = [&](std::size_t a, std::size_t e, bool past) {
             std::set<std::string> out;
             int depth = 0;
             std::vector<bool> opened;
             for (std::size_t k = a; k < e; ++k) {
-                if (isMark(t, k, "(")) {
-                    opened.push_back(!wraps(t, k));
+                if (isMark(t, k, "(") || isMark(t, k, "{")) {
+                    opened.push_back(isMark(t, k, "{") || (past ? makerAt(t, k) : !wraps(t, k)));
                     depth += opened.back();
-                } else if (isMark(t, k, ")") && !opened.empty()) {
+                } else if ((isMark(t, k, ")") || isMark(t, k, "}")) && !opened.empty()) {
                     depth -= opened.back();
                     opened.pop_back();
                 } else if (depth == 0 && holdsAt(k)) {
@@ -705,10 +888,55 @@ private:
                 if (open.count(c)) return true;
             return std::all_of(args.begin(), args.end(), [&](const std::string& h) { return read[h].count(c) > 0; });
         };
-        const auto add = [&](const std::string& c, const std::string& through, const std::set<std::string>& args) {
-            if (classes.count(c) && !checked(c, args) && !made.count(c)) made[c] = through;
+        const auto add = [&](const std::string& c, const Making& making, const std::set<std::string>& args) {
+            if (classes.count(c) && !checked(c, args)) made.try_emplace({c, making.where}, making);
+        };
+        // The held name tokens [a, e) keep as it is, or a part of it read by key: x, rt::Value(x),
+        // x->get(u"key"), x.as<rt::DynObject>(); not a figure read of it (x->level), nor a value
+        // object made of it. None: "".
+        const auto keptValue = [&](std::size_t a, std::size_t e) -> std::string {
+            static const std::set<std::string> reads = {"get", "as", "getValueByKey"};
+            const std::set<std::string> names = handed(a, e, false);
+            if (names.size() != 1 || !raw.count(*names.begin())) return "";
+            std::size_t k = a;
+            while (k < e && !holdsAt(k)) ++k;
+            for (std::size_t j = a; j < k; ++j)  // only wrapping brackets before it
+                if (isMark(t, j, "(") && !wraps(t, j)) return "";
+            for (++k; k < e && (isMark(t, k, "->") || isMark(t, k, "."));) {
+                if (!isName(t, k + 1) || !reads.count(t[k + 1].text)) return "";
+                k += 2;
+                if (isMark(t, k, "<")) k = matching(t, k) + 1;
+                if (!isMark(t, k, "(")) return "";
+                k = matching(t, k) + 1;
+            }
+            for (; k < e; ++k)
+                if (!isMark(t, k, ")")) return "";
+            return *names.begin();
+        };
+        const auto here = [&](std::size_t k) { return s.files[body.file].first + ":" + std::to_string(t[k].line); };
+        // The records what tokens [a, e) hold from names from was read as: those they name, those
+        // of the steps they stand within, and those every name was read as.
+        const auto readAs = [&](std::size_t a, std::size_t e, const std::set<std::string>& from) {
+            std::set<std::string> as = namedIn(a, e);
+            for (const auto& open : within) as.insert(open.begin(), open.end());  // kept within a record's step
+            for (const std::string& c : read[*from.begin()])
+                if (std::all_of(from.begin(), from.end(), [&](const std::string& h) { return read[h].count(c) > 0; })) as.insert(c);
+            return as;
         };
         for (std::size_t k = body.begin; k < body.end; ++k) {
+            // A local declared with what it holds (rt::Value row(equipment)).
+            if (k > body.begin + 1 && declaredAt(t, k)) {
+                const std::size_t close = matching(t, k + 1);
+                const std::set<std::string> from = handed(k + 2, close, true);
+                if (!from.empty()) {
+                    const std::set<std::string> as = readAs(k + 2, close, from);
+                    if (!keptValue(k + 2, close).empty()) raw.insert(t[k].text);
+                    held.insert(t[k].text);
+                    read[t[k].text] = as;
+                    k = close;
+                    continue;
+                }
+            }
             if (isMark(t, k, "(") || isMark(t, k, "{") || isMark(t, k, "[")) {
                 within.push_back(isMark(t, k, "(") ? namedIn(k, matching(t, k)) : std::set<std::string>{});
                 continue;
@@ -716,9 +944,17 @@ private:
             if ((isMark(t, k, ")") || isMark(t, k, "}") || isMark(t, k, "]")) && !within.empty()) {
                 within.pop_back();
                 if (isMark(t, k, "]") && isMark(t, k + 1, "(")) {  // a lambda's parameters take what it is handed
+                    static const std::set<std::string> values = {"Value", "DynObject", "Array", "auto"};
                     const std::size_t close = matching(t, k + 1);
-                    for (std::size_t j = k + 2; j < close; ++j)
-                        if (isName(t, j) && (isMark(t, j + 1, ",") || j + 1 == close)) held.insert(t[j].text);
+                    bool value = false;  // the parameter is a reply's value (not a value object made of it)
+                    for (std::size_t j = k + 2; j < close; ++j) {
+                        value = value || (isName(t, j) && values.count(t[j].text));
+                        if (isName(t, j) && (isMark(t, j + 1, ",") || j + 1 == close)) {
+                            held.insert(t[j].text);
+                            if (value) raw.insert(t[j].text);
+                            value = false;
+                        }
+                    }
                 }
                 continue;
             }
@@ -729,19 +965,19 @@ private:
             if ((plainName(t, k) && (assigned || isMark(t, k + 1, ":"))) || intoMember) {
                 const std::size_t e = expressionEnd(t, k + 2, body.end);
                 // A member keeps the reply, or a part of it, as it is (not a figure made of it).
-                std::set<std::string> from = intoMember ? handed(k + 2, e) : std::set<std::string>{};
-                for (std::size_t j = k + 2; j < e && !intoMember; ++j)
-                    if (holdsAt(j)) from.insert(t[j].text);
+                std::set<std::string> from;
+                if (intoMember)
+                    if (const std::string value = keptValue(k + 2, e); !value.empty()) from.insert(value);
+                if (!intoMember) from = handed(k + 2, e, true);  // a value object made of it holds the object
                 if (from.empty() && !intoMember && !held.count(t[k].text))
                     if (std::set<std::string> shape = namedIn(k + 2, e); !shape.empty()) shapes[t[k].text] = shape;
                 if (!from.empty()) {
-                    std::set<std::string> as = namedIn(k + 2, e);
-                    for (const auto& open : within) as.insert(open.begin(), open.end());  // kept within a record's step
-                    for (const std::string& c : read[*from.begin()])
-                        if (std::all_of(from.begin(), from.end(), [&](const std::string& h) { return read[h].count(c) > 0; })) as.insert(c);
+                    const std::set<std::string> as = readAs(k + 2, e, from);
                     if (intoMember) {
-                        keep(t[k].text, as);
+                        keep(t[k].text, as, b);
                     } else {
+                        // A row of a list kept as it came is a part of it as it came.
+                        if (!keptValue(k + 2, e).empty()) raw.insert(t[k].text);
                         held.insert(t[k].text);
                         read[t[k].text] = as;
                     }
@@ -753,40 +989,62 @@ private:
             const bool maker = isMark(t, k, ">") && isName(t, k - 1) && isMark(t, k + 1, "(") && s.valueObjects.count(t[k - 1].text);
             if (!call && !maker) continue;
             const std::size_t close = matching(t, k + 1);
-            const std::set<std::string> args = handed(k + 2, close);
+            const std::set<std::string> args = handed(k + 2, close, true);
             if (args.empty()) continue;
             const bool inLoop = std::any_of(loopBodies.begin(), loopBodies.end(), [&](const auto& l) { return l.first < k && k < l.second; });
             const std::string vo = maker ? t[k - 1].text : isMark(t, k - 1, "::") && isName(t, k - 2) ? t[k - 2].text : "";
             if (rows) {
                 if (inLoop && !vo.empty() && s.valueObjects.count(vo) && (maker || t[k].text.rfind("getInstance", 0) == 0))
-                    add(vo, vo + (maker ? "<>" : "::" + t[k].text), args);
+                    add(vo, {vo + (maker ? "<>" : "::" + t[k].text), here(k)}, args);
                 continue;
             }
             if (maker) {
-                add(vo, vo + "<>", args);
+                add(vo, {vo + "<>", here(k)}, args);
                 continue;
             }
+            // A setter of a model's member (model->partner(value)) keeps what it is handed as it is;
+            // a reply's own reader (data->get(key)) keeps nothing.
+            if (const std::size_t from = receiverOf(t, body.begin, k);
+                isMember(t, k) && t[k].text != "get" && t[k].text != "hasOwn" && (from == t.size() || !holdsAt(from)) &&
+                expressionEnd(t, k + 2, close) == close)
+                if (const std::string value = keptValue(k + 2, close); !value.empty())
+                    keep(t[k].text, readAs(k + 2, close, {value}), b);
             const std::string calls = (vo.empty() ? "" : vo + "::") + t[k].text;
             const bool valueObject = !vo.empty() && s.valueObjects.count(vo);
             const bool makes = valueObject && t[k].text.rfind("getInstance", 0) == 0;  // getInstanceByObject, getInstance
-            if (makes) add(vo, calls, args);
+            if (makes) add(vo, {calls, here(k)}, args);
             if (makes && classes.count(vo)) continue;  // what a record's maker makes is the record's
-            for (const std::size_t d : callees(t, k, body.file)) {
+            for (const std::size_t d : callees(t, k, b)) {
                 if (d == b) continue;
-                for (const auto& [c, through] : unchecked(d, valueObject)) add(c, calls + " > " + through, args);
+                // A hook of a class declared on the caller's is told by its class.
+                const std::string reached = s.bodies[d].owner.empty() || s.bodies[d].owner == body.owner || !vo.empty() || isMember(t, k)
+                                                ? calls
+                                                : s.bodies[d].owner + "::" + t[k].text;
+                for (const auto& [c, making] : unchecked(d, valueObject)) add(c.first, {reached + " > " + making.through, making.where}, args);
             }
         }
-        busy.erase(key);
+        stack.pop_back();
+        // A function whose callees called back into one followed before it is known only there.
+        if (reentered < stack.size()) return scratch = made;
+        reentered = std::numeric_limits<std::size_t>::max();
         return memo[key] = made;
     }
 
     const Sources& s;
-    std::map<std::string, std::string> records;  // record -> class
+    Records records;
     std::set<std::string> classes;
     std::map<std::tuple<std::size_t, bool, std::string>, Made> memo;
     std::set<std::tuple<std::size_t, bool, std::string>> busy;
     std::map<std::string, std::set<std::string>> keptAs;  // a model's member a reply was kept in: the records it was read as
     std::vector<std::string> keptOrder;                   // those members, in the order they were found
+    std::map<std::string, std::size_t> keptBy;            // the function that kept each first
+    std::vector<std::tuple<std::size_t, bool, std::string>> stack;  // the functions being followed, outermost first
+    std::size_t reentered = std::numeric_limits<std::size_t>::max();  // the outermost of them called back into
+    Made scratch;                                         // what a function known only later makes
+    struct Stop {
+        std::string function, file, why;
+    };
+    std::vector<Stop> stopped;  // where the check could not follow
 };
 
 }  // namespace

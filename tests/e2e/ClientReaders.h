@@ -78,13 +78,25 @@ struct SourceFile {
 // function of the client reads that member (a view's start-up calling the model's initEnterData):
 // each such function is followed from the member as the handling is from its reply, the member
 // counting as read as the records it was read as where every handling kept it (kept within the
-// update's boss step: read as the boss record).
+// update's boss step: read as the boss record). A member is kept by an assignment
+// (x->member = value) or a setter (x->member(value)).
+//
+// The records are every ReplyRecord of the sources, those named by no field among them (a ship's
+// captain, PartnerSimpleVO, made of any reply key is one), whatever key the value was read under;
+// a record that holds records (a ship) stands for them within its shape. A local declared with
+// the reply (rt::Value row(equipment)) holds it, and so does what a call hands on of it
+// (X::getInstanceByObject(listAt(data, u"partners")) is made of the reply); an unqualified call in
+// a class's function reaches that function of the classes declared on it (a command's hook).
+// Where the check cannot follow (a kept member read by more functions than it follows, calls
+// deeper than it goes) it says so: an UncheckedRecord with `stopped` telling why, never silence.
 struct UncheckedRecord {
     std::string function;  // "SetAchievementTitleCommand::result"
-    std::string made;      // "RoleVO"
+    std::string made;      // "RoleVO" (none where the check stopped)
     std::string through;   // the calls that make it: "getWorldGamesHashMap > WorldGameVO::getInstanceByObject"
     std::string file;      // "commands/achievement/SetAchievementTitleCommand.cpp"
     std::string kept;      // the model's member the reply was kept in ("responseTempData"), or none
+    std::string where;     // the call that makes it: "model/ModelLists.h:24"
+    std::string stopped;   // why the check could not follow on from here, or none
 };
 // Those of the client's sources; and those of the client's sources with files of one's own
 // added (one of a path the client has stands in its place).
