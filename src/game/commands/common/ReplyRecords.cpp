@@ -128,12 +128,12 @@ const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::sta
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
 const ReplyRecord RANK_ROW{u"user_id", Naming::Text, &vo::boss::BossArenaSimpleVO::staticClassInfo};
 
-const ReplyRecord ACTIVITY_CHEST{nullptr, Naming::Text, &vo::assistent::AssistentRewardVO::staticClassInfo};
+const ReplyRecord ACTIVITY_CHEST{nullptr, Naming::Text, &vo::assistent::AssistentRewardVO::staticClassInfo, {}, true};
 const ReplyRecord BARGIRL_RANK{u"rank", Naming::Id, &vo::inn::BargirlFavorVO::staticClassInfo};
-const ReplyRecord GAMBLE_TARGET{nullptr, Naming::Text, &vo::inn::InnGambleTargetVO::staticClassInfo};
+const ReplyRecord GAMBLE_TARGET{nullptr, Naming::Text, &vo::inn::InnGambleTargetVO::staticClassInfo, {}, true};
 const ReplyRecord INN_CANDIDATE{u"candidate_id", Naming::Text, &vo::inn::RecruitPartnerSimpleVO::staticClassInfo};
-const ReplyRecord SOARED_GOOD{nullptr, Naming::Text, &vo::exchange::SoaredsItemVO::staticClassInfo};
-const ReplyRecord SLUMPED_CATEGORY{nullptr, Naming::Text, &vo::exchange::SlumpsItemVO::staticClassInfo};
+const ReplyRecord SOARED_GOOD{nullptr, Naming::Text, &vo::exchange::SoaredsItemVO::staticClassInfo, {}, true};
+const ReplyRecord SLUMPED_CATEGORY{nullptr, Naming::Text, &vo::exchange::SlumpsItemVO::staticClassInfo, {}, true};
 const ReplyRecord ACHIEVEMENT{u"task_id", Naming::Id, &vo::achievement::AchievementVO::staticClassInfo};
 const ReplyRecord ACHIEVEMENT_RANK{u"rank", Naming::Id, &vo::achievement::AchievementRankVO::staticClassInfo, roleMember};
 const ReplyRecord FINDING_CATEGORY{u"title", Naming::Text, &vo::information::finding::FindingLoginVO::staticClassInfo};
@@ -150,7 +150,7 @@ constexpr ReplyMember marketMembers[] = {{u"soareds", ReplyShape::rowsOf(SOARED_
 // the value object's number field): points without it are none.
 const ReplyRecord ACTIVITY{u"today_activity", Naming::Text, &vo::assistent::AssistentRoleActivityVO::staticClassInfo, activityMembers};
 const ReplyRecord BARGIRL{u"name", Naming::Text, &vo::inn::BargirlVO::staticClassInfo, bargirlMembers};
-const ReplyRecord MARKET_TRENDS{nullptr, Naming::Text, &vo::exchange::MarketMainVO::staticClassInfo, marketMembers};
+const ReplyRecord MARKET_TRENDS{nullptr, Naming::Text, &vo::exchange::MarketMainVO::staticClassInfo, marketMembers, true};
 const ReplyRecord OFFICER{u"role_partner_id", Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo};
 namespace {
 constexpr ReplyMember postMembers[] = {{u"partner", ReplyShape::of(OFFICER)}};
@@ -161,7 +161,7 @@ const ReplyRecord OWNED_BLESSING{u"role_item_id", Naming::Text, &vo::church::Ble
 const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
 const ReplyRecord PRIEST{nullptr, Naming::Text, &vo::church::PriestsVO::staticClassInfo};
 const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
-const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo};
+const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo, {}, true};
 const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};
 namespace {
 constexpr ReplyMember skillMembers[] = {{u"condition", ReplyShape::of(SKILL_CONDITION)}};
@@ -174,14 +174,13 @@ const ReplyRecord SHIP_OFFER{u"ship_id", Naming::Id, &vo::shipyard::ShipSimpleVO
 const ReplyRecord STUFF{u"item_id", Naming::Id, &vo::item::ItemStuffVO::staticClassInfo};
 const ReplyRecord ASSISTANT_TASK{u"task_id", Naming::Id, &vo::assistent::AssistentTaskVO::staticClassInfo};
 const ReplyRecord REDEEM{u"task_id", Naming::Id, &vo::assistent::AssistentRedeemVO::staticClassInfo};
-const ReplyRecord CALENDAR_GAME{nullptr, Naming::Text, &vo::assistent::AssistentGameSimpleVO::staticClassInfo};
 const ReplyRecord FORT{u"fort_id", Naming::Id, &vo::corps::CorpsFortVO::staticClassInfo};
 const ReplyRecord CORPS_RANK{u"rank", Naming::Id, &vo::corps::CorpsRankVO::staticClassInfo};
 const ReplyRecord CORPS_MEMBER{u"rank", Naming::Id, &vo::corps::CorpsMemberRankVO::staticClassInfo, roleMember};
 const ReplyRecord CORPS_PROP{u"item_id", Naming::Id, &vo::corps::ItemCorpsVO::staticClassInfo};
-const ReplyRecord CORPS_EFFECT{nullptr, Naming::Text, &vo::corps::ItemCorpsEffectVO::staticClassInfo};
+const ReplyRecord CORPS_EFFECT{nullptr, Naming::Text, &vo::corps::ItemCorpsEffectVO::staticClassInfo, {}, true};
 const ReplyRecord SPIRIT_CARD{u"card_id", Naming::Id, &vo::shipyard::SpiritCardVO::staticClassInfo};
-const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLogSimpleVO::staticClassInfo};
+const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLogSimpleVO::staticClassInfo, {}, true};
 const ReplyRecord DAY_PACK{u"pack_id", Naming::Text, &vo::item::GiftDaySimpleVO::staticClassInfo};
 const ReplyRecord CORSAIR_ROUTE{u"id", Naming::Id, &vo::corsair::CorsairRouteVO::staticClassInfo, roleMember};
 const ReplyRecord WANTED{u"rank", Naming::Id, &vo::corsair::CorsairSingleVO::staticClassInfo, roleMember};

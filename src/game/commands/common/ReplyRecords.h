@@ -13,6 +13,10 @@
 //
 // A key the common update reads too (and has logged when refused) is read quietly with
 // readShape(value, the record's shape), and applied only when read.
+//
+// A record named by no field that a reply gives whole, or as a list's rows, gives one of its
+// value object's fields at least (ReplyRecord::givesAField): {}, [] or an object of other words
+// is none of it. A ship's own records and a skill's condition may come empty.
 #include <functional>
 
 #include "game/commands/common/ReplyStep.h"
@@ -81,7 +85,6 @@ extern const ReplyRecord SHIP_OFFER;      // a ship the shipyard sells: "ship_id
 extern const ReplyRecord STUFF;           // "item_id" (ItemStuffVO)
 extern const ReplyRecord ASSISTANT_TASK;  // "task_id" (AssistentTaskVO)
 extern const ReplyRecord REDEEM;          // "task_id" (AssistentRedeemVO)
-extern const ReplyRecord CALENDAR_GAME;   // a game of the assistant's or the company's calendar, named by no field (AssistentGameSimpleVO)
 extern const ReplyRecord FORT;            // "fort_id" (CorpsFortVO)
 extern const ReplyRecord CORPS_RANK;      // "rank" (CorpsRankVO)
 extern const ReplyRecord CORPS_MEMBER;    // "rank" (CorpsMemberRankVO), its "role" a ROLE
@@ -93,7 +96,7 @@ extern const ReplyRecord DAY_PACK;        // "pack_id" (GiftDaySimpleVO)
 extern const ReplyRecord CORSAIR_ROUTE;   // "id" (CorsairRouteVO), its "role" a ROLE
 extern const ReplyRecord WANTED;          // a wanted corsair: "rank" (CorsairSingleVO), its "role" a ROLE
 // The harbour war's, the profession's, the governor's, the story's, the company's, the design's
-// and the miracle's records; one named by no field gives one of its fields at least.
+// and the miracle's records.
 extern const ReplyRecord WAR_DECLARATION;  // the company's declaration state, named by no field (WarDeclareInfoSimpleVO)
 extern const ReplyRecord WAR_LOG_LINE;     // a line of the war log, named by no field (WarDeclareInfoEventSimpleVO)
 extern const ReplyRecord CALENDAR_ENTRY;   // an activity of a calendar, named by no field (AssistentGameSimpleVO)

@@ -64,8 +64,8 @@ struct Place {
     const char* key;
     std::function<const void*()> held;
     const char* good;
-    // The record's own junk: without its naming field (none for a record named by no field),
-    // and a field the value object reads as a number given as an object.
+    // The record's own junk: without its naming field (for a record named by no field, an
+    // object of other words), and a field the value object reads as a number given as an object.
     const char* unnamed;
     const char* numberAsObject;
 };
@@ -144,21 +144,20 @@ TEST_F(HeldRecordsTest, AJunkRecordKeepsTheObjectHeld) {
          R"({"name":"Ana","favor":9,"ranks":[{"rank":1,"role":{"nickname":"Bo"}}]})", R"({"favor":9})",
          R"({"name":"Ana","ranks":[{"rank":1,"favor":{}}]})"},
         {"the gamble host's target", "inn/gamble_take", Constants::MN_INN, [] { return Event(rt::make<inn_ev::InnGambleTakeEvent>()); },
-         "target", [] { return static_cast<const void*>(inn()->innGambleVO->target.get()); }, R"({"harbor_id":12})", nullptr,
+         "target", [] { return static_cast<const void*>(inn()->innGambleVO->target.get()); }, R"({"harbor_id":12})", R"({"other":1})",
          R"({"harbor_id":{},"category":"STUFF"})"},
         {"the market trends", "exchange/get_market", Constants::MAIN,
          [] { return Event(rt::make<game::events::exchange::ExchangeGetMarketEvent>()); }, "markets",
          [] { return static_cast<const void*>(main()->exchangeMarkets().get()); },
-         R"({"soareds":[{"harbor_id":2,"id":101,"demands":140}],"slumps":[{"harbor_id":3,"category_id":2}]})", nullptr,
+         R"({"soareds":[{"harbor_id":2,"id":101,"demands":140}],"slumps":[{"harbor_id":3,"category_id":2}]})", R"({"other":1})",
          R"({"soareds":[{"harbor_id":2,"id":101,"demands":{}}]})"},
     };
     for (const Place& place : places) {
         std::vector<const char*> junk = {R"("x")", "7", place.numberAsObject};
         std::vector<const char*> good = {place.good};
-        // A record named by a field is none without it, empty or written as an empty list; one
-        // named by no field is an object of its fields, an empty one too.
-        for (const char* empty : {"{}", "[]"}) (place.unnamed ? junk : good).push_back(empty);
-        if (place.unnamed) junk.push_back(place.unnamed);
+        // A record is none empty, written as an empty list or without its naming field (one
+        // named by no field gives one of its fields at least).
+        for (const char* empty : {"{}", "[]", place.unnamed}) junk.push_back(empty);
         check(place, junk, good);
     }
 }
