@@ -1,12 +1,15 @@
 #include "game/commands/church/OneKeyBlessCommand.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/module/church/BlessState.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessItemVO.h"
 #include "game/vo/church/BlessManageVO.h"
+#include "game/vo/church/PriestsVO.h"
 #include "game/vo/church/RoundBlessVO.h"
+#include "game/vo/VOUtil.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/Singletons.h"
@@ -34,7 +37,26 @@ rt::Ref<OneKeyBlessCommand>& running() {
     return rt::Singletons::instance<RunningRounds>([] { return rt::make<RunningRounds>(); })->command;
 }
 
-bool isEmptyRound(const rt::Value& v) { return !rt::toBoolean(v); }
+using common::ReplyShape;
+using vo::church::RoundBlessVO;
+
+// A round of the reply's donations, its priests and its drawn blessing read as their records:
+// priests with a row that is no priest are refused (one failure logged) and the round leaves the
+// priests held (its priests none); a drawn blessing that is none is refused the same way and the
+// round draws none. A blessing of null is a round that drew none.
+rt::Ref<RoundBlessVO> roundOf(const common::ReplyOf& reply) {
+    auto round = RoundBlessVO::getInstanceByObject(rt::Value(reply.data));
+    const bool priestsRead = common::readReply(u"OneKeyBlessCommand", reply, u"priests", ReplyShape::rowsOf(common::PRIEST),
+                                               [&](const rt::Value& rows) {
+                                                   for (const rt::Value& row : rows.as<rt::Array>()->items())
+                                                       round->priests->add(rt::Value(vo::church::PriestsVO::getInstanceByObject(row)));
+                                               });
+    if (!priestsRead) round->priests = nullptr;
+    if (!reply.data->get(u"blessing").isNullish())
+        common::readReply(u"OneKeyBlessCommand", reply, u"blessing", ReplyShape::of(common::DRAWN_BLESSING),
+                          [&](const rt::Value& drawn) { round->blessings = vo::church::BlessItemVO::getInstanceByObject(drawn); });
+    return round;
+}
 
 }  // namespace
 
@@ -52,9 +74,10 @@ void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&
     _finalArr.clear();
     if (auto list = data->get(u"donations").as<rt::Array>()) {
         for (const rt::Value& row : list->items()) {
-            if (isEmptyRound(row)) continue;
-            auto round = vo::church::RoundBlessVO::getInstanceByObject(row);
-            if (!round) continue;
+            // A round that is no object (null, false, a text) is no round.
+            const auto object = row.as<rt::DynObject>();
+            if (!vo::VOUtil::plainObject(row) || !object) continue;
+            auto round = roundOf({RECORD.actionText(), object});
             _roundArr.push_back(round);
             if (skip && round->blessings) {
                 auto kind = round->blessings->bless();
@@ -67,7 +90,7 @@ void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&
         for (const auto& round : _finalArr) b->blesses->add(rt::Value(round->blessings));
         if (!_roundArr.empty()) {
             b->isSellOut = _roundArr.back()->is_sellout;
-            b->priests = _roundArr.back()->priests;
+            if (_roundArr.back()->priests) b->priests = _roundArr.back()->priests;
         }
         b->bump(BlessManageVO::Flag::blesses);
         return;
@@ -86,7 +109,7 @@ void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&
 void OneKeyBlessCommand::apply(const rt::Ref<vo::church::RoundBlessVO>& round) {
     const auto& b = bless();
     b->isSellOut = round->is_sellout;
-    b->priests = round->priests;
+    if (round->priests) b->priests = round->priests;
     if (round->blessings) {
         if (!b->blesses) b->blesses = rt::make<utils::HashMap>();
         b->blesses->add(rt::Value(round->blessings));

@@ -6,6 +6,8 @@
 // is applied at once: the blessings above rarity 1 added, the last round's priests and sell-out.
 // bless->stopAutoBless ends the rounds at the next tick with the last round applied. A new reply
 // while another run animates first finishes that run the same way, then plays its own rounds.
+// A round's priests or drawn blessing that are none of their records are refused with one
+// failure logged: the round then leaves the priests held, or draws none.
 #include <vector>
 
 #include "game/events/church/OneKeyDonateBlessEvent.h"

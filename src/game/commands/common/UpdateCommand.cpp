@@ -259,7 +259,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
         if (rt::toNumber(done) == 1) mainVO->taskID(-1);
     });
     read(u"cd", ReplyShape::Object, true, [&](const rt::Value& value) {
-        vo::main::CoolDownVO::upDataInstanceByObject(value, locator->coolDown);
+        vo::main::CoolDownVO::upDataInstanceByObject(value, locator->coolDown, u"UpdateCommand", action + u" cd");
         // The restored-token button leaves the HUD's notice column (nothing while there is no HUD).
         const auto& ui = game::common::Common::ui();
         const auto hud = ui ? ui->iGameUI() : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // One round of a one-key donation series, keyed by its number: the sold-out state after it,
-// the priests after it (always a map) and the blessing it drew (reply key "blessing"; null
-// when the round drew none).
+// the priests after it (a map; none when the reply's were refused) and the blessing it drew
+// (reply key "blessing"; null when the round drew none).
 #include <cstdint>
 
 #include "game/Forward.h"
@@ -22,7 +22,8 @@ public:
     rt::Ref<BlessItemVO> blessings;
 
     rt::Value hashMapKey() const override;
-    // "priests" that is no list gives an empty map; an element that is no object is left out.
+    // The round's number and sold-out state, its priests an empty map and no blessing: the
+    // one-key command reads those of the reply as their records.
     static rt::Ref<RoundBlessVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -1,5 +1,6 @@
 #include "game/vo/main/CoolDownVO.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/vo/VOUtil.h"
 #include "game/vo/main/CoolDownSimpleVO.h"
 #include "rt/DynObject.h"
@@ -80,14 +81,17 @@ const std::array<CoolDownVO::Kind, 53>& CoolDownVO::keyTable() {
 }
 #undef GAME_CD_ROW
 
-rt::Ref<CoolDownVO> CoolDownVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<CoolDownVO>& instance) {
+rt::Ref<CoolDownVO> CoolDownVO::upDataInstanceByObject(const rt::Value& object, const rt::Ref<CoolDownVO>& instance,
+                                                       const char16_t* owner, const rt::String& action) {
     VOUtil::readByHand<CoolDownVO>(object);
     auto o = object.as<rt::DynObject>();
     if (!o || !instance) return instance;
+    const commands::common::ReplyOf reply{action, o};
     for (const Kind& k : keyTable()) {
-        rt::String key(k.key);
-        if (!o->hasOwn(key)) continue;
-        ((*instance).*(k.set))(CoolDownSimpleVO::getInstanceByObject(o->get(key)));
+        commands::common::readReply(owner, reply, k.key, commands::common::ReplyShape::of(commands::common::COOL_DOWN),
+                                    [&](const rt::Value& record) {
+                                        ((*instance).*(k.set))(CoolDownSimpleVO::getInstanceByObject(record));
+                                    });
     }
     return instance;
 }

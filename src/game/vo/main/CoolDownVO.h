@@ -1,10 +1,13 @@
 #pragma once
 // The whole cool-down state: one bindable CoolDownSimpleVO per kind. A reply's "cd" object
 // replaces the record of every kind it carries (a new record each time, so each carried kind
-// notifies), in the order of keyTable(); kinds it does not carry keep their records.
+// notifies), in the order of keyTable(); kinds it does not carry keep their records, and so do
+// kinds it carries as none of a cool-down's record (common::COOL_DOWN: no object, a field of
+// another kind), each refused with one failure logged.
 #include <array>
 
 #include "game/utils/bind/Data.h"
+#include "rt/String.h"
 
 namespace game::vo::main {
 
@@ -44,8 +47,10 @@ public:
 #undef GAME_COOLDOWN_DECLARE
 
     // Applies a reply's "cd" object to instance (see the class comment); returns instance.
-    // Anything but a plain object changes nothing; a kind sent as null gets an all-default record.
-    static rt::Ref<CoolDownVO> upDataInstanceByObject(const rt::Value& object, const rt::Ref<CoolDownVO>& instance);
+    // Anything but a plain object changes nothing; a kind sent as {} or [] gets an all-default
+    // record. A refused kind is logged under owner with action (the reply's, "role/cd cd").
+    static rt::Ref<CoolDownVO> upDataInstanceByObject(const rt::Value& object, const rt::Ref<CoolDownVO>& instance,
+                                                      const char16_t* owner = u"CoolDownVO", const rt::String& action = u"cd");
     static rt::Ref<CoolDownVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -1,5 +1,6 @@
 #include "game/vo/story/StoryVO.h"
 
+#include "game/commands/common/ReplyRecords.h"
 #include "game/common/StaticData.h"
 #include "game/module/guide/GuideStoryManager.h"
 #include "game/utils/HashMap.h"
@@ -51,7 +52,7 @@ rt::Ref<game::utils::HashMap> StoryVO::getRaidersHashMap(const rt::Value& raider
     return map;
 }
 
-void StoryVO::setStoryListStates(const rt::Value& data) {
+void StoryVO::setStoryListStates(const rt::Value& data, const char16_t* owner, const rt::String& action) {
     auto list = data.as<rt::Array>();
     if (!list) {
         utils::Log::print(this, u"story states are not a list");
@@ -69,8 +70,12 @@ void StoryVO::setStoryListStates(const rt::Value& data) {
         guide.newStoryId = state->story_id;
         if (!object->hasOwn(u"story_chest")) continue;
         auto story = stories ? stories->getValueByKey(rt::Value(state->story_id)).as<StorySimpleVO>() : nullptr;
-        if (story) story->story_chest_state = StoryChestStateVO::getInstanceByObject(object->get(u"story_chest"));
-        else utils::Log::print(this, u"chest state of a story the static table lacks:", state->story_id);
+        if (!story) {
+            utils::Log::print(this, u"chest state of a story the static table lacks:", state->story_id);
+            continue;
+        }
+        commands::common::readReply(owner, {action, object}, u"story_chest", commands::common::ReplyShape::of(commands::common::STORY_CHESTS),
+                                    [&](const rt::Value& chests) { story->story_chest_state = StoryChestStateVO::getInstanceByObject(chests); });
     }
     storyListStatesDict = dict;
     storyListStatesDictUpdate(utils::bind::nextStamp(static_cast<std::uint32_t>(storyListStatesDictUpdate())));

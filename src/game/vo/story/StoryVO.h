@@ -7,6 +7,7 @@
 #include "game/Forward.h"
 #include "game/utils/bind/Data.h"
 #include "rt/Forward.h"
+#include "rt/String.h"
 
 namespace game::vo::story {
 
@@ -37,8 +38,10 @@ public:
     rt::Ref<game::utils::HashMap> getRaidersHashMap(const rt::Value& raiders);
     // Replaces the opened stories' states. data (a list) is sorted in place by story_id; the
     // guide's new story becomes the highest id; a row's "story_chest" becomes its static
-    // story's chest state. A value that is not a list is logged and changes nothing.
-    void setStoryListStates(const rt::Value& data);
+    // story's chest state, read as its record (common::STORY_CHESTS): one that is none is
+    // refused with one failure logged under owner with action, and the story keeps its state.
+    // A value that is not a list is logged and changes nothing.
+    void setStoryListStates(const rt::Value& data, const char16_t* owner = u"StoryVO", const rt::String& action = u"stories");
     // Replaces the states of the stories not opened yet, in the given order.
     void setUnopeneStoryListStates(const rt::Value& data);
 };

@@ -246,12 +246,22 @@ struct RecordPlace {
     std::function<void()> seed;
     std::function<std::string()> held;
     std::string seeded, applied;  // held() after the seed, after the good record
+    // Where the reply holds the value, when not at key: the reply's text of key and value.
+    std::function<std::pair<std::string, std::string>(const std::string& value)> within = nullptr;
 };
 
+// A one-key reply of one round holding value at key ("priests" or "blessing"), the other a good one.
+std::pair<std::string, std::string> inARound(const std::string& key, const std::string& value) {
+    const std::string priests = key == "priests" ? value : R"([{"id":1}])";
+    const std::string blessing = key == "blessing" ? value : R"({"blessing_id":9,"item_id":6002})";
+    return {"donations", R"([{"round":1,"is_sellout":false,"priests":)" + priests + R"(,"blessing":)" + blessing + "}]"};
+}
+
 // Each form of junk where a blessing preview, a lock change or a list of the church's rows (the
-// priests, the drawn blessings, the warehouse) belongs is refused with one failure logged: the
-// preview shown, the lock and the rows held stay (a lock that is an object does not lock); the
-// good record, as the bundled replies write it, is applied. A priest is named by no field.
+// priests, the drawn blessings, the warehouse; a one-key round's priests and drawn blessing)
+// belongs is refused with one failure logged: the preview shown, the lock and the rows held stay
+// (a lock that is an object does not lock); the good record, as the bundled replies write it, is
+// applied. A priest is named by no field.
 TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     const auto blessing = [](const char16_t* id) {
         auto vo = rt::make<BlessVO>();
@@ -282,6 +292,18 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
                       rt::make<ItemBlessEvent>());
          },
          [&] { return std::string(bless->itemBlesses->arr()->get(0).as<BlessVO>()->lock ? "locked" : "open"); }, "open", "locked"},
+        // A one-key round's drawn blessing, added to those drawn when its tick plays it.
+        {"a round's drawn blessing", "church/onekey_donate", [] { return rt::make<OneKeyDonateBlessEvent>(true); }, "blessing",
+         R"({"blessing_id":1,"item_id":6002})", R"({"item_id":6002})", R"({"blessing_id":1,"item_id":{}})", "", "",
+         [&] {
+             bless->blesses = rt::make<game::utils::HashMap>();
+             for (int i = 0; i < 3; ++i) bless->blesses->add(rt::Value(rt::make<game::vo::church::BlessItemVO>()));
+         },
+         [&] {
+             advance(40);
+             return std::to_string(bless->blesses->length());
+         },
+         "3", "4", [](const std::string& v) { return inARound("blessing", v); }},
     };
     std::vector<RecordPlace> lists = {
         {"the priests", "church/get_bless", [] { return rt::make<GetBlessUiEvent>(); }, "priests",
@@ -289,6 +311,15 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
          R"({"id":1,"require_coins":{}})", "", "",
          [&] { exchange("church/get_bless", GameReply().raw("priests", R"([{"id":1},{"id":2},{"id":3}])"), rt::make<GetBlessUiEvent>()); },
          [&] { return rows(bless->priests); }, "3", "1"},
+        // A one-key round's priests, which its tick puts in place of those held.
+        {"a round's priests", "church/onekey_donate", [] { return rt::make<OneKeyDonateBlessEvent>(true); }, "priests",
+         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", "", R"({"id":1,"require_coins":{}})", "", "",
+         [&] { exchange("church/get_bless", GameReply().raw("priests", R"([{"id":1},{"id":2},{"id":3}])"), rt::make<GetBlessUiEvent>()); },
+         [&] {
+             advance(40);
+             return rows(bless->priests);
+         },
+         "3", "1", [](const std::string& v) { return inARound("priests", v); }},
         {"the warehouse", "fleet/blessings", [] { return rt::make<ItemBlessEvent>(); }, "blessings",
          R"({"role_item_id":"b1","item_id":6002,"level":2})", R"({"item_id":6002,"level":2})", R"({"role_item_id":"b1","level":{}})",
          "max_blessing_pages", "1",
@@ -320,7 +351,12 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
         }
         const std::size_t from = logLines().size();
         GameReply reply;
-        reply.raw(place.key, form.json);
+        if (place.within) {
+            const auto [key, value] = place.within(form.json);
+            reply.raw(key, value);
+        } else {
+            reply.raw(place.key, form.json);
+        }
         if (!place.otherKey.empty()) reply.raw(place.otherKey, place.otherJson);
         exchange(place.action, reply, place.event());
         const auto failures = refusedrecords::failuresSince(logLines(), from);
@@ -511,10 +547,18 @@ TEST_F(OneKeyRoundsTest, AStopOrASecondRunAppliesTheLastRoundAndEndsTheTicks) {
 }
 
 TEST_F(OneKeyRoundsTest, BadRoundsAreSkippedAndHugeRepliesDoNotCrash) {
-    exchange("church/onekey_donate", GameReply().raw("donations", R"([null,0,"",false,{"round":1,"priests":"x"}])"),
+    run({round(3)});
+    advance(40);
+    ASSERT_EQ(priest(), 3);
+    bless->blesses = nullptr;
+    // No round of a text; the one round's refused priests leave those held, its null blessing is none drawn.
+    const std::size_t from = logLines().size();
+    exchange("church/onekey_donate", GameReply().raw("donations", R"([null,0,"",false,"x",{"round":1,"priests":"x","blessing":null}])"),
              rt::make<OneKeyDonateBlessEvent>(true));
     advance(40);
-    EXPECT_EQ(drawn(), 0);  // the one round has no blessing
+    EXPECT_EQ(drawn(), 0);
+    EXPECT_EQ(priest(), 3);
+    EXPECT_EQ(refusedrecords::failuresSince(logLines(), from).size(), 1u) << "the priests";
     std::string many = "[";
     for (int i = 0; i < 10000; ++i) many += std::string(i ? "," : "") + R"({"round":1})";
     exchange("church/onekey_donate", GameReply().raw("donations", many + "]"), rt::make<OneKeyDonateBlessEvent>(true));

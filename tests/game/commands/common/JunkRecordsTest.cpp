@@ -24,6 +24,7 @@
 #include "game/events/information/finding/ReportFindingEvent.h"
 #include "game/events/item/item/ItemsPurchaseDesignWeightEvent.h"
 #include "game/events/shipyard/create/ShipyardGetDesignInfoEvent.h"
+#include "game/events/story/GetStoryStatesEvent.h"
 #include "game/events/story/TakeStoryChestEvent.h"
 #include "game/events/task/profession/GetProfessionTaskListEvent.h"
 #include "game/events/war/WarDeclareWarEvent.h"
@@ -191,6 +192,15 @@ TEST_F(JunkRecordsTest, AnObjectThatIsNoneOfItsRecordIsRefusedAndTheHeldOneKept)
          {R"({"user_id":"gov-11"})", R"({"rank":11,"force":{}})"}},
         {"a story's chests", "story/take_story_chest", Constants::MAIN,
          [] { return rt::make<game::events::story::TakeStoryChestEvent>(7); }, "TakeStoryChestCommand", key("story_chest"),
+         [] {
+             const auto table = game::common::StaticData::getInstance()->storyStaticData();
+             const auto story = table->getValueByKey(rt::Value(7)).as<game::vo::story::StorySimpleVO>();
+             return story ? static_cast<const void*>(story->story_chest_state.get()) : nullptr;
+         },
+         R"({"reward_chest_taked":true,"buy_chest_taked":false,"buy_chest_gold":50})", {R"({"buy_chest_gold":{}})"}},
+        {"a story's chests in its list state", "story/get_stories", Constants::MN_STORY_WINDOW,
+         [] { return rt::make<game::events::story::GetStoryStatesEvent>(u"main"); }, "GetStoryStatesCommand",
+         [](const std::string& v) { return at("stories", R"([{"story_id":7,"progress":45,"story_chest":)" + v + "}]"); },
          [] {
              const auto table = game::common::StaticData::getInstance()->storyStaticData();
              const auto story = table->getValueByKey(rt::Value(7)).as<game::vo::story::StorySimpleVO>();

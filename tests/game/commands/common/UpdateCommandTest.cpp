@@ -625,6 +625,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"games", {"[{}]", R"([{"bogus":1}])", R"([{"game_id":1},{"game_id":2,"category":[]}])"}},
         {"role_activity", {R"({"today_activity":"lots"})", R"({"today_activity":3,"rewards":[{"activity":20},"x"]})"}},
         {"harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":"abc","title":[]}])", R"([{"harbor_id":3,"title":[]}])"}},
+        {"sailor", {R"({"tokens":{}})", R"({"left_time":"soon"})"}},
     };
     // The forms each key's own value may come in besides those of its kind, and whether the
     // form replaces what the model holds.
@@ -657,7 +658,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
     const std::set<std::string> emptyReplaces = {"guide", "packs", "ship_briefs", "ships", "equipments", "addicted",
                                                  "role_harbors", "rewards", "bonus_max", "bonus_min", "online_rewards",
                                                  "invite_rewards", "trades", "valid_trades", "games",
-                                                 "shows", "activations"};
+                                                 "shows", "activations", "sailor"};
     const auto& main = MainModelLocator::getInstance()->main;
     const auto& items = game::model::ItemModelLocator::getInstance();
     const auto& assistent = game::model::AssistentModelLocator::getInstance()->assistentVO;
@@ -696,6 +697,9 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"cd", Kind::Object, R"({"trade":{"tokens":4}})",
          [&] { return cd->exchange() ? std::to_string(cd->exchange()->tokens) : "none"; }, "role/get", nullptr, "{}",
          [&] { game::vo::main::CoolDownVO::upDataInstanceByObject(testsupport::json(R"({"trade":{"tokens":1}})"), cd); }},
+        // One kind of the cool-downs, named by no field ({} its all-default record).
+        {"sailor", Kind::Object, R"({"left_time":40,"tokens":"2"})", [&] { return id(cd->sailor().get()); }, "role/cd", "cd",
+         R"({"trade":{"tokens":4}})", [&] { cd->sailor(game::vo::main::CoolDownSimpleVO::getInstanceByObject(testsupport::json("{}"))); }},
         {"harbor", Kind::Record, R"({"harbor_id":3})", [&] { return id(main->harbor().get()); }},
         {"role", Kind::Record, R"({"uid":"r1","nickname":"Ann"})", [&] { return id(main->role().get()); }},
         {"packs", Kind::List, R"([{"pack_id":1,"next_take_time":30},{"pack_id":"2"}])",

@@ -251,30 +251,16 @@ TEST_F(BlessRecordsTest, APriestKeepsTheStaticTextsAndIsKeyedById) {
     EXPECT_EQ(game::common::StaticData::getInstance()->priestStaticData()->length(), 2);
 }
 
-TEST_F(BlessRecordsTest, ARoundAlwaysHasPriestsAndItsDrawnBlessingOrNull) {
-    struct Case {
-        const char* row;
-        int priests;
-        bool drawn;
-    } cases[] = {
-        {R"({"round":2,"is_sellout":true})", 0, false},
-        {R"({"round":2,"priests":[{"id":1},{"id":3}],"blessing":{"item_id":41,"blessing_id":8}})", 2, true},
-        {R"({"priests":"none","blessing":"x"})", 0, false},
-        {R"({"priests":[5,null,{"id":2}],"blessings":{"item_id":41}})", 1, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
-        auto r = RoundBlessVO::getInstanceByObject(json(c.row));
-        ASSERT_TRUE(r->priests);
-        EXPECT_EQ(r->priests->length(), c.priests);
-        EXPECT_EQ(static_cast<bool>(r->blessings), c.drawn);
-    }
-    auto r = RoundBlessVO::getInstanceByObject(json(cases[1].row));
+// A round is keyed by its number; its priests (a map, empty) and its drawn blessing are the
+// one-key command's to read as their records (ChurchCommandsTest).
+TEST_F(BlessRecordsTest, ARoundHoldsItsNumberAndSellOutAndLeavesItsPriestsAndBlessingToItsReader) {
+    auto r = RoundBlessVO::getInstanceByObject(
+        json(R"({"round":2,"is_sellout":true,"priests":[{"id":1},{"id":3}],"blessing":{"item_id":41,"blessing_id":8}})"));
     EXPECT_EQ(rt::toString(r->hashMapKey()), u"2");
-    EXPECT_EQ(r->blessings->blessing_id, 8u);
-    EXPECT_EQ(rt::toString(r->blessings->hashMapKey()), u"41");
-    EXPECT_EQ(r->priests->getValueByKey(rt::Value(u"id3")).as<PriestsVO>()->title, u"Father Ode");
-    EXPECT_TRUE(RoundBlessVO::getInstanceByObject(json(cases[0].row))->is_sellout);
+    EXPECT_TRUE(r->is_sellout);
+    ASSERT_TRUE(r->priests);
+    EXPECT_EQ(r->priests->length(), 0);
+    EXPECT_FALSE(r->blessings);
 }
 
 TEST_F(BlessRecordsTest, TheReliefStateCopiesItsThreeKeys) {

@@ -15,6 +15,7 @@
 #include "game/module/gameUI/cdList/CdlistItem.h"
 #include "game/module/gameUI/cdList/DiscoverCD.h"
 #include "game/vo/main/CoolDownQueuesVO.h"
+#include "game/vo/main/CoolDownSimpleVO.h"
 #include "game/module/gameUI/cdList/EnhanceCD.h"
 #include "game/module/gameUI/cdList/ExchangeCD.h"
 #include "game/module/gameUI/cdList/NavigateCD.h"
@@ -73,7 +74,9 @@ TEST_F(CoolDownWidgetsTest, TheLineByTimeLeftAndBoundTime) {
         SCOPED_TRACE(c.name);
         auto w = widget<NavigateCD>();
         EXPECT_EQ(text(*w), "") << "nothing before the first record";
-        cd(std::string(R"({"navigate": )") + c.record + "}");
+        // The record as the model holds it: the last two are what a record made of junk would
+        // show, which the common update refuses before a widget sees it.
+        coolDown()->navigate(game::vo::main::CoolDownSimpleVO::getInstanceByObject(testsupport::json(c.record)));
         EXPECT_EQ(text(*w), c.line);
         EXPECT_EQ(colorOf(*w->cdText), c.color);
         EXPECT_EQ(w->clearCDBtn->visible(), c.clearButton);
