@@ -15,18 +15,17 @@ struct Form {
     std::string json;
 };
 
-// In place of a record: no object ({}, an empty list: a record without its naming field), a
-// text, a number, the record without its naming field (unnamed) and the record with a number
-// field written as an object (fieldAsObject). A record named by no field reads {} and [] as its
-// empty record, and has no unnamed form: pass "" for unnamed.
+// In place of a record: no object ({}, an empty list), a text, a number, the record without its
+// naming field (unnamed; for a record named by no field, pass "": an object of other words, as
+// such a record gives one of its fields at least) and the record with a number field written as
+// an object (fieldAsObject).
 inline std::vector<Form> objectForms(const std::string& unnamed, const std::string& fieldAsObject) {
-    std::vector<Form> forms = {{"a text", R"("junk")"}, {"a number", "7"}, {"a number field as an object", fieldAsObject}};
-    if (!unnamed.empty()) {
-        forms.push_back({"{}", "{}"});
-        forms.push_back({"[]", "[]"});
-        forms.push_back({"without its naming field", unnamed});
-    }
-    return forms;
+    return {{"a text", R"("junk")"},
+            {"a number", "7"},
+            {"a number field as an object", fieldAsObject},
+            {"{}", "{}"},
+            {"[]", "[]"},
+            {"without its naming field", unnamed.empty() ? std::string(R"({"other":1})") : unnamed}};
 }
 
 // In place of a list of records: a text, a number, and a good row beside each object form

@@ -159,7 +159,7 @@ const ReplyRecord POST{u"job_id", Naming::Id, &vo::partners::JobSimpleVO::static
 const ReplyRecord AUTO_ROUTE{u"id", Naming::Id, &vo::autotrade::RouteVO::staticClassInfo};
 const ReplyRecord OWNED_BLESSING{u"role_item_id", Naming::Text, &vo::church::BlessVO::staticClassInfo};
 const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
-const ReplyRecord PRIEST{nullptr, Naming::Text, &vo::church::PriestsVO::staticClassInfo};
+const ReplyRecord PRIEST{nullptr, Naming::Text, &vo::church::PriestsVO::staticClassInfo, {}, true};
 const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
 const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo, {}, true};
 const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};

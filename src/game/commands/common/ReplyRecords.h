@@ -16,7 +16,8 @@
 //
 // A record named by no field that a reply gives whole, or as a list's rows, gives one of its
 // value object's fields at least (ReplyRecord::givesAField): {}, [] or an object of other words
-// is none of it. A ship's own records and a skill's condition may come empty.
+// is none of it. A ship's own records, a skill's condition and a kind of the cool-downs (its
+// defaults) may come empty.
 #include <functional>
 
 #include "game/commands/common/ReplyStep.h"
