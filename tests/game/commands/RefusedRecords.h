@@ -5,6 +5,8 @@
 //
 //   for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) ...
 //   for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) ...
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,17 @@ inline std::vector<std::string> failuresSince(const std::vector<std::string>& li
     for (std::size_t i = from; i < lines.size(); ++i)
         if (lines[i].find("step failed") != std::string::npos) failures.push_back(lines[i]);
     return failures;
+}
+
+// The failure lines since a reply to a place as they should be: none where the reply was read
+// (good), else the one naming the key ("\"key\"").
+inline void expectFailures(const std::vector<std::string>& failures, bool good, const std::string& key) {
+    if (good) {
+        EXPECT_EQ(failures, std::vector<std::string>{});
+        return;
+    }
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("\"" + key + "\""), std::string::npos) << failures[0];
 }
 
 }  // namespace refusedrecords

@@ -359,19 +359,14 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
         }
         if (!place.otherKey.empty()) reply.raw(place.otherKey, place.otherJson);
         exchange(place.action, reply, place.event());
-        const auto failures = refusedrecords::failuresSince(logLines(), from);
-        if (good) {
-            if (!place.applied.empty()) {
-                EXPECT_EQ(place.held(), place.applied);
-            } else {
-                EXPECT_NE(place.held(), seeded);
-            }
-            EXPECT_EQ(failures, std::vector<std::string>{});
-        } else {
+        if (!good) {
             EXPECT_EQ(place.held(), seeded);
-            ASSERT_EQ(failures.size(), 1u);
-            EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
+        } else if (!place.applied.empty()) {
+            EXPECT_EQ(place.held(), place.applied);
+        } else {
+            EXPECT_NE(place.held(), seeded);
         }
+        refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), good, place.key);
     };
     for (const RecordPlace& place : objects) {
         for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) run(place, form, false);

@@ -287,15 +287,9 @@ TEST_F(EnhanceCommandsTest, ASkillThatIsNoneIsRefusedAndTheHeldOneKept) {
             exchange(Constants::MN_FLEET, "fleet/enhance",
                      GameReply().raw("skills", "{\"" + std::string(place.key) + "\":" + form.json + ",\"" + place.other + "\":" + other + "}"),
                      rt::make<ev::GetEnhanceEvent>());
-            const auto failures = refusedrecords::failuresSince(logLines(), from);
-            if (form.name == "good") {
-                EXPECT_EQ(held(), place.applied);
-                EXPECT_EQ(failures, std::vector<std::string>{});
-            } else {
-                EXPECT_EQ(held(), place.kept);
-                ASSERT_EQ(failures.size(), 1u);
-                EXPECT_NE(failures[0].find(std::string("\"") + place.key + "\""), std::string::npos) << failures[0];
-            }
+            const bool good = form.name == "good";
+            EXPECT_EQ(held(), good ? place.applied : place.kept);
+            refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), good, place.key);
         }
     }
 }

@@ -500,15 +500,9 @@ TEST_F(SpiritBoardRepliesTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
             board->is_allow_change_card = true;
             const std::size_t from = logLines().size();
             exchange(Constants::MN_FLEET, place.action, GameReply().raw(place.key, form.json), place.event());
-            const auto failures = refusedrecords::failuresSince(logLines(), from);
-            if (form.name == "good") {
-                EXPECT_EQ(held(), place.applied);
-                EXPECT_EQ(failures, std::vector<std::string>{});
-            } else {
-                EXPECT_EQ(held(), place.kept);
-                ASSERT_EQ(failures.size(), 1u);
-                EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
-            }
+            const bool good = form.name == "good";
+            EXPECT_EQ(held(), good ? place.applied : place.kept);
+            refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), good, place.key);
             advance(3000);  // what a good reply plays
         }
     }

@@ -578,13 +578,7 @@ TEST_F(PartnersCommandsTest, ARecordThatIsNoneIsRefusedAndTheModelKept) {
         const std::size_t from = logLines().size();
         exchange(r->action, reply, r->event(), r->channel);
         EXPECT_EQ(state(), good ? place.applied : kSeeded);
-        const auto failures = refusedrecords::failuresSince(logLines(), from);
-        if (good) {
-            EXPECT_EQ(failures, std::vector<std::string>{});
-        } else {
-            ASSERT_EQ(failures.size(), 1u);
-            EXPECT_NE(failures[0].find("\"" + place.key + "\""), std::string::npos) << failures[0];
-        }
+        refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), good, place.key);
     };
     for (const Place& place : objects) {
         for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) run(place, form, false);
@@ -606,9 +600,7 @@ TEST_F(PartnersCommandsTest, ARecordThatIsNoneIsRefusedAndTheModelKept) {
         exchange("partners/capacity_increase", GameReply().raw("cd", R"({"partner_capacity":)" + form.json + "}"),
                  rt::make<ev::PartnersCapacityIncreaseEvent>());
         EXPECT_EQ(state(), kSeeded);
-        const auto failures = refusedrecords::failuresSince(logLines(), from);
-        ASSERT_EQ(failures.size(), 1u);
-        EXPECT_NE(failures[0].find("\"partner_capacity\""), std::string::npos) << failures[0];
+        refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), false, "partner_capacity");
     }
     seed();
     exchange("partners/capacity_increase", GameReply().raw("cd", R"({"partner_capacity":)" + capacity.good + "}"),
