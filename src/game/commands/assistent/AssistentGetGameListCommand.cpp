@@ -31,7 +31,7 @@ void AssistentGetGameListCommand::result(bool isSuccessful, const rt::Ref<rt::Dy
     const bool isWeek = event().isWeek;
     // A calendar that is none, or holds a row that is none, is refused (logged): the shown one stays.
     common::readReply(u"AssistentGetGameListCommand", {RECORD.actionText(), data}, u"game_list",
-                      common::ReplyShape::rowsOf(common::CALENDAR_ENTRY), [&](const rt::Value& games) {
+                      common::ReplyShape::rowsOf(common::CALENDAR_ENTRY).orNone(), [&](const rt::Value& games) {
                           const auto all = model::AssistentModelLocator::getInstance()->getAssistentGameListHashMap(games);
                           auto list = rt::make<utils::HashMap>();
                           for (int i = 0; all && i < all->length(); ++i) {

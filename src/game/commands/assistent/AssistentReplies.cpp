@@ -21,7 +21,7 @@ void redeems(const char16_t* owner, const common::ReplyOf& reply) {
 
 void missions(const char16_t* owner, const common::ReplyOf& reply) {
     const auto& locator = model::AssistentModelLocator::getInstance();
-    common::readReply(owner, reply, u"missions", common::ReplyShape::rowsOf(common::ASSISTANT_TASK),
+    common::readReply(owner, reply, u"missions", common::ReplyShape::rowsOf(common::ASSISTANT_TASK).orNone(),
                       [&](const rt::Value& tasks) { model().assistentTaskHashMap(locator->getAssistentTaskHashMap(tasks)); });
 }
 

@@ -12,7 +12,7 @@ void CorpsPurchasePropsCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
     auto model = model::CorpsModelLocator::getInstance();
     // Props that are none, or a list holding a row that is none, are refused (logged): the held props stay.
     common::readReply(u"CorpsPurchasePropsCommand", {RECORD.actionText(), data}, u"props",
-                      common::ReplyShape::rowsOf(common::CORPS_PROP),
+                      common::ReplyShape::rowsOf(common::CORPS_PROP).orNone(),
                       [&](const rt::Value& props) { model->corpsVO->propsHashMap(model->getPropsList(props)); });
 }
 

@@ -22,9 +22,9 @@ void CorsairGatDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
     // refused (logged) and the list held stays.
     using common::ReplyShape;
     const common::ReplyOf reply{RECORD.actionText(), data};
-    common::readReply(u"CorsairGatDataCommand", reply, u"routes", ReplyShape::rowsOf(common::CORSAIR_ROUTE),
+    common::readReply(u"CorsairGatDataCommand", reply, u"routes", ReplyShape::rowsOf(common::CORSAIR_ROUTE).orNone(),
                       [&](const rt::Value& routes) { vo->setRoutes(ModelLists::build<vo::corsair::CorsairRouteVO>(routes)); });
-    common::readReply(u"CorsairGatDataCommand", reply, u"corsairs", ReplyShape::rowsOf(common::WANTED),
+    common::readReply(u"CorsairGatDataCommand", reply, u"corsairs", ReplyShape::rowsOf(common::WANTED).orNone(),
                       [&](const rt::Value& corsairs) { vo->setCorsairs(ModelLists::build<vo::corsair::CorsairSingleVO>(corsairs)); });
     if (const auto& main = model::MainModelLocator::getInstance()->main)
         common::readReply(u"CorsairGatDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::HARBOUR),

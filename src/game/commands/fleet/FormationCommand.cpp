@@ -32,7 +32,7 @@ void FormationCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& d
                       [&](const rt::Value& skills) { main->selectSkillsList(main->getSelectSkillsList(skills, u"SF")); });
     if (data->hasOwn(u"formation_id")) vo->formation_id = rt::toUint32(data->get(u"formation_id"));
     // Formations that are none, or hold a row that is no formation, are refused (logged): the held list stays.
-    common::readReply(u"FormationCommand", {RECORD.actionText(), data}, u"formations", common::ReplyShape::rowsOf(common::FORMATION),
+    common::readReply(u"FormationCommand", {RECORD.actionText(), data}, u"formations", common::ReplyShape::rowsOf(common::FORMATION).orNone(),
                       [&](const rt::Value& formations) { vo->formationList(fleetModel->getShowList(formations)); });
     // The briefs as the common update read them (and logged when it refused them): a list as a
     // server writes it, every row a ship; refused, the ships held stay.

@@ -19,7 +19,7 @@ void GuildGetGamesCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     using common::ReplyShape;
     const common::ReplyOf reply{RECORD.actionText(), data};
     if (main) {
-        common::readReply(u"GuildGetGamesCommand", reply, u"games", ReplyShape::rowsOf(common::CALENDAR_ENTRY), [&](const rt::Value& games) {
+        common::readReply(u"GuildGetGamesCommand", reply, u"games", ReplyShape::rowsOf(common::CALENDAR_ENTRY).orNone(), [&](const rt::Value& games) {
             main->guildGameHashMap(model::AssistentModelLocator::getInstance()->getAssistentGameListHashMap(games));
         });
         // A null champion is none: the held one stays.

@@ -146,7 +146,7 @@ void worship(const char16_t* owner, const rt::String& action, const rt::Ref<rt::
     const auto& guild = model->guildVO;
     if (has(data, u"worship_score")) guild->worship_score = uintOf(data, u"worship_score");
     if (has(data, u"worship_limit")) guild->worship_limit = uintOf(data, u"worship_limit");
-    common::readReply(owner, {action, data}, u"worship_logs", common::ReplyShape::rowsOf(common::WORSHIP_LOG),
+    common::readReply(owner, {action, data}, u"worship_logs", common::ReplyShape::rowsOf(common::WORSHIP_LOG).orNone(),
                       [&](const rt::Value& logs) { guild->guildWorshipHashmap(model->getWorShipHashMap(logs)); });
     if (auto panel = module::guild::GuildWorShipPanel::existing()) panel->setList(guild->guildWorshipHashmap());
 }

@@ -13,7 +13,7 @@ namespace game::commands::shipyard {
 void ShipsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     // A reply whose offers are no list of ships, or hold a row that is none, keeps the shown offers (logged).
-    common::readReply(u"ShipsCommand", {RECORD.actionText(), data}, u"shipsells", common::ReplyShape::rowsOf(common::SHIP_OFFER),
+    common::readReply(u"ShipsCommand", {RECORD.actionText(), data}, u"shipsells", common::ReplyShape::rowsOf(common::SHIP_OFFER).orNone(),
                       [&](const rt::Value& offers) {
                           const auto& model = model::ShipyardModelLocator::getInstance();
                           auto list = model->getShowList(offers);

@@ -12,10 +12,10 @@ void ShipyardGetDesignInfoCommand::storeCatalogue(const char16_t* owner, const r
                                                   const rt::Ref<rt::DynObject>& data) {
     const auto& model = model::ShipyardModelLocator::getInstance();
     const common::ReplyOf reply{action, data};
-    common::readReply(owner, reply, u"stuffs", common::ReplyShape::rowsOf(common::STUFF), [&](const rt::Value& stuffs) {
+    common::readReply(owner, reply, u"stuffs", common::ReplyShape::rowsOf(common::STUFF).orNone(), [&](const rt::Value& stuffs) {
         model->sellShips->shipStuffsHashMap(model->getStuffHashMap(stuffs));
     });
-    common::readReply(owner, reply, u"designs", common::ReplyShape::rowsOf(common::DESIGN), [&](const rt::Value& designs) {
+    common::readReply(owner, reply, u"designs", common::ReplyShape::rowsOf(common::DESIGN).orNone(), [&](const rt::Value& designs) {
         model->sellShips->shipDesignsHashMap(model->getDesignHashMap(designs));
     });
 }

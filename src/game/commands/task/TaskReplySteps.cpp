@@ -7,7 +7,7 @@
 namespace game::commands::task::steps {
 
 void showTasks(vo::PageData& taskList, const char16_t* owner, const rt::String& action, const rt::Value& part) {
-    common::replyStep(owner, {action, part.as<rt::DynObject>()}, u"tasks", common::ReplyShape::rowsOf(common::TASK), true,
+    common::replyStep(owner, {action, part.as<rt::DynObject>()}, u"tasks", common::ReplyShape::rowsOf(common::TASK).orNone(), true,
                       [&](const rt::Value& tasks) { taskList.showList(model::TaskModelLocator::getInstance()->getShowList(tasks)); });
 }
 

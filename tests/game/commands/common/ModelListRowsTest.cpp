@@ -2,7 +2,7 @@
 // kept battle reply: each list is read as a server writes it (keyed by index too) and through its
 // rows' record, so a list holding one junk row beside a good one is refused with one failure
 // logged (naming the reply's action, the key and the row) and the model keeps the list it held;
-// a good list is taken.
+// a good list is taken, and null is no list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,10 +203,9 @@ TEST_F(ModelListRowsTest, AListWithOneJunkRowIsRefusedOnceAndTheHeldListStays) {
             {"a text", R"("x")"}, {"a number", "7"}, {"a list", "[]"},
             {"a field as an object", "{" + p.naming + comma + p.rest + ",\"" + p.field + "\":{}}"},
         };
-        if (!p.naming.empty()) {
-            junk.emplace_back("an empty object", "{}");
-            junk.emplace_back("a row without its naming field", "{" + p.rest + "}");
-        }
+        // A row gives its naming field, or, for a record named by no field, one of its fields.
+        junk.emplace_back("an empty object", "{}");
+        junk.emplace_back("a row without its naming field", p.naming.empty() ? std::string(R"({"other":1})") : "{" + p.rest + "}");
         SCOPED_TRACE(p.name);
         exchange(p, R"({"1":)" + good + R"(,"0":)" + good + "}");
         EXPECT_EQ(p.held().rows, 2) << "a list keyed by index gives the rows its array gives";
@@ -228,6 +227,13 @@ TEST_F(ModelListRowsTest, AListWithOneJunkRowIsRefusedOnceAndTheHeldListStays) {
             EXPECT_EQ(after.list, before.list);
             EXPECT_EQ(after.rows, 2);
         }
+        // null is no list, nothing logged: the list held is emptied (the kept battle reply
+        // replaces its forts and rankings only by rows that change a held one, so it keeps them).
+        const auto logged = failures(p.key).size();
+        exchange(p, "null");
+        EXPECT_EQ(failures(p.key).size(), logged) << "null";
+        const bool guarded = std::string(p.action) == "corps/use_props" && std::string(p.key) != "effects";
+        EXPECT_EQ(p.held().rows, guarded ? 2 : 0) << "null";
     }
 }
 

@@ -195,7 +195,7 @@ void SpiritDivineInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
     else
         fleet->spiritSelectCardVO = nullptr;
     if (data->hasOwn(u"divine_require_military")) board->setMilitary(rt::toNumber(data->get(u"divine_require_military")));
-    common::readReply(u"SpiritDivineInfoCommand", {RECORD.actionText(), data}, u"cards", common::ReplyShape::rowsOf(common::SPIRIT_CARD),
+    common::readReply(u"SpiritDivineInfoCommand", {RECORD.actionText(), data}, u"cards", common::ReplyShape::rowsOf(common::SPIRIT_CARD).orNone(),
                       [&](const rt::Value& cards) { board->setCardList(fleet->getCardList(cards)); });
     if (data->hasOwn(u"is_allow_change_card")) board->is_allow_change_card = rt::toBoolean(data->get(u"is_allow_change_card"));
     if (data->hasOwn(u"is_allow_take_card")) {
@@ -225,7 +225,7 @@ void SpiritTakeCardCommand::result(bool isSuccessful, const rt::Ref<rt::DynObjec
                       [&](const rt::Value& role) { board->role = vo::main::RoleVO::getInstanceByObject(role); });
     // No cards, or cards that are none (refused, logged): the board stays as it is.
     rt::Ref<utils::HashMap> list;
-    common::readReply(u"SpiritTakeCardCommand", {RECORD.actionText(), data}, u"cards", common::ReplyShape::rowsOf(common::SPIRIT_CARD),
+    common::readReply(u"SpiritTakeCardCommand", {RECORD.actionText(), data}, u"cards", common::ReplyShape::rowsOf(common::SPIRIT_CARD).orNone(),
                       [&](const rt::Value& cards) { list = fleet->getCardList(cards); });
     if (!list) return;
     board->newCardData = list;

@@ -10,7 +10,7 @@ namespace game::commands::item::gift {
 
 void DaysPacks::show(const char16_t* owner, const rt::String& action, const rt::Ref<rt::DynObject>& data) {
     const auto& items = model::ItemModelLocator::getInstance();
-    common::readReply(owner, {action, data}, u"days_packs", common::ReplyShape::rowsOf(common::DAY_PACK), [&](const rt::Value& packs) {
+    common::readReply(owner, {action, data}, u"days_packs", common::ReplyShape::rowsOf(common::DAY_PACK).orNone(), [&](const rt::Value& packs) {
         if (items->giftListVO) items->giftListVO->giftDayHashMap(items->getGiftDayList(packs));
         // Only the open panel asks for the days; a reply without one redraws nothing.
         if (auto panel = module::gameUI::worldActivity::activity::GiftPanel::existing()) panel->initGiftDataHandler();

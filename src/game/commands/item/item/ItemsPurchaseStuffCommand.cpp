@@ -17,7 +17,7 @@ void ItemsPurchaseStuffCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
     const auto& locator = model::ShipyardModelLocator::getInstance();
     if (locator->sellShips)
         common::readReply(u"ItemsPurchaseStuffCommand", {RECORD.actionText(), data}, u"stuffs",
-                          common::ReplyShape::rowsOf(common::STUFF),
+                          common::ReplyShape::rowsOf(common::STUFF).orNone(),
                           [&](const rt::Value& stuffs) { locator->sellShips->shipStuffsHashMap(locator->getStuffHashMap(stuffs)); });
 }
 
