@@ -25,7 +25,6 @@
 
 #include "e2e/BundledClient.h"
 #include "game/common/ServiceList.h"
-#include "game/common/UIManager.h"
 #include "game/components/Button.h"
 #include "game/components/MyComboBox.h"
 #include "game/components/TabButton.h"
