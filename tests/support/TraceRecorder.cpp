@@ -24,6 +24,13 @@ std::vector<TraceRecorder::Line> TraceRecorder::tagged(std::string_view tag) con
     return out;
 }
 
+std::vector<TraceRecorder::Line> TraceRecorder::containing(std::string_view text) const {
+    std::vector<Line> out;
+    for (const Line& l : lines_)
+        if (l.text.find(text) != std::string::npos) out.push_back(l);
+    return out;
+}
+
 std::vector<std::string> TraceRecorder::urlsNotFound() const {
     // The URL ends where the event's description closes its text (a quote) or the line ends.
     static const std::regex notFound(R"re(URL Not Found\. URL: (?:https?://[^/"\s]+/)?([^"\s\]]+))re");
