@@ -3,6 +3,7 @@
 #include "game/model/StoryModelLocator.h"
 #include "game/module/guide/GuideManager.h"
 #include "game/vo/story/StoryVO.h"
+#include "rt/DynObject.h"
 
 namespace game::commands::story {
 

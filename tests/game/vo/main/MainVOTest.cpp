@@ -22,6 +22,7 @@
 #include "game/common/Common.h"
 #include "game/common/interfaces/IStaticData.h"
 #include "game/vo/task/TaskProfessionVO.h"
+#include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "support/Json.h"
