@@ -6,6 +6,9 @@
 //   fight->setReport(report);
 //   advance(5000);
 //   for (const auto& l : trace.tagged("Fight")) ...   // the battle screen's lines, tag cut off
+//
+// The game writes its log (game::utils::Log::print) only under a debugger: an end-to-end road
+// reading it turns game::utils::Log::setVerbose(true) on after the start.
 #include <string>
 #include <string_view>
 #include <vector>
