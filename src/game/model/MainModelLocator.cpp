@@ -168,10 +168,8 @@ void MainModelLocator::updataAutoTradeData(const rt::Value& data, const rt::Stri
     // The officers and the routes are lists of their records as well, read as a server writes a
     // list. The officers are made after their step, so a builder refusing one (a null part)
     // throws to the caller as before.
-    rt::Value officers;
-    records::readReply(u"MainModelLocator", of, u"partners", ReplyShape::rowsOf(records::OFFICER),
-                       [&](const rt::Value& list) { officers = list; });
-    if (!officers.isUndefined()) {
+    if (const rt::Value officers = records::readValue(u"MainModelLocator", of, u"partners", ReplyShape::rowsOf(records::OFFICER));
+        !officers.isUndefined()) {
         const auto& partners = PartnersModelLocator::getInstance();
         partners->partnersVO->partnersHashMap(partners->getPartnersList(officers));
     }

@@ -226,4 +226,10 @@ bool readReply(const char16_t* owner, const ReplyOf& reply, const char16_t* key,
     return replyStep(owner, reply, key, shape, reply.data && reply.data->hasOwn(key), apply);
 }
 
+rt::Value readValue(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape) {
+    rt::Value read;
+    readReply(owner, reply, key, shape, [&](const rt::Value& value) { read = value; });
+    return read;
+}
+
 }  // namespace game::commands::common

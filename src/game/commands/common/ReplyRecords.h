@@ -127,5 +127,9 @@ extern const ReplyShape TASK_IDS;
 // with `when` the reply's holding the key). Answers whether the step went through.
 bool readReply(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape,
                const std::function<void(const rt::Value&)>& apply);
+// The same step's value as shape reads it, or undefined when the reply does not hold the key or
+// it is refused (logged), for a result that makes its value objects after the step (a builder
+// that throws then ends the command's own steps rather than this one).
+rt::Value readValue(const char16_t* owner, const ReplyOf& reply, const char16_t* key, const ReplyShape& shape);
 
 }  // namespace game::commands::common

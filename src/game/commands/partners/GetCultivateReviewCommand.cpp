@@ -14,9 +14,8 @@ namespace game::commands::partners {
 void GetCultivateReviewCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     // An officer that is none is refused (logged) and the selection stays.
-    rt::Value officer;
-    common::readReply(u"GetCultivateReviewCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER),
-                      [&](const rt::Value& read) { officer = read; });
+    const rt::Value officer =
+        common::readValue(u"GetCultivateReviewCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER));
     if (officer.isUndefined()) return;
     model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(vo::partners::PartnerSimpleVO::getInstanceByObject(officer));
 }

@@ -15,9 +15,8 @@ namespace game::commands::partners {
 void GetPartnerInfoCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful || !data) return;
     // An officer that is none is refused (logged): the selection and the chat's item stay.
-    rt::Value partner;
-    common::readReply(u"GetPartnerInfoCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER),
-                      [&](const rt::Value& read) { partner = read; });
+    const rt::Value partner =
+        common::readValue(u"GetPartnerInfoCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER));
     if (partner.isUndefined()) return;
     model::PartnersModelLocator::getInstance()->partnersVO->seletePartner(
         vo::partners::PartnerSimpleVO::getInstanceByObject(partner));

@@ -41,14 +41,6 @@ constexpr double kDescending = 2;
 
 using common::ReplyShape;
 
-// The reply's value under key read as shape, or undefined when the reply does not hold it or it
-// is refused (one failure logged under owner). The value objects are made of it after the step,
-// so a builder refusing the reply (a null part) ends the remaining steps as PartnersCommand says.
-rt::Value readKept(const char16_t* owner, const common::ReplyOf& reply, const char16_t* key, const ReplyShape& shape) {
-    rt::Value kept;
-    common::readReply(owner, reply, key, shape, [&](const rt::Value& value) { kept = value; });
-    return kept;
-}
 
 rt::Ref<utils::HashMap> copyOf(const rt::Ref<utils::HashMap>& map) {
     return map ? rt::as<utils::HashMap>(map->clone()) : nullptr;
@@ -71,7 +63,7 @@ void sortPartners(utils::HashMap& map, std::uint32_t typeFlag) {
 }
 
 rt::Ref<PartnerSimpleVO> publishPartner(const char16_t* owner, const common::ReplyOf& reply) {
-    const rt::Value officer = readKept(owner, reply, u"partner", ReplyShape::of(common::OFFICER));
+    const rt::Value officer = common::readValue(owner, reply, u"partner", ReplyShape::of(common::OFFICER));
     if (officer.isUndefined()) return nullptr;
     auto vo = PartnerSimpleVO::getInstanceByObject(officer);
     const auto& m = model();
@@ -88,12 +80,12 @@ rt::Ref<PartnerSimpleVO> publishPartner(const char16_t* owner, const common::Rep
 }
 
 rt::Ref<utils::HashMap> officersOf(const char16_t* owner, const common::ReplyOf& reply) {
-    const rt::Value officers = readKept(owner, reply, u"partners", ReplyShape::rowsOf(common::OFFICER));
+    const rt::Value officers = common::readValue(owner, reply, u"partners", ReplyShape::rowsOf(common::OFFICER));
     return officers.isUndefined() ? nullptr : model::PartnersModelLocator::getInstance()->getPartnersList(officers);
 }
 
 rt::Ref<utils::HashMap> jobsOf(const char16_t* owner, const common::ReplyOf& reply) {
-    const rt::Value posts = readKept(owner, reply, u"jobs", ReplyShape::rowsOf(common::POST));
+    const rt::Value posts = common::readValue(owner, reply, u"jobs", ReplyShape::rowsOf(common::POST));
     return posts.isUndefined() ? nullptr : model::PartnersModelLocator::getInstance()->getJobList(posts);
 }
 

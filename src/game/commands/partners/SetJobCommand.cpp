@@ -38,9 +38,8 @@ void SetJobCommand::apply(bool isSuccessful, const rt::Ref<rt::DynObject>& data)
     if (isSuccessful && data) {
         // An officer that is none (no role_partner_id, no object) is refused (logged): the posts and
         // the list stay as they are, nothing published.
-        rt::Value officer;
-        common::readReply(u"SetJobCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER),
-                          [&](const rt::Value& read) { officer = read; });
+        const rt::Value officer =
+            common::readValue(u"SetJobCommand", {RECORD.actionText(), data}, u"partner", common::ReplyShape::of(common::OFFICER));
         if (officer.isUndefined()) return;
         auto vo = PartnerSimpleVO::getInstanceByObject(officer);
         auto* posts = entries(m->jobsHashMap());
