@@ -78,15 +78,17 @@ void WarModelLocator::initPrepareInfoHandler(const rt::String& action, const rt:
     using records::ReplyShape;
     const records::ReplyOf reply{action + u" prepare_info", o};
     constexpr const char16_t* owner = u"WarModelLocator";
-    records::readReply(owner, reply, u"games", ReplyShape::rowsOf(records::CALENDAR_ENTRY),
+    // The calendar takes a value that is no list for none; null members are none (the map
+    // emptied), null targets none (the map kept).
+    records::readReply(owner, reply, u"games", ReplyShape::rowsOf(records::CALENDAR_ENTRY).orAnyNone(),
                        [&](const rt::Value& games) { initGameListHashMap(games); });
     if (o->hasOwn(u"war_id")) warVO->war_id = rt::toInt32(o->get(u"war_id"));
     records::readReply(owner, reply, u"wars", ReplyShape::of(records::WAR_HARBOURS), [&](const rt::Value& wars) {
         warVO->prepare_info->warParticipateVO = WarParticipateVO::getInstanceByObject(wars);
     });
-    records::readReply(owner, reply, u"members", ReplyShape::rowsOf(records::WAR_MEMBER),
+    records::readReply(owner, reply, u"members", ReplyShape::rowsOf(records::WAR_MEMBER).orNone(),
                        [&](const rt::Value& members) { initMemberListHashMap(members); });
-    records::readReply(owner, reply, u"targets", ReplyShape::rowsOf(records::WAR_TARGET),
+    records::readReply(owner, reply, u"targets", ReplyShape::rowsOf(records::WAR_TARGET).orNone(),
                        [&](const rt::Value& targets) { initTargetListHashMap(targets); });
     records::readReply(owner, reply, u"buff", ReplyShape::of(records::WAR_BUFF), [&](const rt::Value& buff) {
         warVO->prepare_info->buff = WarBuffVO::getInstanceByObject(buff);

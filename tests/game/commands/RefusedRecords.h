@@ -17,24 +17,33 @@ struct Form {
     std::string json;
 };
 
-// In place of a record: no object ({}, an empty list), a text, a number, the record without its
-// naming field (unnamed; for a record named by no field, pass "": an object of other words, as
-// such a record gives one of its fields at least) and the record with a number field written as
-// an object (fieldAsObject).
-inline std::vector<Form> objectForms(const std::string& unnamed, const std::string& fieldAsObject) {
-    return {{"a text", R"("junk")"},
-            {"a number", "7"},
-            {"a number field as an object", fieldAsObject},
-            {"{}", "{}"},
-            {"[]", "[]"},
-            {"without its naming field", unnamed.empty() ? std::string(R"({"other":1})") : unnamed}};
+// The forms a record's maker reads that the others refuse: an empty object (a blessing of its
+// defaults, a war's harbours of none), whose rows then take an empty object too, not an empty
+// list; empty rows ({}, []) a list's maker skips (a donation round's priests).
+struct Reads {
+    bool empty = false;
+    bool emptyRows = false;
+};
+
+// In place of a record: no object ({}, an empty list; unless reads.empty), a text, a number, the
+// record without its naming field (unnamed; for a record named by no field, pass "": an object
+// of other words, as such a record gives one of its fields at least) and the record with a
+// number field written as an object (fieldAsObject).
+inline std::vector<Form> objectForms(const std::string& unnamed, const std::string& fieldAsObject, Reads reads = {}) {
+    std::vector<Form> forms = {{"a text", R"("junk")"}, {"a number", "7"}, {"a number field as an object", fieldAsObject}};
+    if (!reads.empty) forms.insert(forms.end(), {{"{}", "{}"}, {"[]", "[]"}});
+    forms.push_back({"without its naming field", unnamed.empty() ? std::string(R"({"other":1})") : unnamed});
+    return forms;
 }
 
 // In place of a list of records: a text, a number, and a good row beside each object form
-// (a list with one row that is none is refused whole).
-inline std::vector<Form> listForms(const std::string& good, const std::string& unnamed, const std::string& fieldAsObject) {
+// (a list with one row that is none is refused whole; an empty list as a row is none).
+inline std::vector<Form> listForms(const std::string& good, const std::string& unnamed, const std::string& fieldAsObject,
+                                   Reads reads = {}) {
     std::vector<Form> forms = {{"a text", R"("junk")"}, {"a number", "7"}};
-    for (const Form& row : objectForms(unnamed, fieldAsObject))
+    std::vector<Form> rows = objectForms(unnamed, fieldAsObject, {.empty = reads.empty || reads.emptyRows});
+    if (reads.empty && !reads.emptyRows) rows.push_back({"[]", "[]"});
+    for (const Form& row : rows)
         forms.push_back({"a row " + row.name + " beside a good one", "[" + good + "," + row.json + "]"});
     return forms;
 }

@@ -21,6 +21,7 @@
 #include "rt/Array.h"
 #include "rt/Error.h"
 #include "support/Json.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -117,34 +118,58 @@ TEST(WarModelLocatorTest, PreparationRecordsReadTheirKeys) {
         const char* wars;
         std::vector<int> defence;  // empty: a null map
         std::vector<int> attack;
+        bool replied = true;  // a reply's wars of this form are read (else refused, one failure, the held kept)
     };
     const std::vector<WarsCase> wars = {
         {"no attack list, two defences", R"({"attack_wars":[],"defence_wars":[{"harbor_id":5},{"harbor_id":"12.0"}]})",
          {5, 12}, {}},
         {"an empty object", "{}", {}, {}},
-        {"a missing id, a fraction, an element that is no object",
-         R"({"attack_wars":[{},{"harbor_id":12.9},null,3],"defence_wars":"x"})", {}, {0, 12}},
+        {"an empty map written as a list", "[]", {}, {}},
+        {"harbour 0, a missing id, a fraction, an id of no number",
+         R"({"attack_wars":[{"harbor_id":0},{},{"region_id":1},{"harbor_id":12.7},{"harbor_id":"abc"}]})", {}, {0, 0, 0, 12, 0}},
+        {"a side that is no list", R"({"attack_wars":7,"defence_wars":[{"harbor_id":15}]})", {15}, {}},
+        {"sides of a text and an object of other words", R"({"attack_wars":"x","defence_wars":{"a":1}})", {}, {}},
+        {"a side keyed by index", R"({"defence_wars":{"1":{"harbor_id":16},"0":{"harbor_id":15}}})", {15, 16}, {}},
+        {"an element that is no object", R"({"attack_wars":[{},{"harbor_id":12.9},null,3],"defence_wars":"x"})", {}, {0, 12}, false},
     };
-    for (const WarsCase& c : wars) {
-        SCOPED_TRACE(c.name);
-        auto vo = WarParticipateVO::getInstanceByObject(json(c.wars));
+    const auto idsOf = [](const rt::Ref<HashMap>& map) {
+        std::vector<int> got;
+        for (int i = 0; map && i < map->length(); ++i) got.push_back(map->getValueByIndex(i).as<WarParticipateSimpleVO>()->harbor_id);
+        return got;
+    };
+    const auto expectWars = [&](const rt::Ref<WarParticipateVO>& vo, const WarsCase& c) {
+        ASSERT_TRUE(vo);
         for (const auto& [map, ids] : {std::pair{vo->defence_wars, c.defence}, std::pair{vo->attack_wars, c.attack}}) {
             if (ids.empty()) {
                 EXPECT_FALSE(map) << "null, not an empty map";
                 continue;
             }
             ASSERT_TRUE(map);
-            std::vector<int> got;
-            for (int i = 0; i < map->length(); ++i)
-                got.push_back(map->getValueByIndex(i).as<WarParticipateSimpleVO>()->harbor_id);
-            EXPECT_EQ(got, ids);
+            EXPECT_EQ(idsOf(map), ids);
+        }
+    };
+    for (const WarsCase& c : wars) {
+        SCOPED_TRACE(c.name);
+        expectWars(WarParticipateVO::getInstanceByObject(json(c.wars)), c);
+        // A reply's wars, through the handler: read so, with nothing logged, or refused with the held kept.
+        model()->initPrepareInfoHandler(u"war/participate", json(R"({"wars":{"defence_wars":[{"harbor_id":99}]}})"));
+        const auto held = war()->prepare_info->warParticipateVO;
+        testsupport::TraceRecorder trace;
+        model()->initPrepareInfoHandler(u"war/participate", json(std::string(R"({"wars":)") + c.wars + "}"));
+        if (c.replied) {
+            EXPECT_NE(war()->prepare_info->warParticipateVO.get(), held.get());
+            expectWars(war()->prepare_info->warParticipateVO, c);
+            EXPECT_TRUE(trace.tagged("WarModelLocator").empty());
+        } else {
+            EXPECT_EQ(war()->prepare_info->warParticipateVO.get(), held.get());
+            EXPECT_EQ(trace.tagged("WarModelLocator").size(), 1u);
         }
     }
 
     auto m = model();
     m->initPrepareInfoHandler(u"war/participate_data", json(R"({"members":[{"harbor_id":12.0,"role":{"uid":"u1","nickname":"Ana"}},{"role":{"uid":"u2"}},
                                                    {"harbor_id":4}],
-                                       "targets":[{"war_id":"8","selected":true,"harbor_id":6},{"war_id":9}],
+                                       "targets":[{"war_id":"8","selected":true,"harbor_id":6},{"war_id":9},{"harbor_id":7}],
                                        "buff":{"level":"3","effect_value":20,"effect_title":"<b>+20</b>"}})"));
     const auto& members = war()->prepare_info->members;
     ASSERT_TRUE(members);
@@ -159,6 +184,9 @@ TEST(WarModelLocatorTest, PreparationRecordsReadTheirKeys) {
     EXPECT_TRUE(target->selected);
     EXPECT_EQ(target->harbor_id, 6);
     EXPECT_EQ(war()->prepare_info->targets->getValueByKey(rt::Value(9)).as<WarTargetSimpleVO>()->harbor_id, 0);
+    const auto noWar = war()->prepare_info->targets->getValueByKey(rt::Value(0)).as<WarTargetSimpleVO>();
+    ASSERT_TRUE(noWar) << "a target without its war_id: war 0";
+    EXPECT_EQ(noWar->harbor_id, 7);
     const auto& buff = war()->prepare_info->buff;
     EXPECT_EQ(buff->level, 3u);
     EXPECT_EQ(buff->effect_value, 20u);

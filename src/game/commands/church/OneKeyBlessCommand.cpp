@@ -1,13 +1,11 @@
 #include "game/commands/church/OneKeyBlessCommand.h"
 
-#include "game/commands/common/ReplyRecords.h"
 #include "game/model/ChurchModelLocator.h"
 #include "game/module/church/BlessState.h"
 #include "game/utils/HashMap.h"
 #include "game/vo/church/BlessBasicVO.h"
 #include "game/vo/church/BlessItemVO.h"
 #include "game/vo/church/BlessManageVO.h"
-#include "game/vo/church/PriestsVO.h"
 #include "game/vo/church/RoundBlessVO.h"
 #include "game/vo/VOUtil.h"
 #include "rt/Array.h"
@@ -37,26 +35,7 @@ rt::Ref<OneKeyBlessCommand>& running() {
     return rt::Singletons::instance<RunningRounds>([] { return rt::make<RunningRounds>(); })->command;
 }
 
-using common::ReplyShape;
 using vo::church::RoundBlessVO;
-
-// A round of the reply's donations, its priests and its drawn blessing read as their records:
-// priests with a row that is no priest are refused (one failure logged) and the round leaves the
-// priests held (its priests none); a drawn blessing that is none is refused the same way and the
-// round draws none. A blessing of null is a round that drew none.
-rt::Ref<RoundBlessVO> roundOf(const common::ReplyOf& reply) {
-    auto round = RoundBlessVO::getInstanceByObject(rt::Value(reply.data));
-    const bool priestsRead = common::readReply(u"OneKeyBlessCommand", reply, u"priests", ReplyShape::rowsOf(common::PRIEST),
-                                               [&](const rt::Value& rows) {
-                                                   for (const rt::Value& row : rows.as<rt::Array>()->items())
-                                                       round->priests->add(rt::Value(vo::church::PriestsVO::getInstanceByObject(row)));
-                                               });
-    if (!priestsRead) round->priests = nullptr;
-    if (!reply.data->get(u"blessing").isNullish())
-        common::readReply(u"OneKeyBlessCommand", reply, u"blessing", ReplyShape::of(common::DRAWN_BLESSING),
-                          [&](const rt::Value& drawn) { round->blessings = vo::church::BlessItemVO::getInstanceByObject(drawn); });
-    return round;
-}
 
 }  // namespace
 
@@ -75,9 +54,8 @@ void OneKeyBlessCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>&
     if (auto list = data->get(u"donations").as<rt::Array>()) {
         for (const rt::Value& row : list->items()) {
             // A round that is no object (null, false, a text) is no round.
-            const auto object = row.as<rt::DynObject>();
-            if (!vo::VOUtil::plainObject(row) || !object) continue;
-            auto round = roundOf({RECORD.actionText(), object});
+            if (!vo::VOUtil::plainObject(row)) continue;
+            auto round = RoundBlessVO::getInstanceByObject(row, u"OneKeyBlessCommand", RECORD.actionText());
             _roundArr.push_back(round);
             if (skip && round->blessings) {
                 auto kind = round->blessings->bless();

@@ -126,16 +126,23 @@ const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::stat
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
-const ReplyRecord RANK_ROW{u"user_id", Naming::Text, &vo::boss::BossArenaSimpleVO::staticClassInfo};
+// A ranking's rows are taken in order, each whatever player it names.
+const ReplyRecord RANK_ROW{.key = nullptr, .naming = Naming::Text, .of = &vo::boss::BossArenaSimpleVO::staticClassInfo, .givesAField = true};
 
 const ReplyRecord ACTIVITY_CHEST{nullptr, Naming::Text, &vo::assistent::AssistentRewardVO::staticClassInfo, {}, true};
 const ReplyRecord BARGIRL_RANK{u"rank", Naming::Id, &vo::inn::BargirlFavorVO::staticClassInfo};
 const ReplyRecord GAMBLE_TARGET{nullptr, Naming::Text, &vo::inn::InnGambleTargetVO::staticClassInfo, {}, true};
-const ReplyRecord INN_CANDIDATE{u"candidate_id", Naming::Text, &vo::inn::RecruitPartnerSimpleVO::staticClassInfo};
+// A candidate without its id is still one (of no id).
+const ReplyRecord INN_CANDIDATE{.key = nullptr, .naming = Naming::Text, .of = &vo::inn::RecruitPartnerSimpleVO::staticClassInfo, .givesAField = true};
 const ReplyRecord SOARED_GOOD{nullptr, Naming::Text, &vo::exchange::SoaredsItemVO::staticClassInfo, {}, true};
 const ReplyRecord SLUMPED_CATEGORY{nullptr, Naming::Text, &vo::exchange::SlumpsItemVO::staticClassInfo, {}, true};
 const ReplyRecord ACHIEVEMENT{u"task_id", Naming::Id, &vo::achievement::AchievementVO::staticClassInfo};
-const ReplyRecord ACHIEVEMENT_RANK{u"rank", Naming::Id, &vo::achievement::AchievementRankVO::staticClassInfo, roleMember};
+namespace {
+// A rank's completion time comes as "seconds" (the fastest) or "time" (the first).
+constexpr ReplyField achievementRankFields[] = {{u"seconds", u"_roleComplateSecond"}, {u"time", u"_roleComplateSecond"}};
+}  // namespace
+const ReplyRecord ACHIEVEMENT_RANK{.key = u"rank", .naming = Naming::Id, .of = &vo::achievement::AchievementRankVO::staticClassInfo,
+                                   .members = roleMember, .fields = achievementRankFields};
 const ReplyRecord FINDING_CATEGORY{u"title", Naming::Text, &vo::information::finding::FindingLoginVO::staticClassInfo};
 const ReplyRecord CONTEST_RANK{u"user_id", Naming::Text, &vo::kuafu::KuafuRankVo::staticClassInfo};
 const ReplyRecord REWARD_CHANGE{u"type", Naming::Text, &vo::common::ResourceResultVO::staticClassInfo};
@@ -157,9 +164,11 @@ constexpr ReplyMember postMembers[] = {{u"partner", ReplyShape::of(OFFICER)}};
 }  // namespace
 const ReplyRecord POST{u"job_id", Naming::Id, &vo::partners::JobSimpleVO::staticClassInfo, postMembers};
 const ReplyRecord AUTO_ROUTE{u"id", Naming::Id, &vo::autotrade::RouteVO::staticClassInfo};
-const ReplyRecord OWNED_BLESSING{u"role_item_id", Naming::Text, &vo::church::BlessVO::staticClassInfo};
+// A blessing of an empty object is one of its defaults (level 0, no id, no effects).
+const ReplyRecord OWNED_BLESSING{.key = nullptr, .naming = Naming::Text, .of = &vo::church::BlessVO::staticClassInfo,
+                                 .givesAField = true, .emptyIsOne = true};
 const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
-const ReplyRecord PRIEST{nullptr, Naming::Text, &vo::church::PriestsVO::staticClassInfo, {}, true};
+const ReplyRecord PRIEST{u"id", Naming::Id, &vo::church::PriestsVO::staticClassInfo};
 const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
 const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo, {}, true};
 const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};
@@ -177,7 +186,9 @@ const ReplyRecord REDEEM{u"task_id", Naming::Id, &vo::assistent::AssistentRedeem
 const ReplyRecord FORT{u"fort_id", Naming::Id, &vo::corps::CorpsFortVO::staticClassInfo};
 const ReplyRecord CORPS_RANK{u"rank", Naming::Id, &vo::corps::CorpsRankVO::staticClassInfo};
 const ReplyRecord CORPS_MEMBER{u"rank", Naming::Id, &vo::corps::CorpsMemberRankVO::staticClassInfo, roleMember};
-const ReplyRecord CORPS_PROP{u"item_id", Naming::Id, &vo::corps::ItemCorpsVO::staticClassInfo};
+// An owned prop is named by its owned-item id, a prop without one by its item id.
+const ReplyRecord CORPS_PROP{.key = u"role_item_id", .naming = Naming::Text, .of = &vo::corps::ItemCorpsVO::staticClassInfo,
+                             .orKey = u"item_id"};
 const ReplyRecord CORPS_EFFECT{nullptr, Naming::Text, &vo::corps::ItemCorpsEffectVO::staticClassInfo, {}, true};
 const ReplyRecord SPIRIT_CARD{u"card_id", Naming::Id, &vo::shipyard::SpiritCardVO::staticClassInfo};
 const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLogSimpleVO::staticClassInfo, {}, true};
@@ -188,10 +199,14 @@ const ReplyRecord WANTED{u"rank", Naming::Id, &vo::corsair::CorsairSingleVO::sta
 namespace {
 constexpr ReplyShape anObject{ReplyShape::Kind::Object}, rows{ReplyShape::Kind::Rows};
 constexpr ReplyMember warMemberMembers[] = {{u"role", ReplyShape::of(ROLE)}};
-constexpr ReplyMember warHarbourLists[] = {{u"defence_wars", ReplyShape::rowsOf(WAR_HARBOUR)},
-                                           {u"attack_wars", ReplyShape::rowsOf(WAR_HARBOUR)}};
+// A side of the wars that is no list is none; the other side still applies.
+constexpr ReplyMember warHarbourLists[] = {{u"defence_wars", ReplyShape::rowsOf(WAR_HARBOUR).orAnyNone()},
+                                           {u"attack_wars", ReplyShape::rowsOf(WAR_HARBOUR).orAnyNone()}};
+// A war harbour's id is 0 when missing or no number.
+constexpr ReplyField warHarbourFields[] = {{u"harbor_id"}};
+// A report's battles that are no list are none.
 constexpr ReplyMember warBattleMembers[] = {
-    {u"original", anObject}, {u"battles", rows}, {u"result", anObject}};
+    {u"original", anObject}, {u"battles", rows.orAnyNone()}, {u"result", anObject}};
 constexpr ReplyMember professionMembers[] = {{u"effects", rows}};
 constexpr ReplyMember guildRoleMembers[] = {{u"rights", anObject}};
 constexpr ReplyMember findingClassMembers[] = {{u"findings", ReplyShape::rowsOf(FINDING)}, {u"rewards", anObject}};
@@ -201,9 +216,13 @@ const ReplyRecord WAR_DECLARATION{nullptr, Naming::Text, &vo::war::WarDeclareInf
 const ReplyRecord WAR_LOG_LINE{nullptr, Naming::Text, &vo::war::WarDeclareInfoEventSimpleVO::staticClassInfo, {}, true};
 const ReplyRecord CALENDAR_ENTRY{nullptr, Naming::Text, &vo::assistent::AssistentGameSimpleVO::staticClassInfo, {}, true};
 const ReplyRecord WAR_MEMBER{nullptr, Naming::Text, &vo::war::WarMemberSimpleVO::staticClassInfo, warMemberMembers, true};
-const ReplyRecord WAR_TARGET{u"war_id", Naming::Id, &vo::war::WarTargetSimpleVO::staticClassInfo};
-const ReplyRecord WAR_HARBOUR{u"harbor_id", Naming::Id, &vo::war::WarParticipateSimpleVO::staticClassInfo};
-const ReplyRecord WAR_HARBOURS{nullptr, Naming::Text, &vo::war::WarParticipateVO::staticClassInfo, warHarbourLists, true};
+// A target's three fields are each read as given, none named.
+const ReplyRecord WAR_TARGET{nullptr, Naming::Text, &vo::war::WarTargetSimpleVO::staticClassInfo, {}, true};
+const ReplyRecord WAR_HARBOUR{.key = nullptr, .naming = Naming::Text, .of = &vo::war::WarParticipateSimpleVO::staticClassInfo,
+                              .fields = warHarbourFields};
+// The wars of an empty object are none on either side.
+const ReplyRecord WAR_HARBOURS{.key = nullptr, .naming = Naming::Text, .of = &vo::war::WarParticipateVO::staticClassInfo,
+                               .members = warHarbourLists, .givesAField = true, .emptyIsOne = true};
 const ReplyRecord WAR_BUFF{nullptr, Naming::Text, &vo::war::WarBuffVO::staticClassInfo, {}, true};
 const ReplyRecord WAR_BATTLE{nullptr, Naming::Text, &vo::war::WarBattleVO::staticClassInfo, warBattleMembers, true};
 const ReplyRecord PROFESSION{nullptr, Naming::Text, &vo::task::CurrentProfessionVO::staticClassInfo, professionMembers, true};

@@ -34,7 +34,9 @@ rt::String quoted(const char16_t* key) { return rt::String(u"\"") + key + u"\"";
 
 rt::String expected(const ReplyShape& shape) {
     const auto with = [&](const char16_t* whose) {
-        return shape.record && shape.record->key ? rt::String(whose) + quoted(shape.record->key) : rt::String(u"");
+        if (!shape.record || !shape.record->key) return rt::String(u"");
+        const rt::String named = rt::String(whose) + quoted(shape.record->key);
+        return shape.record->orKey ? named + u" or " + quoted(shape.record->orKey) : named;
     };
     switch (shape.kind) {
         case Kind::Object: return u"an object" + with(u" with its ");
@@ -113,7 +115,15 @@ Declared declaredKind(const ReplyRecord& record, const rt::String& field) {
     for (std::size_t i = 0; i < record.members.size(); ++i)
         if (field == record.members[i].key) return {Declared::Kind::Member, i, true};
     if (!record.of) return {};
-    const rt::MemberInfo* member = record.of().findMember(field);
+    // A key its maker reads into a field of another name is of that field's kind.
+    rt::String as = field;
+    for (const ReplyField& read : record.fields)
+        if (field == read.key) {
+            if (!read.as) return {Declared::Kind::Any, 0, true};
+            as = read.as;
+            break;
+        }
+    const rt::MemberInfo* member = record.of().findMember(as);
     if (!member || member->kind != rt::MemberInfo::Kind::Variable) return {};
     if (!member->writable || member->classOf_) return {Declared::Kind::Any, 0, true};
     const rt::String& type = member->primitiveType_;
@@ -178,8 +188,18 @@ rt::String strayMember(const rt::Value& value, const ReplyShape& shape, Declared
 rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, DeclaredKinds& kinds) {
     if (record.key) {
         const rt::Value* name = object.peek(record.key);
-        if (!name || name->isUndefined()) return u"an object without its " + quoted(record.key);
-        if (!isName(*name, record.naming)) return quoted(record.key) + u" as " + describe(*name);
+        const bool none = !name || name->isNullish() || isBlank(*name);
+        if (record.orKey && none) {
+            // Named by the other field, an id.
+            const rt::Value* other = object.peek(record.orKey);
+            if (!other || other->isUndefined())
+                return u"an object without its " + quoted(record.key) + u" or " + quoted(record.orKey);
+            if (!isId(*other)) return quoted(record.orKey) + u" as " + describe(*other);
+        } else if (!name || name->isUndefined()) {
+            return u"an object without its " + quoted(record.key);
+        } else if (!isName(*name, record.naming)) {
+            return quoted(record.key) + u" as " + describe(*name);
+        }
     }
     if (!record.of && record.members.empty()) return {};
     std::size_t place = 0;
@@ -195,7 +215,7 @@ rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, De
             return u"\"" + field + u"\" as " + kindOf(value);
         }
     }
-    if (record.givesAField && !gave) return u"an object of none of its fields";
+    if (record.givesAField && !gave && !(record.emptyIsOne && object.members().empty())) return u"an object of none of its fields";
     return {};
 }
 
@@ -238,12 +258,23 @@ rt::String strayMember(const rt::Value& value, const ReplyShape& shape, Declared
     rt::Ref<rt::Array> written;
     const rt::Array* list = listIn(value);
     if (!list && (written = vo::VOUtil::listAsWritten(value))) list = written.get();
-    if (!list) return kindOf(value);
+    if (!list) return shape.otherIsNone ? rt::String() : rt::String(kindOf(value));
     const auto& rows = list->items();
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (const rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
             return stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]";
     return {};
+}
+
+// A row that is empty: null, false, 0, "", {} or [].
+bool isEmptyRow(const rt::Value& row) {
+    if (row.isNullish()) return true;
+    if (row.isBoolean()) return !row.asBoolean();
+    if (row.isNumber()) return row.asNumber() == 0;
+    if (row.isString()) return row.asString().isEmpty();
+    if (isEmptyList(row)) return true;
+    const rt::DynObject* object = vo::VOUtil::plainObject(row);
+    return object && object->members().empty();
 }
 
 ShapeRead refused(rt::String met) { return {false, rt::Value(), std::move(met)}; }
@@ -252,12 +283,22 @@ ShapeRead accepted(rt::Value value) { return {true, std::move(value), rt::String
 ShapeRead readList(const rt::Value& value, const ReplyShape& shape) {
     if (value.isNull() && shape.nullIsEmpty) return accepted(rt::Value(rt::make<rt::Array>()));
     const auto list = vo::VOUtil::listAsWritten(value);
-    if (!list) return refused(kindOf(value));
+    if (!list) return shape.otherIsNone ? accepted(rt::Value(rt::make<rt::Array>())) : refused(kindOf(value));
     const auto& rows = list->items();
     // A list of numbers is read as numbers: a row written as text becomes its number.
     const bool numbers = shape.kind == Kind::Numbers || shape.kind == Kind::Counts;
     rt::Ref<rt::Array> read = list;
     DeclaredKinds kinds;
+    if (shape.skipsEmpty && std::ranges::any_of(rows, isEmptyRow)) {
+        read = rt::make<rt::Array>();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (isEmptyRow(rows[i])) continue;
+            if (const rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
+                return refused(stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]");
+            read->push(rows[i]);
+        }
+        return accepted(rt::Value(read));
+    }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (const rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
             return refused(stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]");

@@ -68,6 +68,12 @@ struct ReplyShape {
     double max = std::numeric_limits<std::uint32_t>::max();
     // A list shape: null is read as no list, an empty one.
     bool nullIsEmpty = false;
+    // A list shape: any value that is no list (a text, a number, an object of other words) is
+    // read as none, where the value object's maker takes such a value for no list.
+    bool otherIsNone = false;
+    // A list shape: an empty row (null, false, 0, "", {} or []) is skipped, where the value
+    // object's maker skips it; the list read holds the other rows.
+    bool skipsEmpty = false;
 
     static const ReplyShape Object, Rows, Numbers, Texts, Number, Count, Flag;
     // A list whose every row names a record: its id (a whole number from 1 to 4294967295, or a
@@ -86,6 +92,19 @@ struct ReplyShape {
         shape.nullIsEmpty = true;
         return shape;
     }
+    // The same shape, skipping empty rows.
+    constexpr ReplyShape withoutEmptyRows() const {
+        ReplyShape shape = *this;
+        shape.skipsEmpty = true;
+        return shape;
+    }
+    // The same shape, reading any value that is no list as none (null included).
+    constexpr ReplyShape orAnyNone() const {
+        ReplyShape shape = *this;
+        shape.nullIsEmpty = true;
+        shape.otherIsNone = true;
+        return shape;
+    }
 };
 inline const ReplyShape ReplyShape::Object{ReplyShape::Kind::Object};
 inline const ReplyShape ReplyShape::Rows{ReplyShape::Kind::Rows};
@@ -99,6 +118,14 @@ inline const ReplyShape ReplyShape::Flag{ReplyShape::Kind::Flag};
 struct ReplyMember {
     const char16_t* key;
     ReplyShape shape;
+};
+
+// A reply key that the value object's maker reads into a field of another name (an achievement
+// rank's "seconds" into its completion time), checked as that field; or, with no field, a key
+// the maker reads whatever it holds (a war harbour's "harbor_id", 0 when it is no number).
+struct ReplyField {
+    const char16_t* key;
+    const char16_t* as = nullptr;
 };
 
 // What makes an object a record that a step builds a model object of (a role, a harbour, a
@@ -132,6 +159,14 @@ struct ReplyRecord {
     // one, one of other words) is none of it, as an object without its naming field is none of a
     // named record.
     bool givesAField = false;
+    // The field naming the record when its naming field is none or an empty text: an owned
+    // guild battle prop is named by "role_item_id", else by its "item_id" (an id).
+    const char16_t* orKey = nullptr;
+    // With givesAField: an empty object ({} or []) is still the record, of its defaults, where
+    // its maker names that form (a blessing of an empty object); one of other words is not.
+    bool emptyIsOne = false;
+    // The reply keys its maker reads into fields of other names, or whatever they hold.
+    std::span<const ReplyField> fields = {};
 };
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.

@@ -17,13 +17,15 @@ namespace game::commands::war {
 
 namespace {
 
+// The war lists (the log, the harbours, the calendar) take a value that is no list for none: the
+// list held stays.
 void declareInfoAndLog(const char16_t* owner, const common::ReplyOf& reply) {
     const auto locator = model::WarModelLocator::getInstance();
     using common::ReplyShape;
     common::readReply(owner, reply, u"declare_info", ReplyShape::of(common::WAR_DECLARATION), [&](const rt::Value& info) {
         locator->warVO->warDeclareInfoSimpleVO = vo::war::WarDeclareInfoSimpleVO::getInstanceByObject(info);
     });
-    common::readReply(owner, reply, u"game_logs", ReplyShape::rowsOf(common::WAR_LOG_LINE),
+    common::readReply(owner, reply, u"game_logs", ReplyShape::rowsOf(common::WAR_LOG_LINE).orAnyNone(),
                       [&](const rt::Value& logs) { locator->initGameLogListHashMap(logs); });
 }
 
@@ -39,9 +41,9 @@ void WarGetDataCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& 
     const auto locator = model::WarModelLocator::getInstance();
     using common::ReplyShape;
     const common::ReplyOf reply{RECORD.actionText(), data};
-    common::readReply(u"WarGetDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::CHART_HARBOUR),
+    common::readReply(u"WarGetDataCommand", reply, u"harbors", ReplyShape::rowsOf(common::CHART_HARBOUR).orAnyNone(),
                       [&](const rt::Value& harbors) { locator->initHarborDataHandler(harbors); });
-    common::readReply(u"WarGetDataCommand", reply, u"games", ReplyShape::rowsOf(common::CALENDAR_ENTRY),
+    common::readReply(u"WarGetDataCommand", reply, u"games", ReplyShape::rowsOf(common::CALENDAR_ENTRY).orAnyNone(),
                       [&](const rt::Value& games) { locator->initGameListHashMap(games); });
     const auto mainModel = model::MainModelLocator::getInstance();
     if (const auto& main = mainModel->main)

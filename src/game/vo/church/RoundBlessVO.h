@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/Forward.h"
+#include "rt/String.h"
 #include "game/components/velmarComponents/abstract/IHashData.h"
 
 namespace game::vo::church {
@@ -22,9 +23,12 @@ public:
     rt::Ref<BlessItemVO> blessings;
 
     rt::Value hashMapKey() const override;
-    // The round's number and sold-out state, its priests an empty map and no blessing: the
-    // one-key command reads those of the reply as their records.
-    static rt::Ref<RoundBlessVO> getInstanceByObject(const rt::Value& object);
+    // The round's number and sold-out state, its priests (empty entries skipped) and the
+    // blessing it drew, each read as its record: priests with a row that is no priest are
+    // refused (one failure logged under owner, with the reply's action) and the round's priests
+    // are none; a drawn blessing that is none is refused the same way and the round drew none.
+    static rt::Ref<RoundBlessVO> getInstanceByObject(const rt::Value& object, const char16_t* owner = u"RoundBlessVO",
+                                                     const rt::String& action = {});
 };
 
 }  // namespace game::vo::church

@@ -248,6 +248,10 @@ struct RecordPlace {
     std::string seeded, applied;  // held() after the seed, after the good record
     // Where the reply holds the value, when not at key: the reply's text of key and value.
     std::function<std::pair<std::string, std::string>(const std::string& value)> within = nullptr;
+    // The forms read though no good record's (a blessing of an empty object), and each form read
+    // with what is held after it ("": other than seeded).
+    refusedrecords::Reads reads = {};
+    std::vector<std::pair<std::string, std::string>> alsoRead = {};
 };
 
 // A one-key reply of one round holding value at key ("priests" or "blessing"), the other a good one.
@@ -261,7 +265,8 @@ std::pair<std::string, std::string> inARound(const std::string& key, const std::
 // priests, the drawn blessings, the warehouse; a one-key round's priests and drawn blessing)
 // belongs is refused with one failure logged: the preview shown, the lock and the rows held stay
 // (a lock that is an object does not lock); the good record, as the bundled replies write it, is
-// applied. A priest is named by no field.
+// applied. A blessing of an empty object or without its id is one of its defaults; a priest is
+// named by its id, and a round's empty priest entries are skipped.
 TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     const auto blessing = [](const char16_t* id) {
         auto vo = rt::make<BlessVO>();
@@ -275,23 +280,28 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     const auto preview = [] { return rt::make<IntegratePreviewEvent>(u"rb1", u"rb2"); };
     const std::vector<RecordPlace> objects = {
         {"the merged preview", "items/integrate_blessing_preview", preview, "blessing", rb2,
-         R"({"item_id":6002,"level":3})", R"({"role_item_id":"rb2","level":{}})", "", "",
+         "", R"({"role_item_id":"rb2","level":{}})", "", "",
          [&] { bless->integratePreview = blessing(u"held"); },
-         [&] { return idOf(bless->integratePreview) + " " + std::to_string(bless->integratePreviewFlag()); }, "", ""},
+         [&] { return idOf(bless->integratePreview) + " " + std::to_string(bless->integratePreviewFlag()); }, "", "", nullptr,
+         {.empty = true}, {{"{}", ""}, {"[]", ""}, {R"({"item_id":6002,"level":3})", ""}}},
         {"the eaten preview", "items/integrate_blessing_preview", preview, "eat_blessing", rb1,
-         R"({"item_id":6001})", R"({"role_item_id":"rb1","experience":{}})", "blessing", rb2,
-         [&] { bless->integratePreview2 = blessing(u"held"); }, [&] { return idOf(bless->integratePreview2); }, "held", "rb1"},
+         "", R"({"role_item_id":"rb1","experience":{}})", "blessing", rb2,
+         [&] { bless->integratePreview2 = blessing(u"held"); }, [&] { return idOf(bless->integratePreview2); }, "held", "rb1", nullptr,
+         {.empty = true}, {{"{}", ""}, {R"({"item_id":6001})", ""}}},
         {"the whole merge's preview", "items/integrate_all_preview", [] { return rt::make<IntegrateAllPreviewEvent>(); },
-         "blessing", rb2, R"({"item_id":6002})", R"({"role_item_id":"rb2","amount":{}})", "", "",
+         "blessing", rb2, "", R"({"role_item_id":"rb2","amount":{}})", "", "",
          [&] { bless->integrateAllPreview = blessing(u"held"); },
-         [&] { return idOf(bless->integrateAllPreview) + " " + std::to_string(bless->integrateAllPreviewFlag()); }, "", ""},
+         [&] { return idOf(bless->integrateAllPreview) + " " + std::to_string(bless->integrateAllPreviewFlag()); }, "", "", nullptr,
+         {.empty = true}, {{"{}", ""}, {R"({"item_id":6002})", ""}}},
+        // A blessing without its id changes no lock.
         {"a lock change", "items/change_lock", [] { return rt::make<ItemBlessChangeLockEvent>(u"b1", true); }, "blessing",
-         R"({"role_item_id":"b1","lock":"true"})", R"({"lock":true})", R"({"role_item_id":"b1","lock":{}})", "", "",
+         R"({"role_item_id":"b1","lock":"true"})", "", R"({"role_item_id":"b1","lock":{}})", "", "",
          [&] {
              exchange("fleet/blessings", GameReply().raw("blessings", R"([{"role_item_id":"b1"}])").raw("max_blessing_pages", "1"),
                       rt::make<ItemBlessEvent>());
          },
-         [&] { return std::string(bless->itemBlesses->arr()->get(0).as<BlessVO>()->lock ? "locked" : "open"); }, "open", "locked"},
+         [&] { return std::string(bless->itemBlesses->arr()->get(0).as<BlessVO>()->lock ? "locked" : "open"); }, "open", "locked",
+         nullptr, {.empty = true}, {{"{}", "open"}, {R"({"lock":true})", "open"}}},
         // A one-key round's drawn blessing, added to those drawn when its tick plays it.
         {"a round's drawn blessing", "church/onekey_donate", [] { return rt::make<OneKeyDonateBlessEvent>(true); }, "blessing",
          R"({"blessing_id":1,"item_id":6002})", R"({"item_id":6002})", R"({"blessing_id":1,"item_id":{}})", "", "",
@@ -307,24 +317,27 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     };
     std::vector<RecordPlace> lists = {
         {"the priests", "church/get_bless", [] { return rt::make<GetBlessUiEvent>(); }, "priests",
-         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", "",
+         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", R"({"require_coins":1000})",
          R"({"id":1,"require_coins":{}})", "", "",
          [&] { exchange("church/get_bless", GameReply().raw("priests", R"([{"id":1},{"id":2},{"id":3}])"), rt::make<GetBlessUiEvent>()); },
          [&] { return rows(bless->priests); }, "3", "1"},
         // A one-key round's priests, which its tick puts in place of those held.
         {"a round's priests", "church/onekey_donate", [] { return rt::make<OneKeyDonateBlessEvent>(true); }, "priests",
-         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", "", R"({"id":1,"require_coins":{}})", "", "",
+         R"({"id":1,"require_coins":1000,"require_golds":10,"is_allow_coins":true})", R"({"require_coins":1000})",
+         R"({"id":1,"require_coins":{}})", "", "",
          [&] { exchange("church/get_bless", GameReply().raw("priests", R"([{"id":1},{"id":2},{"id":3}])"), rt::make<GetBlessUiEvent>()); },
          [&] {
              advance(40);
              return rows(bless->priests);
          },
-         "3", "1", [](const std::string& v) { return inARound("priests", v); }},
+         "3", "1", [](const std::string& v) { return inARound("priests", v); }, {.emptyRows = true},
+         {{R"([null,{"id":1},{},[],{"id":2}])", "2"}}},
         {"the warehouse", "fleet/blessings", [] { return rt::make<ItemBlessEvent>(); }, "blessings",
-         R"({"role_item_id":"b1","item_id":6002,"level":2})", R"({"item_id":6002,"level":2})", R"({"role_item_id":"b1","level":{}})",
+         R"({"role_item_id":"b1","item_id":6002,"level":2})", "", R"({"role_item_id":"b1","level":{}})",
          "max_blessing_pages", "1",
          [&] { exchange("fleet/blessings", GameReply().raw("blessings", blessings(3)).raw("max_blessing_pages", "1"), rt::make<ItemBlessEvent>()); },
-         [&] { return std::to_string(warehouseCounts().first); }, "3", "1"},
+         [&] { return std::to_string(warehouseCounts().first); }, "3", "1", nullptr, {.empty = true},
+         {{R"([{"role_item_id":"b1"},{}])", "2"}, {R"([{"item_id":6002,"level":2}])", "1"}}},
     };
     const std::string drawn = R"({"blessing_id":1,"item_id":6002})";
     for (const auto& [action, event, list] :
@@ -342,6 +355,18 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
              },
              [held, rows] { return rows(*held); }, "3", "1"});
     }
+    // The place's request answered with value where the place reads it.
+    const auto answer = [&](const RecordPlace& place, const std::string& value) {
+        GameReply reply;
+        if (place.within) {
+            const auto [key, at] = place.within(value);
+            reply.raw(key, at);
+        } else {
+            reply.raw(place.key, value);
+        }
+        if (!place.otherKey.empty()) reply.raw(place.otherKey, place.otherJson);
+        exchange(place.action, reply, place.event());
+    };
     const auto run = [&](const RecordPlace& place, const refusedrecords::Form& form, bool good) {
         SCOPED_TRACE(place.action + " " + place.key + " (" + place.name + "): " + form.name);
         place.seed();
@@ -350,15 +375,7 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
             EXPECT_EQ(seeded, place.seeded);
         }
         const std::size_t from = logLines().size();
-        GameReply reply;
-        if (place.within) {
-            const auto [key, value] = place.within(form.json);
-            reply.raw(key, value);
-        } else {
-            reply.raw(place.key, form.json);
-        }
-        if (!place.otherKey.empty()) reply.raw(place.otherKey, place.otherJson);
-        exchange(place.action, reply, place.event());
+        answer(place, form.json);
         if (!good) {
             EXPECT_EQ(place.held(), seeded);
         } else if (!place.applied.empty()) {
@@ -368,13 +385,31 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
         }
         refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), good, place.key);
     };
+    const auto runRead = [&](const RecordPlace& place) {
+        for (const auto& [json, after] : place.alsoRead) {
+            SCOPED_TRACE(place.action + " " + place.key + " (" + place.name + ") read: " + json);
+            place.seed();
+            const std::string seeded = place.held();
+            const std::size_t from = logLines().size();
+            answer(place, json);
+            if (after.empty()) {
+                EXPECT_NE(place.held(), seeded);
+            } else {
+                EXPECT_EQ(place.held(), after);
+            }
+            refusedrecords::expectFailures(refusedrecords::failuresSince(logLines(), from), true, place.key);
+        }
+    };
     for (const RecordPlace& place : objects) {
-        for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) run(place, form, false);
+        for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject, place.reads)) run(place, form, false);
         run(place, {"good", place.good}, true);
+        runRead(place);
     }
     for (const RecordPlace& place : lists) {
-        for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) run(place, form, false);
+        for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject, place.reads))
+            run(place, form, false);
         run(place, {"good", "[" + place.good + "]"}, true);
+        runRead(place);
     }
 }
 

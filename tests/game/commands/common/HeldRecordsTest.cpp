@@ -68,6 +68,10 @@ struct Place {
     // object of other words), and a field the value object reads as a number given as an object.
     const char* unnamed;
     const char* numberAsObject;
+    // A form read though no good record's (a candidate without its id), and more junk (a key
+    // read into a field of another name given as an object).
+    const char* alsoGood = nullptr;
+    const char* alsoJunk = nullptr;
 };
 
 class HeldRecordsTest : public testsupport::GameServerFixture {
@@ -170,14 +174,14 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
     const auto glory = [] { return static_cast<const void*>(main()->kuafuRankHashMap().get()); };
     const std::vector<Place> places = {
         {"the inn's candidates", "inn/partner_dialog", Constants::MN_INN, [] { return Event(rt::make<inn_ev::GetInnPartnerEvent>()); },
-         "candidates", candidates, R"([{"candidate_id":"c1","coins":150}])", R"([{"candidate_id":"c1"},{"coins":150}])",
-         R"([{"candidate_id":"c1","coins":{}}])"},
+         "candidates", candidates, R"([{"candidate_id":"c1","coins":150}])", R"([{"candidate_id":"c1"},{"candidate_id":{}}])",
+         R"([{"candidate_id":"c1","coins":{}}])", R"([{"candidate_id":"c1"},{"coins":150}])"},
         {"the refreshed candidates", "inn/partner_refresh", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RefreshInnPartnerEvent>()); }, "candidates", candidates,
-         R"([{"candidate_id":"c2"}])", R"([{"golds":3}])", R"([{"candidate_id":"c2","golds":{}}])"},
+         R"([{"candidate_id":"c2"}])", R"([{"candidate_id":[]}])", R"([{"candidate_id":"c2","golds":{}}])", R"([{"golds":3}])"},
         {"the candidates left", "inn/partner_recruit", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RecruitInnPartnerEvent>(u"c1", false)); }, "candidates", candidates,
-         R"([{"candidate_id":"c3"}])", R"([{"title":"Marco"}])", R"([{"candidate_id":"c3","coins":{}}])"},
+         R"([{"candidate_id":"c3"}])", R"([{"title":{}}])", R"([{"candidate_id":"c3","coins":{}}])", R"([{"title":"Marco"}])"},
         {"the achievements", "achieves/get_achieves", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementEvent>()); }, "achieves",
          [] { return static_cast<const void*>(achievements().achievementList().get()); },
@@ -187,12 +191,12 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
          [] { return Event(rt::make<ach_ev::GetAchievementRankEvent>(3)); }, "fast_ranks",
          [] { return static_cast<const void*>(achievements().achievementFastRankList().get()); },
          R"([{"rank":1,"seconds":90,"role":{"uid":"u2","nickname":"Bo"}}])", R"([{"seconds":90}])",
-         R"([{"rank":1,"role":{"uid":"u2","level":{}}}])"},
+         R"([{"rank":1,"role":{"uid":"u2","level":{}}}])", nullptr, R"([{"rank":1,"seconds":{}}])"},
         {"the first ranking", "achieves/achieve_rank", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementRankEvent>(4)); }, "first_ranks",
          [] { return static_cast<const void*>(achievements().achievementFirstRankList().get()); },
          R"([{"rank":1,"time":1700000000,"role":{"uid":"u2"}}])", R"([{"rank":1,"role":{"nickname":"Bo"}}])",
-         R"([{"rank":{},"time":1700000000}])"},
+         R"([{"rank":{},"time":1700000000}])", nullptr, R"([{"rank":1,"time":[]}])"},
         {"the finding categories", "login/getlogininfo", u"main",
          [] { return Event(rt::make<game::events::login::LoginGetLoginInfoEvent>()); }, "finding_categories",
          [] { return static_cast<const void*>(game::model::InformationModelLocator::getInstance()->findingVO->categories.get()); },
@@ -210,9 +214,12 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
         // A row that is no object, a list of other words, the row without its naming field, a
         // number field given as an object; an empty list, written either way, is a list.
         const std::string junkRow = std::string(place.good).insert(std::string(place.good).size() - 1, R"(,"x")");
-        const std::vector<const char*> junk = {R"("x")", "7", R"({"a":1})", "[1]", junkRow.c_str(), "[{}]",
-                                               place.unnamed, place.numberAsObject};
-        check(place, junk, {place.good, "[]", "{}"});
+        std::vector<const char*> junk = {R"("x")", "7", R"({"a":1})", "[1]", junkRow.c_str(), "[{}]",
+                                         place.unnamed, place.numberAsObject};
+        std::vector<const char*> good = {place.good, "[]", "{}"};
+        if (place.alsoJunk) junk.push_back(place.alsoJunk);
+        if (place.alsoGood) good.push_back(place.alsoGood);
+        check(place, junk, good);
     }
 }
 

@@ -6,6 +6,7 @@
 // good one; a list keyed by index reads as the array.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -89,6 +90,10 @@ struct Place {
     std::function<const void*()> held;
     std::string good;
     std::vector<std::string> ownJunk;  // the naming field missing, a field of the wrong kind
+    // Whole values read though junk elsewhere (an empty object the value object's maker names, a
+    // list that is no list taken for none): applied without a failure, or with the held one kept.
+    std::vector<std::string> applied = {};
+    std::vector<std::string> kept = {};
 };
 
 GameReply at(const char* key, const std::string& value) { return GameReply().raw(key, value); }
@@ -141,12 +146,25 @@ protected:
             const void* applied = p.held();
             ASSERT_NE(applied, nullptr);
             EXPECT_NE(applied, before) << "a good record is applied";
-            std::vector<std::string> forms = junk;
+            std::vector<std::string> forms;
+            for (const std::string& form : junk)
+                if (std::ranges::count(p.applied, form) + std::ranges::count(p.kept, form) == 0) forms.push_back(form);
             forms.insert(forms.end(), p.ownJunk.begin(), p.ownJunk.end());
             for (const std::string& form : forms) {
                 SCOPED_TRACE(form);
                 EXPECT_EQ(exchange(p, asValue(p, form)).size(), 1u) << "one failure logged";
                 EXPECT_EQ(p.held(), applied) << "the held one kept";
+            }
+            for (const std::string& form : p.kept) {
+                SCOPED_TRACE(form + " (read, kept)");
+                EXPECT_TRUE(exchange(p, form).empty());
+                EXPECT_EQ(p.held(), applied) << "the held one kept";
+            }
+            for (const std::string& form : p.applied) {
+                SCOPED_TRACE(form + " (read, applied)");
+                const void* held = p.held();
+                EXPECT_TRUE(exchange(p, form).empty());
+                EXPECT_NE(p.held(), held) << "applied";
             }
         }
     }
@@ -165,14 +183,15 @@ TEST_F(JunkRecordsTest, AnObjectThatIsNoneOfItsRecordIsRefusedAndTheHeldOneKept)
         {"the war's harbours", "war/participate", Constants::MN_WAR,
          [] { return rt::make<game::events::war::WarParticipateEvent>(11); }, "WarModelLocator", prepared("wars"),
          [] { return war()->prepare_info->warParticipateVO.get(); }, R"({"defence_wars":[{"harbor_id":15}]})",
-         {R"({"defence_wars":[{"harbor_id":15},{"region_id":1}]})", R"({"attack_wars":7})"}},
+         {R"({"other":1})", R"({"defence_wars":[{"harbor_id":15},7]})", R"({"defence_wars":[{"harbor_id":15},[]]})"},
+         {"{}", "[]", R"({"defence_wars":[{"harbor_id":15},{"region_id":1},{"harbor_id":0}]})", R"({"attack_wars":7})"}},
         {"the war buff", "war/participate", Constants::MN_WAR,
          [] { return rt::make<game::events::war::WarParticipateEvent>(11); }, "WarModelLocator", prepared("buff"),
          [] { return war()->prepare_info->buff.get(); }, R"({"level":2,"need_gold":50,"effect_title":"+5%"})",
          {R"({"level":{}})"}},
         {"a watched war's report", "war/watch", Constants::MAIN, [] { return rt::make<game::events::war::WarWatchEvent>(3); },
          "WarWatchCommand", key("battle"), [] { return war()->warBattle.get(); }, R"({"title":"Havana","battles":[]})",
-         {R"({"title":"Havana","battles":7})"}},
+         {R"({"title":"Havana","result":7})"}, {R"({"title":"Havana","battles":7})", R"({"title":"Havana","battles":true})"}},
         {"the profession", "tasks/profession", Constants::MN_TASK,
          [] { return rt::make<game::events::task::profession::GetProfessionTaskListEvent>(); }, "GetProfessionTaskListCommand",
          key("profession"),
@@ -240,10 +259,11 @@ TEST_F(JunkRecordsTest, AListWithARowThatIsNoneOfItsRecordIsRefusedAndTheHeldLis
         {"the war log", "war/declare_war", Constants::MN_GOVERNOR,
          [] { return rt::make<game::events::war::WarDeclareWarEvent>(41); }, "WarDeclareWarCommand", key("game_logs"),
          [] { return war()->game_logs.get(); }, R"({"message":"declared","time":"20:15","war_id":104})",
-         {R"({"message":"declared","war_id":{}})"}},
+         {R"({"message":"declared","war_id":{}})"}, {}, {R"("x")", "7"}},
         {"the war calendar", "war/get_data", Constants::MN_GOVERNOR, [] { return rt::make<game::events::war::WarGetDataEvent>(); },
          "WarGetDataCommand", key("games"), [] { return war()->gameList.get(); },
-         R"({"category":"A_WAR_DECLARE","time":"20:00:00-21:00:00","weekly":[5,6]})", {R"({"category":"A","time":{}})"}},
+         R"({"category":"A_WAR_DECLARE","time":"20:00:00-21:00:00","weekly":[5,6]})", {R"({"category":"A","time":{}})"}, {},
+         {R"("x")", "7"}},
         {"the war's members", "war/participate", Constants::MN_WAR,
          [] { return rt::make<game::events::war::WarParticipateEvent>(11); }, "WarModelLocator", prepared("members"),
          [] { return war()->prepare_info->members.get(); }, R"({"harbor_id":15,"role":{"uid":"war-m1","nickname":"Ezra"}})",
@@ -251,7 +271,7 @@ TEST_F(JunkRecordsTest, AListWithARowThatIsNoneOfItsRecordIsRefusedAndTheHeldLis
         {"the war's targets", "war/participate", Constants::MN_WAR,
          [] { return rt::make<game::events::war::WarParticipateEvent>(11); }, "WarModelLocator", prepared("targets"),
          [] { return war()->prepare_info->targets.get(); }, R"({"war_id":41,"harbor_id":16})",
-         {R"({"harbor_id":16})", R"({"war_id":42,"harbor_id":{}})"}},
+         {R"({"other":1})", R"({"war_id":42,"harbor_id":{}})"}, {"[" + std::string(R"({"war_id":41,"harbor_id":16},{"harbor_id":17})") + "]"}},
         {"the arena ladder", "governor/arena", Constants::MN_GOVERNOR,
          [] { return rt::make<game::events::governor::GetHarborArenaEvent>(); }, "GetHarborArenaCommand", key("ranks"),
          [governor] { return governor->harborArenaVO->ranks().get(); }, R"({"rank":1,"user_id":"gov-1","force":7270})",

@@ -30,6 +30,7 @@
 #include "game/events/task/main/GetMainTaskListEvent.h"
 #include "game/model/AssistentModelLocator.h"
 #include "game/model/CorpsModelLocator.h"
+#include "game/vo/corps/ItemCorpsVO.h"
 #include "game/model/FleetModelLocator.h"
 #include "game/model/GuildModelLocator.h"
 #include "game/model/ItemModelLocator.h"
@@ -147,7 +148,7 @@ std::vector<Place> places() {
          "corsairs", plain("corsairs"), R"("rank":2)", R"("is_allow_attack":true,"role":{"uid":"w2"})", "title",
          [] { return heldOf(game::module::corsair::CorsairModelLocator::getInstance()->corsairVO->corsairs); }},
         {"bought props", "corps/purchase_props", Constants::MAIN, [] { return rt::make<ev::corps::CorpsPurchasePropsEvent>(false); },
-         "props", plain("props"), R"("item_id":9401)", R"("role_item_id":"cp1","amount":2)", "level",
+         "props", plain("props"), R"("role_item_id":"cp1","item_id":9401)", R"("amount":2)", "level",
          [corps] { return heldOf(corps()->propsHashMap()); }},
         {"kept forts", "corps/use_props", Constants::MAIN, useProps, "forts", battle("forts"), R"("fort_id":2)",
          R"("category":"FORT_OUTER_DEFENCE")", "is_allow_enter", [corps] { return heldOf(corps()->fortsHashMap()); }},
@@ -234,6 +235,45 @@ TEST_F(ModelListRowsTest, AListWithOneJunkRowIsRefusedOnceAndTheHeldListStays) {
         EXPECT_EQ(failures(p.key).size(), logged) << "null";
         const bool guarded = std::string(p.action) == "corps/use_props" && std::string(p.key) != "effects";
         EXPECT_EQ(p.held().rows, guarded ? 2 : 0) << "null";
+    }
+}
+
+// An owned prop is named by its owned-item id, a prop without one (none, or an empty text) by its
+// item id: each is filed under that key. A prop with neither, or an owned-item id of another kind,
+// is none, and the list held stays.
+TEST_F(ModelListRowsTest, AnOwnedPropIsNamedByItsOwnedItemIdElseByItsItemId) {
+    const auto all = places();
+    const Place& bought = *std::ranges::find_if(all, [](const Place& p) { return std::string(p.name) == "bought props"; });
+    const auto keys = [] {
+        std::vector<std::string> out;
+        const auto& props = game::model::CorpsModelLocator::getInstance()->corpsVO->propsHashMap();
+        for (int i = 0; props && i < props->length(); ++i)
+            if (const auto prop = props->getValueByIndex(i).as<game::vo::corps::ItemCorpsVO>())
+                out.push_back(rt::toString(prop->hashMapKey()).toUtf8());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string props;
+        std::vector<std::string> keys;  // empty: refused, the held list stays
+    };
+    const std::vector<Case> cases = {
+        {"owned, and by item id alone", R"([{"role_item_id":"cp1","item_id":9401},{"item_id":9402},{"role_item_id":"","item_id":9403}])",
+         {"cp1", "9402", "9403"}},
+        {"owned without its item id", R"([{"role_item_id":"cp2","amount":1}])", {"cp2"}},
+        {"neither id", R"([{"item_id":9401},{"role_item_id":"","amount":2}])", {}},
+        {"an owned-item id of another kind", R"([{"item_id":9401},{"role_item_id":{},"item_id":9402}])", {}},
+        {"an item id of no id", R"([{"item_id":9401},{"item_id":"x"}])", {}},
+    };
+    exchange(bought, R"([{"item_id":9400}])");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = keys();
+        const auto logged = failures("props").size();
+        exchange(bought, c.props);
+        EXPECT_EQ(keys(), c.keys.empty() ? before : c.keys);
+        EXPECT_EQ(failures("props").size(), logged + (c.keys.empty() ? 1 : 0));
+        if (!c.keys.empty()) exchange(bought, R"([{"item_id":9400}])");
     }
 }
 

@@ -386,10 +386,10 @@ TEST_F(ItemCommandsTest, AnInfoReplyOfNeitherKindChangesNothing) {
     EXPECT_FALSE(main->selectBless());
 }
 
-// The info reply's item is an equipment or a blessing by its kind, read as that record: junk, or an item without its
-// role_item_id, is refused with one failure logged and the selected item and the chat's item
-// stay; a good one of either kind is selected as before. Item 1 is the fixture's equipment,
-// item 2 its blessing.
+// The info reply's item is an equipment or a blessing by its kind, read as that record: junk, or an equipment without
+// its role_item_id, is refused with one failure logged and the selected item and the chat's item
+// stay; a good one of either kind is selected as before, a blessing without its role_item_id too.
+// Item 1 is the fixture's equipment, item 2 its blessing.
 TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
     const auto& main = game::model::MainModelLocator::getInstance()->main;
     const auto chat = [] { return game::module::gameUI::chatnew::ChatNew::getInstance()->chatItemData(); };
@@ -405,7 +405,7 @@ TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
              const auto selected = rt::as<game::vo::fleet::EquipmentRoleSimpleVO>(main->selectedEquipments());
              return selected ? selected->role_item_id.toUtf8() : std::string("-");
          }},
-        {"a blessing", R"({"role_item_id":"b1","item_id":2,"level":4})", R"({"item_id":2,"level":4})",
+        {"a blessing", R"({"role_item_id":"b1","item_id":2,"level":4})", "",
          R"({"role_item_id":"b1","item_id":2,"level":{}})",
          [&] {
              const auto selected = rt::as<game::vo::church::BlessVO>(main->selectBless());
@@ -415,6 +415,7 @@ TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
     for (const Place& place : places) {
         auto forms = refusedrecords::objectForms(place.unnamed, place.fieldAsObject);
         forms.push_back({"good", place.good});
+        if (place.unnamed.empty()) forms.push_back({"good without its id", R"({"item_id":2,"level":4})"});
         for (const auto& form : forms) {
             SCOPED_TRACE(std::string(place.name) + ": " + form.name);
             main->selectedEquipments(nullptr);
@@ -425,7 +426,7 @@ TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
             exchange("items/get_info", GameReply().result().raw("equipment", form.json), rt::make<ev::GetEquipItemInfoEvent>(u"q"),
                      Constants::MAIN);
             const auto failures = refusedrecords::failuresSince(logLines(), from);
-            if (form.name == "good") {
+            if (form.name.starts_with("good")) {
                 EXPECT_NE(place.selected(), "-");
                 EXPECT_NE(chat().asObject(), heldChat.asObject());
                 EXPECT_TRUE(failures.empty());

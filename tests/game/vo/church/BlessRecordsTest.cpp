@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "rt/Array.h"
 #include "rt/JSON.h"
 #include "support/ManualClockFixture.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -251,16 +253,43 @@ TEST_F(BlessRecordsTest, APriestKeepsTheStaticTextsAndIsKeyedById) {
     EXPECT_EQ(game::common::StaticData::getInstance()->priestStaticData()->length(), 2);
 }
 
-// A round is keyed by its number; its priests (a map, empty) and its drawn blessing are the
-// one-key command's to read as their records (ChurchCommandsTest).
-TEST_F(BlessRecordsTest, ARoundHoldsItsNumberAndSellOutAndLeavesItsPriestsAndBlessingToItsReader) {
-    auto r = RoundBlessVO::getInstanceByObject(
-        json(R"({"round":2,"is_sellout":true,"priests":[{"id":1},{"id":3}],"blessing":{"item_id":41,"blessing_id":8}})"));
-    EXPECT_EQ(rt::toString(r->hashMapKey()), u"2");
-    EXPECT_TRUE(r->is_sellout);
-    ASSERT_TRUE(r->priests);
-    EXPECT_EQ(r->priests->length(), 0);
-    EXPECT_FALSE(r->blessings);
+// A round is keyed by its number; its priests are a map of its priests' rows, empty entries
+// skipped (none when a row is no priest, with one failure logged), and its drawn blessing that
+// of "blessing" (null when absent or null).
+TEST_F(BlessRecordsTest, ARoundHoldsItsNumberSellOutPriestsAndDrawnBlessing) {
+    struct Case {
+        const char* name;
+        std::string round;
+        int priests;  // -1: none
+        std::uint32_t drawn;  // the drawn blessing's id, 0: none
+        std::size_t failures;
+    };
+    const Case cases[] = {
+        {"priests and a blessing", R"({"round":2,"is_sellout":true,"priests":[{"id":1},{"id":3}],"blessing":{"item_id":41,"blessing_id":8}})", 2, 8, 0},
+        {"empty entries skipped", R"({"round":2,"priests":[null,{"id":1},{},[],false,0,"",{"id":3}]})", 2, 0, 0},
+        {"priests keyed by index", R"({"round":2,"priests":{"1":{"id":3},"0":{"id":1}}})", 2, 0, 0},
+        {"neither", R"({"round":2})", 0, 0, 0},
+        {"a blessing of null", R"({"round":2,"blessing":null})", 0, 0, 0},
+        {"a priest without its id", R"({"round":2,"priests":[{"id":1},{"title":"Ode"}]})", -1, 0, 1},
+        {"a priest that is a text", R"({"round":2,"priests":[{"id":1},"x"]})", -1, 0, 1},
+        {"priests as a text", R"({"round":2,"priests":"x"})", -1, 0, 1},
+        {"a blessing of other words", R"({"round":2,"priests":[{"id":1}],"blessing":{"other":1}})", 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TraceRecorder trace;
+        auto r = RoundBlessVO::getInstanceByObject(json(c.round), u"Rounds", u"church/onekey_donate");
+        EXPECT_EQ(rt::toString(r->hashMapKey()), u"2");
+        if (c.priests < 0) {
+            EXPECT_FALSE(r->priests);
+        } else {
+            ASSERT_TRUE(r->priests);
+            EXPECT_EQ(r->priests->length(), c.priests);
+        }
+        EXPECT_EQ(r->blessings ? r->blessings->blessing_id : 0u, c.drawn);
+        EXPECT_EQ(trace.tagged("Rounds").size(), c.failures);
+    }
+    EXPECT_TRUE(RoundBlessVO::getInstanceByObject(json(R"({"round":2,"is_sellout":true})"))->is_sellout);
 }
 
 TEST_F(BlessRecordsTest, TheReliefStateCopiesItsThreeKeys) {

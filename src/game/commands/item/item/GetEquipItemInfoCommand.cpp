@@ -31,7 +31,7 @@ void GetEquipItemInfoCommand::result(bool isSuccessful, const rt::Ref<rt::DynObj
                               module::gameUI::chatnew::ChatNew::getInstance()->setChatItemData(
                                   rt::Value(vo::fleet::EquipmentRoleSimpleVO::getInstanceByObject(row)));
                           });
-    // A blessing without its role_item_id, or with a field of another kind, is none (logged).
+    // A blessing of none of its fields, or with a field of another kind, is none (logged).
     if (isBlessing)
         common::readReply(u"GetEquipItemInfoCommand", reply, u"equipment", common::ReplyShape::of(common::OWNED_BLESSING),
                           [&](const rt::Value& row) {
