@@ -94,7 +94,8 @@ using Naming = ReplyRecord::Naming;
 const ReplyRecord ROLE{u"uid", Naming::Text, &vo::main::RoleVO::staticClassInfo};
 const ReplyRecord HARBOUR{u"harbor_id", Naming::Id, &vo::harbor::HarborSimpleVO::staticClassInfo};
 const ReplyRecord CHART_HARBOUR{u"harbor_id", Naming::Id, &vo::discover::DiscoverSimpleHarborVO::staticClassInfo};
-const ReplyRecord TRADE_ROUTE{u"purchase_harbor_id", Naming::Id, &vo::discover::TradeSimpleVO::staticClassInfo};
+// A route is filed by no field of its own rows (their buying and selling harbours).
+const ReplyRecord TRADE_ROUTE{nullptr, Naming::Text, &vo::discover::TradeSimpleVO::staticClassInfo, {}, true};
 const ReplyRecord SHIP_BASE{nullptr, Naming::Text, &vo::shipyard::ShipBaseVO::staticClassInfo};
 const ReplyRecord CABIN{nullptr, Naming::Text, &vo::shipyard::ShipSpaceVO::staticClassInfo};
 const ReplyRecord WORN_ITEM{nullptr, Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
@@ -112,9 +113,13 @@ constexpr ReplyMember shipMembers[] = {
 };
 }  // namespace
 
-const ReplyRecord SHIP{u"role_ship_id", Naming::Text, &vo::shipyard::ShipSimpleVO::staticClassInfo, shipMembers};
+// A ship is named by its own ship's id, a ship without one (a design's) by its design id.
+const ReplyRecord SHIP{.key = u"role_ship_id", .naming = Naming::Text, .of = &vo::shipyard::ShipSimpleVO::staticClassInfo,
+                       .members = shipMembers, .orKey = u"ship_id"};
 const ReplyRecord FORMATION{u"formation_id", Naming::Id, &vo::fleet::FormationSimpleVO::staticClassInfo};
-const ReplyRecord EQUIPMENT{u"role_item_id", Naming::Text, &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo};
+// An equipment is named by its owned-item id, one without it (a definition) by its item id.
+const ReplyRecord EQUIPMENT{.key = u"role_item_id", .naming = Naming::Text, .of = &vo::fleet::EquipmentRoleSimpleVO::staticClassInfo,
+                            .orKey = u"item_id"};
 const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};
 const ReplyRecord BOSS{u"boss_id", Naming::Id, &vo::boss::BossVO::staticClassInfo};
 const ReplyRecord UNCHARTED{u"uncharted_id", Naming::Id, &vo::uncharted::UnchartedSimpleVO::staticClassInfo};
@@ -125,7 +130,7 @@ const ReplyRecord WORLD_GAME{u"game_id", Naming::Id, &vo::main::WorldGameVO::sta
 const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::staticClassInfo};
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
-const ReplyRecord SCOPE{u"scope", Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo};
+const ReplyRecord SCOPE{nullptr, Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo, {}, true};
 // A ranking's rows are taken in order, each whatever player it names.
 const ReplyRecord RANK_ROW{.key = nullptr, .naming = Naming::Text, .of = &vo::boss::BossArenaSimpleVO::staticClassInfo, .givesAField = true};
 
@@ -156,7 +161,7 @@ constexpr ReplyMember marketMembers[] = {{u"soareds", ReplyShape::rowsOf(SOARED_
 // The day's points are named by their count, a number (a text that reads as none is refused as
 // the value object's number field): points without it are none.
 const ReplyRecord ACTIVITY{u"today_activity", Naming::Text, &vo::assistent::AssistentRoleActivityVO::staticClassInfo, activityMembers};
-const ReplyRecord BARGIRL{u"name", Naming::Text, &vo::inn::BargirlVO::staticClassInfo, bargirlMembers};
+const ReplyRecord BARGIRL{nullptr, Naming::Text, &vo::inn::BargirlVO::staticClassInfo, bargirlMembers, true};
 const ReplyRecord MARKET_TRENDS{nullptr, Naming::Text, &vo::exchange::MarketMainVO::staticClassInfo, marketMembers, true};
 const ReplyRecord OFFICER{u"role_partner_id", Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo};
 namespace {
@@ -167,9 +172,10 @@ const ReplyRecord AUTO_ROUTE{u"id", Naming::Id, &vo::autotrade::RouteVO::staticC
 // A blessing of an empty object is one of its defaults (level 0, no id, no effects).
 const ReplyRecord OWNED_BLESSING{.key = nullptr, .naming = Naming::Text, .of = &vo::church::BlessVO::staticClassInfo,
                                  .givesAField = true, .emptyIsOne = true};
-const ReplyRecord DRAWN_BLESSING{u"blessing_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
+// A drawn blessing is filed by its kind.
+const ReplyRecord DRAWN_BLESSING{u"item_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
 const ReplyRecord PRIEST{u"id", Naming::Id, &vo::church::PriestsVO::staticClassInfo};
-const ReplyRecord SELECTED_CARD{u"card_id", Naming::Id, &vo::fleet::SpiritSelectCardVO::staticClassInfo};
+const ReplyRecord SELECTED_CARD{nullptr, Naming::Text, &vo::fleet::SpiritSelectCardVO::staticClassInfo, {}, true};
 const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo, {}, true};
 const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};
 namespace {
@@ -179,7 +185,8 @@ const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticCla
 const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::staticClassInfo};
 
 const ReplyRecord TASK{u"role_task_id", Naming::Text, &vo::task::TaskSimpleVO::staticClassInfo};
-const ReplyRecord SHIP_OFFER{u"ship_id", Naming::Id, &vo::shipyard::ShipSimpleVO::staticClassInfo, shipMembers};
+const ReplyRecord SHIP_OFFER{.key = u"role_ship_id", .naming = Naming::Text, .of = &vo::shipyard::ShipSimpleVO::staticClassInfo,
+                             .members = shipMembers, .orKey = u"ship_id"};
 const ReplyRecord STUFF{u"item_id", Naming::Id, &vo::item::ItemStuffVO::staticClassInfo};
 const ReplyRecord ASSISTANT_TASK{u"task_id", Naming::Id, &vo::assistent::AssistentTaskVO::staticClassInfo};
 const ReplyRecord REDEEM{u"task_id", Naming::Id, &vo::assistent::AssistentRedeemVO::staticClassInfo};
@@ -190,11 +197,20 @@ const ReplyRecord CORPS_MEMBER{u"rank", Naming::Id, &vo::corps::CorpsMemberRankV
 const ReplyRecord CORPS_PROP{.key = u"role_item_id", .naming = Naming::Text, .of = &vo::corps::ItemCorpsVO::staticClassInfo,
                              .orKey = u"item_id"};
 const ReplyRecord CORPS_EFFECT{nullptr, Naming::Text, &vo::corps::ItemCorpsEffectVO::staticClassInfo, {}, true};
-const ReplyRecord SPIRIT_CARD{u"card_id", Naming::Id, &vo::shipyard::SpiritCardVO::staticClassInfo};
+// An owned card is named by its own id, a card without one by its card id.
+const ReplyRecord SPIRIT_CARD{.key = u"id", .naming = Naming::Text, .of = &vo::shipyard::SpiritCardVO::staticClassInfo,
+                              .orKey = u"card_id"};
 const ReplyRecord WORSHIP_LOG{nullptr, Naming::Text, &vo::guild::GuildWorShipLogSimpleVO::staticClassInfo, {}, true};
 const ReplyRecord DAY_PACK{u"pack_id", Naming::Text, &vo::item::GiftDaySimpleVO::staticClassInfo};
-const ReplyRecord CORSAIR_ROUTE{u"id", Naming::Id, &vo::corsair::CorsairRouteVO::staticClassInfo, roleMember};
-const ReplyRecord WANTED{u"rank", Naming::Id, &vo::corsair::CorsairSingleVO::staticClassInfo, roleMember};
+namespace {
+// The client's own fields, which no reply fills: whatever a reply holds there is not read.
+constexpr ReplyField routeIndexUnread[] = {{u"route_index"}};
+constexpr ReplyField rewardsTextUnread[] = {{u"rewards_intro"}};
+}  // namespace
+const ReplyRecord CORSAIR_ROUTE{.key = u"id", .naming = Naming::Id, .of = &vo::corsair::CorsairRouteVO::staticClassInfo,
+                                .members = roleMember, .fields = routeIndexUnread};
+const ReplyRecord WANTED{.key = u"rank", .naming = Naming::Id, .of = &vo::corsair::CorsairSingleVO::staticClassInfo,
+                         .members = roleMember, .fields = rewardsTextUnread};
 
 namespace {
 constexpr ReplyShape anObject{ReplyShape::Kind::Object}, rows{ReplyShape::Kind::Rows};
@@ -233,7 +249,8 @@ const ReplyRecord STORY_CHESTS{nullptr, Naming::Text, &vo::story::StoryChestStat
 const ReplyRecord GUILD_ROLE{u"guild_id", Naming::Text, &vo::guild::GuildRoleInfoVO::staticClassInfo, guildRoleMembers};
 const ReplyRecord GUILD_SKILL{u"guild_skill_id", Naming::Id, &vo::guild::GuildSkillSimpleVO::staticClassInfo};
 const ReplyRecord GUILD_BID{nullptr, Naming::Text, &vo::guild::GuildBidVO::staticClassInfo, {}, true};
-const ReplyRecord DESIGN{u"role_item_id", Naming::Text, &vo::item::ItemDesignVO::staticClassInfo};
+// A design is filed by its kind.
+const ReplyRecord DESIGN{u"item_id", Naming::Id, &vo::item::ItemDesignVO::staticClassInfo};
 const ReplyRecord FINDING{u"id", Naming::Id, &vo::information::finding::FindingSimpleVO::staticClassInfo};
 const ReplyRecord FINDING_CLASS{u"title", Naming::Text, &vo::information::finding::FindingClassVO::staticClassInfo,
                                 findingClassMembers};

@@ -188,13 +188,17 @@ rt::String strayMember(const rt::Value& value, const ReplyShape& shape, Declared
 rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, DeclaredKinds& kinds) {
     if (record.key) {
         const rt::Value* name = object.peek(record.key);
-        const bool none = !name || name->isNullish() || isBlank(*name);
-        if (record.orKey && none) {
-            // Named by the other field, an id.
-            const rt::Value* other = object.peek(record.orKey);
-            if (!other || other->isUndefined())
-                return u"an object without its " + quoted(record.key) + u" or " + quoted(record.orKey);
-            if (!isId(*other)) return quoted(record.orKey) + u" as " + describe(*other);
+        if (record.orKey) {
+            // Named by its key unless that is missing, null or the empty text (any other text
+            // names it), else by the other field, an id.
+            const bool none = !name || name->isNullish() || (name->isString() && name->asString().isEmpty());
+            if (!none && !name->isString() && !isName(*name, record.naming)) return quoted(record.key) + u" as " + describe(*name);
+            if (none) {
+                const rt::Value* other = object.peek(record.orKey);
+                if (!other || other->isUndefined())
+                    return u"an object without its " + quoted(record.key) + u" or " + quoted(record.orKey);
+                if (!isId(*other)) return quoted(record.orKey) + u" as " + describe(*other);
+            }
         } else if (!name || name->isUndefined()) {
             return u"an object without its " + quoted(record.key);
         } else if (!isName(*name, record.naming)) {

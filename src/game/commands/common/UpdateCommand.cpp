@@ -407,7 +407,7 @@ void UpdateCommand::execute(mvc::control::MvcEvent& event) {
     read(u"role_activity", ReplyShape::of(ACTIVITY), true, [&](const rt::Value& points) {
         assistent->assistentVO->roleActivityVO(vo::assistent::AssistentRoleActivityVO::getInstanceByObject(points));
     });
-    read(u"games", ReplyShape::rowsOf(WORLD_GAME),
+    read(u"games", ReplyShape::rowsOf(WORLD_GAME).orNone(),
          !is(action, ServiceList::GUILD_GAMES) && !is(action, ServiceList::WAR_GET_DATA) &&
              !is(action, ServiceList::WAR_PARTICIPATE_DATA),
          [&](const rt::Value& games) {

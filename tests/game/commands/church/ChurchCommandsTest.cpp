@@ -304,7 +304,7 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
          nullptr, {.empty = true}, {{"{}", "open"}, {R"({"lock":true})", "open"}}},
         // A one-key round's drawn blessing, added to those drawn when its tick plays it.
         {"a round's drawn blessing", "church/onekey_donate", [] { return rt::make<OneKeyDonateBlessEvent>(true); }, "blessing",
-         R"({"blessing_id":1,"item_id":6002})", R"({"item_id":6002})", R"({"blessing_id":1,"item_id":{}})", "", "",
+         R"({"blessing_id":1,"item_id":6002})", R"({"blessing_id":1})", R"({"blessing_id":1,"item_id":{}})", "", "",
          [&] {
              bless->blesses = rt::make<game::utils::HashMap>();
              for (int i = 0; i < 3; ++i) bless->blesses->add(rt::Value(rt::make<game::vo::church::BlessItemVO>()));
@@ -348,7 +348,7 @@ TEST_F(ChurchCommandsTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
              {"church/sell", [] { return rt::make<SellBlessEvent>(2); }, &bless->blesses}}) {
         auto* held = list;
         lists.push_back(
-            {"the drawn blessings", action, event, "blessings", drawn, R"({"item_id":6002})", R"({"blessing_id":1,"item_id":{}})", "", "",
+            {"the drawn blessings", action, event, "blessings", drawn, R"({"blessing_id":1})", R"({"blessing_id":1,"item_id":{}})", "", "",
              [held] {
                  *held = rt::make<game::utils::HashMap>();
                  for (int i = 0; i < 3; ++i) (*held)->add(rt::Value(rt::make<game::vo::church::BlessItemVO>()));

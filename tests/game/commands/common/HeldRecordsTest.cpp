@@ -141,12 +141,12 @@ TEST_F(HeldRecordsTest, AJunkRecordKeepsTheObjectHeld) {
          R"({"today_activity":45,"rewards":[{"activity":{}}]})"},
         {"the bar girl of the dialog", "inn/girl_dialog", Constants::MN_INN, [] { return Event(rt::make<inn_ev::GetBargirlEvent>()); },
          "girl", [] { return static_cast<const void*>(inn()->innInfo->bargirl().get()); }, R"({"name":"Ana","favor":4})",
-         R"({"favor":4})", R"({"name":"Ana","favor":{}})"},
+         R"({"other":1})", R"({"name":"Ana","favor":{}})", R"({"favor":4})"},
         {"the bar girl of a bribe", "inn/girl_bribe", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RaiseFavorEvent>(false, true)); }, "girl",
          [] { return static_cast<const void*>(inn()->innInfo->bargirl().get()); },
-         R"({"name":"Ana","favor":9,"ranks":[{"rank":1,"role":{"nickname":"Bo"}}]})", R"({"favor":9})",
-         R"({"name":"Ana","ranks":[{"rank":1,"favor":{}}]})"},
+         R"({"name":"Ana","favor":9,"ranks":[{"rank":1,"role":{"nickname":"Bo"}}]})", R"({"other":1})",
+         R"({"name":"Ana","ranks":[{"rank":1,"favor":{}}]})", R"({"favor":9})"},
         {"the gamble host's target", "inn/gamble_take", Constants::MN_INN, [] { return Event(rt::make<inn_ev::InnGambleTakeEvent>()); },
          "target", [] { return static_cast<const void*>(inn()->innGambleVO->target.get()); }, R"({"harbor_id":12})", R"({"other":1})",
          R"({"harbor_id":{},"category":"STUFF"})"},
@@ -159,6 +159,7 @@ TEST_F(HeldRecordsTest, AJunkRecordKeepsTheObjectHeld) {
     for (const Place& place : places) {
         std::vector<const char*> junk = {R"("x")", "7", place.numberAsObject};
         std::vector<const char*> good = {place.good};
+        if (place.alsoGood) good.push_back(place.alsoGood);
         // A record is none empty, written as an empty list or without its naming field (one
         // named by no field gives one of its fields at least).
         for (const char* empty : {"{}", "[]", place.unnamed}) junk.push_back(empty);

@@ -243,7 +243,7 @@ TEST_F(JunkRecordsTest, AnObjectThatIsNoneOfItsRecordIsRefusedAndTheHeldOneKept)
          "ItemsPurchaseDesignWeightCommand", key("design"),
          [] { return game::model::ShipyardModelLocator::getInstance()->sellShips->shipDesignsHashMap().get(); },
          R"({"role_item_id":"rd1","item_id":8002,"current_weight":350})",
-         {R"({"item_id":8002,"current_weight":350})", R"({"role_item_id":"rd1","current_weight":{}})"}},
+         {R"({"role_item_id":"rd1","current_weight":350})", R"({"role_item_id":"rd1","item_id":8002,"current_weight":{}})"}},
         {"a miracle", "mailbox/report_finding", Constants::MN_INFORMATION,
          [] { return rt::make<game::events::information::finding::ReportFindingEvent>(5u); }, "ReportFindingCommand",
          key("finding"),
@@ -290,7 +290,7 @@ TEST_F(JunkRecordsTest, AListWithARowThatIsNoneOfItsRecordIsRefusedAndTheHeldLis
          [] { return rt::make<game::events::shipyard::create::ShipyardGetDesignInfoEvent>(); }, "ShipyardGetDesignInfoCommand",
          key("designs"), [] { return game::model::ShipyardModelLocator::getInstance()->sellShips->shipDesignsHashMap().get(); },
          R"({"role_item_id":"rd1","item_id":8002,"price_coins":1000})",
-         {R"({"item_id":8002})", R"({"role_item_id":"rd2","price_coins":{}})"}},
+         {R"({"role_item_id":"rd2"})", R"({"item_id":8002,"price_coins":{}})"}},
     };
     // A junk row stands beside a good one; a good list is the good row alone, or keyed by index.
     const auto asList = [](const Place& p, const std::string& row) {

@@ -336,7 +336,7 @@ TEST_F(UpdateCommandTest, AFleetRowWithAJunkRecordOfItsOwnIsRefusedAndTheFleetHe
         std::vector<std::string> failures;
         for (const auto& line : trace.tagged("UpdateCommand")) failures.push_back(line.text);
         EXPECT_EQ(failures, std::vector<std::string>{std::string(R"(step failed: ship_briefs role/get "ship_briefs": )"
-                                                                 R"(a list of objects with their "role_ship_id" expected, met )") +
+                                                                 R"(a list of objects with their "role_ship_id" or "ship_id" expected, met )") +
                                                      r.met});
     }
     EXPECT_TRUE(ship->shipBase.pending() && ship->spaces.pending());
@@ -652,6 +652,7 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
            R"("partner":{"role_partner_id":"p1","title":"Ann"},"spirit_info":{"spirit":120,"effects":[]}}])", true}}},
         {"boss", {{R"({"boss_id":"4","life":"5"})", true}}},
         {"harbors", {{"null", false}, {R"({"0":12,"3":"14"})", true}}},
+        {"games", {{"null", true}}},
     };
     // The keys whose model object a form of its shape replaces even when empty (the others fill
     // in place, or are read for what they hold).
@@ -780,6 +781,10 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
             if (const auto own = junk.find(k.key); own != junk.end() && (std::string(k.key) != "harbors" || navigateHarbours))
                 refused.insert(refused.end(), own->second.begin(), own->second.end());
             for (const char* value : refused) {
+                // A form of its kind the key's reader reads (null for no calendar) is no junk.
+                if (const auto own = forms.find(k.key); own != forms.end() &&
+                    std::ranges::any_of(own->second, [&](const Form& f) { return std::string(f.value) == value; }))
+                    continue;
                 SCOPED_TRACE(std::string(k.outer ? k.outer + std::string(".") : "") + k.key + " as " + value);
                 k.prepare();
                 const std::string before = k.held();

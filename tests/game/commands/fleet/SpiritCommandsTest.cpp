@@ -468,10 +468,10 @@ TEST_F(SpiritBoardRepliesTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
     const std::string perfect = R"({"group_id":2,"card_id":7,"lattice_info":[{"lattice":1,"times":0}]})";
     const std::vector<Place> places = {
         {"spirit/select_card", [] { return rt::make<ev::SpiritSelectCardEvent>(false, 3); }, "select_card", card,
-         R"({"lattice":3})", R"({"card_id":8,"lattice":{}})", "8:3 1:5"},
-        {"spirit/change_card", [] { return rt::make<ev::SpiritChangeCardEvent>(); }, "select_card", card, R"({"lattice":3})",
+         "", R"({"card_id":8,"lattice":{}})", "8:3 1:5"},
+        {"spirit/change_card", [] { return rt::make<ev::SpiritChangeCardEvent>(); }, "select_card", card, "",
          R"({"card_id":8,"change_card_gold":{}})", "8:3 1:5"},
-        {"spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); }, "select_card", card, R"({"lattice":3})",
+        {"spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); }, "select_card", card, "",
          R"({"card_id":8,"card_reputation":{}})", "8:3 1:5"},
         {"spirit/divineinfo", [] { return rt::make<ev::SpiritDivineInfoEvent>(); }, "perfect", perfect, "",
          R"({"group_id":{},"card_id":7})", "- 2:7", "- 1:5"},

@@ -220,7 +220,7 @@ TEST_F(HarborCommandsTest, TheTradeRecordRepliesStoreTheirRouteLists) {
         {"auto trade, a list that is no list", "navigate/auto_trade", autoTrade,
          GameReply().raw("trades", R"({"purchase_harbor_id":3})"), 99, -1, -1},
         {"auto trade, a route that is none", "navigate/auto_trade", autoTrade,
-         GameReply().raw("trades", twoRoutes).raw("valid_trades", R"([{"purchase_harbor_id":3},{"sell_harbor_id":4}])"), 99, 2, -1},
+         GameReply().raw("trades", twoRoutes).raw("valid_trades", R"([{"purchase_harbor_id":3},{"other":4}])"), 99, 2, -1},
         {"delete, routes as an object keyed by index", "navigate/delete_history", remove,
          GameReply().raw("valid_trades", R"({"1":{"purchase_harbor_id":"4"},"0":{"purchase_harbor_id":3}})"), 99, -1, 2},
         {"auto trade, no keys", "navigate/auto_trade", autoTrade, GameReply(), 99, -1, -1},

@@ -387,8 +387,8 @@ TEST_F(ItemCommandsTest, AnInfoReplyOfNeitherKindChangesNothing) {
 }
 
 // The info reply's item is an equipment or a blessing by its kind, read as that record: junk, or an equipment without
-// its role_item_id, is refused with one failure logged and the selected item and the chat's item
-// stay; a good one of either kind is selected as before, a blessing without its role_item_id too.
+// its role_item_id or item_id, is refused with one failure logged and the selected item and the chat's
+// item stay; a good one of either kind is selected as before, one without its role_item_id too.
 // Item 1 is the fixture's equipment, item 2 its blessing.
 TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
     const auto& main = game::model::MainModelLocator::getInstance()->main;
@@ -399,7 +399,7 @@ TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
         std::function<std::string()> selected;
     };
     const std::vector<Place> places = {
-        {"an equipment", R"({"role_item_id":"q1","item_id":1,"level":2})", R"({"item_id":1,"level":2})",
+        {"an equipment", R"({"role_item_id":"q1","item_id":1,"level":2})", R"({"role_item_id":"","level":2})",
          R"({"role_item_id":"q1","item_id":1,"level":{}})",
          [&] {
              const auto selected = rt::as<game::vo::fleet::EquipmentRoleSimpleVO>(main->selectedEquipments());
@@ -415,7 +415,8 @@ TEST_F(ItemCommandsTest, AnInfoReplysItemThatIsNoneKeepsTheSelectedItem) {
     for (const Place& place : places) {
         auto forms = refusedrecords::objectForms(place.unnamed, place.fieldAsObject);
         forms.push_back({"good", place.good});
-        if (place.unnamed.empty()) forms.push_back({"good without its id", R"({"item_id":2,"level":4})"});
+        // Either kind without its owned-item id: an equipment named by its item id, a blessing of its fields.
+        forms.push_back({"good without its id", place.unnamed.empty() ? R"({"item_id":2,"level":4})" : R"({"item_id":1,"level":2})"});
         for (const auto& form : forms) {
             SCOPED_TRACE(std::string(place.name) + ": " + form.name);
             main->selectedEquipments(nullptr);

@@ -291,7 +291,7 @@ TEST_F(LoginGetLoginInfoCommandTest, AListOrObjectKeyOfAnotherKindIsLoggedAndSki
         std::vector<std::string> values = {R"("text")", "12", R"({"a":1})", "null"};
         const bool records = std::string(key) == "ships" || std::string(key) == "finding_categories";
         if (std::string(key) == "ships")
-            values.insert(values.end(), {R"([null,7,{"role_ship_id":"s1","ship_id":"x"}])", R"([{"ship_id":3}])",
+            values.insert(values.end(), {R"([null,7,{"role_ship_id":"s1","ship_id":"x"}])", R"([{"ship_id":0}])", R"([{"role_ship_id":""}])",
                                          R"([{"role_ship_id":"s1","level":[]}])"});
         if (std::string(key) == "finding_categories")
             values.insert(values.end(), {R"([{"title":"Ruins"},7])", R"([{"total":4}])", R"([{"title":"Ruins","total":[]}])"});
