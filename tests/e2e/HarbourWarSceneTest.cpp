@@ -5,10 +5,15 @@
 // player chooses another harbour in the own fleet cell's box; the "war/participate" reply's
 // harbour is in the player's member and the cell's box shows it; another member's box then
 // dispatches that member and the "war/dispatch" reply is in the model.
+// In both builds: the participation data's war harbours include harbour 0 (an entry of id 0, an
+// entry without one), which the box labels with its war's text alone; a later "war/participate"
+// whose wars come as an empty list leaves the box with the withdrawal alone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -36,12 +41,19 @@
 #include "game/module/PayPanel.h"
 #include "game/module/war/WarBars.h"
 #include "game/ui/Page1.h"
+#include "game/utils/Log.h"
+#include "game/vo/war/WarParticipateVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
 #include "rt/Rectangle.h"
 #include "rt/Stage.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
+#include "support/TempDir.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -233,5 +245,96 @@ TEST_F(HarbourWarSceneTest, TheArrowsReachThePagesOfTheFleetGridAndTheBuffIconUp
     ASSERT_TRUE(settle([&] { return count(server, "war/upgrade_buff") == 1; }));
     ASSERT_TRUE(settle([&] { return top->buffText->htmlText() == u"Attack +10%"; })) << "the reply's buff shows";
 }
+
+// The scene in each build, on a copy of the content whose replies this road rewrites.
+class HarbourWarSceneBuildTest : public HarbourWarSceneTest, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    // The "prepare_info" of a reply file (server/replies/<file>.json) in the copy, changed by edit.
+    static void rewritePrepareInfo(const testsupport::ContentCopy& content, const std::string& file,
+                                   const std::function<void(rt::DynObject&)>& edit) {
+        const std::string rel = "server/replies/" + file + ".json";
+        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
+        const auto root = reply.as<rt::DynObject>();
+        ASSERT_TRUE(root && root->hasOwn(u"prepare_info")) << rel;
+        const auto info = root->get(u"prepare_info").as<rt::DynObject>();
+        ASSERT_TRUE(info) << rel;
+        edit(*info);
+        content.write(rel, rt::JSON::stringifyUtf8(reply));
+    }
+};
+
+std::vector<std::string> labelsOf(const game::components::MyComboBox& box) {
+    std::vector<std::string> labels;
+    for (std::int32_t i = 0; i < box.length(); ++i) labels.push_back(box.getItemLabelAt(i).toUtf8());
+    return labels;
+}
+
+// The participation data lists, beside the bundled harbours, an attack entry of harbour 0 and a
+// defence entry without its harbour: the own cell's box labels each with its war's text alone, in
+// the order attack wars, defence wars, withdrawal. The player then enlists on Cartagena and the
+// reply's wars come as an empty list: no war is left, the box holds the withdrawal alone, and no
+// step reading "wars" fails on either reply.
+TEST_P(HarbourWarSceneBuildTest, HarbourZeroIsLabelledByItsWarAloneAndAnEmptyWarsListLeavesTheWithdrawal) {
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kWarParticipate});
+    ASSERT_NO_FATAL_FAILURE(rewritePrepareInfo(content, "war/participate_data", [](rt::DynObject& info) {
+        const auto wars = info.get(u"wars").as<rt::DynObject>();
+        ASSERT_TRUE(wars);
+        const auto attack = wars->get(u"attack_wars").as<rt::Array>();
+        const auto defence = wars->get(u"defence_wars").as<rt::Array>();
+        ASSERT_TRUE(attack && attack->length() == 3 && defence && defence->length() == 1);
+        attack->splice(1, 0, {rt::JSON::parse(R"({"harbor_id": 0})")});
+        defence->push(rt::JSON::parse("{}"));
+    }));
+    ASSERT_NO_FATAL_FAILURE(rewritePrepareInfo(content, "war/participate", [](rt::DynObject& info) {
+        info.set(u"wars", rt::JSON::parse("[]"));
+    }));
+    LocalServer server(onTestClock(content.options(testsupport::kBundledSignKey)));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+    ASSERT_NO_FATAL_FAILURE(openScene(server));
+
+    const auto& grid = War::existing()->warParticipateSprite()->warFleetListSprite;
+    const auto own = rt::as<WarFleetItem>(grid->list()->getChildAt(0));
+    ASSERT_TRUE(own && own->combobox && own->combobox->visible());
+    const std::vector<std::string> shown{
+        "Cartagena (attack)", " (attack)", "Santo Domingo (attack)", "Havana (attack)",
+        "Havana (defence)",   " (defence)", "Withdraw",
+    };
+    EXPECT_EQ(labelsOf(*own->combobox), shown);
+    EXPECT_EQ(own->combobox->selectedIndex(), 4) << "the player's harbour 15: its defence entry";
+
+    // The player enlists on Cartagena; the reply's wars are an empty list.
+    const auto& prepare = game::model::WarModelLocator::getInstance()->warVO->prepare_info;
+    const std::size_t enlisted = count(server, "war/participate");
+    player().clickOn(namePath(*own->combobox) + u".button");
+    ASSERT_TRUE(own->combobox->isOpen());
+    player().clickOn(u"dropdown.row0");
+    ASSERT_TRUE(settle([&] { return count(server, "war/participate") > enlisted; })) << "the choice enlists";
+    rt::Ref<WarFleetItem> redrawn;
+    ASSERT_TRUE(settle([&] {
+        const auto first = prepare->members && prepare->members->length() > 0
+                               ? prepare->members->getValueByIndex(0).as<game::vo::war::WarMemberSimpleVO>()
+                               : nullptr;
+        redrawn = rt::as<WarFleetItem>(grid->list()->getChildAt(0));
+        return first && first->harbor_id == 16 && redrawn && redrawn->vo() && redrawn->vo()->harbor_id == 16;
+    })) << "the reply's harbour is in the player's member and cell";
+    const auto& participate = prepare->warParticipateVO;
+    ASSERT_TRUE(participate) << "the empty list is read as wars";
+    EXPECT_FALSE(participate->attack_wars);
+    EXPECT_FALSE(participate->defence_wars);
+    ASSERT_TRUE(redrawn->combobox);
+    EXPECT_EQ(labelsOf(*redrawn->combobox), std::vector<std::string>{"Withdraw"}) << "no harbour is left to choose";
+
+    std::vector<std::string> refused;
+    for (const auto& line : trace.containing("step failed:"))
+        if (line.text.find("\"wars\"") != std::string::npos) refused.push_back(line.text);
+    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, HarbourWarSceneBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace

@@ -138,7 +138,7 @@ const std::vector<Case>& cases() {
         {Place::Declaration, asObject(u"declare_guild_coins")},
         {Place::WarReport, kEmpty},         {Place::WarReport, kText},        {Place::WarReport, kList},
         {Place::Post, kEmpty},              {Place::Post, kText},             {Place::Post, without(u"role_partner_id")},
-        {Place::DayPoints, kEmpty},         {Place::DayPoints, kList},        {Place::DayPoints, without(u"today_activity")},
+        {Place::DayPoints, kEmpty},         {Place::DayPoints, kList},        {Place::DayPoints, asObject(u"today_activity")},
     };
     return all;
 }

@@ -123,7 +123,8 @@ const ReplyRecord EQUIPMENT{.key = u"role_item_id", .naming = Naming::Text, .of 
 const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};
 const ReplyRecord BOSS{u"boss_id", Naming::Id, &vo::boss::BossVO::staticClassInfo};
 const ReplyRecord UNCHARTED{u"uncharted_id", Naming::Id, &vo::uncharted::UnchartedSimpleVO::staticClassInfo};
-const ReplyRecord ROLE_HARBOUR{u"harbor_id", Naming::Id};
+// The found harbours are kept as the reply's list, whatever each holds.
+const ReplyRecord ROLE_HARBOUR{nullptr, Naming::Text};
 const ReplyRecord ONLINE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentOnlineRewardSimpleVO::staticClassInfo};
 const ReplyRecord INVITE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentInviteRewardSimpleVO::staticClassInfo};
 const ReplyRecord WORLD_GAME{u"game_id", Naming::Id, &vo::main::WorldGameVO::staticClassInfo};
@@ -158,12 +159,14 @@ constexpr ReplyMember bargirlMembers[] = {{u"ranks", ReplyShape::rowsOf(BARGIRL_
 constexpr ReplyMember marketMembers[] = {{u"soareds", ReplyShape::rowsOf(SOARED_GOOD)}, {u"slumps", ReplyShape::rowsOf(SLUMPED_CATEGORY)}};
 }  // namespace
 
-// The day's points are named by their count, a number (a text that reads as none is refused as
-// the value object's number field): points without it are none.
-const ReplyRecord ACTIVITY{u"today_activity", Naming::Text, &vo::assistent::AssistentRoleActivityVO::staticClassInfo, activityMembers};
+const ReplyRecord ACTIVITY{nullptr, Naming::Text, &vo::assistent::AssistentRoleActivityVO::staticClassInfo, activityMembers, true};
 const ReplyRecord BARGIRL{nullptr, Naming::Text, &vo::inn::BargirlVO::staticClassInfo, bargirlMembers, true};
 const ReplyRecord MARKET_TRENDS{nullptr, Naming::Text, &vo::exchange::MarketMainVO::staticClassInfo, marketMembers, true};
-const ReplyRecord OFFICER{u"role_partner_id", Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo};
+namespace {
+// An officer's training options ("enhances") are a list.
+constexpr ReplyMember officerMembers[] = {{u"enhances", ReplyShape{ReplyShape::Kind::Rows}}};
+}  // namespace
+const ReplyRecord OFFICER{u"role_partner_id", Naming::Text, &vo::partners::PartnerSimpleVO::staticClassInfo, officerMembers};
 namespace {
 constexpr ReplyMember postMembers[] = {{u"partner", ReplyShape::of(OFFICER)}};
 }  // namespace
@@ -223,7 +226,9 @@ constexpr ReplyField warHarbourFields[] = {{u"harbor_id"}};
 // A report's battles that are no list are none.
 constexpr ReplyMember warBattleMembers[] = {
     {u"original", anObject}, {u"battles", rows.orAnyNone()}, {u"result", anObject}};
+// A profession's maker reads its id and its effects alone.
 constexpr ReplyMember professionMembers[] = {{u"effects", rows}};
+constexpr ReplyField professionFields[] = {{u"prof_id", u"_prof_id"}};
 constexpr ReplyMember guildRoleMembers[] = {{u"rights", anObject}};
 constexpr ReplyMember findingClassMembers[] = {{u"findings", ReplyShape::rowsOf(FINDING)}, {u"rewards", anObject}};
 }  // namespace
@@ -241,7 +246,8 @@ const ReplyRecord WAR_HARBOURS{.key = nullptr, .naming = Naming::Text, .of = &vo
                                .members = warHarbourLists, .givesAField = true, .emptyIsOne = true};
 const ReplyRecord WAR_BUFF{nullptr, Naming::Text, &vo::war::WarBuffVO::staticClassInfo, {}, true};
 const ReplyRecord WAR_BATTLE{nullptr, Naming::Text, &vo::war::WarBattleVO::staticClassInfo, warBattleMembers, true};
-const ReplyRecord PROFESSION{nullptr, Naming::Text, &vo::task::CurrentProfessionVO::staticClassInfo, professionMembers, true};
+const ReplyRecord PROFESSION{.key = nullptr, .naming = Naming::Text, .of = &vo::task::CurrentProfessionVO::staticClassInfo,
+                             .members = professionMembers, .givesAField = true, .fields = professionFields, .onlyFields = true};
 const ReplyRecord HARBOUR_ECONOMY{nullptr, Naming::Text, &vo::governor::HarborEconomyVO::staticClassInfo, {}, true};
 const ReplyRecord INVESTMENT{nullptr, Naming::Text, &vo::governor::InvestmentVO::staticClassInfo, {}, true};
 const ReplyRecord ARENA_RANK{u"rank", Naming::Id, &vo::governor::HarborArenaRankSimpleVO::staticClassInfo};

@@ -49,7 +49,7 @@ extern const ReplyRecord EQUIPMENT;     // "role_item_id", else "item_id" (Equip
 extern const ReplyRecord GIFT_PACK;     // "pack_id" (GiftSimpleVO)
 extern const ReplyRecord BOSS;          // "boss_id" (BossVO)
 extern const ReplyRecord UNCHARTED;     // "uncharted_id" (UnchartedSimpleVO)
-extern const ReplyRecord ROLE_HARBOUR;  // a found harbour of the role, kept as it came: "harbor_id"
+extern const ReplyRecord ROLE_HARBOUR;  // a found harbour of the role, kept as it came, named by no field
 extern const ReplyRecord ONLINE_CHEST;  // "chest_id" (AssistentOnlineRewardSimpleVO)
 extern const ReplyRecord INVITE_CHEST;  // "chest_id" (AssistentInviteRewardSimpleVO)
 extern const ReplyRecord WORLD_GAME;    // "game_id" (WorldGameVO)
@@ -60,7 +60,7 @@ extern const ReplyRecord SCOPE;         // a discovery scope, named by no field 
 extern const ReplyRecord RANK_ROW;      // a row of the boss's damage ranking, named by no field (BossArenaSimpleVO)
 // The assistant's, the inn's, the exchange's, the achievements', the login's, the contest's and
 // a reward's records:
-extern const ReplyRecord ACTIVITY;         // the day's points: "today_activity" (AssistentRoleActivityVO), rows of "rewards"
+extern const ReplyRecord ACTIVITY;         // the day's points, named by no field (AssistentRoleActivityVO), rows of "rewards"
 extern const ReplyRecord ACTIVITY_CHEST;   // a threshold of the day's points, named by no field (AssistentRewardVO)
 extern const ReplyRecord BARGIRL;          // the bar girl, named by no field (BargirlVO), rows of "ranks", a "target" object
 extern const ReplyRecord BARGIRL_RANK;     // a row of her favour ranking: "rank" (BargirlFavorVO)
@@ -75,7 +75,7 @@ extern const ReplyRecord FINDING_CATEGORY; // a category of findings: "title" (F
 extern const ReplyRecord CONTEST_RANK;     // a row of a contest's hall of glory: "user_id" (KuafuRankVo)
 extern const ReplyRecord REWARD_CHANGE;    // a change of a reward: "type" (ResourceResultVO)
 // Officers and their posts, blessings and the church's rows, the divination board, skills, cool-downs.
-extern const ReplyRecord OFFICER;        // an officer of the player's: "role_partner_id" (PartnerSimpleVO)
+extern const ReplyRecord OFFICER;        // an officer of the player's: "role_partner_id" (PartnerSimpleVO), a list of "enhances"
 extern const ReplyRecord POST;           // an officers' post: "job_id" (JobSimpleVO), its "partner" an OFFICER
 extern const ReplyRecord AUTO_ROUTE;     // an automatic trade route: "id" (RouteVO)
 extern const ReplyRecord OWNED_BLESSING; // a blessing of the warehouse or a slot, named by no field; an empty object is one (BlessVO)
@@ -113,7 +113,7 @@ extern const ReplyRecord WAR_HARBOUR;      // a harbour of the company's war, of
 extern const ReplyRecord WAR_HARBOURS;     // those defended and attacked, named by no field; an empty object is none of either (WarParticipateVO)
 extern const ReplyRecord WAR_BUFF;         // the company's war buff, named by no field (WarBuffVO)
 extern const ReplyRecord WAR_BATTLE;       // a watched war's report, named by no field (WarBattleVO)
-extern const ReplyRecord PROFESSION;       // the player's profession, named by no field (CurrentProfessionVO)
+extern const ReplyRecord PROFESSION;       // the player's profession, named by no field: its "prof_id" and "effects" (CurrentProfessionVO)
 extern const ReplyRecord HARBOUR_ECONOMY;  // named by no field (HarborEconomyVO)
 extern const ReplyRecord INVESTMENT;       // the player's investment, named by no field (InvestmentVO)
 extern const ReplyRecord ARENA_RANK;       // an entry of the arena ladder, the rival too: "rank" (HarborArenaRankSimpleVO)

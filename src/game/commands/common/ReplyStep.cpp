@@ -123,6 +123,7 @@ Declared declaredKind(const ReplyRecord& record, const rt::String& field) {
             as = read.as;
             break;
         }
+    if (record.onlyFields && as == field) return {};
     const rt::MemberInfo* member = record.of().findMember(as);
     if (!member || member->kind != rt::MemberInfo::Kind::Variable) return {};
     if (!member->writable || member->classOf_) return {Declared::Kind::Any, 0, true};

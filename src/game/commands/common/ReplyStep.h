@@ -167,6 +167,9 @@ struct ReplyRecord {
     bool emptyIsOne = false;
     // The reply keys its maker reads into fields of other names, or whatever they hold.
     std::span<const ReplyField> fields = {};
+    // Its maker reads only the keys of fields and members: the value object's other fields (a
+    // profession's inherited task fields) are not checked and give none of it.
+    bool onlyFields = false;
 };
 
 // The reply a step reads: its action ("navigate/get_harbors") and its data.

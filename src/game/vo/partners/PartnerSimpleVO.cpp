@@ -192,9 +192,10 @@ rt::Ref<PartnerSimpleVO> PartnerSimpleVO::getInstanceByObject(const rt::Value& o
     if (row.has(u"attributes")) vo->attributes = PartnerAttributesVO::getInstanceByObject(row.get(u"attributes"));
     if (row.has(u"train")) vo->train = PartnerAttributesVO::getInstanceByObject(row.get(u"train"));
     if (row.has(u"enhances")) {
-        const rt::Value enhances = row.get(u"enhances");
-        if (!enhances.is<rt::Array>()) throw rt::TypeError(u"enhances is not a list");
-        vo->cultivateArray = model::PartnersModelLocator::getInstance()->getCultivateList(enhances);
+        // A list as a server writes it ({} for none, keyed by index).
+        const auto enhances = VOUtil::listAsWritten(row.get(u"enhances"));
+        if (!enhances) throw rt::TypeError(u"enhances is not a list");
+        vo->cultivateArray = model::PartnersModelLocator::getInstance()->getCultivateList(rt::Value(enhances));
     }
     if (row.has(u"captain_effects")) {
         auto list = row.get(u"captain_effects").as<rt::Array>();

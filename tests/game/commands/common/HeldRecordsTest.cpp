@@ -38,8 +38,13 @@
 #include "game/mvc/control/FrontController.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/vo/achievement/AchievementManageVO.h"
+#include "game/utils/HashMap.h"
+#include "game/vo/assistent/AssistentRoleActivityVO.h"
 #include "game/vo/assistent/AssistentVO.h"
 #include "game/vo/information/finding/FindingVO.h"
+#include "game/vo/exchange/MarketMainVO.h"
+#include "game/vo/inn/BargirlVO.h"
+#include "game/vo/inn/InnGambleTargetVO.h"
 #include "game/vo/inn/InnGambleVO.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/vo/main/MainVO.h"
@@ -62,7 +67,8 @@ struct Place {
     const char16_t* channel;
     std::function<Event()> event;
     const char* key;
-    std::function<const void*()> held;
+    // What the model holds (kept alive across a reply, so a new one never takes its address).
+    std::function<rt::Value()> held;
     const char* good;
     // The record's own junk: without its naming field (for a record named by no field, an
     // object of other words), and a field the value object reads as a number given as an object.
@@ -73,6 +79,8 @@ struct Place {
     const char* alsoGood = nullptr;
     const char* alsoJunk = nullptr;
 };
+
+const void* address(const rt::Value& held) { return held.isObject() ? held.asObject().get() : nullptr; }
 
 class HeldRecordsTest : public testsupport::GameServerFixture {
 protected:
@@ -110,17 +118,17 @@ protected:
         SCOPED_TRACE(place.name);
         for (const char* value : junk) {
             SCOPED_TRACE(std::string(place.key) + " as " + value);
-            const void* before = place.held();
+            const rt::Value before = place.held();
             const auto failures = send(place, value);
-            EXPECT_EQ(place.held(), before) << "kept";
+            EXPECT_EQ(address(place.held()), address(before)) << "kept";
             ASSERT_EQ(failures.size(), 1u);
             EXPECT_NE(failures[0].find(std::string("\"") + place.key + "\": "), std::string::npos) << failures[0];
         }
         for (const char* value : good) {
             SCOPED_TRACE(std::string(place.key) + " as " + value);
-            const void* before = place.held();
+            const rt::Value before = place.held();
             EXPECT_EQ(send(place, value), std::vector<std::string>{});
-            EXPECT_NE(place.held(), before) << "applied";
+            EXPECT_NE(address(place.held()), address(before)) << "applied";
         }
     }
 
@@ -136,23 +144,23 @@ TEST_F(HeldRecordsTest, AJunkRecordKeepsTheObjectHeld) {
     const std::vector<Place> places = {
         {"the day's points", "assistant/acquire", Constants::MN_ASSISTENT,
          [] { return Event(rt::make<game::events::assistent::AssistentAcquireEvent>(20)); }, "role_activity",
-         [] { return static_cast<const void*>(game::model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO().get()); },
-         R"({"today_activity":45,"rewards":[{"activity":20,"chest_id":4}]})", R"({"rewards":[{"activity":20}]})",
-         R"({"today_activity":45,"rewards":[{"activity":{}}]})"},
+         [] { return rt::Value(game::model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO()); },
+         R"({"today_activity":45,"rewards":[{"activity":20,"chest_id":4}]})", R"({"other":1})",
+         R"({"today_activity":45,"rewards":[{"activity":{}}]})", R"({"rewards":[{"activity":20}]})"},
         {"the bar girl of the dialog", "inn/girl_dialog", Constants::MN_INN, [] { return Event(rt::make<inn_ev::GetBargirlEvent>()); },
-         "girl", [] { return static_cast<const void*>(inn()->innInfo->bargirl().get()); }, R"({"name":"Ana","favor":4})",
+         "girl", [] { return rt::Value(inn()->innInfo->bargirl()); }, R"({"name":"Ana","favor":4})",
          R"({"other":1})", R"({"name":"Ana","favor":{}})", R"({"favor":4})"},
         {"the bar girl of a bribe", "inn/girl_bribe", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RaiseFavorEvent>(false, true)); }, "girl",
-         [] { return static_cast<const void*>(inn()->innInfo->bargirl().get()); },
+         [] { return rt::Value(inn()->innInfo->bargirl()); },
          R"({"name":"Ana","favor":9,"ranks":[{"rank":1,"role":{"nickname":"Bo"}}]})", R"({"other":1})",
          R"({"name":"Ana","ranks":[{"rank":1,"favor":{}}]})", R"({"favor":9})"},
         {"the gamble host's target", "inn/gamble_take", Constants::MN_INN, [] { return Event(rt::make<inn_ev::InnGambleTakeEvent>()); },
-         "target", [] { return static_cast<const void*>(inn()->innGambleVO->target.get()); }, R"({"harbor_id":12})", R"({"other":1})",
+         "target", [] { return rt::Value(inn()->innGambleVO->target); }, R"({"harbor_id":12})", R"({"other":1})",
          R"({"harbor_id":{},"category":"STUFF"})"},
         {"the market trends", "exchange/get_market", Constants::MAIN,
          [] { return Event(rt::make<game::events::exchange::ExchangeGetMarketEvent>()); }, "markets",
-         [] { return static_cast<const void*>(main()->exchangeMarkets().get()); },
+         [] { return rt::Value(main()->exchangeMarkets()); },
          R"({"soareds":[{"harbor_id":2,"id":101,"demands":140}],"slumps":[{"harbor_id":3,"category_id":2}]})", R"({"other":1})",
          R"({"soareds":[{"harbor_id":2,"id":101,"demands":{}}]})"},
     };
@@ -171,8 +179,8 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
     namespace inn_ev = game::events::inn;
     namespace ach_ev = game::events::achievement;
     namespace kuafu_ev = game::events::kuafu;
-    const auto candidates = [] { return static_cast<const void*>(inn()->innInfo->recruitPartnerHashMap().get()); };
-    const auto glory = [] { return static_cast<const void*>(main()->kuafuRankHashMap().get()); };
+    const auto candidates = [] { return rt::Value(inn()->innInfo->recruitPartnerHashMap()); };
+    const auto glory = [] { return rt::Value(main()->kuafuRankHashMap()); };
     const std::vector<Place> places = {
         {"the inn's candidates", "inn/partner_dialog", Constants::MN_INN, [] { return Event(rt::make<inn_ev::GetInnPartnerEvent>()); },
          "candidates", candidates, R"([{"candidate_id":"c1","coins":150}])", R"([{"candidate_id":"c1"},{"candidate_id":{}}])",
@@ -185,22 +193,22 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
          R"([{"candidate_id":"c3"}])", R"([{"title":{}}])", R"([{"candidate_id":"c3","coins":{}}])", R"([{"title":"Marco"}])"},
         {"the achievements", "achieves/get_achieves", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementEvent>()); }, "achieves",
-         [] { return static_cast<const void*>(achievements().achievementList().get()); },
+         [] { return rt::Value(achievements().achievementList()); },
          R"([{"task_id":1,"role_task_id":"r1","status":"COMPLETED"}])", R"([{"task_id":1},{"role_task_id":"r2"}])",
          R"([{"task_id":1,"current":{}}])"},
         {"the fastest ranking", "achieves/achieve_rank", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementRankEvent>(3)); }, "fast_ranks",
-         [] { return static_cast<const void*>(achievements().achievementFastRankList().get()); },
+         [] { return rt::Value(achievements().achievementFastRankList()); },
          R"([{"rank":1,"seconds":90,"role":{"uid":"u2","nickname":"Bo"}}])", R"([{"seconds":90}])",
          R"([{"rank":1,"role":{"uid":"u2","level":{}}}])", nullptr, R"([{"rank":1,"seconds":{}}])"},
         {"the first ranking", "achieves/achieve_rank", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementRankEvent>(4)); }, "first_ranks",
-         [] { return static_cast<const void*>(achievements().achievementFirstRankList().get()); },
+         [] { return rt::Value(achievements().achievementFirstRankList()); },
          R"([{"rank":1,"time":1700000000,"role":{"uid":"u2"}}])", R"([{"rank":1,"role":{"nickname":"Bo"}}])",
          R"([{"rank":{},"time":1700000000}])", nullptr, R"([{"rank":1,"time":[]}])"},
         {"the finding categories", "login/getlogininfo", u"main",
          [] { return Event(rt::make<game::events::login::LoginGetLoginInfoEvent>()); }, "finding_categories",
-         [] { return static_cast<const void*>(game::model::InformationModelLocator::getInstance()->findingVO->categories.get()); },
+         [] { return rt::Value(game::model::InformationModelLocator::getInstance()->findingVO->categories); },
          R"([{"title":"Ruins","total":4}])", R"([{"total":4}])", R"([{"title":"Ruins","total":{}}])"},
         {"the hall of glory", "kuafu/glory_history", Constants::MN_KUAFUSHOP,
          [] { return Event(rt::make<kuafu_ev::KuafuGloryHistoryEvent>(3, false)); }, "glory", glory,
@@ -208,7 +216,7 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
          R"([{"user_id":"h1","force":{}}])"},
         {"the hall of votes", "kuafu/vote_history", Constants::MN_KUAFUSHOP,
          [] { return Event(rt::make<kuafu_ev::KuafuVoteHistoryEvent>(4)); }, "glory",
-         [] { return static_cast<const void*>(main()->kuafuVoteHashMap().get()); },
+         [] { return rt::Value(main()->kuafuVoteHashMap()); },
          R"([{"rank":1,"user_id":"v1"}])", R"([{"rank":1}])", R"([{"user_id":"v1","rank":{}}])"},
     };
     for (const Place& place : places) {

@@ -617,7 +617,6 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
                          R"([{"role_ship_id":"a","spaces":{"0":{"space_id":1},"1":2}}])"}},
         {"ships", {"[{}]", R"([{"bogus":1}])", R"([{"role_ship_id":"s1","spaces":[1,2]}])"}},
         {"equipments", {"[{}]", R"([{"bogus":1}])", R"([{"role_item_id":"e","level":"high"}])"}},
-        {"role_harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":4},{"harbor_id":"abc"}])"}},
         {"online_rewards", {"[{}]", R"([{"bogus":1}])"}},
         {"invite_rewards", {"[{}]", R"([{"bogus":1}])"}},
         {"trades", {"[{}]", R"([{"bogus":1}])"}},
@@ -653,6 +652,8 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"boss", {{R"({"boss_id":"4","life":"5"})", true}}},
         {"harbors", {{"null", false}, {R"({"0":12,"3":"14"})", true}}},
         {"games", {{"null", true}}},
+        // The found harbours are kept as the reply's list, whatever each row holds.
+        {"role_harbors", {{"[{}]", true}, {R"([{"harbor_id":4},{"harbor_id":"abc"}])", true}}},
     };
     // The keys whose model object a form of its shape replaces even when empty (the others fill
     // in place, or are read for what they hold).
