@@ -549,6 +549,9 @@ TEST_F(PartnersCommandsTest, ARecordThatIsNoneIsRefusedAndTheModelKept) {
     const std::vector<Place> objects = {
         {"preview", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
         {"info", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
+        // Training options that are no list.
+        {"info", "partner", officer, unnamed, R"({"role_partner_id":"p1","enhances":"x"})", GameReply(),
+         "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
         {"dismiss", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:0,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
         {"save", "partner", officer, unnamed, fieldAsObject, GameReply(), "P[p1:0,p2:0,p3:6] J[3:p1,6:p3,1:-] S[p1] C[-] A[-] V[0] O[-]"},
         // p1 taken off its post 3.
@@ -584,6 +587,11 @@ TEST_F(PartnersCommandsTest, ARecordThatIsNoneIsRefusedAndTheModelKept) {
         for (const auto& form : refusedrecords::objectForms(place.unnamed, place.fieldAsObject)) run(place, form, false);
         run(place, {"good", place.good}, true);
     }
+    // Training options as a server writes a list: none as {}, keyed by index.
+    for (const char* enhances : {"{}", R"({"0":{"name":"PE01","coins":100}})"})
+        run(objects[1], {std::string("enhances as ") + enhances, R"({"role_partner_id":"p1","job_id":0,"rare":1,"role_ship_id":"0","enhances":)" +
+                                                                       std::string(enhances) + "}"},
+            true);
     for (const Place& place : lists) {
         for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) run(place, form, false);
         run(place, {"good", "[" + place.good + "]"}, true);
