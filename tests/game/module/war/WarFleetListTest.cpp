@@ -30,9 +30,6 @@
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "game/vo/war/WarMemberSimpleVO.h"
-#include "game/vo/war/WarParticipateVO.h"
-#include "game/vo/war/WarPrepareInfoVO.h"
-#include "game/vo/war/WarVO.h"
 #include "rt/Event.h"
 #include "rt/XML.h"
 #include "support/Json.h"
@@ -150,15 +147,11 @@ TEST_F(WarFleetListTest, MembersArePagedTenToAPageAndAnEmptyListKeepsThePageCoun
 }
 
 TEST_F(WarFleetListTest, TheHarbourBoxChoosesTheMembersHarbourAndEachChoiceSendsItsRequest) {
-    members(R"({"members":[{"harbor_id":15,"role":{"uid":"me","nickname":"<b>Me</b>","flagship_id":1}},
+    members(R"({"wars":{"attack_wars":[{"harbor_id":21},{"harbor_id":15},{"harbor_id":0},{"harbor_id":99}],
+                        "defence_wars":[{"harbor_id":15}]},
+               "members":[{"harbor_id":15,"role":{"uid":"me","nickname":"<b>Me</b>","flagship_id":1}},
                           {"harbor_id":21,"role":{"uid":"u1","nickname":"Ann","flagship_id":1}},
                           {"role":{"uid":"u2","nickname":"Bob","flagship_id":1}}]})");
-    // A harbour 0 names none, so a reply's wars holding one are refused: the box is shown one
-    // made by hand.
-    game::model::WarModelLocator::getInstance()->warVO->prepare_info->warParticipateVO =
-        game::vo::war::WarParticipateVO::getInstanceByObject(testsupport::json(
-            R"({"attack_wars":[{"harbor_id":21},{"harbor_id":15},{"harbor_id":0},{"harbor_id":99}],
-                "defence_wars":[{"harbor_id":15}]})"));
     grid->initListHandler();
     const auto all = cells();
     ASSERT_EQ(all.size(), 3u);
