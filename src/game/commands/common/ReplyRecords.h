@@ -24,6 +24,15 @@
 // value object's fields at least (ReplyRecord::givesAField): {}, [] or an object of other words
 // is none of it, unless its maker names the empty object (emptyIsOne). A ship's own records, a
 // skill's condition and a kind of the cool-downs (its defaults) may come empty.
+//
+// A new record, in ReplyRecords.cpp, from what its value object's maker reads:
+//   - filed by a field (its hashMapKey): that field is its key; filed by one field, else
+//     another when the first is none or an empty text: key and orKey;
+//   - an object without that field still one of its kind (its maker says what it gives then),
+//     or filed by nothing: no key, and givesAField; emptyIsOne when {} is one too;
+//   - a key read into a field of another name, or whatever it holds: a ReplyField;
+//   - a nested object or list: a ReplyMember of its shape (orAnyNone where a value that is no
+//     list is none; withoutEmptyRows where empty rows are skipped).
 #include <functional>
 
 #include "game/commands/common/ReplyStep.h"
