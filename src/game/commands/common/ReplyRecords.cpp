@@ -36,6 +36,7 @@
 #include "game/vo/fleet/EquipmentRoleSimpleVO.h"
 #include "game/vo/fleet/FormationSimpleVO.h"
 #include "game/vo/fleet/SpiritDivinationPerfectVO.h"
+#include "game/vo/fleet/SpiritDivinationTimeVO.h"
 #include "game/vo/fleet/SpiritSelectCardVO.h"
 #include "game/vo/guild/GuildInfoVO.h"
 #include "game/vo/guild/GuildWorShipLogSimpleVO.h"
@@ -62,6 +63,7 @@
 #include "game/vo/shipyard/ShipSpiritInfoVO.h"
 #include "game/vo/shipyard/SpiritCardVO.h"
 #include "game/vo/skills/SkillCondition.h"
+#include "game/vo/skills/SkillPrefixVO.h"
 #include "game/vo/skills/SkillVO.h"
 #include "game/vo/task/TaskSimpleVO.h"
 #include "game/vo/uncharted/UnchartedSimpleVO.h"
@@ -136,7 +138,24 @@ const ReplyRecord SCOPE{nullptr, Naming::Text, &vo::discover::DiscoverScopeItemV
 const ReplyRecord RANK_ROW{.key = nullptr, .naming = Naming::Text, .of = &vo::boss::BossArenaSimpleVO::staticClassInfo, .givesAField = true};
 
 const ReplyRecord ACTIVITY_CHEST{nullptr, Naming::Text, &vo::assistent::AssistentRewardVO::staticClassInfo, {}, true};
-const ReplyRecord BARGIRL_RANK{u"rank", Naming::Id, &vo::inn::BargirlFavorVO::staticClassInfo};
+namespace {
+// A favour ranking row's figures: its favour at the row, the player's under its "role".
+constexpr ReplyField bargirlRankFields[] = {{u"favor", u"favor"}, {u"favor_level", u"favor_level"}};
+constexpr ReplyField bargirlRankRoleFields[] = {{u"nickname", u"nickname"}, {u"uid", u"user_id"},
+                                                {u"reputation", u"reputation"}, {u"level", u"level"},
+                                                {u"guild_title", u"guild_title"}, {u"force", u"force"},
+                                                {u"military", u"military"}, {u"coins", u"coins"}};
+const ReplyRecord BARGIRL_RANK_ROLE{.key = nullptr, .naming = Naming::Text, .of = &vo::inn::BargirlFavorVO::staticClassInfo,
+                                    .fields = bargirlRankRoleFields, .onlyFields = true};
+// A row whose role is no object is one the ranking leaves out.
+constexpr ReplyMember bargirlRankMembers[] = {{u"role", ReplyShape::of(BARGIRL_RANK_ROLE).orAnyNone()}};
+// What the bar girl's line points to: its harbour.
+constexpr ReplyField bargirlTargetFields[] = {{u"harbor_id", u"_targetHarbor"}};
+const ReplyRecord BARGIRL_TARGET{.key = nullptr, .naming = Naming::Text, .of = &vo::inn::BargirlVO::staticClassInfo,
+                                 .fields = bargirlTargetFields, .onlyFields = true};
+}  // namespace
+const ReplyRecord BARGIRL_RANK{.key = u"rank", .naming = Naming::Id, .of = &vo::inn::BargirlFavorVO::staticClassInfo,
+                               .members = bargirlRankMembers, .fields = bargirlRankFields, .onlyFields = true};
 const ReplyRecord GAMBLE_TARGET{nullptr, Naming::Text, &vo::inn::InnGambleTargetVO::staticClassInfo, {}, true};
 // A candidate without its id is still one (of no id).
 const ReplyRecord INN_CANDIDATE{.key = nullptr, .naming = Naming::Text, .of = &vo::inn::RecruitPartnerSimpleVO::staticClassInfo, .givesAField = true};
@@ -155,7 +174,7 @@ const ReplyRecord REWARD_CHANGE{u"type", Naming::Text, &vo::common::ResourceResu
 
 namespace {
 constexpr ReplyMember activityMembers[] = {{u"rewards", ReplyShape::rowsOf(ACTIVITY_CHEST)}};
-constexpr ReplyMember bargirlMembers[] = {{u"ranks", ReplyShape::rowsOf(BARGIRL_RANK)}, {u"target", {ReplyShape::Kind::Object}}};
+constexpr ReplyMember bargirlMembers[] = {{u"ranks", ReplyShape::rowsOf(BARGIRL_RANK)}, {u"target", ReplyShape::of(BARGIRL_TARGET)}};
 constexpr ReplyMember marketMembers[] = {{u"soareds", ReplyShape::rowsOf(SOARED_GOOD)}, {u"slumps", ReplyShape::rowsOf(SLUMPED_CATEGORY)}};
 }  // namespace
 
@@ -179,13 +198,25 @@ const ReplyRecord OWNED_BLESSING{.key = nullptr, .naming = Naming::Text, .of = &
 const ReplyRecord DRAWN_BLESSING{u"item_id", Naming::Id, &vo::church::BlessItemVO::staticClassInfo};
 const ReplyRecord PRIEST{u"id", Naming::Id, &vo::church::PriestsVO::staticClassInfo};
 const ReplyRecord SELECTED_CARD{nullptr, Naming::Text, &vo::fleet::SpiritSelectCardVO::staticClassInfo, {}, true};
-const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo, {}, true};
-const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo};
+namespace {
+// The board's cells of the target group, by lattice; a value that is no list is none.
+const ReplyRecord LATTICE_COUNT{u"lattice", Naming::Id, &vo::fleet::SpiritDivinationTimeVO::staticClassInfo};
+constexpr ReplyMember perfectMembers[] = {{u"lattice_info", ReplyShape::rowsOf(LATTICE_COUNT).orAnyNone()}};
+}  // namespace
+const ReplyRecord PERFECT_GROUP{nullptr, Naming::Text, &vo::fleet::SpiritDivinationPerfectVO::staticClassInfo, perfectMembers, true};
+namespace {
+// A condition's prerequisite skill, named by no field.
+const ReplyRecord PREREQUISITE{nullptr, Naming::Text, &vo::skills::SkillPrefixVO::staticClassInfo};
+constexpr ReplyMember conditionMembers[] = {{u"skill", ReplyShape::of(PREREQUISITE)}};
+}  // namespace
+const ReplyRecord SKILL_CONDITION{nullptr, Naming::Text, &vo::skills::SkillCondition::staticClassInfo, conditionMembers};
 namespace {
 constexpr ReplyMember skillMembers[] = {{u"condition", ReplyShape::of(SKILL_CONDITION)}};
 }  // namespace
 const ReplyRecord SKILL{u"skill_id", Naming::Id, &vo::skills::SkillVO::staticClassInfo, skillMembers};
-const ReplyRecord COOL_DOWN{nullptr, Naming::Text, &vo::main::CoolDownSimpleVO::staticClassInfo};
+// A kind sent as an empty object is one of its defaults; one of other words is none.
+const ReplyRecord COOL_DOWN{.key = nullptr, .naming = Naming::Text, .of = &vo::main::CoolDownSimpleVO::staticClassInfo,
+                            .givesAField = true, .emptyIsOne = true};
 
 const ReplyRecord TASK{u"role_task_id", Naming::Text, &vo::task::TaskSimpleVO::staticClassInfo};
 const ReplyRecord SHIP_OFFER{.key = u"role_ship_id", .naming = Naming::Text, .of = &vo::shipyard::ShipSimpleVO::staticClassInfo,

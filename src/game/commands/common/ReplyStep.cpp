@@ -116,14 +116,10 @@ Declared declaredKind(const ReplyRecord& record, const rt::String& field) {
         if (field == record.members[i].key) return {Declared::Kind::Member, i, true};
     if (!record.of) return {};
     // A key its maker reads into a field of another name is of that field's kind.
-    rt::String as = field;
-    for (const ReplyField& read : record.fields)
-        if (field == read.key) {
-            if (!read.as) return {Declared::Kind::Any, 0, true};
-            as = read.as;
-            break;
-        }
-    if (record.onlyFields && as == field) return {};
+    const auto read = std::ranges::find_if(record.fields, [&](const ReplyField& f) { return field == f.key; });
+    if (read != record.fields.end() && !read->as) return {Declared::Kind::Any, 0, true};
+    if (read == record.fields.end() && record.onlyFields) return {};
+    const rt::String as = read != record.fields.end() ? rt::String(read->as) : field;
     const rt::MemberInfo* member = record.of().findMember(as);
     if (!member || member->kind != rt::MemberInfo::Kind::Variable) return {};
     if (!member->writable || member->classOf_) return {Declared::Kind::Any, 0, true};
@@ -257,7 +253,7 @@ rt::String strayMember(const rt::Value& value, const ReplyShape& shape, Declared
     if (value.isNullish()) return {};
     if (shape.kind == Kind::Object) {
         const rt::DynObject* object = vo::VOUtil::plainObject(value);
-        if (!object) return isEmptyList(value) ? rt::String() : rt::String(kindOf(value));
+        if (!object) return isEmptyList(value) || shape.otherIsNone ? rt::String() : rt::String(kindOf(value));
         return shape.record ? strayField(*object, *shape.record, kinds) : rt::String();
     }
     rt::Ref<rt::Array> written;

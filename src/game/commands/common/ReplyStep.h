@@ -69,7 +69,8 @@ struct ReplyShape {
     // A list shape: null is read as no list, an empty one.
     bool nullIsEmpty = false;
     // A list shape: any value that is no list (a text, a number, an object of other words) is
-    // read as none, where the value object's maker takes such a value for no list.
+    // read as none, where the value object's maker takes such a value for no list; a record's
+    // member of the object shape: any value that is no object is none.
     bool otherIsNone = false;
     // A list shape: an empty row (null, false, 0, "", {} or []) is skipped, where the value
     // object's maker skips it; the list read holds the other rows.

@@ -41,7 +41,7 @@ rt::Ref<SpiritDivinationPerfectVO> SpiritDivinationPerfectVO::getInstanceByObjec
     vo->card_id = rt::toUint32(row->get(u"card_id"));
     if (row->hasOwn(u"lattice_info")) {
         vo->lattice_info = rt::make<game::utils::HashMap>();
-        if (auto cells = row->get(u"lattice_info").as<rt::Array>(); cells && cells->length() > 0) {
+        if (auto cells = VOUtil::listAsWritten(row->get(u"lattice_info")); cells && cells->length() > 0) {
             cells->sortOn(rt::Value(u"lattice"), rt::Value(rt::Array::NUMERIC));
             for (std::size_t i = 0; i < cells->length(); ++i)
                 vo->lattice_info->add(rt::Value(SpiritDivinationTimeVO::getInstanceByObject(cells->get(i))));

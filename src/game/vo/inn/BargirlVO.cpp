@@ -40,7 +40,7 @@ rt::Ref<BargirlVO> BargirlVO::getInstanceByObject(const rt::Value& object) {
         vo->_targetHarbor = rt::toUint32(VOUtil::member(target, u"harbor_id"));
     }
     vo->ranks = rt::make<utils::HashMap>();
-    if (auto list = VOUtil::member(object, u"ranks").as<rt::Array>()) {
+    if (auto list = VOUtil::listAsWritten(VOUtil::member(object, u"ranks"))) {
         for (const rt::Value& row : list->items()) {
             if (!VOUtil::member(row, u"role").as<rt::DynObject>()) {
                 utils::Log::print(u"BargirlVO", u"ranking row without its role left out");

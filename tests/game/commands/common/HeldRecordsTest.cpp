@@ -74,10 +74,10 @@ struct Place {
     // object of other words), and a field the value object reads as a number given as an object.
     const char* unnamed;
     const char* numberAsObject;
-    // A form read though no good record's (a candidate without its id), and more junk (a key
+    // Forms read though no good record's (a candidate without its id), and more junk (a key
     // read into a field of another name given as an object).
-    const char* alsoGood = nullptr;
-    const char* alsoJunk = nullptr;
+    std::vector<const char*> alsoGood = {};
+    std::vector<const char*> alsoJunk = {};
 };
 
 const void* address(const rt::Value& held) { return held.isObject() ? held.asObject().get() : nullptr; }
@@ -146,15 +146,20 @@ TEST_F(HeldRecordsTest, AJunkRecordKeepsTheObjectHeld) {
          [] { return Event(rt::make<game::events::assistent::AssistentAcquireEvent>(20)); }, "role_activity",
          [] { return rt::Value(game::model::AssistentModelLocator::getInstance()->assistentVO->roleActivityVO()); },
          R"({"today_activity":45,"rewards":[{"activity":20,"chest_id":4}]})", R"({"other":1})",
-         R"({"today_activity":45,"rewards":[{"activity":{}}]})", R"({"rewards":[{"activity":20}]})"},
+         R"({"today_activity":45,"rewards":[{"activity":{}}]})", {R"({"rewards":[{"activity":20}]})"}},
         {"the bar girl of the dialog", "inn/girl_dialog", Constants::MN_INN, [] { return Event(rt::make<inn_ev::GetBargirlEvent>()); },
          "girl", [] { return rt::Value(inn()->innInfo->bargirl()); }, R"({"name":"Ana","favor":4})",
-         R"({"other":1})", R"({"name":"Ana","favor":{}})", R"({"favor":4})"},
+         R"({"other":1})", R"({"name":"Ana","favor":{}})", {R"({"favor":4})"},
+         {R"({"name":"Ana","target":{"harbor_id":{}}})", R"({"name":"Ana","target":"Havana"})"}},
         {"the bar girl of a bribe", "inn/girl_bribe", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RaiseFavorEvent>(false, true)); }, "girl",
          [] { return rt::Value(inn()->innInfo->bargirl()); },
          R"({"name":"Ana","favor":9,"ranks":[{"rank":1,"role":{"nickname":"Bo"}}]})", R"({"other":1})",
-         R"({"name":"Ana","ranks":[{"rank":1,"favor":{}}]})", R"({"favor":9})"},
+         R"({"name":"Ana","ranks":[{"rank":1,"favor":{}}]})",
+         // A row's player figures are under its role; a row whose role is no object is left out.
+         {R"({"favor":9})", R"({"name":"Ana","ranks":{"0":{"rank":1,"level":{},"role":{"nickname":"Bo"}}}})",
+          R"({"name":"Ana","ranks":[{"rank":1,"role":"Bo"}]})"},
+         {R"({"name":"Ana","ranks":[{"rank":1,"role":{"uid":{}}}]})", R"({"name":"Ana","ranks":[{"rank":1,"role":{"level":[]}}]})"}},
         {"the gamble host's target", "inn/gamble_take", Constants::MN_INN, [] { return Event(rt::make<inn_ev::InnGambleTakeEvent>()); },
          "target", [] { return rt::Value(inn()->innGambleVO->target); }, R"({"harbor_id":12})", R"({"other":1})",
          R"({"harbor_id":{},"category":"STUFF"})"},
@@ -167,7 +172,8 @@ TEST_F(HeldRecordsTest, AJunkRecordKeepsTheObjectHeld) {
     for (const Place& place : places) {
         std::vector<const char*> junk = {R"("x")", "7", place.numberAsObject};
         std::vector<const char*> good = {place.good};
-        if (place.alsoGood) good.push_back(place.alsoGood);
+        good.insert(good.end(), place.alsoGood.begin(), place.alsoGood.end());
+        junk.insert(junk.end(), place.alsoJunk.begin(), place.alsoJunk.end());
         // A record is none empty, written as an empty list or without its naming field (one
         // named by no field gives one of its fields at least).
         for (const char* empty : {"{}", "[]", place.unnamed}) junk.push_back(empty);
@@ -184,13 +190,13 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
     const std::vector<Place> places = {
         {"the inn's candidates", "inn/partner_dialog", Constants::MN_INN, [] { return Event(rt::make<inn_ev::GetInnPartnerEvent>()); },
          "candidates", candidates, R"([{"candidate_id":"c1","coins":150}])", R"([{"candidate_id":"c1"},{"candidate_id":{}}])",
-         R"([{"candidate_id":"c1","coins":{}}])", R"([{"candidate_id":"c1"},{"coins":150}])"},
+         R"([{"candidate_id":"c1","coins":{}}])", {R"([{"candidate_id":"c1"},{"coins":150}])"}},
         {"the refreshed candidates", "inn/partner_refresh", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RefreshInnPartnerEvent>()); }, "candidates", candidates,
-         R"([{"candidate_id":"c2"}])", R"([{"candidate_id":[]}])", R"([{"candidate_id":"c2","golds":{}}])", R"([{"golds":3}])"},
+         R"([{"candidate_id":"c2"}])", R"([{"candidate_id":[]}])", R"([{"candidate_id":"c2","golds":{}}])", {R"([{"golds":3}])"}},
         {"the candidates left", "inn/partner_recruit", Constants::MN_INN,
          [] { return Event(rt::make<inn_ev::RecruitInnPartnerEvent>(u"c1", false)); }, "candidates", candidates,
-         R"([{"candidate_id":"c3"}])", R"([{"title":{}}])", R"([{"candidate_id":"c3","coins":{}}])", R"([{"title":"Marco"}])"},
+         R"([{"candidate_id":"c3"}])", R"([{"title":{}}])", R"([{"candidate_id":"c3","coins":{}}])", {R"([{"title":"Marco"}])"}},
         {"the achievements", "achieves/get_achieves", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementEvent>()); }, "achieves",
          [] { return rt::Value(achievements().achievementList()); },
@@ -200,12 +206,12 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
          [] { return Event(rt::make<ach_ev::GetAchievementRankEvent>(3)); }, "fast_ranks",
          [] { return rt::Value(achievements().achievementFastRankList()); },
          R"([{"rank":1,"seconds":90,"role":{"uid":"u2","nickname":"Bo"}}])", R"([{"seconds":90}])",
-         R"([{"rank":1,"role":{"uid":"u2","level":{}}}])", nullptr, R"([{"rank":1,"seconds":{}}])"},
+         R"([{"rank":1,"role":{"uid":"u2","level":{}}}])", {}, {R"([{"rank":1,"seconds":{}}])"}},
         {"the first ranking", "achieves/achieve_rank", Constants::MN_ACHIEVEMENT,
          [] { return Event(rt::make<ach_ev::GetAchievementRankEvent>(4)); }, "first_ranks",
          [] { return rt::Value(achievements().achievementFirstRankList()); },
          R"([{"rank":1,"time":1700000000,"role":{"uid":"u2"}}])", R"([{"rank":1,"role":{"nickname":"Bo"}}])",
-         R"([{"rank":{},"time":1700000000}])", nullptr, R"([{"rank":1,"time":[]}])"},
+         R"([{"rank":{},"time":1700000000}])", {}, {R"([{"rank":1,"time":[]}])"}},
         {"the finding categories", "login/getlogininfo", u"main",
          [] { return Event(rt::make<game::events::login::LoginGetLoginInfoEvent>()); }, "finding_categories",
          [] { return rt::Value(game::model::InformationModelLocator::getInstance()->findingVO->categories); },
@@ -226,8 +232,8 @@ TEST_F(HeldRecordsTest, AListWithAJunkRowKeepsTheListHeld) {
         std::vector<const char*> junk = {R"("x")", "7", R"({"a":1})", "[1]", junkRow.c_str(), "[{}]",
                                          place.unnamed, place.numberAsObject};
         std::vector<const char*> good = {place.good, "[]", "{}"};
-        if (place.alsoJunk) junk.push_back(place.alsoJunk);
-        if (place.alsoGood) good.push_back(place.alsoGood);
+        junk.insert(junk.end(), place.alsoJunk.begin(), place.alsoJunk.end());
+        good.insert(good.end(), place.alsoGood.begin(), place.alsoGood.end());
         check(place, junk, good);
     }
 }

@@ -477,6 +477,10 @@ TEST_F(SpiritBoardRepliesTest, ARecordThatIsNoneIsRefusedAndTheHeldOneKept) {
          R"({"group_id":{},"card_id":7})", "- 2:7", "- 1:5"},
         {"spirit/take_card", [] { return rt::make<ev::SpiritTakeCardEvent>(3); }, "perfect", perfect, "",
          R"({"group_id":2,"card_id":{}})", "7:1 2:7"},
+        // The group's cells: a cell's lattice of another kind is none; cells that are no list are none.
+        {"spirit/take_card", [] { return rt::make<ev::SpiritTakeCardEvent>(3); }, "perfect",
+         R"({"group_id":2,"card_id":7,"lattice_info":"x"})", "", R"({"group_id":2,"card_id":7,"lattice_info":[{"lattice":{}}]})",
+         "7:1 2:7"},
     };
     const auto held = [&] {
         const auto& chosen = fleet->spiritSelectCardVO;

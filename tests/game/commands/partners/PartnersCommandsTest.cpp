@@ -596,12 +596,13 @@ TEST_F(PartnersCommandsTest, ARecordThatIsNoneIsRefusedAndTheModelKept) {
         for (const auto& form : refusedrecords::listForms(place.good, place.unnamed, place.fieldAsObject)) run(place, form, false);
         run(place, {"good", "[" + place.good + "]"}, true);
     }
-    // The capacity is a kind of the cool-downs, named by no field: sent empty ({}, [], other
-    // words) it is a cool-down of defaults; a field of another kind, a text or a number is none.
+    // The capacity is a kind of the cool-downs, named by no field: sent empty ({}, []) it is a
+    // cool-down of defaults; of other words, with a field of another kind, a text or a number it
+    // is none.
     const Place capacity{"capacity", "partner_capacity", R"({"token_price":80,"tokens":1})", "", R"({"token_price":{}})", GameReply(),
                          "P[p1:3,p2:0,p3:6] J[3:p1,6:p3,1:-] S[-] C[-] A[80] V[0] O[-]"};
     for (const auto& form : refusedrecords::objectForms("", capacity.fieldAsObject)) {
-        if (form.name == "{}" || form.name == "[]" || form.name == "without its naming field") continue;
+        if (form.name == "{}" || form.name == "[]") continue;
         SCOPED_TRACE(std::string("capacity: ") + form.name);
         seed();
         const std::size_t from = logLines().size();

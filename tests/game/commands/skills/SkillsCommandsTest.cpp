@@ -85,6 +85,12 @@ TEST_F(SkillsCommandsTest, TheLoadStoresOnlyAListOfSkills) {
         {"two skills", GameReply().raw("skills", kTwoSkills).raw("category", R"("SN")"), true, 2},
         {"an empty list", GameReply().raw("skills", "[]"), true, 0},
         {"not a list", GameReply().raw("skills", R"({"skill_id":26})"), false, 1},
+        // A condition's prerequisite skill is an object of its figures.
+        {"a prerequisite", GameReply().raw("skills", R"([{"skill_id":26,"condition":{"skill":{"title":"Rigging","level":2}}}])"),
+         true, 1},
+        {"a prerequisite of a text", GameReply().raw("skills", R"([{"skill_id":26,"condition":{"skill":"Rigging"}}])"), false, 1},
+        {"a prerequisite's level as a list", GameReply().raw("skills", R"([{"skill_id":26,"condition":{"skill":{"level":[]}}}])"),
+         false, 1},
         {"no skills", GameReply(), false, 1},
         {"a failure", GameReply().raw("skills", kTwoSkills).error("ERROR_TEST", "TIP", "no"), false, 1},
     };
