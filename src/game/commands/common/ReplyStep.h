@@ -72,7 +72,7 @@ struct ReplyShape {
     // read as none, where the value object's maker takes such a value for no list; a record's
     // member of the object shape: any value that is no object is none.
     bool otherIsNone = false;
-    // A list shape: an empty row (null, false, 0, "", {} or []) is skipped, where the value
+    // A list of rows: an empty row (null, false, 0, "", {} or []) is skipped, where the value
     // object's maker skips it; the list read holds the other rows.
     bool skipsEmpty = false;
 
