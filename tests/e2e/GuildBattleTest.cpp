@@ -5,9 +5,15 @@
 // for fort 0. The reply lands in the battle model (the four forts), the guild battle scene
 // becomes the current scene, and its top bar's title, reached by name path, shows the scene's
 // text on the outer map; the quit question answered with OK leaves for the main city.
+// In both builds: the entry's owned props include one without its item id and one whose
+// owned-item id is empty; the scene's props row shows each of them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "e2e/BundledClient.h"
 #include "e2e/WorldGames.h"
@@ -16,10 +22,15 @@
 #include "game/common/UIManager.h"
 #include "game/components/Alert.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
+#include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
 #include "game/model/CorpsModelLocator.h"
 #include "game/model/MainModelLocator.h"
 #include "game/module/corps/Corps.h"
+#include "game/module/corps/CorpsPropItem.h"
+#include "game/module/corps/CorpsProps.h"
+#include "game/module/corps/CorpsPropsInfo.h"
 #include "game/module/corps/InnerCorps.h"
 #include "game/module/corps/OutCorps.h"
 #include "game/module/gameUI/GameUI.h"
@@ -27,7 +38,9 @@
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattle.h"
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/vo/corps/CorpsVO.h"
+#include "game/vo/corps/ItemCorpsVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
 #include "rt/InputDriver.h"
@@ -36,6 +49,8 @@
 #include "rt/TextField.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
+#include "support/TempDir.h"
+#include "support/TraceRecorder.h"
 #include "game/common/Constants.h"
 #include "game/components/ModalTransparency.h"
 #include "game/events/corps/CorpsAttackBossEvent.h"
@@ -45,7 +60,9 @@
 #include "game/vo/corps/CorpsInfoVO.h"
 #include "game/vo/net/ResultString.h"
 #include "rt/Connections.h"
+#include "rt/Array.h"
 #include "rt/DynObject.h"
+#include "rt/JSON.h"
 
 namespace {
 
@@ -198,5 +215,93 @@ TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksThe
         return damage;
     })) << "the damage text";
 }
+
+// The battle in each build, on a copy of the content whose entry reply this road rewrites.
+class GuildBattleBuildTest : public GuildBattleTest, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    // The owned props of the first "corps/enter" reply (server/replies/corps/enter.json) in the
+    // copy, changed by edit.
+    static void rewriteEntryProps(const testsupport::ContentCopy& content, const std::function<void(rt::Array&)>& edit) {
+        const std::string rel = "server/replies/corps/enter.json";
+        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
+        const auto root = reply.as<rt::DynObject>();
+        const auto turns = root ? root->get(u"sequence").as<rt::Array>() : nullptr;
+        ASSERT_TRUE(turns && turns->length() > 0) << rel;
+        const auto first = turns->get(0).as<rt::DynObject>();
+        const auto corps = first ? first->get(u"corps").as<rt::DynObject>() : nullptr;
+        const auto props = corps ? corps->get(u"props").as<rt::Array>() : nullptr;
+        ASSERT_TRUE(props) << rel;
+        edit(*props);
+        content.write(rel, rt::JSON::stringifyUtf8(reply));
+    }
+};
+
+// What a prop of the row shows the player: its icon's picture, its level line and its count.
+std::string propShows(const rt::Ref<rt::DisplayObject>& child) {
+    const auto item = rt::as<game::module::corps::CorpsPropItem>(child);
+    if (!item) return "";
+    std::string icon = "-";
+    if (const auto holder = rt::as<rt::DisplayObjectContainer>(item->itemIcon()))
+        if (const auto loader = rt::as<game::components::GameLoader>(holder->getChildByName(u"icon"))) icon = loader->url().toUtf8();
+    const std::string count = item->numText ? item->numText->htmlText().toUtf8() : "-";
+    return icon + " " + item->levelText->htmlText().toUtf8() + " " + count;
+}
+
+// The entry's props: the bundled flag (cp1, two of them), the bundled repair kit cp2 without its
+// item id, and a third of three repair kits (item 9402) whose owned-item id is empty. The model
+// names them cp1, cp2 and 9402, and the scene's props row shows all three in order: the flag and
+// the kit by their pictures (the one without an item id has no row in the prop table), the level
+// lines, and the counts of the props owned more than once.
+// No step reading "props" fails.
+TEST_P(GuildBattleBuildTest, APropWithoutItsItemIdAndOneWithoutItsOwnedIdShowInTheRow) {
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
+    ASSERT_NO_FATAL_FAILURE(rewriteEntryProps(content, [](rt::Array& props) {
+        ASSERT_EQ(props.length(), 2u);
+        const auto kit = props.get(1).as<rt::DynObject>();
+        ASSERT_TRUE(kit && kit->getString(u"role_item_id") == u"cp2");
+        kit->remove(u"item_id");
+        props.push(rt::JSON::parse(R"({"role_item_id": "", "item_id": 9402, "amount": 3, "level": 3})"));
+    }));
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+    enterTheBattle(server);
+    if (HasFatalFailure()) return;
+
+    const auto& props = game::model::CorpsModelLocator::getInstance()->corpsVO->propsHashMap();
+    ASSERT_TRUE(props);
+    ASSERT_EQ(props->length(), 3);
+    const auto cp2 = props->getValueByKey(rt::Value(rt::String(u"cp2"))).as<game::vo::corps::ItemCorpsVO>();
+    ASSERT_TRUE(cp2) << "the prop without its item id, by its owned-item id";
+    EXPECT_EQ(cp2->item_id, 0u);
+    const auto kit = props->getValueByKey(rt::Value(std::uint32_t{9402})).as<game::vo::corps::ItemCorpsVO>();
+    ASSERT_TRUE(kit) << "the prop without its owned-item id, by its item id";
+    EXPECT_EQ(kit->title, u"Field repair kit") << "its table row";
+
+    const auto info = game::module::corps::Corps::existing()->corpsProps();
+    ASSERT_TRUE(info && info->stage() && info->visible() && info->status()) << "the props panel shows its row";
+    const auto row = info->corpsProps();
+    ASSERT_TRUE(row && row->visible());
+    ASSERT_TRUE(settle([&] { return row->list()->numChildren() == 3; })) << "a cell for each prop";
+    std::vector<std::string> shown;
+    for (std::int32_t i = 0; i < row->list()->numChildren(); ++i) shown.push_back(propShows(row->list()->getChildAt(i)));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "assets/img/items/corps_flag.png lv1 2");
+    // A prop the table has no row for has no picture of its own; its level line shows.
+    EXPECT_TRUE(shown[1].ends_with(" lv2 ")) << shown[1];
+    EXPECT_EQ(shown[2], "assets/img/items/corps_repair.png lv3 3");
+
+    std::vector<std::string> refused;
+    const std::regex key("\\bprops\\b");
+    for (const auto& line : trace.containing("step failed:"))
+        if (std::regex_search(line.text, key)) refused.push_back(line.text);
+    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, GuildBattleBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace

@@ -7,12 +7,15 @@
 // The boss harbour's tip on the sea chart (hovered in the web build, its voyage panel's info
 // button tapped in the app build) reads the player's rank from the bundled boss records after
 // every reply that carries world games, and after a refresh of the boss's world game.
+// In both builds: a ranking row the replies give without its player's id is shown in its place.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -25,6 +28,13 @@
 #include "game/module/world/WorldManager.h"
 #include "game/utils/NotifyManager.h"
 #include "game/utils/SystemManager.h"
+#include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/JSON.h"
+#include "support/TraceRecorder.h"
 #include "game/common/Constants.h"
 #include "game/events/boss/HarborBossKillerRankEvent.h"
 #include "game/components/TabButton.h"
@@ -72,7 +82,44 @@ namespace {
 
 using testsupport::LocalServer;
 
-class HarbourBossTest : public BundledClientFixture {};
+class HarbourBossTest : public BundledClientFixture {
+protected:
+    using BossBattleArena = game::module::gameUI::worldActivity::boss::BossBattleArena;
+    // The road to the boss panel as a player takes it: the HUD's boss icon (its clip), tapped once
+    // the assistant that opened on its own meanwhile is closed, opens the sea chart with the voyage
+    // panel toward the boss harbour, 28; the voyage there lands in its home harbour, where the boss
+    // panel shows.
+    void sailToTheBoss(rt::Ref<BossBattleArena>& arena) {
+        using game::module::navigate::ToNavigatePanel;
+        const auto hud = hudView();
+        ASSERT_TRUE(hud);
+        const auto column = hud->getActivityList();
+        const auto icon = column ? column->bossActivity() : nullptr;
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(settle([&] { return icon->visible() && !icon->titleText->text().isEmpty(); })) << "the boss icon shows";
+        ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
+        auto& input = player();
+        input.clickOn(testsupport::namePath(*icon->activity));
+        ASSERT_TRUE(settle([&] {
+            const auto p = ToNavigatePanel::existing();
+            return p && p->stage() && p->alpha() >= 1 && p->okBtn && p->okBtn->stage() && p->discoverSimpleHarborVO() &&
+                   !game::common::Common::isZooming();
+        })) << "the voyage panel toward the boss harbour";
+        const auto panel = ToNavigatePanel::existing();
+        ASSERT_EQ(panel->discoverSimpleHarborVO()->harbor_id, 28u);
+        const rt::String path = testsupport::namePath(*panel);
+        if (!panel->checkBox()->selected()) input.clickOn(path + u".checkBox");
+        input.clickOn(path + u".okBtn");
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
+        ASSERT_TRUE(settle([&] {
+            return main->nowScene() == harbourScene && main->harbor() && main->harbor()->harbor_id == 28;
+        })) << "the boss harbour's home harbour";
+        arena = rt::as<BossBattleArena>(hud->getChildByName(u"_bossBattleArena"));
+        ASSERT_TRUE(arena);
+        ASSERT_TRUE(settle([&] { return arena->visible() && arena->stage(); })) << "the boss panel shows";
+    }
+};
 
 TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     LocalServer server(bundledServer());
@@ -96,30 +143,10 @@ TEST_F(HarbourBossTest, TheMainCityShowsTheBossIconWithItsLifeAndTime) {
     const std::string title = icon->titleText->text().toUtf8();
     EXPECT_NE(title.find("80%"), std::string::npos) << title;
 
-    // The icon's clip, once the assistant that opened on its own meanwhile is closed: the sea
-    // chart opens the voyage panel for harbour 28.
-    ASSERT_TRUE(closeAssistant()) << "the assistant that opened on its own";
-    using game::module::navigate::ToNavigatePanel;
-    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    // The icon's clip opens the voyage toward harbour 28, which lands at the boss panel.
     auto& input = player();
-    input.clickOn(clip);
-    ASSERT_TRUE(settle([&] {
-        const auto p = ToNavigatePanel::existing();
-        return p && p->stage() && p->okBtn && p->okBtn->stage() && p->discoverSimpleHarborVO() &&
-               !game::common::Common::isZooming();
-    })) << "the voyage panel toward the boss harbour";
-    const auto panel = ToNavigatePanel::existing();
-    EXPECT_EQ(panel->discoverSimpleHarborVO()->harbor_id, 28u);
-    const rt::String path = testsupport::namePath(*panel);
-    if (!panel->checkBox()->selected()) input.clickOn(path + u".checkBox");
-    input.clickOn(path + u".okBtn");
-    const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-    ASSERT_TRUE(settle([&] {
-        return main->nowScene() == harbourScene && main->harbor() && main->harbor()->harbor_id == 28;
-    })) << "the boss harbour's home harbour";
-    auto arena = rt::as<game::module::gameUI::worldActivity::boss::BossBattleArena>(hud->getChildByName(u"_bossBattleArena"));
-    ASSERT_TRUE(arena);
-    ASSERT_TRUE(settle([&] { return arena->visible() && arena->stage(); })) << "the boss panel shows";
+    rt::Ref<BossBattleArena> arena;
+    ASSERT_NO_FATAL_FAILURE(sailToTheBoss(arena));
     const auto stageSprite = arena->bossStageSprite();
     ASSERT_TRUE(stageSprite && stageSprite->magicText && stageSprite->magicValueText);
     ASSERT_TRUE(game::model::BossModelLocator::getInstance()->bossBattleVO->bossVO());
@@ -390,6 +417,101 @@ INSTANTIATE_TEST_SUITE_P(Games, BossGameRecordTest,
                          });
 
 INSTANTIATE_TEST_SUITE_P(Builds, BossRecordTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
+
+// The boss panel in each build, on a copy of the content whose ranking replies this road rewrites.
+class HarbourBossBuildTest : public HarbourBossTest, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    // The "ranks" of a reply ("holder" of server/replies/<file>.json, found by find) in the copy,
+    // changed by edit.
+    static void rewriteRanks(const testsupport::ContentCopy& content, const std::string& file,
+                             const std::function<rt::Ref<rt::DynObject>(const rt::Ref<rt::DynObject>&)>& find,
+                             const std::function<void(rt::Array&)>& edit) {
+        const std::string rel = "server/replies/" + file + ".json";
+        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
+        const auto holder = find(reply.as<rt::DynObject>());
+        ASSERT_TRUE(holder) << rel;
+        const auto ranks = holder->get(u"ranks").as<rt::Array>();
+        ASSERT_TRUE(ranks) << rel;
+        edit(*ranks);
+        content.write(rel, rt::JSON::stringifyUtf8(reply));
+    }
+};
+
+// The boss ranking's fourth row, Joao's, comes without its "user_id" in the replies that carry the
+// ranking (the voyage's landing in the boss harbour and the ranking request's): the panel's list
+// shows its ten rows in the replies' order, Joao's in its place with his nickname, damage and
+// buff, and no step reading "ranks" fails.
+TEST_P(HarbourBossBuildTest, ARankingRowWithoutItsPlayerIsShownInItsPlace) {
+    testsupport::ContentCopy content;
+    const auto dropJoaosId = [](rt::Array& ranks) {
+        ASSERT_EQ(ranks.length(), 12);
+        const auto joao = ranks.get(3).as<rt::DynObject>();
+        ASSERT_TRUE(joao && rt::toString(joao->get(u"nickname")) == u"Joao");
+        ASSERT_TRUE(joao->remove(u"user_id"));
+    };
+    ASSERT_NO_FATAL_FAILURE(rewriteRanks(
+        content, "navigate/sail",
+        [](const rt::Ref<rt::DynObject>& root) {
+            const auto replies = root ? root->get(u"replies").as<rt::DynObject>() : nullptr;
+            return replies ? replies->get(u"28").as<rt::DynObject>() : nullptr;
+        },
+        dropJoaosId));
+    ASSERT_NO_FATAL_FAILURE(
+        rewriteRanks(content, "harbor/boss_killer_rank", [](const rt::Ref<rt::DynObject>& root) { return root; }, dropJoaosId));
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+    rt::Ref<BossBattleArena> arena;
+    ASSERT_NO_FATAL_FAILURE(sailToTheBoss(arena));
+
+    using game::module::gameUI::worldActivity::boss::BossAttackList;
+    using game::module::gameUI::worldActivity::boss::BossBattleArenaItem;
+    const auto ranking = arena->bossArenaListSprite()->bossAttackList();
+    ASSERT_TRUE(settle([&] { return ranking->shownRows() == BossAttackList::ROWS && rt::Http::activeTransfers() == 0; }))
+        << "the ranking fills the list's ten rows";
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    ASSERT_TRUE(role);
+    // The rows as the player reads them: place, nickname, damage with its share of the boss's life
+    // (5000), buff level (0: none).
+    struct Row {
+        std::string nickname, damage;
+        int buff;
+    };
+    const std::vector<Row> rows{
+        {role->nickname.toUtf8(), "120(2.4%)", 1}, {"Diego", "110(2.2%)", 1}, {"Katrin", "100(2%)", 2},
+        {"Joao", "90(1.8%)", 3},                   {"Elif", "80(1.6%)", 0},   {"Ruben", "70(1.4%)", 1},
+        {"Aylin", "60(1.2%)", 2},                  {"Piet", "50(1%)", 3},     {"Nora", "40(0.8%)", 0},
+        {"Lucas", "30(0.6%)", 1},
+    };
+    ASSERT_EQ(ranking->list()->numChildren(), static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& want = rows[i];
+        SCOPED_TRACE(want.nickname);
+        const auto row = rt::as<BossBattleArenaItem>(ranking->list()->getChildAt(static_cast<int>(i)));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->visible() && row->stage());
+        EXPECT_EQ(row->numberText->rt::TextField::text().toUtf8(), std::to_string(i + 1));
+        EXPECT_EQ(row->nameText->rt::TextField::text().toUtf8(), want.nickname);
+        EXPECT_EQ(row->militaryText->rt::TextField::text().toUtf8(), want.damage);
+        const rt::String buff = want.buff == 0 ? game::common::lang(u"2501026")
+                                               : game::utils::StringUtil::substitute(game::common::lang(u"2501021"), want.buff);
+        EXPECT_EQ(row->magicText->rt::TextField::text(), buff);
+    }
+    // Past the list's room the ranking holds the last two rows too.
+    const auto held = game::model::BossModelLocator::getInstance()->bossBattleVO->bossRankHashMap();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->length(), 12);
+
+    std::vector<std::string> refused;
+    for (const auto& line : trace.containing("step failed:"))
+        if (line.text.find("ranks") != std::string::npos) refused.push_back(line.text);
+    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, HarbourBossBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
                          testsupport::buildName);
 
 }  // namespace

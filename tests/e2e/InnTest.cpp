@@ -5,11 +5,14 @@
 // bundled candidates, each saying which posts suit it, the first row's recruit button recruits it
 // and the reply takes it off the list; then the sailors tab names its two skills and enlists
 // volunteers for free and shows the reply's sailors.
+// In both builds: a candidate the partner reply gives without its id is listed among the others.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/common/Lang.h"
 #include "game/common/UIManager.h"
@@ -26,19 +29,26 @@
 #include "game/module/inn/PartnerTab.h"
 #include "game/module/inn/RecruitPartnerItem.h"
 #include "game/utils/HashMap.h"
+#include "game/utils/Log.h"
 #include "game/utils/StringUtil.h"
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/module/inn/SailorsTab.h"
 #include "main/Launch.h"
 #include "main/Settings.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
+#include "rt/Http.h"
 #include "rt/InputDriver.h"
+#include "rt/JSON.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "e2e/BundledClient.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 #include "support/ManualClockFixture.h"
 #include "support/SourceDir.h"
 #include "support/TempDir.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -134,5 +144,82 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
     ASSERT_TRUE(settle([&] { return sailors->silorsNumText->text() == u"220"; }));
     EXPECT_EQ(count(server, "inn/sailors"), 1u);
 }
+
+// The inn in each build, on a copy of the content whose partner reply this road rewrites.
+class InnBuildTest : public InnTest, public ::testing::WithParamInterface<testsupport::Build> {};
+
+// The partner reply's third candidate, Tomas, comes without his "candidate_id": the partner tab the
+// tavern button opens lists all six candidates in the reply's order, Tomas in his place with his
+// name, price, posts and best attribute shown as the bundled rows show theirs, and no step reading
+// "candidates" fails.
+TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
+    testsupport::ContentCopy content;
+    {
+        const std::string rel = "server/replies/inn/partner_dialog.json";
+        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
+        const auto root = reply.as<rt::DynObject>();
+        ASSERT_TRUE(root) << rel;
+        const auto bundled = root->get(u"candidates").as<rt::Array>();
+        ASSERT_TRUE(bundled && bundled->length() == 6) << rel;
+        const auto tomas = bundled->get(2).as<rt::DynObject>();
+        ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
+        ASSERT_TRUE(tomas->remove(u"candidate_id"));
+        content.write(rel, rt::JSON::stringifyUtf8(reply));
+    }
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+
+    const auto hud = hudView();
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
+    player().clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+    ASSERT_TRUE(settle([&] {
+        return Inn::exists() && count(server, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
+               Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0;
+    })) << "the partner tab with the reply's candidates";
+    const auto tab = Inn::existing()->partnerTab();
+    EXPECT_EQ(Inn::existing()->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
+
+    // Each row as the player reads it: the name, the coin price, the best attribute and a post.
+    struct Row {
+        const char16_t* id;  // none: the reply gives it none
+        const char16_t* name;
+        const char16_t* coins;
+        const char16_t* best;
+        std::string post;
+    };
+    const std::vector<Row> rows{
+        {u"cand-1", u"Pablo", u"1000", u"40", "Boatswain"}, {u"cand-2", u"Isabel", u"3000", u"35", "Navigator"},
+        {nullptr, u"Tomas", u"1000", u"25", "Purser"},       {u"cand-4", u"Lucia", u"2000", u"40", "Purser"},
+        {u"cand-9", u"Diego", u"1000", u"40", "Boatswain"}, {u"cand-10", u"Clara", u"2000", u"40", "Purser"},
+    };
+    const auto& list = tab->partnerlist();
+    ASSERT_EQ(list->numChildren(), static_cast<int>(rows.size())) << "every candidate, the one without an id too";
+    using game::utils::StringUtil;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& want = rows[i];
+        SCOPED_TRACE(rt::String(want.name).toUtf8());
+        const auto row = rt::as<game::module::inn::RecruitPartnerItem>(list->getChildAt(static_cast<int>(i)));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->visible() && row->stage());
+        if (want.id) EXPECT_EQ(row->candidateId(), want.id);
+        else EXPECT_TRUE(row->candidateId().isEmpty()) << row->candidateId().toUtf8();
+        EXPECT_EQ(row->nameText->text(), want.name);
+        EXPECT_EQ(row->coinsText->text(), StringUtil::substitute(game::common::lang(u"810311"), rt::Value(rt::String(want.coins))));
+        EXPECT_EQ(row->abilityText->text(), StringUtil::substitute(game::common::lang(u"810310"), rt::Value(rt::String(want.best))));
+        EXPECT_NE(row->fitText->text().toUtf8().find(want.post), std::string::npos) << row->fitText->text().toUtf8();
+        EXPECT_TRUE(row->buyBtn && row->buyBtn->visible());
+    }
+
+    std::vector<std::string> refused;
+    for (const auto& line : trace.containing("step failed:"))
+        if (line.text.find("candidates") != std::string::npos) refused.push_back(line.text);
+    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, InnBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),
+                         testsupport::buildName);
 
 }  // namespace
