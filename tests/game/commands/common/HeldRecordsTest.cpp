@@ -49,6 +49,7 @@
 #include "game/vo/inn/InnInfoVO.h"
 #include "game/vo/main/MainVO.h"
 #include "game/vo/main/RoleVO.h"
+#include "rt/Array.h"
 #include "rt/DynObject.h"
 #include "support/GameServerFixture.h"
 
