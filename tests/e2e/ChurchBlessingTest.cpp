@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -50,7 +48,6 @@
 #include "rt/Stage.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
-#include "support/TempDir.h"
 #include "support/TraceRecorder.h"
 
 namespace {
@@ -167,14 +164,12 @@ protected:
     // The "blessings" of the warehouse reply (server/replies/fleet/blessings.json) in the copy,
     // changed by edit.
     static void rewriteWarehouse(const testsupport::ContentCopy& content, const std::function<void(rt::Array&)>& edit) {
-        const std::string rel = "server/replies/fleet/blessings.json";
-        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
-        const auto root = reply.as<rt::DynObject>();
-        ASSERT_TRUE(root) << rel;
-        const auto blessings = root->get(u"blessings").as<rt::Array>();
-        ASSERT_TRUE(blessings) << rel;
-        edit(*blessings);
-        content.write(rel, rt::JSON::stringifyUtf8(reply));
+        content.editJson("server/replies/fleet/blessings.json", [&](const rt::Value& reply) {
+            const auto root = reply.as<rt::DynObject>();
+            const auto blessings = root ? root->get(u"blessings").as<rt::Array>() : nullptr;
+            ASSERT_TRUE(blessings);
+            edit(*blessings);
+        });
     }
 };
 
@@ -269,11 +264,7 @@ TEST_P(ChurchWarehouseBuildTest, ABlessingWithoutItsIdAndAnEmptyOneTakeTheirCell
     EXPECT_GT(empty->blessImage->numChildren(), 0) << "the cell's back";
     EXPECT_EQ(tab->blessData()->length(), 23) << "15 blessings, 8 placeholders";
 
-    std::vector<std::string> refused;
-    const std::regex key("\\bblessings\\b");
-    for (const auto& line : trace.containing("step failed:"))
-        if (std::regex_search(line.text, key)) refused.push_back(line.text);
-    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+    EXPECT_EQ(trace.stepFailures("blessings"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ChurchWarehouseBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

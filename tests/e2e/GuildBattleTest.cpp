@@ -10,9 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -49,7 +47,6 @@
 #include "rt/TextField.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
-#include "support/TempDir.h"
 #include "support/TraceRecorder.h"
 #include "game/common/Constants.h"
 #include "game/components/ModalTransparency.h"
@@ -222,17 +219,16 @@ protected:
     // The owned props of the first "corps/enter" reply (server/replies/corps/enter.json) in the
     // copy, changed by edit.
     static void rewriteEntryProps(const testsupport::ContentCopy& content, const std::function<void(rt::Array&)>& edit) {
-        const std::string rel = "server/replies/corps/enter.json";
-        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
-        const auto root = reply.as<rt::DynObject>();
-        const auto turns = root ? root->get(u"sequence").as<rt::Array>() : nullptr;
-        ASSERT_TRUE(turns && turns->length() > 0) << rel;
-        const auto first = turns->get(0).as<rt::DynObject>();
-        const auto corps = first ? first->get(u"corps").as<rt::DynObject>() : nullptr;
-        const auto props = corps ? corps->get(u"props").as<rt::Array>() : nullptr;
-        ASSERT_TRUE(props) << rel;
-        edit(*props);
-        content.write(rel, rt::JSON::stringifyUtf8(reply));
+        content.editJson("server/replies/corps/enter.json", [&](const rt::Value& reply) {
+            const auto root = reply.as<rt::DynObject>();
+            const auto turns = root ? root->get(u"sequence").as<rt::Array>() : nullptr;
+            ASSERT_TRUE(turns && turns->length() > 0);
+            const auto first = turns->get(0).as<rt::DynObject>();
+            const auto corps = first ? first->get(u"corps").as<rt::DynObject>() : nullptr;
+            const auto props = corps ? corps->get(u"props").as<rt::Array>() : nullptr;
+            ASSERT_TRUE(props);
+            edit(*props);
+        });
     }
 };
 
@@ -294,11 +290,7 @@ TEST_P(GuildBattleBuildTest, APropWithoutItsItemIdAndOneWithoutItsOwnedIdShowInT
     EXPECT_TRUE(shown[1].ends_with(" lv2 ")) << shown[1];
     EXPECT_EQ(shown[2], "assets/img/items/corps_repair.png lv3 3");
 
-    std::vector<std::string> refused;
-    const std::regex key("\\bprops\\b");
-    for (const auto& line : trace.containing("step failed:"))
-        if (std::regex_search(line.text, key)) refused.push_back(line.text);
-    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+    EXPECT_EQ(trace.stepFailures("props"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, GuildBattleBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

@@ -15,7 +15,6 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -33,7 +32,6 @@
 #include "game/vo/main/RoleVO.h"
 #include "rt/Array.h"
 #include "rt/DynObject.h"
-#include "rt/JSON.h"
 #include "support/TraceRecorder.h"
 #include "game/common/Constants.h"
 #include "game/events/boss/HarborBossKillerRankEvent.h"
@@ -427,14 +425,12 @@ protected:
     static void rewriteRanks(const testsupport::ContentCopy& content, const std::string& file,
                              const std::function<rt::Ref<rt::DynObject>(const rt::Ref<rt::DynObject>&)>& find,
                              const std::function<void(rt::Array&)>& edit) {
-        const std::string rel = "server/replies/" + file + ".json";
-        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
-        const auto holder = find(reply.as<rt::DynObject>());
-        ASSERT_TRUE(holder) << rel;
-        const auto ranks = holder->get(u"ranks").as<rt::Array>();
-        ASSERT_TRUE(ranks) << rel;
-        edit(*ranks);
-        content.write(rel, rt::JSON::stringifyUtf8(reply));
+        content.editJson("server/replies/" + file + ".json", [&](const rt::Value& reply) {
+            const auto holder = find(reply.as<rt::DynObject>());
+            const auto ranks = holder ? holder->get(u"ranks").as<rt::Array>() : nullptr;
+            ASSERT_TRUE(ranks) << file;
+            edit(*ranks);
+        });
     }
 };
 
@@ -505,10 +501,7 @@ TEST_P(HarbourBossBuildTest, ARankingRowWithoutItsPlayerIsShownInItsPlace) {
     ASSERT_TRUE(held);
     EXPECT_EQ(held->length(), 12);
 
-    std::vector<std::string> refused;
-    for (const auto& line : trace.containing("step failed:"))
-        if (line.text.find("ranks") != std::string::npos) refused.push_back(line.text);
-    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+    EXPECT_EQ(trace.stepFailures("ranks"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, HarbourBossBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

@@ -13,7 +13,6 @@
 #include <functional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -52,7 +51,6 @@
 #include "rt/Stage.h"
 #include "support/ContentCopy.h"
 #include "support/LocalServer.h"
-#include "support/TempDir.h"
 #include "support/TraceRecorder.h"
 
 namespace {
@@ -252,14 +250,12 @@ protected:
     // The "prepare_info" of a reply file (server/replies/<file>.json) in the copy, changed by edit.
     static void rewritePrepareInfo(const testsupport::ContentCopy& content, const std::string& file,
                                    const std::function<void(rt::DynObject&)>& edit) {
-        const std::string rel = "server/replies/" + file + ".json";
-        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
-        const auto root = reply.as<rt::DynObject>();
-        ASSERT_TRUE(root && root->hasOwn(u"prepare_info")) << rel;
-        const auto info = root->get(u"prepare_info").as<rt::DynObject>();
-        ASSERT_TRUE(info) << rel;
-        edit(*info);
-        content.write(rel, rt::JSON::stringifyUtf8(reply));
+        content.editJson("server/replies/" + file + ".json", [&](const rt::Value& reply) {
+            const auto root = reply.as<rt::DynObject>();
+            const auto info = root ? root->get(u"prepare_info").as<rt::DynObject>() : nullptr;
+            ASSERT_TRUE(info) << file;
+            edit(*info);
+        });
     }
 };
 
@@ -328,10 +324,7 @@ TEST_P(HarbourWarSceneBuildTest, HarbourZeroIsLabelledByItsWarAloneAndAnEmptyWar
     ASSERT_TRUE(redrawn->combobox);
     EXPECT_EQ(labelsOf(*redrawn->combobox), std::vector<std::string>{"Withdraw"}) << "no harbour is left to choose";
 
-    std::vector<std::string> refused;
-    for (const auto& line : trace.containing("step failed:"))
-        if (line.text.find("\"wars\"") != std::string::npos) refused.push_back(line.text);
-    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+    EXPECT_EQ(trace.stepFailures("wars"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, HarbourWarSceneBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/common/Lang.h"
@@ -39,7 +38,6 @@
 #include "rt/DynObject.h"
 #include "rt/Http.h"
 #include "rt/InputDriver.h"
-#include "rt/JSON.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "e2e/BundledClient.h"
@@ -154,18 +152,14 @@ class InnBuildTest : public InnTest, public ::testing::WithParamInterface<testsu
 // "candidates" fails.
 TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
     testsupport::ContentCopy content;
-    {
-        const std::string rel = "server/replies/inn/partner_dialog.json";
-        const rt::Value reply = rt::JSON::parse(std::string_view(testsupport::readFileBytes(content.dir() / rel)));
+    ASSERT_NO_FATAL_FAILURE(content.editJson("server/replies/inn/partner_dialog.json", [](const rt::Value& reply) {
         const auto root = reply.as<rt::DynObject>();
-        ASSERT_TRUE(root) << rel;
-        const auto bundled = root->get(u"candidates").as<rt::Array>();
-        ASSERT_TRUE(bundled && bundled->length() == 6) << rel;
+        const auto bundled = root ? root->get(u"candidates").as<rt::Array>() : nullptr;
+        ASSERT_TRUE(bundled && bundled->length() == 6);
         const auto tomas = bundled->get(2).as<rt::DynObject>();
         ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
         ASSERT_TRUE(tomas->remove(u"candidate_id"));
-        content.write(rel, rt::JSON::stringifyUtf8(reply));
-    }
+    }));
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
@@ -213,10 +207,7 @@ TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
         EXPECT_TRUE(row->buyBtn && row->buyBtn->visible());
     }
 
-    std::vector<std::string> refused;
-    for (const auto& line : trace.containing("step failed:"))
-        if (line.text.find("candidates") != std::string::npos) refused.push_back(line.text);
-    EXPECT_TRUE(refused.empty()) << ::testing::PrintToString(refused);
+    EXPECT_EQ(trace.stepFailures("candidates"), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, InnBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <string_view>
+
+#include "rt/JSON.h"
+#include "rt/Value.h"
 #include "support/SourceDir.h"
 
 namespace testsupport {
@@ -14,6 +18,12 @@ ContentCopy::ContentCopy() { fs::copy(bundledContent(), dir(), fs::copy_options:
 void ContentCopy::remove(const std::string& rel) const { ASSERT_TRUE(fs::remove(dir() / rel)) << rel; }
 
 void ContentCopy::write(const std::string& rel, const std::string& text) const { writeFileBytes(dir() / rel, text); }
+
+void ContentCopy::editJson(const std::string& rel, const std::function<void(const rt::Value& root)>& edit) const {
+    const rt::Value root = rt::JSON::parse(std::string_view(readFileBytes(dir() / rel)));
+    edit(root);
+    write(rel, rt::JSON::stringifyUtf8(root));
+}
 
 void ContentCopy::writeListed(const std::string& rel, const std::string& text) const {
     write(rel, text);

@@ -7,13 +7,22 @@
 //   LocalServer server(content.options(signKey));
 //
 // remove and write act on a file under the copy (a failed removal or a missing text fails the
-// test); writeListed also gives the file its new size in the copy's Version.xml. The folder
-// goes with the object.
+// test); writeListed also gives the file its new size in the copy's Version.xml; editJson hands
+// a JSON file's decoded root to a function that changes it and writes it back:
+//
+//   content.editJson("server/replies/fleet/blessings.json", [](const rt::Value& reply) { ... });
+//
+// The folder goes with the object.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "support/LocalServer.h"
 #include "support/TempDir.h"
+
+namespace rt {
+class Value;
+}
 
 namespace testsupport {
 
@@ -27,6 +36,8 @@ public:
     void writeListed(const std::string& rel, const std::string& text) const;
     // Replaces the first from in the file with to.
     void replace(const std::string& rel, const std::string& from, const std::string& to) const;
+    // The JSON file decoded, handed to edit, which changes it in place, and written back.
+    void editJson(const std::string& rel, const std::function<void(const rt::Value& root)>& edit) const;
     // The local servers' options over the copy, signing web logins with signKey.
     LocalServer::Options options(const std::string& signKey) const;
 

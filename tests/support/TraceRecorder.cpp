@@ -31,6 +31,13 @@ std::vector<TraceRecorder::Line> TraceRecorder::containing(std::string_view text
     return out;
 }
 
+std::vector<std::string> TraceRecorder::stepFailures(std::string_view naming) const {
+    std::vector<std::string> out;
+    for (const Line& l : containing("step failed:"))
+        if (l.text.find(naming) != std::string::npos) out.push_back(l.text);
+    return out;
+}
+
 std::vector<std::string> TraceRecorder::urlsNotFound() const {
     // The URL ends where the event's description closes its text (a quote) or the line ends.
     static const std::regex notFound(R"re(URL Not Found\. URL: (?:https?://[^/"\s]+/)?([^"\s\]]+))re");

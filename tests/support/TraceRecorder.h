@@ -30,6 +30,9 @@ public:
     std::vector<Line> tagged(std::string_view tag) const;
     // The lines holding that text, whatever their tag (kept whole), oldest first.
     std::vector<Line> containing(std::string_view text) const;
+    // The texts of the reply steps' failure lines ("step failed:") holding naming (a reply key),
+    // oldest first.
+    std::vector<std::string> stepFailures(std::string_view naming) const;
     // The addresses the client could not load ("Error #2035: URL Not Found. URL: <url>", a
     // picture's, a library's or a file's), each once, oldest first; a content server's address
     // is cut to the path below it ("assets/img/items/wine.png").
