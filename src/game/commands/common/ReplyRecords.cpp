@@ -125,12 +125,20 @@ const ReplyRecord EQUIPMENT{.key = u"role_item_id", .naming = Naming::Text, .of 
 const ReplyRecord GIFT_PACK{u"pack_id", Naming::Text, &vo::item::GiftSimpleVO::staticClassInfo};
 const ReplyRecord BOSS{u"boss_id", Naming::Id, &vo::boss::BossVO::staticClassInfo};
 const ReplyRecord UNCHARTED{u"uncharted_id", Naming::Id, &vo::uncharted::UnchartedSimpleVO::staticClassInfo};
-// The found harbours are kept as the reply's list, whatever each holds.
-const ReplyRecord ROLE_HARBOUR{nullptr, Naming::Text};
+namespace {
+// A found harbour's own fields, kept as the reply wrote them.
+constexpr ReplyField roleHarbourFields[] = {{u"harbor_id"}, {u"cooldown"}, {u"need_supplies"}, {u"carry_supplies"}};
+}  // namespace
+// The found harbours are kept as the reply's list: each row gives one of its fields at least,
+// whatever it holds.
+const ReplyRecord ROLE_HARBOUR{.key = nullptr, .naming = Naming::Text, .givesAField = true, .fields = roleHarbourFields,
+                               .onlyFields = true};
 const ReplyRecord ONLINE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentOnlineRewardSimpleVO::staticClassInfo};
 const ReplyRecord INVITE_CHEST{u"chest_id", Naming::Id, &vo::assistent::AssistentInviteRewardSimpleVO::staticClassInfo};
 const ReplyRecord WORLD_GAME{u"game_id", Naming::Id, &vo::main::WorldGameVO::staticClassInfo};
-const ReplyRecord GUILD{u"guild_id", Naming::Text, &vo::guild::GuildInfoVO::staticClassInfo};
+// A company without its id (an empty one included) is still one: the own guild's of a player
+// who has none, a champion of no company.
+const ReplyRecord GUILD{nullptr, Naming::Text, &vo::guild::GuildInfoVO::staticClassInfo};
 const ReplyRecord CARGO{u"id", Naming::Id, &vo::exchange::CargolItemVO::staticClassInfo};
 const ReplyRecord TREASURE_MAP{u"item_id", Naming::Id, &vo::item::ItemMapVO::staticClassInfo};
 const ReplyRecord SCOPE{nullptr, Naming::Text, &vo::discover::DiscoverScopeItemVO::staticClassInfo, {}, true};

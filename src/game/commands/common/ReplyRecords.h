@@ -1,7 +1,8 @@
 #pragma once
-// The records a reply replaces a model object with, each named by its field and checked against
-// the value object made of it (ReplyRecord): the common update and every command's result read
-// them through these, so a record reads the same wherever it comes.
+// The records a reply replaces a model object with, each named by the field its value object is
+// filed by (or by none, where its maker reads an object without it) and checked against the
+// value object made of it (ReplyRecord): the common update and every command's result read them
+// through these, so a record reads the same wherever it comes.
 //
 // A command's result reads a key it replaces a model object with through readReply, handed the
 // value as the record's shape reads it; a record that is none (an object of other words, a
@@ -21,16 +22,21 @@
 // key the maker reads, whatever field the key lands in (ReplyField).
 //
 // A record named by no field that a reply gives whole, or as a list's rows, gives one of its
-// value object's fields at least (ReplyRecord::givesAField): {}, [] or an object of other words
-// is none of it, unless its maker names the empty object (emptyIsOne). A ship's own records, a
-// skill's condition and a kind of the cool-downs (its defaults) may come empty.
+// value object's fields at least, or one of the keys it is read for (ReplyRecord::givesAField,
+// with onlyFields): {}, [] or an object of other words is none of it, unless its maker names the
+// empty object (emptyIsOne). Where the maker reads any object (a ship's own records, a skill's
+// condition, a kind of the cool-downs, a war harbour, a company), it is none of these: {} is one
+// of its defaults.
 //
 // A new record, in ReplyRecords.cpp, from what its value object's maker reads:
 //   - filed by a field (its hashMapKey): that field is its key; filed by one field, else
 //     another when the first is none or an empty text: key and orKey;
 //   - an object without that field still one of its kind (its maker says what it gives then),
-//     or filed by nothing: no key, and givesAField; emptyIsOne when {} is one too;
-//   - a key read into a field of another name, or whatever it holds: a ReplyField;
+//     or filed by nothing: no key; and givesAField where an object of none of its fields is none
+//     of it (emptyIsOne when {} is one still), not where the maker reads any object;
+//   - a key read into a field of another name, or whatever it holds: a ReplyField; a maker that
+//     reads only those keys (and its members), not the value object's other fields: onlyFields
+//     (a record kept as it came, of no value object, names its keys so);
 //   - a nested object or list: a ReplyMember of its shape (orAnyNone where a value that is no
 //     list is none; withoutEmptyRows where empty rows are skipped).
 #include <functional>
@@ -58,11 +64,11 @@ extern const ReplyRecord EQUIPMENT;     // "role_item_id", else "item_id" (Equip
 extern const ReplyRecord GIFT_PACK;     // "pack_id" (GiftSimpleVO)
 extern const ReplyRecord BOSS;          // "boss_id" (BossVO)
 extern const ReplyRecord UNCHARTED;     // "uncharted_id" (UnchartedSimpleVO)
-extern const ReplyRecord ROLE_HARBOUR;  // a found harbour of the role, kept as it came, named by no field
+extern const ReplyRecord ROLE_HARBOUR;  // a found harbour of the role, kept as it came, named by no field: one of its four fields
 extern const ReplyRecord ONLINE_CHEST;  // "chest_id" (AssistentOnlineRewardSimpleVO)
 extern const ReplyRecord INVITE_CHEST;  // "chest_id" (AssistentInviteRewardSimpleVO)
 extern const ReplyRecord WORLD_GAME;    // "game_id" (WorldGameVO)
-extern const ReplyRecord GUILD;         // a company, the champion among them: "guild_id" (GuildInfoVO)
+extern const ReplyRecord GUILD;         // a company, the champion among them, named by no field: its "guild_id" may be none (GuildInfoVO)
 extern const ReplyRecord CARGO;         // a good of a market or a hold: "id" (CargolItemVO)
 extern const ReplyRecord TREASURE_MAP;  // "item_id" (ItemMapVO)
 extern const ReplyRecord SCOPE;         // a discovery scope, named by no field (DiscoverScopeItemVO)

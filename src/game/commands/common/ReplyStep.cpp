@@ -114,11 +114,10 @@ struct Declared {
 Declared declaredKind(const ReplyRecord& record, const rt::String& field) {
     for (std::size_t i = 0; i < record.members.size(); ++i)
         if (field == record.members[i].key) return {Declared::Kind::Member, i, true};
-    if (!record.of) return {};
     // A key its maker reads into a field of another name is of that field's kind.
     const auto read = std::ranges::find_if(record.fields, [&](const ReplyField& f) { return field == f.key; });
     if (read != record.fields.end() && !read->as) return {Declared::Kind::Any, 0, true};
-    if (read == record.fields.end() && record.onlyFields) return {};
+    if (!record.of || (read == record.fields.end() && record.onlyFields)) return {};
     const rt::String as = read != record.fields.end() ? rt::String(read->as) : field;
     const rt::MemberInfo* member = record.of().findMember(as);
     if (!member || member->kind != rt::MemberInfo::Kind::Variable) return {};
@@ -177,7 +176,13 @@ private:
     std::vector<std::unique_ptr<DeclaredKinds>> members_;
 };
 
-rt::String strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds);
+// Why a record's member value is not of its shape: what it is instead, and for a list the row
+// that is not ("[2]"), so that a failure names each list's own row: "\"spaces\"[2] as a number".
+struct Stray {
+    rt::String at;
+    rt::String what;
+};
+Stray strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds);
 
 // What keeps object from being the record ("an object without its \"uid\"", "\"level\" as a
 // list", "\"base\" as a text"); a null text when it is one. The kinds of the fields are looked up
@@ -202,7 +207,7 @@ rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, De
             return quoted(record.key) + u" as " + describe(*name);
         }
     }
-    if (!record.of && record.members.empty()) return {};
+    if (!record.of && record.members.empty() && record.fields.empty()) return {};
     std::size_t place = 0;
     bool gave = false;
     for (const auto& [field, value] : object.members()) {
@@ -210,8 +215,8 @@ rt::String strayField(const rt::DynObject& object, const ReplyRecord& record, De
         gave = gave || kind.field;
         if (kind.kind == Declared::Kind::Member) {
             const ReplyShape& shape = record.members[kind.member].shape;
-            if (const rt::String stray = strayMember(value, shape, kinds.member(kind.member)); !stray.isNull())
-                return u"\"" + field + (shape.kind == Kind::Object && stray.view().front() != u'"' ? u"\" as " : u"\" with ") + stray;
+            if (const Stray stray = strayMember(value, shape, kinds.member(kind.member)); !stray.what.isNull())
+                return u"\"" + field + u"\"" + stray.at + (stray.what.view().front() == u'"' ? u" with " : u" as ") + stray.what;
         } else if (!fitsDeclared(value, kind)) {
             return u"\"" + field + u"\" as " + kindOf(value);
         }
@@ -248,22 +253,22 @@ rt::String strayRow(const rt::Value& row, const ReplyShape& list, DeclaredKinds&
 
 // Why a record's member value is not of its shape, as the value object's maker reads it (null:
 // none; an empty list: an empty object; a list as a server writes one, an object keyed by index
-// included); a null text when it is. Its records' kinds are looked up through kinds.
-rt::String strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds) {
+// included); a null what when it is. Its records' kinds are looked up through kinds.
+Stray strayMember(const rt::Value& value, const ReplyShape& shape, DeclaredKinds& kinds) {
     if (value.isNullish()) return {};
     if (shape.kind == Kind::Object) {
         const rt::DynObject* object = vo::VOUtil::plainObject(value);
-        if (!object) return isEmptyList(value) || shape.otherIsNone ? rt::String() : rt::String(kindOf(value));
-        return shape.record ? strayField(*object, *shape.record, kinds) : rt::String();
+        if (!object) return {{}, isEmptyList(value) || shape.otherIsNone ? rt::String() : rt::String(kindOf(value))};
+        return {{}, shape.record ? strayField(*object, *shape.record, kinds) : rt::String()};
     }
     rt::Ref<rt::Array> written;
     const rt::Array* list = listIn(value);
     if (!list && (written = vo::VOUtil::listAsWritten(value))) list = written.get();
-    if (!list) return shape.otherIsNone ? rt::String() : rt::String(kindOf(value));
+    if (!list) return {{}, shape.otherIsNone ? rt::String() : rt::String(kindOf(value))};
     const auto& rows = list->items();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (const rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
-            return stray + u" at [" + rt::toString(rt::Value(double(i))) + u"]";
+        if (rt::String stray = strayRow(rows[i], shape, kinds); !stray.isNull())
+            return {u"[" + rt::toString(rt::Value(double(i))) + u"]", std::move(stray)};
     return {};
 }
 

@@ -324,9 +324,11 @@ TEST_F(UpdateCommandTest, AFleetRowWithAJunkRecordOfItsOwnIsRefusedAndTheFleetHe
         const char* met;
     } rows[] = {
         {R"({"role_ship_id":"b","base":"x"})", R"("base" as a text at [1])"},
-        {R"({"role_ship_id":"b","spaces":[1,2]})", R"("spaces" with a number at [0] at [1])"},
-        {R"({"role_ship_id":"b","equipments":[{"role_item_id":"e1"},2]})", R"("equipments" with a number at [1] at [1])"},
+        {R"({"role_ship_id":"b","spaces":[1,2]})", R"("spaces"[0] as a number at [1])"},
+        {R"({"role_ship_id":"b","equipments":[{"role_item_id":"e1"},2]})", R"("equipments"[1] as a number at [1])"},
         {R"({"role_ship_id":"b","base":{"attack":[]}})", R"("base" with "attack" as a list at [1])"},
+        // Each index beside the list it counts in: the cabin's in the ship's, the ship's in the fleet.
+        {R"({"role_ship_id":"b","spaces":[{"space_id":1},{"category":{}}]})", R"("spaces"[1] with "category" as an object at [1])"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
@@ -625,6 +627,8 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"role_activity", {R"({"today_activity":"lots"})", R"({"today_activity":3,"rewards":[{"activity":20},"x"]})"}},
         {"harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":"abc","title":[]}])", R"([{"harbor_id":3,"title":[]}])"}},
         {"sailor", {R"({"tokens":{}})", R"({"left_time":"soon"})"}},
+        // A found harbour gives one of its fields at least.
+        {"role_harbors", {"[{}]", R"([{"bogus":1}])", R"([{"harbor_id":4},[]])", R"([{"harbor_id":4},{"title":"Lisbon"}])"}},
     };
     // The forms each key's own value may come in besides those of its kind, and whether the
     // form replaces what the model holds.
@@ -652,8 +656,9 @@ TEST_F(UpdateCommandModelsTest, EachKeyAppliesTheFormsOfItsShapeAndRefusesAnyOth
         {"boss", {{R"({"boss_id":"4","life":"5"})", true}}},
         {"harbors", {{"null", false}, {R"({"0":12,"3":"14"})", true}}},
         {"games", {{"null", true}}},
-        // The found harbours are kept as the reply's list, whatever each row holds.
-        {"role_harbors", {{"[{}]", true}, {R"([{"harbor_id":4},{"harbor_id":"abc"}])", true}}},
+        // The found harbours are kept as the reply's list, whatever each row holds of a harbour's fields.
+        {"role_harbors",
+         {{R"([{"harbor_id":4},{"harbor_id":"abc"}])", true}, {R"([{"cooldown":5},{"need_supplies":"x","carry_supplies":[],"more":1}])", true}}},
     };
     // The keys whose model object a form of its shape replaces even when empty (the others fill
     // in place, or are read for what they hold).

@@ -636,10 +636,13 @@ TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld
         {"trades", R"([{"sell_harbor_id":5}])", nullptr, true},
         {"trades", R"([{"purchase_harbor_id":5},{"bogus":1}])", R"(an object of none of its fields at [1])"},
         {"valid_trades", R"([{"purchase_harbor_id":5,"profit":{}}])", R"("profit" as an object at [0])"},
-        {"champion", "{}", R"(an object without its "guild_id")"},
-        {"champion", R"({"bogus":1})", R"(an object without its "guild_id")"},
+        // A champion of no company (no id, an empty object, one written as an empty list) takes the held one's place.
+        {"champion", "{}", nullptr, true},
+        {"champion", R"({"bogus":1})", nullptr, true},
+        {"champion", R"({"guild_id":"","title":""})", nullptr, true},
+        {"champion", "[]", nullptr, true},
+        {"champion", R"({"guild_id":{},"title":"x"})", R"("guild_id" as an object)"},
         {"champion", R"({"guild_id":"g7","title":["x"]})", R"("title" as a list)"},
-        {"champion", "[]", "an empty list"},
         // The goods, maps and scopes are records too: a row of other words, or with a figure of
         // another kind, refuses its list.
         {"cargoes", R"([{"id":101,"price":120},{"price":5}])", R"(an object without its "id" at [1])"},
@@ -673,7 +676,8 @@ TEST_F(DiscoverCommandsTest, AKeyOfTheWrongShapeIsLoggedAndKeepsWhatTheModelHeld
         std::vector<std::string> wrong = {R"("x")", "7", "null", "[]", R"([1,"a",null,{},[]])", "-1"};
         if (k.kind == Kind::List) wrong[3] = R"({"a":1})";
         if (k.kind == Kind::Count) wrong[1] = "{}";
-        if (k.kind == Kind::Object) wrong.erase(wrong.begin() + 2);  // a null champion is none: the held one stays
+        // A null champion is none (the held one stays), an empty list one of no company.
+        if (k.kind == Kind::Object) wrong.erase(wrong.begin() + 2, wrong.begin() + 4);
         for (const std::string& value : wrong) cases.push_back({k.name, value});
     }
     for (const bool app : {true, false})

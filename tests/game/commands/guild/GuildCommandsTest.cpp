@@ -387,6 +387,51 @@ TEST_F(GuildCommandsTest, TheInformationReplySetsTheShownGuildAndTheRole) {
     EXPECT_FALSE(guild->selectGuildInfo());
 }
 
+// The information of a player who has no guild (its "guild" without an id, an empty one, an
+// empty object) is still shown, and the role's guild follows it: the tab clears itself and the
+// window drops the member tabs. A "guild" no company reads is refused with one failure logged,
+// and the shown guild and the role's stay.
+TEST_F(GuildCommandsTest, AnInformationGuildWithoutItsIdEndsTheRolesGuild) {
+    struct Case {
+        const char* guild;
+        const char16_t* title;  // the shown guild's and the role's guild name; null: the held ones stay
+    };
+    const Case cases[] = {
+        {R"({"guild_id":"","title":""})", u""},
+        {R"({"title":""})", u""},
+        {"{}", u""},
+        {"[]", u""},
+        {R"({"guild_id":null,"title":"Wind"})", u"Wind"},
+        {R"({"guild_id":[],"title":"Wind"})", nullptr},
+        {R"({"guild_id":"g5","title":{}})", nullptr},
+        {R"("g5")", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guild);
+        exchange("guilds/get_info", GameReply().raw("guild", R"({"guild_id":"g5","title":"Old"})"), rt::make<ev::GetGuildInfoEvent>());
+        const auto held = guild->selectGuildInfo();
+        ASSERT_EQ(role->guild_id, u"g5");
+        testsupport::TraceRecorder trace;
+        exchange("guilds/get_info", GameReply().raw("guild", c.guild), rt::make<ev::GetGuildInfoEvent>());
+        std::vector<std::string> failures;
+        for (const auto& line : trace.tagged("GetGuildInfoCommand"))
+            if (line.text.find("step failed") != std::string::npos) failures.push_back(line.text);
+        ASSERT_TRUE(guild->selectGuildInfo());
+        if (!c.title) {
+            EXPECT_EQ(failures.size(), 1u);
+            EXPECT_EQ(guild->selectGuildInfo(), held);
+            EXPECT_EQ(role->guild_id, u"g5");
+            EXPECT_EQ(role->guild_title, u"Old");
+            continue;
+        }
+        EXPECT_EQ(failures, std::vector<std::string>{});
+        EXPECT_TRUE(guild->selectGuildInfo()->guild_id.isEmpty());
+        EXPECT_EQ(guild->selectGuildInfo()->title, rt::String(c.title));
+        EXPECT_TRUE(role->guild_id.isEmpty());
+        EXPECT_EQ(role->guild_title, rt::String(c.title));
+    }
+}
+
 TEST_F(GuildCommandsTest, ApplicantPagesKeepTheUserIdOnlyAfterAnAnswer) {
     const char* applicants = R"([{"user_id":"a1"},{"user_id":"a2"}])";
     struct Case {
@@ -644,7 +689,7 @@ TEST_F(GuildCommandsTest, TheGamesReplyLeavesTheWorldActivitiesWithoutTheirKey) 
 }
 
 // The champion and the world activities of the games reply are read as their records (a company
-// by its guild_id, a world game by its game_id): one that is none, or a list with one such row,
+// whatever its guild_id, a world game by its game_id): one that is none, or a list with one such row,
 // is refused with one failure logged and the model keeps what it held; a null champion is none
 // (nothing logged); the forms a server writes (an id as a number or as text, a list keyed by
 // index) are applied.
@@ -657,8 +702,11 @@ TEST_F(GuildCommandsTest, AChampionOrWorldGameThatIsNoRecordIsRefusedAndTheModel
         bool applied;
     };
     const Case cases[] = {
-        {"champion", R"({"bogus":1})", R"(met an object without its "guild_id")", false},
-        {"champion", "{}", R"(met an object without its "guild_id")", false},
+        // A champion of no company (no id, an empty one, an empty object) takes the place of the held one.
+        {"champion", R"({"bogus":1})", nullptr, true},
+        {"champion", "{}", nullptr, true},
+        {"champion", R"({"guild_id":"","title":""})", nullptr, true},
+        {"champion", R"({"guild_id":[]})", R"(met "guild_id" as a list)", false},
         {"champion", R"({"guild_id":"c1","title":["Champ"]})", R"(met "title" as a list)", false},
         {"champion", R"("Champ")", "met a text", false},
         {"champion", "null", nullptr, false},
