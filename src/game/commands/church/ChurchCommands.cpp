@@ -60,9 +60,9 @@ void storePriestsAndBlesses(const char16_t* owner, const common::ReplyOf& reply)
     storeDrawn(owner, reply, false);
 }
 
-// The reply's blessing under key, read as a blessing of the warehouse: one that is none (no
-// "role_item_id", a field of another kind, no object) is refused (logged under owner), and
-// answers false with `apply` not called.
+// The reply's blessing under key, read as a blessing of the warehouse (an empty object one of
+// its defaults): one that is none (an object of none of its fields, a field of another kind, no
+// object) is refused (logged under owner), and answers false with `apply` not called.
 bool readBlessing(const char16_t* owner, const common::ReplyOf& reply, const char16_t* key,
                   const std::function<void(const rt::Ref<vo::church::BlessVO>&)>& apply) {
     bool read = false;
@@ -234,7 +234,8 @@ void PurchaseBlessingLatticeCommand::result(bool isSuccessful, const rt::Ref<rt:
 void ItemBlessChangeLockCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject>& data) {
     if (!isSuccessful) return;
     const auto& b = bless();
-    // A blessing that is none (no id, a lock that is an object) changes no lock (logged).
+    // A blessing that is none (a lock that is an object) changes no lock (logged); one without
+    // its id names no blessing of the warehouse and changes none.
     readBlessing(u"ItemBlessChangeLockCommand", {RECORD.actionText(), data}, u"blessing", [&](const auto& changed) {
         if (!b->itemBlesses || changed->role_item_id.isEmpty()) return;
         // Every entry in order (two may share an id; the key index holds only one).
