@@ -6,7 +6,8 @@
 // becomes the current scene, and its top bar's title, reached by name path, shows the scene's
 // text on the outer map; the quit question answered with OK leaves for the main city.
 // In both builds: the entry's owned props include one without its item id and one whose
-// owned-item id is empty; the scene's props row shows each of them.
+// owned-item id is empty; the scene's props row shows each of them. The entry's battle lists
+// with a null element: the scene shows the rest of each.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -29,6 +30,10 @@
 #include "game/module/corps/CorpsPropItem.h"
 #include "game/module/corps/CorpsProps.h"
 #include "game/module/corps/CorpsPropsInfo.h"
+#include "game/module/corps/CorpsMemberItem.h"
+#include "game/module/corps/CorpsRank.h"
+#include "game/module/corps/CorpsRankInfo.h"
+#include "game/module/corps/CorpsRankItem.h"
 #include "game/module/corps/InnerCorps.h"
 #include "game/module/corps/OutCorps.h"
 #include "game/module/gameUI/GameUI.h"
@@ -37,6 +42,7 @@
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
+#include "game/vo/corps/CorpsFortVO.h"
 #include "game/vo/corps/CorpsVO.h"
 #include "game/vo/corps/ItemCorpsVO.h"
 #include "game/vo/main/MainVO.h"
@@ -216,16 +222,23 @@ TEST_F(GuildBattleTest, TheOuterFortLeadsToTheInnerMapWhereTheBossAttackLocksThe
 // The battle in each build, on a copy of the content whose entry reply this road rewrites.
 class GuildBattleBuildTest : public GuildBattleTest, public ::testing::WithParamInterface<testsupport::Build> {
 protected:
-    // The owned props of the first "corps/enter" reply (server/replies/corps/enter.json) in the
-    // copy, changed by edit.
-    static void rewriteEntryProps(const testsupport::ContentCopy& content, const std::function<void(rt::Array&)>& edit) {
+    // The battle of the first "corps/enter" reply (server/replies/corps/enter.json) in the copy,
+    // changed by edit.
+    static void rewriteEntryBattle(const testsupport::ContentCopy& content, const std::function<void(rt::DynObject&)>& edit) {
         content.editJson("server/replies/corps/enter.json", [&](const rt::Value& reply) {
             const auto root = reply.as<rt::DynObject>();
             const auto turns = root ? root->get(u"sequence").as<rt::Array>() : nullptr;
             ASSERT_TRUE(turns && turns->length() > 0);
             const auto first = turns->get(0).as<rt::DynObject>();
             const auto corps = first ? first->get(u"corps").as<rt::DynObject>() : nullptr;
-            const auto props = corps ? corps->get(u"props").as<rt::Array>() : nullptr;
+            ASSERT_TRUE(corps);
+            edit(*corps);
+        });
+    }
+    // Its owned props, changed by edit.
+    static void rewriteEntryProps(const testsupport::ContentCopy& content, const std::function<void(rt::Array&)>& edit) {
+        rewriteEntryBattle(content, [&](rt::DynObject& corps) {
+            const auto props = corps.get(u"props").as<rt::Array>();
             ASSERT_TRUE(props);
             edit(*props);
         });
@@ -291,6 +304,73 @@ TEST_P(GuildBattleBuildTest, APropWithoutItsItemIdAndOneWithoutItsOwnedIdShowInT
     EXPECT_EQ(shown[2], "assets/img/items/corps_repair.png lv3 3");
 
     EXPECT_EQ(trace.stepFailures("props"), std::vector<std::string>{});
+}
+
+// The entry's forts, guild ranking, member ranking and props each hold a null element after
+// their first (the forts an empty object too): the scene shows the rest. The outer map carries
+// the outer- and inner-defence forts, the guild ranking shows both guilds, the member tab both
+// members, and the props row both props; no step reading those lists fails.
+TEST_P(GuildBattleBuildTest, ABattleListWithANullElementShowsTheRest) {
+    testsupport::ContentCopy content;
+    testsupport::openWorldGames(content, {testsupport::worldGame::kGuildBattle});
+    ASSERT_NO_FATAL_FAILURE(rewriteEntryBattle(content, [](rt::DynObject& corps) {
+        for (const char16_t* key : {u"forts", u"ranks", u"members", u"props"}) {
+            const auto list = corps.get(key).as<rt::Array>();
+            ASSERT_TRUE(list && list->length() >= 2) << rt::String(key).toUtf8();
+            list->splice(1, 0, {rt::Value(rt::null)});
+        }
+        corps.get(u"forts").as<rt::Array>()->push(rt::JSON::parse("{}"));
+    }));
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+    enterTheBattle(server);  // the four forts
+    if (HasFatalFailure()) return;
+    auto& input = player();
+    const auto scene = game::module::corps::Corps::existing();
+
+    using game::module::corps::OutCorps;
+    const auto fortId = [](const rt::Ref<rt::MovieClip>& clip) {
+        const auto fort = OutCorps::fortOf(clip);
+        return fort ? static_cast<int>(fort->fort_id) : -1;
+    };
+    ASSERT_TRUE(settle([&] { return fortId(scene->outCorps()->outterFort) == 3 && fortId(scene->outCorps()->innerFort) == 4; }))
+        << "the outer map's defence forts: " << fortId(scene->outCorps()->outterFort) << ", "
+        << fortId(scene->outCorps()->innerFort);
+
+    // The names the rows of a ranking list show, in order.
+    const auto names = []<class Row>(const rt::Ref<game::components::velmarComponents::List>& list) {
+        std::vector<std::string> shown;
+        for (std::int32_t i = 0; list && i < list->numChildren(); ++i)
+            if (const auto row = rt::as<Row>(list->getChildAt(i)); row && row->nameText)
+                shown.push_back(row->nameText->rt::TextField::text().toUtf8());
+        return shown;
+    };
+    const auto rankings = scene->corpsArenaInfo();
+    ASSERT_TRUE(rankings);
+    const auto& arena = rankings->corpsArena();
+    EXPECT_EQ(names.operator()<game::module::corps::CorpsRankItem>(arena->list()),
+              (std::vector<std::string>{"Sea Wolves", "Harbour Guard"}));
+
+    // The member tab, tapped as a player taps it: the docked panel of the application build is
+    // enlarged by its touch area first.
+    if (rankings->maskSprite() && rankings->maskSprite()->visible()) input.clickOn(*rankings->maskSprite());
+    input.clickOn(namePath(*rankings->titleText2));
+    ASSERT_TRUE(settle([&] { return arena->memberList()->visible(); })) << "the member tab";
+    const auto& main = game::model::MainModelLocator::getInstance()->main;
+    EXPECT_EQ(names.operator()<game::module::corps::CorpsMemberItem>(arena->memberList()),
+              (std::vector<std::string>{"Hendrik Vos", main->role()->nickname.toUtf8()}));
+
+    const auto row = scene->corpsProps()->corpsProps();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(settle([&] { return row->list()->numChildren() == 2; })) << "a cell for each prop";
+    EXPECT_EQ(propShows(row->list()->getChildAt(0)), "assets/img/items/corps_flag.png lv1 2");
+    EXPECT_EQ(propShows(row->list()->getChildAt(1)), "assets/img/items/corps_repair.png lv2 ");
+
+    for (const char* key : {"forts", "ranks", "members", "props"})
+        EXPECT_EQ(trace.stepFailures(key), std::vector<std::string>{}) << key;
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, GuildBattleBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

@@ -160,22 +160,24 @@ void CorpsModelLocator::takeLists(const char16_t* owner, const rt::String& actio
         }
     };
     const bool merge = how == Lists::Merge;
-    read(u"forts", ReplyShape::rowsOf(records::FORT).orNone(), [&](const rt::Value& forts) {
+    // An empty element of the forts, rankings, members or props (null, {}, ...) gives no record:
+    // it is left out and the rest of the list is read.
+    read(u"forts", ReplyShape::rowsOf(records::FORT).orNone().withoutEmptyRows(), [&](const rt::Value& forts) {
         const auto fresh = getFortsList(forts);
         corpsVO->fortsHashMap(merge ? guardedReplacement(corpsVO->fortsHashMap(), fresh, fortCondition) : fresh);
     });
-    read(u"ranks", ReplyShape::rowsOf(records::CORPS_RANK).orNone(), [&](const rt::Value& ranks) {
+    read(u"ranks", ReplyShape::rowsOf(records::CORPS_RANK).orNone().withoutEmptyRows(), [&](const rt::Value& ranks) {
         const auto fresh = getRanksList(ranks);
         corpsVO->ranksHashMap(merge ? guardedReplacement(corpsVO->ranksHashMap(), fresh, rankCondition) : fresh);
     });
     if (merge)
-        read(u"members", ReplyShape::rowsOf(records::CORPS_MEMBER).orNone(), [&](const rt::Value& members) {
+        read(u"members", ReplyShape::rowsOf(records::CORPS_MEMBER).orNone().withoutEmptyRows(), [&](const rt::Value& members) {
             corpsVO->members(guardedReplacement(corpsVO->members(), getMemberList(members), memberCondition));
         });
     const auto& main = MainModelLocator::getInstance()->main;
     if (main)
         read(u"roles", ReplyShape::rowsOf(records::ROLE), [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
-    read(u"props", ReplyShape::rowsOf(records::CORPS_PROP).orNone(), [&](const rt::Value& props) { corpsVO->propsHashMap(getPropsList(props)); });
+    read(u"props", records::CORPS_PROPS, [&](const rt::Value& props) { corpsVO->propsHashMap(getPropsList(props)); });
     if (main && main->role())
         read(u"effects", ReplyShape::rowsOf(records::CORPS_EFFECT).orNone(),
              [&](const rt::Value& effects) { main->role()->effects = getEffects(effects); });

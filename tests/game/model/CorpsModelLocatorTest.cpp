@@ -369,4 +369,63 @@ TEST_F(CorpsModelLocatorTest, RepliedFortsCarryTheirBossAndCategoryAndPassTheFor
     EXPECT_EQ(vo()->fortsHashMap().get(), second.get());
 }
 
+// A battle list's empty element (null, {}, [], false, 0, "") gives no record: it is left out and
+// the rest of the list replaces the held map (each held entry outdone by the fresh one, so the
+// guard lets the forts, rankings and members through). Junk no builder reads (a row of another
+// kind, a field of another kind) is refused with one failure, however often the reply is
+// applied, and the held map stays.
+TEST_F(CorpsModelLocatorTest, ABattleListLeavesOutItsEmptyElementsAndRefusesJunk) {
+    game::common::CommonNew::res() = rt::make<NoStaticForts>();
+    struct Case {
+        const char* key;
+        const char* list;
+        std::string keys;  // the map's keys in order after the reply
+        int failures;
+    };
+    const std::string held = "1";
+    const std::vector<Case> cases = {
+        {"forts", R"([null,{"fort_id":1,"boss":{"boss_id":5,"life":900}},{},{"fort_id":2}])", "1,2", 0},
+        {"forts", R"([[],false,0,"",{"fort_id":1,"boss":{"boss_id":5,"life":900}}])", "1", 0},
+        {"forts", R"([null,{"fort_id":"x"}])", held, 1},
+        {"forts", R"([{"fort_id":1,"boss":{"boss_id":5,"life":900}},7])", held, 1},
+        {"ranks", R"([{"rank":1,"guild_id":10,"bloods":600},null,{"rank":2,"guild_id":11},{}])", "1,2", 0},
+        {"ranks", R"([null,{"rank":1,"bloods":[1]}])", held, 1},
+        {"members", R"([null,{"rank":1,"quantity":5},[],{"rank":2,"quantity":1}])", "1,2", 0},
+        {"members", R"([null,{"rank":1,"quantity":5,"role":"x"}])", held, 1},
+        {"props", R"([null,{"role_item_id":"b"},{},{"item_id":9402}])", "b,9402", 0},
+        {"props", R"([null,{"role_item_id":"b","level":[1]}])", "a", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.list);
+        vo()->fortsHashMap(mapOf({fort(1, 5, 1000)}));
+        vo()->ranksHashMap(mapOf({rank(1, 10, 500)}));
+        vo()->members(mapOf({member(1, 5)}));
+        vo()->propsHashMap(props({u"a"}));
+        const std::string key = c.key;
+        const auto shown = [&] {
+            return key == "forts" ? vo()->fortsHashMap() : key == "ranks" ? vo()->ranksHashMap()
+                 : key == "members" ? vo()->members() : vo()->propsHashMap();
+        };
+        const auto before = shown();
+        testsupport::TraceRecorder trace;
+        park((std::string(R"({"corps":{")") + c.key + "\":" + c.list + "}}").c_str());
+        model()->initEnterData();
+        model()->initEnterData();  // a second view's start-up
+        const auto map = shown();
+        ASSERT_TRUE(map);
+        EXPECT_EQ(map.get() == before.get(), c.failures > 0) << "the held map stays only for junk";
+        std::string keys;
+        for (int i = 0; i < map->length(); ++i) {
+            const auto entry = rt::as<game::components::velmarComponents::abstract::IHashData>(
+                rt::Ref<rt::Object>(map->getValueByIndex(i).as<rt::Object>()));
+            keys += (i ? "," : "") + (entry ? rt::toString(entry->hashMapKey()).toUtf8() : std::string("-"));
+        }
+        EXPECT_EQ(keys, c.keys);
+        int failures = 0;
+        for (const auto& line : trace.tagged("CorpsModelLocator"))
+            failures += line.text.find("step failed: " + key) != std::string::npos;
+        EXPECT_EQ(failures, c.failures);
+    }
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ struct ReplyShape {
     static ReplyShape count(double max) { return {Kind::Count, nullptr, nullptr, max}; }
     static ReplyShape counts(double max) { return {Kind::Counts, nullptr, nullptr, max}; }
     // The same shape, reading null as no list (where the reader takes no list as none).
-    ReplyShape orNone() const {
+    constexpr ReplyShape orNone() const {
         ReplyShape shape = *this;
         shape.nullIsEmpty = true;
         return shape;

@@ -376,8 +376,9 @@ TEST_F(CorpsCommandsTest, PropsWaitForTheEndOfThePreparation) {
     vo()->responseTempData = testsupport::json(R"({"corps":{"bloods":1}})");
     const rt::Value kept = vo()->responseTempData;
     vo()->selectCorpsPropVO(rt::make<ItemCorpsVO>());
+    // An empty element of the props is left out, as the battle's own props list leaves it.
     exchange("corps/use_props",
-             GameReply().raw("props", R"([{"item_id":9,"role_item_id":"p2"}])").raw("target", R"({"uid":"u2","level":40})"),
+             GameReply().raw("props", R"([{"item_id":9,"role_item_id":"p2"},null])").raw("target", R"({"uid":"u2","level":40})"),
              rt::make<ev::CorpsUsePropsEvent>(u"p1", u"u2"));
     EXPECT_EQ(sent("corps/use_props"), 1u);
     EXPECT_FALSE(vo()->selectCorpsPropVO());
@@ -390,7 +391,7 @@ TEST_F(CorpsCommandsTest, PropsWaitForTheEndOfThePreparation) {
     EXPECT_FALSE(rt::strictEquals(vo()->responseTempData, kept));
     EXPECT_TRUE(vo()->fortsHashMap());
 
-    exchange("corps/purchase_props", GameReply().raw("props", R"([{"item_id":9,"role_item_id":"p2"},{"item_id":9,"role_item_id":"p3"}])"),
+    exchange("corps/purchase_props", GameReply().raw("props", R"([{"item_id":9,"role_item_id":"p2"},{},null,{"item_id":9,"role_item_id":"p3"}])"),
              rt::make<ev::CorpsPurchasePropsEvent>(false));
     EXPECT_EQ(vo()->propsHashMap()->length(), 2);
 }
