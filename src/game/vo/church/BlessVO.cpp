@@ -123,6 +123,8 @@ rt::Value BlessVO::hashMapKey() const { return rt::Value(role_item_id); }
 rt::Ref<BlessVO> BlessVO::getInstanceByObject(const rt::Value& object) {
     auto vo = rt::make<BlessVO>();
     vo->level = 0;  // a row without a level reads as 0, like every other count
+    // A row without its owned-item id has none (null), unlike a placeholder of the warehouse.
+    vo->role_item_id = rt::String();
     VOUtil::copyRow(*vo, object, {u"effects", u"showFlag", u"lock"});
     // A lock written as text ("true"/"false", as an echoed parameter arrives) is read by its
     // words, not by whether the text is empty; a boolean or number converts as usual.

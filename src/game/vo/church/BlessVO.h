@@ -48,9 +48,9 @@ public:
     static EffectTexts effectTexts(const rt::String& effect);
 
     rt::Value hashMapKey() const override;
-    // A new BlessVO from one reply row: every key copied (level 0 when the row has none), the
-    // effects as BlessEffectVO (an empty list when "effects" is no list), a text lock true only
-    // for "true" or "1".
+    // A new BlessVO from one reply row: every key copied (level 0 and role_item_id null when the
+    // row has none), the effects as BlessEffectVO (an empty list when "effects" is no list), a
+    // text lock true only for "true" or "1".
     static rt::Ref<BlessVO> getInstanceByObject(const rt::Value& object);
 };
 

@@ -108,9 +108,13 @@ TEST_F(BlessRecordsTest, AnOwnedBlessingReadsItsKeysOrDefaults) {
     auto fresh = rt::make<BlessVO>();
     EXPECT_EQ(fresh->level, 1u);
     EXPECT_TRUE(fresh->showFlag);
+    EXPECT_EQ(fresh->role_item_id, u"") << "a warehouse placeholder keeps the empty id";
 
     auto empty = bless("{}");
     EXPECT_EQ(empty->level, 0u);  // a reply without a level is level 0
+    EXPECT_TRUE(empty->role_item_id.isNull()) << "a reply without the id has none";
+    EXPECT_TRUE(bless(R"({"role_item_id":null})")->role_item_id.isNull());
+    EXPECT_EQ(bless(R"({"role_item_id":""})")->role_item_id, u"") << "an empty id as the reply wrote it";
     EXPECT_FALSE(empty->effects);
     EXPECT_EQ(empty->effectString(), u"");
     EXPECT_TRUE(empty->showFlag);
