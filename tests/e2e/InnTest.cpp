@@ -5,7 +5,8 @@
 // bundled candidates, each saying which posts suit it, the first row's recruit button recruits it
 // and the reply takes it off the list; then the sailors tab names its two skills and enlists
 // volunteers for free and shows the reply's sailors.
-// In both builds: a candidate the partner reply gives without its id is listed among the others.
+// In both builds: a candidate the partner reply gives without its id is listed among the others, and
+// one it gives without his portrait's name is listed with an empty portrait.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/inn/Inn.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/RadioButtonGroup.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -208,6 +210,59 @@ TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
     }
 
     EXPECT_EQ(trace.stepFailures("candidates"), std::vector<std::string>{});
+}
+
+// The partner reply's third candidate, Tomas, comes without his "header": the partner tab the
+// tavern button opens lists all six candidates in the reply's order, Tomas in his place with his
+// name and an empty portrait (none asked for, so none fails to load) while the others show theirs,
+// and the refresh over the star partners among them asks first.
+TEST_P(InnBuildTest, ACandidateWithoutAPortraitNameIsListedWithAnEmptyPortrait) {
+    testsupport::ContentCopy content;
+    ASSERT_NO_FATAL_FAILURE(content.editJson("server/replies/inn/partner_dialog.json", [](const rt::Value& reply) {
+        const auto root = reply.as<rt::DynObject>();
+        const auto bundled = root ? root->get(u"candidates").as<rt::Array>() : nullptr;
+        ASSERT_TRUE(bundled && bundled->length() == 6);
+        const auto tomas = bundled->get(2).as<rt::DynObject>();
+        ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
+        ASSERT_TRUE(tomas->remove(u"header"));
+    }));
+    LocalServer server(content.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam(), server);
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    game::utils::Log::setVerbose(true);
+    testsupport::TraceRecorder trace;
+
+    const auto hud = hudView();
+    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
+    player().clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+    ASSERT_TRUE(settle([&] {
+        return Inn::exists() && count(server, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
+               Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0;
+    })) << "the partner tab with the reply's candidates";
+    const auto tab = Inn::existing()->partnerTab();
+    const auto& list = tab->partnerlist();
+    const std::vector<std::u16string> names{u"Pablo", u"Isabel", u"Tomas", u"Lucia", u"Diego", u"Clara"};
+    ASSERT_EQ(list->numChildren(), static_cast<int>(names.size())) << "every candidate, the one without a portrait too";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const rt::String name(names[i].c_str());
+        SCOPED_TRACE(name.toUtf8());
+        const auto row = rt::as<game::module::inn::RecruitPartnerItem>(list->getChildAt(static_cast<int>(i)));
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->visible() && row->stage());
+        EXPECT_EQ(row->nameText->text(), name);
+        EXPECT_TRUE(row->buyBtn && row->buyBtn->visible());
+        const rt::String portrait = row->gameLoader()->url();
+        if (name == u"Tomas") EXPECT_TRUE(portrait.isEmpty()) << portrait.toUtf8();
+        else EXPECT_NE(portrait.indexOf(u"partner_" + name.toLowerCase() + u".png"), -1) << portrait.toUtf8();
+    }
+
+    ASSERT_TRUE(tab->refreshBtn->visible()) << "the bundled refresh is not cooling down";
+    player().clickOn(namePath(*tab->refreshBtn));
+    const rt::String refresh = game::common::lang(u"110425");
+    ASSERT_TRUE(settle([&] { return testsupport::shownAlertButton(refresh) != nullptr; })) << "the star question";
+    EXPECT_EQ(count(server, "inn/partner_refresh"), 0u) << "nothing is sent before the answer";
+    for (const std::string& url : trace.urlsNotFound()) EXPECT_EQ(url.find("/.png"), std::string::npos) << url;
+    EXPECT_EQ(trace.containing(rt::String(game::components::GameLoader::LOAD_FAILED).toUtf8()).size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, InnBuildTest, ::testing::Values(testsupport::Build::App, testsupport::Build::Web),

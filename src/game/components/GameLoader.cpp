@@ -93,6 +93,11 @@ void GameLoader::loadElement(const rt::String& url) {
         isFragment);
 }
 
+void GameLoader::loadPicture(const rt::String& url) {
+    if (url.isEmpty()) unload();
+    else loadElement(url);
+}
+
 void GameLoader::imgResponse(rt::Event& e, const rt::String& url, const rt::Ref<rt::BitmapData>& image) {
     if (mcLoading) TweenMax::fromTo(mcLoading, 0, {{u"autoAlpha", 1}}, {{u"autoAlpha", 0}});
     if (url != _url) return;  // a newer request replaced this one

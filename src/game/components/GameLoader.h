@@ -37,6 +37,9 @@ public:
     // Drops the picture and forgets the URL, so the same URL loads again.
     virtual void unload();
     virtual void loadElement(const rt::String& url);
+    // loadElement for a URL that may be the empty text (ImgUrlUtil::ifNamed of a missing name):
+    // the empty text drops the picture and the URL (unload) and asks for nothing.
+    void loadPicture(const rt::String& url);
     // Drops the picture and keeps the URL, so loading the same URL again does nothing.
     virtual void clear();
 

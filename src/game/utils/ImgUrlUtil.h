@@ -5,8 +5,12 @@
 // is "jp". getWorldItem and getCity are made absolute against the resource server.
 //
 // The operations that lower-case their argument fail with the null-reference error for a null
-// argument; the others write a null argument as "null".
+// argument; the others write a null argument as "null". A name that a reply may leave out goes
+// through ifNamed, so that a missing name costs its picture alone:
+//
+//   loader->loadPicture(ImgUrlUtil::ifNamed(&ImgUrlUtil::getImage, candidate->header, u"png"));
 #include <cstdint>
+#include <utility>
 
 #include "rt/String.h"
 
@@ -52,6 +56,14 @@ public:
     static rt::String getGeneralBody(std::int32_t n);
     static rt::String getWorldItem(const rt::String& name);
     static rt::String getCity(const rt::String& templete);
+
+    // The URL that getter gives for name and the further arguments, or the empty text (no
+    // picture: a GameLoader given it loads nothing) when name is null or empty.
+    template <class... Params, class... Args>
+    static rt::String ifNamed(rt::String (*getter)(const rt::String&, Params...), const rt::String& name,
+                              Args&&... args) {
+        return name.isEmpty() ? rt::String::empty() : getter(name, std::forward<Args>(args)...);
+    }
 };
 
 }  // namespace game::utils

@@ -95,7 +95,9 @@ void ChampionHistoryTab::onDataChange(const rt::Ref<utils::HashMap>& value) {
     com::norrik::utils::MyDisplayObject::removeAllChildren(roleHead);
     const auto first = value->getValueByIndex(0).as<vo::kuafu::KuafuRankVo>();
     if (!first) return;
-    auto portrait = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGeneral120Pic(first->header), 120, 120);
+    using utils::ImgUrlUtil;
+    auto portrait =
+        rt::make<components::GameLoader>(ImgUrlUtil::ifNamed(&ImgUrlUtil::getGeneral120Pic, first->header), 120, 120);
     portrait->setName(u"portrait");
     portrait->setX(150);
     portrait->setY(35);

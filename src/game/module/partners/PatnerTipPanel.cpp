@@ -227,8 +227,9 @@ void PatnerTipPanel::fillStarsRadarPortrait(const PartnerBasiceVO& b, const rt::
         _radar = rt::make<Radar>(*set);
         _bitIcon->addChildAt(_radar->main(), 0);
     }
-    _header = rt::make<components::GameLoader>(utils::ImgUrlUtil::getImage(b.header.isNull() ? rt::String::empty() : b.header, u"png"),
-                                               50, 50, true, false);
+    using utils::ImgUrlUtil;
+    _header =
+        rt::make<components::GameLoader>(ImgUrlUtil::ifNamed(&ImgUrlUtil::getImage, b.header, u"png"), 50, 50, true, false);
     _header->setName(u"header");
     addChild(_header);
     if (titleText) _header->setY(titleText->y());

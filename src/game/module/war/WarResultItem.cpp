@@ -59,7 +59,9 @@ void WarResultItem::dataChanged() {
         // The member's name is shown as text, never as markup.
         titleText->setText(role->nickname);
         if (head && head->parent()) head->parent()->removeChild(head);
-        head = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGeneralPic(role->header), 48, 48, true);
+        using utils::ImgUrlUtil;
+        head = rt::make<components::GameLoader>(ImgUrlUtil::ifNamed(&ImgUrlUtil::getGeneralPic, role->header), 48, 48,
+                                                true);
         head->setName(u"head");
         head->setX(75);
         head->setY(10);

@@ -420,6 +420,39 @@ TEST_F(MailTabTest, TheRowsTitleLinksReadLookAndActions) {
     EXPECT_EQ(ReplyMail::existing()->recipient(), u"N2");
 }
 
+// A mail whose sender's portrait name the reply leaves out, or gives as null or empty (a mail of
+// the game itself), is listed and read like the others without a portrait.
+TEST_F(MailTabTest, AMailWithoutAPortraitNameLosesOnlyThePortrait) {
+    auto tab = mailTab();
+    const auto url = [](const rt::Ref<rt::DisplayObject>& head) {
+        const auto loader = rt::as<game::components::GameLoader>(head);
+        return loader ? loader->url().toUtf8() : std::string("<no loader>");
+    };
+    for (const char* header : {"", R"(,"from_header":null)", R"(,"from_header":"")"}) {
+        SCOPED_TRACE(header);
+        page(mail(1, true, R"(,"from_header":"4")") + "," +
+                 mail(2, false, std::string(header) + R"(,"category":"RELATION","is_friend":false)") + "," +
+                 mail(3, true, R"(,"from_header":"6")"),
+             3);
+        const auto r = rows(tab);
+        ASSERT_EQ(r.size(), 3u) << "every mail";
+        EXPECT_NE(url(r[0]->head).find("portraits/55/4.png"), std::string::npos) << url(r[0]->head);
+        EXPECT_EQ(url(r[1]->head), "") << "no portrait is asked for";
+        EXPECT_EQ(r[1]->fromNameAndTitle->rt::TextField::text(), u"Title 2");
+        EXPECT_NE(r[1]->summary->htmlText().indexOf(u"event:agree"), -1) << "its invitation links";
+        EXPECT_TRUE(r[1]->fromNameAndTitle->bold());
+        EXPECT_NE(url(r[2]->head).find("portraits/55/6.png"), std::string::npos);
+
+        game::module::information::mail::MailInfo::show(r[1]->mail());
+        const auto panel = game::module::information::mail::MailInfo::existing();
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->headLoader()->url().isEmpty()) << panel->headLoader()->url().toUtf8();
+        EXPECT_TRUE(panel->accept->visible() && panel->accept->enabled()) << "the invitation can be accepted";
+        panel->closePanel();
+        advance(1000);
+    }
+}
+
 TEST_F(MailTabTest, WithoutMailWritingRowsAndPanelsOfferNoReply) {
     game::common::CommonNew::canWriteMail() = false;
     auto row = rt::make<MailRenderer>();

@@ -11,6 +11,7 @@
 #include "game/common/Common.h"
 #include "game/common/Constants.h"
 #include "game/components/Button.h"
+#include "game/components/GameLoader.h"
 #include "game/components/TextLink.h"
 #include "game/components/velmarComponents/List.h"
 #include "game/display/GameTextField.h"
@@ -215,6 +216,29 @@ TEST_F(BargirlSpriteTest, HeartsAndFavourTip) {
         EXPECT_EQ(heartXs().size(), hearts) << level;
     }
     EXPECT_EQ(tip(view->heartContainer()), "Favour 40(Darling)\n Rare 3!");
+}
+
+// A bar girl whose reply leaves out her name (or gives it as null or empty) has no portrait, the
+// last one's gone; her hearts, her favour tip and her buttons' tips show as with a name.
+TEST_F(BargirlSpriteTest, WithoutANameOnlyThePortraitIsMissing) {
+    struct Case {
+        const char* name;
+        const char* member;  // the reply's "name" member with its comma, or nothing
+    };
+    shown();
+    for (const Case& c : {Case{"left out", ""}, Case{"null", R"("name": null, )"}, Case{"empty", R"("name": "", )"}}) {
+        SCOPED_TRACE(c.name);
+        girl(R"({"name": "Rosa", "favor": 5, "favor_level": 1, "talk": "Hi"})");
+        ASSERT_NE(view->girlImgLoad()->url().indexOf(u"rosa.png"), -1) << view->girlImgLoad()->url().toUtf8();
+        girl(std::string("{") + c.member +
+             R"("favor": 40, "favor_level": 2, "talk": "Hi", "drink_coins": 100, "gift_golds": 8})");
+        EXPECT_EQ(view->girlImgLoad()->url().toUtf8(), "") << "no portrait";
+        EXPECT_EQ(heartXs(), (std::vector<double>{0, 20}));
+        EXPECT_EQ(tip(view->heartContainer()), "Favour 40(Friend)\n Rare 2!");
+        EXPECT_EQ(tip(view->toDrinkBtn), "Costs 100 coins (kind 1)");
+        EXPECT_EQ(tip(view->toGiftBtn), "Costs 8 gold (kind 2)");
+        EXPECT_TRUE(view->heartContainer()->visible() && view->toDrinkBtn->visible());
+    }
 }
 
 TEST_F(BargirlSpriteTest, TalkAndItsLinks) {

@@ -356,6 +356,57 @@ TEST_F(PartnerTabTest, ACandidateRowShowsItsPricesJobsAndStrongestAttribute) {
     EXPECT_GT(r[1]->x(), r[0]->x()) << "two a row";
 }
 
+// A candidate whose portrait's name the reply leaves out (or gives as null or empty) is listed in
+// its place with an empty portrait, and so is his tip; the other rows and the star among them are
+// as without him, so the refresh still asks first.
+TEST_F(PartnerTabTest, ACandidateWithoutAPortraitNameCostsOnlyHisPortrait) {
+    struct Case {
+        const char* name;
+        const char* header;  // the member that stands for "header": "Hc"
+    };
+    auto tab = shown();
+    for (const Case& c :
+         {Case{"left out", ""}, Case{"null", R"("header": null, )"}, Case{"empty", R"("header": "", )"}}) {
+        SCOPED_TRACE(c.name);
+        std::string nameless = candidate("c", 0, 100, 1);
+        nameless.replace(nameless.find(R"("header": "Hc", )"), std::string(R"("header": "Hc", )").size(), c.header);
+        candidates("[" + candidate("a", 0, 100, 1) + "," + candidate("b", 0, 100, 1) + "," + nameless + "," +
+                   candidate("d", 0, 100, 1) + "," + candidate("e", 2, 100, 1) + "," + candidate("f", 0, 100, 1) + "]");
+        const auto r = rows(tab);
+        ASSERT_EQ(r.size(), 6u) << "every candidate";
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            const std::string id(1, static_cast<char>('a' + i));
+            EXPECT_EQ(r[i]->candidateId().toUtf8(), id);
+            EXPECT_EQ(text(r[i]->nameText), "T" + id);
+            EXPECT_EQ(text(r[i]->coinsText), "100 coins");
+            const std::string url = r[i]->gameLoader()->url().toUtf8();
+            if (id == "c") EXPECT_EQ(url, "") << "no portrait is asked for";
+            else EXPECT_NE(url.find("h" + id + ".png"), std::string::npos) << url;
+        }
+        EXPECT_TRUE(tab->isHaveStartPartner());
+        // His tip names him and shows no portrait either.
+        const rt::Point over = r[2]->localToGlobal(rt::Point(5, 5));
+        input().move(over.x, over.y);
+        advance(100);
+        const auto card = testsupport::officerCard();
+        EXPECT_TRUE(card.shown);
+        EXPECT_EQ(card.title, "Tc");
+        EXPECT_EQ(card.portrait, "") << "no portrait is asked for";
+        input().move(990, 590);
+        advance(100);
+        refreshCD(0, 0);
+        sent.clear();
+        input().clickOn(*tab->refreshBtn);
+        advance(1000);
+        const auto a = alert();
+        ASSERT_TRUE(a) << "the star question";
+        EXPECT_EQ(a->message().toUtf8(), "A star partner is offered. Refresh?");
+        EXPECT_TRUE(sent.empty());
+        a->clear();
+        advance(1000);
+    }
+}
+
 TEST_F(PartnerTabTest, TheCatalogueSortsACopyOfTheStaticTableIntoPagesOfSix) {
     auto tab = shown();
     const auto table = game::common::StaticData::getInstance()->partnersStaticData();

@@ -232,6 +232,21 @@ TEST_F(ChampionHistoryTabsTest, TheFirstEntryIsFeaturedAndAtMostSixteenRowsAreBu
     main()->kuafuRankHashMap(nullptr);
     EXPECT_EQ(rows(*list).size(), 2u);
     EXPECT_EQ(list->pname->text(), u"N2[S2]");
+    // A first entry whose portrait's name the reply leaves out, or gives as null or empty, is featured
+    // without a portrait.
+    for (const char* header : {"", R"("header": null, )", R"("header": "", )"}) {
+        SCOPED_TRACE(header);
+        std::string entries = glory({5, 6});
+        entries.replace(entries.find(R"("header": "h5", )"), std::string(R"("header": "h5", )").size(), header);
+        gloryReply(entries);
+        EXPECT_EQ(rows(*list).size(), 2u);
+        EXPECT_EQ(list->pname->text(), u"N5[S5]");
+        ASSERT_EQ(list->roleHead->numChildren(), 1);
+        const auto none = rt::as<game::components::GameLoader>(list->roleHead->getChildAt(0));
+        ASSERT_TRUE(none);
+        EXPECT_TRUE(none->url().isEmpty()) << "no portrait is asked for: " << none->url().toUtf8();
+        gloryReply(glory({2, 3}));
+    }
     // The guess tab features the bare name and the whole server, filled while hidden too.
     voteReply(glory({4}));
     const auto& guess = KuafuShop::instance()->championGuessTab();

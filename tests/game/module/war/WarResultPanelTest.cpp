@@ -162,6 +162,30 @@ TEST_F(WarResultPanelTest, RowsCarryOneLinkPerDuelAndALinkReplaysItsDuel) {
     EXPECT_EQ(ui->calls("showFight"), (std::vector<std::string>{"null|b2"}));
 }
 
+// A member whose portrait's name the report leaves out, or gives as null or empty, has a row like
+// the others' without a portrait.
+TEST_F(WarResultPanelTest, AMemberWithoutAPortraitNameLosesOnlyHisPortrait) {
+    const std::string bundled = kReport;
+    const std::string named = R"(,"header":"h1")";
+    for (const char* header : {"", R"(,"header":null)", R"(,"header":"")"}) {
+        SCOPED_TRACE(header);
+        std::string report = bundled;
+        report.replace(report.find(named), named.size(), header);
+        watch(report.c_str());
+        const auto panel = shown();
+        ASSERT_TRUE(panel->_attackList);
+        ASSERT_EQ(panel->_attackList->numChildren(), 3);
+        const auto first = row(panel->_attackList, 0);
+        EXPECT_EQ(first->levelText->text().toUtf8(), "30");
+        EXPECT_EQ(first->titleText->text().toUtf8(), "<b>Ann</b>");
+        EXPECT_EQ(first->introText->text().toUtf8(), "won 2");
+        EXPECT_EQ(links(first), (std::vector<std::string>{"1@0", "2@50"}));
+        ASSERT_TRUE(first->head);
+        EXPECT_TRUE(first->head->url().isEmpty()) << "no portrait is asked for: " << first->head->url().toUtf8();
+        EXPECT_EQ(row(panel->_defenceList, 0)->levelText->text().toUtf8(), "31");
+    }
+}
+
 TEST_F(WarResultPanelTest, AReportWithoutSidesOrResultLeavesWhatTheLastRedrawShowed) {
     const auto empty = shown();
     EXPECT_TRUE(empty->stage()) << "opened before any report";

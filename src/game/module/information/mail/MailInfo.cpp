@@ -86,7 +86,8 @@ void MailInfo::setValue(const rt::Value& value) {
     content->setText(_rVo->body);
     // One portrait at a time: the loader of the mail shown before goes.
     if (_headLoader && _headLoader->parent()) _headLoader->parent()->removeChild(_headLoader);
-    _headLoader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGeneralPic(_rVo->from_header), 48, 48, true, false);
+    _headLoader = rt::make<components::GameLoader>(
+        utils::ImgUrlUtil::ifNamed(&utils::ImgUrlUtil::getGeneralPic, _rVo->from_header), 48, 48, true, false);
     _headLoader->setName(u"headLoader");
     ui::Layout::of(Constants::UIC_INFORMATION(), u"MailInfo").place(_headLoader, u"roleHead", *roleHead, u"headLoader");
     if (_rVo->category == MailSimpleVO::RELATION) {

@@ -81,8 +81,8 @@ void MailRenderer::setData(const rt::Value& value) {
     if (!_mail) return;
     // The portrait: a new loader over the frame, every earlier picture made transparent.
     for (std::int32_t i = 0; i < roleHead->numChildren(); ++i) roleHead->getChildAt(i)->setAlpha(0);
-    auto loader = rt::make<components::GameLoader>(utils::ImgUrlUtil::getGeneralPic(_mail->from_header), 52, 52, true,
-                                                   false);
+    auto loader = rt::make<components::GameLoader>(
+        utils::ImgUrlUtil::ifNamed(&utils::ImgUrlUtil::getGeneralPic, _mail->from_header), 52, 52, true, false);
     loader->setX(5);
     loader->setY(4);
     roleHead->addChild(loader);
