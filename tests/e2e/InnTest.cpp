@@ -146,7 +146,32 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
 }
 
 // The inn in each build, on a copy of the content whose partner reply this road rewrites.
-class InnBuildTest : public InnTest, public ::testing::WithParamInterface<testsupport::Build> {};
+class InnBuildTest : public InnTest, public ::testing::WithParamInterface<testsupport::Build> {
+protected:
+    // The partner reply's third candidate, Tomas, in the copy, without key.
+    static void dropFromTomas(const testsupport::ContentCopy& content, const char16_t* key) {
+        content.editJson("server/replies/inn/partner_dialog.json", [&](const rt::Value& reply) {
+            const auto root = reply.as<rt::DynObject>();
+            const auto bundled = root ? root->get(u"candidates").as<rt::Array>() : nullptr;
+            ASSERT_TRUE(bundled && bundled->length() == 6);
+            const auto tomas = bundled->get(2).as<rt::DynObject>();
+            ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
+            ASSERT_TRUE(tomas->remove(key));
+        });
+    }
+    // The partner tab the HUD's tavern button opens, once it lists the reply's candidates; null
+    // without them.
+    rt::Ref<game::module::inn::PartnerTab> openPartnerTab(LocalServer& server) {
+        const auto hud = hudView();
+        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->tavernBtn) return nullptr;
+        player().clickOn(namePath(*hud->getBottomBar()->tavernBtn));
+        const bool listed = settle([&] {
+            return Inn::exists() && count(server, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
+                   Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0;
+        });
+        return listed ? Inn::existing()->partnerTab() : nullptr;
+    }
+};
 
 // The partner reply's third candidate, Tomas, comes without his "candidate_id": the partner tab the
 // tavern button opens lists all six candidates in the reply's order, Tomas in his place with his
@@ -154,28 +179,15 @@ class InnBuildTest : public InnTest, public ::testing::WithParamInterface<testsu
 // "candidates" fails.
 TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
     testsupport::ContentCopy content;
-    ASSERT_NO_FATAL_FAILURE(content.editJson("server/replies/inn/partner_dialog.json", [](const rt::Value& reply) {
-        const auto root = reply.as<rt::DynObject>();
-        const auto bundled = root ? root->get(u"candidates").as<rt::Array>() : nullptr;
-        ASSERT_TRUE(bundled && bundled->length() == 6);
-        const auto tomas = bundled->get(2).as<rt::DynObject>();
-        ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
-        ASSERT_TRUE(tomas->remove(u"candidate_id"));
-    }));
+    ASSERT_NO_FATAL_FAILURE(dropFromTomas(content, u"candidate_id"));
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     game::utils::Log::setVerbose(true);
     testsupport::TraceRecorder trace;
 
-    const auto hud = hudView();
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
-    player().clickOn(namePath(*hud->getBottomBar()->tavernBtn));
-    ASSERT_TRUE(settle([&] {
-        return Inn::exists() && count(server, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
-               Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0;
-    })) << "the partner tab with the reply's candidates";
-    const auto tab = Inn::existing()->partnerTab();
+    const auto tab = openPartnerTab(server);
+    ASSERT_TRUE(tab) << "the partner tab with the reply's candidates";
     EXPECT_EQ(Inn::existing()->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
 
     // Each row as the player reads it: the name, the coin price, the best attribute and a post.
@@ -218,28 +230,15 @@ TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
 // and the refresh over the star partners among them asks first.
 TEST_P(InnBuildTest, ACandidateWithoutAPortraitNameIsListedWithAnEmptyPortrait) {
     testsupport::ContentCopy content;
-    ASSERT_NO_FATAL_FAILURE(content.editJson("server/replies/inn/partner_dialog.json", [](const rt::Value& reply) {
-        const auto root = reply.as<rt::DynObject>();
-        const auto bundled = root ? root->get(u"candidates").as<rt::Array>() : nullptr;
-        ASSERT_TRUE(bundled && bundled->length() == 6);
-        const auto tomas = bundled->get(2).as<rt::DynObject>();
-        ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
-        ASSERT_TRUE(tomas->remove(u"header"));
-    }));
+    ASSERT_NO_FATAL_FAILURE(dropFromTomas(content, u"header"));
     LocalServer server(content.options(testsupport::kBundledSignKey));
     auto client = startBuild(GetParam(), server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     game::utils::Log::setVerbose(true);
     testsupport::TraceRecorder trace;
 
-    const auto hud = hudView();
-    ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
-    player().clickOn(namePath(*hud->getBottomBar()->tavernBtn));
-    ASSERT_TRUE(settle([&] {
-        return Inn::exists() && count(server, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
-               Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0;
-    })) << "the partner tab with the reply's candidates";
-    const auto tab = Inn::existing()->partnerTab();
+    const auto tab = openPartnerTab(server);
+    ASSERT_TRUE(tab) << "the partner tab with the reply's candidates";
     const auto& list = tab->partnerlist();
     const std::vector<std::u16string> names{u"Pablo", u"Isabel", u"Tomas", u"Lucia", u"Diego", u"Clara"};
     ASSERT_EQ(list->numChildren(), static_cast<int>(names.size())) << "every candidate, the one without a portrait too";
