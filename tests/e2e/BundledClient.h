@@ -24,7 +24,7 @@
 // unlock movie dimming the screen (`testsupport::playerMayTap`). The roads to a window are the
 // fixture's steps (`openFleet`, `openFleetTab`, `openShipyard`, `openStoryWindow`,
 // `openDockSupply`, `openAchievements`, `openGuild`, `openDiscover`, `openTradingTab`,
-// `openGuildBattleSchedule`, `clickRightMenu`,
+// `openGuildBattleSchedule`, `openSeaChart`, `clickRightMenu`,
 // `closeAssistant` for the assistant that opens on its own; a road a second test takes becomes
 // one); the app build's folded role panel first unfolds (`testsupport::unfoldRolePanel`).
 // Order: with two requests in flight a road waits for `rt::Http::activeTransfers() == 0` before
@@ -46,9 +46,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 #include <utility>
 
@@ -80,6 +82,7 @@
 #include "game/module/PanelBase.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/governor/Governor.h"
+#include "game/module/navigate/Navigate.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/gameUI/RoleInfo.h"
 #include "game/module/gameUI/RightButtonBar.h"
@@ -88,6 +91,7 @@
 #include "game/module/gameUI/worldActivity/guildBattle/GuildBattleInfoPanel.h"
 #include "game/module/shipyard/Shipyard.h"
 #include "game/module/storyWindow/StoryWindow.h"
+#include "game/module/world/WorldManager.h"
 #include "game/mvc/control/MvcEvent.h"
 #include "game/mvc/control/MvcEventDispatcher.h"
 #include "game/net/Service.h"
@@ -136,6 +140,30 @@ inline std::string buildLanguageName(const ::testing::TestParamInfo<BuildLanguag
 }
 inline std::vector<BuildLanguage> everyBuildAndLanguage() {
     return {{Build::App, "en"}, {Build::Web, "en"}, {Build::App, "zh_cn"}, {Build::Web, "zh_cn"}};
+}
+// A road run in each build over each case of a table (a struct with its `name`): its parameter,
+// how a failure message prints one, the suite's name generator ("App_<name>") and the runs
+// (::testing::ValuesIn(inEachBuild(cases))).
+template <class Case>
+struct BuildCase {
+    Build build;
+    Case c;
+};
+template <class Case>
+void PrintTo(const BuildCase<Case>& run, std::ostream* os) {
+    PrintTo(run.build, os);
+    *os << " " << run.c.name;
+}
+template <class Case>
+std::string buildCaseName(const ::testing::TestParamInfo<BuildCase<Case>>& info) {
+    return std::string(info.param.build == Build::App ? "App_" : "Web_") + info.param.c.name;
+}
+template <class Cases>
+auto inEachBuild(const Cases& cases) {
+    std::vector<BuildCase<std::decay_t<decltype(*std::begin(cases))>>> runs;
+    for (const Build build : {Build::App, Build::Web})
+        for (const auto& c : cases) runs.push_back({build, c});
+    return runs;
 }
 
 // A placeholder signing key, the same for the client and the local platform service.
@@ -568,20 +596,28 @@ protected:
         using game::module::guild::Guild;
         return settle([&] { return Guild::exists() && Guild::existing()->panel(); });
     }
-    // Opens the discovery scene as a player does: the HUD's bottom bar takes the fleet into the home
-    // harbour, whose map button opens the scene; the scene once its far scope is in and its sail
-    // button shows, else null.
-    rt::Ref<game::module::discover::Discover> openDiscover() {
+    // Takes the fleet into the home harbour from the HUD's bottom bar, then taps the harbour's
+    // button of the bar; false when the bar, the harbour or the button is not there.
+    bool tapInHomeHarbour(rt::Ref<rt::SimpleButton> game::module::gameUI::BottomBar::*button) {
         const auto hud = hudView();
         const auto bar = hud ? hud->getBottomBar() : nullptr;
-        if (!bar || !bar->inSideBtn()) return nullptr;
+        if (!bar || !bar->inSideBtn()) return false;
         const auto& main = game::model::MainModelLocator::getInstance()->main;
         auto& input = player();
         input.clickOn(testsupport::namePath(*bar->inSideBtn()));
         const auto harbourScene = static_cast<std::int32_t>(game::common::SceneName::MAIN_HARBOR);
-        if (!settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); })) return nullptr;
-        if (!bar->mapBtn || !bar->mapBtn->stage()) return nullptr;
-        input.clickOn(testsupport::namePath(*bar->mapBtn));
+        if (!settle([&] { return main->nowScene() == harbourScene && testsupport::wheelZooms(); })) return false;
+        const auto& target = (*bar).*button;
+        if (!target || !target->stage()) return false;
+        input.clickOn(testsupport::namePath(*target));
+        return true;
+    }
+    // Opens the discovery scene as a player does: the HUD's bottom bar takes the fleet into the home
+    // harbour, whose map button opens the scene; the scene once its far scope is in and its sail
+    // button shows, else null.
+    rt::Ref<game::module::discover::Discover> openDiscover() {
+        if (!tapInHomeHarbour(&game::module::gameUI::BottomBar::mapBtn)) return nullptr;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
         const auto discoverScene = static_cast<std::int32_t>(game::common::SceneName::DISCOVER);
         rt::Ref<game::module::discover::Discover> scene;
         const bool shown = settle([&] {
@@ -590,6 +626,20 @@ protected:
                    scene->slectScope() == u"SCOPE3";
         });
         return shown ? scene : nullptr;
+    }
+    // Opens the sea chart as a player does: the HUD's bottom bar takes the fleet into the home
+    // harbour, whose sea-chart button opens the chart; the chart once its harbour list's markers
+    // stand on the map, nothing is on the way and the map has stopped zooming, else null.
+    rt::Ref<game::module::navigate::Navigate> openSeaChart() {
+        if (!tapInHomeHarbour(&game::module::gameUI::BottomBar::theaterBtn)) return nullptr;
+        const auto& main = game::model::MainModelLocator::getInstance()->main;
+        const auto chartScene = static_cast<std::int32_t>(game::common::SceneName::NAVIGATE);
+        const bool shown = settle([&] {
+            const auto world = game::module::world::WorldManager::existing();
+            return main->nowScene() == chartScene && world && world->harborLayer->numChildren() > 0 &&
+                   !game::common::Common::isZooming() && rt::Http::activeTransfers() == 0;
+        });
+        return shown ? game::module::navigate::Navigate::instance() : nullptr;
     }
     // Opens the exchange window from the HUD's market button and waits for the trading tab.
     bool openTradingTab() {

@@ -7,10 +7,17 @@
 // priced stuff is confirmed: "guilds/exchange" goes with its item and the reply's lowered score
 // shows. The members tab's award log button opens the log dialog and the shop tab's back button
 // closes the window.
+// In both builds, a guild the player no longer has: the founder's information tab shows the guild
+// once; shown again (after the members tab), its "guilds/get_info" answers a guild without an id
+// (an empty object, an empty id, no id at all). The tab stays empty (every text, the coin and
+// score icons and the leave button gone), the role's guild id and name are empty, and on the list
+// tab, once its list is in, the member tabs are gone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/BundledClient.h"
@@ -26,6 +33,7 @@
 #include "game/events/guild/GuildExchangeEvent.h"
 #include "game/events/guild/KickMemberEvent.h"
 #include "game/events/guild/SetGuildDeclarationEvent.h"
+#include "game/model/MainModelLocator.h"
 #include "game/module/gameUI/BottomBar.h"
 #include "game/module/gameUI/GameUI.h"
 #include "game/module/guild/CreateGuild.h"
@@ -41,10 +49,15 @@
 #include "game/utils/HashMap.h"
 #include "game/vo/guild/GuildMumberVO.h"
 #include "game/vo/item/ItemBasicVO.h"
+#include "game/vo/main/MainVO.h"
+#include "game/vo/main/RoleVO.h"
+#include "rt/DynObject.h"
 #include "rt/InputDriver.h"
+#include "rt/JSON.h"
 #include "rt/SimpleButton.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "support/ContentCopy.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -56,29 +69,43 @@ using game::module::guild::Guild;
 using testsupport::LocalServer;
 using testsupport::namePath;
 
-class GuildMemberTabsTest : public BundledClientFixture {
+class GuildRoadFixture : public BundledClientFixture {
 protected:
     // The OK button of the alert on show (null without one).
     static rt::Ref<game::components::Button> alertOk() { return testsupport::shownAlertButton(Alert::OK()); }
+    // Opens the guild window from the HUD and founds "My Company" from its list tab's creation
+    // button, as a player does; the window once its member tabs show, else null.
+    rt::Ref<Guild> foundGuild() {
+        auto& input = player();
+        if (!openGuild()) return nullptr;
+        const auto window = Guild::existing();
+        const auto listTab = window->guildListTab();
+        if (!settle([&] { return listTab->list()->numChildren() > 0 && listTab->createBtn->visible(); })) return nullptr;
+        input.clickOn(namePath(*listTab->createBtn));
+        if (!settle([&] { return CreateGuild::exists() && CreateGuild::existing()->isShow(); })) return nullptr;
+        const auto create = CreateGuild::existing();
+        input.clickOn(namePath(*create->nameText()));
+        input.type(u"My Company");
+        input.clickOn(namePath(*create->okBtn));
+        const auto membersButton = window->getTabButtonnByName(WindowName::GUILD_MEMBER_LIST_TAB);
+        // The web build plays the creation panel out over the window (its picture, tempSprite).
+        const bool founded = settle([&] {
+            return membersButton->visible() && !create->stage() && !(create->tempSprite && create->tempSprite->stage());
+        });
+        return founded ? window : nullptr;
+    }
 };
+
+class GuildMemberTabsTest : public GuildRoadFixture {};
 
 TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnItem) {
     LocalServer server(bundledServer());
     auto client = start(server);
     ASSERT_TRUE(client->summary().ok) << client->summary().error;
     auto& input = player();
-    ASSERT_TRUE(openGuild());
-    const auto window = Guild::existing();
-    const auto listTab = window->guildListTab();
-    ASSERT_TRUE(settle([&] { return listTab->list()->numChildren() > 0 && listTab->createBtn->visible(); }));
-    input.clickOn(namePath(*listTab->createBtn));
-    ASSERT_TRUE(settle([&] { return CreateGuild::exists() && CreateGuild::existing()->isShow(); }));
-    const auto create = CreateGuild::existing();
-    input.clickOn(namePath(*create->nameText()));
-    input.type(u"My Company");
-    input.clickOn(namePath(*create->okBtn));
+    const auto window = foundGuild();
+    ASSERT_TRUE(window) << "the founded guild's member tabs";
     const auto membersButton = window->getTabButtonnByName(WindowName::GUILD_MEMBER_LIST_TAB);
-    ASSERT_TRUE(settle([&] { return membersButton->visible(); }));
 
     std::string sent;
     auto channel = game::mvc::control::MvcEventDispatcher::getInstance(game::common::Constants::MN_GUILD);
@@ -182,5 +209,86 @@ TEST_F(GuildMemberTabsTest, TheInformationThenExpellingAMemberThenExchangingAnIt
                                game::events::guild::SetGuildDeclarationEvent::EVENT_ID})
         channel->removeEventListener(id, this, u"e2e");
 }
+
+// A guild without an id, as "guilds/get_info" answers the information tab's second showing: its
+// name and the JSON text of the guild.
+struct NoIdGuild {
+    const char* name;
+    const char* guild;
+};
+constexpr NoIdGuild kNoIdGuilds[] = {
+    {"AnEmptyObject", "{}"},
+    {"AnEmptyId", R"({"guild_id": "", "title": ""})"},
+    {"NoId", R"({"title": "", "level": 0, "members": 0, "secretaries": []})"},
+};
+using NoIdRun = testsupport::BuildCase<NoIdGuild>;
+
+class GuildWithoutIdTest : public GuildRoadFixture, public ::testing::WithParamInterface<NoIdRun> {
+protected:
+    void SetUp() override {
+        GuildRoadFixture::SetUp();
+        content_.thenJson("server/replies/guilds/get_info.json", [](const rt::Value& later) {
+            later.as<rt::DynObject>()->set(u"guild", rt::JSON::parse(std::string_view(GetParam().c.guild)));
+        });
+    }
+    testsupport::ContentCopy content_;
+};
+
+TEST_P(GuildWithoutIdTest, TheInformationTabEmptiesAndTheRoleKeepsNoGuild) {
+    LocalServer server(content_.options(testsupport::kBundledSignKey));
+    auto client = startBuild(GetParam().build, server, [&](client::Settings& s) { s.contentDir = content_.dir().string(); });
+    ASSERT_TRUE(client->summary().ok) << client->summary().error;
+    auto& input = player();
+    ASSERT_TRUE(closeAssistant());
+    const auto window = foundGuild();
+    ASSERT_TRUE(window) << "the founded guild's member tabs";
+    const auto infoButton = window->getTabButtonnByName(WindowName::GUILD_INFO_TAB);
+    const auto membersButton = window->getTabButtonnByName(WindowName::GUILD_MEMBER_LIST_TAB);
+    const auto onTab = [&](const char16_t* name) { return window->panel() && window->panel()->name() == name; };
+
+    // The guild as the first answer gives it.
+    input.clickOn(namePath(*infoButton));
+    ASSERT_TRUE(settle([&] {
+        return onTab(u"guildInfoTab") && count(server, "guilds/get_info") == 1 && rt::Http::activeTransfers() == 0;
+    }));
+    const auto info = rt::as<game::module::guild::GuildInfoTab>(window->panel());
+    ASSERT_TRUE(info);
+    ASSERT_EQ(info->guildNameText->rt::TextField::text(), u"My Company");
+    ASSERT_TRUE(info->coinImg->visible() && info->scoreImg()->visible() && info->cancelGuildBtn->visible());
+
+    // Shown again, the tab asks again: the guild has no id now.
+    input.clickOn(namePath(*membersButton));
+    ASSERT_TRUE(settle([&] {
+        return onTab(u"guildMemberListTab") && count(server, "guilds/get_members") == 1 && rt::Http::activeTransfers() == 0;
+    }));
+    input.clickOn(namePath(*infoButton));
+    ASSERT_TRUE(settle([&] {
+        return onTab(u"guildInfoTab") && count(server, "guilds/get_info") == 2 && rt::Http::activeTransfers() == 0;
+    }));
+    ASSERT_EQ(window->panel(), info);
+    for (const auto& field : {info->guildNameText, info->guildLevelText, info->guildCreatorText, info->guildLeaderText,
+                              info->guildILeaderText, info->guildSituationText, info->guildDeclarationText, info->guildNoticeText,
+                              info->guildCoinsText, info->guildScoreText})
+        EXPECT_EQ(field->rt::TextField::text(), u"") << field->name().toUtf8();
+    EXPECT_FALSE(info->coinImg->visible()) << "the coin icon";
+    EXPECT_FALSE(info->scoreImg()->visible()) << "the score icon";
+    EXPECT_FALSE(info->cancelGuildBtn->visible()) << "the leave button";
+    const auto& role = game::model::MainModelLocator::getInstance()->main->role();
+    EXPECT_EQ(role->guild_id, u"");
+    EXPECT_EQ(role->guild_title, u"");
+
+    // The list tab: the member tabs are gone.
+    const std::size_t lists = count(server, "guilds/get_guilds");
+    input.clickOn(namePath(*window->getTabButtonnByName(WindowName::GUILD_LIST_TAB)));
+    ASSERT_TRUE(settle([&] {
+        return onTab(u"guildListTab") && count(server, "guilds/get_guilds") == lists + 1 && rt::Http::activeTransfers() == 0;
+    }));
+    for (const char16_t* tab : {WindowName::GUILD_INFO_TAB, WindowName::GUILD_SKILL_TAB, WindowName::GUILD_MEMBER_LIST_TAB,
+                                WindowName::GUILD_EXCHANGE_TAB})
+        EXPECT_FALSE(window->getTabButtonnByName(tab)->visible()) << rt::String(tab).toUtf8();
+}
+
+INSTANTIATE_TEST_SUITE_P(Guilds, GuildWithoutIdTest, ::testing::ValuesIn(testsupport::inEachBuild(kNoIdGuilds)),
+                         testsupport::buildCaseName<NoIdGuild>);
 
 }  // namespace

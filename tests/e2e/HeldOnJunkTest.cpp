@@ -12,11 +12,16 @@
 //   - the same tab's finished war: its report opens no blank result panel;
 //   - the partners window's posts: an officer dragged onto the vacant boatswain post stays in
 //     the roster with his name and rarity, the post vacant;
-//   - the assistant's daily tasks: the day's points (45) after a redeem.
+//   - the assistant's daily tasks: the day's points (45) after a redeem;
+//   - the sea chart's found harbours: Seville still found (its voyage panel shows the supplies and
+//     time of its found harbour's row) after the chart's refresh link brings a list of rows that
+//     give no found harbour's field (the first harbour list as bundled, the later ones with the
+//     junk).
 // The officer's dismissal leaves no road a player takes to it (the client sends it itself), so it
 // is left to the commands' own tests.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -43,11 +48,14 @@
 #include "game/module/governor/HarborWarEventItem.h"
 #include "game/module/governor/HarborWarTab.h"
 #include "game/module/governor/InvestTab.h"
+#include "game/module/navigate/Navigate.h"
+#include "game/module/navigate/ToNavigatePanel.h"
 #include "game/module/partners/JobsItem.h"
 #include "game/module/partners/Partners.h"
 #include "game/module/partners/PostItem.h"
 #include "game/module/partners/PostTab.h"
 #include "game/module/war/WarResultPanel.h"
+#include "game/module/world/WorldManager.h"
 #include "game/utils/GameFormat.h"
 #include "game/utils/HashMap.h"
 #include "game/utils/Log.h"
@@ -76,7 +84,7 @@ using testsupport::LocalServer;
 using testsupport::namePath;
 
 // The screens the junk reaches, each by its road.
-enum class Place { Economy, Investment, Declaration, WarReport, Post, DayPoints };
+enum class Place { Economy, Investment, Declaration, WarReport, Post, DayPoints, FoundHarbours };
 
 // A junk value: the JSON text given as it is, or, without one, the bundled record with its field
 // left out (drop) or given as an object.
@@ -90,6 +98,8 @@ constexpr Form kEmpty{"an empty object", "{}"};
 constexpr Form kText{"a text", "\"junk\""};
 constexpr Form kNumber{"a number", "7"};
 constexpr Form kList{"an empty list", "[]"};
+constexpr Form kStrayRow{"a list of a row of other words", R"([{"bogus": 1}])"};
+constexpr Form kEmptyRow{"a list of an empty row", "[{}]"};
 constexpr Form without(const char16_t* field) { return {"the record without its naming field", nullptr, field, true}; }
 constexpr Form asObject(const char16_t* field) { return {"a number field as an object", nullptr, field, false}; }
 
@@ -99,12 +109,14 @@ struct Case {
 };
 
 // Each place's reply file, the answer in it that the road asks for (of a file answering by a
-// parameter), the key holding the junk, and the request that brings it.
+// parameter), the key holding the junk, and the request that brings it; later: the junk comes in
+// the answers after the first, which stays as bundled.
 struct Reply {
     const char* file;
     const char* answer;
     const char16_t* key;
     const ServiceList::Record& request;
+    bool later = false;
 };
 Reply replyOf(Place place) {
     switch (place) {
@@ -114,6 +126,7 @@ Reply replyOf(Place place) {
         case Place::WarReport: return {"war/watch", nullptr, u"battle", ServiceList::WAR_WATCH};
         case Place::Post: return {"partners/set_job", "p101", u"partner", ServiceList::SET_JOB};
         case Place::DayPoints: return {"assistant/redeem", nullptr, u"role_activity", ServiceList::ASSISTENT_REDEEM};
+        case Place::FoundHarbours: return {"navigate/get_harbors", nullptr, u"role_harbors", ServiceList::DISCOVER_GET_HARBORS, true};
     }
     return {"", nullptr, u"", ServiceList::INVEST};
 }
@@ -126,6 +139,7 @@ const char* placeName(Place place) {
         case Place::WarReport: return "WarReport";
         case Place::Post: return "Post";
         case Place::DayPoints: return "DayPoints";
+        case Place::FoundHarbours: return "FoundHarbours";
     }
     return "";
 }
@@ -139,6 +153,7 @@ const std::vector<Case>& cases() {
         {Place::WarReport, kEmpty},         {Place::WarReport, kText},        {Place::WarReport, kList},
         {Place::Post, kEmpty},              {Place::Post, kText},             {Place::Post, without(u"role_partner_id")},
         {Place::DayPoints, kEmpty},         {Place::DayPoints, kList},        {Place::DayPoints, asObject(u"today_activity")},
+        {Place::FoundHarbours, kStrayRow},  {Place::FoundHarbours, kEmptyRow},
     };
     return all;
 }
@@ -181,8 +196,21 @@ protected:
         if (junk.place == Place::Declaration || junk.place == Place::WarReport)
             content_.replace("server/replies/login/getlogininfo.json", "\"harbor\": {\n    \"harbor_id\": 1,\n    \"region_id\": 1,",
                              "\"harbor\": {\n    \"harbor_id\": 15,\n    \"region_id\": 3,");
-        // The road's answer, given alone and every time, with the junk under its key.
         const std::string file = std::string("server/replies/") + reply_.file + ".json";
+        // Seville's found harbour gives the supplies and time of its own.
+        if (junk.place == Place::FoundHarbours)
+            content_.replace(file, R"({"harbor_id": 2})",
+                             R"({"harbor_id": 2, "cooldown": "0:40", "need_supplies": 35, "carry_supplies": 150})");
+        if (reply_.later) {
+            const rt::Value value = rt::JSON::parse(std::string_view(junk.form.json));
+            content_.thenJson(file, [&](const rt::Value& later) {
+                const auto answer = later.as<rt::DynObject>();
+                ASSERT_TRUE(answer->hasOwn(reply_.key)) << file;
+                answer->set(reply_.key, value);
+            });
+            return;
+        }
+        // The road's answer, given alone and every time, with the junk under its key.
         const auto answer = answerIn(rt::JSON::parse(std::string_view(testsupport::readFileBytes(content_.dir() / file))),
                                      reply_.answer);
         ASSERT_TRUE(answer && answer->hasOwn(reply_.key)) << file;
@@ -202,15 +230,20 @@ protected:
         content_.write(file, rt::JSON::stringifyUtf8(rt::Value(answer)));
     }
 
-    // Once the held screen shows: records the lines logged from now on. The client's own
-    // diagnostics, which the game writes only under a debugger, show the refusal.
-    void held() {
+    // Once the held screen shows: records the lines logged from now on, and how often the junk's
+    // request was asked until then. The client's own diagnostics, which the game writes only
+    // under a debugger, show the refusal.
+    void held(const LocalServer& server) {
         game::utils::Log::setVerbose(true);
         trace_.emplace();
+        askedBefore_ = count(server, rt::String(reply_.request.actionText()).toUtf8());
     }
-    // Once the junk's request is answered: the failure lines logged since held().
+    // Once the junk's request is asked again and answered: the failure lines logged since held().
     std::vector<std::string> failures(const LocalServer& server) {
-        EXPECT_TRUE(settle([&] { return testsupport::answered(server, reply_.request); })) << "the junk's request answered";
+        EXPECT_TRUE(settle([&] {
+            return count(server, rt::String(reply_.request.actionText()).toUtf8()) > askedBefore_ &&
+                   testsupport::answered(server, reply_.request);
+        })) << "the junk's request answered";
         advance(1000);
         std::vector<std::string> out;
         if (trace_)
@@ -239,11 +272,13 @@ protected:
     void harbourWar(const LocalServer& server);
     void post(const LocalServer& server);
     void dayPoints(const LocalServer& server);
+    void foundHarbours(const LocalServer& server);
 
     testsupport::ContentCopy content_;
 
 private:
     std::optional<testsupport::TraceRecorder> trace_;
+    std::size_t askedBefore_ = 0;
     const Reply reply_ = replyOf(GetParam().junk.place);
 };
 
@@ -260,7 +295,7 @@ void HeldOnJunkTest::investment(const LocalServer& server) {
     const rt::String prosperity = u"350/1000", total = game::utils::GameFormat::getMyriadNumber2(12000);
     ASSERT_EQ(tab->developmentalText->text(), prosperity);
     ASSERT_EQ(tab->totalInvestedText->text(), total);
-    held();
+    held(server);
     auto& input = player();
     input.clickOn(namePath(*tab) + u".inputBox.inputTxt");
     input.type(u"5000");
@@ -286,7 +321,7 @@ void HeldOnJunkTest::harbourWar(const LocalServer& server) {
     ASSERT_EQ(war->game_logs->length(), 5);
     using game::module::governor::HarborWarEventItem;
     using game::module::war::WarResultPanel;
-    held();
+    held(server);
     if (GetParam().junk.place == Place::Declaration) {
         player().clickOn(namePath(*tab->declareBtn));
         ASSERT_NO_FATAL_FAILURE(expectOneFailure(server));
@@ -336,7 +371,7 @@ void HeldOnJunkTest::post(const LocalServer& server) {
     const auto navigator = tab->posted(1)->data().as<PartnerSimpleVO>();
     ASSERT_TRUE(navigator);
     const rt::String navigatorId = navigator->role_partner_id;
-    held();
+    held(server);
     const rt::Point from = cell->localToGlobal(rt::Point(cell->width() / 2, cell->height() / 2));
     const auto& boatswain = tab->destionArry()[0];
     const rt::Point to = boatswain->localToGlobal(rt::Point(boatswain->width() / 2, boatswain->height() / 2));
@@ -367,13 +402,49 @@ void HeldOnJunkTest::dayPoints(const LocalServer& server) {
     }));
     const auto row = rt::as<AssistentItem>(tab->list()->getChildByName(u"task202"));
     ASSERT_TRUE(row && row->redeemIcon && row->redeemIcon->visible());
-    held();
+    held(server);
     player().clickOn(namePath(*row->redeemIcon));
     ASSERT_TRUE(settle([] { return game::module::PayPanel::exists() && game::module::PayPanel::existing()->isShow(); }));
     player().clickOn(namePath(*game::module::PayPanel::existing()->okBtn));
     ASSERT_NO_FATAL_FAILURE(expectOneFailure(server));
     EXPECT_EQ(tab->activityText->text(), u"45");
     EXPECT_EQ(tab->activityProcessBG->currentFrame(), 45);
+}
+
+// The sea chart: Seville, a harbour the player has found, hands the voyage panel the supplies (35)
+// and time (0:40) of its found harbour's row (one not found would show the list's 30 and no
+// time). The chart's refresh link brings junk found harbours: Seville's panel shows the same.
+void HeldOnJunkTest::foundHarbours(const LocalServer& server) {
+    using game::module::navigate::ToNavigatePanel;
+    ASSERT_TRUE(closeAssistant());
+    const auto chart = openSeaChart();
+    ASSERT_TRUE(chart) << "the sea chart with its harbours";
+    auto& input = player();
+    // Seville's marker tapped: the voyage panel's supplies and time, the panel then cancelled.
+    const auto voyage = [&]() -> std::string {
+        const auto world = game::module::world::WorldManager::existing();
+        const auto seville = world ? world->harborLayer->getChildByName(u"harbor2") : nullptr;
+        if (!seville) return "no Seville marker";
+        input.clickOn(namePath(*seville));
+        rt::Ref<ToNavigatePanel> panel;
+        if (!settle([&] {
+                panel = ToNavigatePanel::existing();
+                return panel && panel->stage() && panel->alpha() >= 1 && panel->cancelBtn && panel->cancelBtn->stage() &&
+                       !game::common::Common::isZooming();
+            }))
+            return "no voyage panel";
+        const std::string shown = panel->toharbor->text().toUtf8() + " " + panel->supplyTxt->text().toUtf8() + " " +
+                                  panel->timesTxt->text().toUtf8();
+        input.clickOn(*panel->cancelBtn);
+        if (!settle([&] { return !panel->stage(); })) return shown + " (the panel stays)";
+        return shown;
+    };
+    ASSERT_EQ(voyage(), "Seville 35 0:40");
+    held(server);
+    input.clickOn(namePath(*chart->updateHarborsText));
+    ASSERT_NO_FATAL_FAILURE(expectOneFailure(server));
+    ASSERT_TRUE(settle([] { return rt::Http::activeTransfers() == 0 && !game::common::Common::isZooming(); }));
+    EXPECT_EQ(voyage(), "Seville 35 0:40") << "Seville still found";
 }
 
 TEST_P(HeldOnJunkTest, TheScreenKeepsWhatItHeldAndOneFailureIsLogged) {
@@ -387,6 +458,7 @@ TEST_P(HeldOnJunkTest, TheScreenKeepsWhatItHeldAndOneFailureIsLogged) {
         case Place::WarReport: harbourWar(server); break;
         case Place::Post: post(server); break;
         case Place::DayPoints: dayPoints(server); break;
+        case Place::FoundHarbours: foundHarbours(server); break;
     }
 }
 

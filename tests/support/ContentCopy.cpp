@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "rt/DynObject.h"
 #include "rt/JSON.h"
 #include "rt/Value.h"
 #include "support/SourceDir.h"
@@ -23,6 +24,15 @@ void ContentCopy::editJson(const std::string& rel, const std::function<void(cons
     const rt::Value root = rt::JSON::parse(std::string_view(readFileBytes(dir() / rel)));
     edit(root);
     write(rel, rt::JSON::stringifyUtf8(root));
+}
+
+void ContentCopy::thenJson(const std::string& rel, const std::function<void(const rt::Value& later)>& edit) const {
+    const std::string first = readFileBytes(dir() / rel);
+    const rt::Value later = rt::JSON::parse(std::string_view(first));
+    const auto answer = later.as<rt::DynObject>();
+    ASSERT_TRUE(answer && !answer->hasOwn(u"sequence") && !answer->hasOwn(u"byParameter")) << rel << " is no answer alone";
+    edit(later);
+    write(rel, "{\"sequence\": [" + first + ", " + rt::JSON::stringifyUtf8(later) + "]}");
 }
 
 void ContentCopy::writeListed(const std::string& rel, const std::string& text) const {

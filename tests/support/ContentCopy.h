@@ -12,6 +12,9 @@
 //
 //   content.editJson("server/replies/fleet/blessings.json", [](const rt::Value& reply) { ... });
 //
+// thenJson makes a reply file of one answer a sequence: that answer to the first request, and to
+// every later one the answer as its function changes it (a follow-up's other answer).
+//
 // The folder goes with the object.
 #include <filesystem>
 #include <functional>
@@ -38,6 +41,9 @@ public:
     void replace(const std::string& rel, const std::string& from, const std::string& to) const;
     // The JSON file decoded, handed to edit, which changes it in place, and written back.
     void editJson(const std::string& rel, const std::function<void(const rt::Value& root)>& edit) const;
+    // The reply file's one answer first, then (for every later request) that answer as edit
+    // changes the decoded copy it is handed; a file that is no answer alone fails the test.
+    void thenJson(const std::string& rel, const std::function<void(const rt::Value& later)>& edit) const;
     // The local servers' options over the copy, signing web logins with signKey.
     LocalServer::Options options(const std::string& signKey) const;
 
