@@ -177,7 +177,8 @@ void CorpsModelLocator::takeLists(const char16_t* owner, const rt::String& actio
     const auto& main = MainModelLocator::getInstance()->main;
     if (main)
         read(u"roles", ReplyShape::rowsOf(records::ROLE), [&](const rt::Value& roles) { main->setGuildBattleNearbyHashMap(roles); });
-    read(u"props", records::CORPS_PROPS, [&](const rt::Value& props) { corpsVO->propsHashMap(getPropsList(props)); });
+    read(u"props", ReplyShape::rowsOf(records::CORPS_PROP).orNone().withoutEmptyRows(),
+         [&](const rt::Value& props) { corpsVO->propsHashMap(getPropsList(props)); });
     if (main && main->role())
         read(u"effects", ReplyShape::rowsOf(records::CORPS_EFFECT).orNone(),
              [&](const rt::Value& effects) { main->role()->effects = getEffects(effects); });

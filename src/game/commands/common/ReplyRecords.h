@@ -112,9 +112,6 @@ extern const ReplyRecord CORPS_RANK;      // "rank" (CorpsRankVO)
 extern const ReplyRecord CORPS_MEMBER;    // "rank" (CorpsMemberRankVO), its "role" a ROLE
 extern const ReplyRecord CORPS_PROP;      // "role_item_id", else "item_id" (ItemCorpsVO)
 extern const ReplyRecord CORPS_EFFECT;    // named by no field (ItemCorpsEffectVO)
-// A guild battle's props as each of its replies gives them: null none, an empty row (null, {},
-// ...) left out.
-inline constexpr ReplyShape CORPS_PROPS = ReplyShape::rowsOf(CORPS_PROP).orNone().withoutEmptyRows();
 extern const ReplyRecord SPIRIT_CARD;     // "id", else "card_id" (SpiritCardVO)
 extern const ReplyRecord WORSHIP_LOG;     // named by no field (GuildWorShipLogSimpleVO)
 extern const ReplyRecord DAY_PACK;        // "pack_id" (GiftDaySimpleVO)

@@ -12,7 +12,8 @@ void CorpsPurchasePropsCommand::result(bool isSuccessful, const rt::Ref<rt::DynO
     auto model = model::CorpsModelLocator::getInstance();
     // Props that are none, or a list holding a row that is none, are refused (logged): the held
     // props stay. An empty row is left out.
-    common::readReply(u"CorpsPurchasePropsCommand", {RECORD.actionText(), data}, u"props", common::CORPS_PROPS,
+    common::readReply(u"CorpsPurchasePropsCommand", {RECORD.actionText(), data}, u"props",
+                      common::ReplyShape::rowsOf(common::CORPS_PROP).orNone().withoutEmptyRows(),
                       [&](const rt::Value& props) { model->corpsVO->propsHashMap(model->getPropsList(props)); });
 }
 

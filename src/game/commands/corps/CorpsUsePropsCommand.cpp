@@ -23,7 +23,8 @@ void CorpsUsePropsCommand::result(bool isSuccessful, const rt::Ref<rt::DynObject
     if (!isSuccessful || !data) return;
     auto model = model::CorpsModelLocator::getInstance();
     const auto& corpsVO = model->corpsVO;
-    common::readReply(u"CorpsUsePropsCommand", {RECORD.actionText(), data}, u"props", common::CORPS_PROPS,
+    common::readReply(u"CorpsUsePropsCommand", {RECORD.actionText(), data}, u"props",
+                      common::ReplyShape::rowsOf(common::CORPS_PROP).orNone().withoutEmptyRows(),
                       [&](const rt::Value& props) { corpsVO->propsHashMap(model->getPropsList(props)); });
     // The role the prop took effect on; one that is no role keeps the one shown.
     common::readReply(u"CorpsUsePropsCommand", {RECORD.actionText(), data}, u"target", common::ReplyShape::of(common::ROLE),

@@ -88,6 +88,8 @@ struct Place {
     std::string rest;
     const char* field;
     std::function<Held()> held;
+    // Its readers leave an empty row (null, {}, []) out and read the rest.
+    bool leavesOutEmptyRows = false;
 };
 
 rt::Ref<game::vo::main::MainVO> mainVO() { return game::model::MainModelLocator::getInstance()->main; }
@@ -149,13 +151,13 @@ std::vector<Place> places() {
          [] { return heldOf(game::module::corsair::CorsairModelLocator::getInstance()->corsairVO->corsairs); }},
         {"bought props", "corps/purchase_props", Constants::MAIN, [] { return rt::make<ev::corps::CorpsPurchasePropsEvent>(false); },
          "props", plain("props"), R"("role_item_id":"cp1","item_id":9401)", R"("amount":2)", "level",
-         [corps] { return heldOf(corps()->propsHashMap()); }},
+         [corps] { return heldOf(corps()->propsHashMap()); }, true},
         {"kept forts", "corps/use_props", Constants::MAIN, useProps, "forts", battle("forts"), R"("fort_id":2)",
-         R"("category":"FORT_OUTER_DEFENCE")", "is_allow_enter", [corps] { return heldOf(corps()->fortsHashMap()); }},
+         R"("category":"FORT_OUTER_DEFENCE")", "is_allow_enter", [corps] { return heldOf(corps()->fortsHashMap()); }, true},
         {"kept guild ranking", "corps/use_props", Constants::MAIN, useProps, "ranks", battle("ranks"), R"("rank":1)",
-         R"("guild_id":5,"title":"Sea Wolves")", "bloods", [corps] { return heldOf(corps()->ranksHashMap()); }},
+         R"("guild_id":5,"title":"Sea Wolves")", "bloods", [corps] { return heldOf(corps()->ranksHashMap()); }, true},
         {"kept member ranking", "corps/use_props", Constants::MAIN, useProps, "members", battle("members"), R"("rank":1)",
-         R"("role":{"uid":"c1"})", "quantity", [corps] { return heldOf(corps()->members()); }},
+         R"("role":{"uid":"c1"})", "quantity", [corps] { return heldOf(corps()->members()); }, true},
         {"kept effects", "corps/use_props", Constants::MAIN, useProps, "effects", battle("effects"), "",
          R"("effect":"EFFECT_ATTACK_ADD","add":5)", "effect_value", [] { return heldOf(mainVO()->role()->effects); }},
         {"main tasks", "tasks/main", Constants::MN_TASK, [] { return rt::make<ev::task::main::GetMainTaskListEvent>(); },
@@ -214,6 +216,7 @@ TEST_F(ModelListRowsTest, AListWithOneJunkRowIsRefusedOnceAndTheHeldListStays) {
         const Held before = p.held();
         ASSERT_EQ(before.rows, 2) << "a good list is taken";
         for (const auto& [form, row] : junk) {
+            if (p.leavesOutEmptyRows && (row == "[]" || row == "{}")) continue;
             SCOPED_TRACE(form);
             const auto logged = failures(p.key).size();
             exchange(p, "[" + good + "," + row + "]");
@@ -235,6 +238,15 @@ TEST_F(ModelListRowsTest, AListWithOneJunkRowIsRefusedOnceAndTheHeldListStays) {
         EXPECT_EQ(failures(p.key).size(), logged) << "null";
         const bool guarded = std::string(p.action) == "corps/use_props" && std::string(p.key) != "effects";
         EXPECT_EQ(p.held().rows, guarded ? 2 : 0) << "null";
+        // An empty row its readers leave out costs nothing of the rest, nothing logged.
+        if (p.leavesOutEmptyRows)
+            for (const char* row : {"null", "{}", "[]"}) {
+                SCOPED_TRACE(std::string("an empty row ") + row);
+                exchange(p, "[" + good + "," + row + "]");
+                game::model::CorpsModelLocator::getInstance()->initEnterData();
+                EXPECT_EQ(failures(p.key).size(), logged);
+                EXPECT_GE(p.held().rows, 1);
+            }
     }
 }
 
