@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,29 +149,38 @@ TEST_F(InnTest, ACandidateIsRecruitedAndVolunteersEnlistForFree) {
 // The inn in each build, on a copy of the content whose partner reply this road rewrites.
 class InnBuildTest : public InnTest, public ::testing::WithParamInterface<testsupport::Build> {
 protected:
-    // The partner reply's third candidate, Tomas, in the copy, without key.
-    static void dropFromTomas(const testsupport::ContentCopy& content, const char16_t* key) {
-        content.editJson("server/replies/inn/partner_dialog.json", [&](const rt::Value& reply) {
+    // A client of a copy of the content whose partner reply's third candidate, Tomas, comes
+    // without key, at the partner tab the HUD's tavern button opens once it lists the reply's
+    // candidates; the lines logged from the start recorded in trace_.
+    void openWithTomasWithout(const char16_t* key) {
+        ASSERT_NO_FATAL_FAILURE(content_.editJson("server/replies/inn/partner_dialog.json", [&](const rt::Value& reply) {
             const auto root = reply.as<rt::DynObject>();
             const auto bundled = root ? root->get(u"candidates").as<rt::Array>() : nullptr;
             ASSERT_TRUE(bundled && bundled->length() == 6);
             const auto tomas = bundled->get(2).as<rt::DynObject>();
             ASSERT_TRUE(tomas && rt::toString(tomas->get(u"title")) == u"Tomas");
             ASSERT_TRUE(tomas->remove(key));
-        });
-    }
-    // The partner tab the HUD's tavern button opens, once it lists the reply's candidates; null
-    // without them.
-    rt::Ref<game::module::inn::PartnerTab> openPartnerTab(LocalServer& server) {
+        }));
+        server_.emplace(content_.options(testsupport::kBundledSignKey));
+        client_ = startBuild(GetParam(), *server_);
+        ASSERT_TRUE(client_->summary().ok) << client_->summary().error;
+        game::utils::Log::setVerbose(true);
+        trace_.emplace();
         const auto hud = hudView();
-        if (!hud || !hud->getBottomBar() || !hud->getBottomBar()->tavernBtn) return nullptr;
+        ASSERT_TRUE(hud && hud->getBottomBar() && hud->getBottomBar()->tavernBtn);
         player().clickOn(namePath(*hud->getBottomBar()->tavernBtn));
-        const bool listed = settle([&] {
-            return Inn::exists() && count(server, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
+        ASSERT_TRUE(settle([&] {
+            return Inn::exists() && count(*server_, "inn/partner_dialog") > 0 && rt::Http::activeTransfers() == 0 &&
                    Inn::existing()->partnerTab()->partnerlist()->numChildren() > 0;
-        });
-        return listed ? Inn::existing()->partnerTab() : nullptr;
+        })) << "the partner tab with the reply's candidates";
+        tab_ = Inn::existing()->partnerTab();
     }
+
+    testsupport::ContentCopy content_;
+    std::optional<LocalServer> server_;
+    std::unique_ptr<client::Launch> client_;
+    std::optional<testsupport::TraceRecorder> trace_;
+    rt::Ref<game::module::inn::PartnerTab> tab_;
 };
 
 // The partner reply's third candidate, Tomas, comes without his "candidate_id": the partner tab the
@@ -178,16 +188,9 @@ protected:
 // name, price, posts and best attribute shown as the bundled rows show theirs, and no step reading
 // "candidates" fails.
 TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
-    testsupport::ContentCopy content;
-    ASSERT_NO_FATAL_FAILURE(dropFromTomas(content, u"candidate_id"));
-    LocalServer server(content.options(testsupport::kBundledSignKey));
-    auto client = startBuild(GetParam(), server);
-    ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    game::utils::Log::setVerbose(true);
-    testsupport::TraceRecorder trace;
-
-    const auto tab = openPartnerTab(server);
-    ASSERT_TRUE(tab) << "the partner tab with the reply's candidates";
+    ASSERT_NO_FATAL_FAILURE(openWithTomasWithout(u"candidate_id"));
+    const auto& tab = tab_;
+    auto& trace = *trace_;
     EXPECT_EQ(Inn::existing()->panel().get(), static_cast<game::display::GameSprite*>(tab.get()));
 
     // Each row as the player reads it: the name, the coin price, the best attribute and a post.
@@ -229,16 +232,10 @@ TEST_P(InnBuildTest, ACandidateWithoutItsIdIsListedAmongTheBundledOnes) {
 // name and an empty portrait (none asked for, so none fails to load) while the others show theirs,
 // and the refresh over the star partners among them asks first.
 TEST_P(InnBuildTest, ACandidateWithoutAPortraitNameIsListedWithAnEmptyPortrait) {
-    testsupport::ContentCopy content;
-    ASSERT_NO_FATAL_FAILURE(dropFromTomas(content, u"header"));
-    LocalServer server(content.options(testsupport::kBundledSignKey));
-    auto client = startBuild(GetParam(), server);
-    ASSERT_TRUE(client->summary().ok) << client->summary().error;
-    game::utils::Log::setVerbose(true);
-    testsupport::TraceRecorder trace;
-
-    const auto tab = openPartnerTab(server);
-    ASSERT_TRUE(tab) << "the partner tab with the reply's candidates";
+    ASSERT_NO_FATAL_FAILURE(openWithTomasWithout(u"header"));
+    const auto& tab = tab_;
+    auto& server = *server_;
+    auto& trace = *trace_;
     const auto& list = tab->partnerlist();
     const std::vector<std::u16string> names{u"Pablo", u"Isabel", u"Tomas", u"Lucia", u"Diego", u"Clara"};
     ASSERT_EQ(list->numChildren(), static_cast<int>(names.size())) << "every candidate, the one without a portrait too";
