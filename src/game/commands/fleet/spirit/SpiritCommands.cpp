@@ -87,8 +87,8 @@ rt::Ref<rt::Array> keptListOf(const rt::Ref<rt::DynObject>& data, const char16_t
 }
 
 // The reply's selected card read as its record: one that is none (none of a card's fields, a
-// field of another kind, no object) is refused (logged under owner), the selection held stays and `apply` is not
-// called. Answers whether the reply held one that was read.
+// field of another kind, no object) is refused (logged under owner), the selection held stays
+// and `apply` is not called. Answers whether the reply held one that was read.
 bool readSelection(const char16_t* owner, const common::ReplyOf& reply,
                    const std::function<void(const rt::Ref<SpiritSelectCardVO>&)>& apply) {
     bool read = false;
