@@ -16,7 +16,8 @@
 // Starting: `start(server, adjust)` boots to the main city; `startWebBuild` in the web build,
 // `startQQWebBuild` on the partner platform's page (is_qq=true); `startBuild(build, server)` for a
 // road run in both builds, `startBuild(run, server)` in each build and language
-// (`everyBuildAndLanguage()`). `settle(done)` runs the manual clock and the real network until
+// (`everyBuildAndLanguage()`) or in each build over a table of cases (`inEachBuild(cases)`,
+// `run.build`). `settle(done)` runs the manual clock and the real network until
 // `done` (the clock stands still while an HTTP request or a chat exchange is on the way);
 // `count(server, action)` counts an action's requests. `openGovernor` and `openTreasureMaps` are
 // the roads to the governor window and to the discovery scene's treasure maps.

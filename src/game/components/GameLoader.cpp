@@ -70,6 +70,12 @@ GameLoader::~GameLoader() {
 }
 
 void GameLoader::loadElement(const rt::String& url) {
+    // No URL (a picture whose name is missing, ImgUrlUtil::ifNamed) asks for nothing and drops the
+    // picture, as a loader made without one shows none.
+    if (url.isEmpty()) {
+        unload();
+        return;
+    }
     // The same picture twice in a row (compared as the full URL) is loaded once.
     const rt::String full = CommonNew::getHttpUrl(url.replaceAll(u"{language}", CommonNew::language()));
     if (full == _url) return;
@@ -91,11 +97,6 @@ void GameLoader::loadElement(const rt::String& url) {
             if (!life.expired()) imgResponse(e, answered, image);
         },
         isFragment);
-}
-
-void GameLoader::loadPicture(const rt::String& url) {
-    if (url.isEmpty()) unload();
-    else loadElement(url);
 }
 
 void GameLoader::imgResponse(rt::Event& e, const rt::String& url, const rt::Ref<rt::BitmapData>& image) {

@@ -36,10 +36,8 @@ public:
     virtual rt::String url() const { return _url; }
     // Drops the picture and forgets the URL, so the same URL loads again.
     virtual void unload();
+    // Loads url; the empty text drops the picture and asks for nothing (unload).
     virtual void loadElement(const rt::String& url);
-    // loadElement for a URL that may be the empty text (ImgUrlUtil::ifNamed of a missing name):
-    // the empty text drops the picture and the URL (unload) and asks for nothing.
-    void loadPicture(const rt::String& url);
     // Drops the picture and keeps the URL, so loading the same URL again does nothing.
     virtual void clear();
 

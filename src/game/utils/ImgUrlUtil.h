@@ -8,7 +8,7 @@
 // argument; the others write a null argument as "null". A name that a reply may leave out goes
 // through ifNamed, so that a missing name costs its picture alone:
 //
-//   loader->loadPicture(ImgUrlUtil::ifNamed(&ImgUrlUtil::getImage, candidate->header, u"png"));
+//   loader->loadElement(ImgUrlUtil::ifNamed(&ImgUrlUtil::getImage, candidate->header, u"png"));
 #include <cstdint>
 #include <utility>
 

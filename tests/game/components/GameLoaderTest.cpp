@@ -119,6 +119,24 @@ TEST_F(GameLoaderTest, TheSameUrlLoadsOnceUntilUnloadButNotAfterClear) {
     EXPECT_EQ(hits("b.png"), 1u);
 }
 
+// No URL (a picture whose name a reply left out) asks for nothing and drops the picture shown,
+// so the same picture loads again afterwards.
+TEST_F(GameLoaderTest, AnEmptyUrlDropsThePictureAndAsksForNothing) {
+    serve("c.png", picture());
+    auto l = loader(50, 50, u"c.png");
+    ASSERT_TRUE(completed(1));
+    ASSERT_TRUE(l->bitmap->bitmapData());
+    const std::size_t asked = server.requests().size();
+    l->loadElement(u"");
+    EXPECT_FALSE(l->bitmap->bitmapData());
+    EXPECT_TRUE(l->url().isEmpty());
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(server.requests().size(), asked);
+    l->loadElement(u"c.png");
+    EXPECT_EQ(completes, 2) << "from the cache";
+    EXPECT_TRUE(l->bitmap->bitmapData());
+}
+
 TEST_F(GameLoaderTest, EveryLanguagePlaceholderIsReplaced) {
     CommonNew::setLanguage(u"zh_tw");
     serve("assets/zh_tw/head_zh_tw.png", picture());

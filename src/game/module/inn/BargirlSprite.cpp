@@ -249,7 +249,7 @@ void BargirlSprite::setBargirl(const rt::Value& value) {
     } else if (girl->ranks) {
         shown(noManTxt, true);
     }
-    _girlImgLoad->loadPicture(utils::ImgUrlUtil::ifNamed(&utils::ImgUrlUtil::getBattleDlgHeadPic, girl->name));
+    _girlImgLoad->loadElement(utils::ImgUrlUtil::ifNamed(&utils::ImgUrlUtil::getBattleDlgHeadPic, girl->name));
     makeHeart(girl->favor_level);
 
     // The tips need the level's record; without one they keep their last text (logged).

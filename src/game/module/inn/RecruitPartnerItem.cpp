@@ -78,7 +78,7 @@ void RecruitPartnerItem::setData(const rt::Value& value) {
     if (const auto& b = candidate->base)
         best = std::max({b->drive, b->leadership, b->knowledge, b->insight, b->fencing, b->arithmetic});
     abilityText->setText(StringUtil::substitute(lang(u"810310"), rt::Value(rt::numberToString(best))));
-    _gameLoader->loadPicture(utils::ImgUrlUtil::ifNamed(&utils::ImgUrlUtil::getImage, candidate->header, u"png"));
+    _gameLoader->loadElement(utils::ImgUrlUtil::ifNamed(&utils::ImgUrlUtil::getImage, candidate->header, u"png"));
 }
 
 void RecruitPartnerItem::clickHandler(rt::MouseEvent&) {
