@@ -72,7 +72,7 @@ GameLoader::~GameLoader() {
 void GameLoader::loadElement(const rt::String& url) {
     // No URL (a picture whose name is missing, ImgUrlUtil::ifNamed) asks for nothing and drops the
     // picture, as a loader made without one shows none.
-    if (url.isEmpty()) {
+    if (!url.isNull() && url.isEmpty()) {
         unload();
         return;
     }
