@@ -1,7 +1,8 @@
 // The blessing parsers: the input's first byte chooses the record (a blessing kind, an owned
 // blessing with its effect text and kind, a drawn blessing, a donation round, a priest, the
 // relief state, or a warehouse list padded to the pages that byte names) and the rest is the
-// reply's JSON text. A record parses to its defaults or better; nothing else may happen.
+// reply's JSON text. A record parses to its defaults or better, or to what its maker gives for
+// a refused part; nothing else may happen.
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
@@ -13,6 +14,8 @@
 #include "game/vo/church/ChurchVO.h"
 #include "game/vo/church/PriestsVO.h"
 #include "game/vo/church/RoundBlessVO.h"
+#include "rt/Array.h"
+#include "rt/DynObject.h"
 #include "rt/JSON.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,8 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 2: (void)BlessItemVO::getInstanceByObject(object)->bless(); break;
             case 3: {
+                // The priests are a map of priests, or none when the round refused the reply's.
                 auto round = RoundBlessVO::getInstanceByObject(object);
-                if (!round->priests) std::abort();  // always a map
+                if (!round->priests) {
+                    const auto data = object.as<rt::DynObject>();
+                    if (!data || !data->hasOwn(u"priests")) std::abort();
+                    break;
+                }
+                for (const rt::Value& priest : round->priests->arr()->items())
+                    if (!priest.as<PriestsVO>()) std::abort();
                 break;
             }
             case 4: (void)PriestsVO::getInstanceByObject(object)->hashMapKey(); break;
