@@ -70,9 +70,11 @@ GameLoader::~GameLoader() {
 }
 
 void GameLoader::loadElement(const rt::String& url) {
-    // No URL (a picture whose name is missing, ImgUrlUtil::ifNamed) asks for nothing and drops the
-    // picture, as a loader made without one shows none.
-    if (!url.isNull() && url.isEmpty()) {
+    // No URL, null or empty (a picture whose name is missing, ImgUrlUtil::ifNamed), asks for
+    // nothing and drops the picture, as a loader made without one shows none. Built into a full
+    // URL it would be the content server's root, which is no picture: asked for, it could only
+    // fail, and in the meantime the old picture would be hidden.
+    if (url.isEmpty()) {
         unload();
         return;
     }

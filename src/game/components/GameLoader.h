@@ -15,7 +15,8 @@
 // is every answer that arrives after the loader is gone. A failed load (the cache answers every
 // waiting request with the error) hides the animation, logs "加载失败！" and dispatches nothing.
 // clear drops the picture and keeps the URL (loading it again does nothing); unload also forgets
-// the URL. The picture data belongs to the cache and may be shared by several loaders.
+// the URL. loadElement of no URL (null or empty) asks for nothing and unloads. The picture data
+// belongs to the cache and may be shared by several loaders.
 #include <memory>
 
 #include "rt/Forward.h"

@@ -119,22 +119,30 @@ TEST_F(GameLoaderTest, TheSameUrlLoadsOnceUntilUnloadButNotAfterClear) {
     EXPECT_EQ(hits("b.png"), 1u);
 }
 
-// No URL (a picture whose name a reply left out) asks for nothing and drops the picture shown,
-// so the same picture loads again afterwards.
-TEST_F(GameLoaderTest, AnEmptyUrlDropsThePictureAndAsksForNothing) {
+// No URL, empty or null (a picture whose name a reply left out), asks for nothing and drops the
+// picture shown, so the same picture loads again afterwards.
+TEST_F(GameLoaderTest, NoUrlDropsThePictureAndAsksForNothing) {
     serve("c.png", picture());
-    auto l = loader(50, 50, u"c.png");
-    ASSERT_TRUE(completed(1));
-    ASSERT_TRUE(l->bitmap->bitmapData());
-    const std::size_t asked = server.requests().size();
-    l->loadElement(u"");
-    EXPECT_FALSE(l->bitmap->bitmapData());
-    EXPECT_TRUE(l->url().isEmpty());
-    EXPECT_TRUE(idle());
-    EXPECT_EQ(server.requests().size(), asked);
-    l->loadElement(u"c.png");
-    EXPECT_EQ(completes, 2) << "from the cache";
-    EXPECT_TRUE(l->bitmap->bitmapData());
+    const struct {
+        const char* name;
+        String url;
+    } rows[] = {{"empty", u""}, {"null", String()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        completes = 0;
+        auto l = loader(50, 50, u"c.png");
+        ASSERT_TRUE(completed(1));
+        ASSERT_TRUE(l->bitmap->bitmapData());
+        const std::size_t asked = server.requests().size();
+        l->loadElement(row.url);
+        EXPECT_FALSE(l->bitmap->bitmapData());
+        EXPECT_TRUE(l->url().isEmpty());
+        EXPECT_TRUE(idle());
+        EXPECT_EQ(server.requests().size(), asked);
+        l->loadElement(u"c.png");
+        EXPECT_EQ(completes, 2) << "from the cache";
+        EXPECT_TRUE(l->bitmap->bitmapData());
+    }
 }
 
 TEST_F(GameLoaderTest, EveryLanguagePlaceholderIsReplaced) {
