@@ -24,9 +24,9 @@
 // A record named by no field that a reply gives whole, or as a list's rows, gives one of its
 // value object's fields at least, or one of the keys it is read for (ReplyRecord::givesAField,
 // with onlyFields): {}, [] or an object of other words is none of it, unless its maker names the
-// empty object (emptyIsOne). Where the maker reads any object (a ship's own records, a skill's
-// condition, a kind of the cool-downs, a war harbour, a company), it is none of these: {} is one
-// of its defaults.
+// empty object (emptyIsOne: a blessing, a kind of the cool-downs, the war's harbours). Where the
+// maker reads any object (a ship's own records, a skill's condition, a war harbour, a company),
+// it is none of these: {} is one of its defaults.
 //
 // A new record, in ReplyRecords.cpp, from what its value object's maker reads:
 //   - filed by a field (its hashMapKey): that field is its key; filed by one field, else

@@ -139,9 +139,11 @@ struct ReplyField {
 //
 // A record may hold records of its own (a ship its base, cabins, worn items, blessings, captain
 // and spirit state): each such field it gives is of its member's shape as the value object's
-// maker reads it, so a record is refused for a junk one ("\"base\" as a text", "\"spaces\" with
-// a number at [0]"). A member's null is none; its list is a list as a server writes one (an
-// object keyed by index, {} for an empty one), and an empty list stands for an empty object. A nested record is often named by no field.
+// maker reads it, so a record is refused for a junk one: "\"base\" as a text", "\"spaces\"[0] as
+// a number" (its first cabin is a number), "\"spaces\"[1] with \"category\" as an object" (its
+// second cabin's category). A member's null is none; its list is a list as a server writes one
+// (an object keyed by index, {} for an empty one), and an empty list stands for an empty object.
+// A nested record is often named by no field.
 struct ReplyRecord {
     enum class Naming {
         Id,    // a whole number from 1 to 4294967295, or a text that reads wholly as one

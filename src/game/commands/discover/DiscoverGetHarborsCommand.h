@@ -14,10 +14,11 @@
 // read as its shape (common::replyStep): a list of objects, "cargo_spaces" a count, "champion"
 // an object; a key of another shape is logged and leaves what the model held. The records among
 // them are checked by their fields (common/ReplyRecords.h): a harbour is named by its harbor_id
-// (DiscoverSimpleHarborVO), a trade route by its purchase_harbor_id (TradeSimpleVO), the
-// champion by its guild_id (GuildInfoVO), a good of "cargoes" by its id (CargolItemVO), a map by
-// its item_id (ItemMapVO), a scope by its scope (DiscoverScopeItemVO); a list with one row that
-// is no such record is refused whole. A request that
+// (DiscoverSimpleHarborVO), a good of "cargoes" by its id (CargolItemVO), a map by its item_id
+// (ItemMapVO); a trade route (TradeSimpleVO) and a scope (DiscoverScopeItemVO) are named by no
+// field and give one of their fields at least; the champion (GuildInfoVO) is named by no field,
+// any object, one without a guild_id the champion of no company. A list with one row that is no
+// such record is refused whole. A request that
 // ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply, failed
 // or not; a reply with a step that failed (a key refused, a redraw that threw) is not kept and
 // reaches callFun as a failure. setNewDataTime refreshes the kept reply with the harbour list of

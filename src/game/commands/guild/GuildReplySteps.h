@@ -58,9 +58,11 @@ std::uint32_t uintOf(const rt::Ref<rt::DynObject>& data, const char16_t* key);
 namespace game::commands::guild::steps {
 
 // The company the reply (to action) names in "guild", read as its record (commands::common::GUILD,
-// named by its guild_id) in owner's step, with the role's guild name and id following it. No "guild", or a null one,
-// names none (guild null); a "guild" that is no company is refused with one failure logged (read
-// false), and the role keeps its guild.
+// named by no field: any object, {} and one without a guild_id included, is a company, that of a
+// player who has none) in owner's step, with the role's guild name and id following it. No
+// "guild", or a null one, names none (guild null); a "guild" that is no company (no object, a
+// field of another kind) is refused with one failure logged (read false), and the role keeps its
+// guild.
 struct ShownGuild {
     bool read = true;
     rt::Ref<vo::guild::GuildInfoVO> guild;
