@@ -18,11 +18,10 @@
 // (ItemMapVO); a trade route (TradeSimpleVO) and a scope (DiscoverScopeItemVO) are named by no
 // field and give one of their fields at least; the champion (GuildInfoVO) is named by no field,
 // any object, one without a guild_id the champion of no company. A list with one row that is no
-// such record is refused whole. A request that
-// ignored the cache tells the sea chart (setUpdateHarbor). callFun runs after the reply, failed
-// or not; a reply with a step that failed (a key refused, a redraw that threw) is not kept and
-// reaches callFun as a failure. setNewDataTime refreshes the kept reply with the harbour list of
-// an arrival.
+// such record is refused whole. A request that ignored the cache tells the sea chart
+// (setUpdateHarbor). callFun runs after the reply, failed or not; a reply with a step that failed
+// (a key refused, a redraw that threw) is not kept and reaches callFun as a failure.
+// setNewDataTime refreshes the kept reply with the harbour list of an arrival.
 #include <cstdint>
 #include <optional>
 
