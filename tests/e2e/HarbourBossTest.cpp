@@ -208,9 +208,12 @@ protected:
             const auto column = hud ? hud->getActivityList() : nullptr;
             const auto icon = column ? column->bossActivity() : nullptr;
             // The icon counts the boss's time down again before a tap takes the player to it (a
-            // boss back from no life left shows its time at the widget's next second).
-            if (!icon || !closeAssistant() ||
-                !settle([&] { return icon->visible() && !icon->titleText->text().isEmpty() && icon->timeLeft() > 0; }))
+            // boss back from no life left shows its time at the widget's next second). The
+            // assistant that may open on its own while the clock runs is closed after that wait,
+            // right before the tap, so it cannot open over the icon in between.
+            if (!icon ||
+                !settle([&] { return icon->visible() && !icon->titleText->text().isEmpty() && icon->timeLeft() > 0; }) ||
+                !closeAssistant())
                 return "";
             input.clickOn(*icon->activity);
             if (!settle([&] {
