@@ -26,7 +26,17 @@ std::vector<std::string> JsonMessageSplitter::push(std::string_view bytes) {
             }
             continue;
         }
-        if (!skipping_) current_.push_back(ch);
+        // The limit holds for every byte, the closing brace too.
+        if (skipping_) {
+            ++dropped_;
+        } else {
+            current_.push_back(ch);
+            if (current_.size() > max_) {
+                dropped_ += current_.size();
+                current_.clear();
+                skipping_ = true;
+            }
+        }
         if (inString_) {
             if (escaped_) escaped_ = false;
             else if (ch == '\\') escaped_ = true;
@@ -35,21 +45,10 @@ std::vector<std::string> JsonMessageSplitter::push(std::string_view bytes) {
             inString_ = true;
         } else if (ch == '{' || ch == '[') {
             ++depth_;
-        } else if (ch == '}' || ch == ']') {
-            if (--depth_ == 0) {
-                if (skipping_) ++dropped_;
-                else out.push_back(std::move(current_));
-                current_.clear();
-                skipping_ = false;
-                continue;
-            }
-        }
-        if (skipping_) {
-            ++dropped_;
-        } else if (current_.size() > max_) {
-            dropped_ += current_.size();
+        } else if ((ch == '}' || ch == ']') && --depth_ == 0) {
+            if (!skipping_) out.push_back(std::move(current_));
             current_.clear();
-            skipping_ = true;
+            skipping_ = false;
         }
     }
     return out;

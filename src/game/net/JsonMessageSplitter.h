@@ -7,7 +7,7 @@
 //
 // Objects are found by their braces, outside string literals (escapes honoured). Bytes between
 // objects that are not white space are dropped and counted; so is an object that grows beyond
-// the size limit, after which the splitter looks for the next object.
+// the size limit (its closing brace counted), after which the splitter looks for the next object.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -78,6 +78,30 @@ TEST(JsonMessageSplitterTest, DropsAnOversizedMessageAndResynchronises) {
     EXPECT_EQ(s.droppedBytes(), big.size());
 }
 
+// The closing brace is the byte that can take a message over the limit.
+TEST(JsonMessageSplitterTest, KeepsAMessageOfTheLimitAndDropsOneByteMore) {
+    const std::string next = R"({"a":1})";
+    struct Limit {
+        std::size_t max;
+        Messages expected;
+        std::size_t dropped;
+    };
+    for (const Limit& c : {Limit{kA.size(), {kA, next}, 0}, Limit{kA.size() - 1, {next}, kA.size()}}) {
+        for (const bool byteByByte : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "limit " << c.max << (byteByByte ? ", byte by byte" : ""));
+            JsonMessageSplitter s(c.max);
+            std::vector<std::string> pieces{kA + next};
+            if (byteByByte) {
+                pieces.clear();
+                for (char ch : kA + next) pieces.emplace_back(1, ch);
+            }
+            EXPECT_EQ(feed(s, pieces), c.expected);
+            EXPECT_EQ(s.droppedBytes(), c.dropped);
+            EXPECT_EQ(s.pending(), 0u);
+        }
+    }
+}
+
 TEST(JsonMessageSplitterTest, ResetForgetsAnUnfinishedMessage) {
     JsonMessageSplitter s;
     s.push(R"({"body":"half)");
