@@ -26,6 +26,13 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The bytes as pieces of one byte each.
+std::vector<std::string> byteByByte(const std::string& bytes) {
+    std::vector<std::string> pieces;
+    for (char c : bytes) pieces.emplace_back(1, c);
+    return pieces;
+}
+
 class JsonMessageSplitterCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(JsonMessageSplitterCases, YieldsWholeMessagesInOrder) {
@@ -46,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"merged", {kA + kB}, {kA, kB}},
         Case{"split", {kA.substr(0, 7), kA.substr(7)}, {kA}},
         Case{"splitAndMerged", {kA.substr(0, 5), kA.substr(5) + kB.substr(0, 3), kB.substr(3)}, {kA, kB}},
-        Case{"byteByByte", [] { std::vector<std::string> v; for (char c : kA + kB) v.emplace_back(1, c); return v; }(), {kA, kB}},
+        Case{"byteByByte", byteByByte(kA + kB), {kA, kB}},
         // the cut falls inside the three bytes of one character
         Case{"multiByteSplit", {kWide.substr(0, 10), kWide.substr(10)}, {kWide}},
         Case{"bracesInStrings", {R"({"body":"} { \"}\" ]"})"}, {R"({"body":"} { \"}\" ]"})"}},
@@ -87,14 +94,10 @@ TEST(JsonMessageSplitterTest, KeepsAMessageOfTheLimitAndDropsOneByteMore) {
         std::size_t dropped;
     };
     for (const Limit& c : {Limit{kA.size(), {kA, next}, 0}, Limit{kA.size() - 1, {next}, kA.size()}}) {
-        for (const bool byteByByte : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "limit " << c.max << (byteByByte ? ", byte by byte" : ""));
+        for (const bool oneByteAPiece : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "limit " << c.max << (oneByteAPiece ? ", byte by byte" : ""));
             JsonMessageSplitter s(c.max);
-            std::vector<std::string> pieces{kA + next};
-            if (byteByByte) {
-                pieces.clear();
-                for (char ch : kA + next) pieces.emplace_back(1, ch);
-            }
+            const std::vector<std::string> pieces = oneByteAPiece ? byteByByte(kA + next) : std::vector{kA + next};
             EXPECT_EQ(feed(s, pieces), c.expected);
             EXPECT_EQ(s.droppedBytes(), c.dropped);
             EXPECT_EQ(s.pending(), 0u);
